@@ -1,0 +1,1 @@
+// The shared services library; its files are added as they are written.

@@ -1,0 +1,67 @@
+#include <QtTest>
+
+#include "services/catalogue/catalogue_texts.h"
+#include "storage/cp1251.h"
+
+class TestCatalogue : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shapeMatchesData()
+    {
+        int count = 0;
+        const QString *const *texts = all_catalogue_texts(&count);
+        QCOMPARE(count, 1996 + 224);
+        QCOMPARE(catalogue_text_count, 1996);
+        QCOMPARE(variant_text_count, 224);
+        int empty = 0;
+        for (int i = 0; i < count; ++i) {
+            if (texts[i]->isEmpty())
+                ++empty;
+            QVERIFY2(is_cp1251_text(*texts[i]), qPrintable(*texts[i]));
+        }
+        QCOMPARE(empty, 20);
+    }
+
+    void indexedTables()
+    {
+        QCOMPARE(period_names[17], QStringLiteral("I   квартал"));
+        QCOMPARE(period_names[18], QStringLiteral("II  квартал"));
+        QCOMPARE(period_names[23], QStringLiteral("Учебный год"));
+        QCOMPARE(period_names_genitive[0], QStringLiteral("января"));
+        QCOMPARE(default_list_names[18], QStringLiteral("Альбом (наборы страниц)"));
+        QCOMPARE(default_list_names[7], QStringLiteral("Личности"));
+        QCOMPARE(date_qualifier_words[0], QString());
+        QCOMPARE(date_qualifier_words[7], QStringLiteral("после"));
+        QCOMPARE(default_first_date_names[7], QStringLiteral("Дата рождения"));
+        QCOMPARE(default_end_date_names[13], QStringLiteral("Дата окончания"));
+        QCOMPARE(default_first_date_names[10], QString());
+        QCOMPARE(weekday_short_names[0], QStringLiteral("пнд"));
+        QCOMPARE(weekday_names[6], QStringLiteral("Воскресенье"));
+        QCOMPARE(month_names[11], QStringLiteral("Декабрь"));
+        QCOMPARE(period_button_captions[0], QStringLiteral("  Зима (начало года)"));
+        QCOMPARE(current_kind_title, QStringLiteral("Зельво"));
+    }
+
+    void textsStandAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("leading blanks") << t_zapisat_fajly << QStringLiteral("         Записать файлы");
+        QTest::newRow("odd spelling kept") << t_ne_udalos_zpisat_maloe_foto
+                                           << QStringLiteral("Не удалось зписать \"Малое Фото\" для\n\n");
+        QTest::newRow("mended comma") << t_byli_oshibki_kod_dostupa_ne_2
+                                      << QStringLiteral("Были ошибки, код доступа не изменен");
+        QTest::newRow("internal error") << t_vnutrennyaya_oshibka_programmy_no
+                                        << QStringLiteral("Внутренняя ошибка программы No ");
+    }
+    void textsStandAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
