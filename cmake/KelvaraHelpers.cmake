@@ -1,7 +1,11 @@
-# kelvara_library(name QT <Qt components> DEPS <libs> SOURCES <files>)
-# One library per subsystem folder; model and storage link QtCore only.
+# kelvara_library(name QT <Qt components> DEPS <libs>)
+# One library per subsystem folder, made of every .cpp in the folder (sub-folders included).
+# Model and storage link QtCore only.
 function(kelvara_library name)
   cmake_parse_arguments(ARG "" "" "QT;DEPS;SOURCES" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   foreach(component IN LISTS ARG_QT)
@@ -12,16 +16,25 @@ function(kelvara_library name)
   endif()
 endfunction()
 
-# kelvara_test(name LIBS <libs> SOURCES <files>): one QtTest executable run by CTest
-# on the offscreen platform.
-function(kelvara_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE KELVARA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
-    TIMEOUT 300)
+# kelvara_tests(LIBS <libs>): every tst_*.cpp of the folder becomes one QtTest program run by
+# CTest on the offscreen platform; the folder's other .cpp files (fixtures) join each of them.
+function(kelvara_tests)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(support ${all})
+  if(tests)
+    list(REMOVE_ITEM support ${tests})
+  endif()
+  foreach(src IN LISTS tests)
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src} ${support})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_definitions(${name} PRIVATE KELVARA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
+      TIMEOUT 300)
+  endforeach()
 endfunction()

@@ -1,0 +1,1 @@
+// The image views library; its files are added as they are written.
