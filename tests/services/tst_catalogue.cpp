@@ -48,9 +48,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("leading blanks") << t_zapisat_fajly << QStringLiteral("         Записать файлы");
-        QTest::newRow("odd spelling kept") << t_ne_udalos_zpisat_maloe_foto
+        QTest::newRow("odd spelling kept") << t_ne_udalos_zpisat_maloe_foto_dlya
                                            << QStringLiteral("Не удалось зписать \"Малое Фото\" для\n\n");
-        QTest::newRow("mended comma") << t_byli_oshibki_kod_dostupa_ne_2
+        QTest::newRow("mended comma") << t_byli_oshibki_kod_dostupa_ne_izmenen
                                       << QStringLiteral("Были ошибки, код доступа не изменен");
         QTest::newRow("internal error") << t_vnutrennyaya_oshibka_programmy_no
                                         << QStringLiteral("Внутренняя ошибка программы No ");

@@ -6,10 +6,10 @@ const QString t_udalenie_vremennyh_fajlov = QStringLiteral("Удаление в�
 const QString t_povorot_nabora_izobrazhenij = QStringLiteral("Поворот\nнабора изображений\n\n(");
 const QString t_fajlov = QStringLiteral(" файлов)");
 const QString t_zapisat_fajly = QStringLiteral("         Записать файлы");
-const QString t_slishkom_dolgij_opros_vneshnih_diskov = QStringLiteral("Слишком долгий опрос внешних дисков.\nРежим отключен.");
+const QString t_slishkom_dolgij_opros_vneshnih_diskov_rezhim_otklyuchen = QStringLiteral("Слишком долгий опрос внешних дисков.\nРежим отключен.");
 const QString t_sekretnyj_fajl_prosmotr_otklyuchen = QStringLiteral("[секретный файл, просмотр отключен]\n\n");
 const QString t_empty = QStringLiteral("");
-const QString t_ne_udalos_zpisat_maloe_foto = QStringLiteral("Не удалось зписать \"Малое Фото\" для\n\n");
+const QString t_ne_udalos_zpisat_maloe_foto_dlya = QStringLiteral("Не удалось зписать \"Малое Фото\" для\n\n");
 const QString t_prodolzhit_zapis = QStringLiteral("Продолжить\nзапись");
 const QString t_prekratit_zapis_malyh_foto = QStringLiteral("Прекратить запись\"Малых Фото\"");
 
@@ -53,16 +53,16 @@ const QString t_naverhu_sprava = QStringLiteral("наверху справа");
 const QString t_vnizu_sprava = QStringLiteral("внизу справа");
 const QString t_vnizu_sleva = QStringLiteral("внизу слева");
 const QString t_orientaciya_kamery = QStringLiteral("Ориентация камеры: ");
-const QString t_razreshenie_po_x_i_po = QStringLiteral("Разрешение по X и по Y    ");
+const QString t_razreshenie_po_x_i_po_y = QStringLiteral("Разрешение по X и по Y    ");
 const QString t_dyujmy = QStringLiteral("  (дюймы)");
 const QString t_santimetry = QStringLiteral("  (сантиметры)");
 const QString t_programmnoe_obespechenie = QStringLiteral("Программное обеспечение ");
 const QString t_nasyschennost_osnovnyh_cvetov_izobrazheniya_0 = QStringLiteral("Насыщенность основных цветов изображения [0] = ");
 const QString t_nasyschennost_beloj_tochki_izobrazheniya_0 = QStringLiteral("Насыщенность белой точки изображения [0] = ");
 const QString t_avtorskie_prava = QStringLiteral("Авторские права ");
-const QString t_vremya_ekspozicii_ravnoe_skorosti_zatvora = QStringLiteral("Время экспозиции (равное скорости затвора камеры) ");
+const QString t_vremya_ekspozicii_ravnoe_skorosti_zatvora_kamery = QStringLiteral("Время экспозиции (равное скорости затвора камеры) ");
 const QString t_sekund = QStringLiteral(" секунд");
-const QString t_fakticheskij_indeks_diafragmy_obektiva_vo = QStringLiteral("Фактический индекс диафрагмы объектива во время съемки ");
+const QString t_fakticheskij_indeks_diafragmy_obektiva_vo_vremya_semki = QStringLiteral("Фактический индекс диафрагмы объектива во время съемки ");
 const QString t_programma_ekspozicii = QStringLiteral("Программа экспозиции: ");
 const QString t_ruchnoj_kontrol = QStringLiteral(" ручной контроль");
 const QString t_standartnaya_programma = QStringLiteral("стандартная программа");
@@ -72,9 +72,9 @@ const QString t_tvorcheskaya_programma_zamedlennaya_programma = QStringLiteral("
 const QString t_programma_dejstvij_vysokoskorostnaya_programma = QStringLiteral("программа действий (высокоскоростная программа)");
 const QString t_portretnyj_rezhim = QStringLiteral("портретный режим");
 const QString t_landshaftnyj_rezhim = QStringLiteral("ландшафтный режим");
-const QString t_chuvstvitelnost_pzs_ravnaya_velichine_skorosti = QStringLiteral("Чувствительность ПЗС равная величине скорости Ag-Hr [");
+const QString t_chuvstvitelnost_pzs_ravnaya_velichine_skorosti_ag_hr = QStringLiteral("Чувствительность ПЗС равная величине скорости Ag-Hr [");
 const QString t_nomer_versii_exif = QStringLiteral("Номер версии EXIF ");
-const QString t_srednyaya_stepen_szhatiya_dlya_jpeg = QStringLiteral("Средняя степень сжатия для JPEG (приблизительный подсчет) ");
+const QString t_srednyaya_stepen_szhatiya_dlya_jpeg_priblizitelnyj_podschet = QStringLiteral("Средняя степень сжатия для JPEG (приблизительный подсчет) ");
 const QString t_prioritet_vyderzhki_po_apex = QStringLiteral("Приоритет выдержки по APEX ");
 const QString t_fakticheskoe_znachenie_diafragmy_obektiva = QStringLiteral("Фактическое значение диафрагмы объектива ");
 const QString t_yarkost_snyatogo_obekta_parametry_yarkosti = QStringLiteral("Яркость снятого объекта (параметры яркости) = ");
@@ -98,13 +98,13 @@ const QString t_standartnoe_osveschenie_s = QStringLiteral("стандартно
 const QString t_istochnik_sveta = QStringLiteral("Источник света: ");
 const QString t_vspyshka_ne_srabotala = QStringLiteral("вспышка не сработала");
 const QString t_vspyshka_srabotala = QStringLiteral("вспышка сработала");
-const QString t_vspyshka_srabotala_no_signal_ob = QStringLiteral("вспышка сработала, но сигнал об обратном свете не получен");
-const QString t_vspyshka_srabotala_i_signal_ob = QStringLiteral("вспышка сработала и сигнал об обратном свете получен");
+const QString t_vspyshka_srabotala_no_signal_ob_obratnom_svete_ne = QStringLiteral("вспышка сработала, но сигнал об обратном свете не получен");
+const QString t_vspyshka_srabotala_i_signal_ob_obratnom_svete_poluchen = QStringLiteral("вспышка сработала и сигнал об обратном свете получен");
 const QString t_vspyshka_2 = QStringLiteral("Вспышка: ");
 const QString t_fokusnoe_rasstoyanie_obektiva = QStringLiteral("Фокусное расстояние объектива ");
 const QString t_mm = QStringLiteral("[мм]");
 const QString t_versiya_flashpix = QStringLiteral("Версия FlashPix");
-const QString t_plotnost_elementov_izobrazheniya_v_polozhenii = QStringLiteral("Плотность элементов изображения в положении ПЗС ");
+const QString t_plotnost_elementov_izobrazheniya_v_polozhenii_pzs = QStringLiteral("Плотность элементов изображения в положении ПЗС ");
 const QString t_indeks_ekspozicii = QStringLiteral("Индекс экспозиции ");
 const QString t_tip_datchika_izobrazheniya = QStringLiteral("Тип датчика изображения ");
 const QString t_tip_semochnogo_plana = QStringLiteral("Тип съемочного плана: ");
@@ -116,7 +116,7 @@ const QString t_fajl_2 = QStringLiteral("Файл\n");
 const QString t_ne_najden = QStringLiteral("\nне найден");
 const QString t_chtenie_pustogo_alboma = QStringLiteral("Чтение пустого альбома");
 const QString t_problemy_opredeleniya_tekuschego_kataloga = QStringLiteral("Проблемы определения текущего каталога");
-const QString t_ne_mogu_zapisat_fajl_malogo = QStringLiteral("Не могу записать файл \"малого фото\" в каталог (папку)\n");
+const QString t_ne_mogu_zapisat_fajl_malogo_foto_v_katalog = QStringLiteral("Не могу записать файл \"малого фото\" в каталог (папку)\n");
 const QString t_prekratit_soobscheniya_o_nevozmozhnosti_zapisi = QStringLiteral("Прекратить сообщения о невозможности записи?");
 const QString t_pozhalujsta_snimite_zaschitu_ot_zapisi = QStringLiteral("Пожалуйста, снимите защиту от записи");
 const QString t_problemy_s_zapisyu_fajla = QStringLiteral("Проблемы с записью файла\n");
@@ -126,13 +126,13 @@ const QString t_problemy_pri_zapisi_malogo_foto = QStringLiteral("Проблем
 const QString t_na_disk = QStringLiteral("на диск ");
 const QString t_oshibka_daty_no = QStringLiteral("Ошибка даты No ");
 const QString t_ne_mogu_vypolnit_prosmotr_sajta = QStringLiteral("Не могу выполнить просмотр сайта\n");
-const QString t_ne_mogu_zapustit_programmu_po = QStringLiteral("Не могу запустить программу \"по умолчанию\"\n");
-const QString t_standartnym_dlya_vashej_ustanovki_windows = QStringLiteral("\nстандартным для Вашей установки Windows способом.\n");
+const QString t_ne_mogu_zapustit_programmu_po_umolchaniyu = QStringLiteral("Не могу запустить программу \"по умолчанию\"\n");
+const QString t_standartnym_dlya_vashej_ustanovki_windows_sposobom = QStringLiteral("\nстандартным для Вашей установки Windows способом.\n");
 const QString t_pozhalujsta_izmenite_nastrojki_vashej_sistemy = QStringLiteral("Пожалуйста, измените настройки Вашей системы");
-const QString t_problemy_pri_zapuske_programmy_po = QStringLiteral("Проблемы при запуске программы \"по умолчанию\"");
+const QString t_problemy_pri_zapuske_programmy_po_umolchaniyu = QStringLiteral("Проблемы при запуске программы \"по умолчанию\"");
 
 // [6] Unsaved changes, warnings, reading problems, search, help
-const QString t_dannye_byli_izmeneny_i_ne = QStringLiteral("Данные были изменены и не записаны!\n");
+const QString t_dannye_byli_izmeneny_i_ne_zapisany = QStringLiteral("Данные были изменены и не записаны!\n");
 const QString t_zavershaem_rabotu_programmy = QStringLiteral("Завершаем работу программы");
 const QString t_dvojnoj_schelchok_dlya_redaktirovaniya_kommentariya = QStringLiteral("Двойной щелчок для редактирования комментария");
 const QString t_fajly = QStringLiteral("Файлы");
@@ -140,7 +140,7 @@ const QString t_tekstovye_fajly = QStringLiteral("Текстовые файлы"
 const QString t_preduprezhdenie = QStringLiteral("Предупреждение");
 const QString t_tekst = QStringLiteral("Текст");
 const QString t_vy_dejstvitelno_hotite_udalit_albom = QStringLiteral("Вы действительно хотите удалить альбом\n");
-const QString t_v_tekuschem_spiske_otsutstvuyut_foto = QStringLiteral("В текущем списке отсутствуют фото для показа");
+const QString t_v_tekuschem_spiske_otsutstvuyut_foto_dlya_pokaza = QStringLiteral("В текущем списке отсутствуют фото для показа");
 const QString t_let = QStringLiteral(" лет");
 const QString t_vnimanie = QStringLiteral("Внимание!");
 const QString t_problemy_chteniya_fajla = QStringLiteral("Проблемы чтения файла");
@@ -232,7 +232,7 @@ const QString t_v_pervoj_polovine = QStringLiteral("в первой полови
 const QString t_v_seredine = QStringLiteral("в середине");
 const QString t_vo_vtoroj_polovine = QStringLiteral("во второй половине");
 const QString t_v_konce = QStringLiteral("в конце");
-const QString t_do_2 = QStringLiteral("до");
+const QString t_do = QStringLiteral("до");
 const QString t_posle = QStringLiteral("после");
 const QString t_yanvar_2 = QStringLiteral("январь");
 const QString t_fevral_2 = QStringLiteral("февраль");
@@ -284,15 +284,15 @@ const QString t_vtorogo_polugodiya = QStringLiteral("второго полуго
 const QString t_uchebnogo_goda = QStringLiteral("учебного года");
 
 // [10] File size error, playback, deleting and write protection, viewer controls
-const QString t_oshibka_chteniya_dannyh_slishkom_malenkij = QStringLiteral("Ошибка чтения данных. Слишком маленький размер файла");
+const QString t_oshibka_chteniya_dannyh_slishkom_malenkij_razmer_fajla = QStringLiteral("Ошибка чтения данных. Слишком маленький размер файла");
 const QString t_ne_poluchaetsya_proigryvanie_zvukovogo_fajla = QStringLiteral("Не получается проигрывание звукового файла");
 const QString t_ne_poluchaetsya_prosmotr_videofajla = QStringLiteral("Не получается просмотр видеофайла");
-const QString t_v_rezhime_redaktirovaniya_alboma_perehody = QStringLiteral("В режиме редактирования альбома переходы исключены");
+const QString t_v_rezhime_redaktirovaniya_alboma_perehody_isklyucheny = QStringLiteral("В режиме редактирования альбома переходы исключены");
 const QString t_unichtozhit_fajl = QStringLiteral("Уничтожить файл");
-const QString t_ne_mogu_unichtozhit_fajl_snimite = QStringLiteral("Не могу уничтожить файл. Снимите защиту от записи");
-const QString t_fajl_tolko_dlya_chteniya_izmenit = QStringLiteral("Файл только для чтения\nИзменить на возможность записи/удаления?");
-const QString t_ne_udalos_izmenit_prava_na = QStringLiteral("Не удалось изменить права на запись файла");
-const QString t_vydavat_preduprezhdenie_o_podtverzhdenii_udaleniya = QStringLiteral("Выдавать предупреждение о подтверждении удаления файла \"только для чтения\"");
+const QString t_ne_mogu_unichtozhit_fajl_snimite_zaschitu_ot_zapisi = QStringLiteral("Не могу уничтожить файл. Снимите защиту от записи");
+const QString t_fajl_tolko_dlya_chteniya_izmenit_na_vozmozhnost_zapisi = QStringLiteral("Файл только для чтения\nИзменить на возможность записи/удаления?");
+const QString t_ne_udalos_izmenit_prava_na_zapis_fajla = QStringLiteral("Не удалось изменить права на запись файла");
+const QString t_vydavat_preduprezhdenie_o_podtverzhdenii_udaleniya_fajla_tolko_dlya = QStringLiteral("Выдавать предупреждение о подтверждении удаления файла \"только для чтения\"");
 const QString t_segodnya = QStringLiteral("Сегодня");
 const QString t_prosmotr = QStringLiteral("Просмотр");
 const QString t_pauza = QStringLiteral("Пауза");
@@ -308,9 +308,9 @@ const QString t_yavlyaetsya = QStringLiteral("является");
 const QString t_data_rozhdeniya_2 = QStringLiteral("Дата рождения");
 const QString t_ustanovit_datu = QStringLiteral("Установить дату");
 const QString t_razreshit = QStringLiteral("Разрешить");
-const QString t_god_2 = QStringLiteral("Год");
+const QString t_god = QStringLiteral("Год");
 const QString t_desyatiletie = QStringLiteral("Десятилетие");
-const QString t_vek_2 = QStringLiteral("Век");
+const QString t_vek = QStringLiteral("Век");
 const QString t_zima_nachalo_goda_2 = QStringLiteral("  Зима (начало года)");
 const QString t_vesna_2 = QStringLiteral("  Весна");
 const QString t_leto_2 = QStringLiteral("  Лето");
@@ -333,13 +333,13 @@ const QString t_prokrutka = QStringLiteral("Прокрутка");
 
 // [13] Kinship type errors, backup before erasing, reading and writing the information file
 const QString t_snachala_vyberite_datu_dlya_udaleniya = QStringLiteral("Сначала выберите дату для удаления");
-const QString t_dannyj_tip_svyazi_mozhet_byt = QStringLiteral("Данный тип связи может быть только единственным,\n");
-const QString t_no_u_vas_on_uzhe = QStringLiteral("но у Вас он уже установлен:\n");
+const QString t_dannyj_tip_svyazi_mozhet_byt_tolko_edinstvennym = QStringLiteral("Данный тип связи может быть только единственным,\n");
+const QString t_no_u_vas_on_uzhe_ustanovlen = QStringLiteral("но у Вас он уже установлен:\n");
 const QString t_dlya_2 = QStringLiteral("для ");
 const QString t_snachala_izmenite_uzhe_ustanovlennuyu_svyaz = QStringLiteral("Сначала измените уже установленную связь\n");
 const QString t_oshibka_ustanovki_tipa_rodstvennoj_svyazi = QStringLiteral("Ошибка установки типа родственной связи");
 const QString t_ustanovit_rodstvennuyu_svyaz = QStringLiteral("Установить\nродственную связь");
-const QString t_pered_stiraniem_vsej_ranee_vvedennoj = QStringLiteral("Перед стиранием всей ранее введенной информации\n");
+const QString t_pered_stiraniem_vsej_ranee_vvedennoj_informacii = QStringLiteral("Перед стиранием всей ранее введенной информации\n");
 const QString t_zapisat_rezervnuyu_kopiyu = QStringLiteral("Записать резервную копию");
 const QString t_vybor_spiska = QStringLiteral("Выбор списка");
 const QString t_ne_mogu_otkryt_fajl = QStringLiteral("Не могу открыть файл\n");
@@ -353,7 +353,7 @@ const QString t_dvojnoj_schelchok_dlya_prosmotra_proslushivaniya = QStringLitera
 const QString t_razmer_kartinki = QStringLiteral("Размер картинки:");
 const QString t_pryamougolnaya_oblast_ne_vydelena = QStringLiteral("Прямоугольная область не выделена");
 const QString t_unichtozhit_vse_ssylki_na = QStringLiteral("Уничтожить все ссылки на");
-const QString t_fajl_uzhe_podklyuchen_k_baze = QStringLiteral("Файл уже подключен к базе\nВсе равно заменять?");
+const QString t_fajl_uzhe_podklyuchen_k_baze_vse_ravno_zamenyat = QStringLiteral("Файл уже подключен к базе\nВсе равно заменять?");
 const QString t_redaktirovanie = QStringLiteral("Редактирование");
 
 // [15] Camera maker notes
@@ -493,7 +493,7 @@ const QString t_camera_serial_number = QStringLiteral("Camera serial number");
 
 // [16] Red eye, automatic corrections, sound companion files, folders and disks
 const QString t_unichtozhit_effekt_krasnyh_glaz = QStringLiteral("Уничтожить эффект \"красных глаз\"");
-const QString t_vydelit_oblast_dlya_unichtozheniya_effekta = QStringLiteral("Выделить область для уничтожения эффекта \"красных глаз\"");
+const QString t_vydelit_oblast_dlya_unichtozheniya_effekta_krasnyh_glaz = QStringLiteral("Выделить область для уничтожения эффекта \"красных глаз\"");
 const QString t_pozhalujsta_perezapishite_vse_malye_foto = QStringLiteral("Пожалуйста, перезапишите все \"малые фото\"");
 const QString t_v_redaktore_podklyucheniya_foto_video = QStringLiteral("в Редакторе подключения фото/видео");
 const QString t_ne_mogu_sozdat_papku_sph = QStringLiteral("Не могу создать папку _SPH_");
@@ -506,7 +506,7 @@ const QString t_filtr_wallis = QStringLiteral("Фильтр Wallis");
 const QString t_obnaruzhen_fajl_zvukovogo_soprovozhdeniya = QStringLiteral("Обнаружен файл звукового сопровождения");
 const QString t_avtomaticheski_podklyuchit_zvukovoj_kommentarij = QStringLiteral("Автоматически подключить звуковой комментарий?");
 const QString t_fajl_zvukovogo_soprovozhdeniya_2 = QStringLiteral("Файл звукового сопровождения ");
-const QString t_v_baze_dannyh_otsutstvuet_kakaya = QStringLiteral("В базе данных отсутствует какая-либо информация.\nЗаписывать нечего.");
+const QString t_v_baze_dannyh_otsutstvuet_kakaya_libo_informaciya_zapisyvat = QStringLiteral("В базе данных отсутствует какая-либо информация.\nЗаписывать нечего.");
 const QString t_sozdat_papku = QStringLiteral("Создать папку");
 const QString t_net_nazvaniya_dlya_novoj_papki = QStringLiteral("Нет названия для новой папки");
 const QString t_ne_udalos_sozdat_papku = QStringLiteral("Не удалось создать папку\n");
@@ -548,18 +548,18 @@ const QString t_poisk_fajla = QStringLiteral("Поиск файла");
 const QString t_stroka_podskazka_vkl = QStringLiteral("Строка-подсказка ВКЛ.");
 const QString t_sozdat_spisok = QStringLiteral("Создать список");
 const QString t_sozdat_spisok_dostupnyh_ssylok = QStringLiteral("Создать список \"Доступных Ссылок\"");
-const QString t_udalit_stroku_iz_spiska_dostupnyh = QStringLiteral("Удалить строку из \"Списка Доступных Ссылок\"");
+const QString t_udalit_stroku_iz_spiska_dostupnyh_ssylok = QStringLiteral("Удалить строку из \"Списка Доступных Ссылок\"");
 const QString t_sozdat_stroku = QStringLiteral("Создать строку");
-const QString t_sozdat_stroku_i_dobavit_v = QStringLiteral("Создать строку и добавить в \"Список Доступных Ссылок\"");
+const QString t_sozdat_stroku_i_dobavit_v_spisok_dostupnyh_ssylok = QStringLiteral("Создать строку и добавить в \"Список Доступных Ссылок\"");
 const QString t_dobavit_otmechennye = QStringLiteral("Добавить отмеченные");
-const QString t_dobavit_vse_otmechennye_stroki_v = QStringLiteral("Добавить все отмеченные строки в \"Список Доступных Ссылок\"");
+const QString t_dobavit_vse_otmechennye_stroki_v_spisok_dostupnyh_ssylok = QStringLiteral("Добавить все отмеченные строки в \"Список Доступных Ссылок\"");
 const QString t_steret_spisok_dostupnyh_ssylok = QStringLiteral("Стереть \"Список Доступных Ссылок\"");
 const QString t_udalit_fajl = QStringLiteral("Удалить файл");
 const QString t_nazvanie = QStringLiteral("Название");
 const QString t_servis = QStringLiteral("Сервис");
 const QString t_podklyuchennye_fajly = QStringLiteral("Подключенные файлы");
 const QString t_obschee_kolichestvo_podklyuchennyh_istochnikov = QStringLiteral("Общее количество подключенных источников:");
-const QString t_v_tom_chisle_na_vneshnih = QStringLiteral("В том числе - на внешних носителях:");
+const QString t_v_tom_chisle_na_vneshnih_nositelyah = QStringLiteral("В том числе - на внешних носителях:");
 const QString t_zamenit_fajl = QStringLiteral("Заменить файл");
 const QString t_razmer_2 = QStringLiteral("Размер");
 const QString t_sglazhivanie = QStringLiteral("Сглаживание");
@@ -594,7 +594,7 @@ const QString t_zamenit_fajl_2 = QStringLiteral("Заменить файл   [")
 const QString t_perejti_k_fajlu = QStringLiteral("Перейти к файлу [");
 const QString t_spisok_dostupnyh_ssylok = QStringLiteral("Список \"Доступных Ссылок\"");
 const QString t_sozdat_novuyu_stroku_v_spiske = QStringLiteral("Создать новую строку в списке");
-const QString t_dobavit_v_spisok_dostupnyh_ssylok = QStringLiteral("Добавить в список \"Доступных Ссылок\" все отмеченные строки");
+const QString t_dobavit_v_spisok_dostupnyh_ssylok_vse_otmechennye_stroki = QStringLiteral("Добавить в список \"Доступных Ссылок\" все отмеченные строки");
 const QString t_ustanovit_datu_2 = QStringLiteral("Установить дату [");
 const QString t_sortirovka_vybrannogo_spiska = QStringLiteral("Сортировка выбранного списка");
 const QString t_peremeschenie_strok = QStringLiteral("Перемещение строк");
@@ -607,17 +607,17 @@ const QString t_spravka = QStringLiteral("Справка");
 const QString t_spravka_o_rabote_programmy = QStringLiteral("Справка о работе программы");
 const QString t_vybran_spisok_dlya_sortirovki = QStringLiteral("Выбран список для сортировки");
 const QString t_pervaya_data = QStringLiteral("Первая дата");
-const QString t_dobavit_novuyu_stroku_v_vybrannyj = QStringLiteral("Добавить новую строку в выбранный список");
+const QString t_dobavit_novuyu_stroku_v_vybrannyj_spisok = QStringLiteral("Добавить новую строку в выбранный список");
 const QString t_udalit_stroku_spiska = QStringLiteral("Удалить строку списка");
 const QString t_perejti_k_fajlu_2 = QStringLiteral("Перейти к файлу");
-const QString t_perehod_k_redaktoru_podklyucheniya_foto = QStringLiteral("Переход к редактору подключения фото/видео");
+const QString t_perehod_k_redaktoru_podklyucheniya_foto_video = QStringLiteral("Переход к редактору подключения фото/видео");
 const QString t_poisk_stroki_v_vybrannom_spiske = QStringLiteral("Поиск строки в выбранном списке");
-const QString t_poisk_stroki_tolko_v_tekuschem = QStringLiteral("Поиск строки только в текущем списке");
+const QString t_poisk_stroki_tolko_v_tekuschem_spiske = QStringLiteral("Поиск строки только в текущем списке");
 const QString t_spiski_dostupnye_dlya_redaktirovaniya = QStringLiteral("Списки, доступные для редактирования");
 const QString t_novoe_nazvanie_imya = QStringLiteral("Новое название/имя");
 const QString t_nazvanie_imya_vybrannoj_stroki_spiska = QStringLiteral("Название (имя) выбранной строки списка");
 const QString t_vybrana_stroka = QStringLiteral("Выбрана строка:");
-const QString t_redaktirovat_kommentarij_k_vybrannoj_stroke = QStringLiteral("Редактировать комментарий к выбранной строке списка");
+const QString t_redaktirovat_kommentarij_k_vybrannoj_stroke_spiska = QStringLiteral("Редактировать комментарий к выбранной строке списка");
 const QString t_ustanovka_daty = QStringLiteral("Установка даты");
 const QString t_data_smerti_2 = QStringLiteral("Дата смерти");
 const QString t_dopolnitelnye_daty = QStringLiteral("Дополнительные даты");
@@ -625,7 +625,7 @@ const QString t_dobavit = QStringLiteral("Добавить");
 const QString t_dobavit_dopolnitelnuyu_datu = QStringLiteral("Добавить дополнительную дату");
 const QString t_izmenit_dopolnitelnuyu_datu = QStringLiteral("Изменить дополнительную дату");
 const QString t_udalit_dopolnitelnuyu_datu = QStringLiteral("Удалить дополнительную дату");
-const QString t_redaktirovat_adres_dlya_vybrannoj_stroki = QStringLiteral("Редактировать адрес для выбранной строки списка");
+const QString t_redaktirovat_adres_dlya_vybrannoj_stroki_spiska = QStringLiteral("Редактировать адрес для выбранной строки списка");
 const QString t_video = QStringLiteral("Видео");
 const QString t_foto = QStringLiteral("Фото");
 const QString t_istochniki = QStringLiteral("Источники");
@@ -634,20 +634,20 @@ const QString t_nazvanie_spiska = QStringLiteral("Название списка"
 const QString t_nazvanie_imya_stroki_spiska = QStringLiteral("Название (имя) строки списка");
 const QString t_nazvanie_stroki = QStringLiteral("Название строки");
 const QString t_ustanovit_osnovnoe_foto = QStringLiteral("Установить \"Основное фото\"");
-const QString t_ustanovit_izobrazhenie_v_kachestve_osnovnogo = QStringLiteral("Установить изображение в качестве \"Основного Фото\" для выбранной строки списка");
+const QString t_ustanovit_izobrazhenie_v_kachestve_osnovnogo_foto_dlya_vybrannoj = QStringLiteral("Установить изображение в качестве \"Основного Фото\" для выбранной строки списка");
 const QString t_vydelit_pryamougolnuyu_oblast = QStringLiteral("Выделить прямоугольную область");
 const QString t_snyat_vydelenie = QStringLiteral("Снять выделение");
 const QString t_obrezat_po_granicam_vydelennoj_oblasti = QStringLiteral("Обрезать по границам выделенной области");
 const QString t_vydelit_ovalnuyu_oblast = QStringLiteral("Выделить овальную область");
 const QString t_otmena_preobrazovanij = QStringLiteral("Отмена преобразований");
 const QString t_vydelit_pryamougolnuyu_oblast_i_uvelichit = QStringLiteral("Выделить прямоугольную область и увеличить");
-const QString t_zapisat_fajl_osnovnogo_foto_ustanovit = QStringLiteral("Записать файл \"Основного фото\", установить \"Основное фото\"");
+const QString t_zapisat_fajl_osnovnogo_foto_ustanovit_osnovnoe_foto = QStringLiteral("Записать файл \"Основного фото\", установить \"Основное фото\"");
 const QString t_sortirovka = QStringLiteral("Сортировка");
 const QString t_poisk_dopolnitelnyh_ssylok = QStringLiteral("Поиск дополнительных ссылок");
-const QString t_rekomenduetsya_pered_provedeniem_sortirovki_zapisat = QStringLiteral("Рекомендуется перед проведением сортировки\nзаписать резервную копию\nинформационного файла архива");
+const QString t_rekomenduetsya_pered_provedeniem_sortirovki_zapisat_rezervnuyu_kopiyu_informacionnogo = QStringLiteral("Рекомендуется перед проведением сортировки\nзаписать резервную копию\nинформационного файла архива");
 const QString t_sortirovka_po_date = QStringLiteral("Сортировка по дате");
-const QString t_sortirovka_po_date_po_vozrastaniyu = QStringLiteral("Сортировка по дате (по возрастанию дат)");
-const QString t_sortirovka_po_date_po_ubyvaniyu = QStringLiteral("Сортировка по дате (по убыванию дат)");
+const QString t_sortirovka_po_date_po_vozrastaniyu_dat = QStringLiteral("Сортировка по дате (по возрастанию дат)");
+const QString t_sortirovka_po_date_po_ubyvaniyu_dat = QStringLiteral("Сортировка по дате (по убыванию дат)");
 const QString t_vypolnit_sortirovku_po_date = QStringLiteral("Выполнить сортировку по дате");
 const QString t_ustanovit_novyj_spisok = QStringLiteral("Установить новый список");
 const QString t_neopredelennye_daty = QStringLiteral("Неопределенные даты:");
@@ -666,33 +666,33 @@ const QString t_latinskie_simvoly_v_konce_spiska = QStringLiteral("Латинс�
 const QString t_odinakovye_stroki = QStringLiteral("Одинаковые строки:");
 const QString t_sortirovat_po_date = QStringLiteral("Сортировать по дате");
 const QString t_peremestit_v_nachalo_spiska = QStringLiteral("Переместить в начало списка");
-const QString t_peremestit_vybrannuyu_stroku_v_nachalo = QStringLiteral("Переместить выбранную строку в начало списка");
+const QString t_peremestit_vybrannuyu_stroku_v_nachalo_spiska = QStringLiteral("Переместить выбранную строку в начало списка");
 const QString t_na_odnu_poziciyu_vverh = QStringLiteral("На одну позицию вверх");
-const QString t_peremestit_vybrannuyu_stroku_na_odnu = QStringLiteral("Переместить выбранную строку на одну позицию вверх");
+const QString t_peremestit_vybrannuyu_stroku_na_odnu_poziciyu_vverh = QStringLiteral("Переместить выбранную строку на одну позицию вверх");
 const QString t_na_odnu_poziciyu_vniz = QStringLiteral(" На одну позицию вниз");
-const QString t_peremestit_vybrannuyu_stroku_na_odnu_2 = QStringLiteral("Переместить выбранную строку на одну позицию вниз");
+const QString t_peremestit_vybrannuyu_stroku_na_odnu_poziciyu_vniz = QStringLiteral("Переместить выбранную строку на одну позицию вниз");
 const QString t_peremestit_v_konec_spiska = QStringLiteral("Переместить в конец списка");
-const QString t_peremestit_vybrannuyu_stroku_v_konec = QStringLiteral("Переместить выбранную строку в конец списка");
+const QString t_peremestit_vybrannuyu_stroku_v_konec_spiska = QStringLiteral("Переместить выбранную строку в конец списка");
 const QString t_vybrannuyu_stroku_spiska = QStringLiteral("Выбранную строку списка:");
 const QString t_ishodnyj_spisok = QStringLiteral("Исходный список");
 const QString t_rezultat_sortirovki = QStringLiteral("Результат сортировки");
 const QString t_spisok_posle_sortirovki = QStringLiteral("Список после сортировки");
-const QString t_peremeschenie_stroki_iz_odnogo_spiska = QStringLiteral("Перемещение строки из одного списка в другой список");
+const QString t_peremeschenie_stroki_iz_odnogo_spiska_v_drugoj_spisok = QStringLiteral("Перемещение строки из одного списка в другой список");
 const QString t_peremestit_stroku = QStringLiteral("Переместить строку");
 const QString t_nazvanie_stroki_2 = QStringLiteral("название строки");
 const QString t_iz_spiska = QStringLiteral("из списка");
 const QString t_v_spisok = QStringLiteral("в список");
 const QString t_nazvanie_spiska_2 = QStringLiteral("название списка");
-const QString t_kopirovat_stroku_a_zatem_unichtozhit = QStringLiteral("Копировать строку, а затем уничтожить в исходном списке");
+const QString t_kopirovat_stroku_a_zatem_unichtozhit_v_ishodnom_spiske = QStringLiteral("Копировать строку, а затем уничтожить в исходном списке");
 const QString t_kopirovat_stroku = QStringLiteral("Копировать строку");
 const QString t_otkuda_kopirovat_stroku = QStringLiteral("Откуда копировать строку");
 const QString t_stroka_dlya_kopirovaniya = QStringLiteral("Строка для копирования");
 const QString t_vybor_stroki_dlya_kopirovaniya_peremescheniya = QStringLiteral("Выбор строки для копирования/перемещения");
 const QString t_kuda_peremeschat_kopirovat_stroku = QStringLiteral("Куда перемещать (копировать) строку");
-const QString t_spisok_v_kotoryj_budet_skopirovana = QStringLiteral("Список, в который будет скопирована (перемещена) выбранная строка");
+const QString t_spisok_v_kotoryj_budet_skopirovana_peremeschena_vybrannaya_stroka = QStringLiteral("Список, в который будет скопирована (перемещена) выбранная строка");
 const QString t_gotovye_spiski_otsutstvuyut = QStringLiteral("Готовые списки отсутствуют");
-const QString t_sortirovka_ishodnogo_spiska_foto_ne = QStringLiteral("Сортировка исходного списка фото не производится");
-const QString t_v_ukazannom_spiske_otsutstvuyut_stroki = QStringLiteral("В указанном списке отсутствуют строки для сортировки");
+const QString t_sortirovka_ishodnogo_spiska_foto_ne_proizvoditsya = QStringLiteral("Сортировка исходного списка фото не производится");
+const QString t_v_ukazannom_spiske_otsutstvuyut_stroki_dlya_sortirovki = QStringLiteral("В указанном списке отсутствуют строки для сортировки");
 const QString t_osnovnoe_foto_dlya = QStringLiteral("основное фото для ");
 const QString t_ne_mogu_dobavit_foto = QStringLiteral("Не могу добавить фото");
 const QString t_snachala_vyberite_stroku_dlya_udaleniya = QStringLiteral("Сначала выберите строку для удаления");
@@ -705,7 +705,7 @@ const QString t_prosmotr_vneshnej_programmoj = QStringLiteral("Просмотр 
 const QString t_poisk_fajlov_v_papke_arhiva = QStringLiteral("Поиск файлов в папке архива ...");
 const QString t_osnovnoe_foto = QStringLiteral("Основное фото");
 const QString t_sozdat_osnovnoe_foto = QStringLiteral("Создать \"Основное фото\"");
-const QString t_mozhno_sozdat_osnovnoe_foto_vyrezav = QStringLiteral("Можно создать \"Основное Фото\", вырезав часть фотографии");
+const QString t_mozhno_sozdat_osnovnoe_foto_vyrezav_chast_fotografii = QStringLiteral("Можно создать \"Основное Фото\", вырезав часть фотографии");
 const QString t_vyrezat_chast_fotografii = QStringLiteral("Вырезать часть фотографии");
 const QString t_po_date = QStringLiteral("По дате");
 const QString t_po_alfavitu = QStringLiteral("По алфавиту");
@@ -733,8 +733,8 @@ const QString t_vo_ves_ekran_2 = QStringLiteral("Во весь экран");
 const QString t_vpisat_v_ekran_2 = QStringLiteral("Вписать в экран");
 const QString t_standartnyj_razmer = QStringLiteral("Стандартный размер");
 const QString t_kopirovanie_fajlov = QStringLiteral("Копирование файлов");
-const QString t_perejti_v_papku_kuda_skopirovany = QStringLiteral("Перейти в папку, куда скопированы файлы?");
-const QString t_perejti_v_papku_kuda_skopirovany_2 = QStringLiteral("Перейти в папку,\nкуда скопированы файлы?");
+const QString t_perejti_v_papku_kuda_skopirovany_fajly = QStringLiteral("Перейти в папку, куда скопированы файлы?");
+const QString t_perejti_v_papku_kuda_skopirovany_fajly_2 = QStringLiteral("Перейти в папку,\nкуда скопированы файлы?");
 const QString t_otmetit_vse = QStringLiteral("Отметить все");
 const QString t_peremeschat = QStringLiteral("Перемещать");
 const QString t_v_vybrannoj_papke = QStringLiteral("В выбранной папке");
@@ -757,10 +757,10 @@ const QString t_parametrov_szhatie_i_t_p = QStringLiteral("параметров 
 const QString t_uvelichit_ugol_po_chasovoj_strelke = QStringLiteral("Увеличить угол (по часовой стрелке)");
 const QString t_uvelichit_ugol_protiv_chasovoj_strelki = QStringLiteral("Увеличить угол (против часовой стрелки)");
 const QString t_povernut_izobrazhenie_na_ustanovlennyj_ugol = QStringLiteral("Повернуть изображение на установленный угол");
-const QString t_povernut_na_90_gradusov_protiv = QStringLiteral("Повернуть на 90 градусов против часовой стрелки");
-const QString t_povernut_na_90_gradusov_po = QStringLiteral("Повернуть на 90 градусов по часовой стрелке");
+const QString t_povernut_na_90_gradusov_protiv_chasovoj_strelki = QStringLiteral("Повернуть на 90 градусов против часовой стрелки");
+const QString t_povernut_na_90_gradusov_po_chasovoj_strelke = QStringLiteral("Повернуть на 90 градусов по часовой стрелке");
 const QString t_pokazyvat_dialog_zapisi = QStringLiteral("Показывать диалог записи");
-const QString t_vozmozhnost_zapisat_fajl_s_drugim = QStringLiteral("Возможность записать файл с другим именем и в другом формате");
+const QString t_vozmozhnost_zapisat_fajl_s_drugim_imenem_i_v = QStringLiteral("Возможность записать файл с другим именем и в другом формате");
 const QString t_perevernut_izobrazhenie = QStringLiteral("Перевернуть изображение");
 const QString t_povtorno_prochitat_fajl_izobrazheniya = QStringLiteral("Повторно прочитать файл изображения");
 const QString t_zapisat_izmenennyj_fajl_izobrazheniya = QStringLiteral("Записать измененный файл изображения");
@@ -785,10 +785,10 @@ const QString t_poisk_fajlov_v_vybrannoj_papke = QStringLiteral("Поиск фа
 const QString t_novoe_nazvanie_foto_video = QStringLiteral("Новое название фото/видео");
 const QString t_ustanovit_novoe_nazvanie = QStringLiteral("Установить новое название");
 const QString t_otsutstvuet_spisok_fajlov_dlya_prosmotra = QStringLiteral("Отсутствует список файлов для просмотра");
-const QString t_dvojnoj_schelchok_dlya_perehoda_k = QStringLiteral("Двойной щелчок для перехода к выбранной строке");
-const QString t_dannye_byli_izmeneny_i_ne_2 = QStringLiteral("Данные были изменены и не записаны");
+const QString t_dvojnoj_schelchok_dlya_perehoda_k_vybrannoj_stroke = QStringLiteral("Двойной щелчок для перехода к выбранной строке");
+const QString t_dannye_byli_izmeneny_i_ne_zapisany_2 = QStringLiteral("Данные были изменены и не записаны");
 const QString t_prodolzhit_chtenie = QStringLiteral("Продолжить чтение");
-const QString t_versiya_chitaemogo_informacionnogo_fajla_bolshe = QStringLiteral("Версия читаемого информационного файла больше версии программы\n\nвозможны ошибки чтения");
+const QString t_versiya_chitaemogo_informacionnogo_fajla_bolshe_versii_programmy_vozmozhny = QStringLiteral("Версия читаемого информационного файла больше версии программы\n\nвозможны ошибки чтения");
 const QString t_vpisat_proporcionalno = QStringLiteral("Вписать пропорционально");
 const QString t_bikubicheskoe_medlennyj_algoritm = QStringLiteral("Бикубическое (медленный алгоритм)");
 const QString t_obychnaya_stroka = QStringLiteral("Обычная строка");
@@ -797,7 +797,7 @@ const QString t_sekretnaya_stroka = QStringLiteral("\"Секретная\" ст�
 const QString t_formirovanie_tablicy_sravnenij = QStringLiteral("Формирование таблицы сравнений ...");
 const QString t_vremya = QStringLiteral("Время");
 const QString t_format_2 = QStringLiteral("Формат\n\n");
-const QString t_ne_podderzhivaetsya_dlya_zapisi_pozhalujsta = QStringLiteral("\n\nне поддерживается для записи\nПожалуйста, запишите в другом формате\nи убедитесь в правильности записи");
+const QString t_ne_podderzhivaetsya_dlya_zapisi_pozhalujsta_zapishite_v_drugom = QStringLiteral("\n\nне поддерживается для записи\nПожалуйста, запишите в другом формате\nи убедитесь в правильности записи");
 const QString t_zapisat_fajl_2 = QStringLiteral("         Записать файл");
 const QString t_otsutstvuyut_fajly_dlya_podklyucheniya = QStringLiteral("Отсутствуют файлы для подключения");
 const QString t_ne_mogu_udalit_papku = QStringLiteral("Не могу удалить папку\n\n");
@@ -807,48 +807,48 @@ const QString t_spisok_dostupnyh_ssylok_2 = QStringLiteral("Список дос�
 const QString t_udalit_datu = QStringLiteral("Удалить дату");
 const QString t_kommentarij_adres = QStringLiteral("Комментарий, адрес");
 const QString t_osnovnye_daty = QStringLiteral("Основные даты:");
-const QString t_vraschenie_kolesika_myshi_dlya_uvelicheniya = QStringLiteral("Вращение колесика \"мыши\" для увеличения/уменьшения изображения");
+const QString t_vraschenie_kolesika_myshi_dlya_uvelicheniya_umensheniya_izobrazheniya = QStringLiteral("Вращение колесика \"мыши\" для увеличения/уменьшения изображения");
 
 // [21] Additional references, kinship checks, slide show settings
 const QString t_vybrat = QStringLiteral("Выбрать");
 const QString t_ssylki_stroki = QStringLiteral("Ссылки строки [");
 const QString t_budut_dobavleny_k_stroke = QStringLiteral("будут добавлены к строке [");
 const QString t_dopolnitelnye_ssylki_ne_obnaruzheny = QStringLiteral("Дополнительные ссылки не обнаружены");
-const QString t_byli_problemy_pri_ustanovke_rodstvennyh = QStringLiteral("Были проблемы при установке родственных связей");
+const QString t_byli_problemy_pri_ustanovke_rodstvennyh_svyazej = QStringLiteral("Были проблемы при установке родственных связей");
 const QString t_problema_ustanovki_rodstvennoj_svyazi = QStringLiteral("Проблема установки родственной связи\n\n");
 const QString t_he_korrektirovat_oshibochnye_svyazi = QStringLiteral("Hе корректировать ошибочные связи");
 const QString t_vozmozhnye_dopolnitelnye_ssylki_ne_obnaruzheny = QStringLiteral("Возможные дополнительные ссылки - не обнаружены");
 const QString t_ssylka_na = QStringLiteral("  ] ссылка на [ ");
-const QString t_poisk_stroki_k_kotoroj_mogut = QStringLiteral("Поиск строки, к которой могут быть добавлены ссылки");
+const QString t_poisk_stroki_k_kotoroj_mogut_byt_dobavleny_ssylki = QStringLiteral("Поиск строки, к которой могут быть добавлены ссылки");
 const QString t_test_dlya_vybrannoj_stroki_spiska = QStringLiteral("Тест для выбранной строки списка");
-const QString t_test_dlya_vseh_spiskov_krome = QStringLiteral("Тест для всех списков (кроме фото/видео)");
+const QString t_test_dlya_vseh_spiskov_krome_foto_video = QStringLiteral("Тест для всех списков (кроме фото/видео)");
 const QString t_spiski_imeyuschie_stroki = QStringLiteral("Списки, имеющие строки");
 const QString t_stroka_dlya_dobavleniya_ssylok = QStringLiteral("Строка для добавления ссылок");
 const QString t_dobavlenie_ssylok = QStringLiteral("Добавление ссылок");
-const QString t_poisk_stroki_k_kotoroj_budut = QStringLiteral("Поиск строки, к которой будут добавлены ссылки");
+const QString t_poisk_stroki_k_kotoroj_budut_dobavleny_ssylki = QStringLiteral("Поиск строки, к которой будут добавлены ссылки");
 const QString t_poisk_stroki_dlya_kopirovaniya_ssylok = QStringLiteral("Поиск строки для копирования ссылок");
 const QString t_vybor_stroki = QStringLiteral("Выбор строки");
 const QString t_dobavit_ssylki = QStringLiteral("Добавить ссылки");
-const QString t_kopirovat_ssylki_tolko_na_foto = QStringLiteral("Копировать ссылки только на фото/видео");
+const QString t_kopirovat_ssylki_tolko_na_foto_video = QStringLiteral("Копировать ссылки только на фото/видео");
 const QString t_dlya_lichnostej_kopirovat_rodstvennye_svyazi = QStringLiteral("Для Личностей - копировать родственные связи");
 const QString t_kopirovat_vse_ssylki = QStringLiteral("Копировать все ссылки");
 const QString t_otmette_stroki_s_pravilnymi_ssylkami = QStringLiteral("Отметьте строки с правильными ссылками");
 const QString t_ssylka_na_2 = QStringLiteral("Ссылка на");
-const QString t_ustanavlivat_tip_rodstvennoj_svyazi_dlya = QStringLiteral("Устанавливать тип родственной связи для Личностей");
+const QString t_ustanavlivat_tip_rodstvennoj_svyazi_dlya_lichnostej = QStringLiteral("Устанавливать тип родственной связи для Личностей");
 const QString t_nostalgiya = QStringLiteral("\"Ностальгия\"");
 const QString t_beskonechnyj_cikl = QStringLiteral("Бесконечный цикл");
 const QString t_zvukovoe_soprovozhdenie = QStringLiteral("Звуковое сопровождение");
 const QString t_sluchajnyj_vybor = QStringLiteral("Случайный выбор");
 const QString t_bez_effektov = QStringLiteral("Без эффектов");
 const QString t_prodolzhitelnost_pokaza_odnogo_slajda_sekundy = QStringLiteral("Продолжительность показа одного слайда (секунды)");
-const QString t_problemy_prosmotra_fajla_peremestit_fajl = QStringLiteral("Проблемы просмотра файла.\nПереместить файл в список просмотра внешними программами?");
+const QString t_problemy_prosmotra_fajla_peremestit_fajl_v_spisok_prosmotra = QStringLiteral("Проблемы просмотра файла.\nПереместить файл в список просмотра внешними программами?");
 const QString t_zapustit_programmu_po_umolchaniyu = QStringLiteral("Запустить программу \"по умолчанию\"?");
 const QString t_kopirovat_izobrazhenie_v_bufer_obmena = QStringLiteral("Копировать изображение в буфер обмена");
 
 // [22] Viewer menus, small-photo size, pages of lists, status, loading
 const QString t_izmenit_datu = QStringLiteral("Изменить ДАТУ");
 const QString t_izmenit_kommentarij = QStringLiteral("Изменить комментарий");
-const QString t_perejti_k_fajlu_v_redaktore = QStringLiteral("Перейти к файлу в редакторе подключения");
+const QString t_perejti_k_fajlu_v_redaktore_podklyucheniya = QStringLiteral("Перейти к файлу в редакторе подключения");
 const QString t_ustanovit_nabor_ssylok = QStringLiteral("Установить набор ссылок");
 const QString t_stroka_podskazka_v_spiske_vkl = QStringLiteral("Строка-подсказка в списке ВКЛ.");
 const QString t_test_vzaimnyh_ssylok = QStringLiteral("Тест взаимных ссылок");
@@ -872,7 +872,7 @@ const QString t_udalit_stroku_so_stranicy = QStringLiteral("Удалить ст�
 const QString t_sortirovka_peremestit_stroku = QStringLiteral("Сортировка (переместить строку)");
 const QString t_udalit_vse_otmechennye_stroki = QStringLiteral("Удалить ВСЕ отмеченные строки");
 const QString t_stranica = QStringLiteral("Страница [");
-const QString t_stranica_soderzhit_stroki_vse_ravno = QStringLiteral("Страница содержит строки.\nВсе равно удалить?");
+const QString t_stranica_soderzhit_stroki_vse_ravno_udalit = QStringLiteral("Страница содержит строки.\nВсе равно удалить?");
 const QString t_status = QStringLiteral("Статус");
 const QString t_izmenit_nazvanie_stranicy = QStringLiteral("Изменить название страницы");
 const QString t_vpisat_po_vysote = QStringLiteral("Вписать по высоте");
@@ -883,7 +883,7 @@ const QString t_zagruzka_programmy = QStringLiteral("Загрузка прогр
 // [23] Hint switch, video frames, check results, access code
 const QString t_vkl_vykl_stroki_podskazki_f11 = QStringLiteral("ВКЛ./ВЫКЛ. строки-подсказки [F11]");
 const QString t_poisk_foto_video = QStringLiteral("Поиск фото/видео");
-const QString t_udalit_stroku_iz_spiska_dostupnyh_2 = QStringLiteral("Удалить строку из списка \"Доступных Ссылок\"");
+const QString t_udalit_stroku_iz_spiska_dostupnyh_ssylok_2 = QStringLiteral("Удалить строку из списка \"Доступных Ссылок\"");
 const QString t_nazvanie_spiska_3 = QStringLiteral("название  списка");
 const QString t_predyduschij_kadr = QStringLiteral("Предыдущий кадр");
 const QString t_sleduyuschij_kadr_2 = QStringLiteral("Следующий кадр");
@@ -898,9 +898,9 @@ const QString t_ne_opredelen_kod_dostupa = QStringLiteral("Не определе
 const QString t_prodolzhit_kodirovanie = QStringLiteral("Продолжить кодирование?");
 const QString t_zakodirovat_vse_fajly = QStringLiteral("Закодировать все файлы?");
 const QString t_fajlov_2 = QStringLiteral("файлов");
-const QString t_ne_mogu_sozdat_papku_dlya = QStringLiteral("Не могу создать папку для записи файлов\n");
+const QString t_ne_mogu_sozdat_papku_dlya_zapisi_fajlov = QStringLiteral("Не могу создать папку для записи файлов\n");
 const QString t_kodirovanie_izobrazhenij = QStringLiteral("Кодирование изображений");
-const QString t_v_nazvanii_papki_nezhelatelno_prisutstvie = QStringLiteral("В названии папки нежелательно присутствие спецсимволов, точек(.) и запятых (,)");
+const QString t_v_nazvanii_papki_nezhelatelno_prisutstvie_specsimvolov_tochek_i = QStringLiteral("В названии папки нежелательно присутствие спецсимволов, точек(.) и запятых (,)");
 const QString t_oshibka_v_ustanovke_nazvaniya_papki = QStringLiteral("Ошибка в установке названия папки");
 const QString t_bez_szhatiya = QStringLiteral("Без сжатия");
 const QString t_maksimum = QStringLiteral("Максимум");
@@ -915,11 +915,11 @@ const QString t_poisk_foto = QStringLiteral("Поиск фото");
 const QString t_udalit_iz_spiska = QStringLiteral("Удалить\nиз списка");
 const QString t_fajly_dlya_udaleniya = QStringLiteral("Файлы для удаления");
 const QString t_sozdanie_koda_dostupa = QStringLiteral("Создание кода доступа");
-const QString t_fajly_dlya_udaleniya_ili_peremescheniya = QStringLiteral("Файлы для удаления или перемещения. В папку");
+const QString t_fajly_dlya_udaleniya_ili_peremescheniya_v_papku = QStringLiteral("Файлы для удаления или перемещения. В папку");
 const QString t_skopirovano = QStringLiteral("скопировано ");
 const QString t_fajlov_3 = QStringLiteral(" файлов");
 const QString t_ne_mogu_udalit_ishodnyj_fajl = QStringLiteral("Не могу удалить исходный файл\n");
-const QString t_ne_mogu_skopirovat_ishodnyj_fajl = QStringLiteral("Не могу скопировать исходный файл в папку\n");
+const QString t_ne_mogu_skopirovat_ishodnyj_fajl_v_papku = QStringLiteral("Не могу скопировать исходный файл в папку\n");
 const QString t_vveden_oshibochnyj_kod = QStringLiteral("Введен ошибочный код");
 const QString t_oshibka_povtornogo_vvoda_koda = QStringLiteral("Ошибка повторного ввода кода");
 const QString t_ne_udalos_unichtozhit_papku = QStringLiteral("Не удалось уничтожить папку\n");
@@ -931,7 +931,7 @@ const QString t_udalit_stroku = QStringLiteral("Удалить строку");
 const QString t_steret_spisok = QStringLiteral("Стереть список");
 const QString t_standartnyj_razmer_malogo_foto_2 = QStringLiteral("Стандартный размер \"малого фото\"");
 const QString t_vvedite_kod_dostupa_2 = QStringLiteral("ВВЕДИТЕ  КОД  ДОСТУПА");
-const QString t_problemy_s_chteniem_fajla_vse = QStringLiteral("Проблемы с чтением файла\nВсе равно продолжим?");
+const QString t_problemy_s_chteniem_fajla_vse_ravno_prodolzhim = QStringLiteral("Проблемы с чтением файла\nВсе равно продолжим?");
 const QString t_zakodirovat_vse = QStringLiteral("Закодировать все");
 const QString t_ne_mogu_zapisat_fajl = QStringLiteral("Не могу записать файл\n");
 const QString t_vse_ravno_prodolzhim = QStringLiteral("\nВсе равно продолжим?");
@@ -940,7 +940,7 @@ const QString t_nazvanie_daty = QStringLiteral("Название даты  ");
 const QString t_spisok_ssylok_2 = QStringLiteral("СПИСОК ССЫЛОК");
 const QString t_poisk_po_tekstu = QStringLiteral("Поиск по ТЕКСТУ");
 const QString t_kolichestvo_ssylok = QStringLiteral("Количество ссылок:");
-const QString t_ot_2 = QStringLiteral("от ");
+const QString t_ot = QStringLiteral("от ");
 const QString t_ustanovit_datu_3 = QStringLiteral("Установить дату");
 const QString t_ustanovit_datu_dlya = QStringLiteral("Установить дату для [");
 
@@ -963,14 +963,14 @@ const QString t_neobyazatelnaya_stroka = QStringLiteral("Необязатель�
 const QString t_nabor_ssylok = QStringLiteral("Набор ссылок");
 const QString t_kopirovat_papku = QStringLiteral("Копировать папку");
 const QString t_poisk_v_vybrannom_spiske = QStringLiteral("Поиск в выбранном списке");
-const QString t_podklyuchat_fajl_zvukovogo_soprovozhdeniya_iz = QStringLiteral("Подключать файл звукового сопровождения (из EXIF)");
+const QString t_podklyuchat_fajl_zvukovogo_soprovozhdeniya_iz_exif = QStringLiteral("Подключать файл звукового сопровождения (из EXIF)");
 const QString t_test_nalichiya_malyh_foto = QStringLiteral("Тест наличия \"малых фото\"");
 const QString t_vneshnej_programmoj = QStringLiteral("Внешней программой");
 const QString t_vstroennym_plejerom = QStringLiteral("Встроенным плэйером");
 const QString t_vstroennyj_plejer = QStringLiteral("Встроенный плэйер");
 const QString t_tip_fajla_foto_video = QStringLiteral("Тип файла (фото/видео/...)");
 const QString t_kommentarij_iz_exif = QStringLiteral("Комментарий из EXIF");
-const QString t_papka_s_takim_imenem_uzhe = QStringLiteral("Папка с таким именем уже существует\n\n");
+const QString t_papka_s_takim_imenem_uzhe_suschestvuet = QStringLiteral("Папка с таким именем уже существует\n\n");
 const QString t_pereimenovat_papku = QStringLiteral("Переименовать папку");
 const QString t_udalenie_fajlov_2 = QStringLiteral("Удаление файлов ...");
 const QString t_prodolzhit_udalenie = QStringLiteral("Продолжить удаление");
@@ -988,7 +988,7 @@ const QString t_data_podklyucheniya = QStringLiteral("Дата подключе�
 const QString t_izobrazhenie = QStringLiteral("Изображение");
 const QString t_ne_kopirovat = QStringLiteral("Не копировать");
 const QString t_kopirovat_2 = QStringLiteral("Копировать ...");
-const QString t_razreshit_prosmotr_sekretnyh_strok_i = QStringLiteral("Разрешить просмотр секретных\nстрок и фото/видео ?");
+const QString t_razreshit_prosmotr_sekretnyh_strok_i_foto_video = QStringLiteral("Разрешить просмотр секретных\nстрок и фото/видео ?");
 const QString t_poisk_sovpadenij = QStringLiteral("Поиск совпадений ...");
 const QString t_nezakodirovannye_fajly_kopirovatsya_ne_budut = QStringLiteral("Незакодированные файлы копироваться не будут");
 const QString t_chas = QStringLiteral(" час. ");
@@ -1012,65 +1012,65 @@ const QString t_voskresene = QStringLiteral("Воскресенье");
 // [27] Coding of secret photos and the access code
 const QString t_vvod_koda_dostupa = QStringLiteral("Ввод кода доступа");
 const QString t_nastrojka_kodirovaniya = QStringLiteral("Настройка кодирования");
-const QString t_zapisat_sekretnyj_fajl_v_obychnom = QStringLiteral("Записать секретный файл в обычном\n(незакодированном) формате?");
-const QString t_ishodnye_fajly_v_nezakodirovannom_vide = QStringLiteral("Исходные файлы в незакодированном виде перемещены в папку\n");
+const QString t_zapisat_sekretnyj_fajl_v_obychnom_nezakodirovannom_formate = QStringLiteral("Записать секретный файл в обычном\n(незакодированном) формате?");
+const QString t_ishodnye_fajly_v_nezakodirovannom_vide_peremescheny_v_papku = QStringLiteral("Исходные файлы в незакодированном виде перемещены в папку\n");
 const QString t_rekomenduem_skopirovat_ih_ili_udalit = QStringLiteral("\nрекомендуем скопировать их или удалить");
 const QString t_formirovanie_spiska_zakodirovannyh_fajlov = QStringLiteral("Формирование списка закодированных файлов...");
-const QString t_ishodnyj_fajl_bez_kodirovaniya_ne = QStringLiteral("Исходный файл (без кодирования) не удаляется\n");
+const QString t_ishodnyj_fajl_bez_kodirovaniya_ne_udalyaetsya = QStringLiteral("Исходный файл (без кодирования) не удаляется\n");
 const QString t_fajl_uzhe_zakodirovan = QStringLiteral("Файл уже закодирован");
 const QString t_vse_vybrannye_fajly_uzhe_zakodirovany = QStringLiteral("Все выбранные Файлы уже закодированы");
 const QString t_zagruzhen_raskodirovannyj_fajl = QStringLiteral("Загружен раскодированный файл\n");
 const QString t_unichtozhit_zakodirovannyj_variant_fajla = QStringLiteral("Уничтожить закодированный вариант файла?\n\n");
-const QString t_byli_problemy_s_unichtozheniem_fajlov = QStringLiteral("Были проблемы с уничтожением файлов\nВоспользуйтесь другим способом уничтожения папки\n");
+const QString t_byli_problemy_s_unichtozheniem_fajlov_vospolzujtes_drugim_sposobom = QStringLiteral("Были проблемы с уничтожением файлов\nВоспользуйтесь другим способом уничтожения папки\n");
 const QString t_problemy_peremescheniya_fajlov_iz_papki = QStringLiteral("Проблемы перемещения файлов из папки\n");
-const QString t_poisk_sozdanie_papki_dlya_peremescheniya = QStringLiteral("Поиск/создание папки для перемещения файлов без кодировки");
+const QString t_poisk_sozdanie_papki_dlya_peremescheniya_fajlov_bez_kodirovki = QStringLiteral("Поиск/создание папки для перемещения файлов без кодировки");
 const QString t_povtornyj_vvod_koda_dostupa = QStringLiteral("Повторный ввод кода доступа");
-const QString t_vy_dejstvitelno_zhelaete_zakodirovat_takoe = QStringLiteral("Вы действительно желаете закодировать такое большое количество файлов ?!\n\n");
-const QString t_kod_dostupa_eto_nabor_bukv = QStringLiteral("Код доступа - это набор букв и/или цифр длиной не менее 3-х символов");
-const QString t_esli_pri_zagruzke_programmy_kod = QStringLiteral("Если при загрузке программы код не введен");
+const QString t_vy_dejstvitelno_zhelaete_zakodirovat_takoe_bolshoe_kolichestvo_fajlov = QStringLiteral("Вы действительно желаете закодировать такое большое количество файлов ?!\n\n");
+const QString t_kod_dostupa_eto_nabor_bukv_i_ili_cifr = QStringLiteral("Код доступа - это набор букв и/или цифр длиной не менее 3-х символов");
+const QString t_esli_pri_zagruzke_programmy_kod_ne_vveden = QStringLiteral("Если при загрузке программы код не введен");
 const QString t_ili_vveden_s_oshibkami_to = QStringLiteral("или введен с ошибками, то:");
 const QString t_redaktirovanie_i_zapis_fajlov_prosmotr = QStringLiteral("редактирование и запись файлов, просмотр");
-const QString t_sekretnyh_strok_i_sekretnyh_foto = QStringLiteral("секретных строк и секретных фото/видео");
+const QString t_sekretnyh_strok_i_sekretnyh_foto_video = QStringLiteral("секретных строк и секретных фото/видео");
 const QString t_spisok_fajlov_dlya_kodirovaniya = QStringLiteral("Список файлов для кодирования");
-const QString t_poisk_foto_ili_spiska_foto = QStringLiteral("Поиск фото (или списка фото) для кодирования");
+const QString t_poisk_foto_ili_spiska_foto_dlya_kodirovaniya = QStringLiteral("Поиск фото (или списка фото) для кодирования");
 const QString t_steret_spisok_fajlov_dlya_kodirovaniya = QStringLiteral("Стереть список файлов для кодирования");
 const QString t_vse_sekretnye = QStringLiteral("Все секретные");
-const QString t_udalit_fajl_iz_spiska_dlya = QStringLiteral("Удалить файл из списка для кодирования");
+const QString t_udalit_fajl_iz_spiska_dlya_kodirovaniya = QStringLiteral("Удалить файл из списка для кодирования");
 const QString t_avtomaticheski_ustanavlivat_dlya = QStringLiteral("Автоматически устанавливать для ");
 const QString t_zakodirovannyh_foto_status_sekretnoe_foto = QStringLiteral("закодированных фото статус \"секретное фото\"");
 const QString t_stepen_szhatiya_izobrazheniya = QStringLiteral("Степень сжатия изображения");
-const QString t_nazvanie_fajla_budet_zameneno_na = QStringLiteral("Название файла будет заменено на порядковый номер");
+const QString t_nazvanie_fajla_budet_zameneno_na_poryadkovyj_nomer = QStringLiteral("Название файла будет заменено на порядковый номер");
 const QString t_zamenyat_nazvanie_fajla = QStringLiteral("Заменять название файла");
 const QString t_zakodirovat_vybrannyj_fajl = QStringLiteral("Закодировать выбранный файл");
 const QString t_zakodirovat_fajl = QStringLiteral("Закодировать файл");
-const QString t_zakodirovat_vse_fajly_iz_spiska = QStringLiteral("Закодировать все файлы из списка кодирования");
+const QString t_zakodirovat_vse_fajly_iz_spiska_kodirovaniya = QStringLiteral("Закодировать все файлы из списка кодирования");
 const QString t_prosmotr_kodirovannyh_fajlov = QStringLiteral("Просмотр кодированных файлов");
-const QString t_fajly_zakodirovannye_pri_etom_zapuske = QStringLiteral("Файлы, закодированные при этом запуске редактора");
-const QString t_raskodirovat_izobrazhenie_i_zapisat_v = QStringLiteral("\"Раскодировать\" изображение и записать в обычном формате");
-const QString t_zapisat_kopiyu_fajla_v_obychnom = QStringLiteral("Записать КОПИЮ файла в обычном формате");
-const QString t_ubrat_status_sekretnoe_foto_prisvoit = QStringLiteral("Убрать статус \"секретное фото\", присвоить статус \"обычное\" фото");
-const QString t_vy_mozhete_unichtozhit_ishodnye_fajly = QStringLiteral("Вы можете уничтожить исходные файлы или переместить папку в \"безопасное\" место");
-const QString t_ishodnye_do_kodirovaniya_fajly_peremescheny = QStringLiteral("Исходные (до кодирования) файлы перемещены в папку [Secret SRC], но не уничтожены.");
+const QString t_fajly_zakodirovannye_pri_etom_zapuske_redaktora = QStringLiteral("Файлы, закодированные при этом запуске редактора");
+const QString t_raskodirovat_izobrazhenie_i_zapisat_v_obychnom_formate = QStringLiteral("\"Раскодировать\" изображение и записать в обычном формате");
+const QString t_zapisat_kopiyu_fajla_v_obychnom_formate = QStringLiteral("Записать КОПИЮ файла в обычном формате");
+const QString t_ubrat_status_sekretnoe_foto_prisvoit_status_obychnoe_foto = QStringLiteral("Убрать статус \"секретное фото\", присвоить статус \"обычное\" фото");
+const QString t_vy_mozhete_unichtozhit_ishodnye_fajly_ili_peremestit_papku = QStringLiteral("Вы можете уничтожить исходные файлы или переместить папку в \"безопасное\" место");
+const QString t_ishodnye_do_kodirovaniya_fajly_peremescheny_v_papku_secret = QStringLiteral("Исходные (до кодирования) файлы перемещены в папку [Secret SRC], но не уничтожены.");
 const QString t_unichtozhit_papku_s_ishodnymi_fajlami = QStringLiteral("Уничтожить папку с исходными файлами");
 const QString t_na_stranice_prosmotr_kodirovannyh_fajlov = QStringLiteral("(на странице \"Просмотр кодированных файлов\")");
 const QString t_peremestit_papku = QStringLiteral("Переместить папку");
-const QString t_posle_proverki_kachestva_zapisi_zakodirovannyh = QStringLiteral("После проверки качества записи закодированных изображений");
+const QString t_posle_proverki_kachestva_zapisi_zakodirovannyh_izobrazhenij = QStringLiteral("После проверки качества записи закодированных изображений");
 const QString t_ne_unichtozhennye_ishodnye_fajly = QStringLiteral("Не уничтоженные исходные файлы");
-const QString t_oshibka_imeni_fajla_zapuskaetsya_test = QStringLiteral("Ошибка имени файла\nЗапускается тест файловой системы");
+const QString t_oshibka_imeni_fajla_zapuskaetsya_test_fajlovoj_sistemy = QStringLiteral("Ошибка имени файла\nЗапускается тест файловой системы");
 const QString t_test_fajlovoj_sistemy = QStringLiteral("Тест файловой системы ...");
 const QString t_problemy_chteniya_kadrov_videofajla_fajl = QStringLiteral("Проблемы чтения кадров видеофайла. Файл\n");
 const QString t_budet_udalen_iz_spiska = QStringLiteral("\nбудет удален из списка");
 const QString t_otredaktirovat_zapisat_fajl_osnovnogo_foto = QStringLiteral("Отредактировать, записать файл Основного Фото");
 const QString t_vybor_kadra = QStringLiteral("Выбор кадра");
-const QString t_vydelennaya_oblast_ne_vyrezana_zapisat = QStringLiteral("Выделенная область не вырезана.\nЗаписать файл без выделения области?");
+const QString t_vydelennaya_oblast_ne_vyrezana_zapisat_fajl_bez_vydeleniya = QStringLiteral("Выделенная область не вырезана.\nЗаписать файл без выделения области?");
 const QString t_perejti_k_redaktirovaniyu_osnovnogo_foto = QStringLiteral("Перейти к редактированию Основного фото");
 const QString t_spisok_videofajlov = QStringLiteral("Список видеофайлов");
 const QString t_osnovnoe_foto_iz_video = QStringLiteral("Основное фото - из видео");
-const QString t_ili_udalit_kod_dostupa_zapisat = QStringLiteral("или удалить код доступа (записать кодированные файлы в обычном формате)");
+const QString t_ili_udalit_kod_dostupa_zapisat_kodirovannye_fajly_v = QStringLiteral("или удалить код доступа (записать кодированные файлы в обычном формате)");
 const QString t_perekodirovat_ili_udalit_kod_dostupa = QStringLiteral("Перекодировать или удалить код доступа");
 const QString t_zakodirovannyh_izobrazhenij = QStringLiteral(" закодированных изображений");
 const QString t_net_2 = QStringLiteral("НЕТ");
-const QString t_perekodirovanie_izobrazhenij_mozhet_zanyat_dostatochno = QStringLiteral("Перекодирование изображений может занять достаточно много времени (несколько секунд на фотографию)");
+const QString t_perekodirovanie_izobrazhenij_mozhet_zanyat_dostatochno_mnogo_vremeni_neskolko = QStringLiteral("Перекодирование изображений может занять достаточно много времени (несколько секунд на фотографию)");
 const QString t_perekodirovanie_izobrazhenij = QStringLiteral("Перекодирование изображений  ...");
 const QString t_perekodirovanie_izobrazhenij_2 = QStringLiteral("Перекодирование изображений [");
 const QString t_ustanovit_novyj_kod_dostupa = QStringLiteral("Установить новый код доступа");
@@ -1079,27 +1079,27 @@ const QString t_udalit_kod_dostupa = QStringLiteral("Удалить код до�
 const QString t_raskodirovat_izobrazheniya = QStringLiteral(", раскодировать изображения");
 const QString t_raskodirovat_izobrazheniya_2 = QStringLiteral("Раскодировать изображения");
 const QString t_format_zapisi_raskodirovannyh_izobrazhenij = QStringLiteral(" Формат записи раскодированных изображений:");
-const QString t_vy_dejstvitelno_zhelaete_udalit_kod = QStringLiteral("Вы действительно желаете удалить код доступа?");
-const QString t_vy_dejstvitelno_zhelaete_izmenit_kod = QStringLiteral("Вы действительно желаете изменить код доступа?");
+const QString t_vy_dejstvitelno_zhelaete_udalit_kod_dostupa = QStringLiteral("Вы действительно желаете удалить код доступа?");
+const QString t_vy_dejstvitelno_zhelaete_izmenit_kod_dostupa = QStringLiteral("Вы действительно желаете изменить код доступа?");
 const QString t_prodolzhim_raskodirovanie = QStringLiteral("\nПродолжим раскодирование?");
-const QString t_ishodnye_kodirovannye_fajly_kopirovatsya_ne = QStringLiteral("Исходные (кодированные) файлы копироваться не будут");
+const QString t_ishodnye_kodirovannye_fajly_kopirovatsya_ne_budut = QStringLiteral("Исходные (кодированные) файлы копироваться не будут");
 const QString t_v_papku = QStringLiteral("В папку ");
 const QString t_skopirovano_2 = QStringLiteral("\nскопировано ");
 const QString t_zakodirovannyh_fajlov = QStringLiteral(" закодированных файлов");
-const QString t_kopirovat_ishodnye_zakodirovannye_fajly_v = QStringLiteral("Копировать исходные закодированные файлы в папку [");
+const QString t_kopirovat_ishodnye_zakodirovannye_fajly_v_papku = QStringLiteral("Копировать исходные закодированные файлы в папку [");
 const QString t_podschet_kodirovannyh_fajlov = QStringLiteral("Подсчет кодированных файлов ...");
 const QString t_kod_dostupa_udalen = QStringLiteral("Код доступа удален\n");
 const QString t_izobrazheniya_perekodirovany = QStringLiteral("изображения перекодированы\n");
-const QString t_byli_oshibki_kod_dostupa_ne = QStringLiteral("Были ошибки, код доступа не уничтожен");
-const QString t_byli_oshibki_kod_dostupa_ne_2 = QStringLiteral("Были ошибки, код доступа не изменен");
-const QString t_zamenit_kod_dostupa_i_perekodirovat = QStringLiteral("Заменить код доступа и перекодировать изображения");
+const QString t_byli_oshibki_kod_dostupa_ne_unichtozhen = QStringLiteral("Были ошибки, код доступа не уничтожен");
+const QString t_byli_oshibki_kod_dostupa_ne_izmenen = QStringLiteral("Были ошибки, код доступа не изменен");
+const QString t_zamenit_kod_dostupa_i_perekodirovat_izobrazheniya = QStringLiteral("Заменить код доступа и перекодировать изображения");
 const QString t_udalit_kod_dostupa_raskodirovat_izobrazheniya = QStringLiteral("Удалить код доступа, раскодировать изображения");
 const QString t_kod_dostupa_izmenen = QStringLiteral("Код доступа изменен\n");
 const QString t_kodirovanie_izobrazhenij_kod_dostupa = QStringLiteral("Кодирование изображений, код доступа");
 const QString t_kopirovat_ishodnye_fajly_v_papku = QStringLiteral("Копировать исходные файлы в папку [");
 const QString t_kod_sovpadaet_s_uzhe_ustanovlennym = QStringLiteral("Код совпадает с уже установленным");
 const QString t_novyj_kod_dostupa = QStringLiteral("Новый код доступа");
-const QString t_fajly_na_vneshnih_nositelyah_ne = QStringLiteral("Файлы на внешних носителях не кодируются");
+const QString t_fajly_na_vneshnih_nositelyah_ne_kodiruyutsya = QStringLiteral("Файлы на внешних носителях не кодируются");
 const QString t_kod_dostupa_ne_izmenen = QStringLiteral("Код доступа не изменен");
 const QString t_problemy_zagruzki_programmy = QStringLiteral("Проблемы загрузки программы [");
 
@@ -1110,10 +1110,10 @@ const QString t_vozmozhen_prosmotr_drugogo_fajla = QStringLiteral("\n\nВозм�
 const QString t_proveryat_datu_zapisi_fajla = QStringLiteral("Проверять дату записи файла");
 const QString t_vstavlen_nuzhnyj_disk = QStringLiteral("Вставлен нужный диск");
 const QString t_vstavlen_drugoj_disk = QStringLiteral("Вставлен другой диск");
-const QString t_ne_pokazyvat_eto_soobschenie_v = QStringLiteral("Не показывать это сообщение в текущем режиме просмотра");
+const QString t_ne_pokazyvat_eto_soobschenie_v_tekuschem_rezhime_prosmotra = QStringLiteral("Не показывать это сообщение в текущем режиме просмотра");
 const QString t_zakodirovannyh_izobrazheniya = QStringLiteral("\n\nзакодированных изображения");
 const QString t_perekodirovat = QStringLiteral("Перекодировать");
-const QString t_ne_pokazyvat_eto_soobschenie_v_2 = QStringLiteral("Не показывать это сообщение в дальнейшем");
+const QString t_ne_pokazyvat_eto_soobschenie_v_dalnejshem = QStringLiteral("Не показывать это сообщение в дальнейшем");
 const QString t_avto = QStringLiteral("Авто");
 const QString t_seryj_mir = QStringLiteral(" (\"серый мир\")");
 const QString t_izmenenie_kontrastnosti = QStringLiteral("Изменение контрастности");
@@ -1157,12 +1157,12 @@ const QString t_chas_do = QStringLiteral(" час. до  ");
 const QString t_sformirovany_usloviya_poiska = QStringLiteral("Сформированы условия поиска:");
 const QString t_ustanovit_usloviya_poiska = QStringLiteral("Установить условия поиска");
 const QString t_vremya_ot = QStringLiteral("  Время от [");
-const QString t_do_3 = QStringLiteral("] до [");
+const QString t_do_2 = QStringLiteral("] до [");
 const QString t_chasov = QStringLiteral("] часов");
 const QString t_udalit_den_nedeli = QStringLiteral("Удалить день недели");
-const QString t_dlya_neopredelennoj_daty_nelzya_ustanovit = QStringLiteral("Для неопределенной даты\n нельзя установить\nвремя и день недели");
-const QString t_nekorrektnye_usloviya_nabor_ssylok_bolshe = QStringLiteral("Некорректные условия:\nнабор ссылок больше числа\nустановленных ссылок");
-const QString t_dolzhna_byt_ustanovlena_hotya_by = QStringLiteral("Должна быть установлена хотя бы\nодна область поиска");
+const QString t_dlya_neopredelennoj_daty_nelzya_ustanovit_vremya_i_den = QStringLiteral("Для неопределенной даты\n нельзя установить\nвремя и день недели");
+const QString t_nekorrektnye_usloviya_nabor_ssylok_bolshe_chisla_ustanovlennyh_ssylok = QStringLiteral("Некорректные условия:\nнабор ссылок больше числа\nустановленных ссылок");
+const QString t_dolzhna_byt_ustanovlena_hotya_by_odna_oblast_poiska = QStringLiteral("Должна быть установлена хотя бы\nодна область поиска");
 const QString t_tekst_dlya_poiska_ne_opredelen = QStringLiteral("Текст для поиска не определен");
 const QString t_poisk_po_vremeni = QStringLiteral("Поиск по времени:  ");
 const QString t_poisk_po_dnyam_nedeli = QStringLiteral("Поиск по дням недели:  ");
@@ -1179,7 +1179,7 @@ const QString t_v_spiske_otsutstvuyut_stroki = QStringLiteral("В списке �
 const QString t_osuschestvlyaetsya_poisk = QStringLiteral("Осуществляется поиск ...");
 const QString t_poisk_po_date_2 = QStringLiteral("Поиск по ДАТЕ");
 const QString t_novoe_nazvanie_papki = QStringLiteral("Новое название папки");
-const QString t_nedopustimye_simvoly_v_nazvanii_fajla = QStringLiteral("Недопустимые символы в названии файла/папки");
+const QString t_nedopustimye_simvoly_v_nazvanii_fajla_papki = QStringLiteral("Недопустимые символы в названии файла/папки");
 const QString t_steret_predyduschij_spisok = QStringLiteral("Стереть предыдущий список?");
 const QString t_tolko_novyj_spisok = QStringLiteral("Только новый список");
 const QString t_dobavit_stroki_k_spisku = QStringLiteral("Добавить строки к списку");
@@ -1195,23 +1195,23 @@ const QString t_spisok_izobrazheniya = QStringLiteral("Список - изобр
 const QString t_vkl_prosmotr_v_otdelnom_okne = QStringLiteral("ВКЛ просмотр в отдельном окне");
 const QString t_vykl_prosmotr_v_otdelnom_okne = QStringLiteral("ВЫКЛ просмотр в отдельном окне");
 const QString t_vyberite_tochku_na_izobrazhenii = QStringLiteral("Выберите точку на изображении");
-const QString t_dlya_vseh_otmechennyh_fajlov_v = QStringLiteral("Для всех отмеченных файлов в списке:");
+const QString t_dlya_vseh_otmechennyh_fajlov_v_spiske = QStringLiteral("Для всех отмеченных файлов в списке:");
 const QString t_gruppovye_operacii = QStringLiteral("Групповые операции");
 const QString t_ustanovit_odnu_obschuyu_datu = QStringLiteral("Установить одну общую дату");
 const QString t_dobavit_tekst_v_nazvanii = QStringLiteral("Добавить текст в названии");
 const QString t_dobavit_tekst_v_nazvanii_2 = QStringLiteral("добавить текст в названии\n\n");
-const QString t_udalit_u_kazhdogo_fajla_ssylki = QStringLiteral("Удалить у каждого файла ссылки на ...");
-const QString t_dobavit_u_kazhdogo_fajla_ssylki = QStringLiteral("Добавить у каждого файла ссылки на ...");
+const QString t_udalit_u_kazhdogo_fajla_ssylki_na = QStringLiteral("Удалить у каждого файла ссылки на ...");
+const QString t_dobavit_u_kazhdogo_fajla_ssylki_na = QStringLiteral("Добавить у каждого файла ссылки на ...");
 const QString t_ustanovit_odinakovyj_nabor_ssylok = QStringLiteral("Установить одинаковый набор ссылок");
 const QString t_dobavit_kommentarij_iz_exif_informacii = QStringLiteral("Добавить комментарий из EXIF информации");
 const QString t_poisk_fajlov_i_papok_kopirovanie = QStringLiteral("Поиск файлов и папок, копирование");
 const QString t_poisk_fajlov_i_papok = QStringLiteral("Поиск файлов и папок");
-const QString t_poisk_papki_kuda_budut_kopirovatsya = QStringLiteral("Поиск папки, куда будут копироваться/перемещаться файлы");
-const QString t_poisk_v_spiske_po_shablonu = QStringLiteral("Поиск в списке по шаблону\n( *name*.jpg , name.* , ...)");
+const QString t_poisk_papki_kuda_budut_kopirovatsya_peremeschatsya_fajly = QStringLiteral("Поиск папки, куда будут копироваться/перемещаться файлы");
+const QString t_poisk_v_spiske_po_shablonu_name_jpg_name = QStringLiteral("Поиск в списке по шаблону\n( *name*.jpg , name.* , ...)");
 const QString t_zapret_kopirovaniya_v_sluzhebnuyu_papku = QStringLiteral("Запрет копирования в служебную папку");
-const QString t_predlagat_otmetit_vse_pri_gruppovyh = QStringLiteral("Предлагать \"отметить все\" при групповых операциях");
-const QString t_ustanavlivat_status_sekretnoe_foto_dlya = QStringLiteral("Устанавливать статус \"секретное фото\" для закодированных");
-const QString t_zapros_na_podklyuchenie_fajla_zvukovogo = QStringLiteral("Запрос на подключение файла звукового сопровождения");
+const QString t_predlagat_otmetit_vse_pri_gruppovyh_operaciyah = QStringLiteral("Предлагать \"отметить все\" при групповых операциях");
+const QString t_ustanavlivat_status_sekretnoe_foto_dlya_zakodirovannyh = QStringLiteral("Устанавливать статус \"секретное фото\" для закодированных");
+const QString t_zapros_na_podklyuchenie_fajla_zvukovogo_soprovozhdeniya = QStringLiteral("Запрос на подключение файла звукового сопровождения");
 const QString t_zapros_na_izmenenie_imeni_fajla = QStringLiteral("Запрос на изменение имени файла");
 const QString t_svojstva_fajla = QStringLiteral("Свойства файла");
 const QString t_zapros_pered_udaleniem_s_diska = QStringLiteral("Запрос перед удалением с диска");
@@ -1227,9 +1227,9 @@ const QString t_kodirovanie = QStringLiteral("Кодирование");
 const QString t_perehod_k_redaktoru_kodirovaniya = QStringLiteral("Переход к редактору кодирования");
 const QString t_fajly_v_parallelnyh_papkah = QStringLiteral("Файлы в \"параллельных\" папках");
 const QString t_proverki = QStringLiteral("Проверки");
-const QString t_test_malyh_foto_iz_spiska = QStringLiteral("Тест \"малых фото\" из списка подключения");
+const QString t_test_malyh_foto_iz_spiska_podklyucheniya = QStringLiteral("Тест \"малых фото\" из списка подключения");
 const QString t_perepisat_vse_otsutstvuyuschie_malye_foto = QStringLiteral("Переписать все отсутствующие \"малые фото\"");
-const QString t_perepisat_vse_malye_foto_iz = QStringLiteral("Переписать все \"малые фото\" из списков");
+const QString t_perepisat_vse_malye_foto_iz_spiskov = QStringLiteral("Переписать все \"малые фото\" из списков");
 const QString t_splajn = QStringLiteral("Сплайн");
 const QString t_parametry_sglazhivaniya_malogo_foto = QStringLiteral("Параметры сглаживания \"малого фото\"");
 const QString t_perepisat_maloe_foto = QStringLiteral("Переписать \"малое фото\"");
@@ -1244,12 +1244,12 @@ const QString t_poryadkovyj_nomer = QStringLiteral("Порядковый ном�
 const QString t_nastrojki_poiska_kopirovaniya_fajlov = QStringLiteral("Настройки поиска/копирования файлов");
 const QString t_nastrojki_redaktora = QStringLiteral("Настройки редактора");
 const QString t_pri_peretaskivanii_fajlov_i_papok = QStringLiteral("  При \"перетаскивании\" файлов и папок:");
-const QString t_iz_exif_v_kommentarij_kamera = QStringLiteral("Из EXIF в комментарий: камера, вспышка");
-const QString t_ne_formirovat_avtomaticheski_kommentarij_iz = QStringLiteral("Не формировать автоматически комментарий из EXIF");
-const QString t_iz_exif_v_kommentarij_kamera_2 = QStringLiteral("Из EXIF в комментарий: камера, вспышка, дата, время");
+const QString t_iz_exif_v_kommentarij_kamera_vspyshka = QStringLiteral("Из EXIF в комментарий: камера, вспышка");
+const QString t_ne_formirovat_avtomaticheski_kommentarij_iz_exif = QStringLiteral("Не формировать автоматически комментарий из EXIF");
+const QString t_iz_exif_v_kommentarij_kamera_vspyshka_data_vremya = QStringLiteral("Из EXIF в комментарий: камера, вспышка, дата, время");
 const QString t_ustanovit_datu_poslednego_izmeneniya_fajla = QStringLiteral("Установить дату последнего изменения файла");
-const QString t_data_fajla_esli_ne_opredelena = QStringLiteral("Дата файла, если не определена из EXIF");
-const QString t_zapros_na_vybor_programmy_prosmotra = QStringLiteral("Запрос на выбор программы просмотра/прослушивания");
+const QString t_data_fajla_esli_ne_opredelena_iz_exif = QStringLiteral("Дата файла, если не определена из EXIF");
+const QString t_zapros_na_vybor_programmy_prosmotra_proslushivaniya = QStringLiteral("Запрос на выбор программы просмотра/прослушивания");
 const QString t_zapros_pered_peremescheniem_fajla_papki = QStringLiteral("Запрос перед перемещением файла/папки");
 const QString t_zapros_pered_kopirovaniem_fajla_papki = QStringLiteral("Запрос перед копированием файла/папки");
 const QString t_peremeschat_fajly_papki = QStringLiteral("Перемещать файлы/папки");
@@ -1259,7 +1259,7 @@ const QString t_sostavlenie_spiska_fajlov = QStringLiteral("Составлени
 const QString t_sluzhebnaya_papka_nedostupna_dlya_prosmotra = QStringLiteral("Служебная папка недоступна для просмотра");
 const QString t_ne_opredelena_papka_dlya_kopirovaniya = QStringLiteral("Не определена папка для копирования");
 const QString t_sozdajte_novuyu_papku = QStringLiteral("\n\nСоздайте новую папку");
-const QString t_ne_mogu_kopirovat_papku_samu = QStringLiteral("Не могу копировать папку\nсаму в себя");
+const QString t_ne_mogu_kopirovat_papku_samu_v_sebya = QStringLiteral("Не могу копировать папку\nсаму в себя");
 const QString t_preduprezhdat_pered_kopirovaniem = QStringLiteral("Предупреждать перед копированием");
 const QString t_v_papku_2 = QStringLiteral("в папку\n\n");
 const QString t_vsegda_preduprezhdat_pered_peremescheniem = QStringLiteral("Всегда предупреждать перед перемещением");
@@ -1271,7 +1271,7 @@ const QString t_v_sluzhebnoj_papke_operacii_zaprescheny = QStringLiteral("В с�
 const QString t_vybrat_disk_dlya_prosmotra = QStringLiteral("Выбрать диск для просмотра");
 const QString t_udalit_papku = QStringLiteral("Удалить папку");
 const QString t_statistika_fajly_v_papke = QStringLiteral("Статистика (файлы в папке ");
-const QString t_spisok_fajlov_v_papke_i = QStringLiteral("Список файлов в папке и во всех вложенных папках");
+const QString t_spisok_fajlov_v_papke_i_vo_vseh_vlozhennyh = QStringLiteral("Список файлов в папке и во всех вложенных папках");
 const QString t_izmenit_nazvanie_fajla = QStringLiteral("Изменить название файла");
 const QString t_otmetit_vse_foto = QStringLiteral("Отметить все фото");
 const QString t_otmetit_vse_inye_fajly = QStringLiteral("Отметить все иные файлы");
@@ -1316,7 +1316,7 @@ const QString t_ne_najdena = QStringLiteral("\n\nне найдена");
 const QString t_fajly_v_spiske_otsutstvuyut = QStringLiteral("Файлы в списке отсутствуют");
 const QString t_v_spiske = QStringLiteral("\n(в списке - ");
 const QString t_podklyuchennyh_fajlov = QStringLiteral(" подключенных файлов)");
-const QString t_ne_pokazyvat_eto_preduprezhdenie_v = QStringLiteral("Не показывать это предупреждение в дальнейшем");
+const QString t_ne_pokazyvat_eto_preduprezhdenie_v_dalnejshem = QStringLiteral("Не показывать это предупреждение в дальнейшем");
 const QString t_otklyuchit_fajl = QStringLiteral("Отключить файл\n\n");
 const QString t_prekratit_udalenie = QStringLiteral("Прекратить удаление?");
 const QString t_papka_ne_najdena = QStringLiteral("Папка не найдена\n\n");
@@ -1329,7 +1329,7 @@ const QString t_obnaruzheny_propavshie_fajly = QStringLiteral("Обнаруже�
 const QString t_fajlov_5 = QStringLiteral(" файлов)");
 const QString t_takie_fajly_ne_obnaruzheny_2 = QStringLiteral("Такие файлы\nне обнаружены");
 const QString t_propavshie_malye_foto_ne_obnaruzheny = QStringLiteral("Пропавшие \"малые фото\" не обнаружены");
-const QString t_byli_oshibki_pri_zapisi_malyh = QStringLiteral("Были ошибки\nпри записи \"малых фото\"");
+const QString t_byli_oshibki_pri_zapisi_malyh_foto = QStringLiteral("Были ошибки\nпри записи \"малых фото\"");
 const QString t_udalenie_staryh_izobrazhenij = QStringLiteral("Удаление старых изображений ...");
 const QString t_problema_sozdaniya_malogo_foto_dlya = QStringLiteral("Проблема создания \"малого фото\" для\n\n[ ");
 const QString t_fajl_8 = QStringLiteral(" ]\n (файл ");
@@ -1339,14 +1339,14 @@ const QString t_razmer_fajla = QStringLiteral("\nРазмер файла = ");
 const QString t_zvukozapis_2 = QStringLiteral("звукозапись");
 const QString t_podklyuchit = QStringLiteral("Подключить ");
 const QString t_standartnaya_programma_2 = QStringLiteral("Стандартная программа");
-const QString t_prosmotr_video_proslushivanie_zvukozapisej_s = QStringLiteral("Просмотр видео/прослушивание звукозаписей\nс помощью встроенного плэйера\nили обычной программой?");
+const QString t_prosmotr_video_proslushivanie_zvukozapisej_s_pomoschyu_vstroennogo_plejera = QStringLiteral("Просмотр видео/прослушивание звукозаписей\nс помощью встроенного плэйера\nили обычной программой?");
 const QString t_zapros_na_vybor_programmy = QStringLiteral("Запрос на выбор программы");
 const QString t_problemy_podklyucheniya_fajla = QStringLiteral("Проблемы подключения файла\n\n");
 const QString t_prodolzhit_podklyuchenie = QStringLiteral("\n\nПродолжить подключение?");
 const QString t_neponyatno_kakoj_fajl_podklyuchat = QStringLiteral("Непонятно, какой файл подключать");
 const QString t_fajly_bez_ssylok_ne_obnaruzheny = QStringLiteral("Файлы без ссылок\nне обнаружены");
 const QString t_neispolzuemye_fajly_dlya_illyustracii = QStringLiteral("Неиспользуемые файлы \"для иллюстрации\"");
-const QString t_fajly_tolko_dlya_illyustracii_ne = QStringLiteral("Файлы\n\"только для иллюстрации\"\nне обнаружены");
+const QString t_fajly_tolko_dlya_illyustracii_ne_obnaruzheny = QStringLiteral("Файлы\n\"только для иллюстрации\"\nне обнаружены");
 const QString t_otmetit_vse_stroki = QStringLiteral("Отметить все строки?");
 const QString t_predlagat_otmetit_vse_fajly = QStringLiteral("Предлагать отметить все файлы");
 const QString t_ustanovit_odinakovuyu_datu = QStringLiteral("установить одинаковую дату\n");
@@ -1364,23 +1364,23 @@ const QString t_voznikli_problemy = QStringLiteral("\nвозникли проб�
 const QString t_nazvanie_ne_izmeneno = QStringLiteral("Название не изменено\n");
 const QString t_sozdat_osnovnoe_foto_2 = QStringLiteral("Создать основное фото");
 const QString t_propustit = QStringLiteral("Пропустить");
-const QString t_zapros_na_sozdanie_osnovnogo_foto = QStringLiteral("Запрос на создание основного фото из видео");
-const QString t_sozdat_osnovnoe_foto_dlya_videofajla = QStringLiteral("Создать \"Основное Фото\" для видеофайла?\n(при этом немного замедляется\nпроцесс подключения)");
-const QString t_zapros_na_sozdanie_osnovnogo_foto_2 = QStringLiteral("Запрос на создание основного фото из видео");
+const QString t_zapros_na_sozdanie_osnovnogo_foto_iz_video = QStringLiteral("Запрос на создание основного фото из видео");
+const QString t_sozdat_osnovnoe_foto_dlya_videofajla_pri_etom_nemnogo = QStringLiteral("Создать \"Основное Фото\" для видеофайла?\n(при этом немного замедляется\nпроцесс подключения)");
+const QString t_zapros_na_sozdanie_osnovnogo_foto_iz_video_2 = QStringLiteral("Запрос на создание основного фото из видео");
 const QString t_perejti_k_fajlu_osnovnogo_foto = QStringLiteral("Перейти к файлу \"Основного Фото\"");
 const QString t_fajlov_7 = QStringLiteral(" файлов");
 const QString t_kopirovat_v_suschestvuyuschuyu_papku = QStringLiteral("\n\nКопировать в существующую папку?");
 const QString t_v_papku_3 = QStringLiteral("\nв папку\n");
 const QString t_prodolzhit_kopirovanie = QStringLiteral("\n\nПродолжить копирование ?");
 const QString t_ne_skopirovano = QStringLiteral("Не скопировано\n");
-const QString t_ne_opredelen_nabor_ssylok_prodolzhit = QStringLiteral("Не определен набор ссылок\nПродолжить подключение файлов?");
+const QString t_ne_opredelen_nabor_ssylok_prodolzhit_podklyuchenie_fajlov = QStringLiteral("Не определен набор ссылок\nПродолжить подключение файлов?");
 const QString t_snachala_kopirovat_zatem_podklyuchat = QStringLiteral("Сначала копировать, затем подключать");
-const QString t_snachala_kopirovat_podklyuchaemye_fajly_v = QStringLiteral("Сначала копировать\nподключаемые файлы в папку");
+const QString t_snachala_kopirovat_podklyuchaemye_fajly_v_papku = QStringLiteral("Сначала копировать\nподключаемые файлы в папку");
 const QString t_ustanovlennyj_nabor_ssylok = QStringLiteral("Установленный набор ссылок");
 const QString t_novaya_stroka_v_spiske = QStringLiteral("Новая строка в списке: ");
 const QString t_ssylki_ne_budut_ustanovleny = QStringLiteral("Ссылки не будут установлены");
 const QString t_podklyuchenie_kopirovanie_nabora_fajlov = QStringLiteral("Подключение/копирование набора файлов");
-const QString t_kazhdyj_podklyuchennyj_fajl_budet_imet = QStringLiteral("Каждый подключенный файл будет иметь ссылки на:");
+const QString t_kazhdyj_podklyuchennyj_fajl_budet_imet_ssylki_na = QStringLiteral("Каждый подключенный файл будет иметь ссылки на:");
 const QString t_zapros_imeni_fajla = QStringLiteral("Запрос имени файла");
 
 // [31] Documents, row lists, recycle bin, duplicates, reading with another code
@@ -1389,10 +1389,10 @@ const QString t_spisok_uzhe_prosmotrennyh_papok = QStringLiteral("Список �
 const QString t_poisk_po_tipu_foto_dokumenta = QStringLiteral("Поиск по типу фото/документа [");
 const QString t_dobavlenie_strok_v_spisok = QStringLiteral("Добавление строк в список");
 const QString t_programma_prosmotra_proslushivaniya = QStringLiteral("Программа просмотра/прослушивания");
-const QString t_prosmotr_video_proslushivanie_zvukozapisi_vstroennym = QStringLiteral("Просмотр видео, прослушивание звукозаписи встроенным плэйером\nили внешней программой, запускаемой на компьютере \"по умолчанию\"");
+const QString t_prosmotr_video_proslushivanie_zvukozapisi_vstroennym_plejerom_ili_vneshnej = QStringLiteral("Просмотр видео, прослушивание звукозаписи встроенным плэйером\nили внешней программой, запускаемой на компьютере \"по умолчанию\"");
 const QString t_osnovnoe_foto_dlya_2 = QStringLiteral("\"Основное фото\" для");
 const QString t_v_spiske_imeyutsya_stroki = QStringLiteral("В списке имеются строки:");
-const QString t_izobrazhenie_dlya_raskodirovaniya_otsutstvuet_kopirovat = QStringLiteral("Изображение для раскодирования отсутствует\nКопировать файл?");
+const QString t_izobrazhenie_dlya_raskodirovaniya_otsutstvuet_kopirovat_fajl = QStringLiteral("Изображение для раскодирования отсутствует\nКопировать файл?");
 const QString t_udalenie_fajlov_v_korzinu = QStringLiteral("Удаление файлов - в корзину");
 const QString t_vse_fajly_v_parallelnyh_papkah = QStringLiteral("Все файлы в \"параллельных\" папках");
 const QString t_chtenie_spiska = QStringLiteral("Чтение списка");
@@ -1401,11 +1401,11 @@ const QString t_dobavit_stroki_iz_bufera_obmena = QStringLiteral("Добавит
 const QString t_razreshit_udalenie_vsej_informacii = QStringLiteral("Разрешить удаление всей информации");
 const QString t_unichtozhit = QStringLiteral("Уничтожить ?");
 const QString t_otmena_zapisi = QStringLiteral("Отмена записи");
-const QString t_prosmotr_sekretnyh_otklyuchen_snachala_ustanovite = QStringLiteral("Просмотр секретных отключен.\n\nСначала установите\n\"Разрешить просмотр секретных\nстрок и фото/видео\"");
+const QString t_prosmotr_sekretnyh_otklyuchen_snachala_ustanovite_razreshit_prosmotr_sekretnyh = QStringLiteral("Просмотр секретных отключен.\n\nСначала установите\n\"Разрешить просмотр секретных\nстрок и фото/видео\"");
 const QString t_sekretnye_foto_video_otsutstvuyut = QStringLiteral("Секретные фото/видео отсутствуют");
 const QString t_poisk_malyh_foto = QStringLiteral("Поиск \"малых фото\"  ... ");
 const QString t_na_raskodirovannyj = QStringLiteral("\n\nна раскодированный\n\n");
-const QString t_kopirovat_ishodnyj_nezakodirovannyj_fajl_v = QStringLiteral("Копировать исходный незакодированный файл\nв специальную папку\n\n");
+const QString t_kopirovat_ishodnyj_nezakodirovannyj_fajl_v_specialnuyu_papku = QStringLiteral("Копировать исходный незакодированный файл\nв специальную папку\n\n");
 const QString t_zapros_na_kopirovanie = QStringLiteral("запрос на копирование");
 const QString t_zapros_na_kopirovanie_pered_kodirovaniem = QStringLiteral("Запрос на копирование перед кодированием");
 const QString t_udalyat = QStringLiteral("Удалять");
@@ -1427,34 +1427,34 @@ const QString t_ssylki_ne_sovpadayut = QStringLiteral("Ссылки НЕ СОВ�
 const QString t_ssylki_sovpadayut = QStringLiteral("Ссылки совпадают");
 const QString t_prekratit = QStringLiteral("Прекратить");
 const QString t_otmena_sozdaniya_malyh_foto = QStringLiteral("ОТМЕНА\nсоздания\nмалых фото");
-const QString t_prekratit_sozdanie_malyh_foto_vozmozhna = QStringLiteral("Прекратить создание малых фото?\n!!! (возможна потеря данных) !!!");
+const QString t_prekratit_sozdanie_malyh_foto_vozmozhna_poterya_dannyh = QStringLiteral("Прекратить создание малых фото?\n!!! (возможна потеря данных) !!!");
 const QString t_prekratit_kodirovanie = QStringLiteral("Прекратить\nкодирование");
 const QString t_prekratit_kodirovanie_izobrazhenij = QStringLiteral("Прекратить\nкодирование изображений ?");
-const QString t_posle_zapuska_prervat_process_perekodirovaniya = QStringLiteral("После запуска прервать процесс перекодирования НЕВОЗМОЖНО");
-const QString t_posle_zapuska_prervat_process_raskodirovaniya = QStringLiteral("После запуска прервать процесс раскодирования НЕВОЗМОЖНО");
+const QString t_posle_zapuska_prervat_process_perekodirovaniya_nevozmozhno = QStringLiteral("После запуска прервать процесс перекодирования НЕВОЗМОЖНО");
+const QString t_posle_zapuska_prervat_process_raskodirovaniya_nevozmozhno = QStringLiteral("После запуска прервать процесс раскодирования НЕВОЗМОЖНО");
 const QString t_otmecheno = QStringLiteral("Отмечено ");
 const QString t_oshibka_chteniya_fajla = QStringLiteral("Ошибка чтения файла\n\n");
 const QString t_drugoj_kod_dostupa = QStringLiteral("Другой код доступа");
-const QString t_v_spiske_podklyucheniya_vybran_zakodirovannyj = QStringLiteral("В списке подключения выбран закодированный файл");
-const QString t_proverka_chteniya_fajla_s_drugim = QStringLiteral("Проверка чтения файла с другим кодом");
+const QString t_v_spiske_podklyucheniya_vybran_zakodirovannyj_fajl = QStringLiteral("В списке подключения выбран закодированный файл");
+const QString t_proverka_chteniya_fajla_s_drugim_kodom = QStringLiteral("Проверка чтения файла с другим кодом");
 const QString t_drugoj_kod_dlya_chteniya_fajla = QStringLiteral("Другой код\nдля чтения файла");
 const QString t_prochitat_s_drugim_kodom = QStringLiteral("Прочитать с другим кодом");
-const QString t_raskodirovat_s_novym_kodom_zapisat = QStringLiteral("Раскодировать\nс новым кодом,\nзаписать в\nформате JPG");
+const QString t_raskodirovat_s_novym_kodom_zapisat_v_formate_jpg = QStringLiteral("Раскодировать\nс новым кодом,\nзаписать в\nформате JPG");
 
 // [32] Graphic editor: scanning, editing, saving, colours
 const QString t_skanirovanie_graficheskij_redaktor_pechat = QStringLiteral("Сканирование/графический редактор/печать");
 const QString t_skanirovanie_poluchenie_izobrazheniya = QStringLiteral("Сканирование/получение изображения");
 const QString t_udalit_izobrazhenie_iz_spiska = QStringLiteral("Удалить изображение из списка");
 const QString t_skanirovanie = QStringLiteral("Сканирование");
-const QString t_skanirovanie_nabora_stranic_pri_nalichii = QStringLiteral("Сканирование набора страниц при наличии соответствующего устройства");
+const QString t_skanirovanie_nabora_stranic_pri_nalichii_sootvetstvuyuschego_ustrojstva = QStringLiteral("Сканирование набора страниц при наличии соответствующего устройства");
 const QString t_paketnoe_skanirovanie = QStringLiteral(" Пакетное сканирование");
-const QString t_chtenie_fajla_s_posleduyuschim_redaktirovaniem = QStringLiteral("Чтение файла с последующим редактированием и записью");
+const QString t_chtenie_fajla_s_posleduyuschim_redaktirovaniem_i_zapisyu = QStringLiteral("Чтение файла с последующим редактированием и записью");
 const QString t_chtenie_fajla = QStringLiteral(" Чтение файла");
-const QString t_dobavit_vydelennuyu_oblast_v_spisok = QStringLiteral("Добавить выделенную область в список в качестве нового изображения");
+const QString t_dobavit_vydelennuyu_oblast_v_spisok_v_kachestve_novogo = QStringLiteral("Добавить выделенную область в список в качестве нового изображения");
 const QString t_dobavit_vydelennoe_izobrazhenie_v_nabor = QStringLiteral("Добавить выделенное изображение в набор");
-const QString t_vydelit_pryamougolnuyu_oblast_dlya_sozdaniya = QStringLiteral("Выделить прямоугольную область для создания нового изображения в списке");
+const QString t_vydelit_pryamougolnuyu_oblast_dlya_sozdaniya_novogo_izobrazheniya_v = QStringLiteral("Выделить прямоугольную область для создания нового изображения в списке");
 const QString t_udalit_pryamougolnoe_vydelenie = QStringLiteral("Удалить прямоугольное выделение");
-const QString t_dobavit_v_nabor_dlya_redaktirovaniya = QStringLiteral("Добавить в набор для редактирования/печати");
+const QString t_dobavit_v_nabor_dlya_redaktirovaniya_pechati = QStringLiteral("Добавить в набор для редактирования/печати");
 const QString t_ustanovka_daty_dlya_poiska_fajlov = QStringLiteral("Установка даты для поиска файлов");
 const QString t_udalit_vydelenie = QStringLiteral("Удалить выделение");
 const QString t_obrezat_po_vydeleniyu = QStringLiteral("Обрезать по выделению");
@@ -1466,33 +1466,33 @@ const QString t_povorot = QStringLiteral("Поворот");
 const QString t_primenit_preobrazovaniya = QStringLiteral("Применить преобразования");
 const QString t_zapis_fajlov = QStringLiteral("Запись файлов");
 const QString t_zapisat_vybrannoe_izobrazhenie = QStringLiteral("  Записать выбранное изображение");
-const QString t_vybor_diska_vybor_sozdanie_papki = QStringLiteral("Выбор диска, выбор (создание) папки для записи файлов");
-const QString t_vybrat_disk_i_papku_dlya = QStringLiteral(" Выбрать диск и папку для записи файлов");
+const QString t_vybor_diska_vybor_sozdanie_papki_dlya_zapisi_fajlov = QStringLiteral("Выбор диска, выбор (создание) папки для записи файлов");
+const QString t_vybrat_disk_i_papku_dlya_zapisi_fajlov = QStringLiteral(" Выбрать диск и папку для записи файлов");
 const QString t_fajly_izobrazhenij_v_vybrannoj_papke = QStringLiteral("Файлы изображений в выбранной папке");
 const QString t_prosmotrennye_papki = QStringLiteral("Просмотренные папки");
 const QString t_vybor_papki = QStringLiteral("Выбор папки");
 const QString t_spisok_prosmotrennyh_papok = QStringLiteral("Список просмотренных папок");
 const QString t_zapisat_vse_izobrazheniya = QStringLiteral("  Записать ВСЕ изображения");
-const QString t_posle_zapisi_izobrazheniya_v_fajl = QStringLiteral("После записи изображения в файл - удалить из списка");
+const QString t_posle_zapisi_izobrazheniya_v_fajl_udalit_iz_spiska = QStringLiteral("После записи изображения в файл - удалить из списка");
 const QString t_posle_zapisi_udalyat_iz_spiska = QStringLiteral("После записи - удалять из списка");
 const QString t_parametry_redaktora = QStringLiteral("Параметры редактора");
-const QString t_esli_izobrazheniya_v_spiske_zapisany = QStringLiteral("Если изображения в списке записаны в разные папки, то изменять папку для записи");
-const QString t_izmenyat_papku_pri_perehode_k = QStringLiteral("Изменять папку при переходе к изображению в списке");
-const QString t_zapros_pered_izmeneniem_izobrazheniya_posle = QStringLiteral("Запрос перед изменением изображения после редактирования");
+const QString t_esli_izobrazheniya_v_spiske_zapisany_v_raznye_papki = QStringLiteral("Если изображения в списке записаны в разные папки, то изменять папку для записи");
+const QString t_izmenyat_papku_pri_perehode_k_izobrazheniyu_v_spiske = QStringLiteral("Изменять папку при переходе к изображению в списке");
+const QString t_zapros_pered_izmeneniem_izobrazheniya_posle_redaktirovaniya = QStringLiteral("Запрос перед изменением изображения после редактирования");
 const QString t_format_i_kachestvo_zapisi_izobrazhenij = QStringLiteral("Формат и качество записи изображений");
 const QString t_avtomaticheski_formirovat_nazvanie_fajla = QStringLiteral("Автоматически формировать название файла");
-const QString t_k_obschemu_imeni_dobavlyaetsya_poryadkovyj = QStringLiteral("К общему имени добавляется порядковый номер");
+const QString t_k_obschemu_imeni_dobavlyaetsya_poryadkovyj_nomer = QStringLiteral("К общему имени добавляется порядковый номер");
 const QString t_obschee_imya_fajlov_pri_zapisi = QStringLiteral("Общее имя файлов при записи");
 const QString t_format_zapisi_fajlov = QStringLiteral("Формат записи файлов");
-const QString t_kachestvo_zapisi_v_formate_jpg = QStringLiteral("Качество записи в формате JPG - от 70 до 100%");
+const QString t_kachestvo_zapisi_v_formate_jpg_ot_70_do = QStringLiteral("Качество записи в формате JPG - от 70 до 100%");
 const QString t_parametry_skanirovaniya = QStringLiteral("Параметры сканирования");
 const QString t_skanirovanie_so_standartnym_dialogom = QStringLiteral("Сканирование со стандартным диалогом");
-const QString t_skanirovanie_bez_dialoga_c_ustanovlennymi = QStringLiteral("Сканирование без диалога c установленными параметрами:");
+const QString t_skanirovanie_bez_dialoga_c_ustanovlennymi_parametrami = QStringLiteral("Сканирование без диалога c установленными параметрами:");
 const QString t_kachestvo_skanirovaniya_tochek_na_dyujm = QStringLiteral("Качество сканирования (точек на дюйм)");
-const QString t_povorot_90_grad_po_chastovoj = QStringLiteral("Поворот 90 град. ПО частовой стрелке");
-const QString t_povorot_90_grad_protiv_chastovoj = QStringLiteral("Поворот 90 град. ПРОТИВ частовой стрелки");
-const QString t_byli_proizvedeny_izmeneniya_fajly_ne = QStringLiteral("Были произведены изменения, файлы не записаны.\nВсе равно выходим из редактора ?");
-const QString t_ni_odin_skaner_v_sisteme = QStringLiteral("Ни один сканер в системе\nне установлен");
+const QString t_povorot_90_grad_po_chastovoj_strelke = QStringLiteral("Поворот 90 град. ПО частовой стрелке");
+const QString t_povorot_90_grad_protiv_chastovoj_strelki = QStringLiteral("Поворот 90 град. ПРОТИВ частовой стрелки");
+const QString t_byli_proizvedeny_izmeneniya_fajly_ne_zapisany_vse_ravno = QStringLiteral("Были произведены изменения, файлы не записаны.\nВсе равно выходим из редактора ?");
+const QString t_ni_odin_skaner_v_sisteme_ne_ustanovlen = QStringLiteral("Ни один сканер в системе\nне установлен");
 const QString t_data_22 = QStringLiteral(" Дата:   ");
 const QString t_zagruzit_povtorno = QStringLiteral("Загрузить повторно");
 const QString t_perejti_k_foto = QStringLiteral("Перейти к фото");
@@ -1500,23 +1500,23 @@ const QString t_fajl_uzhe_zagruzhen = QStringLiteral("Файл уже загру
 const QString t_ne_vybrana_oblast_dlya_obrezki = QStringLiteral("Не выбрана область для обрезки");
 const QString t_primenit_izmeneiya_izobrazheniya = QStringLiteral("Применить изменеия изображения?");
 const QString t_zapros_na_primenenie_izmenenij = QStringLiteral("Запрос на применение изменений");
-const QString t_sredi_zapisyvaemyh_fajlov_imeyutsya_uzhe = QStringLiteral("Среди записываемых файлов имеются\nуже существующие\n");
+const QString t_sredi_zapisyvaemyh_fajlov_imeyutsya_uzhe_suschestvuyuschie = QStringLiteral("Среди записываемых файлов имеются\nуже существующие\n");
 const QString t_prekratit_zapis = QStringLiteral("Прекратить запись");
 const QString t_zamenyat_fajly = QStringLiteral("Заменять файлы");
 const QString t_perezapisyvat_fajly = QStringLiteral("\n\nПерезаписывать файлы?");
 const QString t_kachestvo_izobrazheniya_dlya_formata_jpg = QStringLiteral("Качество изображения для формата JPG = ");
 const QString t_udalit_izobrazhenie_iz_spiska_2 = QStringLiteral(", удалить изображение из списка");
 const QString t_udalit_izobrazheniya_iz_spiska = QStringLiteral(", удалить изображения из списка");
-const QString t_zapisat_vse_izobrazheniya_iz_spiska = QStringLiteral("Записать все изображения из списка с автоматическим формированием названия в указанном в \"Настройках\" формате");
-const QString t_ustrojstvo_paketnogo_skanirovaniya_otsutstvuet_ili = QStringLiteral("Устройство пакетного сканирования\nотсутствует или не готово\n\nПопытаемся продолжить ?");
+const QString t_zapisat_vse_izobrazheniya_iz_spiska_s_avtomaticheskim_formirovaniem = QStringLiteral("Записать все изображения из списка с автоматическим формированием названия в указанном в \"Настройках\" формате");
+const QString t_ustrojstvo_paketnogo_skanirovaniya_otsutstvuet_ili_ne_gotovo_popytaemsya = QStringLiteral("Устройство пакетного сканирования\nотсутствует или не готово\n\nПопытаемся продолжить ?");
 const QString t_fajl_uzhe_zagruzhen_prochitat_zanovo = QStringLiteral("Файл уже загружен\nПрочитать заново?");
 const QString t_fajl_ne_zapisan = QStringLiteral("[Файл не записан]");
 const QString t_vybor_skanera = QStringLiteral("   Выбор сканера");
 const QString t_iz_bufera = QStringLiteral(" Из буфера ");
-const QString t_kopirovat_vydelennuyu_oblast_v_bufer = QStringLiteral("Копировать выделенную область в буфер обмена");
+const QString t_kopirovat_vydelennuyu_oblast_v_bufer_obmena = QStringLiteral("Копировать выделенную область в буфер обмена");
 const QString t_izmenit_razreshenie_dpi = QStringLiteral("Изменить разрешение DPI");
 const QString t_pereschet_izobrazheniya = QStringLiteral("Пересчет изображения ...");
-const QString t_izobrazhenie_izmeneno_i_ne_zapisano = QStringLiteral("Изображение изменено и не записано\nВсе равно удалить?");
+const QString t_izobrazhenie_izmeneno_i_ne_zapisano_vse_ravno_udalit = QStringLiteral("Изображение изменено и не записано\nВсе равно удалить?");
 const QString t_cvet_fona_pri_vyrezanii_ovala = QStringLiteral("Цвет фона при вырезании овала");
 const QString t_fon_osnovnogo_okna = QStringLiteral("Фон основного окна");
 const QString t_fon_okna_prosmotra = QStringLiteral("Фон окна просмотра");
@@ -1527,20 +1527,20 @@ const QString t_vybrat_cvet = QStringLiteral("Выбрать цвет");
 const QString t_sozdavat_malye_foto = QStringLiteral("Создавать \"малые фото\"");
 const QString t_ne_sozdavat = QStringLiteral("Не создавать");
 const QString t_ne_sozdavat_malye_foto = QStringLiteral("Не создавать\n\"малые фото\"");
-const QString t_pri_podklyuchenii_izobrazhenij_mogut_sodavatsya = QStringLiteral("При подключении изображений могут содаваться их\nуменьшенные копии для ускорения\nпредварительного просмотра.\nНо это потребует некоторого времени\nт.к. каждое фото должно быть \"прочитано\" и уменьшено.");
-const QString t_sozdavat_malye_foto_dlya_rezhima = QStringLiteral("Создавать \"малые фото\" для режима ускоренного просмотра");
-const QString t_perehod_na_stranicu_testa_zapisi = QStringLiteral("Переход на страницу теста/записи \"малых фото\"");
+const QString t_pri_podklyuchenii_izobrazhenij_mogut_sodavatsya_ih_umenshennye_kopii = QStringLiteral("При подключении изображений могут содаваться их\nуменьшенные копии для ускорения\nпредварительного просмотра.\nНо это потребует некоторого времени\nт.к. каждое фото должно быть \"прочитано\" и уменьшено.");
+const QString t_sozdavat_malye_foto_dlya_rezhima_uskorennogo_prosmotra = QStringLiteral("Создавать \"малые фото\" для режима ускоренного просмотра");
+const QString t_perehod_na_stranicu_testa_zapisi_malyh_foto = QStringLiteral("Переход на страницу теста/записи \"малых фото\"");
 const QString t_chasov_2 = QStringLiteral(" часов ");
 const QString t_chasa = QStringLiteral(" часа ");
 const QString t_minut = QStringLiteral(" минут.");
 const QString t_dlya_4 = QStringLiteral("Для ");
 const QString t_foto_eto_mozhet_zanyat_okolo = QStringLiteral(" фото это может занять около ");
-const QString t_formirovat_obnovlyat_izobrazhenie_predvaritelnogo_prosmotra = QStringLiteral("Формировать/обновлять изображение \"предварительного просмотра\" (EXIF Thumbnail)");
+const QString t_formirovat_obnovlyat_izobrazhenie_predvaritelnogo_prosmotra_exif_thumbnail = QStringLiteral("Формировать/обновлять изображение \"предварительного просмотра\" (EXIF Thumbnail)");
 const QString t_perejti_k_zapisannomu_fajlu = QStringLiteral("Перейти к записанному файлу ?");
 const QString t_chislo_strok_v_spiskah = QStringLiteral("   Число строк в списках:");
 const QString t_perejti_v_papku_zapisi = QStringLiteral("Перейти в папку записи");
 const QString t_chitat_iz_prezhnej_papki = QStringLiteral("Читать из прежней папки");
-const QString t_perejti_v_papku_kuda_zapisan = QStringLiteral("Перейти в папку, куда записан файл?");
+const QString t_perejti_v_papku_kuda_zapisan_fajl = QStringLiteral("Перейти в папку, куда записан файл?");
 const QString t_sprashivat_papku_chteniya_fajla = QStringLiteral("Спрашивать папку чтения файла");
 const QString t_zapros_papki_dlya_chteniya_fajla = QStringLiteral("Запрос папки для чтения файла");
 const QString t_avtoredaktirovanie_2 = QStringLiteral("Авторедактирование");
@@ -1572,27 +1572,27 @@ const QString t_napechatat_stranicu_s_naborom_foto = QStringLiteral("Напеч�
 const QString t_udalit_so_stranicy_pechati = QStringLiteral("Удалить со страницы печати");
 const QString t_vybrat_tochku = QStringLiteral("Выбрать точку");
 const QString t_obnovit_kartinku = QStringLiteral("Обновить картинку");
-const QString t_izmenit_v_fajle_izobrazhenie_predvaritelnogo = QStringLiteral("Изменить в файле изображение предварительного просмотра");
+const QString t_izmenit_v_fajle_izobrazhenie_predvaritelnogo_prosmotra = QStringLiteral("Изменить в файле изображение предварительного просмотра");
 const QString t_shag_smescheniya = QStringLiteral("Шаг смещения");
 const QString t_shag_izmeneniya_razmera = QStringLiteral("Шаг изменения размера (%)");
 const QString t_udalit_izobrazhenie_so_stranicy = QStringLiteral("Удалить изображение со страницы");
-const QString t_dobavit_vybrannoe_izobrazhenie_v_nabor = QStringLiteral("Добавить выбранное изображение в набор для редактирования/печати");
+const QString t_dobavit_vybrannoe_izobrazhenie_v_nabor_dlya_redaktirovaniya_pechati = QStringLiteral("Добавить выбранное изображение в набор для редактирования/печати");
 const QString t_yavlyaetsya_izobrazheniem_dlya_karty = QStringLiteral("\nявляется изображением для карты\n\n");
 const QString t_vse_ravno_udalyat = QStringLiteral("\n\nвсе равно удалять ?");
 
 // [34] File service: missing files, small photos, outside files, sizes
 const QString t_data_poslednego_izmeneniya = QStringLiteral("Дата последнего изменения - ");
-const QString t_ne_najdeny_fajly_na_vneshnih = QStringLiteral("Не найдены файлы на внешних носителях\nCD/DVD/Flash...");
+const QString t_ne_najdeny_fajly_na_vneshnih_nositelyah_cd_dvd = QStringLiteral("Не найдены файлы на внешних носителях\nCD/DVD/Flash...");
 const QString t_udalit_ssylki_na_propavshie_fajly = QStringLiteral("\n\nУдалить ссылки на пропавшие файлы ?\n");
 const QString t_udalenie_ssylok_na_propavshie_fajly = QStringLiteral("Удаление ссылок на пропавшие файлы ...");
-const QString t_ne_najdeny_malye_foto_sozdanie = QStringLiteral("Не найдены \"Малые фото\".\nСоздание \"Малых фото\" требует времени.");
+const QString t_ne_najdeny_malye_foto_sozdanie_malyh_foto_trebuet = QStringLiteral("Не найдены \"Малые фото\".\nСоздание \"Малых фото\" требует времени.");
 const QString t_zapisat_malye_foto = QStringLiteral("Записать \"Малые фото\"");
 const QString t_otmetit_vse_stroki_2 = QStringLiteral("Отметить все строки");
-const QString t_proverit_nalichie_malyh_foto_zapisat = QStringLiteral("Проверить наличие \"Малых фото\",\nзаписать все отсутствующие дополнительные файлы");
-const QString t_izobrazheniya_dlya_predvaritelnogo_prosmotra_no = QStringLiteral("изображения для предварительного просмотра. Но создание таких изображений требует времени,\n");
-const QString t_t_k_kazhdaya_fotografiya_dolzhna = QStringLiteral("т.к. каждая фотография должна быть загружена и записан дополнительный файл.\n");
-const QString t_zapisat_srazu_vse_nuzhnye_dopolnitelnye = QStringLiteral("записать сразу все нужные дополнительные файлы");
-const QString t_esli_sluchajno_s_pomoschyu_drugih = QStringLiteral("Если случайно с помощью других программ удалены или перемещены фотографии,\n");
+const QString t_proverit_nalichie_malyh_foto_zapisat_vse_otsutstvuyuschie_dopolnitelnye = QStringLiteral("Проверить наличие \"Малых фото\",\nзаписать все отсутствующие дополнительные файлы");
+const QString t_izobrazheniya_dlya_predvaritelnogo_prosmotra_no_sozdanie_takih_izobrazhenij = QStringLiteral("изображения для предварительного просмотра. Но создание таких изображений требует времени,\n");
+const QString t_t_k_kazhdaya_fotografiya_dolzhna_byt_zagruzhena_i = QStringLiteral("т.к. каждая фотография должна быть загружена и записан дополнительный файл.\n");
+const QString t_zapisat_srazu_vse_nuzhnye_dopolnitelnye_fajly = QStringLiteral("записать сразу все нужные дополнительные файлы");
+const QString t_esli_sluchajno_s_pomoschyu_drugih_programm_udaleny_ili = QStringLiteral("Если случайно с помощью других программ удалены или перемещены фотографии,\n");
 const QString t_poisk_otsutstvuyuschih_malyh_foto = QStringLiteral("Поиск отсутствующих \"малых фото\" ...");
 const QString t_vse_malye_foto_najdeny = QStringLiteral("Все малые фото найдены");
 const QString t_problemy_sozdaniya_malogo_foto_dlya = QStringLiteral("Проблемы создания \"Малого фото\" для\n");
@@ -1603,10 +1603,10 @@ const QString t_opredelenie_razmera_fajlov = QStringLiteral("Определен�
 const QString t_vneshnie_fajly_2 = QStringLiteral(" ]\n\n\"внешние\" файлы");
 const QString t_nahodyaschiesya_v_parallelnyh_papkah = QStringLiteral(",\nнаходящиеся в параллельных папках?");
 const QString t_chislo_kopiruemyh_fajlov = QStringLiteral("\nЧисло копируемых файлов - ");
-const QString t_summarnyj_razmer_fajlov_za_predelami = QStringLiteral("\n\nСуммарный размер файлов \"за пределами папки\" = ");
+const QString t_summarnyj_razmer_fajlov_za_predelami_papki = QStringLiteral("\n\nСуммарный размер файлов \"за пределами папки\" = ");
 const QString t_summarnyj_razmer_vneshnih_fajlov = QStringLiteral("\nСуммарный размер внешних файлов = ");
-const QString t_summarnyj_razmer_fajlov_v_parallelnyh = QStringLiteral("\nСуммарный размер файлов в параллельных папках = ");
-const QString t_summarnyj_razmer_fajlov_na_drugih = QStringLiteral("\nСуммарный размер файлов на других носителях = ");
+const QString t_summarnyj_razmer_fajlov_v_parallelnyh_papkah = QStringLiteral("\nСуммарный размер файлов в параллельных папках = ");
+const QString t_summarnyj_razmer_fajlov_na_drugih_nositelyah = QStringLiteral("\nСуммарный размер файлов на других носителях = ");
 const QString t_ne_najdeno_fajlov = QStringLiteral("\n\nНе найдено файлов - ");
 const QString t_iz_nih_na_cd_dvd = QStringLiteral("\nиз них на CD/DVD - ");
 const QString t_panel_poiska = QStringLiteral("Панель поиска");
@@ -1619,7 +1619,7 @@ const QString t_v_papku_4 = QStringLiteral("\nв папку\n| ");
 
 // [35] Secret photos, print page, video frames, picture properties, multi-page photos
 const QString t_spiski = QStringLiteral("Списки");
-const QString t_vse_sekretnye_foto_kotorye_esche = QStringLiteral("Все секретные фото, которые еще не закодированы");
+const QString t_vse_sekretnye_foto_kotorye_esche_ne_zakodirovany = QStringLiteral("Все секретные фото, которые еще не закодированы");
 const QString t_vse_sekretnye_foto_uzhe_zakodirovany = QStringLiteral("Все секретные фото\nуже закодированы");
 const QString t_sekretnye_foto_otsutstvuyut = QStringLiteral("Секретные фото отсутствуют");
 const QString t_foto_so_ssylkami_na = QStringLiteral("Фото со ссылками на ...");
@@ -1633,18 +1633,18 @@ const QString t_izobrazhenie_prochitano_iz_fajla = QStringLiteral("Изобра�
 const QString t_shirina_izobrazheniya = QStringLiteral("\nширина изображения = ");
 const QString t_vysota_izobrazheniya = QStringLiteral("\nвысота изображения = ");
 const QString t_razreshenie = QStringLiteral("\nразрешение = ");
-const QString t_izobrazhenie_izmeneno_i_ne_zapisano_2 = QStringLiteral("\nИзображение изменено и не записано");
+const QString t_izobrazhenie_izmeneno_i_ne_zapisano = QStringLiteral("\nИзображение изменено и не записано");
 const QString t_izmeneniya_ne_primeneny_k_izobrazheniyu = QStringLiteral("\nИзменения не применены к изображению");
 const QString t_svojstva_izobrazheniya = QStringLiteral("Свойства изображения");
 const QString t_kolichestvo_stranic = QStringLiteral("Количество страниц ");
-const QString t_fajl_tolko_dlya_illyustracii_ne = QStringLiteral("Файл \"Только для иллюстрации\" не может быть многостраничным");
+const QString t_fajl_tolko_dlya_illyustracii_ne_mozhet_byt_mnogostranichnym = QStringLiteral("Файл \"Только для иллюстрации\" не может быть многостраничным");
 const QString t_fajl_osnovnogo_izobrazheniya_ne_vybran = QStringLiteral("Файл основного изображения не выбран");
-const QString t_peremeschenie_izobrazhenij_v_polnom_spiske = QStringLiteral("Перемещение изображений - в полном списке ссылок");
+const QString t_peremeschenie_izobrazhenij_v_polnom_spiske_ssylok = QStringLiteral("Перемещение изображений - в полном списке ссылок");
 const QString t_mnogostranichnoe_foto = QStringLiteral("Многостраничное фото");
 const QString t_raspolozhenie_spiska_stranic_pri_prosmotre = QStringLiteral("Расположение списка страниц при просмотре");
 const QString t_stranicy_dokumenta_krome_osnovnoj = QStringLiteral("Страницы документа (кроме основной)");
-const QString t_dobavit_v_spisok_stranic_mnogostranichnogo = QStringLiteral("Добавить в список страниц\nмногостраничного фото");
-const QString t_udalit_iz_spiska_stranic_mnogostranichnogo = QStringLiteral("Удалить из списка страниц\nмногостраничного фото");
+const QString t_dobavit_v_spisok_stranic_mnogostranichnogo_foto = QStringLiteral("Добавить в список страниц\nмногостраничного фото");
+const QString t_udalit_iz_spiska_stranic_mnogostranichnogo_foto = QStringLiteral("Удалить из списка страниц\nмногостраничного фото");
 const QString t_dobavit_stranicu_2 = QStringLiteral("Добавить страницу");
 const QString t_udalit_2 = QStringLiteral("Удалить");
 const QString t_v_nachalo_spiska = QStringLiteral("в начало списка");
@@ -1657,7 +1657,7 @@ const QString t_drugie_daty_kommentarij_adres = QStringLiteral("Другие д�
 const QString t_formirovanie_spiska = QStringLiteral("Формирование списка ");
 const QString t_tolko_izobrazheniya_foto = QStringLiteral("Только изображения (фото)");
 const QString t_tolko_ne_izobrazheniya = QStringLiteral("Только \"НЕ изображения\"");
-const QString t_zamenit_fajl_na_drugoj_sohraniv = QStringLiteral("Заменить файл на другой, сохранив все ссылки и свойства");
+const QString t_zamenit_fajl_na_drugoj_sohraniv_vse_ssylki_i = QStringLiteral("Заменить файл на другой, сохранив все ссылки и свойства");
 const QString t_zagruzka_fajla = QStringLiteral("Загрузка файла");
 const QString t_preobrazovaniya = QStringLiteral("Преобразования...");
 const QString t_chtenie_fajla_dlya_redaktirovaniya = QStringLiteral("Чтение файла для редактирования");
@@ -1690,10 +1690,10 @@ const QString t_dobavit_podpis = QStringLiteral("Добавить\nподпис�
 const QString t_pred_sled_stranica = QStringLiteral("Пред./след.страница");
 const QString t_zapros_pered_udaleniem = QStringLiteral("Запрос перед удалением");
 const QString t_vybor_osnovnogo_foto_dlya_alboma = QStringLiteral("Выбор основного фото для альбома");
-const QString t_ogranichit_nabor_foto_video_dlya = QStringLiteral("Ограничить набор фото/видео\nдля отображения в списке,\nиз которого выбираются источники\nдля добавления на страницу Альбома");
-const QString t_v_spiske_foto_video_dlya = QStringLiteral("В списке фото/видео\nдля установки на страницы Альбома");
+const QString t_ogranichit_nabor_foto_video_dlya_otobrazheniya_v_spiske = QStringLiteral("Ограничить набор фото/видео\nдля отображения в списке,\nиз которого выбираются источники\nдля добавления на страницу Альбома");
+const QString t_v_spiske_foto_video_dlya_ustanovki_na_stranicy = QStringLiteral("В списке фото/видео\nдля установки на страницы Альбома");
 const QString t_sformirovany_ogranicheniya_pri_sozdanii_spiska = QStringLiteral("Сформированы ограничения при создании списка:");
-const QString t_v_spiske_tolko_foto_video = QStringLiteral("в списке только фото/видео,\nна которых одновременно представлены");
+const QString t_v_spiske_tolko_foto_video_na_kotoryh_odnovremenno = QStringLiteral("в списке только фото/видео,\nна которых одновременно представлены");
 const QString t_v_spiske_otsutstvuyut_stroki_2 = QStringLiteral("В списке отсутствуют строки");
 const QString t_imeyuschie_ssylki_na_istochniki = QStringLiteral(",\nимеющие ссылки на источники");
 const QString t_i_3 = QStringLiteral("\n [и]   ");
@@ -1726,7 +1726,7 @@ const QString t_nazvanie_novogo_alboma = QStringLiteral("Название нов
 const QString t_povernut_izobrazhenie_2 = QStringLiteral("Повернуть\nизображение");
 const QString t_prosmotr_stranicy = QStringLiteral("Просмотр\nстраницы");
 const QString t_sozdanie_alboma = QStringLiteral("Создание Альбома ...");
-const QString t_ne_mogu_zagruzit_fonovyj_risunok = QStringLiteral("Не могу загрузить фоновый рисунок Альбома");
+const QString t_ne_mogu_zagruzit_fonovyj_risunok_alboma = QStringLiteral("Не могу загрузить фоновый рисунок Альбома");
 const QString t_otsutstvuyut_fonovye_risunki_albomov = QStringLiteral("Отсутствуют фоновые рисунки Альбомов");
 const QString t_spisok_stranic = QStringLiteral("Список страниц");
 const QString t_redaktor_albomov = QStringLiteral("Редактор альбомов");
@@ -1743,9 +1743,9 @@ const QString t_zagruzhaetsya_albom = QStringLiteral("Загружается а�
 
 // [38] Surplus small photos, references to photos
 const QString t_poisk_udalenie_lishnih_malyh_foto = QStringLiteral("Поиск/удаление\nлишних\n\"малых фото\"");
-const QString t_sozdanie_malyh_foto_mozhet_zanyat = QStringLiteral("Создание малых фото может занять\nмного времени, т.к. потребуется загрузка\n");
+const QString t_sozdanie_malyh_foto_mozhet_zanyat_mnogo_vremeni_t = QStringLiteral("Создание малых фото может занять\nмного времени, т.к. потребуется загрузка\n");
 const QString t_fajlov_fotografij = QStringLiteral(" файлов (фотографий)");
-const QString t_perezapis_fajlov_osuschestvlyaetsya_tolko_pri = QStringLiteral("Перезапись файлов осуществляется только\nпри введении правильного кода доступа");
+const QString t_perezapis_fajlov_osuschestvlyaetsya_tolko_pri_vvedenii_pravilnogo_koda = QStringLiteral("Перезапись файлов осуществляется только\nпри введении правильного кода доступа");
 const QString t_poisk_malyh_foto_2 = QStringLiteral("Поиск \"малых фото\"...");
 const QString t_lishnie_malye_foto_ne_obnaruzheny = QStringLiteral("Лишние \"малые фото\" не обнаружены");
 const QString t_udaleno = QStringLiteral("Удалено ");
@@ -1753,46 +1753,46 @@ const QString t_malyh_foto = QStringLiteral(" \"малых фото\"");
 const QString t_ne_udalos_udalit = QStringLiteral("\nНе удалось удалить ");
 const QString t_udalenie_malyh_foto = QStringLiteral("Удаление \"Малых Фото\" [");
 const QString t_chtenie_zapis_spiska = QStringLiteral("Чтение/запись списка");
-const QString t_poisk_foto_nabora_foto_dlya = QStringLiteral("Поиск фото/набора фото\nдля добавления");
+const QString t_poisk_foto_nabora_foto_dlya_dobavleniya = QStringLiteral("Поиск фото/набора фото\nдля добавления");
 const QString t_dobavit_ssylki_na = QStringLiteral("Добавить ссылки\nна [");
 const QString t_foto_4 = QStringLiteral("] фото");
 const QString t_spisok_foto_dlya_dobavleniya = QStringLiteral("Список фото для добавления:");
-const QString t_uzhe_ustanovlennye_ssylki_na_foto = QStringLiteral("Уже установленные ссылки на фото для");
+const QString t_uzhe_ustanovlennye_ssylki_na_foto_dlya = QStringLiteral("Уже установленные ссылки на фото для");
 const QString t_peremestit_2 = QStringLiteral("переместить");
 const QString t_najti_dobavit_ssylku_na_foto = QStringLiteral("Найти/добавить\nссылку на фото");
 const QString t_peremestit_v_nachalo_spiska_ssylok = QStringLiteral("Переместить в начало списка ссылок");
-const QString t_peremestit_na_odnu_poziciyu_v = QStringLiteral("Переместить на одну позицию в начало");
-const QString t_peremestit_na_odnu_poziciyu_v_2 = QStringLiteral("Переместить на одну позицию в конец");
+const QString t_peremestit_na_odnu_poziciyu_v_nachalo = QStringLiteral("Переместить на одну позицию в начало");
+const QString t_peremestit_na_odnu_poziciyu_v_konec = QStringLiteral("Переместить на одну позицию в конец");
 const QString t_peremestit_v_konec_spiska_ssylok = QStringLiteral("Переместить в конец списка ссылок");
-const QString t_dobavit_vybrannoe_foto_v_spisok = QStringLiteral("Добавить выбранное фото в список ссылок для выбранной строки");
-const QString t_sformirovat_nabor_foto_dlya_ustanovki = QStringLiteral("Сформировать набор фото для установки ссылок");
+const QString t_dobavit_vybrannoe_foto_v_spisok_ssylok_dlya_vybrannoj = QStringLiteral("Добавить выбранное фото в список ссылок для выбранной строки");
+const QString t_sformirovat_nabor_foto_dlya_ustanovki_ssylok = QStringLiteral("Сформировать набор фото для установки ссылок");
 const QString t_zapros_pri_udalenii_ssylok = QStringLiteral("Запрос при\nудалении ссылок");
 const QString t_udalit_u = QStringLiteral("Удалить у\n");
 const QString t_ssylok_na_foto = QStringLiteral(" ссылок на фото?");
 const QString t_steret_spisok_2 = QStringLiteral("Стереть\nсписок");
 const QString t_udalit_ssylki_na_2 = QStringLiteral("Удалить ссылки\nна [");
 const QString t_foto_5 = QStringLiteral("] фото");
-const QString t_ssylka_na_eto_foto_uzhe = QStringLiteral("Ссылка на это фото\nуже имеется");
-const QString t_ssylki_na_vse_otmechennye_foto = QStringLiteral("Ссылки на все отмеченные фото\nуже имеются");
+const QString t_ssylka_na_eto_foto_uzhe_imeetsya = QStringLiteral("Ссылка на это фото\nуже имеется");
+const QString t_ssylki_na_vse_otmechennye_foto_uzhe_imeyutsya = QStringLiteral("Ссылки на все отмеченные фото\nуже имеются");
 const QString t_dobavleny_ssylki_na = QStringLiteral("Добавлены ссылки на\n[");
 const QString t_foto_iz = QStringLiteral("] фото из [");
 const QString t_otmechennyh = QStringLiteral("] отмеченных");
 const QString t_ustanovka_ssylki_na_foto = QStringLiteral("Установка ссылки на фото");
-const QString t_poisk_nabora_foto_dlya_ustanovki = QStringLiteral("Поиск набора фото для установки ссылок");
+const QString t_poisk_nabora_foto_dlya_ustanovki_ssylok = QStringLiteral("Поиск набора фото для установки ссылок");
 const QString t_steret_predyduschij_spisok_2 = QStringLiteral("Стереть предыдущий список ?");
 const QString t_takoe_foto_uzhe_imeetsya = QStringLiteral("Такое фото уже имеется");
 const QString t_foto_dlya_stroki_spiska = QStringLiteral("Фото для строки списка");
 
 // [39] Secrecy of references, font size, multi-page photo navigation, printing
-const QString t_pered_zapuskom_testa_neobhodimo_ustanovit = QStringLiteral("Перед запуском теста\nнеобходимо установить код доступа\n(в меню основного экрана:\nРедактор - Код доступа)");
+const QString t_pered_zapuskom_testa_neobhodimo_ustanovit_kod_dostupa_v = QStringLiteral("Перед запуском теста\nнеобходимо установить код доступа\n(в меню основного экрана:\nРедактор - Код доступа)");
 const QString t_u_stroki = QStringLiteral("У строки\n[ ");
-const QString t_kotoraya_stala_ne_sekretnoj_imeyutsya = QStringLiteral(" ],\n которая стала НЕ секретной,\nимеются ссылки на секретные источники.");
+const QString t_kotoraya_stala_ne_sekretnoj_imeyutsya_ssylki_na_sekretnye = QStringLiteral(" ],\n которая стала НЕ секретной,\nимеются ссылки на секретные источники.");
 const QString t_fajly_s_1_ssylkoj = QStringLiteral("Файлы с 1 ссылкой");
 const QString t_peremeschenie_papki = QStringLiteral("ПЕРЕМЕЩЕНИЕ  ПАПКИ");
 const QString t_panel_dopolnit_uslovij = QStringLiteral("Панель дополнит. условий");
-const QString t_pered_redaktirovaniem_neobhodimo_ustanovit_kod = QStringLiteral("Перед редактированием\nнеобходимо установить\nкод доступа");
+const QString t_pered_redaktirovaniem_neobhodimo_ustanovit_kod_dostupa = QStringLiteral("Перед редактированием\nнеобходимо установить\nкод доступа");
 const QString t_razmer_shrifta = QStringLiteral("Размер шрифта");
-const QString t_osnovnoe_foto_otsutstvuet_v_etom = QStringLiteral("Основное фото отсутствует в этом списке.\nПерейти в другую папку?");
+const QString t_osnovnoe_foto_otsutstvuet_v_etom_spiske_perejti_v = QStringLiteral("Основное фото отсутствует в этом списке.\nПерейти в другую папку?");
 const QString t_kopirovanie = QStringLiteral("Копирование...");
 const QString t_napechatat_odno_foto = QStringLiteral("Напечатать одно фото");
 const QString t_napechatat = QStringLiteral("Напечатать");
@@ -1829,18 +1829,18 @@ const QString t_tolko_dlya_illyustracii = QStringLiteral("Только для и
 const QString t_chast_mnogostranichnogo_foto = QStringLiteral("[часть многостраничного фото]");
 const QString t_ustanovit_dlya_vseh_otmechennyh = QStringLiteral("Установить для всех отмеченных\n[  ");
 const QString t_istochnikov_novye_svojstva_fajla = QStringLiteral("  ] источников\nновые свойства файла ?");
-const QString t_ne_zadavat_v_dalnejshem_etot = QStringLiteral("Не задавать в дальнейшем этот вопрос");
+const QString t_ne_zadavat_v_dalnejshem_etot_vopros = QStringLiteral("Не задавать в дальнейшем этот вопрос");
 const QString t_status_ssylok = QStringLiteral("Статус ссылок");
 const QString t_bez_imeni_fajla = QStringLiteral("Без имени файла");
 const QString t_ssylki_spisok_dostupnyh_ssylok = QStringLiteral("Ссылки, список\nдоступных ссылок");
 const QString t_drugie_spiski = QStringLiteral("Другие\nсписки");
 const QString t_sozdat_spisok_dostupnyh_ssylok_2 = QStringLiteral("Создать список\nдоступных ссылок");
-const QString t_dobavit_otmechennye_v_spisok_dostupnyh = QStringLiteral("Добавить отмеченные в\nсписок доступных ссылок");
+const QString t_dobavit_otmechennye_v_spisok_dostupnyh_ssylok = QStringLiteral("Добавить отмеченные в\nсписок доступных ссылок");
 const QString t_steret_spisok_dostupnyh_ssylok_3 = QStringLiteral("Стереть список\nдоступных ссылок");
 const QString t_sozdat_stroku_2 = QStringLiteral("Создать\nстроку");
-const QString t_dobavit_stroku_v_spisok_dostupnyh = QStringLiteral("Добавить строку в\nсписок доступных ссылок");
+const QString t_dobavit_stroku_v_spisok_dostupnyh_ssylok = QStringLiteral("Добавить строку в\nсписок доступных ссылок");
 const QString t_ne_zadana_papka_dlya_kopirovaniya = QStringLiteral("Не задана папка для копирования");
-const QString t_vozmozhny_problemy_pri_zapisi_v = QStringLiteral("Возможны проблемы при записи\nв корневой каталог\n");
+const QString t_vozmozhny_problemy_pri_zapisi_v_kornevoj_katalog = QStringLiteral("Возможны проблемы при записи\nв корневой каталог\n");
 const QString t_kopiya = QStringLiteral(" (копия)");
 const QString t_sekretn = QStringLiteral("секретн.");
 const QString t_illyustr = QStringLiteral("иллюстр.");
@@ -1858,7 +1858,7 @@ const QString t_2_kolonki_v_spiske = QStringLiteral("2 колонки в спи�
 const QString t_3_kolonki_v_spiske = QStringLiteral("3 колонки в списке |||");
 const QString t_4_kolonki_v_spiske = QStringLiteral("4 колонки в списке ||||");
 const QString t_5_kolonok_v_spiske = QStringLiteral("5 колонок в списке |||||");
-const QString t_ne_otobrazhat_foto_vybrannoj_stroki = QStringLiteral("НЕ отображать фото выбранной строки списка");
+const QString t_ne_otobrazhat_foto_vybrannoj_stroki_spiska = QStringLiteral("НЕ отображать фото выбранной строки списка");
 const QString t_otobrazhat_foto_vybrannoj_stroki_spiska = QStringLiteral("Отображать фото выбранной строки списка");
 const QString t_sozdat_spisok_iz_fajlov = QStringLiteral("Создать список из файлов:");
 const QString t_ssylki_na_2 = QStringLiteral("Ссылки на\n");
@@ -1875,8 +1875,8 @@ const QString t_spiski_dlya_ssylok = QStringLiteral("Списки\nдля ссы
 const QString t_vse_spiski_2 = QStringLiteral("Все\nсписки");
 const QString t_kopirovat_celikom_papku = QStringLiteral("Копировать целиком папку");
 const QString t_peremestit_celikom_papku = QStringLiteral("Переместить целиком папку");
-const QString t_pri_podklyuchenii_avtomaticheski_ustanavlivat_ssylki = QStringLiteral("При подключении АВТОМАТИЧЕСКИ\nустанавливать ссылки на:");
-const QString t_pri_podklyuchenii_avtomaticheski_sozdavat_malye = QStringLiteral("При подключении автоматически создавать \"Малые фото\"\nдля ускоренного предварительного просмотра");
+const QString t_pri_podklyuchenii_avtomaticheski_ustanavlivat_ssylki_na = QStringLiteral("При подключении АВТОМАТИЧЕСКИ\nустанавливать ссылки на:");
+const QString t_pri_podklyuchenii_avtomaticheski_sozdavat_malye_foto_dlya_uskorennogo = QStringLiteral("При подключении автоматически создавать \"Малые фото\"\nдля ускоренного предварительного просмотра");
 const QString t_kopirovat_otmechennye_fajly = QStringLiteral("Копировать\nотмеченные\nфайлы");
 const QString t_kopirovat_vse_fajly = QStringLiteral("Копировать\nВСЕ\nфайлы");
 const QString t_zapros_na_podtverzhdenie_peremescheniya_fajlov = QStringLiteral("Запрос на\nподтверждение\nперемещения\nфайлов");
@@ -1893,16 +1893,16 @@ const QString t_papka_polzovatelya = QStringLiteral("Папка пользова
 const QString t_polzovatel = QStringLiteral("Пользователь");
 const QString t_moi_foto = QStringLiteral("Мои\nфото...");
 const QString t_fajly_v_vybrannoj_papke = QStringLiteral("Файлы в\nвыбранной папке");
-const QString t_fajly_v_papke_i_vo = QStringLiteral("Файлы в папке и во\nвсех вложенных папках");
+const QString t_fajly_v_papke_i_vo_vseh_vlozhennyh_papkah = QStringLiteral("Файлы в папке и во\nвсех вложенных папках");
 const QString t_vid = QStringLiteral(" Вид ");
 const QString t_istoriya_prosmotra = QStringLiteral("История\nпросмотра");
-const QString t_poisk_fajla_foto_video_na = QStringLiteral("Поиск файла фото/видео на компьютере");
-const QString t_specialnye_papki_moi_dokumenty_moi = QStringLiteral("Специальные папки (Мои документы, Мои картинки...)");
-const QString t_spisok_papok_prosmotrennyh_v_etom = QStringLiteral("Список папок, просмотренных в этом редакторе");
+const QString t_poisk_fajla_foto_video_na_kompyutere = QStringLiteral("Поиск файла фото/видео на компьютере");
+const QString t_specialnye_papki_moi_dokumenty_moi_kartinki = QStringLiteral("Специальные папки (Мои документы, Мои картинки...)");
+const QString t_spisok_papok_prosmotrennyh_v_etom_redaktore = QStringLiteral("Список папок, просмотренных в этом редакторе");
 const QString t_ustanovka_ssylok = QStringLiteral("Установка ссылок");
 const QString t_perejti_k_redaktoru_podklyucheniya = QStringLiteral("Перейти к редактору подключения");
 const QString t_data_skanirovaniya_zapisi = QStringLiteral("Дата сканирования/записи");
-const QString t_fajly_dlya_podklyucheniya_ne_mogut = QStringLiteral("Файлы для подключения\nне могут располагаться\nвнутри служебной папки");
+const QString t_fajly_dlya_podklyucheniya_ne_mogut_raspolagatsya_vnutri_sluzhebnoj = QStringLiteral("Файлы для подключения\nне могут располагаться\nвнутри служебной папки");
 const QString t_perejti_k_redaktoru_karty = QStringLiteral("Перейти к\nредактору карты");
 const QString t_vybrana_stroka_spiska = QStringLiteral("Выбрана строка списка \"");
 const QString t_dlya_vseh_otmechennyh_fajlov = QStringLiteral("Для всех отмеченных файлов (");
@@ -1911,7 +1911,7 @@ const QString t_ustanovit_odinakovuyu_datu_2 = QStringLiteral("Установи�
 const QString t_otmena_ustanovki_daty = QStringLiteral("Отмена\nустановки даты");
 const QString t_ne_pokazyvat_eto_preduprezhdenie = QStringLiteral("не показывать это предупреждение");
 const QString t_dlya_5 = QStringLiteral("Для [");
-const QString t_podklyuchaemyh_izobrazhenij_foto_sozdanie_malyh = QStringLiteral("] подключаемых изображений (фото)\nСоздание \"малых фото\" для ускорения\nпредварительного просмотра может занять\n");
+const QString t_podklyuchaemyh_izobrazhenij_foto_sozdanie_malyh_foto_dlya_uskoreniya = QStringLiteral("] подключаемых изображений (фото)\nСоздание \"малых фото\" для ускорения\nпредварительного просмотра может занять\n");
 const QString t_neskolko_chasov = QStringLiteral("несколько часов");
 const QString t_neskolko_desyatkov_minut = QStringLiteral("несколько десятков минут");
 const QString t_minut_2 = QStringLiteral(" минут");
@@ -1922,20 +1922,20 @@ const QString t_fajl_uzhe_podklyuchen = QStringLiteral("Файл уже подк
 const QString t_podklyuchit_fajl_2 = QStringLiteral("Подключить файл");
 const QString t_podklyuchit_fajly = QStringLiteral("Подключить файлы");
 const QString t_ustanovit_ssylki = QStringLiteral(",\nустановить ссылки");
-const QString t_pri_podklyuchenii_fajlov_avtomaticheski_budut = QStringLiteral("При подключении файлов автоматически\nбудут установлены ссылки на:\n");
+const QString t_pri_podklyuchenii_fajlov_avtomaticheski_budut_ustanovleny_ssylki_na = QStringLiteral("При подключении файлов автоматически\nбудут установлены ссылки на:\n");
 const QString t_bez_ustanovki_ssylok = QStringLiteral(" без\nустановки ссылок");
-const QString t_ne_ukazany_ssylki_dlya_podklyuchaemyh = QStringLiteral("Не указаны ссылки\nдля подключаемых файлов");
-const QString t_ne_preduprezhdat_o_podklyuchenii_bez = QStringLiteral("не предупреждать о подключении без установки ссылок");
+const QString t_ne_ukazany_ssylki_dlya_podklyuchaemyh_fajlov = QStringLiteral("Не указаны ссылки\nдля подключаемых файлов");
+const QString t_ne_preduprezhdat_o_podklyuchenii_bez_ustanovki_ssylok = QStringLiteral("не предупреждать о подключении без установки ссылок");
 const QString t_ustanovit_datu_4 = QStringLiteral("Установить дату");
 const QString t_ustanovit_dlya_vseh_datu = QStringLiteral("Установить ДЛЯ ВСЕХ дату");
 const QString t_dobavit_stroku_dlya_ssylok = QStringLiteral("Добавить\nстроку\nдля ссылок");
 const QString t_sozdat_novuyu_stroku_dlya_ssylok = QStringLiteral("Создать\nновую строку\nдля ссылок");
 const QString t_udalit_stroku_iz_ssylok = QStringLiteral("Удалить\nстроку\nиз ссылок");
 const QString t_fajl_10 = QStringLiteral("Файл ");
-const QString t_kopirovanie_papki_ili_fajlov_iz = QStringLiteral("Копирование папки (или файлов из папки)");
+const QString t_kopirovanie_papki_ili_fajlov_iz_papki = QStringLiteral("Копирование папки (или файлов из папки)");
 const QString t_v_papku_5 = QStringLiteral("в папку");
 const QString t_uzhe_imeyuschiesya_fajly_v_papke = QStringLiteral("Уже имеющиеся файлы в папке ");
-const QString t_sluzhebnaya_papka_programmy_ne_mozhet = QStringLiteral("Служебная папка программы\nне может содержать\nподключаемые файлы");
+const QString t_sluzhebnaya_papka_programmy_ne_mozhet_soderzhat_podklyuchaemye_fajly = QStringLiteral("Служебная папка программы\nне может содержать\nподключаемые файлы");
 const QString t_udalit_fajl_2 = QStringLiteral("Удалить файл\n");
 const QString t_udalit_otmechennye = QStringLiteral("Удалить отмеченные");
 const QString t_fajly_3 = QStringLiteral("файлы (");
@@ -1946,7 +1946,7 @@ const QString t_vybrana_papka = QStringLiteral("Выбрана папка ");
 const QString t_v_spiske_2 = QStringLiteral("В списке \"");
 const QString t_tolko_odna_stroka = QStringLiteral("\" только одна строка\n");
 const QString t_dobavit_dlya_avtomaticheskoj_ustanovki_ssylok = QStringLiteral("\nДобавить для автоматической установки ссылок ?");
-const QString t_dobavit_stroku_v_spisok_avtomaticheskoj = QStringLiteral("Добавить строку в список автоматической установки ссылок");
+const QString t_dobavit_stroku_v_spisok_avtomaticheskoj_ustanovki_ssylok = QStringLiteral("Добавить строку в список автоматической установки ссылок");
 const QString t_sozdat_stroku_v_spiske = QStringLiteral("Создать строку в списке \"");
 const QString t_vse_fajly_2 = QStringLiteral("Все файлы");
 const QString t_tolko_ne_podklyuchennye = QStringLiteral("Только НЕ подключенные");
@@ -1954,7 +1954,7 @@ const QString t_tolko_foto = QStringLiteral("Только фото");
 const QString t_tolko_video = QStringLiteral("Только видео");
 const QString t_tolko_drugie_fajly = QStringLiteral("Только другие файлы");
 const QString t_fajly_v_papke = QStringLiteral("Файлы в папке");
-const QString t_fajly_v_papke_i_vo_2 = QStringLiteral("Файлы в папке и во всех вложенных папках");
+const QString t_fajly_v_papke_i_vo_vseh_vlozhennyh_papkah_2 = QStringLiteral("Файлы в папке и во всех вложенных папках");
 const QString t_dobavit_iz_spiska = QStringLiteral("Добавить из списка \"");
 const QString t_pereschet_podklyuchennyh_fajlov = QStringLiteral("Пересчет подключенных файлов");
 const QString t_podschet_fajlov = QStringLiteral("Подсчет файлов...");
@@ -1967,10 +1967,10 @@ const QString t_peremestit_vse_otmechennye_fajly = QStringLiteral("Переме�
 const QString t_peremestit_vse_fajly = QStringLiteral("Переместить\nВСЕ файлы");
 const QString t_peremestit_papku_2 = QStringLiteral("Переместить папку");
 const QString t_kopirovat_papku_2 = QStringLiteral("Копировать папку");
-const QString t_ne_mogu_kopirovat_papku_samu_2 = QStringLiteral("Не могу копировать папку\n\"саму в себя\"\n");
-const QString t_so_vsemi_fajlami_i_vlozhennymi = QStringLiteral("со всеми файлами и вложенными папками ");
+const QString t_ne_mogu_kopirovat_papku_samu_v_sebya_2 = QStringLiteral("Не могу копировать папку\n\"саму в себя\"\n");
+const QString t_so_vsemi_fajlami_i_vlozhennymi_papkami = QStringLiteral("со всеми файлами и вложенными папками ");
 const QString t_iz_3 = QStringLiteral("\n из [");
-const QString t_ne_zadavat_v_dalnejshem_vopros = QStringLiteral("не задавать в дальнейшем вопрос о копировании/перемещении папок");
+const QString t_ne_zadavat_v_dalnejshem_vopros_o_kopirovanii_peremeschenii = QStringLiteral("не задавать в дальнейшем вопрос о копировании/перемещении папок");
 const QString t_peremeschenie_papki_2 = QStringLiteral("Перемещение папки");
 const QString t_kopirovanie_papki = QStringLiteral("Копирование папки");
 const QString t_voznikli_problemy_2 = QStringLiteral("Возникли проблемы ");
@@ -1993,7 +1993,7 @@ const QString t_izmenyat_nazvaniya_fajlov_prodolzhit_kopirovanie = QStringLitera
 const QString t_otmena_kopirovaniya_2 = QStringLiteral("Отмена\nкопирования");
 const QString t_fajl_s_takim_nazvaniem = QStringLiteral("Файл с таким названием\n\n");
 const QString t_uzhe_suschestvuet_2 = QStringLiteral("\n\nуже существует");
-const QString t_ustanovka_ssylok_pri_podklyuchenii_foto = QStringLiteral("Установка ссылок при подключении фото/видео");
+const QString t_ustanovka_ssylok_pri_podklyuchenii_foto_video = QStringLiteral("Установка ссылок при подключении фото/видео");
 
 // [43] Viewer navigation, date dialog, frames, slide show, site address, qualifier buttons
 const QString t_sleduyuschee_foto_video = QStringLiteral("Следующее фото/видео");
@@ -2003,7 +2003,7 @@ const QString t_poslednee_foto_video = QStringLiteral("Последнее фот
 const QString t_menyu_prosmotra = QStringLiteral("Меню просмотра");
 const QString t_prosmotr_sleduyuschego_foto_video = QStringLiteral("Просмотр следующего\nфото/видео");
 const QString t_menyu_prosmotra_2 = QStringLiteral("Меню\nпросмотра");
-const QString t_schelchok_pravoj_klavishej_myshi_sleduyuschie = QStringLiteral("Щелчок правой клавишей \"мыши\" -\nследующие фото/видео/страница или меню просмотра?\n\n(Выбранный режим будет записан,\nизменение режима - на странице \"Настройка\"\nи в меню просмотра)");
+const QString t_schelchok_pravoj_klavishej_myshi_sleduyuschie_foto_video_stranica = QStringLiteral("Щелчок правой клавишей \"мыши\" -\nследующие фото/видео/страница или меню просмотра?\n\n(Выбранный режим будет записан,\nизменение режима - на странице \"Настройка\"\nи в меню просмотра)");
 const QString t_schelchok_pravoj_klavishej_myshi = QStringLiteral("Щелчок правой клавишей \"мыши\"");
 const QString t_data_23 = QStringLiteral(" Дата ");
 const QString t_god_ne_ustanovlen = QStringLiteral("Год\nне установлен");
@@ -2023,7 +2023,7 @@ const QString t_podgotovka_dannyh = QStringLiteral("Подготовка дан�
 const QString t_schelchok_pravoj_klavishej_sleduyuschee_foto = QStringLiteral("Щелчок правой клавишей = следующее фото");
 const QString t_spisok_avtomaticheskoj_ustanovki_ssylok_stert = QStringLiteral("Список автоматической\nустановки ссылок стерт");
 const QString t_zagruzka = QStringLiteral("Загрузка");
-const QString t_pri_zagruzke_nachat_prosmotr_so = QStringLiteral("При загрузке начать просмотр со списка");
+const QString t_pri_zagruzke_nachat_prosmotr_so_spiska = QStringLiteral("При загрузке начать просмотр со списка");
 const QString t_ne_ustanovleno = QStringLiteral("НЕ УСТАНОВЛЕНО");
 const QString t_poisk_proverka_mnogostranichnyh_foto = QStringLiteral("Поиск/проверка многостраничных фото...");
 const QString t_maksimalnoe_chislo_stranic_v_albome = QStringLiteral("Максимальное число страниц в Альбоме\n\n");
@@ -2055,15 +2055,15 @@ const QString t_v_pervoj_polovine_2 = QStringLiteral("В первой\nполо�
 const QString t_v_seredine_2 = QStringLiteral("В середине");
 const QString t_vo_vtoroj_polovine_2 = QStringLiteral("Во второй\nполовине");
 const QString t_v_konce_2 = QStringLiteral("В конце");
-const QString t_do_4 = QStringLiteral("До");
+const QString t_do_3 = QStringLiteral("До");
 const QString t_posle_2 = QStringLiteral("После");
 const QString t_data_rozhdeniya_3 = QStringLiteral("Дата рождения");
 const QString t_data_smerti_3 = QStringLiteral("Дата смерти");
 
 // [44] File service hints and the editors menu
 const QString t_sozdavat_malye_foto_pri_podklyuchenii = QStringLiteral("Создавать \"Малые фото\" при подключении");
-const QString t_kopirovanie_luchshe_vsego_provodit_privychnym = QStringLiteral("Копирование лучше всего проводить привычным Вам способом");
-const QString t_posle_sostavleniya_spiskov_mozhno_ustanovit = QStringLiteral("После составления списков можно установить ссылки для фотографий на строки этих списков");
+const QString t_kopirovanie_luchshe_vsego_provodit_privychnym_vam_sposobom = QStringLiteral("Копирование лучше всего проводить привычным Вам способом");
+const QString t_posle_sostavleniya_spiskov_mozhno_ustanovit_ssylki_dlya_fotografij = QStringLiteral("После составления списков можно установить ссылки для фотографий на строки этих списков");
 const QString t_avto_ustanovka_ssylok = QStringLiteral("Авто.установка ссылок");
 const QString t_sozdat_stroku_v_spiske_2 = QStringLiteral("Создать\nстроку в списке");
 const QString t_stroka_2 = QStringLiteral("  Строка [");
@@ -2072,7 +2072,7 @@ const QString t_iz_4 = QStringLiteral("] из [");
 const QString t_vse_spiski_3 = QStringLiteral("Все списки");
 const QString t_perejti_v_papku = QStringLiteral("Перейти в папку,\n\n");
 const QString t_kuda_byli_skopirovany_fajly = QStringLiteral("\n\nкуда были скопированы файлы?");
-const QString t_fajl_mozhet_byt_obychnoj_fotografiej = QStringLiteral("\nФайл может быть обычной\nфотографией\nили копией документа.");
+const QString t_fajl_mozhet_byt_obychnoj_fotografiej_ili_kopiej_dokumenta = QStringLiteral("\nФайл может быть обычной\nфотографией\nили копией документа.");
 const QString t_perehod_k_polnomu_redaktoru = QStringLiteral("Переход к\nполному редактору");
 const QString t_ustanovit_osnovnoe_foto_2 = QStringLiteral("Установить основное фото");
 const QString t_sostavlenie_spiskov = QStringLiteral("Составление списков");
@@ -2089,24 +2089,24 @@ const QString t_udalit_kod_dostupa_2 = QStringLiteral("Удалить код д�
 const QString t_zagolovok_alboma = QStringLiteral("Заголовок\nАльбома");
 const QString t_albom = QStringLiteral("Альбом");
 const QString t_poisk_fajla_v_papke_alboma = QStringLiteral("Поиск файла\nв папке Альбома");
-const QString t_fajly_nahodyaschiesya_za_predelami_papki = QStringLiteral("Файлы, находящиеся\nза пределами папки Альбома -\nне подключаются\n\n");
-const QString t_pozhalujsta_pered_podklyucheniem_skopirujte_nuzhnye = QStringLiteral("Пожалуйста, перед подключением\nскопируйте нужные файлы\nв папку Альбома.");
-const QString t_papka_i_vlozhennye_papki_programmy = QStringLiteral("   Папка и вложенные папки программы Альбом");
-const QString t_redaktirovanie_informacii_dlya_alboma_ustanovka = QStringLiteral("Редактирование информации для Альбома, установка (создание) Основного Фото, установка даты.\n");
-const QString t_podklyuchaemye_k_albomu_fajly_dolzhny = QStringLiteral("Подключаемые к Альбому файлы\nдолжны находится внутри папки Альбома\nПожалуйста, скопируйте подключаемые файлы в папку программы");
-const QString t_k_albomu_podklyuchayutsya_fajly_foto = QStringLiteral("К Альбому подключаются файлы (фото/видео...), расположеные в папке,\n");
+const QString t_fajly_nahodyaschiesya_za_predelami_papki_alboma_ne_podklyuchayutsya = QStringLiteral("Файлы, находящиеся\nза пределами папки Альбома -\nне подключаются\n\n");
+const QString t_pozhalujsta_pered_podklyucheniem_skopirujte_nuzhnye_fajly_v_papku = QStringLiteral("Пожалуйста, перед подключением\nскопируйте нужные файлы\nв папку Альбома.");
+const QString t_papka_i_vlozhennye_papki_programmy_albom = QStringLiteral("   Папка и вложенные папки программы Альбом");
+const QString t_redaktirovanie_informacii_dlya_alboma_ustanovka_sozdanie_osnovnogo_foto = QStringLiteral("Редактирование информации для Альбома, установка (создание) Основного Фото, установка даты.\n");
+const QString t_podklyuchaemye_k_albomu_fajly_dolzhny_nahoditsya_vnutri_papki = QStringLiteral("Подключаемые к Альбому файлы\nдолжны находится внутри папки Альбома\nПожалуйста, скопируйте подключаемые файлы в папку программы");
+const QString t_k_albomu_podklyuchayutsya_fajly_foto_video_raspolozhenye_v = QStringLiteral("К Альбому подключаются файлы (фото/видео...), расположеные в папке,\n");
 const QString t_gde_nahoditsya_programma = QStringLiteral("где находится программа.\n");
-const QString t_dlya_podklyucheniya_k_albomu_skopirujte = QStringLiteral("Для подключения к Альбому скопируйте нужные файлы");
+const QString t_dlya_podklyucheniya_k_albomu_skopirujte_nuzhnye_fajly = QStringLiteral("Для подключения к Альбому скопируйте нужные файлы");
 const QString t_v_papku_programmy = QStringLiteral(" в папку программы\n\n");
 const QString t_zapisat_fajl_alboma = QStringLiteral("Записать файл Альбома");
 const QString t_shablony_stranic = QStringLiteral("Шаблоны страниц");
 const QString t_prochitat_fajl_informacii = QStringLiteral("Прочитать файл информации");
-const QString t_steret_vsyu_informaciyu_teksty_ssylki = QStringLiteral("Стереть всю информацию\n(тексты + ссылки на фото... ) ???");
+const QString t_steret_vsyu_informaciyu_teksty_ssylki_na_foto = QStringLiteral("Стереть всю информацию\n(тексты + ссылки на фото... ) ???");
 const QString t_stroki_spiskov_alboma = QStringLiteral("Строки списков Альбома");
 
 // [V2] Current kind title and other window texts
 QString current_kind_title = QStringLiteral("Зельво");
-const QString t_dlya_kopirovaniya_fajlov_vyberite_sozdajte = QStringLiteral("Для копирования файлов выберите/создайте папку в \"Папке Альбома\"");
+const QString t_dlya_kopirovaniya_fajlov_vyberite_sozdajte_papku_v_papke = QStringLiteral("Для копирования файлов выберите/создайте папку в \"Папке Альбома\"");
 const QString t_nastrojki_3 = QStringLiteral("НАСТРОЙКИ");
 const QString t_otklyuchit_istochnik_ot_alboma = QStringLiteral("Отключить источник от Альбома?");
 
@@ -2130,8 +2130,8 @@ const QString t_hobbi = QStringLiteral("Хобби");
 const QString t_albom_2 = QStringLiteral("Альбом");
 const QString t_karta = QStringLiteral("Карта");
 const QString t_albom_nabory_stranic = QStringLiteral("Альбом (наборы страниц)");
-const QString t_dopolnitelno_three = QStringLiteral("Дополнительно 3");
-const QString t_dopolnitelno_four = QStringLiteral("Дополнительно 4");
+const QString t_dopolnitelno_3_2 = QStringLiteral("Дополнительно 3");
+const QString t_dopolnitelno_4 = QStringLiteral("Дополнительно 4");
 
 // [V4] Album searches, backups, writing and new Album
 const QString t_poisk_stroki_v_albome = QStringLiteral("Поиск строки в Альбоме");
@@ -2145,182 +2145,182 @@ const QString t_poisk_fajla_v_albome = QStringLiteral("Поиск файла в 
 const QString t_propavshie_fajly_alboma = QStringLiteral("Пропавшие файлы Альбома");
 const QString t_papka_alboma = QStringLiteral("Папка Альбома");
 const QString t_papka_alboma_2 = QStringLiteral("[Папка Альбома]");
-const QString t_nastoyatelno_rekomenduem_zapisat_rezervnuyu_kopiyu = QStringLiteral("настоятельно рекомендуем записать резервную копию Альбома\n");
+const QString t_nastoyatelno_rekomenduem_zapisat_rezervnuyu_kopiyu_alboma = QStringLiteral("настоятельно рекомендуем записать резервную копию Альбома\n");
 const QString t_poisk_izobrazheniya_v_albome = QStringLiteral("Поиск изображения в Альбоме");
 const QString t_papka_alboma_3 = QStringLiteral("[ ПАПКА АЛЬБОМА ]");
-const QString t_zapisat_izobrazhenie_podklyuchit_k_albomu = QStringLiteral("Записать изображение, подключить к Альбому с отметкой \"файл только для иллюстрации\", установить \"Основное Фото\"");
+const QString t_zapisat_izobrazhenie_podklyuchit_k_albomu_s_otmetkoj_fajl = QStringLiteral("Записать изображение, подключить к Альбому с отметкой \"файл только для иллюстрации\", установить \"Основное Фото\"");
 const QString t_poisk_prochih_fajlov_v_albome = QStringLiteral("Поиск прочих файлов в Альбоме");
 const QString t_poisk_videofajla_v_albome = QStringLiteral("Поиск видеофайла в Альбоме");
-const QString t_poisk_stroki_vo_vseh_spiskah = QStringLiteral("Поиск строки во всех списках Альбома");
-const QString t_udalit_iz_alboma_stroku_i = QStringLiteral("Удалить из Альбома строку и все ссылки на эту строку");
+const QString t_poisk_stroki_vo_vseh_spiskah_alboma = QStringLiteral("Поиск строки во всех списках Альбома");
+const QString t_udalit_iz_alboma_stroku_i_vse_ssylki_na = QStringLiteral("Удалить из Альбома строку и все ссылки на эту строку");
 const QString t_formirovanie_novogo_alboma = QStringLiteral("Формирование нового Альбома");
 const QString t_albom_3 = QStringLiteral("Альбом ");
 const QString t_zapis_alboma = QStringLiteral("Запись Альбома");
-const QString t_spiski_alboma_imeyuschie_stroki_dostupnye = QStringLiteral("Списки Альбома, имеющие строки, доступные для копирования");
+const QString t_spiski_alboma_imeyuschie_stroki_dostupnye_dlya_kopirovaniya = QStringLiteral("Списки Альбома, имеющие строки, доступные для копирования");
 const QString t_sozdat_novyj_albom_2 = QStringLiteral("СОЗДАТЬ НОВЫЙ АЛЬБОМ");
 const QString t_sozdat_novyj_albom_3 = QStringLiteral("Создать новый Альбом");
 const QString t_nazvanie_alboma_2 = QStringLiteral("Название Альбома");
 const QString t_chtenie_alboma = QStringLiteral("Чтение Альбома");
-const QString t_prekratit_chtenie_zapisat_rezervnuyu_kopiyu = QStringLiteral("Прекратить чтение, записать резервную копию Альбома");
+const QString t_prekratit_chtenie_zapisat_rezervnuyu_kopiyu_alboma = QStringLiteral("Прекратить чтение, записать резервную копию Альбома");
 const QString t_kommentarij_k_albomu = QStringLiteral("Комментарий к Альбому");
 const QString t_nastrojki_programmy = QStringLiteral("Настройки программы");
 
 // [V5] Album folder, access code, files outside the Album, disconnecting
-const QString t_poisk_podklyuchennyh_k_albomu_fajlov = QStringLiteral("Поиск подключенных к Альбому файлов в удаляемой папке ...");
+const QString t_poisk_podklyuchennyh_k_albomu_fajlov_v_udalyaemoj_papke = QStringLiteral("Поиск подключенных к Альбому файлов в удаляемой папке ...");
 const QString t_vse_foto_alboma = QStringLiteral("Все фото Альбома");
 const QString t_proverka_alboma = QStringLiteral("Проверка Альбома");
 const QString t_zapis_informacionnogo_fajla_alboma = QStringLiteral("Запись информационного файла Альбома");
-const QString t_v_papke_imeyutsya_fajly_podklyuchennye = QStringLiteral("В папке имеются файлы, подключенные к Альбому\nДля перемещения/уничтожения используйте Редактор Подключения");
-const QString t_pozhalujsta_sohranite_svoj_kod_dostupa = QStringLiteral("Пожалуйста, сохраните свой код доступа и не забудьте записать файл Альбома");
-const QString t_ustanovit_dlya_etogo_alboma_kod = QStringLiteral("Установить для этого Альбома\nкод доступа\n\n");
-const QString t_podklyuchenie_k_albomu_sekretnyh_foto = QStringLiteral("Подключение к Альбому секретных фото не доступно");
-const QString t_preduprezhdat_o_nahozhdenii_fajla_za = QStringLiteral("Предупреждать о нахождении файла за пределами папки Альбома");
+const QString t_v_papke_imeyutsya_fajly_podklyuchennye_k_albomu_dlya = QStringLiteral("В папке имеются файлы, подключенные к Альбому\nДля перемещения/уничтожения используйте Редактор Подключения");
+const QString t_pozhalujsta_sohranite_svoj_kod_dostupa_i_ne_zabudte = QStringLiteral("Пожалуйста, сохраните свой код доступа и не забудьте записать файл Альбома");
+const QString t_ustanovit_dlya_etogo_alboma_kod_dostupa = QStringLiteral("Установить для этого Альбома\nкод доступа\n\n");
+const QString t_podklyuchenie_k_albomu_sekretnyh_foto_ne_dostupno = QStringLiteral("Подключение к Альбому секретных фото не доступно");
+const QString t_preduprezhdat_o_nahozhdenii_fajla_za_predelami_papki_alboma = QStringLiteral("Предупреждать о нахождении файла за пределами папки Альбома");
 const QString t_zapretit_zagruzku_programmy = QStringLiteral("Запретить загрузку программы");
 const QString t_i_prosmotr_alboma = QStringLiteral("и просмотр Альбома");
-const QString t_ustanovka_stepeni_sekretnosti_pri_zagruzke = QStringLiteral("Установка степени секретности при загрузке Альбома");
-const QString t_vy_peremeschaete_papku_s_podlinnikami = QStringLiteral("Вы перемещаете папку с подлинниками секретных файлов в папку Альбома?\n");
+const QString t_ustanovka_stepeni_sekretnosti_pri_zagruzke_alboma = QStringLiteral("Установка степени секретности при загрузке Альбома");
+const QString t_vy_peremeschaete_papku_s_podlinnikami_sekretnyh_fajlov_v = QStringLiteral("Вы перемещаете папку с подлинниками секретных файлов в папку Альбома?\n");
 const QString t_zapisat_albom_2 = QStringLiteral("\nЗаписать Альбом?");
 const QString t_perekodirovanie_alboma = QStringLiteral("Перекодирование Альбома");
 const QString t_v_albome = QStringLiteral("В Альбоме ");
-const QString t_perekodirovat_albom_izmenit_kod_dostupa = QStringLiteral("Перекодировать Альбом (изменить код доступа и перекодировать все закодированные файлы)");
-const QString t_ishodnye_bez_kodirovaniya_fajly_udaleny = QStringLiteral("Исходные (без кодирования) файлы удалены из Альбома и перемещены в папку");
-const QString t_zapisat_fajl_alboma_v_obychnom = QStringLiteral("Записать файл Альбома в обычном (некодированном) формате");
-const QString t_zapisat_fajl_v_nekodirovannom_formate = QStringLiteral("Записать файл в некодированном формате и заменить в Альбоме");
-const QString t_v_albome_uzhe_imelis_zakodirovannye = QStringLiteral("В Альбоме уже имелись закодированные файлы");
+const QString t_perekodirovat_albom_izmenit_kod_dostupa_i_perekodirovat_vse = QStringLiteral("Перекодировать Альбом (изменить код доступа и перекодировать все закодированные файлы)");
+const QString t_ishodnye_bez_kodirovaniya_fajly_udaleny_iz_alboma_i = QStringLiteral("Исходные (без кодирования) файлы удалены из Альбома и перемещены в папку");
+const QString t_zapisat_fajl_alboma_v_obychnom_nekodirovannom_formate = QStringLiteral("Записать файл Альбома в обычном (некодированном) формате");
+const QString t_zapisat_fajl_v_nekodirovannom_formate_i_zamenit_v = QStringLiteral("Записать файл в некодированном формате и заменить в Альбоме");
+const QString t_v_albome_uzhe_imelis_zakodirovannye_fajly = QStringLiteral("В Альбоме уже имелись закодированные файлы");
 const QString t_razreshit_prosmotr_alboma_zapretit = QStringLiteral("Разрешить просмотр Альбома, ЗАПРЕТИТЬ:");
-const QString t_imya_fajla_na_vneshnem_nositele = QStringLiteral("Имя файла на внешнем носителе совпадает\nс именем файла из Альбома,\n\n");
-const QString t_no_data_zapisi_fajla_otlichaetsya = QStringLiteral("\n\nно ДАТА ЗАПИСИ файла отличается\n\nдата в Альбоме: ");
-const QString t_pri_kodirovanii_raskodirovanii_rekomenduetsya_sohranyat = QStringLiteral("При кодировании/раскодировании рекомендуется\nсохранять копии исходных файлов, установив\n[v] копировать исходные файлы.\n\nКопировать исходные файлы в папку\n\n.../Папка Альбома/");
-const QString t_proishodit_podklyuchenie_fajlov_k_albomu = QStringLiteral("Происходит подключение файлов к Альбому\nПожалуйста, подождите");
-const QString t_test_nalichiya_v_albome_fajlov = QStringLiteral("Тест наличия в Альбоме файлов без ссылок");
+const QString t_imya_fajla_na_vneshnem_nositele_sovpadaet_s_imenem = QStringLiteral("Имя файла на внешнем носителе совпадает\nс именем файла из Альбома,\n\n");
+const QString t_no_data_zapisi_fajla_otlichaetsya_data_v_albome = QStringLiteral("\n\nно ДАТА ЗАПИСИ файла отличается\n\nдата в Альбоме: ");
+const QString t_pri_kodirovanii_raskodirovanii_rekomenduetsya_sohranyat_kopii_ishodnyh_fajlov = QStringLiteral("При кодировании/раскодировании рекомендуется\nсохранять копии исходных файлов, установив\n[v] копировать исходные файлы.\n\nКопировать исходные файлы в папку\n\n.../Папка Альбома/");
+const QString t_proishodit_podklyuchenie_fajlov_k_albomu_pozhalujsta_podozhdite = QStringLiteral("Происходит подключение файлов к Альбому\nПожалуйста, подождите");
+const QString t_test_nalichiya_v_albome_fajlov_bez_ssylok = QStringLiteral("Тест наличия в Альбоме файлов без ссылок");
 const QString t_test_malyh_foto_alboma = QStringLiteral("Тест \"малых фото\" Альбома");
 const QString t_podklyuchenie_k_albomu_redaktirovanie = QStringLiteral("Подключение к Альбому, редактирование");
 const QString t_vse_nepodklyuchennye_k_albomu = QStringLiteral("Все неподключенные к Альбому");
 const QString t_vse_podklyuchennye_k_albomu = QStringLiteral("Все подключенные к Альбому");
 const QString t_zapros_pered_udaleniem_iz_alboma = QStringLiteral("Запрос перед удалением из Альбома");
-const QString t_zapros_na_kopirovanie_vnutri_papki = QStringLiteral("Запрос на копирование внутри папки Альбома");
+const QString t_zapros_na_kopirovanie_vnutri_papki_alboma = QStringLiteral("Запрос на копирование внутри папки Альбома");
 const QString t_zapisat_pustoj_albom = QStringLiteral("Записать пустой Альбом");
 const QString t_v_albome_2 = QStringLiteral("В Альбоме \n\n");
 const QString t_otklyuchenie_istochnikov_ot_alboma = QStringLiteral("Отключение источников от Альбома ...");
 const QString t_podklyuchennyh_k_albomun = QStringLiteral(" подключенных к Альбомуn");
 const QString t_otklyuchit_ot_alboma = QStringLiteral("Отключить от Альбома");
-const QString t_najti_fajly_s_takim_imenem = QStringLiteral("Найти файлы с таким именем в Альбоме");
-const QString t_v_papke_peremeschaemoj_za_predely = QStringLiteral("В папке, перемещаемой за пределы Альбома\nимеются подключенные к Альбому файлы\n\nВыполнить перемещение папки\n");
+const QString t_najti_fajly_s_takim_imenem_v_albome = QStringLiteral("Найти файлы с таким именем в Альбоме");
+const QString t_v_papke_peremeschaemoj_za_predely_alboma_imeyutsya_podklyuchennye = QStringLiteral("В папке, перемещаемой за пределы Альбома\nимеются подключенные к Альбому файлы\n\nВыполнить перемещение папки\n");
 const QString t_v_papku_alboma = QStringLiteral("в папку Альбома");
-const QString t_kopirovanie_papki_so_vsemi_vlozhennymi = QStringLiteral("КОПИРОВАНИЕ ПАПКИ\nСО ВСЕМИ ВЛОЖЕННЫМИ ФАЙЛАМИ\n\nКопирование внутри папки Альбома?");
-const QString t_operacii_kopirovaniya_v_sluzhebnoj_papke = QStringLiteral("Операции копирования\nв служебной папке Альбома запрещены\n");
-const QString t_spisok_otsutstvuet_perepisat_vse_malye = QStringLiteral("Список отсутствует\n\nПереписать ВСЕ \n\n\"малые фото\" Альбома?");
+const QString t_kopirovanie_papki_so_vsemi_vlozhennymi_fajlami_kopirovanie_vnutri = QStringLiteral("КОПИРОВАНИЕ ПАПКИ\nСО ВСЕМИ ВЛОЖЕННЫМИ ФАЙЛАМИ\n\nКопирование внутри папки Альбома?");
+const QString t_operacii_kopirovaniya_v_sluzhebnoj_papke_alboma_zaprescheny = QStringLiteral("Операции копирования\nв служебной папке Альбома запрещены\n");
+const QString t_spisok_otsutstvuet_perepisat_vse_malye_foto_alboma = QStringLiteral("Список отсутствует\n\nПереписать ВСЕ \n\n\"малые фото\" Альбома?");
 const QString t_za_predelami_papki_alboma = QStringLiteral(" за пределами папки Альбома");
 const QString t_v_parallelnyh_papkah_alboma = QStringLiteral(" в параллельных папках Альбома");
 const QString t_poisk_propavshih_fajlov_alboma = QStringLiteral("Поиск пропавших файлов Альбома");
 const QString t_fajly_za_predelami_alboma_2 = QStringLiteral("Файлы за пределами Альбома");
-const QString t_udalit_vse_propavshie_fajly_iz = QStringLiteral("Удалить все пропавшие файлы из Альбома");
+const QString t_udalit_vse_propavshie_fajly_iz_alboma = QStringLiteral("Удалить все пропавшие файлы из Альбома");
 const QString t_preduprezhdat_ob_otklyuchenii_ot_alboma = QStringLiteral("Предупреждать об отключении от Альбома");
-const QString t_podklyuchennye_k_albomu_fajly_ne = QStringLiteral("Подключенные к Альбому файлы\nне обнаружены");
+const QString t_podklyuchennye_k_albomu_fajly_ne_obnaruzheny = QStringLiteral("Подключенные к Альбому файлы\nне обнаружены");
 const QString t_otklyuchit_fajly = QStringLiteral("Отключить файлы\n");
 const QString t_ot_alboma = QStringLiteral("\n\nот Альбома ?");
-const QString t_poisk_osuschestvlyaetsya_tolko_sredi_podklyuchennyh = QStringLiteral("Поиск осуществляется\nтолько среди подключенных\nк Альбому файлов");
+const QString t_poisk_osuschestvlyaetsya_tolko_sredi_podklyuchennyh_k_albomu_fajlov = QStringLiteral("Поиск осуществляется\nтолько среди подключенных\nк Альбому файлов");
 const QString t_perepisat_vse_malye_foto_alboma = QStringLiteral("Переписать ВСЕ \"малые фото\" Альбома");
 const QString t_nahoditsya_za_predelami_papki_alboma = QStringLiteral("\nнаходится за пределами папки Альбома");
 const QString t_fajly_za_predelami_papki_alboma_2 = QStringLiteral("   Файлы за пределами папки Альбома:   ");
-const QString t_v_tom_chisle_na_smennyh = QStringLiteral("   в том числе - на сменных носителях (CD...):   ");
+const QString t_v_tom_chisle_na_smennyh_nositelyah_cd = QStringLiteral("   в том числе - на сменных носителях (CD...):   ");
 const QString t_nazvanie_v_albome = QStringLiteral("\nНазвание в Альбоме - \"");
-const QString t_fajly_v_papkah_parallelnyh_papke = QStringLiteral("   Файлы в папках, \"параллельных\" папке Альбома:   ");
+const QString t_fajly_v_papkah_parallelnyh_papke_alboma = QStringLiteral("   Файлы в папках, \"параллельных\" папке Альбома:   ");
 const QString t_fajly_v_papke_alboma = QStringLiteral("   Файлы в папке Альбома:   ");
 const QString t_formirovanie_malyh_foto_izobrazhenij_alboma = QStringLiteral("Формирование \"малых фото\" изображений Альбома ...");
-const QString t_fajl_nahoditsya_za_predelami_papki = QStringLiteral("Файл находится\nза пределами папки Альбома");
+const QString t_fajl_nahoditsya_za_predelami_papki_alboma = QStringLiteral("Файл находится\nза пределами папки Альбома");
 
 // [V6] Connecting files, checks, copying outside files into the Album folder
 const QString t_podklyuchit_fajly_k_albomu = QStringLiteral("Подключить файлы к Альбому");
 const QString t_fajlov_podklyuchit_k_albomu_skopirovannye = QStringLiteral("\nфайлов\n\nПодключить к Альбому скопированные?");
 const QString t_k_albomu_budet_podklyucheno = QStringLiteral("К Альбому будет подключено ");
-const QString t_fajly_podklyuchennye_k_albomu_udalyayutsya = QStringLiteral("Файлы, подключенные к Альбому удаляются\nв Редакторе Подключения");
+const QString t_fajly_podklyuchennye_k_albomu_udalyayutsya_v_redaktore_podklyucheniya = QStringLiteral("Файлы, подключенные к Альбому удаляются\nв Редакторе Подключения");
 const QString t_proverka_alboma_poisk_ispravlenie_oshibok = QStringLiteral("Проверка Альбома\nПоиск/исправление\nошибок");
 const QString t_pri_podklyuchenii_foto_k_albomu = QStringLiteral("При подключении фото к Альбому");
-const QString t_zapisano_s_drugim_imenem_zamenit = QStringLiteral("\nзаписано с другим именем\nЗаменить в Альбоме ссылку на другой файл?");
+const QString t_zapisano_s_drugim_imenem_zamenit_v_albome_ssylku = QStringLiteral("\nзаписано с другим именем\nЗаменить в Альбоме ссылку на другой файл?");
 const QString t_poisk_fajla_izobrazheniya_v_albome = QStringLiteral("Поиск файла изображения в Альбоме");
 const QString t_albom_4 = QStringLiteral(" Альбом ");
-const QString t_vybor_fajla_izobrazheniya_sredi_podklyuchennyh = QStringLiteral("Выбор файла изображения среди подключенных к Альбому");
+const QString t_vybor_fajla_izobrazheniya_sredi_podklyuchennyh_k_albomu = QStringLiteral("Выбор файла изображения среди подключенных к Альбому");
 const QString t_prekratit_podklyuchenie_fajlov_k_albomu = QStringLiteral("Прекратить подключение файлов\nк Альбому ?");
 const QString t_test_nalichiya_fajlov_v_albome = QStringLiteral("Тест наличия файлов в Альбоме");
 const QString t_poisk_v_albome_fajlov = QStringLiteral("Поиск в Альбоме файлов:");
 const QString t_zamenit_v_albome_kodirovannyj_fajl = QStringLiteral("Заменить в Альбоме кодированный файл\n\n");
-const QString t_v_papke_alboma_obnaruzheny_lishnie = QStringLiteral("В папке Альбома обнаружены лишние\nфайлы \"малых фото\"");
+const QString t_v_papke_alboma_obnaruzheny_lishnie_fajly_malyh_foto = QStringLiteral("В папке Альбома обнаружены лишние\nфайлы \"малых фото\"");
 const QString t_udalit_vsyu_informaciyu_iz_alboma = QStringLiteral("Удалить ВСЮ информацию\nиз Альбома?");
-const QString t_unichtozhenie_vsej_informacii_v_albome = QStringLiteral("Уничтожение всей информации в Альбоме,\nудаление всех \"малых фото\" с диска");
-const QString t_vse_fajly_za_predelami_papki = QStringLiteral("Все файлы за пределами папки Альбома");
-const QString t_malye_foto_formiruyutsya_avtomaticheski_pri = QStringLiteral("\"Малые фото\" формируются автоматически при просмотре Альбома, но желательно\n");
-const QString t_pri_podklyuchenii_fotografij_k_albomu = QStringLiteral("При подключении фотографий к Альбому желательно сформировать \"Малые фото\" -\n");
-const QString t_proverit_nalichie_fajlov_podklyuchennyh_k = QStringLiteral("Проверить наличие файлов, подключенных к Альбому, удалить ссылки на пропавшие файлы");
-const QString t_podklyuchennye_k_albomu_to_zhelatelno = QStringLiteral("подключенные к Альбому, то желательно удалить ссылки на эти пропавшие файлы.");
-const QString t_otmetit_vse_podklyuchennye_k_albomu = QStringLiteral("Отметить все подключенные к Альбому файлы");
-const QString t_otmetit_vse_nepodklyuchennye_k_albomu = QStringLiteral("Отметить все неподключенные к Альбому файлы");
+const QString t_unichtozhenie_vsej_informacii_v_albome_udalenie_vseh_malyh = QStringLiteral("Уничтожение всей информации в Альбоме,\nудаление всех \"малых фото\" с диска");
+const QString t_vse_fajly_za_predelami_papki_alboma = QStringLiteral("Все файлы за пределами папки Альбома");
+const QString t_malye_foto_formiruyutsya_avtomaticheski_pri_prosmotre_alboma_no = QStringLiteral("\"Малые фото\" формируются автоматически при просмотре Альбома, но желательно\n");
+const QString t_pri_podklyuchenii_fotografij_k_albomu_zhelatelno_sformirovat_malye = QStringLiteral("При подключении фотографий к Альбому желательно сформировать \"Малые фото\" -\n");
+const QString t_proverit_nalichie_fajlov_podklyuchennyh_k_albomu_udalit_ssylki = QStringLiteral("Проверить наличие файлов, подключенных к Альбому, удалить ссылки на пропавшие файлы");
+const QString t_podklyuchennye_k_albomu_to_zhelatelno_udalit_ssylki_na = QStringLiteral("подключенные к Альбому, то желательно удалить ссылки на эти пропавшие файлы.");
+const QString t_otmetit_vse_podklyuchennye_k_albomu_fajly = QStringLiteral("Отметить все подключенные к Альбому файлы");
+const QString t_otmetit_vse_nepodklyuchennye_k_albomu_fajly = QStringLiteral("Отметить все неподключенные к Альбому файлы");
 const QString t_vsego_fajlov_v_albome = QStringLiteral("Всего файлов в Альбоме: ");
-const QString t_iz_nih_za_predelami_papki = QStringLiteral("\nИз них за пределами Папки Альбома: ");
+const QString t_iz_nih_za_predelami_papki_alboma = QStringLiteral("\nИз них за пределами Папки Альбома: ");
 const QString t_kopirovat_v_papku_alboma = QStringLiteral("Копировать в Папку Альбома\n\n[... ");
-const QString t_podklyuchennye_fajly_za_predelami_papki = QStringLiteral("Подключенные файлы\nза пределами Папки Альбома\nне обнаружены");
-const QString t_ne_obnaruzheny_i_ne_skopirovany = QStringLiteral("Не обнаружены и не скопированы файлы Альбома,\nрасположенные на внешних носителях CD/DVD...\n\n[");
-const QString t_prekratit_kopirovanie_fajlov_v_papku = QStringLiteral("\n\nПрекратить копирование файлов\nв Папку Альбома?");
-const QString t_zhelatelno_chtoby_fajly_foto_video = QStringLiteral("Желательно, чтобы файлы фото/видео находились \"внутри Папки Альбома\"\n(это упрощает копирование Альбома на CD/DVD)");
-const QString t_najti_fajly_raspolozhennye_za_predelami = QStringLiteral("Найти файлы, расположенные \"за пределами Папки Альбома\", скопировать в Папку Альбома все внешние файлы");
-const QString t_podschitat_razmer_fajlov_nahodyaschihsya_za = QStringLiteral("Подсчитать размер файлов, находящихся\nза пределами Папки Альбома");
-const QString t_skopirovat_v_papku_alboma_vse = QStringLiteral("Скопировать в Папку Альбома ВСЕ файлы,\nрасположенные за пределами Папки Альбома");
-const QString t_skopirovat_v_papku_alboma_vneshnie = QStringLiteral("Скопировать в Папку Альбома внешние файлы\nЗА ИСКЛЮЧЕНИЕМ расположенных в \"параллельных\" папках");
-const QString t_skopirovat_v_papku_alboma_vneshnie_2 = QStringLiteral("Скопировать в Папку Альбома внешние файлы\nТОЛЬКО из \"параллельных\" папок");
+const QString t_podklyuchennye_fajly_za_predelami_papki_alboma_ne_obnaruzheny = QStringLiteral("Подключенные файлы\nза пределами Папки Альбома\nне обнаружены");
+const QString t_ne_obnaruzheny_i_ne_skopirovany_fajly_alboma_raspolozhennye = QStringLiteral("Не обнаружены и не скопированы файлы Альбома,\nрасположенные на внешних носителях CD/DVD...\n\n[");
+const QString t_prekratit_kopirovanie_fajlov_v_papku_alboma = QStringLiteral("\n\nПрекратить копирование файлов\nв Папку Альбома?");
+const QString t_zhelatelno_chtoby_fajly_foto_video_nahodilis_vnutri_papki = QStringLiteral("Желательно, чтобы файлы фото/видео находились \"внутри Папки Альбома\"\n(это упрощает копирование Альбома на CD/DVD)");
+const QString t_najti_fajly_raspolozhennye_za_predelami_papki_alboma_skopirovat = QStringLiteral("Найти файлы, расположенные \"за пределами Папки Альбома\", скопировать в Папку Альбома все внешние файлы");
+const QString t_podschitat_razmer_fajlov_nahodyaschihsya_za_predelami_papki_alboma = QStringLiteral("Подсчитать размер файлов, находящихся\nза пределами Папки Альбома");
+const QString t_skopirovat_v_papku_alboma_vse_fajly_raspolozhennye_za = QStringLiteral("Скопировать в Папку Альбома ВСЕ файлы,\nрасположенные за пределами Папки Альбома");
+const QString t_skopirovat_v_papku_alboma_vneshnie_fajly_za_isklyucheniem = QStringLiteral("Скопировать в Папку Альбома внешние файлы\nЗА ИСКЛЮЧЕНИЕМ расположенных в \"параллельных\" папках");
+const QString t_skopirovat_v_papku_alboma_vneshnie_fajly_tolko_iz = QStringLiteral("Скопировать в Папку Альбома внешние файлы\nТОЛЬКО из \"параллельных\" папок");
 const QString t_k_albomu_podklyucheno = QStringLiteral("К Альбому подключено ");
 const QString t_nazvanie_v_albome_2 = QStringLiteral("\nНазвание в Альбоме: [ ");
-const QString t_sredi_podklyuchaemyh_fajlov_imeyutsya_fajly = QStringLiteral("Среди подключаемых файлов имеются файлы,\nрасположенные за пределами\nпапки Альбома\n(");
+const QString t_sredi_podklyuchaemyh_fajlov_imeyutsya_fajly_raspolozhennye_za_predelami = QStringLiteral("Среди подключаемых файлов имеются файлы,\nрасположенные за пределами\nпапки Альбома\n(");
 const QString t_najti_fajl_v_albome = QStringLiteral("Найти файл в Альбоме");
 const QString t_vse_foto_alboma_v_nabor = QStringLiteral("Все фото Альбома - в набор");
 const QString t_vse_foto_alboma_v_spisok = QStringLiteral("Все фото Альбома -\nв список");
-const QString t_najti_foto_v_albome_i = QStringLiteral("Найти фото в Альбоме и добавить в список ссылок");
+const QString t_najti_foto_v_albome_i_dobavit_v_spisok = QStringLiteral("Найти фото в Альбоме и добавить в список ссылок");
 
 // [V7] Album folder navigation, connecting and disconnecting files, main photo of the Album
 const QString t_poisk_malyh_foto_v_albome = QStringLiteral("Поиск \"малых фото\" в Альбоме...");
-const QString t_otsutstvuyut_fajly_raspolozhennye_za_predelami = QStringLiteral("Отсутствуют файлы, расположенные\nза пределами Папки Альбома");
+const QString t_otsutstvuyut_fajly_raspolozhennye_za_predelami_papki_alboma = QStringLiteral("Отсутствуют файлы, расположенные\nза пределами Папки Альбома");
 const QString t_snachala_otklyuchite_rezhim_kopirovaniya_alboma = QStringLiteral("Сначала отключите режим\nкопирования Альбома");
 const QString t_pereschet_alboma = QStringLiteral("Пересчет Альбома...");
-const QString t_dlya_vseh_podklyuchennyh_k_albomu = QStringLiteral("Для всех подключенных к Альбому\nфайлов [");
-const QString t_sredi_otmechennyh_fajlov_net_podklyuchennyh = QStringLiteral("Среди отмеченных файлов\nнет подключенных к Альбому");
+const QString t_dlya_vseh_podklyuchennyh_k_albomu_fajlov = QStringLiteral("Для всех подключенных к Альбому\nфайлов [");
+const QString t_sredi_otmechennyh_fajlov_net_podklyuchennyh_k_albomu = QStringLiteral("Среди отмеченных файлов\nнет подключенных к Альбому");
 const QString t_nazvanie_fajla_v_albome = QStringLiteral("Название файла в Альбоме");
 const QString t_novyj_albom = QStringLiteral("Новый Альбом");
-const QString t_spisok_papok_s_fajlami_kotorye = QStringLiteral("Список папок с файлами, которые были подключены к Альбому");
-const QString t_perehod_k_papke_v_kotoroj = QStringLiteral("Переход к папке, в которой установлен Альбом");
+const QString t_spisok_papok_s_fajlami_kotorye_byli_podklyucheny_k = QStringLiteral("Список папок с файлами, которые были подключены к Альбому");
+const QString t_perehod_k_papke_v_kotoroj_ustanovlen_albom = QStringLiteral("Переход к папке, в которой установлен Альбом");
 const QString t_poisk_fajla_v_albome_2 = QStringLiteral("Поиск файла\nв Альбоме");
 const QString t_perejti_v_papku_alboma = QStringLiteral("Перейти\nв Папку\nАльбома");
 const QString t_podklyuchenie_fajlov_k_albomu = QStringLiteral("Подключение\nфайлов к Альбому");
-const QString t_nahoditsya_za_predelami_papki_alboma_2 = QStringLiteral(" находится\nза пределами Папки Альбома.\n\nПапка для копирования устанавливается\nтолько внутри Папки Альбома.");
-const QString t_podklyuchit_k_albomu_vse_otmechennye = QStringLiteral("Подключить к\nАльбому ВСЕ\nотмеченные файлы");
+const QString t_nahoditsya_za_predelami_papki_alboma_papka_dlya_kopirovaniya = QStringLiteral(" находится\nза пределами Папки Альбома.\n\nПапка для копирования устанавливается\nтолько внутри Папки Альбома.");
+const QString t_podklyuchit_k_albomu_vse_otmechennye_fajly = QStringLiteral("Подключить к\nАльбому ВСЕ\nотмеченные файлы");
 const QString t_podklyuchit_k_albomu_vse_nepodklyuchennye = QStringLiteral("Подключить к\nАльбому ВСЕ\nнеподключенные");
 const QString t_ot_alboma_2 = QStringLiteral(")\nот Альбома");
 const QString t_otklyuchit_fajly_2 = QStringLiteral("Отключить\nфайлы (");
 const QString t_otklyuchit_fajl_2 = QStringLiteral("Отключить файл\n\"");
 const QString t_ot_alboma_3 = QStringLiteral("\"\nот Альбома");
 const QString t_podklyuchit_k_albomu_fajl = QStringLiteral("Подключить\nк Альбому файл\n");
-const QString t_podklyuchaemye_fajly_nahodyatsya_za_predelami = QStringLiteral("Подключаемые файлы находятся за пределами папки Альбома");
-const QString t_podklyuchaemye_fajly_nahodyatsya_na_vneshnem = QStringLiteral("Подключаемые файлы находятся на внешнем носителе.\nНАСТОЯТЕЛЬНО РЕКОМЕНДУЕТСЯ перед подключением\nскопировать их в папку Альбома");
-const QString t_podklyuchaemye_fajly_nahodyatsya_za_predelami_2 = QStringLiteral("Подключаемые файлы находятся за пределами папки Альбома");
+const QString t_podklyuchaemye_fajly_nahodyatsya_za_predelami_papki_alboma = QStringLiteral("Подключаемые файлы находятся за пределами папки Альбома");
+const QString t_podklyuchaemye_fajly_nahodyatsya_na_vneshnem_nositele_nastoyatelno_rekomenduetsya = QStringLiteral("Подключаемые файлы находятся на внешнем носителе.\nНАСТОЯТЕЛЬНО РЕКОМЕНДУЕТСЯ перед подключением\nскопировать их в папку Альбома");
+const QString t_podklyuchaemye_fajly_nahodyatsya_za_predelami_papki_alboma_2 = QStringLiteral("Подключаемые файлы находятся за пределами папки Альбома");
 const QString t_otklyuchit_ot_alboma_fajl = QStringLiteral("Отключить от Альбома файл ?\n");
-const QString t_sredi_udalyaemyh_fajlov_est_podklyuchennye = QStringLiteral("Среди удаляемых файлов есть подключенные к Альбому.");
+const QString t_sredi_udalyaemyh_fajlov_est_podklyuchennye_k_albomu = QStringLiteral("Среди удаляемых файлов есть подключенные к Альбому.");
 const QString t_udalyaemye_fajly_podklyucheny_k_albomu = QStringLiteral("Удаляемые файлы подключены к Альбому.");
 const QString t_otklyuchit_fajly_ot_alboma = QStringLiteral("Отключить файлы от Альбома ?\n");
 const QString t_otklyuchenie_ot_alboma = QStringLiteral("Отключение от Альбома ...");
-const QString t_sredi_otmechennyh_fajlov_net_nepodklyuchennyh = QStringLiteral("Среди отмеченных файлов\nнет неподключенных к Альбому");
+const QString t_sredi_otmechennyh_fajlov_net_nepodklyuchennyh_k_albomu = QStringLiteral("Среди отмеченных файлов\nнет неподключенных к Альбому");
 const QString t_otmena_podklyucheniya_fajlov_k_albomu = QStringLiteral("Отмена подключения\nфайлов к Альбому");
 const QString t_udalit_osnovnoe_foto_alboma = QStringLiteral("Удалить основное фото Альбома");
 const QString t_pokazat_osnovnoe_foto_alboma = QStringLiteral("Показать основное фото Альбома");
 const QString t_udalit_fajl_osnovnogo_foto_alboma = QStringLiteral("Удалить файл\nосновного фото Альбома?");
-const QString t_osnovnoe_foto_alboma_budet_otobrazhatsya = QStringLiteral("Основное фото Альбома будет\nотображаться при загрузке программы");
+const QString t_osnovnoe_foto_alboma_budet_otobrazhatsya_pri_zagruzke_programmy = QStringLiteral("Основное фото Альбома будет\nотображаться при загрузке программы");
 const QString t_ustanovit_osnovnoe_foto_alboma = QStringLiteral("Установить основное фото Альбома");
 const QString t_zvukozapis_iz_alboma = QStringLiteral("Звукозапись из Альбома");
-const QString t_pomimo_fajlov_podklyuchaemyh_k_albomu = QStringLiteral("Помимо файлов, подключаемых к Альбому в папке\n[ ");
+const QString t_pomimo_fajlov_podklyuchaemyh_k_albomu_v_papke = QStringLiteral("Помимо файлов, подключаемых к Альбому в папке\n[ ");
 const QString t_v_papku_alboma_2 = QStringLiteral("\nв папку Альбома\n");
-const QString t_fajly_papki_byli_skopirovany_v = QStringLiteral("Файлы/папки были скопированы в папку Альбома\nПерейти к папке,\nкуда были скопированы файлы ?");
+const QString t_fajly_papki_byli_skopirovany_v_papku_alboma_perejti = QStringLiteral("Файлы/папки были скопированы в папку Альбома\nПерейти к папке,\nкуда были скопированы файлы ?");
 const QString t_perejti_na_stranicu_podklyucheniya = QStringLiteral("Перейти на\nстраницу\nподключения");
-const QString t_v_papku_za_predelami_papki = QStringLiteral("в папку за пределами папки Альбома\n[");
+const QString t_v_papku_za_predelami_papki_alboma = QStringLiteral("в папку за пределами папки Альбома\n[");
 const QString t_vnutr_papki_alboma_v_papku = QStringLiteral("внутрь папки Альбома в папку\n[");
 const QString t_tolko_podklyuchennye_k_albomu = QStringLiteral("Только подключенные к Альбому");
-const QString t_kopirovanie_proizvoditsya_tolko_v_papku = QStringLiteral("Копирование производится\nтолько в \"Папку Альбома\"\nи вложенные папки");
+const QString t_kopirovanie_proizvoditsya_tolko_v_papku_alboma_i_vlozhennye = QStringLiteral("Копирование производится\nтолько в \"Папку Альбома\"\nи вложенные папки");
 const QString t_prekratit_podklyuchenie_fajlov_k_albomu_2 = QStringLiteral("Прекратить\nподключение\nфайлов к Альбому");
 
 // Indexed tables, in index order.
@@ -2391,7 +2391,7 @@ const std::array<QString, 8> date_qualifier_words = {
     t_v_seredine,
     t_vo_vtoroj_polovine,
     t_v_konce,
-    t_do_2,
+    t_do,
     t_posle,
 };
 const std::array<QString, 24> period_names = {
@@ -2497,8 +2497,8 @@ const std::array<QString, 21> default_list_names = {
     t_albom_2,
     t_karta,
     t_albom_nabory_stranic,
-    t_dopolnitelno_three,
-    t_dopolnitelno_four,
+    t_dopolnitelno_3_2,
+    t_dopolnitelno_4,
 };
 
 const QString *const *all_catalogue_texts(int *count)
@@ -2508,10 +2508,10 @@ const QString *const *all_catalogue_texts(int *count)
         &t_povorot_nabora_izobrazhenij,
         &t_fajlov,
         &t_zapisat_fajly,
-        &t_slishkom_dolgij_opros_vneshnih_diskov,
+        &t_slishkom_dolgij_opros_vneshnih_diskov_rezhim_otklyuchen,
         &t_sekretnyj_fajl_prosmotr_otklyuchen,
         &t_empty,
-        &t_ne_udalos_zpisat_maloe_foto,
+        &t_ne_udalos_zpisat_maloe_foto_dlya,
         &t_prodolzhit_zapis,
         &t_prekratit_zapis_malyh_foto,
         &t_prodolzhit,
@@ -2549,16 +2549,16 @@ const QString *const *all_catalogue_texts(int *count)
         &t_vnizu_sprava,
         &t_vnizu_sleva,
         &t_orientaciya_kamery,
-        &t_razreshenie_po_x_i_po,
+        &t_razreshenie_po_x_i_po_y,
         &t_dyujmy,
         &t_santimetry,
         &t_programmnoe_obespechenie,
         &t_nasyschennost_osnovnyh_cvetov_izobrazheniya_0,
         &t_nasyschennost_beloj_tochki_izobrazheniya_0,
         &t_avtorskie_prava,
-        &t_vremya_ekspozicii_ravnoe_skorosti_zatvora,
+        &t_vremya_ekspozicii_ravnoe_skorosti_zatvora_kamery,
         &t_sekund,
-        &t_fakticheskij_indeks_diafragmy_obektiva_vo,
+        &t_fakticheskij_indeks_diafragmy_obektiva_vo_vremya_semki,
         &t_programma_ekspozicii,
         &t_ruchnoj_kontrol,
         &t_standartnaya_programma,
@@ -2568,9 +2568,9 @@ const QString *const *all_catalogue_texts(int *count)
         &t_programma_dejstvij_vysokoskorostnaya_programma,
         &t_portretnyj_rezhim,
         &t_landshaftnyj_rezhim,
-        &t_chuvstvitelnost_pzs_ravnaya_velichine_skorosti,
+        &t_chuvstvitelnost_pzs_ravnaya_velichine_skorosti_ag_hr,
         &t_nomer_versii_exif,
-        &t_srednyaya_stepen_szhatiya_dlya_jpeg,
+        &t_srednyaya_stepen_szhatiya_dlya_jpeg_priblizitelnyj_podschet,
         &t_prioritet_vyderzhki_po_apex,
         &t_fakticheskoe_znachenie_diafragmy_obektiva,
         &t_yarkost_snyatogo_obekta_parametry_yarkosti,
@@ -2594,13 +2594,13 @@ const QString *const *all_catalogue_texts(int *count)
         &t_istochnik_sveta,
         &t_vspyshka_ne_srabotala,
         &t_vspyshka_srabotala,
-        &t_vspyshka_srabotala_no_signal_ob,
-        &t_vspyshka_srabotala_i_signal_ob,
+        &t_vspyshka_srabotala_no_signal_ob_obratnom_svete_ne,
+        &t_vspyshka_srabotala_i_signal_ob_obratnom_svete_poluchen,
         &t_vspyshka_2,
         &t_fokusnoe_rasstoyanie_obektiva,
         &t_mm,
         &t_versiya_flashpix,
-        &t_plotnost_elementov_izobrazheniya_v_polozhenii,
+        &t_plotnost_elementov_izobrazheniya_v_polozhenii_pzs,
         &t_indeks_ekspozicii,
         &t_tip_datchika_izobrazheniya,
         &t_tip_semochnogo_plana,
@@ -2610,7 +2610,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_ne_najden,
         &t_chtenie_pustogo_alboma,
         &t_problemy_opredeleniya_tekuschego_kataloga,
-        &t_ne_mogu_zapisat_fajl_malogo,
+        &t_ne_mogu_zapisat_fajl_malogo_foto_v_katalog,
         &t_prekratit_soobscheniya_o_nevozmozhnosti_zapisi,
         &t_pozhalujsta_snimite_zaschitu_ot_zapisi,
         &t_problemy_s_zapisyu_fajla,
@@ -2620,11 +2620,11 @@ const QString *const *all_catalogue_texts(int *count)
         &t_na_disk,
         &t_oshibka_daty_no,
         &t_ne_mogu_vypolnit_prosmotr_sajta,
-        &t_ne_mogu_zapustit_programmu_po,
-        &t_standartnym_dlya_vashej_ustanovki_windows,
+        &t_ne_mogu_zapustit_programmu_po_umolchaniyu,
+        &t_standartnym_dlya_vashej_ustanovki_windows_sposobom,
         &t_pozhalujsta_izmenite_nastrojki_vashej_sistemy,
-        &t_problemy_pri_zapuske_programmy_po,
-        &t_dannye_byli_izmeneny_i_ne,
+        &t_problemy_pri_zapuske_programmy_po_umolchaniyu,
+        &t_dannye_byli_izmeneny_i_ne_zapisany,
         &t_zavershaem_rabotu_programmy,
         &t_dvojnoj_schelchok_dlya_redaktirovaniya_kommentariya,
         &t_fajly,
@@ -2632,7 +2632,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_preduprezhdenie,
         &t_tekst,
         &t_vy_dejstvitelno_hotite_udalit_albom,
-        &t_v_tekuschem_spiske_otsutstvuyut_foto,
+        &t_v_tekuschem_spiske_otsutstvuyut_foto_dlya_pokaza,
         &t_let,
         &t_vnimanie,
         &t_problemy_chteniya_fajla,
@@ -2718,7 +2718,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_v_seredine,
         &t_vo_vtoroj_polovine,
         &t_v_konce,
-        &t_do_2,
+        &t_do,
         &t_posle,
         &t_yanvar_2,
         &t_fevral_2,
@@ -2768,15 +2768,15 @@ const QString *const *all_catalogue_texts(int *count)
         &t_pervogo_polugodiya,
         &t_vtorogo_polugodiya,
         &t_uchebnogo_goda,
-        &t_oshibka_chteniya_dannyh_slishkom_malenkij,
+        &t_oshibka_chteniya_dannyh_slishkom_malenkij_razmer_fajla,
         &t_ne_poluchaetsya_proigryvanie_zvukovogo_fajla,
         &t_ne_poluchaetsya_prosmotr_videofajla,
-        &t_v_rezhime_redaktirovaniya_alboma_perehody,
+        &t_v_rezhime_redaktirovaniya_alboma_perehody_isklyucheny,
         &t_unichtozhit_fajl,
-        &t_ne_mogu_unichtozhit_fajl_snimite,
-        &t_fajl_tolko_dlya_chteniya_izmenit,
-        &t_ne_udalos_izmenit_prava_na,
-        &t_vydavat_preduprezhdenie_o_podtverzhdenii_udaleniya,
+        &t_ne_mogu_unichtozhit_fajl_snimite_zaschitu_ot_zapisi,
+        &t_fajl_tolko_dlya_chteniya_izmenit_na_vozmozhnost_zapisi,
+        &t_ne_udalos_izmenit_prava_na_zapis_fajla,
+        &t_vydavat_preduprezhdenie_o_podtverzhdenii_udaleniya_fajla_tolko_dlya,
         &t_segodnya,
         &t_prosmotr,
         &t_pauza,
@@ -2790,9 +2790,9 @@ const QString *const *all_catalogue_texts(int *count)
         &t_data_rozhdeniya_2,
         &t_ustanovit_datu,
         &t_razreshit,
-        &t_god_2,
+        &t_god,
         &t_desyatiletie,
-        &t_vek_2,
+        &t_vek,
         &t_zima_nachalo_goda_2,
         &t_vesna_2,
         &t_leto_2,
@@ -2811,13 +2811,13 @@ const QString *const *all_catalogue_texts(int *count)
         &t_problemy_s_zapisyu_fajla_2,
         &t_prokrutka,
         &t_snachala_vyberite_datu_dlya_udaleniya,
-        &t_dannyj_tip_svyazi_mozhet_byt,
-        &t_no_u_vas_on_uzhe,
+        &t_dannyj_tip_svyazi_mozhet_byt_tolko_edinstvennym,
+        &t_no_u_vas_on_uzhe_ustanovlen,
         &t_dlya_2,
         &t_snachala_izmenite_uzhe_ustanovlennuyu_svyaz,
         &t_oshibka_ustanovki_tipa_rodstvennoj_svyazi,
         &t_ustanovit_rodstvennuyu_svyaz,
-        &t_pered_stiraniem_vsej_ranee_vvedennoj,
+        &t_pered_stiraniem_vsej_ranee_vvedennoj_informacii,
         &t_zapisat_rezervnuyu_kopiyu,
         &t_vybor_spiska,
         &t_ne_mogu_otkryt_fajl,
@@ -2829,7 +2829,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_razmer_kartinki,
         &t_pryamougolnaya_oblast_ne_vydelena,
         &t_unichtozhit_vse_ssylki_na,
-        &t_fajl_uzhe_podklyuchen_k_baze,
+        &t_fajl_uzhe_podklyuchen_k_baze_vse_ravno_zamenyat,
         &t_redaktirovanie,
         &t_macro_mode,
         &t_macro,
@@ -2965,7 +2965,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_owner_name,
         &t_camera_serial_number,
         &t_unichtozhit_effekt_krasnyh_glaz,
-        &t_vydelit_oblast_dlya_unichtozheniya_effekta,
+        &t_vydelit_oblast_dlya_unichtozheniya_effekta_krasnyh_glaz,
         &t_pozhalujsta_perezapishite_vse_malye_foto,
         &t_v_redaktore_podklyucheniya_foto_video,
         &t_ne_mogu_sozdat_papku_sph,
@@ -2978,7 +2978,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_obnaruzhen_fajl_zvukovogo_soprovozhdeniya,
         &t_avtomaticheski_podklyuchit_zvukovoj_kommentarij,
         &t_fajl_zvukovogo_soprovozhdeniya_2,
-        &t_v_baze_dannyh_otsutstvuet_kakaya,
+        &t_v_baze_dannyh_otsutstvuet_kakaya_libo_informaciya_zapisyvat,
         &t_sozdat_papku,
         &t_net_nazvaniya_dlya_novoj_papki,
         &t_ne_udalos_sozdat_papku,
@@ -3018,18 +3018,18 @@ const QString *const *all_catalogue_texts(int *count)
         &t_stroka_podskazka_vkl,
         &t_sozdat_spisok,
         &t_sozdat_spisok_dostupnyh_ssylok,
-        &t_udalit_stroku_iz_spiska_dostupnyh,
+        &t_udalit_stroku_iz_spiska_dostupnyh_ssylok,
         &t_sozdat_stroku,
-        &t_sozdat_stroku_i_dobavit_v,
+        &t_sozdat_stroku_i_dobavit_v_spisok_dostupnyh_ssylok,
         &t_dobavit_otmechennye,
-        &t_dobavit_vse_otmechennye_stroki_v,
+        &t_dobavit_vse_otmechennye_stroki_v_spisok_dostupnyh_ssylok,
         &t_steret_spisok_dostupnyh_ssylok,
         &t_udalit_fajl,
         &t_nazvanie,
         &t_servis,
         &t_podklyuchennye_fajly,
         &t_obschee_kolichestvo_podklyuchennyh_istochnikov,
-        &t_v_tom_chisle_na_vneshnih,
+        &t_v_tom_chisle_na_vneshnih_nositelyah,
         &t_zamenit_fajl,
         &t_razmer_2,
         &t_sglazhivanie,
@@ -3064,7 +3064,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_perejti_k_fajlu,
         &t_spisok_dostupnyh_ssylok,
         &t_sozdat_novuyu_stroku_v_spiske,
-        &t_dobavit_v_spisok_dostupnyh_ssylok,
+        &t_dobavit_v_spisok_dostupnyh_ssylok_vse_otmechennye_stroki,
         &t_ustanovit_datu_2,
         &t_sortirovka_vybrannogo_spiska,
         &t_peremeschenie_strok,
@@ -3075,17 +3075,17 @@ const QString *const *all_catalogue_texts(int *count)
         &t_spravka_o_rabote_programmy,
         &t_vybran_spisok_dlya_sortirovki,
         &t_pervaya_data,
-        &t_dobavit_novuyu_stroku_v_vybrannyj,
+        &t_dobavit_novuyu_stroku_v_vybrannyj_spisok,
         &t_udalit_stroku_spiska,
         &t_perejti_k_fajlu_2,
-        &t_perehod_k_redaktoru_podklyucheniya_foto,
+        &t_perehod_k_redaktoru_podklyucheniya_foto_video,
         &t_poisk_stroki_v_vybrannom_spiske,
-        &t_poisk_stroki_tolko_v_tekuschem,
+        &t_poisk_stroki_tolko_v_tekuschem_spiske,
         &t_spiski_dostupnye_dlya_redaktirovaniya,
         &t_novoe_nazvanie_imya,
         &t_nazvanie_imya_vybrannoj_stroki_spiska,
         &t_vybrana_stroka,
-        &t_redaktirovat_kommentarij_k_vybrannoj_stroke,
+        &t_redaktirovat_kommentarij_k_vybrannoj_stroke_spiska,
         &t_ustanovka_daty,
         &t_data_smerti_2,
         &t_dopolnitelnye_daty,
@@ -3093,7 +3093,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_dobavit_dopolnitelnuyu_datu,
         &t_izmenit_dopolnitelnuyu_datu,
         &t_udalit_dopolnitelnuyu_datu,
-        &t_redaktirovat_adres_dlya_vybrannoj_stroki,
+        &t_redaktirovat_adres_dlya_vybrannoj_stroki_spiska,
         &t_video,
         &t_foto,
         &t_istochniki,
@@ -3102,20 +3102,20 @@ const QString *const *all_catalogue_texts(int *count)
         &t_nazvanie_imya_stroki_spiska,
         &t_nazvanie_stroki,
         &t_ustanovit_osnovnoe_foto,
-        &t_ustanovit_izobrazhenie_v_kachestve_osnovnogo,
+        &t_ustanovit_izobrazhenie_v_kachestve_osnovnogo_foto_dlya_vybrannoj,
         &t_vydelit_pryamougolnuyu_oblast,
         &t_snyat_vydelenie,
         &t_obrezat_po_granicam_vydelennoj_oblasti,
         &t_vydelit_ovalnuyu_oblast,
         &t_otmena_preobrazovanij,
         &t_vydelit_pryamougolnuyu_oblast_i_uvelichit,
-        &t_zapisat_fajl_osnovnogo_foto_ustanovit,
+        &t_zapisat_fajl_osnovnogo_foto_ustanovit_osnovnoe_foto,
         &t_sortirovka,
         &t_poisk_dopolnitelnyh_ssylok,
-        &t_rekomenduetsya_pered_provedeniem_sortirovki_zapisat,
+        &t_rekomenduetsya_pered_provedeniem_sortirovki_zapisat_rezervnuyu_kopiyu_informacionnogo,
         &t_sortirovka_po_date,
-        &t_sortirovka_po_date_po_vozrastaniyu,
-        &t_sortirovka_po_date_po_ubyvaniyu,
+        &t_sortirovka_po_date_po_vozrastaniyu_dat,
+        &t_sortirovka_po_date_po_ubyvaniyu_dat,
         &t_vypolnit_sortirovku_po_date,
         &t_ustanovit_novyj_spisok,
         &t_neopredelennye_daty,
@@ -3134,33 +3134,33 @@ const QString *const *all_catalogue_texts(int *count)
         &t_odinakovye_stroki,
         &t_sortirovat_po_date,
         &t_peremestit_v_nachalo_spiska,
-        &t_peremestit_vybrannuyu_stroku_v_nachalo,
+        &t_peremestit_vybrannuyu_stroku_v_nachalo_spiska,
         &t_na_odnu_poziciyu_vverh,
-        &t_peremestit_vybrannuyu_stroku_na_odnu,
+        &t_peremestit_vybrannuyu_stroku_na_odnu_poziciyu_vverh,
         &t_na_odnu_poziciyu_vniz,
-        &t_peremestit_vybrannuyu_stroku_na_odnu_2,
+        &t_peremestit_vybrannuyu_stroku_na_odnu_poziciyu_vniz,
         &t_peremestit_v_konec_spiska,
-        &t_peremestit_vybrannuyu_stroku_v_konec,
+        &t_peremestit_vybrannuyu_stroku_v_konec_spiska,
         &t_vybrannuyu_stroku_spiska,
         &t_ishodnyj_spisok,
         &t_rezultat_sortirovki,
         &t_spisok_posle_sortirovki,
-        &t_peremeschenie_stroki_iz_odnogo_spiska,
+        &t_peremeschenie_stroki_iz_odnogo_spiska_v_drugoj_spisok,
         &t_peremestit_stroku,
         &t_nazvanie_stroki_2,
         &t_iz_spiska,
         &t_v_spisok,
         &t_nazvanie_spiska_2,
-        &t_kopirovat_stroku_a_zatem_unichtozhit,
+        &t_kopirovat_stroku_a_zatem_unichtozhit_v_ishodnom_spiske,
         &t_kopirovat_stroku,
         &t_otkuda_kopirovat_stroku,
         &t_stroka_dlya_kopirovaniya,
         &t_vybor_stroki_dlya_kopirovaniya_peremescheniya,
         &t_kuda_peremeschat_kopirovat_stroku,
-        &t_spisok_v_kotoryj_budet_skopirovana,
+        &t_spisok_v_kotoryj_budet_skopirovana_peremeschena_vybrannaya_stroka,
         &t_gotovye_spiski_otsutstvuyut,
-        &t_sortirovka_ishodnogo_spiska_foto_ne,
-        &t_v_ukazannom_spiske_otsutstvuyut_stroki,
+        &t_sortirovka_ishodnogo_spiska_foto_ne_proizvoditsya,
+        &t_v_ukazannom_spiske_otsutstvuyut_stroki_dlya_sortirovki,
         &t_osnovnoe_foto_dlya,
         &t_ne_mogu_dobavit_foto,
         &t_snachala_vyberite_stroku_dlya_udaleniya,
@@ -3173,7 +3173,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_poisk_fajlov_v_papke_arhiva,
         &t_osnovnoe_foto,
         &t_sozdat_osnovnoe_foto,
-        &t_mozhno_sozdat_osnovnoe_foto_vyrezav,
+        &t_mozhno_sozdat_osnovnoe_foto_vyrezav_chast_fotografii,
         &t_vyrezat_chast_fotografii,
         &t_po_date,
         &t_po_alfavitu,
@@ -3199,8 +3199,8 @@ const QString *const *all_catalogue_texts(int *count)
         &t_vpisat_v_ekran_2,
         &t_standartnyj_razmer,
         &t_kopirovanie_fajlov,
-        &t_perejti_v_papku_kuda_skopirovany,
-        &t_perejti_v_papku_kuda_skopirovany_2,
+        &t_perejti_v_papku_kuda_skopirovany_fajly,
+        &t_perejti_v_papku_kuda_skopirovany_fajly_2,
         &t_otmetit_vse,
         &t_peremeschat,
         &t_v_vybrannoj_papke,
@@ -3223,10 +3223,10 @@ const QString *const *all_catalogue_texts(int *count)
         &t_uvelichit_ugol_po_chasovoj_strelke,
         &t_uvelichit_ugol_protiv_chasovoj_strelki,
         &t_povernut_izobrazhenie_na_ustanovlennyj_ugol,
-        &t_povernut_na_90_gradusov_protiv,
-        &t_povernut_na_90_gradusov_po,
+        &t_povernut_na_90_gradusov_protiv_chasovoj_strelki,
+        &t_povernut_na_90_gradusov_po_chasovoj_strelke,
         &t_pokazyvat_dialog_zapisi,
-        &t_vozmozhnost_zapisat_fajl_s_drugim,
+        &t_vozmozhnost_zapisat_fajl_s_drugim_imenem_i_v,
         &t_perevernut_izobrazhenie,
         &t_povtorno_prochitat_fajl_izobrazheniya,
         &t_zapisat_izmenennyj_fajl_izobrazheniya,
@@ -3249,10 +3249,10 @@ const QString *const *all_catalogue_texts(int *count)
         &t_novoe_nazvanie_foto_video,
         &t_ustanovit_novoe_nazvanie,
         &t_otsutstvuet_spisok_fajlov_dlya_prosmotra,
-        &t_dvojnoj_schelchok_dlya_perehoda_k,
-        &t_dannye_byli_izmeneny_i_ne_2,
+        &t_dvojnoj_schelchok_dlya_perehoda_k_vybrannoj_stroke,
+        &t_dannye_byli_izmeneny_i_ne_zapisany_2,
         &t_prodolzhit_chtenie,
-        &t_versiya_chitaemogo_informacionnogo_fajla_bolshe,
+        &t_versiya_chitaemogo_informacionnogo_fajla_bolshe_versii_programmy_vozmozhny,
         &t_vpisat_proporcionalno,
         &t_bikubicheskoe_medlennyj_algoritm,
         &t_obychnaya_stroka,
@@ -3261,7 +3261,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_formirovanie_tablicy_sravnenij,
         &t_vremya,
         &t_format_2,
-        &t_ne_podderzhivaetsya_dlya_zapisi_pozhalujsta,
+        &t_ne_podderzhivaetsya_dlya_zapisi_pozhalujsta_zapishite_v_drugom,
         &t_zapisat_fajl_2,
         &t_otsutstvuyut_fajly_dlya_podklyucheniya,
         &t_ne_mogu_udalit_papku,
@@ -3271,44 +3271,44 @@ const QString *const *all_catalogue_texts(int *count)
         &t_udalit_datu,
         &t_kommentarij_adres,
         &t_osnovnye_daty,
-        &t_vraschenie_kolesika_myshi_dlya_uvelicheniya,
+        &t_vraschenie_kolesika_myshi_dlya_uvelicheniya_umensheniya_izobrazheniya,
         &t_vybrat,
         &t_ssylki_stroki,
         &t_budut_dobavleny_k_stroke,
         &t_dopolnitelnye_ssylki_ne_obnaruzheny,
-        &t_byli_problemy_pri_ustanovke_rodstvennyh,
+        &t_byli_problemy_pri_ustanovke_rodstvennyh_svyazej,
         &t_problema_ustanovki_rodstvennoj_svyazi,
         &t_he_korrektirovat_oshibochnye_svyazi,
         &t_vozmozhnye_dopolnitelnye_ssylki_ne_obnaruzheny,
         &t_ssylka_na,
-        &t_poisk_stroki_k_kotoroj_mogut,
+        &t_poisk_stroki_k_kotoroj_mogut_byt_dobavleny_ssylki,
         &t_test_dlya_vybrannoj_stroki_spiska,
-        &t_test_dlya_vseh_spiskov_krome,
+        &t_test_dlya_vseh_spiskov_krome_foto_video,
         &t_spiski_imeyuschie_stroki,
         &t_stroka_dlya_dobavleniya_ssylok,
         &t_dobavlenie_ssylok,
-        &t_poisk_stroki_k_kotoroj_budut,
+        &t_poisk_stroki_k_kotoroj_budut_dobavleny_ssylki,
         &t_poisk_stroki_dlya_kopirovaniya_ssylok,
         &t_vybor_stroki,
         &t_dobavit_ssylki,
-        &t_kopirovat_ssylki_tolko_na_foto,
+        &t_kopirovat_ssylki_tolko_na_foto_video,
         &t_dlya_lichnostej_kopirovat_rodstvennye_svyazi,
         &t_kopirovat_vse_ssylki,
         &t_otmette_stroki_s_pravilnymi_ssylkami,
         &t_ssylka_na_2,
-        &t_ustanavlivat_tip_rodstvennoj_svyazi_dlya,
+        &t_ustanavlivat_tip_rodstvennoj_svyazi_dlya_lichnostej,
         &t_nostalgiya,
         &t_beskonechnyj_cikl,
         &t_zvukovoe_soprovozhdenie,
         &t_sluchajnyj_vybor,
         &t_bez_effektov,
         &t_prodolzhitelnost_pokaza_odnogo_slajda_sekundy,
-        &t_problemy_prosmotra_fajla_peremestit_fajl,
+        &t_problemy_prosmotra_fajla_peremestit_fajl_v_spisok_prosmotra,
         &t_zapustit_programmu_po_umolchaniyu,
         &t_kopirovat_izobrazhenie_v_bufer_obmena,
         &t_izmenit_datu,
         &t_izmenit_kommentarij,
-        &t_perejti_k_fajlu_v_redaktore,
+        &t_perejti_k_fajlu_v_redaktore_podklyucheniya,
         &t_ustanovit_nabor_ssylok,
         &t_stroka_podskazka_v_spiske_vkl,
         &t_test_vzaimnyh_ssylok,
@@ -3332,7 +3332,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_sortirovka_peremestit_stroku,
         &t_udalit_vse_otmechennye_stroki,
         &t_stranica,
-        &t_stranica_soderzhit_stroki_vse_ravno,
+        &t_stranica_soderzhit_stroki_vse_ravno_udalit,
         &t_status,
         &t_izmenit_nazvanie_stranicy,
         &t_vpisat_po_vysote,
@@ -3341,7 +3341,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_zagruzka_programmy,
         &t_vkl_vykl_stroki_podskazki_f11,
         &t_poisk_foto_video,
-        &t_udalit_stroku_iz_spiska_dostupnyh_2,
+        &t_udalit_stroku_iz_spiska_dostupnyh_ssylok_2,
         &t_nazvanie_spiska_3,
         &t_predyduschij_kadr,
         &t_sleduyuschij_kadr_2,
@@ -3354,9 +3354,9 @@ const QString *const *all_catalogue_texts(int *count)
         &t_prodolzhit_kodirovanie,
         &t_zakodirovat_vse_fajly,
         &t_fajlov_2,
-        &t_ne_mogu_sozdat_papku_dlya,
+        &t_ne_mogu_sozdat_papku_dlya_zapisi_fajlov,
         &t_kodirovanie_izobrazhenij,
-        &t_v_nazvanii_papki_nezhelatelno_prisutstvie,
+        &t_v_nazvanii_papki_nezhelatelno_prisutstvie_specsimvolov_tochek_i,
         &t_oshibka_v_ustanovke_nazvaniya_papki,
         &t_bez_szhatiya,
         &t_maksimum,
@@ -3371,11 +3371,11 @@ const QString *const *all_catalogue_texts(int *count)
         &t_udalit_iz_spiska,
         &t_fajly_dlya_udaleniya,
         &t_sozdanie_koda_dostupa,
-        &t_fajly_dlya_udaleniya_ili_peremescheniya,
+        &t_fajly_dlya_udaleniya_ili_peremescheniya_v_papku,
         &t_skopirovano,
         &t_fajlov_3,
         &t_ne_mogu_udalit_ishodnyj_fajl,
-        &t_ne_mogu_skopirovat_ishodnyj_fajl,
+        &t_ne_mogu_skopirovat_ishodnyj_fajl_v_papku,
         &t_vveden_oshibochnyj_kod,
         &t_oshibka_povtornogo_vvoda_koda,
         &t_ne_udalos_unichtozhit_papku,
@@ -3387,7 +3387,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_steret_spisok,
         &t_standartnyj_razmer_malogo_foto_2,
         &t_vvedite_kod_dostupa_2,
-        &t_problemy_s_chteniem_fajla_vse,
+        &t_problemy_s_chteniem_fajla_vse_ravno_prodolzhim,
         &t_zakodirovat_vse,
         &t_ne_mogu_zapisat_fajl,
         &t_vse_ravno_prodolzhim,
@@ -3396,7 +3396,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_spisok_ssylok_2,
         &t_poisk_po_tekstu,
         &t_kolichestvo_ssylok,
-        &t_ot_2,
+        &t_ot,
         &t_ustanovit_datu_3,
         &t_ustanovit_datu_dlya,
         &t_poisk_po_date_vremeni,
@@ -3417,14 +3417,14 @@ const QString *const *all_catalogue_texts(int *count)
         &t_nabor_ssylok,
         &t_kopirovat_papku,
         &t_poisk_v_vybrannom_spiske,
-        &t_podklyuchat_fajl_zvukovogo_soprovozhdeniya_iz,
+        &t_podklyuchat_fajl_zvukovogo_soprovozhdeniya_iz_exif,
         &t_test_nalichiya_malyh_foto,
         &t_vneshnej_programmoj,
         &t_vstroennym_plejerom,
         &t_vstroennyj_plejer,
         &t_tip_fajla_foto_video,
         &t_kommentarij_iz_exif,
-        &t_papka_s_takim_imenem_uzhe,
+        &t_papka_s_takim_imenem_uzhe_suschestvuet,
         &t_pereimenovat_papku,
         &t_udalenie_fajlov_2,
         &t_prodolzhit_udalenie,
@@ -3442,7 +3442,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_izobrazhenie,
         &t_ne_kopirovat,
         &t_kopirovat_2,
-        &t_razreshit_prosmotr_sekretnyh_strok_i,
+        &t_razreshit_prosmotr_sekretnyh_strok_i_foto_video,
         &t_poisk_sovpadenij,
         &t_nezakodirovannye_fajly_kopirovatsya_ne_budut,
         &t_chas,
@@ -3462,65 +3462,65 @@ const QString *const *all_catalogue_texts(int *count)
         &t_voskresene,
         &t_vvod_koda_dostupa,
         &t_nastrojka_kodirovaniya,
-        &t_zapisat_sekretnyj_fajl_v_obychnom,
-        &t_ishodnye_fajly_v_nezakodirovannom_vide,
+        &t_zapisat_sekretnyj_fajl_v_obychnom_nezakodirovannom_formate,
+        &t_ishodnye_fajly_v_nezakodirovannom_vide_peremescheny_v_papku,
         &t_rekomenduem_skopirovat_ih_ili_udalit,
         &t_formirovanie_spiska_zakodirovannyh_fajlov,
-        &t_ishodnyj_fajl_bez_kodirovaniya_ne,
+        &t_ishodnyj_fajl_bez_kodirovaniya_ne_udalyaetsya,
         &t_fajl_uzhe_zakodirovan,
         &t_vse_vybrannye_fajly_uzhe_zakodirovany,
         &t_zagruzhen_raskodirovannyj_fajl,
         &t_unichtozhit_zakodirovannyj_variant_fajla,
-        &t_byli_problemy_s_unichtozheniem_fajlov,
+        &t_byli_problemy_s_unichtozheniem_fajlov_vospolzujtes_drugim_sposobom,
         &t_problemy_peremescheniya_fajlov_iz_papki,
-        &t_poisk_sozdanie_papki_dlya_peremescheniya,
+        &t_poisk_sozdanie_papki_dlya_peremescheniya_fajlov_bez_kodirovki,
         &t_povtornyj_vvod_koda_dostupa,
-        &t_vy_dejstvitelno_zhelaete_zakodirovat_takoe,
-        &t_kod_dostupa_eto_nabor_bukv,
-        &t_esli_pri_zagruzke_programmy_kod,
+        &t_vy_dejstvitelno_zhelaete_zakodirovat_takoe_bolshoe_kolichestvo_fajlov,
+        &t_kod_dostupa_eto_nabor_bukv_i_ili_cifr,
+        &t_esli_pri_zagruzke_programmy_kod_ne_vveden,
         &t_ili_vveden_s_oshibkami_to,
         &t_redaktirovanie_i_zapis_fajlov_prosmotr,
-        &t_sekretnyh_strok_i_sekretnyh_foto,
+        &t_sekretnyh_strok_i_sekretnyh_foto_video,
         &t_spisok_fajlov_dlya_kodirovaniya,
-        &t_poisk_foto_ili_spiska_foto,
+        &t_poisk_foto_ili_spiska_foto_dlya_kodirovaniya,
         &t_steret_spisok_fajlov_dlya_kodirovaniya,
         &t_vse_sekretnye,
-        &t_udalit_fajl_iz_spiska_dlya,
+        &t_udalit_fajl_iz_spiska_dlya_kodirovaniya,
         &t_avtomaticheski_ustanavlivat_dlya,
         &t_zakodirovannyh_foto_status_sekretnoe_foto,
         &t_stepen_szhatiya_izobrazheniya,
-        &t_nazvanie_fajla_budet_zameneno_na,
+        &t_nazvanie_fajla_budet_zameneno_na_poryadkovyj_nomer,
         &t_zamenyat_nazvanie_fajla,
         &t_zakodirovat_vybrannyj_fajl,
         &t_zakodirovat_fajl,
-        &t_zakodirovat_vse_fajly_iz_spiska,
+        &t_zakodirovat_vse_fajly_iz_spiska_kodirovaniya,
         &t_prosmotr_kodirovannyh_fajlov,
-        &t_fajly_zakodirovannye_pri_etom_zapuske,
-        &t_raskodirovat_izobrazhenie_i_zapisat_v,
-        &t_zapisat_kopiyu_fajla_v_obychnom,
-        &t_ubrat_status_sekretnoe_foto_prisvoit,
-        &t_vy_mozhete_unichtozhit_ishodnye_fajly,
-        &t_ishodnye_do_kodirovaniya_fajly_peremescheny,
+        &t_fajly_zakodirovannye_pri_etom_zapuske_redaktora,
+        &t_raskodirovat_izobrazhenie_i_zapisat_v_obychnom_formate,
+        &t_zapisat_kopiyu_fajla_v_obychnom_formate,
+        &t_ubrat_status_sekretnoe_foto_prisvoit_status_obychnoe_foto,
+        &t_vy_mozhete_unichtozhit_ishodnye_fajly_ili_peremestit_papku,
+        &t_ishodnye_do_kodirovaniya_fajly_peremescheny_v_papku_secret,
         &t_unichtozhit_papku_s_ishodnymi_fajlami,
         &t_na_stranice_prosmotr_kodirovannyh_fajlov,
         &t_peremestit_papku,
-        &t_posle_proverki_kachestva_zapisi_zakodirovannyh,
+        &t_posle_proverki_kachestva_zapisi_zakodirovannyh_izobrazhenij,
         &t_ne_unichtozhennye_ishodnye_fajly,
-        &t_oshibka_imeni_fajla_zapuskaetsya_test,
+        &t_oshibka_imeni_fajla_zapuskaetsya_test_fajlovoj_sistemy,
         &t_test_fajlovoj_sistemy,
         &t_problemy_chteniya_kadrov_videofajla_fajl,
         &t_budet_udalen_iz_spiska,
         &t_otredaktirovat_zapisat_fajl_osnovnogo_foto,
         &t_vybor_kadra,
-        &t_vydelennaya_oblast_ne_vyrezana_zapisat,
+        &t_vydelennaya_oblast_ne_vyrezana_zapisat_fajl_bez_vydeleniya,
         &t_perejti_k_redaktirovaniyu_osnovnogo_foto,
         &t_spisok_videofajlov,
         &t_osnovnoe_foto_iz_video,
-        &t_ili_udalit_kod_dostupa_zapisat,
+        &t_ili_udalit_kod_dostupa_zapisat_kodirovannye_fajly_v,
         &t_perekodirovat_ili_udalit_kod_dostupa,
         &t_zakodirovannyh_izobrazhenij,
         &t_net_2,
-        &t_perekodirovanie_izobrazhenij_mozhet_zanyat_dostatochno,
+        &t_perekodirovanie_izobrazhenij_mozhet_zanyat_dostatochno_mnogo_vremeni_neskolko,
         &t_perekodirovanie_izobrazhenij,
         &t_perekodirovanie_izobrazhenij_2,
         &t_ustanovit_novyj_kod_dostupa,
@@ -3529,27 +3529,27 @@ const QString *const *all_catalogue_texts(int *count)
         &t_raskodirovat_izobrazheniya,
         &t_raskodirovat_izobrazheniya_2,
         &t_format_zapisi_raskodirovannyh_izobrazhenij,
-        &t_vy_dejstvitelno_zhelaete_udalit_kod,
-        &t_vy_dejstvitelno_zhelaete_izmenit_kod,
+        &t_vy_dejstvitelno_zhelaete_udalit_kod_dostupa,
+        &t_vy_dejstvitelno_zhelaete_izmenit_kod_dostupa,
         &t_prodolzhim_raskodirovanie,
-        &t_ishodnye_kodirovannye_fajly_kopirovatsya_ne,
+        &t_ishodnye_kodirovannye_fajly_kopirovatsya_ne_budut,
         &t_v_papku,
         &t_skopirovano_2,
         &t_zakodirovannyh_fajlov,
-        &t_kopirovat_ishodnye_zakodirovannye_fajly_v,
+        &t_kopirovat_ishodnye_zakodirovannye_fajly_v_papku,
         &t_podschet_kodirovannyh_fajlov,
         &t_kod_dostupa_udalen,
         &t_izobrazheniya_perekodirovany,
-        &t_byli_oshibki_kod_dostupa_ne,
-        &t_byli_oshibki_kod_dostupa_ne_2,
-        &t_zamenit_kod_dostupa_i_perekodirovat,
+        &t_byli_oshibki_kod_dostupa_ne_unichtozhen,
+        &t_byli_oshibki_kod_dostupa_ne_izmenen,
+        &t_zamenit_kod_dostupa_i_perekodirovat_izobrazheniya,
         &t_udalit_kod_dostupa_raskodirovat_izobrazheniya,
         &t_kod_dostupa_izmenen,
         &t_kodirovanie_izobrazhenij_kod_dostupa,
         &t_kopirovat_ishodnye_fajly_v_papku,
         &t_kod_sovpadaet_s_uzhe_ustanovlennym,
         &t_novyj_kod_dostupa,
-        &t_fajly_na_vneshnih_nositelyah_ne,
+        &t_fajly_na_vneshnih_nositelyah_ne_kodiruyutsya,
         &t_kod_dostupa_ne_izmenen,
         &t_problemy_zagruzki_programmy,
         &t_data_zapisi_fajla,
@@ -3558,10 +3558,10 @@ const QString *const *all_catalogue_texts(int *count)
         &t_proveryat_datu_zapisi_fajla,
         &t_vstavlen_nuzhnyj_disk,
         &t_vstavlen_drugoj_disk,
-        &t_ne_pokazyvat_eto_soobschenie_v,
+        &t_ne_pokazyvat_eto_soobschenie_v_tekuschem_rezhime_prosmotra,
         &t_zakodirovannyh_izobrazheniya,
         &t_perekodirovat,
-        &t_ne_pokazyvat_eto_soobschenie_v_2,
+        &t_ne_pokazyvat_eto_soobschenie_v_dalnejshem,
         &t_avto,
         &t_seryj_mir,
         &t_izmenenie_kontrastnosti,
@@ -3603,12 +3603,12 @@ const QString *const *all_catalogue_texts(int *count)
         &t_sformirovany_usloviya_poiska,
         &t_ustanovit_usloviya_poiska,
         &t_vremya_ot,
-        &t_do_3,
+        &t_do_2,
         &t_chasov,
         &t_udalit_den_nedeli,
-        &t_dlya_neopredelennoj_daty_nelzya_ustanovit,
-        &t_nekorrektnye_usloviya_nabor_ssylok_bolshe,
-        &t_dolzhna_byt_ustanovlena_hotya_by,
+        &t_dlya_neopredelennoj_daty_nelzya_ustanovit_vremya_i_den,
+        &t_nekorrektnye_usloviya_nabor_ssylok_bolshe_chisla_ustanovlennyh_ssylok,
+        &t_dolzhna_byt_ustanovlena_hotya_by_odna_oblast_poiska,
         &t_tekst_dlya_poiska_ne_opredelen,
         &t_poisk_po_vremeni,
         &t_poisk_po_dnyam_nedeli,
@@ -3625,7 +3625,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_osuschestvlyaetsya_poisk,
         &t_poisk_po_date_2,
         &t_novoe_nazvanie_papki,
-        &t_nedopustimye_simvoly_v_nazvanii_fajla,
+        &t_nedopustimye_simvoly_v_nazvanii_fajla_papki,
         &t_steret_predyduschij_spisok,
         &t_tolko_novyj_spisok,
         &t_dobavit_stroki_k_spisku,
@@ -3639,23 +3639,23 @@ const QString *const *all_catalogue_texts(int *count)
         &t_vkl_prosmotr_v_otdelnom_okne,
         &t_vykl_prosmotr_v_otdelnom_okne,
         &t_vyberite_tochku_na_izobrazhenii,
-        &t_dlya_vseh_otmechennyh_fajlov_v,
+        &t_dlya_vseh_otmechennyh_fajlov_v_spiske,
         &t_gruppovye_operacii,
         &t_ustanovit_odnu_obschuyu_datu,
         &t_dobavit_tekst_v_nazvanii,
         &t_dobavit_tekst_v_nazvanii_2,
-        &t_udalit_u_kazhdogo_fajla_ssylki,
-        &t_dobavit_u_kazhdogo_fajla_ssylki,
+        &t_udalit_u_kazhdogo_fajla_ssylki_na,
+        &t_dobavit_u_kazhdogo_fajla_ssylki_na,
         &t_ustanovit_odinakovyj_nabor_ssylok,
         &t_dobavit_kommentarij_iz_exif_informacii,
         &t_poisk_fajlov_i_papok_kopirovanie,
         &t_poisk_fajlov_i_papok,
-        &t_poisk_papki_kuda_budut_kopirovatsya,
-        &t_poisk_v_spiske_po_shablonu,
+        &t_poisk_papki_kuda_budut_kopirovatsya_peremeschatsya_fajly,
+        &t_poisk_v_spiske_po_shablonu_name_jpg_name,
         &t_zapret_kopirovaniya_v_sluzhebnuyu_papku,
-        &t_predlagat_otmetit_vse_pri_gruppovyh,
-        &t_ustanavlivat_status_sekretnoe_foto_dlya,
-        &t_zapros_na_podklyuchenie_fajla_zvukovogo,
+        &t_predlagat_otmetit_vse_pri_gruppovyh_operaciyah,
+        &t_ustanavlivat_status_sekretnoe_foto_dlya_zakodirovannyh,
+        &t_zapros_na_podklyuchenie_fajla_zvukovogo_soprovozhdeniya,
         &t_zapros_na_izmenenie_imeni_fajla,
         &t_svojstva_fajla,
         &t_zapros_pered_udaleniem_s_diska,
@@ -3671,9 +3671,9 @@ const QString *const *all_catalogue_texts(int *count)
         &t_perehod_k_redaktoru_kodirovaniya,
         &t_fajly_v_parallelnyh_papkah,
         &t_proverki,
-        &t_test_malyh_foto_iz_spiska,
+        &t_test_malyh_foto_iz_spiska_podklyucheniya,
         &t_perepisat_vse_otsutstvuyuschie_malye_foto,
-        &t_perepisat_vse_malye_foto_iz,
+        &t_perepisat_vse_malye_foto_iz_spiskov,
         &t_splajn,
         &t_parametry_sglazhivaniya_malogo_foto,
         &t_perepisat_maloe_foto,
@@ -3688,12 +3688,12 @@ const QString *const *all_catalogue_texts(int *count)
         &t_nastrojki_poiska_kopirovaniya_fajlov,
         &t_nastrojki_redaktora,
         &t_pri_peretaskivanii_fajlov_i_papok,
-        &t_iz_exif_v_kommentarij_kamera,
-        &t_ne_formirovat_avtomaticheski_kommentarij_iz,
-        &t_iz_exif_v_kommentarij_kamera_2,
+        &t_iz_exif_v_kommentarij_kamera_vspyshka,
+        &t_ne_formirovat_avtomaticheski_kommentarij_iz_exif,
+        &t_iz_exif_v_kommentarij_kamera_vspyshka_data_vremya,
         &t_ustanovit_datu_poslednego_izmeneniya_fajla,
-        &t_data_fajla_esli_ne_opredelena,
-        &t_zapros_na_vybor_programmy_prosmotra,
+        &t_data_fajla_esli_ne_opredelena_iz_exif,
+        &t_zapros_na_vybor_programmy_prosmotra_proslushivaniya,
         &t_zapros_pered_peremescheniem_fajla_papki,
         &t_zapros_pered_kopirovaniem_fajla_papki,
         &t_peremeschat_fajly_papki,
@@ -3703,7 +3703,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_sluzhebnaya_papka_nedostupna_dlya_prosmotra,
         &t_ne_opredelena_papka_dlya_kopirovaniya,
         &t_sozdajte_novuyu_papku,
-        &t_ne_mogu_kopirovat_papku_samu,
+        &t_ne_mogu_kopirovat_papku_samu_v_sebya,
         &t_preduprezhdat_pered_kopirovaniem,
         &t_v_papku_2,
         &t_vsegda_preduprezhdat_pered_peremescheniem,
@@ -3715,7 +3715,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_vybrat_disk_dlya_prosmotra,
         &t_udalit_papku,
         &t_statistika_fajly_v_papke,
-        &t_spisok_fajlov_v_papke_i,
+        &t_spisok_fajlov_v_papke_i_vo_vseh_vlozhennyh,
         &t_izmenit_nazvanie_fajla,
         &t_otmetit_vse_foto,
         &t_otmetit_vse_inye_fajly,
@@ -3760,7 +3760,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_fajly_v_spiske_otsutstvuyut,
         &t_v_spiske,
         &t_podklyuchennyh_fajlov,
-        &t_ne_pokazyvat_eto_preduprezhdenie_v,
+        &t_ne_pokazyvat_eto_preduprezhdenie_v_dalnejshem,
         &t_otklyuchit_fajl,
         &t_prekratit_udalenie,
         &t_papka_ne_najdena,
@@ -3773,7 +3773,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_fajlov_5,
         &t_takie_fajly_ne_obnaruzheny_2,
         &t_propavshie_malye_foto_ne_obnaruzheny,
-        &t_byli_oshibki_pri_zapisi_malyh,
+        &t_byli_oshibki_pri_zapisi_malyh_foto,
         &t_udalenie_staryh_izobrazhenij,
         &t_problema_sozdaniya_malogo_foto_dlya,
         &t_fajl_8,
@@ -3783,14 +3783,14 @@ const QString *const *all_catalogue_texts(int *count)
         &t_zvukozapis_2,
         &t_podklyuchit,
         &t_standartnaya_programma_2,
-        &t_prosmotr_video_proslushivanie_zvukozapisej_s,
+        &t_prosmotr_video_proslushivanie_zvukozapisej_s_pomoschyu_vstroennogo_plejera,
         &t_zapros_na_vybor_programmy,
         &t_problemy_podklyucheniya_fajla,
         &t_prodolzhit_podklyuchenie,
         &t_neponyatno_kakoj_fajl_podklyuchat,
         &t_fajly_bez_ssylok_ne_obnaruzheny,
         &t_neispolzuemye_fajly_dlya_illyustracii,
-        &t_fajly_tolko_dlya_illyustracii_ne,
+        &t_fajly_tolko_dlya_illyustracii_ne_obnaruzheny,
         &t_otmetit_vse_stroki,
         &t_predlagat_otmetit_vse_fajly,
         &t_ustanovit_odinakovuyu_datu,
@@ -3808,33 +3808,33 @@ const QString *const *all_catalogue_texts(int *count)
         &t_nazvanie_ne_izmeneno,
         &t_sozdat_osnovnoe_foto_2,
         &t_propustit,
-        &t_zapros_na_sozdanie_osnovnogo_foto,
-        &t_sozdat_osnovnoe_foto_dlya_videofajla,
-        &t_zapros_na_sozdanie_osnovnogo_foto_2,
+        &t_zapros_na_sozdanie_osnovnogo_foto_iz_video,
+        &t_sozdat_osnovnoe_foto_dlya_videofajla_pri_etom_nemnogo,
+        &t_zapros_na_sozdanie_osnovnogo_foto_iz_video_2,
         &t_perejti_k_fajlu_osnovnogo_foto,
         &t_fajlov_7,
         &t_kopirovat_v_suschestvuyuschuyu_papku,
         &t_v_papku_3,
         &t_prodolzhit_kopirovanie,
         &t_ne_skopirovano,
-        &t_ne_opredelen_nabor_ssylok_prodolzhit,
+        &t_ne_opredelen_nabor_ssylok_prodolzhit_podklyuchenie_fajlov,
         &t_snachala_kopirovat_zatem_podklyuchat,
-        &t_snachala_kopirovat_podklyuchaemye_fajly_v,
+        &t_snachala_kopirovat_podklyuchaemye_fajly_v_papku,
         &t_ustanovlennyj_nabor_ssylok,
         &t_novaya_stroka_v_spiske,
         &t_ssylki_ne_budut_ustanovleny,
         &t_podklyuchenie_kopirovanie_nabora_fajlov,
-        &t_kazhdyj_podklyuchennyj_fajl_budet_imet,
+        &t_kazhdyj_podklyuchennyj_fajl_budet_imet_ssylki_na,
         &t_zapros_imeni_fajla,
         &t_poisk_fajla_po_shablonu,
         &t_spisok_uzhe_prosmotrennyh_papok,
         &t_poisk_po_tipu_foto_dokumenta,
         &t_dobavlenie_strok_v_spisok,
         &t_programma_prosmotra_proslushivaniya,
-        &t_prosmotr_video_proslushivanie_zvukozapisi_vstroennym,
+        &t_prosmotr_video_proslushivanie_zvukozapisi_vstroennym_plejerom_ili_vneshnej,
         &t_osnovnoe_foto_dlya_2,
         &t_v_spiske_imeyutsya_stroki,
-        &t_izobrazhenie_dlya_raskodirovaniya_otsutstvuet_kopirovat,
+        &t_izobrazhenie_dlya_raskodirovaniya_otsutstvuet_kopirovat_fajl,
         &t_udalenie_fajlov_v_korzinu,
         &t_vse_fajly_v_parallelnyh_papkah,
         &t_chtenie_spiska,
@@ -3843,11 +3843,11 @@ const QString *const *all_catalogue_texts(int *count)
         &t_razreshit_udalenie_vsej_informacii,
         &t_unichtozhit,
         &t_otmena_zapisi,
-        &t_prosmotr_sekretnyh_otklyuchen_snachala_ustanovite,
+        &t_prosmotr_sekretnyh_otklyuchen_snachala_ustanovite_razreshit_prosmotr_sekretnyh,
         &t_sekretnye_foto_video_otsutstvuyut,
         &t_poisk_malyh_foto,
         &t_na_raskodirovannyj,
-        &t_kopirovat_ishodnyj_nezakodirovannyj_fajl_v,
+        &t_kopirovat_ishodnyj_nezakodirovannyj_fajl_v_specialnuyu_papku,
         &t_zapros_na_kopirovanie,
         &t_zapros_na_kopirovanie_pered_kodirovaniem,
         &t_udalyat,
@@ -3869,32 +3869,32 @@ const QString *const *all_catalogue_texts(int *count)
         &t_ssylki_sovpadayut,
         &t_prekratit,
         &t_otmena_sozdaniya_malyh_foto,
-        &t_prekratit_sozdanie_malyh_foto_vozmozhna,
+        &t_prekratit_sozdanie_malyh_foto_vozmozhna_poterya_dannyh,
         &t_prekratit_kodirovanie,
         &t_prekratit_kodirovanie_izobrazhenij,
-        &t_posle_zapuska_prervat_process_perekodirovaniya,
-        &t_posle_zapuska_prervat_process_raskodirovaniya,
+        &t_posle_zapuska_prervat_process_perekodirovaniya_nevozmozhno,
+        &t_posle_zapuska_prervat_process_raskodirovaniya_nevozmozhno,
         &t_otmecheno,
         &t_oshibka_chteniya_fajla,
         &t_drugoj_kod_dostupa,
-        &t_v_spiske_podklyucheniya_vybran_zakodirovannyj,
-        &t_proverka_chteniya_fajla_s_drugim,
+        &t_v_spiske_podklyucheniya_vybran_zakodirovannyj_fajl,
+        &t_proverka_chteniya_fajla_s_drugim_kodom,
         &t_drugoj_kod_dlya_chteniya_fajla,
         &t_prochitat_s_drugim_kodom,
-        &t_raskodirovat_s_novym_kodom_zapisat,
+        &t_raskodirovat_s_novym_kodom_zapisat_v_formate_jpg,
         &t_skanirovanie_graficheskij_redaktor_pechat,
         &t_skanirovanie_poluchenie_izobrazheniya,
         &t_udalit_izobrazhenie_iz_spiska,
         &t_skanirovanie,
-        &t_skanirovanie_nabora_stranic_pri_nalichii,
+        &t_skanirovanie_nabora_stranic_pri_nalichii_sootvetstvuyuschego_ustrojstva,
         &t_paketnoe_skanirovanie,
-        &t_chtenie_fajla_s_posleduyuschim_redaktirovaniem,
+        &t_chtenie_fajla_s_posleduyuschim_redaktirovaniem_i_zapisyu,
         &t_chtenie_fajla,
-        &t_dobavit_vydelennuyu_oblast_v_spisok,
+        &t_dobavit_vydelennuyu_oblast_v_spisok_v_kachestve_novogo,
         &t_dobavit_vydelennoe_izobrazhenie_v_nabor,
-        &t_vydelit_pryamougolnuyu_oblast_dlya_sozdaniya,
+        &t_vydelit_pryamougolnuyu_oblast_dlya_sozdaniya_novogo_izobrazheniya_v,
         &t_udalit_pryamougolnoe_vydelenie,
-        &t_dobavit_v_nabor_dlya_redaktirovaniya,
+        &t_dobavit_v_nabor_dlya_redaktirovaniya_pechati,
         &t_ustanovka_daty_dlya_poiska_fajlov,
         &t_udalit_vydelenie,
         &t_obrezat_po_vydeleniyu,
@@ -3906,33 +3906,33 @@ const QString *const *all_catalogue_texts(int *count)
         &t_primenit_preobrazovaniya,
         &t_zapis_fajlov,
         &t_zapisat_vybrannoe_izobrazhenie,
-        &t_vybor_diska_vybor_sozdanie_papki,
-        &t_vybrat_disk_i_papku_dlya,
+        &t_vybor_diska_vybor_sozdanie_papki_dlya_zapisi_fajlov,
+        &t_vybrat_disk_i_papku_dlya_zapisi_fajlov,
         &t_fajly_izobrazhenij_v_vybrannoj_papke,
         &t_prosmotrennye_papki,
         &t_vybor_papki,
         &t_spisok_prosmotrennyh_papok,
         &t_zapisat_vse_izobrazheniya,
-        &t_posle_zapisi_izobrazheniya_v_fajl,
+        &t_posle_zapisi_izobrazheniya_v_fajl_udalit_iz_spiska,
         &t_posle_zapisi_udalyat_iz_spiska,
         &t_parametry_redaktora,
-        &t_esli_izobrazheniya_v_spiske_zapisany,
-        &t_izmenyat_papku_pri_perehode_k,
-        &t_zapros_pered_izmeneniem_izobrazheniya_posle,
+        &t_esli_izobrazheniya_v_spiske_zapisany_v_raznye_papki,
+        &t_izmenyat_papku_pri_perehode_k_izobrazheniyu_v_spiske,
+        &t_zapros_pered_izmeneniem_izobrazheniya_posle_redaktirovaniya,
         &t_format_i_kachestvo_zapisi_izobrazhenij,
         &t_avtomaticheski_formirovat_nazvanie_fajla,
-        &t_k_obschemu_imeni_dobavlyaetsya_poryadkovyj,
+        &t_k_obschemu_imeni_dobavlyaetsya_poryadkovyj_nomer,
         &t_obschee_imya_fajlov_pri_zapisi,
         &t_format_zapisi_fajlov,
-        &t_kachestvo_zapisi_v_formate_jpg,
+        &t_kachestvo_zapisi_v_formate_jpg_ot_70_do,
         &t_parametry_skanirovaniya,
         &t_skanirovanie_so_standartnym_dialogom,
-        &t_skanirovanie_bez_dialoga_c_ustanovlennymi,
+        &t_skanirovanie_bez_dialoga_c_ustanovlennymi_parametrami,
         &t_kachestvo_skanirovaniya_tochek_na_dyujm,
-        &t_povorot_90_grad_po_chastovoj,
-        &t_povorot_90_grad_protiv_chastovoj,
-        &t_byli_proizvedeny_izmeneniya_fajly_ne,
-        &t_ni_odin_skaner_v_sisteme,
+        &t_povorot_90_grad_po_chastovoj_strelke,
+        &t_povorot_90_grad_protiv_chastovoj_strelki,
+        &t_byli_proizvedeny_izmeneniya_fajly_ne_zapisany_vse_ravno,
+        &t_ni_odin_skaner_v_sisteme_ne_ustanovlen,
         &t_data_22,
         &t_zagruzit_povtorno,
         &t_perejti_k_foto,
@@ -3940,23 +3940,23 @@ const QString *const *all_catalogue_texts(int *count)
         &t_ne_vybrana_oblast_dlya_obrezki,
         &t_primenit_izmeneiya_izobrazheniya,
         &t_zapros_na_primenenie_izmenenij,
-        &t_sredi_zapisyvaemyh_fajlov_imeyutsya_uzhe,
+        &t_sredi_zapisyvaemyh_fajlov_imeyutsya_uzhe_suschestvuyuschie,
         &t_prekratit_zapis,
         &t_zamenyat_fajly,
         &t_perezapisyvat_fajly,
         &t_kachestvo_izobrazheniya_dlya_formata_jpg,
         &t_udalit_izobrazhenie_iz_spiska_2,
         &t_udalit_izobrazheniya_iz_spiska,
-        &t_zapisat_vse_izobrazheniya_iz_spiska,
-        &t_ustrojstvo_paketnogo_skanirovaniya_otsutstvuet_ili,
+        &t_zapisat_vse_izobrazheniya_iz_spiska_s_avtomaticheskim_formirovaniem,
+        &t_ustrojstvo_paketnogo_skanirovaniya_otsutstvuet_ili_ne_gotovo_popytaemsya,
         &t_fajl_uzhe_zagruzhen_prochitat_zanovo,
         &t_fajl_ne_zapisan,
         &t_vybor_skanera,
         &t_iz_bufera,
-        &t_kopirovat_vydelennuyu_oblast_v_bufer,
+        &t_kopirovat_vydelennuyu_oblast_v_bufer_obmena,
         &t_izmenit_razreshenie_dpi,
         &t_pereschet_izobrazheniya,
-        &t_izobrazhenie_izmeneno_i_ne_zapisano,
+        &t_izobrazhenie_izmeneno_i_ne_zapisano_vse_ravno_udalit,
         &t_cvet_fona_pri_vyrezanii_ovala,
         &t_fon_osnovnogo_okna,
         &t_fon_okna_prosmotra,
@@ -3965,20 +3965,20 @@ const QString *const *all_catalogue_texts(int *count)
         &t_sozdavat_malye_foto,
         &t_ne_sozdavat,
         &t_ne_sozdavat_malye_foto,
-        &t_pri_podklyuchenii_izobrazhenij_mogut_sodavatsya,
-        &t_sozdavat_malye_foto_dlya_rezhima,
-        &t_perehod_na_stranicu_testa_zapisi,
+        &t_pri_podklyuchenii_izobrazhenij_mogut_sodavatsya_ih_umenshennye_kopii,
+        &t_sozdavat_malye_foto_dlya_rezhima_uskorennogo_prosmotra,
+        &t_perehod_na_stranicu_testa_zapisi_malyh_foto,
         &t_chasov_2,
         &t_chasa,
         &t_minut,
         &t_dlya_4,
         &t_foto_eto_mozhet_zanyat_okolo,
-        &t_formirovat_obnovlyat_izobrazhenie_predvaritelnogo_prosmotra,
+        &t_formirovat_obnovlyat_izobrazhenie_predvaritelnogo_prosmotra_exif_thumbnail,
         &t_perejti_k_zapisannomu_fajlu,
         &t_chislo_strok_v_spiskah,
         &t_perejti_v_papku_zapisi,
         &t_chitat_iz_prezhnej_papki,
-        &t_perejti_v_papku_kuda_zapisan,
+        &t_perejti_v_papku_kuda_zapisan_fajl,
         &t_sprashivat_papku_chteniya_fajla,
         &t_zapros_papki_dlya_chteniya_fajla,
         &t_avtoredaktirovanie_2,
@@ -4010,25 +4010,25 @@ const QString *const *all_catalogue_texts(int *count)
         &t_udalit_so_stranicy_pechati,
         &t_vybrat_tochku,
         &t_obnovit_kartinku,
-        &t_izmenit_v_fajle_izobrazhenie_predvaritelnogo,
+        &t_izmenit_v_fajle_izobrazhenie_predvaritelnogo_prosmotra,
         &t_shag_smescheniya,
         &t_shag_izmeneniya_razmera,
         &t_udalit_izobrazhenie_so_stranicy,
-        &t_dobavit_vybrannoe_izobrazhenie_v_nabor,
+        &t_dobavit_vybrannoe_izobrazhenie_v_nabor_dlya_redaktirovaniya_pechati,
         &t_yavlyaetsya_izobrazheniem_dlya_karty,
         &t_vse_ravno_udalyat,
         &t_data_poslednego_izmeneniya,
-        &t_ne_najdeny_fajly_na_vneshnih,
+        &t_ne_najdeny_fajly_na_vneshnih_nositelyah_cd_dvd,
         &t_udalit_ssylki_na_propavshie_fajly,
         &t_udalenie_ssylok_na_propavshie_fajly,
-        &t_ne_najdeny_malye_foto_sozdanie,
+        &t_ne_najdeny_malye_foto_sozdanie_malyh_foto_trebuet,
         &t_zapisat_malye_foto,
         &t_otmetit_vse_stroki_2,
-        &t_proverit_nalichie_malyh_foto_zapisat,
-        &t_izobrazheniya_dlya_predvaritelnogo_prosmotra_no,
-        &t_t_k_kazhdaya_fotografiya_dolzhna,
-        &t_zapisat_srazu_vse_nuzhnye_dopolnitelnye,
-        &t_esli_sluchajno_s_pomoschyu_drugih,
+        &t_proverit_nalichie_malyh_foto_zapisat_vse_otsutstvuyuschie_dopolnitelnye,
+        &t_izobrazheniya_dlya_predvaritelnogo_prosmotra_no_sozdanie_takih_izobrazhenij,
+        &t_t_k_kazhdaya_fotografiya_dolzhna_byt_zagruzhena_i,
+        &t_zapisat_srazu_vse_nuzhnye_dopolnitelnye_fajly,
+        &t_esli_sluchajno_s_pomoschyu_drugih_programm_udaleny_ili,
         &t_poisk_otsutstvuyuschih_malyh_foto,
         &t_vse_malye_foto_najdeny,
         &t_problemy_sozdaniya_malogo_foto_dlya,
@@ -4039,10 +4039,10 @@ const QString *const *all_catalogue_texts(int *count)
         &t_vneshnie_fajly_2,
         &t_nahodyaschiesya_v_parallelnyh_papkah,
         &t_chislo_kopiruemyh_fajlov,
-        &t_summarnyj_razmer_fajlov_za_predelami,
+        &t_summarnyj_razmer_fajlov_za_predelami_papki,
         &t_summarnyj_razmer_vneshnih_fajlov,
-        &t_summarnyj_razmer_fajlov_v_parallelnyh,
-        &t_summarnyj_razmer_fajlov_na_drugih,
+        &t_summarnyj_razmer_fajlov_v_parallelnyh_papkah,
+        &t_summarnyj_razmer_fajlov_na_drugih_nositelyah,
         &t_ne_najdeno_fajlov,
         &t_iz_nih_na_cd_dvd,
         &t_panel_poiska,
@@ -4053,7 +4053,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_otmechennye,
         &t_v_papku_4,
         &t_spiski,
-        &t_vse_sekretnye_foto_kotorye_esche,
+        &t_vse_sekretnye_foto_kotorye_esche_ne_zakodirovany,
         &t_vse_sekretnye_foto_uzhe_zakodirovany,
         &t_sekretnye_foto_otsutstvuyut,
         &t_foto_so_ssylkami_na,
@@ -4067,18 +4067,18 @@ const QString *const *all_catalogue_texts(int *count)
         &t_shirina_izobrazheniya,
         &t_vysota_izobrazheniya,
         &t_razreshenie,
-        &t_izobrazhenie_izmeneno_i_ne_zapisano_2,
+        &t_izobrazhenie_izmeneno_i_ne_zapisano,
         &t_izmeneniya_ne_primeneny_k_izobrazheniyu,
         &t_svojstva_izobrazheniya,
         &t_kolichestvo_stranic,
-        &t_fajl_tolko_dlya_illyustracii_ne,
+        &t_fajl_tolko_dlya_illyustracii_ne_mozhet_byt_mnogostranichnym,
         &t_fajl_osnovnogo_izobrazheniya_ne_vybran,
-        &t_peremeschenie_izobrazhenij_v_polnom_spiske,
+        &t_peremeschenie_izobrazhenij_v_polnom_spiske_ssylok,
         &t_mnogostranichnoe_foto,
         &t_raspolozhenie_spiska_stranic_pri_prosmotre,
         &t_stranicy_dokumenta_krome_osnovnoj,
-        &t_dobavit_v_spisok_stranic_mnogostranichnogo,
-        &t_udalit_iz_spiska_stranic_mnogostranichnogo,
+        &t_dobavit_v_spisok_stranic_mnogostranichnogo_foto,
+        &t_udalit_iz_spiska_stranic_mnogostranichnogo_foto,
         &t_dobavit_stranicu_2,
         &t_udalit_2,
         &t_v_nachalo_spiska,
@@ -4091,7 +4091,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_formirovanie_spiska,
         &t_tolko_izobrazheniya_foto,
         &t_tolko_ne_izobrazheniya,
-        &t_zamenit_fajl_na_drugoj_sohraniv,
+        &t_zamenit_fajl_na_drugoj_sohraniv_vse_ssylki_i,
         &t_zagruzka_fajla,
         &t_preobrazovaniya,
         &t_chtenie_fajla_dlya_redaktirovaniya,
@@ -4120,10 +4120,10 @@ const QString *const *all_catalogue_texts(int *count)
         &t_pred_sled_stranica,
         &t_zapros_pered_udaleniem,
         &t_vybor_osnovnogo_foto_dlya_alboma,
-        &t_ogranichit_nabor_foto_video_dlya,
-        &t_v_spiske_foto_video_dlya,
+        &t_ogranichit_nabor_foto_video_dlya_otobrazheniya_v_spiske,
+        &t_v_spiske_foto_video_dlya_ustanovki_na_stranicy,
         &t_sformirovany_ogranicheniya_pri_sozdanii_spiska,
-        &t_v_spiske_tolko_foto_video,
+        &t_v_spiske_tolko_foto_video_na_kotoryh_odnovremenno,
         &t_v_spiske_otsutstvuyut_stroki_2,
         &t_imeyuschie_ssylki_na_istochniki,
         &t_i_3,
@@ -4156,7 +4156,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_povernut_izobrazhenie_2,
         &t_prosmotr_stranicy,
         &t_sozdanie_alboma,
-        &t_ne_mogu_zagruzit_fonovyj_risunok,
+        &t_ne_mogu_zagruzit_fonovyj_risunok_alboma,
         &t_otsutstvuyut_fonovye_risunki_albomov,
         &t_spisok_stranic,
         &t_redaktor_albomov,
@@ -4171,9 +4171,9 @@ const QString *const *all_catalogue_texts(int *count)
         &t_informaciya_ssylki_perehod,
         &t_zagruzhaetsya_albom,
         &t_poisk_udalenie_lishnih_malyh_foto,
-        &t_sozdanie_malyh_foto_mozhet_zanyat,
+        &t_sozdanie_malyh_foto_mozhet_zanyat_mnogo_vremeni_t,
         &t_fajlov_fotografij,
-        &t_perezapis_fajlov_osuschestvlyaetsya_tolko_pri,
+        &t_perezapis_fajlov_osuschestvlyaetsya_tolko_pri_vvedenii_pravilnogo_koda,
         &t_poisk_malyh_foto_2,
         &t_lishnie_malye_foto_ne_obnaruzheny,
         &t_udaleno,
@@ -4181,44 +4181,44 @@ const QString *const *all_catalogue_texts(int *count)
         &t_ne_udalos_udalit,
         &t_udalenie_malyh_foto,
         &t_chtenie_zapis_spiska,
-        &t_poisk_foto_nabora_foto_dlya,
+        &t_poisk_foto_nabora_foto_dlya_dobavleniya,
         &t_dobavit_ssylki_na,
         &t_foto_4,
         &t_spisok_foto_dlya_dobavleniya,
-        &t_uzhe_ustanovlennye_ssylki_na_foto,
+        &t_uzhe_ustanovlennye_ssylki_na_foto_dlya,
         &t_peremestit_2,
         &t_najti_dobavit_ssylku_na_foto,
         &t_peremestit_v_nachalo_spiska_ssylok,
-        &t_peremestit_na_odnu_poziciyu_v,
-        &t_peremestit_na_odnu_poziciyu_v_2,
+        &t_peremestit_na_odnu_poziciyu_v_nachalo,
+        &t_peremestit_na_odnu_poziciyu_v_konec,
         &t_peremestit_v_konec_spiska_ssylok,
-        &t_dobavit_vybrannoe_foto_v_spisok,
-        &t_sformirovat_nabor_foto_dlya_ustanovki,
+        &t_dobavit_vybrannoe_foto_v_spisok_ssylok_dlya_vybrannoj,
+        &t_sformirovat_nabor_foto_dlya_ustanovki_ssylok,
         &t_zapros_pri_udalenii_ssylok,
         &t_udalit_u,
         &t_ssylok_na_foto,
         &t_steret_spisok_2,
         &t_udalit_ssylki_na_2,
         &t_foto_5,
-        &t_ssylka_na_eto_foto_uzhe,
-        &t_ssylki_na_vse_otmechennye_foto,
+        &t_ssylka_na_eto_foto_uzhe_imeetsya,
+        &t_ssylki_na_vse_otmechennye_foto_uzhe_imeyutsya,
         &t_dobavleny_ssylki_na,
         &t_foto_iz,
         &t_otmechennyh,
         &t_ustanovka_ssylki_na_foto,
-        &t_poisk_nabora_foto_dlya_ustanovki,
+        &t_poisk_nabora_foto_dlya_ustanovki_ssylok,
         &t_steret_predyduschij_spisok_2,
         &t_takoe_foto_uzhe_imeetsya,
         &t_foto_dlya_stroki_spiska,
-        &t_pered_zapuskom_testa_neobhodimo_ustanovit,
+        &t_pered_zapuskom_testa_neobhodimo_ustanovit_kod_dostupa_v,
         &t_u_stroki,
-        &t_kotoraya_stala_ne_sekretnoj_imeyutsya,
+        &t_kotoraya_stala_ne_sekretnoj_imeyutsya_ssylki_na_sekretnye,
         &t_fajly_s_1_ssylkoj,
         &t_peremeschenie_papki,
         &t_panel_dopolnit_uslovij,
-        &t_pered_redaktirovaniem_neobhodimo_ustanovit_kod,
+        &t_pered_redaktirovaniem_neobhodimo_ustanovit_kod_dostupa,
         &t_razmer_shrifta,
-        &t_osnovnoe_foto_otsutstvuet_v_etom,
+        &t_osnovnoe_foto_otsutstvuet_v_etom_spiske_perejti_v,
         &t_kopirovanie,
         &t_napechatat_odno_foto,
         &t_napechatat,
@@ -4253,18 +4253,18 @@ const QString *const *all_catalogue_texts(int *count)
         &t_chast_mnogostranichnogo_foto,
         &t_ustanovit_dlya_vseh_otmechennyh,
         &t_istochnikov_novye_svojstva_fajla,
-        &t_ne_zadavat_v_dalnejshem_etot,
+        &t_ne_zadavat_v_dalnejshem_etot_vopros,
         &t_status_ssylok,
         &t_bez_imeni_fajla,
         &t_ssylki_spisok_dostupnyh_ssylok,
         &t_drugie_spiski,
         &t_sozdat_spisok_dostupnyh_ssylok_2,
-        &t_dobavit_otmechennye_v_spisok_dostupnyh,
+        &t_dobavit_otmechennye_v_spisok_dostupnyh_ssylok,
         &t_steret_spisok_dostupnyh_ssylok_3,
         &t_sozdat_stroku_2,
-        &t_dobavit_stroku_v_spisok_dostupnyh,
+        &t_dobavit_stroku_v_spisok_dostupnyh_ssylok,
         &t_ne_zadana_papka_dlya_kopirovaniya,
-        &t_vozmozhny_problemy_pri_zapisi_v,
+        &t_vozmozhny_problemy_pri_zapisi_v_kornevoj_katalog,
         &t_kopiya,
         &t_sekretn,
         &t_illyustr,
@@ -4280,7 +4280,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_3_kolonki_v_spiske,
         &t_4_kolonki_v_spiske,
         &t_5_kolonok_v_spiske,
-        &t_ne_otobrazhat_foto_vybrannoj_stroki,
+        &t_ne_otobrazhat_foto_vybrannoj_stroki_spiska,
         &t_otobrazhat_foto_vybrannoj_stroki_spiska,
         &t_sozdat_spisok_iz_fajlov,
         &t_ssylki_na_2,
@@ -4295,8 +4295,8 @@ const QString *const *all_catalogue_texts(int *count)
         &t_vse_spiski_2,
         &t_kopirovat_celikom_papku,
         &t_peremestit_celikom_papku,
-        &t_pri_podklyuchenii_avtomaticheski_ustanavlivat_ssylki,
-        &t_pri_podklyuchenii_avtomaticheski_sozdavat_malye,
+        &t_pri_podklyuchenii_avtomaticheski_ustanavlivat_ssylki_na,
+        &t_pri_podklyuchenii_avtomaticheski_sozdavat_malye_foto_dlya_uskorennogo,
         &t_kopirovat_otmechennye_fajly,
         &t_kopirovat_vse_fajly,
         &t_zapros_na_podtverzhdenie_peremescheniya_fajlov,
@@ -4313,16 +4313,16 @@ const QString *const *all_catalogue_texts(int *count)
         &t_polzovatel,
         &t_moi_foto,
         &t_fajly_v_vybrannoj_papke,
-        &t_fajly_v_papke_i_vo,
+        &t_fajly_v_papke_i_vo_vseh_vlozhennyh_papkah,
         &t_vid,
         &t_istoriya_prosmotra,
-        &t_poisk_fajla_foto_video_na,
-        &t_specialnye_papki_moi_dokumenty_moi,
-        &t_spisok_papok_prosmotrennyh_v_etom,
+        &t_poisk_fajla_foto_video_na_kompyutere,
+        &t_specialnye_papki_moi_dokumenty_moi_kartinki,
+        &t_spisok_papok_prosmotrennyh_v_etom_redaktore,
         &t_ustanovka_ssylok,
         &t_perejti_k_redaktoru_podklyucheniya,
         &t_data_skanirovaniya_zapisi,
-        &t_fajly_dlya_podklyucheniya_ne_mogut,
+        &t_fajly_dlya_podklyucheniya_ne_mogut_raspolagatsya_vnutri_sluzhebnoj,
         &t_perejti_k_redaktoru_karty,
         &t_vybrana_stroka_spiska,
         &t_dlya_vseh_otmechennyh_fajlov,
@@ -4331,7 +4331,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_otmena_ustanovki_daty,
         &t_ne_pokazyvat_eto_preduprezhdenie,
         &t_dlya_5,
-        &t_podklyuchaemyh_izobrazhenij_foto_sozdanie_malyh,
+        &t_podklyuchaemyh_izobrazhenij_foto_sozdanie_malyh_foto_dlya_uskoreniya,
         &t_neskolko_chasov,
         &t_neskolko_desyatkov_minut,
         &t_minut_2,
@@ -4342,20 +4342,20 @@ const QString *const *all_catalogue_texts(int *count)
         &t_podklyuchit_fajl_2,
         &t_podklyuchit_fajly,
         &t_ustanovit_ssylki,
-        &t_pri_podklyuchenii_fajlov_avtomaticheski_budut,
+        &t_pri_podklyuchenii_fajlov_avtomaticheski_budut_ustanovleny_ssylki_na,
         &t_bez_ustanovki_ssylok,
-        &t_ne_ukazany_ssylki_dlya_podklyuchaemyh,
-        &t_ne_preduprezhdat_o_podklyuchenii_bez,
+        &t_ne_ukazany_ssylki_dlya_podklyuchaemyh_fajlov,
+        &t_ne_preduprezhdat_o_podklyuchenii_bez_ustanovki_ssylok,
         &t_ustanovit_datu_4,
         &t_ustanovit_dlya_vseh_datu,
         &t_dobavit_stroku_dlya_ssylok,
         &t_sozdat_novuyu_stroku_dlya_ssylok,
         &t_udalit_stroku_iz_ssylok,
         &t_fajl_10,
-        &t_kopirovanie_papki_ili_fajlov_iz,
+        &t_kopirovanie_papki_ili_fajlov_iz_papki,
         &t_v_papku_5,
         &t_uzhe_imeyuschiesya_fajly_v_papke,
-        &t_sluzhebnaya_papka_programmy_ne_mozhet,
+        &t_sluzhebnaya_papka_programmy_ne_mozhet_soderzhat_podklyuchaemye_fajly,
         &t_udalit_fajl_2,
         &t_udalit_otmechennye,
         &t_fajly_3,
@@ -4366,7 +4366,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_v_spiske_2,
         &t_tolko_odna_stroka,
         &t_dobavit_dlya_avtomaticheskoj_ustanovki_ssylok,
-        &t_dobavit_stroku_v_spisok_avtomaticheskoj,
+        &t_dobavit_stroku_v_spisok_avtomaticheskoj_ustanovki_ssylok,
         &t_sozdat_stroku_v_spiske,
         &t_vse_fajly_2,
         &t_tolko_ne_podklyuchennye,
@@ -4374,7 +4374,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_tolko_video,
         &t_tolko_drugie_fajly,
         &t_fajly_v_papke,
-        &t_fajly_v_papke_i_vo_2,
+        &t_fajly_v_papke_i_vo_vseh_vlozhennyh_papkah_2,
         &t_dobavit_iz_spiska,
         &t_pereschet_podklyuchennyh_fajlov,
         &t_podschet_fajlov,
@@ -4387,10 +4387,10 @@ const QString *const *all_catalogue_texts(int *count)
         &t_peremestit_vse_fajly,
         &t_peremestit_papku_2,
         &t_kopirovat_papku_2,
-        &t_ne_mogu_kopirovat_papku_samu_2,
-        &t_so_vsemi_fajlami_i_vlozhennymi,
+        &t_ne_mogu_kopirovat_papku_samu_v_sebya_2,
+        &t_so_vsemi_fajlami_i_vlozhennymi_papkami,
         &t_iz_3,
-        &t_ne_zadavat_v_dalnejshem_vopros,
+        &t_ne_zadavat_v_dalnejshem_vopros_o_kopirovanii_peremeschenii,
         &t_peremeschenie_papki_2,
         &t_kopirovanie_papki,
         &t_voznikli_problemy_2,
@@ -4413,7 +4413,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_otmena_kopirovaniya_2,
         &t_fajl_s_takim_nazvaniem,
         &t_uzhe_suschestvuet_2,
-        &t_ustanovka_ssylok_pri_podklyuchenii_foto,
+        &t_ustanovka_ssylok_pri_podklyuchenii_foto_video,
         &t_sleduyuschee_foto_video,
         &t_predyduschee_foto_video,
         &t_pervoe_foto_video,
@@ -4421,7 +4421,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_menyu_prosmotra,
         &t_prosmotr_sleduyuschego_foto_video,
         &t_menyu_prosmotra_2,
-        &t_schelchok_pravoj_klavishej_myshi_sleduyuschie,
+        &t_schelchok_pravoj_klavishej_myshi_sleduyuschie_foto_video_stranica,
         &t_schelchok_pravoj_klavishej_myshi,
         &t_data_23,
         &t_god_ne_ustanovlen,
@@ -4441,7 +4441,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_schelchok_pravoj_klavishej_sleduyuschee_foto,
         &t_spisok_avtomaticheskoj_ustanovki_ssylok_stert,
         &t_zagruzka,
-        &t_pri_zagruzke_nachat_prosmotr_so,
+        &t_pri_zagruzke_nachat_prosmotr_so_spiska,
         &t_ne_ustanovleno,
         &t_poisk_proverka_mnogostranichnyh_foto,
         &t_maksimalnoe_chislo_stranic_v_albome,
@@ -4473,13 +4473,13 @@ const QString *const *all_catalogue_texts(int *count)
         &t_v_seredine_2,
         &t_vo_vtoroj_polovine_2,
         &t_v_konce_2,
-        &t_do_4,
+        &t_do_3,
         &t_posle_2,
         &t_data_rozhdeniya_3,
         &t_data_smerti_3,
         &t_sozdavat_malye_foto_pri_podklyuchenii,
-        &t_kopirovanie_luchshe_vsego_provodit_privychnym,
-        &t_posle_sostavleniya_spiskov_mozhno_ustanovit,
+        &t_kopirovanie_luchshe_vsego_provodit_privychnym_vam_sposobom,
+        &t_posle_sostavleniya_spiskov_mozhno_ustanovit_ssylki_dlya_fotografij,
         &t_avto_ustanovka_ssylok,
         &t_sozdat_stroku_v_spiske_2,
         &t_stroka_2,
@@ -4488,7 +4488,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_vse_spiski_3,
         &t_perejti_v_papku,
         &t_kuda_byli_skopirovany_fajly,
-        &t_fajl_mozhet_byt_obychnoj_fotografiej,
+        &t_fajl_mozhet_byt_obychnoj_fotografiej_ili_kopiej_dokumenta,
         &t_perehod_k_polnomu_redaktoru,
         &t_ustanovit_osnovnoe_foto_2,
         &t_sostavlenie_spiskov,
@@ -4503,22 +4503,22 @@ const QString *const *all_catalogue_texts(int *count)
         &t_zagolovok_alboma,
         &t_albom,
         &t_poisk_fajla_v_papke_alboma,
-        &t_fajly_nahodyaschiesya_za_predelami_papki,
-        &t_pozhalujsta_pered_podklyucheniem_skopirujte_nuzhnye,
-        &t_papka_i_vlozhennye_papki_programmy,
-        &t_redaktirovanie_informacii_dlya_alboma_ustanovka,
-        &t_podklyuchaemye_k_albomu_fajly_dolzhny,
-        &t_k_albomu_podklyuchayutsya_fajly_foto,
+        &t_fajly_nahodyaschiesya_za_predelami_papki_alboma_ne_podklyuchayutsya,
+        &t_pozhalujsta_pered_podklyucheniem_skopirujte_nuzhnye_fajly_v_papku,
+        &t_papka_i_vlozhennye_papki_programmy_albom,
+        &t_redaktirovanie_informacii_dlya_alboma_ustanovka_sozdanie_osnovnogo_foto,
+        &t_podklyuchaemye_k_albomu_fajly_dolzhny_nahoditsya_vnutri_papki,
+        &t_k_albomu_podklyuchayutsya_fajly_foto_video_raspolozhenye_v,
         &t_gde_nahoditsya_programma,
-        &t_dlya_podklyucheniya_k_albomu_skopirujte,
+        &t_dlya_podklyucheniya_k_albomu_skopirujte_nuzhnye_fajly,
         &t_v_papku_programmy,
         &t_zapisat_fajl_alboma,
         &t_shablony_stranic,
         &t_prochitat_fajl_informacii,
-        &t_steret_vsyu_informaciyu_teksty_ssylki,
+        &t_steret_vsyu_informaciyu_teksty_ssylki_na_foto,
         &t_stroki_spiskov_alboma,
         &current_kind_title,
-        &t_dlya_kopirovaniya_fajlov_vyberite_sozdajte,
+        &t_dlya_kopirovaniya_fajlov_vyberite_sozdajte_papku_v_papke,
         &t_nastrojki_3,
         &t_otklyuchit_istochnik_ot_alboma,
         &t_rezerv,
@@ -4540,8 +4540,8 @@ const QString *const *all_catalogue_texts(int *count)
         &t_albom_2,
         &t_karta,
         &t_albom_nabory_stranic,
-        &t_dopolnitelno_three,
-        &t_dopolnitelno_four,
+        &t_dopolnitelno_3_2,
+        &t_dopolnitelno_4,
         &t_poisk_stroki_v_albome,
         &t_fajly_za_predelami_alboma,
         &t_udalenie_malyh_foto_prezhnego_alboma,
@@ -4553,176 +4553,176 @@ const QString *const *all_catalogue_texts(int *count)
         &t_propavshie_fajly_alboma,
         &t_papka_alboma,
         &t_papka_alboma_2,
-        &t_nastoyatelno_rekomenduem_zapisat_rezervnuyu_kopiyu,
+        &t_nastoyatelno_rekomenduem_zapisat_rezervnuyu_kopiyu_alboma,
         &t_poisk_izobrazheniya_v_albome,
         &t_papka_alboma_3,
-        &t_zapisat_izobrazhenie_podklyuchit_k_albomu,
+        &t_zapisat_izobrazhenie_podklyuchit_k_albomu_s_otmetkoj_fajl,
         &t_poisk_prochih_fajlov_v_albome,
         &t_poisk_videofajla_v_albome,
-        &t_poisk_stroki_vo_vseh_spiskah,
-        &t_udalit_iz_alboma_stroku_i,
+        &t_poisk_stroki_vo_vseh_spiskah_alboma,
+        &t_udalit_iz_alboma_stroku_i_vse_ssylki_na,
         &t_formirovanie_novogo_alboma,
         &t_albom_3,
         &t_zapis_alboma,
-        &t_spiski_alboma_imeyuschie_stroki_dostupnye,
+        &t_spiski_alboma_imeyuschie_stroki_dostupnye_dlya_kopirovaniya,
         &t_sozdat_novyj_albom_2,
         &t_sozdat_novyj_albom_3,
         &t_nazvanie_alboma_2,
         &t_chtenie_alboma,
-        &t_prekratit_chtenie_zapisat_rezervnuyu_kopiyu,
+        &t_prekratit_chtenie_zapisat_rezervnuyu_kopiyu_alboma,
         &t_kommentarij_k_albomu,
         &t_nastrojki_programmy,
-        &t_poisk_podklyuchennyh_k_albomu_fajlov,
+        &t_poisk_podklyuchennyh_k_albomu_fajlov_v_udalyaemoj_papke,
         &t_vse_foto_alboma,
         &t_proverka_alboma,
         &t_zapis_informacionnogo_fajla_alboma,
-        &t_v_papke_imeyutsya_fajly_podklyuchennye,
-        &t_pozhalujsta_sohranite_svoj_kod_dostupa,
-        &t_ustanovit_dlya_etogo_alboma_kod,
-        &t_podklyuchenie_k_albomu_sekretnyh_foto,
-        &t_preduprezhdat_o_nahozhdenii_fajla_za,
+        &t_v_papke_imeyutsya_fajly_podklyuchennye_k_albomu_dlya,
+        &t_pozhalujsta_sohranite_svoj_kod_dostupa_i_ne_zabudte,
+        &t_ustanovit_dlya_etogo_alboma_kod_dostupa,
+        &t_podklyuchenie_k_albomu_sekretnyh_foto_ne_dostupno,
+        &t_preduprezhdat_o_nahozhdenii_fajla_za_predelami_papki_alboma,
         &t_zapretit_zagruzku_programmy,
         &t_i_prosmotr_alboma,
-        &t_ustanovka_stepeni_sekretnosti_pri_zagruzke,
-        &t_vy_peremeschaete_papku_s_podlinnikami,
+        &t_ustanovka_stepeni_sekretnosti_pri_zagruzke_alboma,
+        &t_vy_peremeschaete_papku_s_podlinnikami_sekretnyh_fajlov_v,
         &t_zapisat_albom_2,
         &t_perekodirovanie_alboma,
         &t_v_albome,
-        &t_perekodirovat_albom_izmenit_kod_dostupa,
-        &t_ishodnye_bez_kodirovaniya_fajly_udaleny,
-        &t_zapisat_fajl_alboma_v_obychnom,
-        &t_zapisat_fajl_v_nekodirovannom_formate,
-        &t_v_albome_uzhe_imelis_zakodirovannye,
+        &t_perekodirovat_albom_izmenit_kod_dostupa_i_perekodirovat_vse,
+        &t_ishodnye_bez_kodirovaniya_fajly_udaleny_iz_alboma_i,
+        &t_zapisat_fajl_alboma_v_obychnom_nekodirovannom_formate,
+        &t_zapisat_fajl_v_nekodirovannom_formate_i_zamenit_v,
+        &t_v_albome_uzhe_imelis_zakodirovannye_fajly,
         &t_razreshit_prosmotr_alboma_zapretit,
-        &t_imya_fajla_na_vneshnem_nositele,
-        &t_no_data_zapisi_fajla_otlichaetsya,
-        &t_pri_kodirovanii_raskodirovanii_rekomenduetsya_sohranyat,
-        &t_proishodit_podklyuchenie_fajlov_k_albomu,
-        &t_test_nalichiya_v_albome_fajlov,
+        &t_imya_fajla_na_vneshnem_nositele_sovpadaet_s_imenem,
+        &t_no_data_zapisi_fajla_otlichaetsya_data_v_albome,
+        &t_pri_kodirovanii_raskodirovanii_rekomenduetsya_sohranyat_kopii_ishodnyh_fajlov,
+        &t_proishodit_podklyuchenie_fajlov_k_albomu_pozhalujsta_podozhdite,
+        &t_test_nalichiya_v_albome_fajlov_bez_ssylok,
         &t_test_malyh_foto_alboma,
         &t_podklyuchenie_k_albomu_redaktirovanie,
         &t_vse_nepodklyuchennye_k_albomu,
         &t_vse_podklyuchennye_k_albomu,
         &t_zapros_pered_udaleniem_iz_alboma,
-        &t_zapros_na_kopirovanie_vnutri_papki,
+        &t_zapros_na_kopirovanie_vnutri_papki_alboma,
         &t_zapisat_pustoj_albom,
         &t_v_albome_2,
         &t_otklyuchenie_istochnikov_ot_alboma,
         &t_podklyuchennyh_k_albomun,
         &t_otklyuchit_ot_alboma,
-        &t_najti_fajly_s_takim_imenem,
-        &t_v_papke_peremeschaemoj_za_predely,
+        &t_najti_fajly_s_takim_imenem_v_albome,
+        &t_v_papke_peremeschaemoj_za_predely_alboma_imeyutsya_podklyuchennye,
         &t_v_papku_alboma,
-        &t_kopirovanie_papki_so_vsemi_vlozhennymi,
-        &t_operacii_kopirovaniya_v_sluzhebnoj_papke,
-        &t_spisok_otsutstvuet_perepisat_vse_malye,
+        &t_kopirovanie_papki_so_vsemi_vlozhennymi_fajlami_kopirovanie_vnutri,
+        &t_operacii_kopirovaniya_v_sluzhebnoj_papke_alboma_zaprescheny,
+        &t_spisok_otsutstvuet_perepisat_vse_malye_foto_alboma,
         &t_za_predelami_papki_alboma,
         &t_v_parallelnyh_papkah_alboma,
         &t_poisk_propavshih_fajlov_alboma,
         &t_fajly_za_predelami_alboma_2,
-        &t_udalit_vse_propavshie_fajly_iz,
+        &t_udalit_vse_propavshie_fajly_iz_alboma,
         &t_preduprezhdat_ob_otklyuchenii_ot_alboma,
-        &t_podklyuchennye_k_albomu_fajly_ne,
+        &t_podklyuchennye_k_albomu_fajly_ne_obnaruzheny,
         &t_otklyuchit_fajly,
         &t_ot_alboma,
-        &t_poisk_osuschestvlyaetsya_tolko_sredi_podklyuchennyh,
+        &t_poisk_osuschestvlyaetsya_tolko_sredi_podklyuchennyh_k_albomu_fajlov,
         &t_perepisat_vse_malye_foto_alboma,
         &t_nahoditsya_za_predelami_papki_alboma,
         &t_fajly_za_predelami_papki_alboma_2,
-        &t_v_tom_chisle_na_smennyh,
+        &t_v_tom_chisle_na_smennyh_nositelyah_cd,
         &t_nazvanie_v_albome,
-        &t_fajly_v_papkah_parallelnyh_papke,
+        &t_fajly_v_papkah_parallelnyh_papke_alboma,
         &t_fajly_v_papke_alboma,
         &t_formirovanie_malyh_foto_izobrazhenij_alboma,
-        &t_fajl_nahoditsya_za_predelami_papki,
+        &t_fajl_nahoditsya_za_predelami_papki_alboma,
         &t_podklyuchit_fajly_k_albomu,
         &t_fajlov_podklyuchit_k_albomu_skopirovannye,
         &t_k_albomu_budet_podklyucheno,
-        &t_fajly_podklyuchennye_k_albomu_udalyayutsya,
+        &t_fajly_podklyuchennye_k_albomu_udalyayutsya_v_redaktore_podklyucheniya,
         &t_proverka_alboma_poisk_ispravlenie_oshibok,
         &t_pri_podklyuchenii_foto_k_albomu,
-        &t_zapisano_s_drugim_imenem_zamenit,
+        &t_zapisano_s_drugim_imenem_zamenit_v_albome_ssylku,
         &t_poisk_fajla_izobrazheniya_v_albome,
         &t_albom_4,
-        &t_vybor_fajla_izobrazheniya_sredi_podklyuchennyh,
+        &t_vybor_fajla_izobrazheniya_sredi_podklyuchennyh_k_albomu,
         &t_prekratit_podklyuchenie_fajlov_k_albomu,
         &t_test_nalichiya_fajlov_v_albome,
         &t_poisk_v_albome_fajlov,
         &t_zamenit_v_albome_kodirovannyj_fajl,
-        &t_v_papke_alboma_obnaruzheny_lishnie,
+        &t_v_papke_alboma_obnaruzheny_lishnie_fajly_malyh_foto,
         &t_udalit_vsyu_informaciyu_iz_alboma,
-        &t_unichtozhenie_vsej_informacii_v_albome,
-        &t_vse_fajly_za_predelami_papki,
-        &t_malye_foto_formiruyutsya_avtomaticheski_pri,
-        &t_pri_podklyuchenii_fotografij_k_albomu,
-        &t_proverit_nalichie_fajlov_podklyuchennyh_k,
-        &t_podklyuchennye_k_albomu_to_zhelatelno,
-        &t_otmetit_vse_podklyuchennye_k_albomu,
-        &t_otmetit_vse_nepodklyuchennye_k_albomu,
+        &t_unichtozhenie_vsej_informacii_v_albome_udalenie_vseh_malyh,
+        &t_vse_fajly_za_predelami_papki_alboma,
+        &t_malye_foto_formiruyutsya_avtomaticheski_pri_prosmotre_alboma_no,
+        &t_pri_podklyuchenii_fotografij_k_albomu_zhelatelno_sformirovat_malye,
+        &t_proverit_nalichie_fajlov_podklyuchennyh_k_albomu_udalit_ssylki,
+        &t_podklyuchennye_k_albomu_to_zhelatelno_udalit_ssylki_na,
+        &t_otmetit_vse_podklyuchennye_k_albomu_fajly,
+        &t_otmetit_vse_nepodklyuchennye_k_albomu_fajly,
         &t_vsego_fajlov_v_albome,
-        &t_iz_nih_za_predelami_papki,
+        &t_iz_nih_za_predelami_papki_alboma,
         &t_kopirovat_v_papku_alboma,
-        &t_podklyuchennye_fajly_za_predelami_papki,
-        &t_ne_obnaruzheny_i_ne_skopirovany,
-        &t_prekratit_kopirovanie_fajlov_v_papku,
-        &t_zhelatelno_chtoby_fajly_foto_video,
-        &t_najti_fajly_raspolozhennye_za_predelami,
-        &t_podschitat_razmer_fajlov_nahodyaschihsya_za,
-        &t_skopirovat_v_papku_alboma_vse,
-        &t_skopirovat_v_papku_alboma_vneshnie,
-        &t_skopirovat_v_papku_alboma_vneshnie_2,
+        &t_podklyuchennye_fajly_za_predelami_papki_alboma_ne_obnaruzheny,
+        &t_ne_obnaruzheny_i_ne_skopirovany_fajly_alboma_raspolozhennye,
+        &t_prekratit_kopirovanie_fajlov_v_papku_alboma,
+        &t_zhelatelno_chtoby_fajly_foto_video_nahodilis_vnutri_papki,
+        &t_najti_fajly_raspolozhennye_za_predelami_papki_alboma_skopirovat,
+        &t_podschitat_razmer_fajlov_nahodyaschihsya_za_predelami_papki_alboma,
+        &t_skopirovat_v_papku_alboma_vse_fajly_raspolozhennye_za,
+        &t_skopirovat_v_papku_alboma_vneshnie_fajly_za_isklyucheniem,
+        &t_skopirovat_v_papku_alboma_vneshnie_fajly_tolko_iz,
         &t_k_albomu_podklyucheno,
         &t_nazvanie_v_albome_2,
-        &t_sredi_podklyuchaemyh_fajlov_imeyutsya_fajly,
+        &t_sredi_podklyuchaemyh_fajlov_imeyutsya_fajly_raspolozhennye_za_predelami,
         &t_najti_fajl_v_albome,
         &t_vse_foto_alboma_v_nabor,
         &t_vse_foto_alboma_v_spisok,
-        &t_najti_foto_v_albome_i,
+        &t_najti_foto_v_albome_i_dobavit_v_spisok,
         &t_poisk_malyh_foto_v_albome,
-        &t_otsutstvuyut_fajly_raspolozhennye_za_predelami,
+        &t_otsutstvuyut_fajly_raspolozhennye_za_predelami_papki_alboma,
         &t_snachala_otklyuchite_rezhim_kopirovaniya_alboma,
         &t_pereschet_alboma,
-        &t_dlya_vseh_podklyuchennyh_k_albomu,
-        &t_sredi_otmechennyh_fajlov_net_podklyuchennyh,
+        &t_dlya_vseh_podklyuchennyh_k_albomu_fajlov,
+        &t_sredi_otmechennyh_fajlov_net_podklyuchennyh_k_albomu,
         &t_nazvanie_fajla_v_albome,
         &t_novyj_albom,
-        &t_spisok_papok_s_fajlami_kotorye,
-        &t_perehod_k_papke_v_kotoroj,
+        &t_spisok_papok_s_fajlami_kotorye_byli_podklyucheny_k,
+        &t_perehod_k_papke_v_kotoroj_ustanovlen_albom,
         &t_poisk_fajla_v_albome_2,
         &t_perejti_v_papku_alboma,
         &t_podklyuchenie_fajlov_k_albomu,
-        &t_nahoditsya_za_predelami_papki_alboma_2,
-        &t_podklyuchit_k_albomu_vse_otmechennye,
+        &t_nahoditsya_za_predelami_papki_alboma_papka_dlya_kopirovaniya,
+        &t_podklyuchit_k_albomu_vse_otmechennye_fajly,
         &t_podklyuchit_k_albomu_vse_nepodklyuchennye,
         &t_ot_alboma_2,
         &t_otklyuchit_fajly_2,
         &t_otklyuchit_fajl_2,
         &t_ot_alboma_3,
         &t_podklyuchit_k_albomu_fajl,
-        &t_podklyuchaemye_fajly_nahodyatsya_za_predelami,
-        &t_podklyuchaemye_fajly_nahodyatsya_na_vneshnem,
-        &t_podklyuchaemye_fajly_nahodyatsya_za_predelami_2,
+        &t_podklyuchaemye_fajly_nahodyatsya_za_predelami_papki_alboma,
+        &t_podklyuchaemye_fajly_nahodyatsya_na_vneshnem_nositele_nastoyatelno_rekomenduetsya,
+        &t_podklyuchaemye_fajly_nahodyatsya_za_predelami_papki_alboma_2,
         &t_otklyuchit_ot_alboma_fajl,
-        &t_sredi_udalyaemyh_fajlov_est_podklyuchennye,
+        &t_sredi_udalyaemyh_fajlov_est_podklyuchennye_k_albomu,
         &t_udalyaemye_fajly_podklyucheny_k_albomu,
         &t_otklyuchit_fajly_ot_alboma,
         &t_otklyuchenie_ot_alboma,
-        &t_sredi_otmechennyh_fajlov_net_nepodklyuchennyh,
+        &t_sredi_otmechennyh_fajlov_net_nepodklyuchennyh_k_albomu,
         &t_otmena_podklyucheniya_fajlov_k_albomu,
         &t_udalit_osnovnoe_foto_alboma,
         &t_pokazat_osnovnoe_foto_alboma,
         &t_udalit_fajl_osnovnogo_foto_alboma,
-        &t_osnovnoe_foto_alboma_budet_otobrazhatsya,
+        &t_osnovnoe_foto_alboma_budet_otobrazhatsya_pri_zagruzke_programmy,
         &t_ustanovit_osnovnoe_foto_alboma,
         &t_zvukozapis_iz_alboma,
-        &t_pomimo_fajlov_podklyuchaemyh_k_albomu,
+        &t_pomimo_fajlov_podklyuchaemyh_k_albomu_v_papke,
         &t_v_papku_alboma_2,
-        &t_fajly_papki_byli_skopirovany_v,
+        &t_fajly_papki_byli_skopirovany_v_papku_alboma_perejti,
         &t_perejti_na_stranicu_podklyucheniya,
-        &t_v_papku_za_predelami_papki,
+        &t_v_papku_za_predelami_papki_alboma,
         &t_vnutr_papki_alboma_v_papku,
         &t_tolko_podklyuchennye_k_albomu,
-        &t_kopirovanie_proizvoditsya_tolko_v_papku,
+        &t_kopirovanie_proizvoditsya_tolko_v_papku_alboma_i_vlozhennye,
         &t_prekratit_podklyuchenie_fajlov_k_albomu_2,
     };
     *count = int(sizeof texts / sizeof texts[0]);
