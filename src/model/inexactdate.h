@@ -29,3 +29,18 @@ struct VIC2_DATE
 
     bool operator==(const VIC2_DATE &) const = default;
 };
+
+// Reset and tests
+void reset_date_point(VIC2_ONE_DATE &point);
+void reset_date(VIC2_DATE &date);
+bool date_point_is_undefined(const VIC2_ONE_DATE &point);
+bool date_is_undefined(const VIC2_DATE &date);
+bool date_has_year(const VIC2_ONE_DATE &point);
+bool date_is_plain_day(const VIC2_DATE &date);
+bool date_is_valid(const VIC2_ONE_DATE &point);
+bool full_date_is_valid(const VIC2_DATE &date);
+int date_winter_kind(const VIC2_DATE &date);
+
+// Texts
+QString date_display_text(const VIC2_DATE &date);
+QString date_to_text(const VIC2_DATE &date, int show_year);
