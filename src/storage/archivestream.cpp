@@ -1,0 +1,414 @@
+#include "storage/archivestream.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "model/messagebox.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "storage/cp1251.h"
+#include "storage/windowhooks.h"
+
+#include <algorithm>
+
+QByteArray stream_buffer;
+qsizetype read_position = 0;
+QByteArray output_stream;
+int stream_error = stream_ok;
+const QByteArray stream_trailer("No_210000");
+int progress_step = 0;
+
+namespace {
+std::array<unsigned char, 256> table{};
+bool table_built = false;
+bool output_unencodable = false;
+constexpr qint64 max_stream_file_size = qint64(1) << 30;
+
+qsizetype bytes_left()
+{
+    return read_position < stream_buffer.size() ? stream_buffer.size() - read_position : 0;
+}
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A count read from the stream, kept within what the remaining bytes can hold: every item takes
+// at least one byte, so a damaged count never drives a long loop or a large allocation.
+int bounded_count(int count)
+{
+    if (count <= 0)
+        return 0;
+    return int(std::min<qsizetype>(count, bytes_left()));
+}
+
+template <typename Vec>
+int read_int_list_into(Vec &values)
+{
+    values.clear();
+    const int n = bounded_count(read_number());
+    values.reserve(n);
+    for (int i = 0; i < n; ++i)
+        values.push_back(read_number());
+    return n;
+}
+
+template <typename Vec>
+int read_text_list_into(Vec &texts)
+{
+    texts.clear();
+    const int n = bounded_count(read_number());
+    texts.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        QString text;
+        read_text(text);
+        texts.push_back(text);
+    }
+    return n;
+}
+
+template <typename Vec>
+void write_int_list_from(const Vec &values)
+{
+    write_number(int(values.size()));
+    for (int v : values)
+        write_number(v);
+}
+
+template <typename Vec>
+int write_text_list_from(const Vec &texts)
+{
+    const int n = int(texts.size());
+    write_number(n);
+    for (const QString &t : texts)
+        write_text(t);
+    return n;
+}
+} // namespace
+
+void build_substitution_table()
+{
+    if (table_built)
+        return;
+    // A fixed shuffle of the bytes 1..255 (xorshift32 from a constant seed), taken in pairs that
+    // swap with each other; the odd one out maps to itself, as does 0.
+    std::array<unsigned char, 255> order{};
+    for (int i = 0; i < 255; ++i)
+        order[i] = static_cast<unsigned char>(i + 1);
+    quint32 state = 0x4B4C5641u;
+    for (int i = 254; i > 0; --i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        const int j = int(state % quint32(i + 1));
+        std::swap(order[i], order[j]);
+    }
+    table[0] = 0;
+    for (int i = 0; i + 1 < 255; i += 2) {
+        table[order[i]] = order[i + 1];
+        table[order[i + 1]] = order[i];
+    }
+    table[order[254]] = order[254];
+    table_built = true;
+}
+
+const std::array<unsigned char, 256> &substitution_table()
+{
+    build_substitution_table();
+    return table;
+}
+
+// ---------------------------------------------------------------- reading
+
+int read_length_digit()
+{
+    if (bytes_left() <= 0)
+        return 0;
+    const char c = stream_buffer.at(read_position++);
+    return is_digit(c) ? c - '0' : 0;
+}
+
+QByteArray read_chars(int count)
+{
+    const qsizetype n = std::min<qsizetype>(std::max(count, 0), bytes_left());
+    QByteArray chars = stream_buffer.mid(read_position, n);
+    read_position += n;
+    return chars;
+}
+
+int read_number()
+{
+    const int length = read_length_digit();
+    if (length == 0)
+        return 0;
+    const QByteArray chars = read_chars(length);
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < chars.size() && chars[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    qint64 value = 0; // at most 9 digits: no overflow
+    for (; i < chars.size() && is_digit(chars[i]); ++i)
+        value = value * 10 + (chars[i] - '0');
+    return int(negative ? -value : value);
+}
+
+void read_text(QString &text)
+{
+    const int n = bounded_count(read_number());
+    text = cp1251_to_text(QByteArrayView(stream_buffer.constData() + read_position, n));
+    read_position += n;
+}
+
+int read_int_list(QList<int> &values)
+{
+    return read_int_list_into(values);
+}
+
+int read_int_list(std::vector<int> &values)
+{
+    return read_int_list_into(values);
+}
+
+int read_text_list(QStringList &texts)
+{
+    return read_text_list_into(texts);
+}
+
+int read_text_list(std::vector<QString> &texts)
+{
+    return read_text_list_into(texts);
+}
+
+void read_text_array(QString *items, int count)
+{
+    for (int i = 0; i < count; ++i)
+        read_text(items[i]);
+}
+
+// ---------------------------------------------------------------- writing
+
+void write_number(int value)
+{
+    if (value == 0) {
+        output_stream.append('0');
+        return;
+    }
+    value = std::clamp(value, stream_number_min, stream_number_max);
+    const QByteArray digits = QByteArray::number(value);
+    output_stream.append(char('0' + digits.size()));
+    output_stream.append(digits);
+}
+
+void append_bytes(const char *bytes, qsizetype count)
+{
+    if (count > 0)
+        output_stream.append(bytes, count);
+}
+
+void write_counted_bytes(int length, const char *bytes)
+{
+    write_number(length);
+    append_bytes(bytes, length);
+}
+
+void write_text(const QString &text)
+{
+    // A text ends at its first zero character, as the stream finds lengths by the first zero byte.
+    const qsizetype zero = text.indexOf(QChar(0));
+    QByteArray bytes;
+    if (!text_to_cp1251(zero < 0 ? text : text.left(zero), &bytes)) {
+        output_unencodable = true;
+        bytes.clear();
+    }
+    write_counted_bytes(int(bytes.size()), bytes.constData());
+}
+
+void write_int_list(const QList<int> &values)
+{
+    write_int_list_from(values);
+}
+
+void write_int_list(const std::vector<int> &values)
+{
+    write_int_list_from(values);
+}
+
+int write_text_list(const QStringList &texts)
+{
+    return write_text_list_from(texts);
+}
+
+int write_text_list(const std::vector<QString> &texts)
+{
+    return write_text_list_from(texts);
+}
+
+void write_text_array(const QString *items, int count)
+{
+    for (int i = 0; i < count; ++i)
+        write_text(items[i]);
+}
+
+bool output_stream_has_unencodable_text()
+{
+    return output_unencodable;
+}
+
+// ---------------------------------------------------------------- files
+
+void substitute_bytes(QByteArray &buffer, qsizetype from, qsizetype to, int direction)
+{
+    Q_UNUSED(direction);
+    build_substitution_table();
+    const qsizetype zero = buffer.indexOf('\0');
+    const qsizetype length = zero < 0 ? buffer.size() : zero;
+    if (buffer.isNull() || from < 0 || to < 0 || from > length || to > length) {
+        stream_error = stream_error_substitution;
+        return;
+    }
+    if (to == 0)
+        to = length;
+    if (from >= to) {
+        stream_error = stream_error_substitution;
+        return;
+    }
+    report_archive_progress(100, 1, 100, 1);
+    unsigned char *data = reinterpret_cast<unsigned char *>(buffer.data());
+    for (qsizetype i = from; i < to; ++i)
+        data[i] = table[data[i]];
+}
+
+qint64 read_block(QIODevice &file, char *buffer, qint64 count)
+{
+    return file.read(buffer, count);
+}
+
+int write_block(QIODevice &file, const char *bytes, qint64 count)
+{
+    return file.write(bytes, count) == count ? 1 : 0;
+}
+
+int load_stream(const QString &path, bool header_only)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        stream_error = stream_error_open_read;
+        return 0;
+    }
+    stream_buffer = QByteArray();
+    read_position = 0;
+    stream_error = stream_ok;
+
+    qint64 size = file.size();
+    if (header_only && size > 1000)
+        size = 1000;
+    if (size <= 20) {
+        file.close();
+        show_message_plain(t_oshibka_chteniya_dannyh_slishkom_malenkij_razmer_fajla);
+        return 0;
+    }
+    // No information file comes near this; a larger one is not an archive to hold in memory.
+    if (size > max_stream_file_size) {
+        stream_error = stream_error_read;
+        return 0;
+    }
+
+    QByteArray bytes(size, Qt::Uninitialized);
+    const qint64 got = read_block(file, bytes.data(), size);
+    file.close();
+    if (got < 0) {
+        stream_error = stream_error_read;
+        return 0;
+    }
+    bytes.truncate(got);
+    // The stream never holds a zero byte: the data ends at the first one, and nothing after it
+    // is ever decoded.
+    const qsizetype zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    substitute_bytes(bytes, 0, 0, 1);
+    if (stream_error != stream_ok)
+        return 0;
+    stream_buffer = bytes;
+    return 1;
+}
+
+void clear_output_stream()
+{
+    output_stream.clear();
+    output_unencodable = false;
+}
+
+int flush_output_stream(const QString &path)
+{
+    const QByteArray content = output_stream;
+    const bool unencodable = output_unencodable;
+    clear_output_stream();
+    if (unencodable) {
+        stream_error = stream_error_unencodable_text;
+        return 0;
+    }
+    return store_stream(path, content);
+}
+
+int store_stream(const QString &path, const QByteArray &content)
+{
+    stream_error = stream_ok;
+    // Written beside the old file and renamed over it only when whole: a failed write never
+    // leaves a damaged information file behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        stream_error = stream_error_open_write;
+        return 0;
+    }
+
+    const qsizetype zero = content.indexOf('\0');
+    const QByteArray body = zero < 0 ? content : content.left(zero);
+    QByteArray buffer = body + stream_trailer;
+    if (buffer.size() != body.size() + stream_trailer.size())
+        stream_error = stream_error_trailer;
+    if (buffer.size() < 2) {
+        stream_error = stream_error_too_short;
+        file.cancelWriting();
+        return 0;
+    }
+
+    report_archive_progress(100, 1, 100, 1);
+    if (stream_error == stream_ok)
+        substitute_bytes(buffer, 0, 0, 0);
+    if (stream_error != stream_ok) {
+        stream_error = stream_error_encoding;
+        file.cancelWriting();
+        return 0;
+    }
+
+    if (!write_block(file, buffer.constData(), buffer.size()) || !file.commit()) {
+        stream_error = stream_error_short_write;
+        file.cancelWriting();
+        return 0;
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------- progress
+
+void show_archive_wait(const QString &text)
+{
+    if (!hook_splash_showing())
+        hook_show_wait(text);
+}
+
+void report_archive_progress(int total, int step, int n, int i)
+{
+    const int overall = total > 0 ? std::min(100, int(qint64(step) * 100 / total)) : 100;
+    const int share = n > 0 ? std::min(100, int(qint64(i) * 100 / n)) : 100;
+    if (hook_splash_showing()) {
+        hook_update_splash_progress(-1, std::max(overall, share));
+        return;
+    }
+    hook_update_wait(QString::number(overall) + QStringLiteral("%]  ...  ") + QStringLiteral("[") +
+                         QString::number(share) + QStringLiteral("%"),
+                     0, 0);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+class QIODevice;
+
+// The archive stream: the byte encoding of the information file. Numbers and texts stand back to
+// back without separators; a reader must know the layout. Reading walks stream_buffer, writing
+// appends to output_stream. One stream is read or written at a time.
+//
+// Encodings: 0 -> "0"; any other number -> one digit (the length of its decimal text, sign
+// included), then the text: 7 -> "17", -3 -> "2-3", 350 -> "3350". A text -> its cp1251 byte
+// count as a number, then the bytes ("" -> "0", "abc" -> "13abc"). Int and text lists -> a count,
+// then the items; a text array -> exactly N texts without a count.
+
+// Reading side: the loaded bytes after the substitution. The data ends at size(); QByteArray keeps
+// one zero byte after it. Decoding never goes past the end: beyond it numbers read 0 and texts "".
+extern QByteArray stream_buffer;
+extern qsizetype read_position;
+
+// Writing side.
+extern QByteArray output_stream;
+
+// Code of the last load or store step, see StreamError.
+extern int stream_error;
+
+enum StreamError {
+    stream_ok = 0,
+    stream_error_substitution = 1,  // nothing to substitute (no data, bad bounds, empty range)
+    stream_error_open_read = 2,
+    stream_error_read = 3,
+    stream_error_no_buffer = 4,
+    stream_error_open_write = 5,
+    stream_error_too_short = 6,
+    stream_error_encoding = 7,      // substitution or trailer check failed
+    stream_error_short_write = 8,   // the file was not written whole (the old file is kept)
+    stream_error_trailer = 9,       // reported in the end as 7
+    stream_error_unencodable_text = 10, // a text with a letter cp1251 cannot hold reached the writer
+};
+
+extern const QByteArray stream_trailer; // "No_210000"
+
+// Overall step counter of the progress of archive reads and writes; never reset.
+extern int progress_step;
+constexpr int progress_total = 26;
+
+// The largest value a number can carry; larger ones are written as this.
+constexpr int stream_number_max = 999999999;
+// The smallest: its decimal text still has 9 characters.
+constexpr int stream_number_min = -99999999;
+
+// Substitution: one self-inverse byte table applied to the whole stored stream. It maps 0 to 0
+// and no other byte to 0.
+void build_substitution_table();
+const std::array<unsigned char, 256> &substitution_table();
+
+// Reading
+int read_length_digit();
+QByteArray read_chars(int count);
+int read_number();
+void read_text(QString &text);
+int read_int_list(QList<int> &values);
+int read_int_list(std::vector<int> &values);
+int read_text_list(QStringList &texts);
+int read_text_list(std::vector<QString> &texts);
+void read_text_array(QString *items, int count);
+
+// Writing
+void write_number(int value);
+void append_bytes(const char *bytes, qsizetype count);
+void write_counted_bytes(int length, const char *bytes);
+// A text cp1251 cannot hold is not written mangled: it is written empty and marks the whole
+// output (stream_error_unencodable_text), so that the following store refuses it.
+void write_text(const QString &text);
+void write_int_list(const QList<int> &values);
+void write_int_list(const std::vector<int> &values);
+int write_text_list(const QStringList &texts);
+int write_text_list(const std::vector<QString> &texts);
+void write_text_array(const QString *items, int count);
+// True when some text given to the writer since clear_output_stream could not be encoded.
+bool output_stream_has_unencodable_text();
+
+// Files
+int load_stream(const QString &path, bool header_only);
+void clear_output_stream();
+int flush_output_stream(const QString &path);
+int store_stream(const QString &path, const QByteArray &content);
+// Passes buffer[from, to) through the table; to 0 means the whole buffer. The direction (1
+// reading, 0 writing) does not change what is done: the table is its own inverse.
+void substitute_bytes(QByteArray &buffer, qsizetype from, qsizetype to, int direction);
+qint64 read_block(QIODevice &file, char *buffer, qint64 count);
+int write_block(QIODevice &file, const char *bytes, qint64 count);
+
+// Progress
+void show_archive_wait(const QString &text);
+void report_archive_progress(int total, int step, int n, int i);
