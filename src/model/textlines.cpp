@@ -1,0 +1,34 @@
+#include "model/textlines.h"
+
+#include <algorithm>
+
+int address_line_count = 14;
+
+void VIC2_COMMENT::clear()
+{
+    lines.clear();
+    cached_count = 0;
+}
+
+int VIC2_COMMENT::add_line(const QString &text)
+{
+    lines.append(text);
+    return line_count();
+}
+
+int VIC2_COMMENT::line_count()
+{
+    cached_count = int(lines.size());
+    return cached_count;
+}
+
+void VIC2_ADDRESS::normalize(bool drop_blank)
+{
+    if (drop_blank) {
+        if (std::all_of(lines.cbegin(), lines.cend(), [](const QString &line) { return line.isEmpty(); }))
+            lines.clear();
+        return;
+    }
+    while (lines.size() < address_line_count)
+        lines.append(QString());
+}
