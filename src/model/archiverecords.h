@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QChar>
+#include <QLatin1StringView>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+#include "model/albumrecords.h"
+#include "model/folders.h"
+#include "model/kinship.h"
+#include "model/rowrecords.h"
+#include "model/textlines.h"
+
+// The records of one archive as it lives in memory: the archive, its lists and their rows.
+// Everything is held by value; copying a record copies all it owns.
+
+constexpr int list_slot_count = 21; // list slots the program's own tables cover
+
+// Placeholder picture of each list slot, shown for a row whose main photo is -slot.
+extern const std::array<QLatin1StringView, list_slot_count> list_placeholder_names;
+// The same with the extension "sph": small-photo placeholders by file kind.
+extern const std::array<QLatin1StringView, list_slot_count> file_kind_placeholder_names;
+// Shown when a thumbnail file is missing.
+extern const QLatin1StringView blank_picture_name;
+
+// One list.
+struct VIC2_OBJECT
+{
+    int has_rows = 0;
+    QString name;
+    QString first_date_name;  // default name of the rows' first date; kept by clear
+    QString second_date_name; // default name of the rows' second date; kept by clear
+    std::array<int, 2> reserved_values {};
+    int is_empty = 1;
+    int current_row = 0; // kept by clear
+    int visible_rows = 0;
+    QList<VIC2_ELEMENT> rows;
+    int cached_row_count = 0;
+
+    void clear();
+    int row_count();                        // also stored in cached_row_count
+    int append_row(const VIC2_ELEMENT &row); // returns the new row count
+    void update_flags();                    // is_empty and has_rows from cached_row_count
+
+    bool operator==(const VIC2_OBJECT &) const = default;
+};
+
+// The reserved texts an archive keeps and stores unchanged.
+struct ARCHIVE_RESERVED_TEXTS
+{
+    std::array<std::array<QString, 9>, 3> groups_of_nine;
+    std::array<QString, 7> group_of_seven;
+
+    bool operator==(const ARCHIVE_RESERVED_TEXTS &) const = default;
+};
+
+// One archive.
+struct VIC2_BASE
+{
+    QString name;
+    QString info_file_path;
+    QString small_photo_dir; // kept by clear
+    QString standard_dir;    // kept by clear
+    QString reserved_text;
+    QString document_copy_label; // the archive's own word for "Копия документа"
+    QString documents_label;     // the archive's own word for "Работы/документы"
+    int album_kind = 1;
+    QString root_dir;        // the Album folder
+    QString root_parent_dir; // kept by clear
+    QChar root_drive;        // kept by clear
+    int root_length = 0;     // kept by clear
+    int version = 350;
+    int archive_program_kind = 1;
+    int access_check_a = 0; // 0: no access code
+    int access_check_b = 0;
+    std::array<int, 2> reserved_numbers {}; // entries 5 and 6 of the stored settings; kept by clear
+    int start_list = 0;
+    int reserved_flag = 0;
+    // Derived by the scan of row flags.
+    int secret_row_groups = 0; // kept by clear
+    int secret_file_rows = 0;
+    int secret_subject_rows = 0;
+    int optional_file_rows = 0;
+    int optional_subject_rows = 0;
+    int special_file_rows = 0;
+    int special_subject_rows = 0;
+    int stored_list_count = 0;
+    int media_row_count = 0; // kept by clear
+    int extra_setting = 0;
+    int last_small_photo_number = 0;
+    std::array<VIC2_COMMENT, 3> comments; // the first is the comment to the Album
+    int option_a = -1;
+    int option_b = 1;
+    int option_c = 0;
+    int option_d = 0;
+    int secret_option = 1; // 0 the program may not load without the code, 1 viewing allowed
+    int current_list = 0;
+    int change_count = 0;
+    int small_photo_change_count = 0;
+    QList<int> settings;
+    ARCHIVE_RESERVED_TEXTS reserved_texts; // kept by clear
+    QList<VIC2_OBJECT> lists;              // list_count of them
+    QList<QString> placeholder_names;
+    QList<ALBUM_3> albums; // album i belongs to row i of list 6
+    TOTAL_RELATIONS relations;
+    std::array<VECTOR_FOLDER_V3, list_slot_count> folders;
+    VIC2_DATE scratch_date; // stored with the archive; reset by clear
+
+    VIC2_BASE(); // list slots made, then clear(0)
+
+    void init_list_slots();
+    // Empties the archive. keep_date_names set: the lists' default date names are left as
+    // they are; clear: they are set from the program's tables.
+    void clear(int keep_date_names);
+
+    bool operator==(const VIC2_BASE &) const = default;
+};
+
+// Sets the default date names of the archive's lists from the program's tables.
+void reset_default_date_names(VIC2_BASE &archive);
+
+// What clearing an archive asks of the layers above the model; they register their work at
+// start. Each list is called in order at its step of the clear.
+struct ArchiveClearHooks
+{
+    QList<std::function<void()>> drop_indexes;            // first: the index of connected files
+    QList<std::function<void()>> reset_version;           // with the header numbers: the reader's version
+    QList<std::function<void()>> clear_recent_references; // after the comments and settings
+};
+ArchiveClearHooks &archive_clear_hooks();

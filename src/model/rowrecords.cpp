@@ -1,0 +1,271 @@
+#include "model/rowrecords.h"
+
+#include "model/messagebox.h"
+#include "services/catalogue/catalogue_texts.h"
+
+int list_count = 21;
+
+namespace {
+constexpr int bad_position_error = 7;
+}
+
+// ---- VIC2_REFERENCE
+
+void VIC2_REFERENCE::clear()
+{
+    ids.clear();
+    cached_count = 0;
+}
+
+int VIC2_REFERENCE::append(int id)
+{
+    ids.append(id);
+    return count();
+}
+
+bool VIC2_REFERENCE::check_position(int pos)
+{
+    // Checked against the ids themselves: a stale cached count must not let a read past them.
+    if (pos >= 0 && pos < count())
+        return true;
+    show_internal_error(bad_position_error);
+    return false;
+}
+
+int VIC2_REFERENCE::at(int pos)
+{
+    return check_position(pos) ? ids[pos] : 0;
+}
+
+void VIC2_REFERENCE::set_at(int pos, int id)
+{
+    if (check_position(pos))
+        ids[pos] = id;
+}
+
+int VIC2_REFERENCE::remove_at(int pos)
+{
+    if (!check_position(pos))
+        return 0;
+    ids.removeAt(pos);
+    return count();
+}
+
+int VIC2_REFERENCE::find(int id)
+{
+    count();
+    return int(ids.indexOf(id));
+}
+
+int VIC2_REFERENCE::count()
+{
+    cached_count = int(ids.size());
+    return cached_count;
+}
+
+// ---- MAP_POINT, GROUP_REF
+
+void MAP_POINT::clear()
+{
+    list = 0;
+    row = 0;
+    values.fill(0);
+}
+
+void GROUP_REF::clear()
+{
+    name.clear();
+    members.clear();
+    number = -1;
+}
+
+// ---- VIC2_ELEMENT
+
+VIC2_ELEMENT::VIC2_ELEMENT()
+{
+    references.fill(VIC2_REFERENCE(), list_count < 0 ? 0 : list_count);
+    clear_references();
+    clear();
+}
+
+void VIC2_ELEMENT::clear()
+{
+    main_photo = -1;
+    group_refs.clear();
+    spare_group_refs.clear();
+    path_kind = path_kind_in_album;
+    file_path.clear();
+    small_photo_name.clear();
+    reserved_text.clear();
+    title.clear();
+    coded = 0;
+    group_ref_marker = 0;
+    row_kind = 0;
+    illustration_only = 0;
+    document_copy = 0;
+    pages.clear();
+    reset_date(first_date);
+    reset_date(second_date);
+    comment.clear();
+    status = row_status_ordinary;
+    secret = 0;
+    status_passes = 1;
+    shown = 1;
+    secret_passes = 0;
+    not_illustration = 1;
+    has_map_points = 0;
+    external_player = 0;
+    map_points.clear();
+    address.clear();
+    clear_references();
+    clear_dates();
+}
+
+void VIC2_ELEMENT::clear_references()
+{
+    for (VIC2_REFERENCE &reference : references)
+        reference.clear();
+}
+
+void VIC2_ELEMENT::clear_dates()
+{
+    dates.clear();
+}
+
+void VIC2_ELEMENT::reset_as(const QString &new_title, int kind)
+{
+    clear();
+    title = new_title;
+    row_kind = kind;
+}
+
+VIC2_REFERENCE *VIC2_ELEMENT::reference_of(int list)
+{
+    if (list < 0 || list >= references.size())
+        return nullptr;
+    return &references[list];
+}
+
+int VIC2_ELEMENT::add_reference(int list, int id)
+{
+    VIC2_REFERENCE *reference = reference_of(list);
+    if (!reference) {
+        show_internal_error(bad_position_error);
+        return 0;
+    }
+    if (reference->find(id) < 0)
+        reference->append(id);
+    return reference->count();
+}
+
+int VIC2_ELEMENT::find_reference(int list, int id)
+{
+    VIC2_REFERENCE *reference = reference_of(list);
+    return reference ? reference->find(id) : -1;
+}
+
+int VIC2_ELEMENT::reference_at(int list, int pos)
+{
+    VIC2_REFERENCE *reference = reference_of(list);
+    if (!reference) {
+        show_internal_error(bad_position_error);
+        return 0;
+    }
+    return reference->at(pos);
+}
+
+void VIC2_ELEMENT::set_reference_at(int list, int pos, int id)
+{
+    VIC2_REFERENCE *reference = reference_of(list);
+    if (!reference) {
+        show_internal_error(bad_position_error);
+        return;
+    }
+    reference->set_at(pos, id);
+}
+
+int VIC2_ELEMENT::remove_reference_at(int list, int pos)
+{
+    VIC2_REFERENCE *reference = reference_of(list);
+    if (!reference) {
+        show_internal_error(bad_position_error);
+        return 0;
+    }
+    return reference->remove_at(pos);
+}
+
+int VIC2_ELEMENT::reference_count(int list)
+{
+    VIC2_REFERENCE *reference = reference_of(list);
+    return reference ? reference->count() : 0;
+}
+
+int VIC2_ELEMENT::total_reference_count()
+{
+    int total = 0;
+    for (VIC2_REFERENCE &reference : references)
+        total += reference.count();
+    return total;
+}
+
+bool VIC2_ELEMENT::has_date(int n) const
+{
+    return n == 0 || n == 1 || (n >= 2 && n - 2 < dates.size());
+}
+
+VIC2_DATE VIC2_ELEMENT::date_at(int n) const
+{
+    if (n == 0)
+        return first_date;
+    if (n == 1)
+        return second_date;
+    if (has_date(n))
+        return dates[n - 2];
+    VIC2_DATE none;
+    reset_date(none);
+    return none;
+}
+
+QString VIC2_ELEMENT::date_text(int n, bool undefined_text) const
+{
+    if (!has_date(n))
+        return QString();
+    const VIC2_DATE date = date_at(n);
+    if (date_is_undefined(date))
+        return undefined_text ? t_date_undefined : QString();
+    return date_display_text(date);
+}
+
+QString VIC2_ELEMENT::date_name(int n) const
+{
+    return has_date(n) ? date_at(n).name : QString();
+}
+
+bool VIC2_ELEMENT::is_multipage() const
+{
+    return pages.size() >= 2 && pages[0] > 0;
+}
+
+int VIC2_ELEMENT::normalize_pages()
+{
+    constexpr int photo_list = 1;
+    VIC2_REFERENCE *photos = reference_of(photo_list);
+    if (!photos) {
+        pages.clear();
+        return 0;
+    }
+    const QList<int> old_ids = photos->ids;
+    photos->clear();
+    for (int id : old_ids) {
+        if (!photos->ids.contains(id))
+            photos->ids.append(id);
+    }
+    const int c = photos->count();
+    if (c == 0)
+        pages.clear();
+    else if (pages.size() >= 2)
+        pages[0] = c;
+    else
+        pages = {c, 0};
+    return c;
+}
