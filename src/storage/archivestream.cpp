@@ -4,9 +4,10 @@
 #include <QSaveFile>
 
 #include "model/messagebox.h"
+#include "model/splashprogress.h"
+#include "model/waitwindow.h"
 #include "services/catalogue/catalogue_texts.h"
 #include "storage/cp1251.h"
-#include "storage/windowhooks.h"
 
 #include <algorithm>
 
@@ -396,19 +397,19 @@ int store_stream(const QString &path, const QByteArray &content)
 
 void show_archive_wait(const QString &text)
 {
-    if (!hook_splash_showing())
-        hook_show_wait(text);
+    if (!splash_showing)
+        show_wait(text);
 }
 
 void report_archive_progress(int total, int step, int n, int i)
 {
     const int overall = total > 0 ? std::min(100, int(qint64(step) * 100 / total)) : 100;
     const int share = n > 0 ? std::min(100, int(qint64(i) * 100 / n)) : 100;
-    if (hook_splash_showing()) {
-        hook_update_splash_progress(-1, std::max(overall, share));
+    if (splash_showing) {
+        update_splash_progress(-1, std::max(overall, share));
         return;
     }
-    hook_update_wait(QString::number(overall) + QStringLiteral("%]  ...  ") + QStringLiteral("[") +
+    update_wait(QString::number(overall) + QStringLiteral("%]  ...  ") + QStringLiteral("[") +
                          QString::number(share) + QStringLiteral("%"),
                      0, 0);
 }

@@ -2,21 +2,12 @@
 
 #include <QString>
 
-// Storage works below the windows, yet some of its operations must show progress, close the
-// viewers or run a file dialog. The windows install these entry points at start; an entry that
-// is not installed does nothing and answers 0 / false (as when no window exists, or in tests).
+// Storage works below the windows, yet a few of its operations must close the viewers, open the
+// file connection editor or run a file dialog. The windows install these entry points at start;
+// an entry that is not installed does nothing and answers false (as when no window exists, or
+// in tests).
 struct StorageWindowHooks
 {
-    // Wait window
-    void (*show_wait)(const QString &text) = nullptr;
-    int (*update_wait)(const QString &text, int resize, int percent) = nullptr;
-    void (*wait_tick_every_50)(int index, const QString &text) = nullptr;
-    void (*close_wait)() = nullptr;
-
-    // Start-up splash window
-    bool (*splash_showing)() = nullptr;
-    void (*update_splash_progress)(int program_bar, int data_bar) = nullptr;
-
     // Viewers
     void (*stop_all_playback)() = nullptr;
     void (*close_small_view)() = nullptr;
@@ -33,11 +24,3 @@ struct StorageWindowHooks
 extern StorageWindowHooks storage_window_hooks;
 
 void install_storage_window_hooks(const StorageWindowHooks &hooks);
-
-// Calls through the hooks, safe when a hook is not installed.
-void hook_show_wait(const QString &text);
-int hook_update_wait(const QString &text, int resize, int percent);
-void hook_wait_tick_every_50(int index, const QString &text);
-void hook_close_wait();
-bool hook_splash_showing();
-void hook_update_splash_progress(int program_bar, int data_bar);
