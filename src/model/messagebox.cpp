@@ -6,6 +6,7 @@
 
 int no_check_box_state = -1;
 int internal_error_hidden = 0;
+int message_beep = 1;
 
 namespace {
 MessageBoxBackend message_box_backend = nullptr;

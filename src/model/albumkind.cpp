@@ -1,0 +1,47 @@
+#include "model/albumkind.h"
+
+#include <QCoreApplication>
+#include <QVariant>
+
+#include "services/catalogue/catalogue_texts.h"
+
+int current_album_kind = 0;
+
+std::array<QString, 6> album_kind_titles = {
+    QStringLiteral("Зельво"), QStringLiteral("Выпускной Альбом"), QStringLiteral("Выпускной Альбом"),
+    QStringLiteral("Альбом"), QStringLiteral("Мой класс"),        QStringLiteral("Альбом"),
+};
+
+namespace {
+ArchiveNameSource archive_name_source = nullptr;
+}
+
+void install_archive_name_source(ArchiveNameSource source)
+{
+    archive_name_source = source;
+}
+
+const QString &album_kind_title(int kind)
+{
+    if (kind < 0 || kind >= int(album_kind_titles.size()))
+        kind = 0;
+    return album_kind_titles[size_t(kind)];
+}
+
+QString program_title()
+{
+    current_kind_title = album_kind_title(current_album_kind);
+    set_application_title();
+    return current_kind_title;
+}
+
+void set_application_title()
+{
+    const QString name = archive_name_source ? archive_name_source() : QString();
+    const QString title = name.isEmpty() ? current_kind_title : name;
+    // The display name is a property of the GUI application; reaching it through the meta
+    // object keeps this layer free of the GUI libraries, and a console run simply has none.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && app->metaObject()->indexOfProperty("applicationDisplayName") >= 0)
+        app->setProperty("applicationDisplayName", title);
+}

@@ -1,0 +1,384 @@
+#include "model/textutils.h"
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+const QChar path_separator = QLatin1Char('/');
+
+// n mod 10 and the tens digit with C remainders, so that negative counts fall through to
+// the "many" form as they always have.
+QString plural_form(int n, const QString &one, const QString &few, const QString &many)
+{
+    const int last = n % 10;
+    const int tens = ((n - last) / 10) % 10;
+    if (tens == 1)
+        return many;
+    if (last == 1)
+        return one;
+    if (last >= 2 && last <= 4)
+        return few;
+    return many;
+}
+
+} // namespace
+
+void init_upper_table()
+{
+    // The table is the fixed rule of upper_char; nothing needs building.
+}
+
+QChar upper_char(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'а' && u <= u'я')
+        return QChar(char16_t(u - 0x20));
+    if (u == u'ё')
+        return QChar(u'Ё');
+    if (u >= u'a' && u <= u'z')
+        return QChar(char16_t(u - 0x20));
+    return c;
+}
+
+QString upper_text(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result)
+        c = upper_char(c);
+    return result;
+}
+
+int text_length(const QString &text)
+{
+    return int(text.size());
+}
+
+int text_to_long(const QString &text)
+{
+    // As atol: leading white space, an optional sign, then digits; but a number beyond the
+    // int range gives the range's end instead of an undefined value.
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == QLatin1Char(' ') || (text[i].unicode() >= 9 && text[i].unicode() <= 13)))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    long long value = 0;
+    while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+        value = value * 10 + (text[i].unicode() - u'0');
+        if (value > 1LL + INT_MAX)
+            value = 1LL + INT_MAX;
+        ++i;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return int(value);
+}
+
+bool is_blank_text(const QString &text)
+{
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            return false;
+    return true;
+}
+
+bool is_all_spaces(const QString &text)
+{
+    for (QChar c : text)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+bool text_has_line_break(const QString &text)
+{
+    return text.contains(QLatin1Char('\n'));
+}
+
+QString trim_left_spaces(const QString &text)
+{
+    if (is_blank_text(text))
+        return QString();
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    return text.mid(i);
+}
+
+QString drop_last_chars(const QString &text, int n)
+{
+    if (n >= text.size())
+        return QString();
+    if (n <= 0)
+        return text;
+    return text.left(text.size() - n);
+}
+
+QString drop_last_char(const QString &text)
+{
+    return drop_last_chars(text, 1);
+}
+
+QString shorten_with_ellipsis(const QString &text, int n)
+{
+    if (text.size() > n)
+        return text.left(qMax(n, 0)) + QStringLiteral("...");
+    return text;
+}
+
+QString shortened_lines(const QString &a, const QString &b, const QString &c, int n)
+{
+    QString result = shorten_with_ellipsis(a, n) + QLatin1Char('\n') + shorten_with_ellipsis(b, n);
+    if (!c.isEmpty())
+        result += QLatin1Char('\n') + shorten_with_ellipsis(c, n);
+    return result;
+}
+
+QString shortened_two_lines(const QString &a, const QString &b, int n)
+{
+    return shortened_lines(a, b, QString(), n);
+}
+
+int index_in_int_vector(const std::vector<int> &values, int value)
+{
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i] == value)
+            return int(i);
+    return -1;
+}
+
+int index_in_text_vector(const std::vector<QString> &texts, const QString &text)
+{
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i] == text)
+            return int(i);
+    return -1;
+}
+
+QString two_digit_text(int n)
+{
+    if (n < 0 || n > 99)
+        return QStringLiteral("00");
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QString pad_two_digits(int n)
+{
+    return (n < 10 ? QStringLiteral("0") : QString()) + QString::number(n);
+}
+
+QString zero_padded_text(int n, int width)
+{
+    QString zeros;
+    if (width == 2) {
+        if (n < 10)
+            zeros = QStringLiteral("0");
+    } else if (width == 3) {
+        if (n < 100)
+            zeros += QLatin1Char('0');
+        if (n < 10)
+            zeros += QLatin1Char('0');
+    } else if (width == 4) {
+        if (n < 1000)
+            zeros += QLatin1Char('0');
+        if (n < 100)
+            zeros += QLatin1Char('0');
+        if (n < 10)
+            zeros += QLatin1Char('0');
+    }
+    return zeros + QString::number(n);
+}
+
+QString hundredths_text(double x)
+{
+    // Values beyond what a 64-bit count of hundredths holds (and NaN) are clamped rather
+    // than converted with undefined results.
+    double scaled = std::fabs(x) * 100.0 + 0.5;
+    if (!(scaled < 9.0e18))
+        scaled = std::isnan(scaled) ? 0.0 : 9.0e18;
+    const long long c = (long long)std::trunc(scaled);
+    QString result;
+    if (x < 0)
+        result = QStringLiteral("-");
+    result += QString::number(c / 100) + QLatin1Char('.') + pad_two_digits(int(c % 100));
+    return result;
+}
+
+QString bracketed_text(const QString &text, bool blank_before, bool blank_after)
+{
+    QString result;
+    if (blank_before)
+        result += QLatin1Char(' ');
+    result += QLatin1Char('[') + text + QLatin1Char(']');
+    if (blank_after)
+        result += QLatin1Char(' ');
+    return result;
+}
+
+QString bracketed_number(int n, bool blank_before, bool blank_after)
+{
+    return bracketed_text(QString::number(n), blank_before, blank_after);
+}
+
+QString collapse_doubled_char(const QString &text, QChar c)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == c && i + 1 < text.size() && text[i + 1] == c)
+            continue;
+        result += text[i];
+    }
+    return result;
+}
+
+QString normalize_path(const QString &path)
+{
+    return upper_text(collapse_doubled_char(path, path_separator));
+}
+
+QString folder_path_normalized(const QString &path, bool folder_only)
+{
+    QString p = path;
+    if (folder_only) {
+        const qsizetype slash = p.lastIndexOf(path_separator);
+        p = slash < 0 ? QString() : p.left(slash + 1);
+    }
+    return normalize_path(p + path_separator);
+}
+
+QString path_normalized_with_separator(const QString &path)
+{
+    return folder_path_normalized(path, false);
+}
+
+QString parent_folder_of(const QString &path)
+{
+    const QString p = normalize_path(path + path_separator);
+    if (p.size() <= 1)
+        return QString();
+    const qsizetype slash = p.lastIndexOf(path_separator, p.size() - 2);
+    if (slash < 0)
+        return QString();
+    return p.left(slash + 1);
+}
+
+int char_kind(QChar c)
+{
+    if (c == QLatin1Char(' '))
+        return 1;
+    if (c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char('/') || c == QLatin1Char('\\'))
+        return 2;
+    return 0;
+}
+
+int split_words(const QString &text, std::vector<QString> &words)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        QString word;
+        if (char_kind(text[i]) != 0) {
+            if (char_kind(text[i]) == 2)
+                word = text[i];
+            ++i;
+            while (i < n && char_kind(text[i]) != 0)
+                ++i;
+            if (i >= n)
+                break;
+        }
+        while (i < n && char_kind(text[i]) == 0)
+            word += text[i++];
+        if (i < n) {
+            // The separator that ends a word: a comma, point or slash stays with the word.
+            if (char_kind(text[i]) == 2)
+                word += text[i];
+            ++i;
+        }
+        if (!word.isEmpty())
+            words.push_back(word);
+    }
+    return int(words.size());
+}
+
+QString join_words_range(const std::vector<QString> &words, int from, int to)
+{
+    QString result;
+    const int first = qMax(from, 0);
+    for (int i = first; i <= to && i < int(words.size()); ++i) {
+        if (i > first)
+            result += QLatin1Char(' ');
+        result += words[size_t(i)];
+    }
+    return result;
+}
+
+int split_text_in_two_lines(QString &text)
+{
+    std::vector<QString> words;
+    const int n = split_words(text, words);
+    if (n < 2)
+        return 1;
+    const int half = int(text.size() * 0.5 + 0.5);
+    int k = 0;
+    int sum = 0;
+    for (int i = 0; i < n; ++i) {
+        sum += int(words[size_t(i)].size());
+        if (sum <= half)
+            k = i;
+        else
+            break;
+    }
+    k = qMin(k, n - 2);
+    text = join_words_range(words, 0, k) + QLatin1Char('\n') + join_words_range(words, k + 1, n - 1);
+    return 2;
+}
+
+QString wrapped_text(const QString &text)
+{
+    QString copy = text;
+    split_text_in_two_lines(copy);
+    return copy;
+}
+
+QString plural_lines(int n)
+{
+    return plural_form(n, QStringLiteral("строка"), QStringLiteral("строки"), QStringLiteral("строк"));
+}
+
+QString plural_lines_word(int n)
+{
+    return plural_lines(n);
+}
+
+QString plural_files(int n)
+{
+    return plural_form(n, QStringLiteral("файл"), QStringLiteral("файла"), QStringLiteral("файлов"));
+}
+
+QString plural_files_word(int n)
+{
+    return plural_files(n);
+}
+
+QString plural_files_teen_rule(int n)
+{
+    const int last_two = n % 100;
+    if (last_two >= 11 && last_two <= 14)
+        return QStringLiteral("файлов");
+    const int last = n % 10;
+    if (last == 1)
+        return QStringLiteral("файл");
+    if (last >= 2 && last <= 4)
+        return QStringLiteral("файла");
+    return QStringLiteral("файлов");
+}

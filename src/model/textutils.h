@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Text operations that every layer shares and that need no widgets: upper case by the
+// Windows-1251 rules, path keys, numbers as texts, words and lines, Russian plurals.
+// The operations that measure texts in a font live with the widgets (services/textfit.h).
+
+// Upper case follows Windows-1251: а..я -> А..Я, ё -> Ё, a..z -> A..Z; every other
+// character (other Cyrillic letters, accented Latin) stays as it is.
+void init_upper_table();
+QChar upper_char(QChar c);
+QString upper_text(const QString &text);
+
+// Basic texts
+int text_length(const QString &text);
+int text_to_long(const QString &text); // leading decimal number like atol; clamped to the int range
+bool is_blank_text(const QString &text); // only blanks and line breaks (true when empty)
+bool is_all_spaces(const QString &text); // only blanks (true when empty)
+bool text_has_line_break(const QString &text);
+QString trim_left_spaces(const QString &text);
+QString drop_last_chars(const QString &text, int n);
+QString drop_last_char(const QString &text);
+QString shorten_with_ellipsis(const QString &text, int n);
+QString shortened_lines(const QString &a, const QString &b, const QString &c, int n);
+QString shortened_two_lines(const QString &a, const QString &b, int n);
+int index_in_int_vector(const std::vector<int> &values, int value);
+int index_in_text_vector(const std::vector<QString> &texts, const QString &text);
+
+// Numbers as texts
+QString two_digit_text(int n);              // "00".."99"; "00" outside 0..99
+QString pad_two_digits(int n);              // "0" in front when n < 10
+QString zero_padded_text(int n, int width); // widths 2, 3, 4 pad; others do not
+QString hundredths_text(double x);          // "2.50", "-0.07"
+QString bracketed_text(const QString &text, bool blank_before, bool blank_after);
+QString bracketed_number(int n, bool blank_before, bool blank_after);
+
+// Path keys. A key is for comparing paths only, never for opening a file: runs of '/' are
+// collapsed to one and the text is upper-cased, so that two spellings of one path compare
+// equal. Folder keys end with '/'.
+QString normalize_path(const QString &path);
+QString collapse_doubled_char(const QString &text, QChar c);
+QString folder_path_normalized(const QString &path, bool folder_only);
+QString path_normalized_with_separator(const QString &path);
+QString parent_folder_of(const QString &path);
+
+// Words and lines
+int char_kind(QChar c); // 1 blank; 2 one of , . / and backslash; 0 any other
+int split_words(const QString &text, std::vector<QString> &words);
+QString join_words_range(const std::vector<QString> &words, int from, int to);
+int split_text_in_two_lines(QString &text); // 1 unchanged, 2 rebuilt as two lines
+QString wrapped_text(const QString &text);
+
+// Russian words that agree with a count
+QString plural_lines(int n);      // "строка", "строки", "строк"
+QString plural_lines_word(int n);
+QString plural_files(int n);      // "файл", "файла", "файлов"
+QString plural_files_word(int n);
+QString plural_files_teen_rule(int n);

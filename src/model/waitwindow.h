@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// The wait window of long work, for every layer. Code shows it with a base text before a
+// loop, updates it after each item (a detail in brackets, a percentage, or both) and closes
+// it afterwards; an update answers 2 when the user pressed Esc since the window was shown.
+// The window itself lives with the widgets, which install it as the backend at start;
+// without a backend nothing shows and updates answer 0.
+
+struct WaitWindowBackend
+{
+    void (*show)(const QString &text);                          // close, set the base text, show
+    int (*update)(const QString &text, int resize, int percent); // 2 after Esc, else 0
+    void (*close)();
+};
+
+void install_wait_window_backend(const WaitWindowBackend *backend);
+
+// While non-zero the window is sized but never shown; the heartbeat clears it once the main
+// window has finished appearing at start.
+extern int wait_window_suppressed;
+
+void show_wait(const QString &text);
+void show_please_wait();
+int update_wait(const QString &text, int resize, int percent);
+int update_wait_text(const QString &text);
+void wait_tick();                                       // one more step of sixteen, as a percentage
+void wait_tick_every_50(int index, const QString &text); // every fiftieth item: the text or its number
+void show_list_building_wait(int rows);                  // only for more than 100 rows
+void close_wait();
