@@ -1,5 +1,7 @@
 #include "model/albumrecords.h"
 
+#include <cstddef>
+
 void ALBUM_PAGE_TEXT_3::clear()
 {
     left = 0;
@@ -151,7 +153,7 @@ int ALBUM_3::forget_deleted_row(int list, int row)
     return emptied;
 }
 
-int ALBUM_3::remap_source_rows(int list, const QList<int> &new_rows)
+int ALBUM_3::remap_source_rows(int list, const std::vector<int> &new_rows)
 {
     if (list <= 0)
         return 0;
@@ -159,9 +161,9 @@ int ALBUM_3::remap_source_rows(int list, const QList<int> &new_rows)
     for (ALBUM_PAGE_3 &page : pages) {
         for (ALBUM_PAGE_SRC_3 &source : page.sources) {
             // A row the order does not cover is left alone rather than read past the order's end.
-            if (source.list != list || source.row < 0 || source.row >= new_rows.size())
+            if (source.list != list || source.row < 0 || std::size_t(source.row) >= new_rows.size())
                 continue;
-            source.row = new_rows[source.row];
+            source.row = new_rows[std::size_t(source.row)];
             ++changed;
         }
     }

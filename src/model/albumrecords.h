@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 #include "model/textlines.h"
 
@@ -85,7 +86,7 @@ struct ALBUM_3
     int trim_empty_pages(); // drops empty pages at the end, never the first; returns the page count
     bool find_source(int list, int row, int &page, int &position) const;
     int forget_deleted_row(int list, int row);
-    int remap_source_rows(int list, const QList<int> &new_rows);
+    int remap_source_rows(int list, const std::vector<int> &new_rows);
 
     bool operator==(const ALBUM_3 &) const = default;
 };

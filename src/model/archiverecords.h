@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "model/albumrecords.h"
 #include "model/folders.h"
@@ -100,7 +101,7 @@ struct VIC2_BASE
     int current_list = 0;
     int change_count = 0;
     int small_photo_change_count = 0;
-    QList<int> settings;
+    std::vector<int> settings;
     ARCHIVE_RESERVED_TEXTS reserved_texts; // kept by clear
     QList<VIC2_OBJECT> lists;              // list_count of them
     QList<QString> placeholder_names;

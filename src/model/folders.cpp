@@ -1,5 +1,7 @@
 #include "model/folders.h"
 
+#include <algorithm>
+
 void FOLDER_V3::clear()
 {
     items.clear();
@@ -9,7 +11,7 @@ void FOLDER_V3::clear()
 
 int FOLDER_V3::add_item(int row)
 {
-    items.append(row);
+    items.push_back(row);
     return item_count();
 }
 
@@ -17,13 +19,14 @@ int FOLDER_V3::remove_item(int row)
 {
     const int pos = find_item(row);
     if (pos >= 0)
-        items.removeAt(pos);
+        items.erase(items.begin() + pos);
     return item_count();
 }
 
 int FOLDER_V3::find_item(int row) const
 {
-    return int(items.indexOf(row));
+    const auto found = std::find(items.begin(), items.end(), row);
+    return found == items.end() ? -1 : int(found - items.begin());
 }
 
 int clear_folders(VECTOR_FOLDER_V3 &set)

@@ -3,11 +3,13 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 // A named page of a list: the row indexes of that list it groups.
 struct FOLDER_V3
 {
     QString name;
-    QList<int> items;
+    std::vector<int> items;
     int reserved = 0; // kept with the folder; not stored
 
     void clear();

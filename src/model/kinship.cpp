@@ -1,6 +1,7 @@
 #include "model/kinship.h"
 
 #include <algorithm>
+#include <cstddef>
 
 // Kinship kinds in their numbering; the names are what the relation messages print.
 const std::array<QString, kinship_kind_count> kinship_kind_names = {
@@ -148,7 +149,7 @@ int field_in_range(int value, int highest)
 
 bool cell_exists(const TOTAL_RELATIONS &matrix, int i, int j)
 {
-    return i >= 0 && j >= 0 && i < matrix.rows.size() && j < matrix.rows[i].cells.size();
+    return i >= 0 && j >= 0 && i < matrix.rows.size() && std::size_t(j) < matrix.rows[i].cells.size();
 }
 
 } // namespace
@@ -236,7 +237,7 @@ void set_relation_cell(TOTAL_RELATIONS &matrix, int i, int j, int code)
 {
     if (matrix.rows.size() != matrix.count || !cell_exists(matrix, i, j))
         return;
-    matrix.rows[i].cells[j] = code < 0 ? 0 : code;
+    matrix.rows[i].cells[std::size_t(j)] = code < 0 ? 0 : code;
 }
 
 void set_relation_pair(TOTAL_RELATIONS &matrix, int i, int j, int sex_of_i, int code)
@@ -247,7 +248,7 @@ void set_relation_pair(TOTAL_RELATIONS &matrix, int i, int j, int sex_of_i, int 
 
 int relation_cell(const TOTAL_RELATIONS &matrix, int i, int j)
 {
-    return cell_exists(matrix, i, j) ? matrix.rows[i].cells[j] : 0;
+    return cell_exists(matrix, i, j) ? matrix.rows[i].cells[std::size_t(j)] : 0;
 }
 
 int decode_relation_cell(const TOTAL_RELATIONS &matrix, int i, int j, int &kind, int &second_kind)
@@ -262,7 +263,7 @@ int resize_relation_matrix(TOTAL_RELATIONS &matrix, int n)
     if (n < 0)
         n = 0;
     VIC2_RELATION row;
-    row.cells.fill(0, n);
+    row.cells.assign(std::size_t(n), 0);
     matrix.rows.fill(row, n);
     matrix.count = n;
     return n;
@@ -271,9 +272,9 @@ int resize_relation_matrix(TOTAL_RELATIONS &matrix, int n)
 void relation_add_person(TOTAL_RELATIONS &matrix)
 {
     for (VIC2_RELATION &row : matrix.rows)
-        row.cells.append(0);
+        row.cells.push_back(0);
     VIC2_RELATION row;
-    row.cells.fill(0, matrix.rows.size() + 1);
+    row.cells.assign(std::size_t(matrix.rows.size() + 1), 0);
     matrix.rows.append(row);
     matrix.count = int(matrix.rows.size());
 }
@@ -283,8 +284,8 @@ void relation_delete_row(TOTAL_RELATIONS &matrix, int k)
     if (k < 0 || k >= matrix.count || k >= matrix.rows.size())
         return;
     for (VIC2_RELATION &row : matrix.rows) {
-        if (k < row.cells.size())
-            row.cells.removeAt(k);
+        if (std::size_t(k) < row.cells.size())
+            row.cells.erase(row.cells.begin() + k);
     }
     matrix.rows.removeAt(k);
     matrix.count = int(matrix.rows.size());

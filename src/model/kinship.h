@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 // The kinship matrix over the persons list (list 7): cell (i, j) holds a relation code whose
 // kind k says that person j is the k of person i; 0 no relation.
@@ -14,7 +15,7 @@
 
 struct VIC2_RELATION
 {
-    QList<int> cells;
+    std::vector<int> cells;
 
     bool operator==(const VIC2_RELATION &) const = default;
 };

@@ -1,5 +1,7 @@
 #include "model/listbox.h"
 
+#include <cstddef>
+
 void LIST_BOX::clear()
 {
     list_numbers.clear();
@@ -9,8 +11,8 @@ void LIST_BOX::clear()
 
 int LIST_BOX::add(int list, int row)
 {
-    list_numbers.append(list);
-    row_indexes.append(row);
+    list_numbers.push_back(list);
+    row_indexes.push_back(row);
     return count();
 }
 
@@ -52,8 +54,8 @@ bool LIST_BOX::remove_at(int i)
 {
     if (!has_index(i))
         return false;
-    list_numbers.removeAt(i);
-    row_indexes.removeAt(i);
+    list_numbers.erase(list_numbers.begin() + i);
+    row_indexes.erase(row_indexes.begin() + i);
     return true;
 }
 
@@ -89,8 +91,8 @@ int LIST_BOX::drop_deleted_item(int list, int d)
     int last_match = -1;
     int kept = 0;
     for (int i = 0; i < count(); ++i) {
-        const int l = list_numbers[i];
-        int r = row_indexes[i];
+        const int l = list_numbers[std::size_t(i)];
+        int r = row_indexes[std::size_t(i)];
         if (l == list && r == d) {
             last_match = i;
             continue;
@@ -101,8 +103,8 @@ int LIST_BOX::drop_deleted_item(int list, int d)
         row_indexes[kept] = r;
         ++kept;
     }
-    list_numbers.resize(kept);
-    row_indexes.resize(kept);
+    list_numbers.resize(std::size_t(kept));
+    row_indexes.resize(std::size_t(kept));
     return last_match + 1;
 }
 

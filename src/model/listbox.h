@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QList>
+#include <vector>
 
 // An ordered set of row addresses (list number, row index): selections, search results,
 // thumbnail sets and candidate lists pass between windows as LIST_BOX values.
@@ -9,8 +9,8 @@
 class LIST_BOX
 {
 public:
-    QList<int> list_numbers;
-    QList<int> row_indexes;
+    std::vector<int> list_numbers;
+    std::vector<int> row_indexes;
     int current_index = -1; // kept by the widgets that show the set; -1 none
 
     void clear();

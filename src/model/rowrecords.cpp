@@ -1,6 +1,9 @@
 #include "model/rowrecords.h"
 
 #include "model/messagebox.h"
+
+#include <algorithm>
+
 #include "services/catalogue/catalogue_texts.h"
 
 int list_count = 21;
@@ -19,7 +22,7 @@ void VIC2_REFERENCE::clear()
 
 int VIC2_REFERENCE::append(int id)
 {
-    ids.append(id);
+    ids.push_back(id);
     return count();
 }
 
@@ -34,27 +37,28 @@ bool VIC2_REFERENCE::check_position(int pos)
 
 int VIC2_REFERENCE::at(int pos)
 {
-    return check_position(pos) ? ids[pos] : 0;
+    return check_position(pos) ? ids[std::size_t(pos)] : 0;
 }
 
 void VIC2_REFERENCE::set_at(int pos, int id)
 {
     if (check_position(pos))
-        ids[pos] = id;
+        ids[std::size_t(pos)] = id;
 }
 
 int VIC2_REFERENCE::remove_at(int pos)
 {
     if (!check_position(pos))
         return 0;
-    ids.removeAt(pos);
+    ids.erase(ids.begin() + pos);
     return count();
 }
 
 int VIC2_REFERENCE::find(int id)
 {
     count();
-    return int(ids.indexOf(id));
+    const auto found = std::find(ids.begin(), ids.end(), id);
+    return found == ids.end() ? -1 : int(found - ids.begin());
 }
 
 int VIC2_REFERENCE::count()
@@ -254,11 +258,11 @@ int VIC2_ELEMENT::normalize_pages()
         pages.clear();
         return 0;
     }
-    const QList<int> old_ids = photos->ids;
+    const std::vector<int> old_ids = photos->ids;
     photos->clear();
     for (int id : old_ids) {
-        if (!photos->ids.contains(id))
-            photos->ids.append(id);
+        if (photos->find(id) < 0)
+            photos->append(id);
     }
     const int c = photos->count();
     if (c == 0)

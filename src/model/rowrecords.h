@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 #include "model/inexactdate.h"
 #include "model/listbox.h"
@@ -15,7 +16,7 @@ extern int list_count;
 // The rows one row references in one list, in their stored order.
 struct VIC2_REFERENCE
 {
-    QList<int> ids;
+    std::vector<int> ids;
     int cached_count = 0; // number of ids as last counted
 
     void clear();
@@ -81,7 +82,7 @@ struct VIC2_ELEMENT
     VIC2_DATE first_date;
     VIC2_DATE second_date;
     QList<VIC2_DATE> dates; // date numbers 2 and up
-    QList<int> pages;       // multi-page photos: [0] the page count, pages are the list-1 references
+    std::vector<int> pages;       // multi-page photos: [0] the page count, pages are the list-1 references
     QString title;
     int group_ref_marker = 0;
     int row_kind = 0; // list 7: sex (0 not given, 1, 2); other lists: the row's list slot

@@ -4,6 +4,8 @@
 
 using Pairs = QList<QPair<int, int>>; // (list, row) of the sources, page by page
 Q_DECLARE_METATYPE(Pairs)
+using Order = std::vector<int>;
+Q_DECLARE_METATYPE(Order)
 
 namespace {
 
@@ -319,22 +321,22 @@ private slots:
     void remapSourceRows_data()
     {
         QTest::addColumn<int>("list");
-        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<Order>("order");
         QTest::addColumn<int>("changed");
         QTest::addColumn<Pairs>("after");
         // Sources: (2,0) (3,1) (2,2) | (2,1)
-        QTest::newRow("reversed videos") << 2 << QList<int>({2, 1, 0}) << 3
+        QTest::newRow("reversed videos") << 2 << Order({2, 1, 0}) << 3
                                          << Pairs({{2, 2}, {3, 1}, {2, 0}, {2, 1}});
-        QTest::newRow("sounds") << 3 << QList<int>({0, 4}) << 1 << Pairs({{2, 0}, {3, 4}, {2, 2}, {2, 1}});
-        QTest::newRow("list 0 changes nothing") << 0 << QList<int>({5, 5, 5}) << 0
+        QTest::newRow("sounds") << 3 << Order({0, 4}) << 1 << Pairs({{2, 0}, {3, 4}, {2, 2}, {2, 1}});
+        QTest::newRow("list 0 changes nothing") << 0 << Order({5, 5, 5}) << 0
                                                 << Pairs({{2, 0}, {3, 1}, {2, 2}, {2, 1}});
         // An order shorter than the rows the sources hold leaves those sources alone.
-        QTest::newRow("short order") << 2 << QList<int>({1, 0}) << 2 << Pairs({{2, 1}, {3, 1}, {2, 2}, {2, 0}});
+        QTest::newRow("short order") << 2 << Order({1, 0}) << 2 << Pairs({{2, 1}, {3, 1}, {2, 2}, {2, 0}});
     }
     void remapSourceRows()
     {
         QFETCH(int, list);
-        QFETCH(QList<int>, order);
+        QFETCH(Order, order);
         QFETCH(int, changed);
         QFETCH(Pairs, after);
         ALBUM_3 album = album_of({{{2, 0}, {3, 1}, {2, 2}}, {{2, 1}}});

@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(copy.count, 4);
         QCOMPARE(copy.rows.size(), 4);
         for (const VIC2_RELATION &row : copy.rows)
-            QCOMPARE(row.cells.size(), 4);
+            QCOMPARE(int(row.cells.size()), 4);
         QCOMPARE(relation_cell(copy, 3, 3), 0);
         QCOMPARE(relation_cell(copy, 2, 1), 22);
         QCOMPARE(matrix.rows.size(), 3); // the copy is its own
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(relation_cell(matrix, 1, 0), 22); // old (2, 1)
         QCOMPARE(relation_cell(matrix, 1, 1), 23);
         for (const VIC2_RELATION &row : matrix.rows)
-            QCOMPARE(row.cells.size(), 2);
+            QCOMPARE(int(row.cells.size()), 2);
 
         relation_delete_row(matrix, 2);
         relation_delete_row(matrix, -1);

@@ -41,7 +41,7 @@ private slots:
         box.clear();
         QCOMPARE(box.count(), 0);
         QCOMPARE(box.current_index, -1);
-        QVERIFY(box.list_numbers.isEmpty() && box.row_indexes.isEmpty());
+        QVERIFY(box.list_numbers.empty() && box.row_indexes.empty());
     }
 
     void copiesAreIndependent()
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(box.drop_deleted_item(list, d), result);
         QCOMPARE(pairs_of(box), after);
         QCOMPARE(box.list_numbers.size(), box.row_indexes.size());
-        QVERIFY(!box.list_numbers.contains(-1));
+        QVERIFY(std::find(box.list_numbers.begin(), box.list_numbers.end(), -1) == box.list_numbers.end());
     }
 };
 
