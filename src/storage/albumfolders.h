@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Whether a path lies inside the Album folder, its library folder or its standard-picture folder,
+// and how a path is shown to the user. The tests compare whole path components on upper-case
+// keys: a file in "Album2" is not inside "Album".
+
+// Keys of the folders of the open Album, refreshed by setup_file_lib_folders.
+extern QString library_folder_key;  // <Album>/___LIB/
+extern QString standard_folder_key; // <Album>/___LIB/_STD_/
+extern QString album_folder_key;    // <Album>/
+extern int library_folder_key_length;
+extern int album_folder_key_length;
+
+extern QString remembered_work_folder;
+
+void setup_file_lib_folders();
+
+// 1 when the folder contains the path (both taken as folders), else 0. A folder given as a bare
+// name ("___Lib") is found as a whole component at any depth, and the result is then its
+// 1-based position in the path key.
+int path_is_under_folder(const QString &folder, const QString &path);
+int path_is_inside_archive_folder(const QString &path);
+bool path_is_outside_archive_folder(const QString &path);
+int path_is_inside_library_folder(const QString &path);
+int path_is_inside_standard_folder(const QString &path);
+bool file_is_in_archive_folder(const QString &folder); // the folder is the Album folder itself
+QString default_work_folder();
+
+// "[Папка Альбома]" for the Album folder, "[Папка Альбома]  /<rest>" inside it, else the path
+// as a folder text.
+QString path_display_text(const QString &path);

@@ -1,0 +1,140 @@
+#include "storage/pathtexts.h"
+
+#include <QFileInfo>
+
+#include "model/textutils.h"
+#include "storage/drives.h"
+
+namespace {
+const QChar slash = QLatin1Char('/');
+
+// Index of the last dot of the name part, or -1.
+qsizetype last_dot_of_name(const QString &path)
+{
+    const qsizetype name_start = path.lastIndexOf(slash) + 1;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot >= name_start ? dot : -1;
+}
+} // namespace
+
+QString clean_path(const QString &path)
+{
+    return collapse_doubled_char(path, slash);
+}
+
+QString folder_part_of(const QString &path)
+{
+    const qsizetype i = path.lastIndexOf(slash);
+    return i < 0 ? QString() : path.left(i + 1);
+}
+
+QString name_part_of(const QString &path)
+{
+    return path.mid(path.lastIndexOf(slash) + 1);
+}
+
+QString dotted_extension_of(const QString &path)
+{
+    const qsizetype dot = last_dot_of_name(path);
+    return dot < 0 ? QString() : path.mid(dot);
+}
+
+QString as_folder_text(const QString &folder)
+{
+    QString f = clean_path(folder + slash);
+    return f;
+}
+
+QString file_name_of_path(const QString &path)
+{
+    const QString name = name_part_of(path);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString upper_extension_of_path(const QString &path)
+{
+    const qsizetype dot = last_dot_of_name(path);
+    if (dot < 0)
+        return QString();
+    if (dot == path.size() - 1)
+        return QStringLiteral(".");
+    return upper_text(path.mid(dot + 1));
+}
+
+QString sibling_path_with_name(const QString &path, const QString &name)
+{
+    return clean_path(folder_part_of(path) + name + dotted_extension_of(path));
+}
+
+QString path_with_sph_extension(const QString &path)
+{
+    return folder_part_of(path) + file_name_of_path(path) + QStringLiteral(".SPH");
+}
+
+QString unique_file_name(const QString &path, bool check)
+{
+    if (check && !QFileInfo::exists(path))
+        return path;
+    const QString base = clean_path(folder_part_of(path) + file_name_of_path(path));
+    const QString ext = dotted_extension_of(path);
+    for (int n = 1;; ++n) {
+        const QString candidate = base + QLatin1Char('_') + QString::number(n) + ext;
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+QString trim_folder_path(const QString &path)
+{
+    // The root "/" stays itself, as a drive root does.
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(slash))
+        p.chop(1);
+    return p;
+}
+
+QString last_folder_name(const QString &path)
+{
+    QString p = normalize_path(path);
+    while (p.endsWith(slash))
+        p.chop(1);
+    const qsizetype i = p.lastIndexOf(slash);
+    return i < 0 ? QString() : p.mid(i + 1);
+}
+
+bool is_drive_root(const QString &folder)
+{
+    const QString f = as_folder_text(folder);
+    for (const MountedVolume &v : mounted_volumes())
+        if (v.root == f)
+            return true;
+    return false;
+}
+
+QString folder_display_name(const QString &folder)
+{
+    QString p = clean_path(folder);
+    while (p.endsWith(slash))
+        p.chop(1);
+    const qsizetype i = p.lastIndexOf(slash);
+    const QString name = i < 0 ? QString() : p.mid(i + 1);
+    if (name.isEmpty() && is_drive_root(folder))
+        return as_folder_text(folder);
+    return name;
+}
+
+QString drive_root_of(const QString &path)
+{
+    return volume_root_of(path, mounted_volumes());
+}
+
+bool path_has_eim_extension(const QString &path)
+{
+    return upper_extension_of_path(path) == QLatin1String("EIM");
+}
+
+bool is_eim_file(const QString &path)
+{
+    return path_has_eim_extension(path);
+}

@@ -1,0 +1,4 @@
+#include "storage/programfolders.h"
+
+QString album_folder;
+QString library_folder;
