@@ -1,0 +1,108 @@
+#include "storage/filedeletion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "model/messagebox.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "storage/albumfolders.h"
+#include "storage/pathtexts.h"
+
+bool delete_to_recycle_bin = true;
+bool ask_before_unprotect = true;
+bool file_messages_on = true;
+
+namespace {
+// The trash can refuse a file (no trash folder on its volume, no room, no permission); the user
+// then decides whether it goes for good.
+const QString trash_refused_text = QStringLiteral("Не удалось переместить файл в корзину\n\n");
+const QString delete_for_good_text = QStringLiteral("\n\nУничтожить файл без возможности восстановления?");
+
+bool exists_as_entry(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// declined: set when the user refused to delete a file the trash would not take.
+bool remove_file_asking(const QString &path, bool *declined)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    if (!delete_to_recycle_bin)
+        return QFile::remove(p);
+    if (QFile::moveToTrash(p))
+        return true;
+    if (!exists_as_entry(p))
+        return false;
+    if (!ask_custom(3, t_unichtozhit_fajl, t_otmena, trash_refused_text + p + delete_for_good_text)) {
+        if (declined)
+            *declined = true;
+        return false;
+    }
+    return QFile::remove(p);
+}
+} // namespace
+
+bool make_file_writable(bool ask, const QString &path)
+{
+    if (QFile::permissions(path) & QFileDevice::WriteOwner)
+        return true;
+    if (ask && ask_before_unprotect && !ask_yes_no(t_fajl_tolko_dlya_chteniya_izmenit_na_vozmozhnost_zapisi))
+        return false;
+    if (!QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser)) {
+        if (file_messages_on)
+            show_message(t_ne_udalos_izmenit_prava_na_zapis_fajla);
+        return false;
+    }
+    if (ask && ask_before_unprotect &&
+        !ask_yes_no(t_vydavat_preduprezhdenie_o_podtverzhdenii_udaleniya_fajla_tolko_dlya))
+        ask_before_unprotect = false;
+    return true;
+}
+
+bool remove_file(const QString &path)
+{
+    return remove_file_asking(path, nullptr);
+}
+
+QString companion_file_of(const QString &path)
+{
+    const QString folder = folder_part_of(path);
+    const QString wanted = file_name_of_path(path) + QStringLiteral(".THM");
+    const QString exact = folder + wanted;
+    if (exists_as_entry(exact) && exact != path)
+        return exact;
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names)
+        if (name.size() == wanted.size() && name.startsWith(file_name_of_path(path)) &&
+            name.right(4).compare(QLatin1String(".THM"), Qt::CaseInsensitive) == 0 && folder + name != path)
+            return folder + name;
+    return QString();
+}
+
+bool delete_file_to_recycle_bin(const QString &path, bool companion)
+{
+    if (!exists_as_entry(path) || path_is_inside_standard_folder(path))
+        return false;
+    bool declined = false;
+    bool removed = remove_file_asking(path, &declined);
+    if (!removed && !declined && exists_as_entry(path)) {
+        make_file_writable(false, path);
+        removed = remove_file_asking(path, &declined);
+    }
+    if (companion) {
+        const QString thm = companion_file_of(path);
+        if (!thm.isEmpty())
+            delete_file_to_recycle_bin(thm, false);
+    }
+    return removed;
+}
+
+bool delete_file_with_companion(const QString &path)
+{
+    return delete_file_to_recycle_bin(path, true);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Deleting files: to the freedesktop trash, or outright when the user switched the trash off.
+// A file the trash refuses is deleted outright only after the user agreed.
+
+extern bool delete_to_recycle_bin; // the connection editor's "Удаление файлов - в корзину"; on at start
+extern bool ask_before_unprotect;  // on at start; can only be switched off for the run
+extern bool file_messages_on;      // on at start; the small-photo writer may switch it off
+
+// True when the file's owner may write it, after asking (ask and ask_before_unprotect) and
+// adding the write permission when it lacked one.
+bool make_file_writable(bool ask, const QString &path);
+bool remove_file(const QString &path);
+// Deletes an existing file (never one of the standard pictures) and, with companion, the
+// camera's thumbnail beside it ("<name>.THM", the extension in any case).
+bool delete_file_to_recycle_bin(const QString &path, bool companion);
+bool delete_file_with_companion(const QString &path);
+// The existing ".THM" companion of a file, or "".
+QString companion_file_of(const QString &path);

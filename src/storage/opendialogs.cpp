@@ -1,0 +1,45 @@
+#include "storage/opendialogs.h"
+
+#include "services/catalogue/catalogue_texts.h"
+#include "storage/pathtexts.h"
+#include "storage/windowhooks.h"
+
+bool file_dialog_filter_for_kind(int kind, QString &pattern, QString &caption)
+{
+    switch (kind) {
+    case 1:
+        return true;
+    case 2:
+        caption = t_fajly + QStringLiteral(" AVI") + t_i + QStringLiteral("MPG");
+        pattern = QStringLiteral("*.avi;*.mpg;");
+        return true;
+    case 3:
+        caption = t_fajly + QStringLiteral(" MP3, MID, WAV");
+        pattern = QStringLiteral("*.mp3;*.mid;*.wav;");
+        return true;
+    case 4:
+        caption = t_fajly + QStringLiteral(" VOB,MOV,DOC,RTF ...");
+        pattern = QStringLiteral("*.*;");
+        return true;
+    case 5:
+        caption = t_tekstovye_fajly + QStringLiteral(" txt, DOC, RTF ...");
+        pattern = QStringLiteral("*.txt;*.doc;*.rtf;");
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool prepare_open_dialog(const QString &default_folder, const QString &caption, const QString &pattern,
+                         QString &path)
+{
+    if (!storage_window_hooks.run_open_dialog)
+        return false;
+    const QString folder = folder_part_of(path);
+    const QString start = folder.isEmpty() ? default_folder : folder;
+    QString chosen;
+    if (!storage_window_hooks.run_open_dialog(start, path, caption + QLatin1Char('|') + pattern, &chosen))
+        return false;
+    path = chosen;
+    return true;
+}

@@ -1,0 +1,407 @@
+#include <QtTest>
+
+#include "storage/albumfolders.h"
+#include "storage/drives.h"
+#include "storage/filesizes.h"
+#include "storage/opendialogs.h"
+#include "storage/pathtexts.h"
+#include "storage/programfolders.h"
+#include "storage/specialfolders.h"
+#include "storage/windowhooks.h"
+
+namespace {
+QString dialog_start, dialog_name, dialog_filter;
+bool fake_dialog(const QString &start, const QString &name, const QString &filter, QString *chosen)
+{
+    dialog_start = start;
+    dialog_name = name;
+    dialog_filter = filter;
+    *chosen = QStringLiteral("/picked/file.avi");
+    return true;
+}
+} // namespace
+
+class TestPathTexts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fileName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QStringLiteral("/a/photo.jpg") << QStringLiteral("photo");
+        QTest::newRow("no dot") << QStringLiteral("/a/README") << QStringLiteral("README");
+        QTest::newRow("two dots") << QStringLiteral("/a/a.tar.gz") << QStringLiteral("a.tar");
+        QTest::newRow("dot in folder") << QStringLiteral("/a.b/c") << QStringLiteral("c");
+        QTest::newRow("bare") << QStringLiteral("x.png") << QStringLiteral("x");
+    }
+
+    void fileName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE(file_name_of_path(path), name);
+    }
+
+    void upperExtension_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("ext");
+        QTest::newRow("jpg") << QStringLiteral("/a/photo.jpg") << QStringLiteral("JPG");
+        QTest::newRow("none") << QStringLiteral("/a/README") << QString();
+        QTest::newRow("trailing dot") << QStringLiteral("/a/name.") << QStringLiteral(".");
+        QTest::newRow("dot in folder only") << QStringLiteral("/a.b/c") << QString();
+        QTest::newRow("cyrillic") << QStringLiteral("/a/b.фото") << QStringLiteral("ФОТО");
+        QTest::newRow("yo") << QStringLiteral("/a/b.ёж") << QStringLiteral("ЁЖ");
+    }
+
+    void upperExtension()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, ext);
+        QCOMPARE(upper_extension_of_path(path), ext);
+    }
+
+    void eim()
+    {
+        QVERIFY(path_has_eim_extension(QStringLiteral("/a/b.eim")));
+        QVERIFY(is_eim_file(QStringLiteral("/a/b.EIM")));
+        QVERIFY(!is_eim_file(QStringLiteral("/a/eim")));
+    }
+
+    void siblingAndSmallPhotoNames()
+    {
+        QCOMPARE(sibling_path_with_name(QStringLiteral("/a//Photos/img.Jpg"), QStringLiteral("new")),
+                 QStringLiteral("/a/Photos/new.Jpg"));
+        QCOMPARE(path_with_sph_extension(QStringLiteral("/a/Photos/img.jpg")), QStringLiteral("/a/Photos/img.SPH"));
+        QCOMPARE(path_with_sph_extension(QStringLiteral("/a/Photos/img")), QStringLiteral("/a/Photos/img.SPH"));
+    }
+
+    void uniqueNames()
+    {
+        QTemporaryDir dir;
+        const QString free = dir.filePath(QStringLiteral("Photo.Jpg"));
+        QCOMPARE(unique_file_name(free, true), free);
+        QCOMPARE(unique_file_name(free, false), dir.filePath(QStringLiteral("Photo_1.Jpg")));
+        for (const char *n : {"Photo.Jpg", "Photo_1.Jpg"}) {
+            QFile f(dir.filePath(QLatin1String(n)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(unique_file_name(free, true), dir.filePath(QStringLiteral("Photo_2.Jpg")));
+        QCOMPARE(unique_file_name(dir.filePath(QStringLiteral("noext")), false), dir.filePath(QStringLiteral("noext_1")));
+    }
+
+    void folderTexts_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("trimmed");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("folder with slashes") << QStringLiteral("/home/anna/Фото//") << QStringLiteral("/home/anna/Фото")
+                                             << QStringLiteral("ФОТО");
+        QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/") << QString();
+        QTest::newRow("empty") << QString() << QString() << QString();
+        QTest::newRow("no slash") << QStringLiteral("abc") << QStringLiteral("abc") << QString();
+        QTest::newRow("top folder") << QStringLiteral("/media") << QStringLiteral("/media") << QStringLiteral("MEDIA");
+    }
+
+    void folderTexts()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, trimmed);
+        QFETCH(QString, last);
+        QCOMPARE(trim_folder_path(path), trimmed);
+        QCOMPARE(last_folder_name(path), last);
+    }
+
+    void driveRootsAndDisplayNames()
+    {
+        QVERIFY(is_drive_root(QStringLiteral("/")));
+        QVERIFY(is_drive_root(QStringLiteral("//")));
+        QCOMPARE(folder_display_name(QStringLiteral("/")), QStringLiteral("/"));
+        QCOMPARE(folder_display_name(QStringLiteral("/home/anna/Фото/")), QStringLiteral("Фото"));
+        const QString root = drive_root_of(QDir::tempPath());
+        QVERIFY(root.endsWith(QLatin1Char('/')));
+        QVERIFY(QDir::tempPath().startsWith(root.chopped(1)) || root == QLatin1String("/"));
+    }
+
+    void mountTableParsing()
+    {
+        const QByteArray info =
+            "21 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+            "22 21 0:5 / /proc rw - proc proc rw\n"
+            "23 21 0:20 / /sys rw - sysfs sysfs rw\n"
+            "40 21 8:17 / /media/anna/My\\040Stick rw,nosuid shared:9 - vfat /dev/sdb1 rw\n"
+            "41 21 8:33 / /mnt/data rw - ext4 /dev/sdc1 rw\n"
+            "42 21 0:40 / /dev/shm rw - tmpfs tmpfs rw\n"
+            "43 21 8:49 / /mnt/data rw - xfs /dev/sdd1 rw\n";
+        const QList<MountedVolume> v = parse_mount_info(info);
+        QCOMPARE(v.size(), 4);
+        QCOMPARE(v[0], (MountedVolume{QStringLiteral("/"), QStringLiteral("/dev/sda1"), QStringLiteral("ext4")}));
+        QCOMPARE(v[1].root, QStringLiteral("/media/anna/My Stick/"));
+        QCOMPARE(v.last(), (MountedVolume{QStringLiteral("/mnt/data/"), QStringLiteral("/dev/sdd1"), QStringLiteral("xfs")}));
+
+        QCOMPARE(volume_root_of(QStringLiteral("/media/anna/My Stick/DCIM/a.jpg"), v), QStringLiteral("/media/anna/My Stick/"));
+        QCOMPARE(volume_root_of(QStringLiteral("/media/anna/My Sticker/a.jpg"), v), QStringLiteral("/"));
+        QCOMPARE(volume_root_of(QStringLiteral("/mnt/data"), v), QStringLiteral("/mnt/data/"));
+    }
+
+    void removableVolumes()
+    {
+        QTemporaryDir sys;
+        // A fake sysfs: sdb is removable (its partition sdb1 asks the disk), sdc is not.
+        for (const char *d : {"devices/sdb/sdb1", "devices/sdc/sdc1"})
+            QVERIFY(QDir().mkpath(sys.filePath(QLatin1String(d))));
+        auto write = [&](const char *rel, const char *text) {
+            QFile f(sys.filePath(QLatin1String(rel)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        };
+        write("devices/sdb/removable", "1\n");
+        write("devices/sdb/sdb1/partition", "1\n");
+        write("devices/sdc/removable", "0\n");
+        write("devices/sdc/sdc1/partition", "1\n");
+        QVERIFY(QDir().mkpath(sys.filePath(QStringLiteral("class"))));
+        QVERIFY(QFile::link(sys.filePath(QStringLiteral("devices/sdb/sdb1")), sys.filePath(QStringLiteral("class/sdb1"))));
+        QVERIFY(QFile::link(sys.filePath(QStringLiteral("devices/sdc/sdc1")), sys.filePath(QStringLiteral("class/sdc1"))));
+        const QString cls = sys.filePath(QStringLiteral("class"));
+
+        QVERIFY(volume_is_removable({QStringLiteral("/mnt/stick/"), QStringLiteral("/dev/sdb1"), QStringLiteral("vfat")}, cls));
+        QVERIFY(!volume_is_removable({QStringLiteral("/mnt/data/"), QStringLiteral("/dev/sdc1"), QStringLiteral("ext4")}, cls));
+        QVERIFY(volume_is_removable({QStringLiteral("/media/anna/X/"), QStringLiteral("/dev/sdc1"), QStringLiteral("ext4")}, cls));
+        QVERIFY(volume_is_removable({QStringLiteral("/run/media/anna/X/"), QStringLiteral("/dev/sdc1"), QStringLiteral("ext4")}, cls));
+        QVERIFY(volume_is_removable({QStringLiteral("/mnt/cd/"), QStringLiteral("/dev/sr0"), QStringLiteral("iso9660")}, cls));
+        QVERIFY(!volume_is_removable({QStringLiteral("/dev/shm/"), QStringLiteral("tmpfs"), QStringLiteral("tmpfs")}, cls));
+    }
+
+    void driveKinds()
+    {
+        album_folder = QDir::tempPath() + QStringLiteral("/Album/");
+        const QString album_root = drive_root_of(album_folder);
+        const QString other = QStringLiteral("/media/nobody/Other/");
+        drive_table = {{album_root, 2}, {other, 2}, {QStringLiteral("/mnt/fixed/"), 0}};
+        QVERIFY(drive_marked_removable(other));
+        QVERIFY(drive_marked_removable(other.chopped(1)));
+        QVERIFY(!drive_marked_removable(QStringLiteral("/mnt/fixed/")));
+        QCOMPARE(drive_kind_relative_to_archive(album_root), 1);
+        QCOMPARE(drive_kind_relative_to_archive(other), 2);
+        drive_table.clear();
+        // The root of this machine is a fixed disk (or a container's overlay).
+        QCOMPARE(drive_kind(QStringLiteral("/")), 0);
+        QCOMPARE(drive_kind_relative_to_archive(QStringLiteral("/")), 0);
+        QVERIFY(drive_ready(QStringLiteral("/")));
+        QVERIFY(!drive_ready(QStringLiteral("/no/such/mount/")));
+        album_folder.clear();
+    }
+
+    void albumFolderTests_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("inside");
+        QTest::addColumn<int>("library");
+        QTest::addColumn<int>("standard");
+        QTest::newRow("file in the Album") << QStringLiteral("/home/a/Album/Photos/A.jpg") << 1 << 0 << 0;
+        QTest::newRow("other case") << QStringLiteral("/HOME/A/ALBUM/x.jpg") << 1 << 0 << 0;
+        QTest::newRow("Album2 is not the Album") << QStringLiteral("/home/a/Album2/x.jpg") << 0 << 0 << 0;
+        QTest::newRow("the Album itself") << QStringLiteral("/home/a/Album") << 0 << 0 << 0;
+        QTest::newRow("the Album with slash") << QStringLiteral("/home/a/Album/") << 1 << 0 << 0;
+        QTest::newRow("library file") << QStringLiteral("/home/a/Album/___Lib/Zelvo.klv") << 1 << 1 << 0;
+        QTest::newRow("library itself") << QStringLiteral("/home/a/Album/___lib") << 1 << 1 << 0;
+        QTest::newRow("library2") << QStringLiteral("/home/a/Album/___Lib2/x") << 1 << 0 << 0;
+        QTest::newRow("standard picture") << QStringLiteral("/home/a/Album/___Lib/_STD_/000_blank.jpg") << 1 << 1 << 1;
+        QTest::newRow("doubled slashes") << QStringLiteral("/home//a/Album///___Lib//_STD_/x") << 1 << 1 << 1;
+        QTest::newRow("elsewhere") << QStringLiteral("/tmp/x.jpg") << 0 << 0 << 0;
+        QTest::newRow("Album inside another path") << QStringLiteral("/x/home/a/Album/y.jpg") << 0 << 0 << 0;
+    }
+
+    void albumFolderTests()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, inside);
+        QFETCH(int, library);
+        QFETCH(int, standard);
+        album_folder = QStringLiteral("/home/a/Album/");
+        setup_file_lib_folders();
+        QCOMPARE(path_is_inside_archive_folder(path), inside);
+        QCOMPARE(path_is_outside_archive_folder(path), inside == 0);
+        QCOMPARE(path_is_inside_library_folder(path), library);
+        QCOMPARE(path_is_inside_standard_folder(path), standard);
+    }
+
+    void setupRestoresTheEditorsHistoryAndFollowsTheAlbum()
+    {
+        static int restored = 0;
+        StorageWindowHooks hooks;
+        hooks.restore_history_folder = [] { ++restored; };
+        install_storage_window_hooks(hooks);
+        album_folder = QStringLiteral("/data/One");
+        setup_file_lib_folders();
+        QCOMPARE(restored, 1);
+        QCOMPARE(album_folder_key, QStringLiteral("/DATA/ONE/"));
+        QCOMPARE(library_folder_key, QStringLiteral("/DATA/ONE/___LIB/"));
+        QCOMPARE(standard_folder_key, QStringLiteral("/DATA/ONE/___LIB/_STD_/"));
+        QVERIFY(path_is_inside_archive_folder(QStringLiteral("/data/One/a.jpg")));
+        album_folder = QStringLiteral("/data/Two/");
+        setup_file_lib_folders();
+        QVERIFY(!path_is_inside_archive_folder(QStringLiteral("/data/One/a.jpg")));
+        install_storage_window_hooks(StorageWindowHooks());
+    }
+
+    void underFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("position");
+        QTest::newRow("inside") << QStringLiteral("/home/a/Album") << QStringLiteral("/home/a/Album/x.jpg") << 1;
+        QTest::newRow("folder itself") << QStringLiteral("/home/a/Album/") << QStringLiteral("/home/a/album") << 1;
+        QTest::newRow("Album2") << QStringLiteral("/home/a/Album") << QStringLiteral("/home/a/Album2/x.jpg") << 0;
+        QTest::newRow("absolute deeper") << QStringLiteral("/a/b") << QStringLiteral("/x/a/b/c") << 0;
+        QTest::newRow("name at depth") << QStringLiteral("___Lib") << QStringLiteral("/home/a/Album/___LIB/_SPH_/1.sph") << 15;
+        QTest::newRow("name at start") << QStringLiteral("___Lib") << QStringLiteral("___Lib/x") << 1;
+        QTest::newRow("name as a part") << QStringLiteral("___Lib") << QStringLiteral("/a/x___Lib/y") << 0;
+        QTest::newRow("name as a prefix") << QStringLiteral("___Lib") << QStringLiteral("/a/___Lib2/y") << 0;
+        QTest::newRow("later whole name") << QStringLiteral("___Lib") << QStringLiteral("/a/x___Lib/___Lib/y") << 12;
+    }
+
+    void underFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        QFETCH(int, position);
+        QCOMPARE(path_is_under_folder(folder, path), position);
+    }
+
+    void archiveFolderItself()
+    {
+        album_folder = QStringLiteral("/home/a/Album/");
+        QVERIFY(file_is_in_archive_folder(QStringLiteral("/home/a/album")));
+        QVERIFY(file_is_in_archive_folder(QStringLiteral("/home/a//Album/")));
+        QVERIFY(!file_is_in_archive_folder(QStringLiteral("/home/a/Album/Photos")));
+    }
+
+    void displayTexts_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("file in the Album") << QStringLiteral("/home/a/Album/Photos/A.jpg")
+                                           << QStringLiteral("[Папка Альбома]  /Photos/A.jpg");
+        QTest::newRow("the Album") << QStringLiteral("/home/a/Album") << QStringLiteral("[Папка Альбома]");
+        QTest::newRow("elsewhere") << QStringLiteral("/tmp/Other") << QStringLiteral("/tmp/Other/");
+    }
+
+    void displayTexts()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        album_folder = QStringLiteral("/home/a/Album/");
+        setup_file_lib_folders();
+        QCOMPARE(path_display_text(path), text);
+    }
+
+    void workFolder()
+    {
+        remembered_work_folder.clear();
+        library_folder = QStringLiteral("/home/a/Album/___Lib/");
+        QCOMPARE(default_work_folder(), library_folder);
+        library_folder = QStringLiteral("/elsewhere/");
+        QCOMPARE(default_work_folder(), QStringLiteral("/home/a/Album/___Lib/"));
+    }
+
+    void sizeTexts_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("5000000") << qint64(5000000) << QStringLiteral("4 786.8");
+        QTest::newRow("2048") << qint64(2048) << QStringLiteral("2.0");
+        QTest::newRow("1023 KB") << qint64(1047552) << QStringLiteral("1023.0");
+        QTest::newRow("1 MB + 1023 KB") << qint64(1048576 + 1047552) << QStringLiteral("1 1023.0");
+        QTest::newRow("2047: tenths below 10") << qint64(2047) << QStringLiteral("1.9");
+        QTest::newRow("1 MB + 5 KB") << qint64(1048576 + 5 * 1024 + 512) << QStringLiteral("1 005.5");
+        QTest::newRow("zero") << qint64(0) << QStringLiteral("0.0");
+        QTest::newRow("above 2 GB") << qint64(5) * 1024 * 1048576 << QStringLiteral("5120 000.0");
+    }
+
+    void sizeTexts()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(size_text_kb(bytes), text);
+    }
+
+    void fileSizes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f.bin"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(qint64(3) * 1024 * 1048576)); // sparse, 3 GB
+        f.close();
+        QCOMPARE(file_size_of(path), qint64(3) * 1024 * 1048576);
+        QCOMPARE(file_size_mb_text(path), QStringLiteral("3072.00 Mb"));
+        QCOMPARE(file_size_of(dir.filePath(QStringLiteral("missing"))), qint64(0));
+    }
+
+    void dialogFilters_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("photo") << 1 << true << QStringLiteral("keep") << QStringLiteral("keep");
+        QTest::newRow("video") << 2 << true << QStringLiteral("Файлы AVI и MPG") << QStringLiteral("*.avi;*.mpg;");
+        QTest::newRow("sound") << 3 << true << QStringLiteral("Файлы MP3, MID, WAV") << QStringLiteral("*.mp3;*.mid;*.wav;");
+        QTest::newRow("other") << 4 << true << QStringLiteral("Файлы VOB,MOV,DOC,RTF ...") << QStringLiteral("*.*;");
+        QTest::newRow("text") << 5 << true << QStringLiteral("Текстовые файлы txt, DOC, RTF ...")
+                              << QStringLiteral("*.txt;*.doc;*.rtf;");
+        QTest::newRow("none") << 6 << false << QStringLiteral("keep") << QStringLiteral("keep");
+    }
+
+    void dialogFilters()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, result);
+        QFETCH(QString, caption);
+        QFETCH(QString, pattern);
+        QString c = QStringLiteral("keep"), p = QStringLiteral("keep");
+        QCOMPARE(file_dialog_filter_for_kind(kind, p, c), result);
+        QCOMPARE(c, caption);
+        QCOMPARE(p, pattern);
+    }
+
+    void openDialog()
+    {
+        QString path = QStringLiteral("old.avi");
+        QVERIFY(!prepare_open_dialog(QStringLiteral("/def/"), QStringLiteral("Видео"), QStringLiteral("*.avi;"), path));
+        QCOMPARE(path, QStringLiteral("old.avi"));
+
+        StorageWindowHooks hooks;
+        hooks.run_open_dialog = fake_dialog;
+        install_storage_window_hooks(hooks);
+        QVERIFY(prepare_open_dialog(QStringLiteral("/def/"), QStringLiteral("Видео"), QStringLiteral("*.avi;"), path));
+        QCOMPARE(dialog_start, QStringLiteral("/def/"));
+        QCOMPARE(dialog_name, QStringLiteral("old.avi"));
+        QCOMPARE(dialog_filter, QStringLiteral("Видео|*.avi;"));
+        QCOMPARE(path, QStringLiteral("/picked/file.avi"));
+        path = QStringLiteral("/videos/x.avi");
+        QVERIFY(prepare_open_dialog(QStringLiteral("/def/"), QString(), QString(), path));
+        QCOMPARE(dialog_start, QStringLiteral("/videos/"));
+        install_storage_window_hooks(StorageWindowHooks());
+    }
+
+    void specialFolders()
+    {
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+        QCOMPARE(special_folder_path(9), home.path());
+        QCOMPARE(special_folder_path(2), QStringLiteral("/"));
+        QVERIFY(special_folder_path(7).startsWith(home.path()));
+        QCOMPARE(special_folder_buffer, special_folder_path(7));
+        QCOMPARE(special_folder_path(10), QString());
+        QCOMPARE(special_folder_path(42), QString());
+        // Asking does not create the folder.
+        QVERIFY(!QFileInfo::exists(special_folder_path(0)) || special_folder_path(0) == home.path());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPathTexts)
+#include "tst_pathtexts.moc"
