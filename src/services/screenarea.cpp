@@ -1,0 +1,106 @@
+#include "services/screenarea.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+#include <QWidget>
+#include <optional>
+
+QRect work_area;
+int work_width = 0;
+int work_height = 0;
+int small_screen = 0;
+double small_screen_vertical_factor = 1.0;
+
+namespace {
+
+struct ScreenGeometry
+{
+    QRect screen;
+    QRect work_area;
+};
+
+std::optional<ScreenGeometry> screen_override;
+MainWindowSizeHook main_window_size_hook = nullptr;
+
+QScreen *program_screen()
+{
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+QRect screen_rect()
+{
+    if (screen_override)
+        return screen_override->screen;
+    QScreen *screen = program_screen();
+    return screen ? screen->geometry() : QRect(0, 0, default_form_width, default_form_height);
+}
+
+QRect available_work_area()
+{
+    if (screen_override)
+        return screen_override->work_area;
+    QScreen *screen = program_screen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, default_form_width, default_form_height);
+}
+
+void override_screen_geometry(const QRect &screen, const QRect &work_area_rect)
+{
+    screen_override = ScreenGeometry{screen, work_area_rect};
+}
+
+void clear_screen_geometry_override()
+{
+    screen_override.reset();
+}
+
+int detect_small_screen()
+{
+    work_area = available_work_area();
+    work_width = work_area.width();
+    work_height = work_area.height();
+    small_screen = (work_width < 1024 || work_height < 768) ? 1 : 0;
+    if (small_screen)
+        small_screen_vertical_factor = double(work_height) / 768.0;
+    return small_screen;
+}
+
+void ensure_work_area_measured()
+{
+    if (work_width <= 0 || work_height <= 0)
+        detect_small_screen();
+}
+
+void install_main_window_size_hook(MainWindowSizeHook hook)
+{
+    main_window_size_hook = hook;
+}
+
+void remember_main_window_size()
+{
+    if (main_window_size_hook)
+        main_window_size_hook();
+}
+
+double screen_rate()
+{
+    return 1.0;
+}
+
+void minimize_application()
+{
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (window->isVisible())
+            window->showMinimized();
+}
+
+void mouse_to_work_area_centre(bool move)
+{
+    (void)QCursor::pos();
+    ensure_work_area_measured();
+    if (move)
+        QCursor::setPos(work_width / 2, work_height / 2);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// The screen the program runs on: its work area (the screen without panels and docks) and
+// the small-screen rule. Qt already scales for the screen's dpi, so the program's own scale
+// factor is 1.0. Tests put a screen of their choosing in place of the real one.
+
+extern QRect work_area;   // as last measured by detect_small_screen
+extern int work_width;    // W
+extern int work_height;   // H
+extern int small_screen;  // 1 when W < 1024 or H < 768
+extern double small_screen_vertical_factor; // H / 768 on a small screen; 1.0 otherwise at start
+
+constexpr int default_form_width = 1024;
+constexpr int default_form_height = 768;
+
+// The real screen (QScreen::geometry and availableGeometry of the primary screen) or the
+// one a test put in its place.
+QRect screen_rect();
+QRect available_work_area();
+void override_screen_geometry(const QRect &screen, const QRect &work_area_rect);
+void clear_screen_geometry_override();
+
+// Measures the work area, sets the globals above and returns the small-screen flag.
+int detect_small_screen();
+// Measures once when nothing has measured yet (windows placed before the start-up ran).
+void ensure_work_area_measured();
+
+// The main window keeps its size on every placement; it installs this hook when it exists.
+using MainWindowSizeHook = void (*)();
+void install_main_window_size_hook(MainWindowSizeHook hook);
+void remember_main_window_size();
+
+// Screen rate of the start window's design panel: 1.0, since Qt scales for the dpi.
+double screen_rate();
+
+// Minimises every shown window of the program.
+void minimize_application();
+
+// Reads the mouse position; with the flag set moves the pointer to (W / 2, H / 2).
+void mouse_to_work_area_centre(bool move);

@@ -1,0 +1,172 @@
+#include "services/textfit.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include "model/textutils.h"
+#include "services/controlkind.h"
+#include "services/fonts.h"
+#include "services/textwidth.h"
+
+namespace {
+
+bool fits(const QString &text, int width, const QFont &font)
+{
+    return width >= text_width_of(text, font);
+}
+
+} // namespace
+
+void set_control_font_size(QWidget *control, int size)
+{
+    QFont font = control->font();
+    set_font_height(font, font_height_for_size(size));
+    control->setFont(font);
+}
+
+void fit_text_by_font(QString &text, int width, QFont &font, int size)
+{
+    if (size != 0)
+        set_font_height(font, font_height_for_size(size));
+    if (fits(text, width, font))
+        return;
+    split_text_in_two_lines(text);
+    if (fits(text, width, font) || size == 0)
+        return;
+    while (size > 6 && !fits(text, width, font)) {
+        --size;
+        set_font_height(font, font_height_for_size(size));
+    }
+}
+
+QString fit_text_by_font_copy(const QString &text, int width, QFont &font, int size)
+{
+    QString copy = text;
+    fit_text_by_font(copy, width, font, size);
+    return copy;
+}
+
+QString fit_text_to_width(QWidget *control, const QString &text, int width, int size)
+{
+    if (!control)
+        return QString();
+    if (width == 0)
+        width = control->width();
+    QFont font = control->font();
+    const QString fitted = fit_text_by_font_copy(text, width, font, size);
+    control->setFont(font);
+    set_control_text(control, fitted);
+    return control_text(control);
+}
+
+QString set_caption_fitted(QWidget *control, const QString &text, int size)
+{
+    if (!control)
+        return QString();
+    if (control_align(control) == ControlAlign::none) {
+        set_control_text(control, text);
+        control->repaint();
+    }
+    if (control->width() < 10 && control->parentWidget())
+        control->resize(control->parentWidget()->width(), control->height());
+    QFont font = control->font();
+    const QString fitted = fit_text_by_font_copy(text, control->width() - 2, font, size);
+    control->setFont(font);
+    set_control_text(control, fitted);
+    return fitted;
+}
+
+QString fit_text_in_button(QToolButton *button, const QString &text, int size)
+{
+    if (!button)
+        return QString();
+    const int glyph = button->icon().isNull() ? 0 : button->iconSize().width();
+    QFont font = button->font();
+    const QString fitted = fit_text_by_font_copy(text, button->width() - glyph - 6, font, size);
+    button->setFont(font);
+    button->setText(fitted);
+    return fitted;
+}
+
+void set_button_caption_enabled(QToolButton *button, const QString &text, bool enabled, int size)
+{
+    fit_text_in_button(button, text, size);
+    if (button)
+        button->setEnabled(enabled);
+}
+
+void set_button_caption_default_size(QToolButton *button, const QString &text, bool enabled)
+{
+    set_button_caption_enabled(button, text, enabled, 14);
+}
+
+int shrink_font_to_fit(QWidget *control, int size)
+{
+    if (!control)
+        return 0;
+    for (int s = size; s >= 6; --s) {
+        set_control_font_size(control, s);
+        if (control->width() >= control_text_width(control) + 6)
+            return 1;
+    }
+    return 0;
+}
+
+void shrink_font_to_width(QWidget *control, int width, int size)
+{
+    if (!control)
+        return;
+    const int limit = int(width * text_width_allowance);
+    set_control_font_size(control, size);
+    while (size > 2 && control_text_width(control) > limit) {
+        --size;
+        set_control_font_size(control, size);
+        if (size < 9)
+            break;
+    }
+}
+
+int set_text_shrinking_font(QWidget *control, const QString &text, int width, int size)
+{
+    if (!control)
+        return 0;
+    set_control_text(control, text);
+    int measured = 0;
+    for (int s = size; s >= 5; --s) {
+        set_control_font_size(control, s);
+        measured = control_text_width(control);
+        if (measured <= width)
+            break;
+    }
+    return measured;
+}
+
+int fit_label_text(QLabel *label, const QString &text, int width, int size, bool centred)
+{
+    if (!label)
+        return 1;
+    if (centred)
+        label->setAlignment(Qt::AlignCenter);
+    label->setText(text);
+    set_control_font_size(label, size);
+    if (control_text_width(label) <= width)
+        return 1;
+    QString two_lines = text;
+    if (split_text_in_two_lines(two_lines) < 2)
+        return 1;
+    label->setText(two_lines);
+    for (int s = size; s >= 5; --s) {
+        set_control_font_size(label, s);
+        if (control_text_width(label) <= width)
+            break;
+    }
+    return 2;
+}
+
+QString wrap_control_text(QWidget *control)
+{
+    if (!control)
+        return QString();
+    set_control_text(control, shorten_with_ellipsis(control_text(control), control->width()));
+    return control_text(control);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+class Bevel;
+class QFrame;
+class QLabel;
+
+// The wait window of long work: a borderless window on top with one centred line of text
+// and, while a percentage is given, a progress bar. It is not modal; the work goes on under
+// it and notices Esc through update_wait (model/waitwindow.h). Esc counts when pressed in
+// any window of the program while the wait window shows, since the work holds the one
+// thread and the wait window itself rarely has the keyboard.
+class TFormWaitPlease : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFormWaitPlease(QWidget *parent = nullptr);
+
+    void show_text(const QString &text);
+    int update_text(const QString &text, int resize, int percent);
+    void close_window();
+
+    static constexpr int window_height = 116;
+    static constexpr int progress_height = 26;
+
+    Bevel *BevelLeft;
+    Bevel *BevelRight;
+    QFrame *Panel1;
+    QLabel *LabelWait;
+    QFrame *PanelProgress;
+    QFrame *PanelProgressVal;
+    QLabel *ImageBar;
+    QLabel *LabelVal2;
+
+    QString base_text;
+    int shown = 0;    // 1 from showing until closing
+    int esc_flag = 0; // 2 after Esc while shown
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void centre();
+    void lay_out();
+    void set_progress(int percent);
+
+    bool first_show_done = false;
+};
+
+// The one wait window of the program; null until install_wait_window.
+extern TFormWaitPlease *FormWaitPlease;
+
+// Creates the wait window (once) and makes it the window of show_wait and update_wait.
+void install_wait_window();
