@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "model/messagebox.h"
 #include "services/catalogue/catalogue_texts.h"
@@ -25,6 +26,27 @@ bool exists_as_entry(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
+// QFile::moveToTrash of Qt 6.4 reports success when it cannot set up the trash folder, having
+// moved the file into "files" under the current folder instead. The call therefore runs with a
+// scratch folder beside the file as the current folder, and such a move is undone.
+bool move_to_trash(const QString &path)
+{
+    QTemporaryDir scratch(folder_part_of(QFileInfo(path).absoluteFilePath()) + QStringLiteral(".kelvara-trash-XXXXXX"));
+    const QString saved = QDir::currentPath();
+    const bool guarded = scratch.isValid() && QDir::setCurrent(scratch.path());
+    QString where;
+    const bool moved = QFile::moveToTrash(path, &where);
+    if (guarded)
+        QDir::setCurrent(saved);
+    if (!moved)
+        return false;
+    if (QDir::isAbsolutePath(where) && !(guarded && where.startsWith(scratch.path() + QLatin1Char('/'))))
+        return true;
+    const QString stray = QDir::isAbsolutePath(where) ? where : QDir(scratch.path()).filePath(where);
+    QFile::rename(stray, path);
+    return false;
+}
+
 // declined: set when the user refused to delete a file the trash would not take.
 bool remove_file_asking(const QString &path, bool *declined)
 {
@@ -33,7 +55,7 @@ bool remove_file_asking(const QString &path, bool *declined)
         p.chop(1);
     if (!delete_to_recycle_bin)
         return QFile::remove(p);
-    if (QFile::moveToTrash(p))
+    if (move_to_trash(p))
         return true;
     if (!exists_as_entry(p))
         return false;

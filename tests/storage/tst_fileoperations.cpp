@@ -1,0 +1,489 @@
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include "model/messagebox.h"
+#include "storage/albumfolders.h"
+#include "storage/filecopy.h"
+#include "storage/filedates.h"
+#include "storage/filedeletion.h"
+#include "storage/foldercreation.h"
+#include "storage/programfolders.h"
+#include "storage/textfiles.h"
+
+namespace {
+QStringList questions;
+bool answer = false;
+
+bool fake_message_box(int, int cancel_code, int, const QString &, const QString &, const QString &,
+                      const QString &text, const QString &, int *)
+{
+    questions << text;
+    return cancel_code == 0 ? true : answer;
+}
+
+void write_file(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(bytes);
+}
+
+QByteArray file_bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void set_mtime(const QString &path, const QDateTime &when)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+QDateTime mtime(const QString &path)
+{
+    return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
+}
+
+dev_t device_of(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : dev_t(0);
+}
+
+QStringList trashed_names(const QString &data_home)
+{
+    return QDir(data_home + QStringLiteral("/Trash/files")).entryList(QDir::Files | QDir::Hidden);
+}
+} // namespace
+
+class TestFileOperations : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir home; // HOME and XDG_DATA_HOME: the trash lives here, on the tests' own volume
+    QString dir;        // a fresh folder for each test, ending with '/'
+    QString data_home;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        data_home = home.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data_home));
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_DATA_HOME", data_home.toUtf8());
+        install_message_box_backend(fake_message_box);
+    }
+
+    void init()
+    {
+        questions.clear();
+        answer = false;
+        delete_to_recycle_bin = true;
+        ask_before_unprotect = true;
+        file_messages_on = true;
+        dir = home.filePath(QStringLiteral("work/"));
+        QDir(dir).removeRecursively();
+        QDir(data_home + QStringLiteral("/Trash")).removeRecursively();
+        QFile::remove(data_home + QStringLiteral("/Trash"));
+        QVERIFY(QDir().mkpath(dir));
+        album_folder = dir;
+        setup_file_lib_folders();
+    }
+
+    // ------------------------------------------------------------ text files
+
+    void textLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("LF") << QByteArray("one\ntwo\n") << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+        QTest::newRow("CRLF") << QByteArray("one\r\ntwo\r\n") << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+        QTest::newRow("no final LF") << QByteArray("one\ntwo") << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+        QTest::newRow("empty lines") << QByteArray("\n\nx\n") << QStringList{QString(), QString(), QStringLiteral("x")};
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+        QTest::newRow("cp1251") << QByteArray("\xC4\xE0\xF2\xE0\r\n") << QStringList{QStringLiteral("Дата")};
+    }
+
+    void textLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        const QString path = dir + QStringLiteral("t.txt");
+        write_file(path, bytes);
+        QStringList got{QStringLiteral("stale")};
+        QCOMPARE(read_text_file_lines(path, got), int(lines.size()));
+        QCOMPARE(got, lines);
+        QStringList control{QStringLiteral("old")};
+        QCOMPARE(load_text_file_into_lines(path, control), int(lines.size()));
+        QCOMPARE(control, lines);
+        QCOMPARE(text_file_line_buffer, lines);
+    }
+
+    void missingTextFile()
+    {
+        QStringList got{QStringLiteral("stale")};
+        QCOMPARE(read_text_file_lines(dir + QStringLiteral("none.txt"), got), 0);
+        QVERIFY(got.isEmpty());
+    }
+
+    void fileOpens()
+    {
+        const QString path = dir + QStringLiteral("o.txt");
+        QVERIFY(!file_opens(QString(), 0));
+        QVERIFY(!file_opens(path, 0));
+        QVERIFY(file_opens(path, 1));
+        QVERIFY(QFileInfo::exists(path));
+        write_file(path, "abc");
+        QVERIFY(file_opens(path, 0));
+        QCOMPARE(QFileInfo(path).size(), 3);
+        QVERIFY(file_opens(path, 2));
+        QCOMPARE(QFileInfo(path).size(), 0);
+    }
+
+    // ------------------------------------------------------------ dates
+
+    void fileDate()
+    {
+        const QString path = dir + QStringLiteral("d.jpg");
+        write_file(path, "x");
+        set_mtime(path, QDateTime(QDate(2003, 9, 1), QTime(10, 0, 59)));
+        const VIC2_DATE d = file_date(path);
+        QCOMPARE(d.from.day, 1);
+        QCOMPARE(d.from.month, 9);
+        QCOMPARE(d.from.year, 2003);
+        QCOMPARE(d.from.precision, 0);
+        QCOMPARE(d.is_range, 0);
+        // Exact seconds: this file system keeps them (no two-second steps).
+        QCOMPARE(d.time_seconds, 36059);
+
+        const VIC2_DATE none = file_date(dir + QStringLiteral("missing.jpg"));
+        QCOMPARE(none, VIC2_DATE());
+    }
+
+    // ------------------------------------------------------------ folders
+
+    void folderCreation()
+    {
+        QVERIFY(create_small_photo_folder(dir + QStringLiteral("_SPH_")));
+        QVERIFY(QFileInfo(dir + QStringLiteral("_SPH_")).isDir());
+        QVERIFY(create_small_photo_folder(dir + QStringLiteral("_SPH_")));
+        QVERIFY(questions.isEmpty());
+
+        // One level only.
+        QVERIFY(!create_small_photo_folder(dir + QStringLiteral("a/b")));
+        QCOMPARE(questions.takeLast(), QStringLiteral("Не могу создать папку _SPH_"));
+        QVERIFY(!create_folder_for_writing(dir + QStringLiteral("a/b")));
+        QCOMPARE(questions.takeLast(), QStringLiteral("Не могу создать папку для записи файлов\n") + dir + QStringLiteral("a/b"));
+        QVERIFY(!ensure_folder_exists(dir + QStringLiteral("a/b"), false));
+        QVERIFY(questions.isEmpty());
+        QVERIFY(!create_folder_with_message(dir + QStringLiteral("a/b"), QStringLiteral("ignored"), QStringLiteral("Копия: ")));
+        QCOMPARE(questions.size(), 2);
+        QCOMPARE(questions.last(), QStringLiteral("Копия: ") + dir + QStringLiteral("a/b"));
+    }
+
+    void rootFolderWarning_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("root");
+        QTest::newRow("root") << QStringLiteral("/") << true;
+        QTest::newRow("doubled root") << QStringLiteral("//") << true;
+        QTest::newRow("below the root") << QStringLiteral("/home") << false;
+        QTest::newRow("another volume") << QStringLiteral("/media/usb/") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void rootFolderWarning()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, root);
+        QCOMPARE(warn_if_root_folder(folder, false), root);
+        QVERIFY(questions.isEmpty());
+        QCOMPARE(warn_if_root_folder(folder, true), root);
+        QCOMPARE(questions.size(), root ? 1 : 0);
+        if (root)
+            QCOMPARE(questions.first(), QStringLiteral("Возможны проблемы при записи\nв корневой каталог\n/"));
+    }
+
+    // ------------------------------------------------------------ copies and moves
+
+    void composedTargets_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("upper extension") << QStringLiteral("/a/Photos") << QStringLiteral("/cam/img_01.jpg")
+                                         << QStringLiteral("/a/Photos/img_01.JPG");
+        QTest::newRow("folder with slash") << QStringLiteral("/a/Photos//") << QStringLiteral("/cam/Фото.jpeg")
+                                           << QStringLiteral("/a/Photos/Фото.JPEG");
+        QTest::newRow("no extension") << QStringLiteral("/a") << QStringLiteral("/cam/README") << QStringLiteral("/a/README");
+        QTest::newRow("trailing dot") << QStringLiteral("/a") << QStringLiteral("/cam/x.") << QStringLiteral("/a/x.");
+    }
+
+    void composedTargets()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QCOMPARE(compose_target_path(folder, source, false), target);
+    }
+
+    void copyKeepsTheTimeAndOverwrites()
+    {
+        const QString source = dir + QStringLiteral("src/img_01.jpg");
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("src")));
+        write_file(source, "new picture");
+        const QDateTime when(QDate(2001, 5, 25), QTime(12, 30, 15));
+        set_mtime(source, when);
+
+        QString target;
+        QVERIFY(copy_file_to_folder(false, source, dir + QStringLiteral("dest"), target));
+        QCOMPARE(target, dir + QStringLiteral("dest/img_01.JPG"));
+        QCOMPARE(file_bytes(target), QByteArray("new picture"));
+        QCOMPARE(mtime(target), mtime(source));
+        QCOMPARE(mtime(target).toSecsSinceEpoch(), when.toSecsSinceEpoch());
+        QVERIFY(QFileInfo::exists(source));
+
+        // Unique names when asked; overwriting when not.
+        QVERIFY(copy_file_to_folder(false, source, dir + QStringLiteral("dest"), target));
+        QCOMPARE(target, dir + QStringLiteral("dest/img_01_1.JPG"));
+        write_file(dir + QStringLiteral("dest/img_01.JPG"), "old");
+        QVERIFY(copy_file_to_new_folder(source, dir + QStringLiteral("dest"), false, target));
+        QCOMPARE(target, dir + QStringLiteral("dest/img_01.JPG"));
+        QCOMPARE(file_bytes(target), QByteArray("new picture"));
+
+        // The folder must exist for copy_file_to_new_folder.
+        QVERIFY(!copy_file_to_new_folder(source, dir + QStringLiteral("none"), false, target));
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("none")));
+        QVERIFY(copy_file_creating_folder(source, dir + QStringLiteral("made"), false, true, QString(), QString(), target));
+        QCOMPARE(target, dir + QStringLiteral("made/img_01.JPG"));
+    }
+
+    void emptyFolderIsRefused()
+    {
+        const QString source = dir + QStringLiteral("a.jpg");
+        write_file(source, "a");
+        QString target = QStringLiteral("untouched");
+        QVERIFY(!copy_or_move_file_to_folder(false, source, QString(), true, true, target));
+        QCOMPARE(questions, QStringList{QStringLiteral("Не задана папка для копирования")});
+        QVERIFY(!copy_file_creating_folder(source, QString(), false, true, QString(), QString(), target));
+    }
+
+    void copyOfMissingFileFails()
+    {
+        QString target;
+        QVERIFY(!copy_or_move_file_to_folder(false, dir + QStringLiteral("missing.jpg"), dir, false, false, target));
+        QVERIFY(!QFileInfo::exists(target));
+    }
+
+    void moveNeverReplacesATarget()
+    {
+        const QString source = dir + QStringLiteral("a.jpg");
+        write_file(source, "moving");
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("dest")));
+        write_file(dir + QStringLiteral("dest/a.JPG"), "precious");
+
+        QString target;
+        QVERIFY(!copy_or_move_file_to_folder(true, source, dir + QStringLiteral("dest"), false, false, target));
+        QCOMPARE(file_bytes(dir + QStringLiteral("dest/a.JPG")), QByteArray("precious"));
+        QCOMPARE(file_bytes(source), QByteArray("moving"));
+
+        // With a unique name it goes beside it.
+        QVERIFY(copy_or_move_file_to_folder(true, source, dir + QStringLiteral("dest"), true, false, target));
+        QCOMPARE(target, dir + QStringLiteral("dest/a_1.JPG"));
+        QCOMPARE(file_bytes(target), QByteArray("moving"));
+        QVERIFY(!QFileInfo::exists(source));
+    }
+
+    void moveWithinOneFileSystemKeepsTheTime()
+    {
+        const QString source = dir + QStringLiteral("m.avi");
+        write_file(source, "video");
+        set_mtime(source, QDateTime(QDate(1999, 1, 2), QTime(3, 4, 5)));
+        const QDateTime before = mtime(source);
+        QString target;
+        QVERIFY(copy_file_to_folder(true, source, dir + QStringLiteral("v"), target));
+        QCOMPARE(target, dir + QStringLiteral("v/m.AVI"));
+        QCOMPARE(mtime(target), before);
+        QVERIFY(!QFileInfo::exists(source));
+    }
+
+    void moveAcrossFileSystems()
+    {
+        const QString shm = QStringLiteral("/dev/shm");
+        if (!QFileInfo(shm).isDir() || device_of(shm) == device_of(dir))
+            QSKIP("no second file system to move across");
+        QTemporaryDir other(shm + QStringLiteral("/kelvara-move-XXXXXX"));
+        QVERIFY(other.isValid());
+        const QString source = other.filePath(QStringLiteral("far.jpg"));
+        write_file(source, QByteArray(300000, 'p'));
+        set_mtime(source, QDateTime(QDate(2005, 6, 7), QTime(8, 9, 10)));
+        const QDateTime before = mtime(source);
+
+        QString target;
+        QVERIFY(copy_file_to_folder(true, source, dir + QStringLiteral("here"), target));
+        QCOMPARE(target, dir + QStringLiteral("here/far.JPG"));
+        QCOMPARE(file_bytes(target), QByteArray(300000, 'p'));
+        QCOMPARE(mtime(target), before);
+        QVERIFY(!QFileInfo::exists(source));
+
+        // Across file systems too, an existing target is never replaced.
+        write_file(source, "again");
+        QVERIFY(!move_file_no_replace(source, target));
+        QCOMPARE(file_bytes(target), QByteArray(300000, 'p'));
+        QVERIFY(QFileInfo::exists(source));
+    }
+
+    void moveByCopyChecksAndRemoves()
+    {
+        // The path a move takes between file systems, driven directly.
+        const QString source = dir + QStringLiteral("c.jpg");
+        write_file(source, "content");
+        set_mtime(source, QDateTime(QDate(2010, 10, 10), QTime(10, 10, 10)));
+        const QDateTime before = mtime(source);
+        QVERIFY(move_by_copy(source, dir + QStringLiteral("c2.jpg")));
+        QVERIFY(!QFileInfo::exists(source));
+        QCOMPARE(file_bytes(dir + QStringLiteral("c2.jpg")), QByteArray("content"));
+        QCOMPARE(mtime(dir + QStringLiteral("c2.jpg")), before);
+
+        write_file(source, "other");
+        QVERIFY(!move_by_copy(source, dir + QStringLiteral("c2.jpg")));
+        QCOMPARE(file_bytes(dir + QStringLiteral("c2.jpg")), QByteArray("content"));
+        QVERIFY(QFileInfo::exists(source));
+    }
+
+    // ------------------------------------------------------------ deletion
+
+    void trashTakesTheFileAndItsCompanion()
+    {
+        const QString photo = dir + QStringLiteral("IMG_0001.JPG");
+        write_file(photo, "photo");
+        write_file(dir + QStringLiteral("IMG_0001.thm"), "thumb");
+        write_file(dir + QStringLiteral("IMG_0002.THM"), "other thumb");
+        QVERIFY(delete_file_with_companion(photo));
+        QVERIFY(!QFileInfo::exists(photo));
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("IMG_0001.thm")));
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("IMG_0002.THM")));
+        QCOMPARE(trashed_names(data_home), (QStringList{QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0001.thm")}));
+        QVERIFY(questions.isEmpty());
+    }
+
+    void missingFileLeavesTheCompanionAlone()
+    {
+        write_file(dir + QStringLiteral("gone.thm"), "thumb");
+        QVERIFY(!delete_file_with_companion(dir + QStringLiteral("gone.jpg")));
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("gone.thm")));
+    }
+
+    void withoutCompanionSwitchTheCompanionStays()
+    {
+        write_file(dir + QStringLiteral("a.jpg"), "a");
+        write_file(dir + QStringLiteral("a.THM"), "t");
+        QVERIFY(delete_file_to_recycle_bin(dir + QStringLiteral("a.jpg"), false));
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("a.THM")));
+    }
+
+    void standardPicturesAreNeverDeleted()
+    {
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("___Lib/_STD_")));
+        const QString blank = dir + QStringLiteral("___Lib/_STD_/000_blank.jpg");
+        write_file(blank, "blank");
+        QVERIFY(!delete_file_with_companion(blank));
+        QVERIFY(QFileInfo::exists(blank));
+    }
+
+    void refusedTrashAsksBeforeDeletingForGood()
+    {
+        // A plain file where the trash folder should be: the trash cannot take anything.
+        write_file(data_home + QStringLiteral("/Trash"), "not a folder");
+        const QString photo = dir + QStringLiteral("keep.jpg");
+        write_file(photo, "user's photo");
+
+        answer = false;
+        QVERIFY(!delete_file_with_companion(photo));
+        QVERIFY(QFileInfo::exists(photo));
+        QCOMPARE(questions.size(), 1); // asked once, not again on the retry
+        QVERIFY(questions.first().contains(photo));
+        QVERIFY(questions.first().contains(QStringLiteral("корзину")));
+        // Nothing was left beside the file or in the current folder.
+        QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("keep.jpg")});
+        QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("files/keep.jpg"))));
+
+        questions.clear();
+        answer = true;
+        QVERIFY(remove_file(photo));
+        QVERIFY(!QFileInfo::exists(photo));
+        QCOMPARE(questions.size(), 1);
+    }
+
+    void trashSwitchedOffDeletesOutright()
+    {
+        delete_to_recycle_bin = false;
+        const QString photo = dir + QStringLiteral("x.jpg");
+        write_file(photo, "x");
+        QVERIFY(remove_file(photo));
+        QVERIFY(!QFileInfo::exists(photo));
+        QVERIFY(trashed_names(data_home).isEmpty());
+        QVERIFY(!remove_file(photo));
+    }
+
+    void makingAFileWritable()
+    {
+        const QString path = dir + QStringLiteral("ro.jpg");
+        write_file(path, "ro");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+
+        // Refused at the first question: nothing changes.
+        answer = false;
+        QVERIFY(!make_file_writable(true, path));
+        QVERIFY(!(QFile::permissions(path) & QFileDevice::WriteOwner));
+        QCOMPARE(questions.size(), 1);
+
+        // Agreed, then "no" to further warnings: they stop for the run.
+        questions.clear();
+        answer = true;
+        QVERIFY(make_file_writable(true, path));
+        QVERIFY(QFile::permissions(path) & QFileDevice::WriteOwner);
+        QCOMPARE(questions.size(), 2);
+        QCOMPARE(questions.first(), QStringLiteral("Файл только для чтения\nИзменить на возможность записи/удаления?"));
+        QVERIFY(ask_before_unprotect); // the second answer was yes
+
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        questions.clear();
+        QVERIFY(make_file_writable(false, path));
+        QVERIFY(questions.isEmpty());
+        QVERIFY(make_file_writable(true, path)); // writable already: no question
+        QVERIFY(questions.isEmpty());
+    }
+
+    void stopAskingAboutReadOnlyFiles()
+    {
+        const QString path = dir + QStringLiteral("ro2.jpg");
+        write_file(path, "ro");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        // First question yes, second (keep warning?) no.
+        static int asked = 0;
+        asked = 0;
+        install_message_box_backend([](int, int, int, const QString &, const QString &, const QString &, const QString &,
+                                       const QString &, int *) { return ++asked == 1; });
+        QVERIFY(make_file_writable(true, path));
+        QVERIFY(!ask_before_unprotect);
+        install_message_box_backend(fake_message_box);
+    }
+
+    void unwritableMissingFileIsReported()
+    {
+        QVERIFY(!make_file_writable(false, dir + QStringLiteral("missing.jpg")));
+        QCOMPARE(questions, QStringList{QStringLiteral("Не удалось изменить права на запись файла")});
+        questions.clear();
+        file_messages_on = false;
+        QVERIFY(!make_file_writable(false, dir + QStringLiteral("missing.jpg")));
+        QVERIFY(questions.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileOperations)
+#include "tst_fileoperations.moc"
