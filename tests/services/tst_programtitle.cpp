@@ -1,15 +1,8 @@
 #include <QtTest>
 
 #include "model/albumkind.h"
+#include "model/currentarchive.h"
 #include "services/catalogue/catalogue_texts.h"
-
-namespace {
-QString archive_name;
-QString current_name()
-{
-    return archive_name;
-}
-} // namespace
 
 class TestProgramTitle : public QObject
 {
@@ -17,8 +10,7 @@ class TestProgramTitle : public QObject
 private slots:
     void init()
     {
-        archive_name.clear();
-        install_archive_name_source(current_name);
+        current_archive().name.clear(); // made now, it names itself to the application title
         current_album_kind = 0;
         current_kind_title = album_kind_titles[0];
     }
@@ -55,7 +47,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, application_title);
         current_album_kind = kind;
-        archive_name = name;
+        current_archive().name = name;
         QCOMPARE(program_title(), title);
         QCOMPARE(current_kind_title, title);
         QCOMPARE(QGuiApplication::applicationDisplayName(), application_title);
@@ -67,18 +59,21 @@ private slots:
         // The header page's title field writes the typed text into the kind title and asks for
         // the program title, which puts the kind's title back.
         current_album_kind = 1;
-        archive_name = QStringLiteral("Наш класс");
-        current_kind_title = archive_name;
+        current_archive().name = QStringLiteral("Наш класс");
+        current_kind_title = current_archive().name;
         QCOMPARE(program_title(), QStringLiteral("Выпускной Альбом"));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Наш класс"));
     }
 
-    void withoutNameSource()
+    void applicationTitle()
     {
-        install_archive_name_source(nullptr);
         current_kind_title = QStringLiteral("Мой класс");
         set_application_title();
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Мой класс"));
+        current_archive().name = QStringLiteral("Школа 5");
+        set_application_title();
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Школа 5"));
+        QCOMPARE(current_kind_title, QStringLiteral("Мой класс"));
     }
 };
 
