@@ -117,6 +117,10 @@ struct VIC2_BASE
     // they are; clear: they are set from the program's tables.
     void clear(int keep_date_names);
 
+    // ---- Row totals (accessorsrows.cpp)
+    // Rows of lists 1..5 for kind 0, of lists 7 and up for kind 1, of lists 1 and up otherwise.
+    int total_rows(int kind) const;
+
     bool operator==(const VIC2_BASE &) const = default;
 };
 

@@ -28,3 +28,19 @@ VIC2_BASE &current_archive()
     static VIC2_BASE &archive = make_current_archive();
     return archive;
 }
+
+VIC2_OBJECT *archive_list(int list)
+{
+    VIC2_BASE &archive = current_archive();
+    if (list < 0 || list >= list_count || list >= archive.lists.size())
+        return nullptr;
+    return &archive.lists[list];
+}
+
+VIC2_ELEMENT *archive_row(int list, int row)
+{
+    VIC2_OBJECT *object = archive_list(list);
+    if (!object || row < 0 || row >= object->rows.size())
+        return nullptr;
+    return &object->rows[row];
+}

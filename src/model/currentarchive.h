@@ -15,6 +15,10 @@
 // static objects are being made.
 VIC2_BASE &current_archive();
 
+// A list or a row of the current archive, or null when the address names none.
+VIC2_OBJECT *archive_list(int list);
+VIC2_ELEMENT *archive_row(int list, int row);
+
 extern QString coded_image_extension;     // "EIM"
 extern QString companion_image_extension; // "THM"
 

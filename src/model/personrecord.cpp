@@ -1,0 +1,3 @@
+#include "model/personrecord.h"
+
+PERSON portfolio_person;
