@@ -107,6 +107,10 @@ void walk_subfolders_step(const QFileInfo &entry, const QString &parent_folder)
     const QString real = entry.canonicalFilePath();
     if (real.isEmpty() || walked_folders.contains(real))
         return;
+    // A link that leads into the library folder keeps it out all the same.
+    const QString library_real = QFileInfo(library_folder).canonicalFilePath();
+    if (!library_real.isEmpty() && real == library_real)
+        return;
     walked_folders.insert(real);
     folder_list.append(path + slash);
     walk_subfolders(path, false);

@@ -192,6 +192,11 @@ private slots:
         touch(root + QStringLiteral("___LIB/a.jpg"));
         QStringList paths;
         QCOMPARE(find_files_in_folders(root, paths, all_files), 0);
+
+        // Nor does a link to it let it in.
+        library_folder = root + QStringLiteral("___LIB/");
+        QVERIFY(QFile::link(root + QStringLiteral("___LIB"), root + QStringLiteral("shortcut")));
+        QCOMPARE(find_files_in_folders(root, paths, all_files), 0);
     }
 
     void connectedModes()
