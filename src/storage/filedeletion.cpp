@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "model/messagebox.h"
@@ -31,6 +32,10 @@ bool exists_as_entry(const QString &path)
 // scratch folder beside the file as the current folder, and such a move is undone.
 bool move_to_trash(const QString &path)
 {
+    // The home trash lives in the user's data folder, which a new account may not have yet.
+    const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data_home.isEmpty())
+        QDir().mkpath(data_home);
     QTemporaryDir scratch(folder_part_of(QFileInfo(path).absoluteFilePath()) + QStringLiteral(".kelvara-trash-XXXXXX"));
     const QString saved = QDir::currentPath();
     const bool guarded = scratch.isValid() && QDir::setCurrent(scratch.path());

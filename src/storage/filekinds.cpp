@@ -1,5 +1,6 @@
 #include "storage/filekinds.h"
 
+#include "model/accessors.h"
 #include "model/textutils.h"
 #include "storage/pathtexts.h"
 
@@ -99,4 +100,11 @@ int file_kind_of_path(const QString &path)
 int is_playable_video_file(const QString &path)
 {
     return is_external_video_extension(upper_extension_of_path(path));
+}
+
+int is_playable_video_row(int list, int row)
+{
+    if (list != 2)
+        return 0;
+    return is_playable_video_file(row_file_path(list, row));
 }

@@ -27,3 +27,5 @@ int is_skipped_extension(const QString &upper_extension);
 int file_kind_of_path(const QString &path);
 // 1 when the video is always opened with its associated program rather than the built-in player.
 int is_playable_video_file(const QString &path);
+// The same for the file of a row; rows of lists other than the video list give 0.
+int is_playable_video_row(int list, int row);

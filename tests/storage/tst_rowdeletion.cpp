@@ -1,0 +1,217 @@
+#include <QtTest>
+
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/messagebox.h"
+#include "storage/albumfolders.h"
+#include "storage/filedeletion.h"
+#include "storage/filekinds.h"
+#include "storage/programfolders.h"
+#include "storage/rowdeletion.h"
+
+namespace {
+QStringList asked;
+QList<bool> answers; // taken in order; false when none is left
+
+bool scripted(int, int cancel_code, int, const QString &, const QString &, const QString &, const QString &text,
+              const QString &, int *)
+{
+    asked << text;
+    if (cancel_code == 0)
+        return true;
+    return answers.isEmpty() ? false : answers.takeFirst();
+}
+
+struct Told
+{
+    int list, row, result;
+    QString path;
+};
+QList<Told> told;
+void record(int list, int row, int result, const QString &path)
+{
+    told.append({list, row, result, path});
+}
+
+void write_file(const QString &path)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write("x");
+}
+} // namespace
+
+class TestRowDeletion : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir home;
+    QString dir;
+
+    int add_file_row(int list, const QString &title, const QString &path)
+    {
+        VIC2_BASE &a = current_archive();
+        a.add_row(list, title, list, 0);
+        const int row = last_row_index(list);
+        a.set_file_path(list, row, path);
+        return row;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        install_message_box_backend(scripted);
+    }
+
+    void init()
+    {
+        asked.clear();
+        answers.clear();
+        told.clear();
+        internal_error_hidden = 0;
+        delete_to_recycle_bin = true;
+        dir = home.filePath(QStringLiteral("Album/"));
+        QDir(dir).removeRecursively();
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("___Lib/_SPH_")));
+        album_folder = dir;
+        library_folder = dir + QStringLiteral("___Lib/");
+        setup_file_lib_folders();
+        clear_current_archive();
+        current_archive().root_dir = dir;
+        current_archive().small_photo_folder(QString());
+    }
+
+    void badAddressesAreInternalErrors_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("row");
+        QTest::newRow("list 0") << 0 << 0;
+        QTest::newRow("negative row") << 2 << -1;
+        QTest::newRow("row past the end") << 2 << 5;
+    }
+
+    void badAddressesAreInternalErrors()
+    {
+        QFETCH(int, list);
+        QFETCH(int, row);
+        QVERIFY(!delete_row_with_question(true, list, row, record));
+        QCOMPARE(asked, QStringList{QStringLiteral("Внутренняя ошибка программы No 9")});
+        QVERIFY(told.isEmpty());
+    }
+
+    void refusedQuestionKeepsEverything()
+    {
+        const QString video = dir + QStringLiteral("film.avi");
+        write_file(video);
+        const int row = add_file_row(2, QStringLiteral("Выпускной"), video);
+        const int rows = row_count(2);
+        answers = {false};
+        QVERIFY(!delete_row_with_question(true, 2, row, record));
+        QCOMPARE(asked, QStringList{QStringLiteral("Отключить источник от Альбома?\n\nВыпускной\n\n") + video});
+        QCOMPARE(row_count(2), rows);
+        QVERIFY(QFileInfo::exists(video));
+        QVERIFY(told.isEmpty());
+    }
+
+    void fileRowAndItsFileGo()
+    {
+        const QString video = dir + QStringLiteral("film.avi");
+        write_file(video);
+        write_file(dir + QStringLiteral("film.THM"));
+        const int row = add_file_row(2, QStringLiteral("Выпускной"), video);
+        const int rows = row_count(2);
+        answers = {true, true};
+        QVERIFY(delete_row_with_question(true, 2, row, record));
+        QCOMPARE(row_count(2), rows - 1);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[1], QStringLiteral("Уничтожить файл ?!\n\n") + video);
+        QVERIFY(!QFileInfo::exists(video));
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("film.THM")));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].result, 2);
+        QCOMPARE(told[0].path, video);
+    }
+
+    void fileKeptWhenTheUserCancels()
+    {
+        const QString doc = dir + QStringLiteral("report.txt");
+        write_file(doc);
+        const int row = add_file_row(5, QStringLiteral("Отчёт"), doc);
+        answers = {false};
+        delete_row_and_file(5, row, record);
+        QVERIFY(QFileInfo::exists(doc));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].result, 1);
+    }
+
+    void missingFileAsksNothingMore()
+    {
+        const int row = add_file_row(3, QStringLiteral("Песня"), dir + QStringLiteral("gone.mp3"));
+        const int rows = row_count(3);
+        delete_row_with_question(false, 3, row, record);
+        QVERIFY(asked.isEmpty());
+        QCOMPARE(row_count(3), rows - 1);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].result, 1);
+    }
+
+    void standardPictureIsNotDeletedAndTheUserIsTold()
+    {
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("___Lib/_STD_")));
+        const QString blank = dir + QStringLiteral("___Lib/_STD_/blank.jpg");
+        write_file(blank);
+        const int row = add_file_row(4, QStringLiteral("Пусто"), blank);
+        answers = {true};
+        delete_row_and_file(4, row, record);
+        QVERIFY(QFileInfo::exists(blank));
+        QCOMPARE(asked.last(), QStringLiteral("Не могу уничтожить файл. Снимите защиту от записи\n\n") + blank);
+        QCOMPARE(told[0].result, 2);
+    }
+
+    void subjectRowIsDestroyedAfterTheQuestion()
+    {
+        VIC2_BASE &a = current_archive();
+        a.add_row(7, QStringLiteral("Иванов Иван"), 7, 0);
+        const int row = last_row_index(7);
+        const int rows = row_count(7);
+        possible_references.clear();
+        possible_references.add(7, row);
+        answers = {true};
+        QVERIFY(delete_row_with_question(true, 7, row, record));
+        QCOMPARE(asked, QStringList{QStringLiteral("Уничтожить строку?\n\nИванов Иван\n")});
+        QCOMPARE(row_count(7), rows - 1);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].result, 1);
+        QVERIFY(told[0].path.isEmpty());
+        QCOMPARE(possible_references.find(7, row), -1);
+    }
+
+    void photoRowTakesItsSmallPhoto()
+    {
+        const QString photo = dir + QStringLiteral("p.jpg");
+        write_file(photo);
+        const int row = add_file_row(1, QStringLiteral("Фото"), photo);
+        const QString small = row_small_photo_path(1, row);
+        QVERIFY(!small.isEmpty());
+        write_file(small);
+        answers = {false}; // keep the photo itself
+        delete_row_and_file(1, row, record);
+        QVERIFY(!QFileInfo::exists(small));
+        QVERIFY(QFileInfo::exists(photo));
+        QCOMPARE(told[0].result, 1);
+    }
+
+    void playableVideoRows()
+    {
+        const int wmv = add_file_row(2, QStringLiteral("a"), dir + QStringLiteral("a.wmv"));
+        const int avi = add_file_row(2, QStringLiteral("b"), dir + QStringLiteral("b.avi"));
+        const int photo = add_file_row(1, QStringLiteral("c"), dir + QStringLiteral("c.wmv"));
+        QCOMPARE(is_playable_video_row(2, wmv), 1);
+        QCOMPARE(is_playable_video_row(2, avi), 0);
+        QCOMPARE(is_playable_video_row(1, photo), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRowDeletion)
+#include "tst_rowdeletion.moc"
