@@ -117,6 +117,83 @@ struct VIC2_BASE
     // they are; clear: they are set from the program's tables.
     void clear(int keep_date_names);
 
+    // ---- Keeping the records consistent with each other: rows, references, main photos,
+    // paths and small photos, dates, folders, album rows (archiveoperations_*.cpp).
+    // List arguments are list slots; a list or row outside the archive reads as nothing there
+    // and changes nothing.
+
+    // Rows
+    bool row_exists(int list, int row) const; // 0 < list < list_count, row within cached_row_count
+    bool is_valid_row(int list, int row) const;
+    int list_size(int list) const; // for list 6 the number of albums
+    int add_row(int list, const QString &title, int kind, int shown_mark); // the new row count
+    int append_row(int list, const VIC2_ELEMENT &row);                    // the new row count
+    // Deletes a row with every trace of it: 0 when it does not exist, else 1 plus the number of
+    // rows that had it as main photo.
+    int delete_row(int list, int row);
+    int unlink_row(int list, int row); // the reference part of deleting
+
+    // References: (list, row) references (list2, row2).
+    int add_reference(int list, int row, int list2, int row2); // one direction; the count into list2
+    int remove_reference_at(int list, int row, int list2, int pos); // repairs main photos; the new count
+    bool set_mutual_reference(int list, int row, int list2, int row2, bool on); // true when changed
+    int find_reference(int list, int row, int list2, int row2) const; // position, -1 absent
+    int reference_at(int list, int row, int list2, int pos);
+    int reference_count(int list, int row, int list2) const;
+    bool is_illustration_only(int list, int row) const;
+    bool is_document_copy(int list, int row) const; // every row of list 5 is one
+
+    // Main photos and pictures
+    int main_photo(int list, int row);        // recomputed when the cached value is not valid
+    bool choose_main_photo(int list, int row); // false when no valid photo could be chosen
+    QString main_photo_path(int list, int row);
+    QString small_photo_path(int list, int row); // a photo without a small-photo name gets the next number
+    QString small_photo_folder(const QString &path); // recomputes small_photo_dir; path is not used
+    int photo_is_coded(int list, int row);
+    bool photo_viewable(int photo) const;
+    bool small_photo_viewable(int list, int row);
+    int multipage_page_count(int list, int row) const;
+
+    // Paths of connected files (lists 1..5)
+    QString set_file_path(int list, int row, const QString &path); // the stored text
+    QString full_file_path(int list, int row);
+    bool is_in_parent_folder(const QString &path) const;
+    QString relative_to_parent_folder(const QString &path) const;
+
+    // Dates of rows: 0 the first date, 1 the second, 2 and up the further dates.
+    QString date_name(int list, int row, int n) const;
+    QString date_text(int list, int row, int n, bool undefined_text) const;
+    VIC2_DATE row_date(int list, int row, int n) const;
+    QString named_date_text(int list, int row, int n, int switch1, int switch2) const;
+
+    // Folders of a list
+    int folder_item_count(int list, int folder) const;
+    void delete_folder(int list, int folder);
+    int shift_folder_items(int list, int row); // the folder count
+
+    // Albums and their rows in list 6
+    int album_count() const;
+    int delete_album(int index); // the album count
+    void rebuild_album_rows();
+    bool is_album_source(int list, int row) const;
+
+    // The archive as a whole
+    bool is_empty();
+    void reset_to_folder(const QString &path);
+    bool access_code_matches(const QString &code) const;
+
+    // ---- Derived data and repair (archiveoperations_repair.cpp)
+    bool refresh_derived_data(); // true when nothing had to be repaired
+    void recount_view_flags();
+    void recount_visible_rows(int range, int secret_filter, int status_filter);
+    void scan_row_flags();
+    bool rebase_on_parent(int list, int row);
+    int rebase_all_on_parent(); // the number of rows changed
+    int drive_colon_position(int list, int row) const;
+    bool relative_paths_clean() const;
+    int repair_relative_paths(); // always 1
+    int reset_reference_row_flags(); // always 1
+
     // ---- Row totals (accessorsrows.cpp)
     // Rows of lists 1..5 for kind 0, of lists 7 and up for kind 1, of lists 1 and up otherwise.
     int total_rows(int kind) const;

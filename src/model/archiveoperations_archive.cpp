@@ -1,0 +1,79 @@
+// The archive as a whole: whether it holds anything, a fresh archive at a folder, and the
+// check of an access code.
+
+#include "model/archiveoperations.h"
+#include "model/archiveoperations_rowaccess.h"
+
+#include "services/catalogue/catalogue_texts.h"
+#include "storage/pathtexts.h"
+#include "storage/programfolders.h"
+
+using namespace archive_access;
+
+namespace {
+AccessCodeDerivation access_code_derivation = nullptr;
+}
+
+bool VIC2_BASE::is_empty()
+{
+    bool has_rows = false;
+    for (int list = 1; list < list_count && list < lists.size(); ++list) {
+        lists[list].update_flags();
+        if (lists[list].has_rows != 0)
+            has_rows = true;
+    }
+    return !has_rows && access_check_a == 0 && name.isEmpty();
+}
+
+void VIC2_BASE::reset_to_folder(const QString &path)
+{
+    clear(0);
+    reset_archive_indexes();
+    root_dir = folder_part_of(clean_path(path));
+    info_file_path = clean_path(library_folder + QLatin1Char('/') + QStringLiteral("Zelvo.klv"));
+    root_length = int(root_dir.size());
+    reset_date(scratch_date);
+    for (int slot = 0; slot < lists.size() && slot < list_slot_count; ++slot) {
+        if (slot < placeholder_names.size())
+            placeholder_names[slot] = list_placeholder_names[slot];
+        lists[slot].name = default_list_names[std::size_t(slot)];
+    }
+    change_count = 0;
+    small_photo_change_count = 0;
+}
+
+void install_access_code_derivation(AccessCodeDerivation derivation)
+{
+    access_code_derivation = derivation;
+}
+
+namespace {
+int derive_check_values(const VIC2_BASE *archive, int version, const QString &code, int &a, int &b)
+{
+    a = 0;
+    b = 0;
+    if (code.isEmpty() || !access_code_derivation)
+        return 0;
+    int first = 0;
+    int second = 0;
+    if (access_code_derivation(archive, version, code, first, second) == 0 || first == 0)
+        return 0;
+    a = first;
+    b = second;
+    return 1;
+}
+} // namespace
+
+int access_code_check_values(int version, const QString &code, int &a, int &b)
+{
+    return derive_check_values(nullptr, version, code, a, b);
+}
+
+bool VIC2_BASE::access_code_matches(const QString &code) const
+{
+    int a = 0;
+    int b = 0;
+    if (derive_check_values(this, version, code, a, b) == 0)
+        return false;
+    return a == access_check_a && b == access_check_b;
+}

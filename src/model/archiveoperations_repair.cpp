@@ -1,0 +1,422 @@
+// What the records cache or derive, recomputed after a load or a wholesale change, and the
+// repairs that can be made on the way: stale references, paths stored in the wrong form,
+// missing small-photo names, a kinship matrix of the wrong size.
+
+#include "model/archiveoperations.h"
+#include "model/archiveoperations_rowaccess.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+
+#include "model/albumkind.h"
+#include "model/currentarchive.h"
+#include "model/messagebox.h"
+#include "model/secretview.h"
+#include "model/splashprogress.h"
+#include "model/textutils.h"
+#include "model/waitcursor.h"
+#include "model/waitwindow.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "storage/pathtexts.h"
+
+using namespace archive_access;
+
+namespace {
+
+constexpr int first_file_list = 1;
+constexpr int last_file_list = 5;
+constexpr int kinship_size_error = 21;
+
+// The wait window of this pass stays away while the start-up splash window shows progress.
+bool wait_window_allowed()
+{
+    return splash_showing == 0;
+}
+
+bool matrix_is_square(const TOTAL_RELATIONS &matrix, int n)
+{
+    if (matrix.rows.size() != n)
+        return false;
+    return std::all_of(matrix.rows.begin(), matrix.rows.end(),
+                       [n](const VIC2_RELATION &row) { return int(row.cells.size()) == n; });
+}
+
+int secret_verdict(int filter, int secret)
+{
+    if (filter == 1)
+        return secret == 0 ? 1 : 0;
+    if (filter == 2)
+        return secret != 0 ? 1 : 0;
+    return 1;
+}
+
+int status_verdict(int filter, int status)
+{
+    switch (filter) {
+    case 1:
+        return status == row_status_ordinary ? 1 : 0;
+    case 2:
+        return status == row_status_special ? 1 : 0;
+    case 3:
+        return status == row_status_optional ? 1 : 0;
+    default:
+        return status == row_status_ordinary || status == row_status_optional ? 1 : 0;
+    }
+}
+
+} // namespace
+
+void on_document_links_changed()
+{
+}
+
+int VIC2_BASE::reset_reference_row_flags()
+{
+    for (int list = person_list; list < list_count && list < lists.size(); ++list) {
+        for (VIC2_ELEMENT &row : lists[list].rows) {
+            row.illustration_only = 0;
+            row.shown = 1;
+            row.status_passes = 1;
+            row.not_illustration = 1;
+        }
+    }
+    return 1;
+}
+
+bool VIC2_BASE::refresh_derived_data()
+{
+    int repairs = 0;
+    int failures = 0;
+
+    reset_reference_row_flags();
+    CursorWait cursor;
+
+    int remembered_list = current_list;
+    int remembered_row = -1;
+    if (const VIC2_OBJECT *current = list_at(*this, current_list))
+        remembered_row = current->current_row;
+
+    root_drive = root_dir.isEmpty() ? QChar() : upper_char(root_dir.front());
+    root_length = int(root_dir.size());
+
+    for (const std::function<void()> &drop : archive_clear_hooks().drop_indexes) {
+        if (drop)
+            drop();
+    }
+
+    const bool waiting = wait_window_allowed();
+    if (waiting)
+        show_wait(t_proverka_alboma + QStringLiteral("..."));
+
+    const int slot_total = std::min<int>(list_count, int(lists.size()));
+    std::vector<int> remembered_counts(std::size_t(std::max(slot_total, 0)), 0);
+    for (int list = 0; list < slot_total; ++list) {
+        VIC2_OBJECT &object = lists[list];
+        if (list < list_slot_count) {
+            if (object.first_date_name.isEmpty())
+                object.first_date_name = default_first_date_names[std::size_t(list)];
+            if (object.second_date_name.isEmpty())
+                object.second_date_name = default_end_date_names[std::size_t(list)];
+        }
+        remembered_counts[std::size_t(list)] = object.row_count();
+    }
+
+    secret_row_groups = 0;
+
+    // A coded file is a secret photo whatever its row says. The stored name tells the extension
+    // without looking for a volume that may not be mounted.
+    if (VIC2_OBJECT *photos = list_at(*this, photo_list)) {
+        for (VIC2_ELEMENT &photo : photos->rows) {
+            if (is_eim_file(photo.file_path))
+                photo.secret = 1;
+        }
+    }
+
+    for (int list = 0; list < slot_total; ++list) {
+        VIC2_OBJECT &object = lists[list];
+        object.update_flags();
+        for (int row = 0; row < object.rows.size(); ++row) {
+            VIC2_ELEMENT &element = object.rows[row];
+            if (list > album_list)
+                element.illustration_only = 0;
+            if (full_check_mode != 0) {
+                if (list != album_list) {
+                    for (int k = 0; k < element.references.size(); ++k) {
+                        const int limit = k < slot_total ? remembered_counts[std::size_t(k)] : 0;
+                        for (int pos = int(element.references[k].ids.size()) - 1; pos >= 0; --pos) {
+                            const int target = element.references[k].ids[std::size_t(pos)];
+                            if (target >= limit || target < 0) {
+                                remove_reference_at(list, row, k, pos);
+                                ++repairs;
+                            }
+                        }
+                    }
+                }
+                element.external_player = 1;
+            }
+            if (!choose_main_photo(list, row))
+                ++failures;
+            if (list != person_list)
+                element.row_kind = list;
+        }
+    }
+
+    if (full_check_mode != 0)
+        rebase_all_on_parent();
+
+    if (!relative_paths_clean())
+        failures = 1;
+
+    if (failures > 0) {
+        ++repairs;
+        repair_relative_paths();
+        // The running number first climbs above every stored name, secret photos included, so
+        // that a name given below can never be one a photo already has.
+        const int highest = highest_small_photo_number(*this);
+        if (highest >= last_small_photo_number)
+            last_small_photo_number = highest < std::numeric_limits<int>::max() ? highest + 1 : highest;
+        for (int list = 0; list < slot_total; ++list) {
+            for (int row = 0; row < lists[list].rows.size(); ++row) {
+                const QString path = small_photo_path(list, row);
+                if (!path.isEmpty() && !QFileInfo::exists(path))
+                    ++repairs;
+            }
+        }
+    }
+
+    const int persons = rows_in(*this, person_list);
+    if (!matrix_is_square(relations, persons)) {
+        show_internal_error(kinship_size_error);
+        ++repairs;
+        resize_relation_matrix(relations, persons);
+    } else {
+        relation_count_refresh(relations);
+    }
+
+    if (remembered_list >= list_count || remembered_list >= lists.size()) {
+        remembered_list = person_list;
+        remembered_row = 0;
+    }
+    if (remembered_list > 0 && remembered_list < lists.size()) {
+        VIC2_OBJECT &object = lists[remembered_list];
+        if (!object.rows.isEmpty() && remembered_row >= 0 && remembered_row < object.rows.size()) {
+            object.current_row = remembered_row;
+            current_list = remembered_list;
+        }
+    }
+
+    recount_view_flags();
+    if (waiting)
+        close_wait();
+    program_title();
+    return repairs == 0;
+}
+
+void VIC2_BASE::recount_view_flags()
+{
+    show_secret_files = secret_filter_files != 1 ? 1 : 0;
+    show_secret_references = secret_filter_subjects != 1 ? 1 : 0;
+    recount_visible_rows(1, secret_filter_files, status_filter_files);
+    recount_visible_rows(2, secret_filter_subjects, status_filter_subjects);
+    scan_row_flags();
+    on_document_links_changed();
+}
+
+void VIC2_BASE::recount_visible_rows(int range, int secret_filter, int status_filter)
+{
+    const int slot_total = std::min<int>(list_count, int(lists.size()));
+    int first = range;
+    int last = range;
+    switch (range) {
+    case 0:
+        first = 1;
+        last = slot_total - 1;
+        break;
+    case 1:
+        first = first_file_list;
+        last = std::min(last_file_list, slot_total - 1);
+        break;
+    case 2:
+        first = album_list;
+        last = slot_total - 1;
+        break;
+    default:
+        break;
+    }
+    if (first < 0 || last >= slot_total)
+        return;
+
+    const bool waiting = wait_window_allowed();
+    if (waiting)
+        show_wait(t_pereschet_alboma);
+    for (int list = first; list <= last; ++list) {
+        VIC2_OBJECT &object = lists[list];
+        int visible = 0;
+        for (VIC2_ELEMENT &row : object.rows) {
+            row.secret_passes = secret_verdict(secret_filter, row.secret);
+            if (row.secret_passes == 0) {
+                row.not_illustration = 0;
+                row.status_passes = 0;
+                row.shown = 0;
+                continue;
+            }
+            row.not_illustration = row.illustration_only == 0 ? 1 : 0;
+            row.status_passes = status_verdict(status_filter, row.status);
+            row.shown = row.status_passes != 0 && row.not_illustration != 0 ? 1 : 0;
+            if (row.status_passes == 1)
+                ++visible;
+        }
+        object.visible_rows = visible;
+    }
+    if (waiting)
+        close_wait();
+}
+
+void VIC2_BASE::scan_row_flags()
+{
+    secret_file_rows = 0;
+    secret_subject_rows = 0;
+    optional_file_rows = 0;
+    optional_subject_rows = 0;
+    special_file_rows = 0;
+    special_subject_rows = 0;
+    media_row_count = 0;
+    for (int list = 2; list <= last_file_list; ++list)
+        media_row_count += rows_in(*this, list);
+
+    const int slot_total = std::min<int>(list_count, int(lists.size()));
+    auto all_found = [](int a, int b, int c) { return a == 1 && b == 1 && c == 1; };
+
+    for (int list = first_file_list; list <= last_file_list && list < slot_total; ++list) {
+        for (const VIC2_ELEMENT &row : lists[list].rows) {
+            if (row.illustration_only == 0) {
+                if (row.status == row_status_optional)
+                    optional_file_rows = 1;
+                if (row.status == row_status_special)
+                    special_file_rows = 1;
+            }
+            if (row.secret != 0)
+                secret_file_rows = 1;
+            if (all_found(optional_file_rows, special_file_rows, secret_file_rows))
+                break;
+        }
+        if (all_found(optional_file_rows, special_file_rows, secret_file_rows))
+            break;
+    }
+
+    for (int list = person_list; list < slot_total; ++list) {
+        for (const VIC2_ELEMENT &row : lists[list].rows) {
+            if (row.status == row_status_optional)
+                optional_subject_rows = 1;
+            if (row.status == row_status_special)
+                special_subject_rows = 1;
+            if (row.secret != 0)
+                secret_subject_rows = 1;
+            if (all_found(optional_subject_rows, special_subject_rows, secret_subject_rows))
+                break;
+        }
+        if (all_found(optional_subject_rows, special_subject_rows, secret_subject_rows))
+            break;
+    }
+
+    secret_row_groups = secret_file_rows + secret_subject_rows;
+    update_display_flags();
+}
+
+// ---- Paths stored in another form than their place asks for
+
+bool VIC2_BASE::rebase_on_parent(int list, int row)
+{
+    VIC2_ELEMENT *element = row_at(*this, list, row);
+    if (!element || element->path_kind == path_kind_in_album)
+        return false;
+    const QString full = full_file_path(list, row);
+    if (full.isEmpty() || !is_in_parent_folder(full))
+        return false;
+    const QString relative = relative_to_parent_folder(full);
+    if (element->path_kind == path_kind_in_album_parent && element->file_path == relative)
+        return false;
+    element->path_kind = path_kind_in_album_parent;
+    element->file_path = relative;
+    return true;
+}
+
+int VIC2_BASE::rebase_all_on_parent()
+{
+    int changed = 0;
+    for (int list = first_file_list; list <= last_file_list; ++list) {
+        for (int row = 0; row < rows_in(*this, list); ++row) {
+            if (rebase_on_parent(list, row))
+                ++changed;
+        }
+    }
+    return changed;
+}
+
+// A path kept relative to the Album cannot start at the root: such a path was stored whole
+// and lost its kind. Its position is where the whole path begins.
+int VIC2_BASE::drive_colon_position(int list, int row) const
+{
+    const VIC2_ELEMENT *element = row_at(*this, list, row);
+    if (!element || list < first_file_list || list > last_file_list || element->path_kind != path_kind_in_album)
+        return -1;
+    return element->file_path.startsWith(QLatin1Char('/')) ? 0 : -1;
+}
+
+bool VIC2_BASE::relative_paths_clean() const
+{
+    for (int list = first_file_list; list <= last_file_list; ++list) {
+        for (int row = 0; row < rows_in(*this, list); ++row) {
+            if (drive_colon_position(list, row) >= 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+int VIC2_BASE::repair_relative_paths()
+{
+    for (int list = first_file_list; list <= last_file_list; ++list) {
+        for (int row = 0; row < rows_in(*this, list); ++row) {
+            const int position = drive_colon_position(list, row);
+            if (position >= 0)
+                set_file_path(list, row, lists[list].rows[row].file_path.mid(position));
+        }
+    }
+    return 1;
+}
+
+// ---- Multi-page photos
+
+int check_multipage_row(VIC2_BASE &archive, int list, int row)
+{
+    VIC2_ELEMENT *element = row_at(archive, list, row);
+    if (!element)
+        return 0;
+    if (list == photo_list) {
+        const int self = element->find_reference(photo_list, row);
+        if (self >= 0)
+            element->remove_reference_at(photo_list, self);
+    }
+    return element->normalize_pages();
+}
+
+int check_multipage_row(int list, int row)
+{
+    return check_multipage_row(current_archive(), list, row);
+}
+
+void check_multipage_photos(VIC2_BASE &archive)
+{
+    show_wait(t_poisk_proverka_mnogostranichnyh_foto);
+    for (int row = 0; row < rows_in(archive, photo_list); ++row)
+        check_multipage_row(archive, photo_list, row);
+    close_wait();
+}
+
+void check_multipage_photos()
+{
+    check_multipage_photos(current_archive());
+}
