@@ -33,16 +33,14 @@ void count_walk_step()
     wait_tick_every_50(walk_counter, QStringLiteral("~") + QString::number(walk_counter));
 }
 
-bool name_matches(const QString &name, const QString &extension)
+// "*." + extension as a whole-name pattern without regard to case; "*" takes every name, with
+// or without a dot, as "*.*" does.
+QRegularExpression name_pattern(const QString &extension)
 {
     if (extension == QLatin1String("*"))
-        return true; // "*.*" takes every name, with or without a dot
-    const QRegularExpression pattern(
-        QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.") + extension,
-                                                        QRegularExpression::UnanchoredWildcardConversion),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = pattern.match(name);
-    return m.hasMatch() && m.capturedStart() == 0 && m.capturedLength() == name.size();
+        return QRegularExpression(QStringLiteral("^.*$"), QRegularExpression::DotMatchesEverythingOption);
+    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.") + extension),
+                              QRegularExpression::CaseInsensitiveOption);
 }
 } // namespace
 
@@ -71,8 +69,9 @@ int scan_folder_files(const QString &folder, QStringList &paths, const QString &
         paths.clear();
     const QDir dir(base);
     const QStringList names = dir.entryList(QDir::Files | QDir::Dirs | any_entry, name_order);
+    const QRegularExpression pattern = name_pattern(extension);
     for (const QString &name : names) {
-        if (!name_matches(name, extension))
+        if (!pattern.match(name).hasMatch())
             continue;
         const QString path = clean_path(base + name);
         if (QFileInfo(path).isDir())
