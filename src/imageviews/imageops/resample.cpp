@@ -1,0 +1,191 @@
+#include "imageviews/imageops/resample.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+double filter_support(ResampleFilter filter)
+{
+    switch (filter) {
+    case ResampleFilter::triangle:
+    case ResampleFilter::hermite:
+        return 1.0;
+    case ResampleFilter::bspline:
+    case ResampleFilter::bicubic:
+        return 2.0;
+    case ResampleFilter::lanczos3:
+        return 3.0;
+    }
+    return 1.0;
+}
+
+double sinc(double x)
+{
+    if (x == 0.0)
+        return 1.0;
+    x *= pi;
+    return std::sin(x) / x;
+}
+
+double filter_value(ResampleFilter filter, double x)
+{
+    x = std::fabs(x);
+    switch (filter) {
+    case ResampleFilter::triangle:
+        return x < 1.0 ? 1.0 - x : 0.0;
+    case ResampleFilter::hermite:
+        return x < 1.0 ? (2.0 * x - 3.0) * x * x + 1.0 : 0.0;
+    case ResampleFilter::bspline:
+        if (x < 1.0)
+            return 2.0 / 3.0 - x * x + x * x * x / 2.0;
+        if (x < 2.0) {
+            const double t = 2.0 - x;
+            return t * t * t / 6.0;
+        }
+        return 0.0;
+    case ResampleFilter::bicubic: {
+        constexpr double a = -0.5; // Catmull-Rom: sharp, passes through the samples
+        if (x < 1.0)
+            return ((a + 2.0) * x - (a + 3.0)) * x * x + 1.0;
+        if (x < 2.0)
+            return ((a * x - 5.0 * a) * x + 8.0 * a) * x - 4.0 * a;
+        return 0.0;
+    }
+    case ResampleFilter::lanczos3:
+        return x < 3.0 ? sinc(x) * sinc(x / 3.0) : 0.0;
+    }
+    return 0.0;
+}
+
+// The source samples and weights that make up each output sample along one axis.
+struct AxisWeights
+{
+    std::vector<int> first;   // first source index per output index
+    std::vector<int> count;   // number of source samples per output index
+    std::vector<float> weights; // `stride` weights per output index
+    int stride = 0;
+};
+
+AxisWeights axis_weights(int in_size, int out_size, ResampleFilter filter)
+{
+    AxisWeights axis;
+    const double scale = double(in_size) / out_size;
+    const double widen = std::max(scale, 1.0); // a wider kernel when shrinking
+    const double support = filter_support(filter) * widen;
+    axis.stride = static_cast<int>(std::ceil(support)) * 2 + 1;
+    axis.first.resize(out_size);
+    axis.count.resize(out_size);
+    axis.weights.assign(std::size_t(out_size) * axis.stride, 0.0f);
+    std::vector<double> w(axis.stride);
+    for (int i = 0; i < out_size; ++i) {
+        const double center = (i + 0.5) * scale;
+        int left = static_cast<int>(std::floor(center - support));
+        int right = static_cast<int>(std::ceil(center + support));
+        left = std::max(left, 0);
+        right = std::min(right, in_size);
+        if (right - left > axis.stride)
+            right = left + axis.stride;
+        double sum = 0.0;
+        int n = 0;
+        for (int j = left; j < right; ++j, ++n) {
+            w[n] = filter_value(filter, (j + 0.5 - center) / widen);
+            sum += w[n];
+        }
+        if (n == 0 || std::fabs(sum) < 1e-12) {
+            // No sample inside the kernel (a tiny B-spline tail): take the nearest one.
+            const int nearest = std::clamp(static_cast<int>(center), 0, in_size - 1);
+            left = nearest;
+            n = 1;
+            w[0] = 1.0;
+            sum = 1.0;
+        }
+        axis.first[i] = left;
+        axis.count[i] = n;
+        float *dst = &axis.weights[std::size_t(i) * axis.stride];
+        for (int k = 0; k < n; ++k)
+            dst[k] = static_cast<float>(w[k] / sum);
+    }
+    return axis;
+}
+
+inline uchar to_byte(float v)
+{
+    return static_cast<uchar>(std::clamp(std::lround(v), 0L, 255L));
+}
+
+template<int channels>
+QImage resample_channels(const QImage &src, int width, int height, ResampleFilter filter, QImage::Format format)
+{
+    const int in_w = src.width();
+    const int in_h = src.height();
+    const AxisWeights hx = axis_weights(in_w, width, filter);
+    const AxisWeights vy = axis_weights(in_h, height, filter);
+
+    // Horizontal pass: every source row to `width` samples.
+    std::vector<float> rows(std::size_t(width) * in_h * channels);
+    for (int y = 0; y < in_h; ++y) {
+        const uchar *line = src.constScanLine(y);
+        float *out = &rows[std::size_t(y) * width * channels];
+        for (int x = 0; x < width; ++x) {
+            const float *w = &hx.weights[std::size_t(x) * hx.stride];
+            const uchar *p = line + std::size_t(hx.first[x]) * channels;
+            float acc[channels] = {};
+            for (int k = 0; k < hx.count[x]; ++k, p += channels)
+                for (int c = 0; c < channels; ++c)
+                    acc[c] += w[k] * p[c];
+            for (int c = 0; c < channels; ++c)
+                out[x * channels + c] = acc[c];
+        }
+    }
+
+    // Vertical pass into the result.
+    QImage result(width, height, format);
+    if (result.isNull())
+        return {};
+    const std::size_t row_floats = std::size_t(width) * channels;
+    std::vector<float> acc(row_floats);
+    for (int y = 0; y < height; ++y) {
+        std::fill(acc.begin(), acc.end(), 0.0f);
+        const float *w = &vy.weights[std::size_t(y) * vy.stride];
+        for (int k = 0; k < vy.count[y]; ++k) {
+            const float *in = &rows[std::size_t(vy.first[y] + k) * row_floats];
+            const float wk = w[k];
+            for (std::size_t i = 0; i < row_floats; ++i)
+                acc[i] += wk * in[i];
+        }
+        uchar *out = result.scanLine(y);
+        for (std::size_t i = 0; i < row_floats; ++i)
+            out[i] = to_byte(acc[i]);
+        if constexpr (channels == 4) {
+            // Premultiplied samples: a colour may not exceed its alpha.
+            for (int x = 0; x < width; ++x) {
+                uchar *px = out + x * 4;
+                for (int c = 0; c < 3; ++c)
+                    px[c] = std::min(px[c], px[3]);
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+QImage resample_image(const QImage &picture, int width, int height, ResampleFilter filter)
+{
+    if (picture.isNull() || width <= 0 || height <= 0)
+        return {};
+    const bool alpha = picture.hasAlphaChannel();
+    if (width == picture.width() && height == picture.height())
+        return picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+    if (alpha) {
+        const QImage src = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        return resample_channels<4>(src, width, height, filter, QImage::Format_RGBA8888_Premultiplied)
+            .convertToFormat(QImage::Format_ARGB32);
+    }
+    const QImage src = picture.convertToFormat(QImage::Format_RGB888);
+    return resample_channels<3>(src, width, height, filter, QImage::Format_RGB888);
+}

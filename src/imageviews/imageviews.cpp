@@ -1,1 +1,0 @@
-// The image views library; its files are added as they are written.

@@ -1,0 +1,165 @@
+#include "imageviews/picturefiles/jpegreader.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include "imageviews/imageops/boxsize.h"
+
+namespace {
+
+// libjpeg reports fatal errors through error_exit, which must not return: jump back to the
+// caller's setjmp. Functions that call setjmp hold no objects with destructors.
+struct JumpingErrorManager
+{
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+void jump_on_error(j_common_ptr cinfo)
+{
+    auto *manager = reinterpret_cast<JumpingErrorManager *>(cinfo->err);
+    std::longjmp(manager->jump, 1);
+}
+
+void stay_quiet(j_common_ptr)
+{
+    // Warnings about damaged data: the picture is still shown as far as it could be read.
+}
+
+bool read_header(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, const uchar *data, std::size_t size)
+{
+    if (setjmp(err->jump))
+        return false;
+    jpeg_mem_src(cinfo, data, static_cast<unsigned long>(size));
+    return jpeg_read_header(cinfo, TRUE) == JPEG_HEADER_OK;
+}
+
+bool start_decoding(jpeg_decompress_struct *cinfo, JumpingErrorManager *err)
+{
+    if (setjmp(err->jump))
+        return false;
+    return jpeg_start_decompress(cinfo) != 0;
+}
+
+bool decode_lines(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, uchar *bits, std::size_t bytes_per_line,
+                  uchar *cmyk_line)
+{
+    if (setjmp(err->jump))
+        return false;
+    while (cinfo->output_scanline < cinfo->output_height) {
+        const JDIMENSION y = cinfo->output_scanline;
+        uchar *line = bits + y * bytes_per_line;
+        JSAMPROW row = cmyk_line ? cmyk_line : line;
+        if (jpeg_read_scanlines(cinfo, &row, 1) != 1)
+            return false;
+        if (cmyk_line) {
+            // Adobe writes CMYK inverted; others store ink amounts.
+            const bool inverted = cinfo->saw_Adobe_marker;
+            for (JDIMENSION x = 0; x < cinfo->output_width; ++x) {
+                int c = cmyk_line[x * 4], m = cmyk_line[x * 4 + 1], yy = cmyk_line[x * 4 + 2], k = cmyk_line[x * 4 + 3];
+                if (!inverted) {
+                    c = 255 - c;
+                    m = 255 - m;
+                    yy = 255 - yy;
+                    k = 255 - k;
+                }
+                line[x * 3] = static_cast<uchar>(c * k / 255);
+                line[x * 3 + 1] = static_cast<uchar>(m * k / 255);
+                line[x * 3 + 2] = static_cast<uchar>(yy * k / 255);
+            }
+        }
+    }
+    jpeg_finish_decompress(cinfo);
+    return true;
+}
+
+// The smallest n of n/8 whose scaled picture still covers twice its place in the box.
+int scale_numerator(int width, int height, int decode_box)
+{
+    if (decode_box <= 0)
+        return 8;
+    const QSize target = size_in_box(width, height, decode_box);
+    if (!target.isValid())
+        return 8;
+    const int need_w = std::min(width, target.width() * 2);
+    const int need_h = std::min(height, target.height() * 2);
+    for (int n = 1; n < 8; ++n) {
+        const long long w = (static_cast<long long>(width) * n + 7) / 8;
+        const long long h = (static_cast<long long>(height) * n + 7) / 8;
+        if (w >= need_w && h >= need_h)
+            return n;
+    }
+    return 8;
+}
+
+} // namespace
+
+bool is_jpeg_data(const QByteArray &head)
+{
+    return head.size() >= 3 && uchar(head[0]) == 0xFF && uchar(head[1]) == 0xD8 && uchar(head[2]) == 0xFF;
+}
+
+PictureRead read_jpeg_data(const uchar *data, std::size_t size, int decode_box)
+{
+    if (!data || size < 4)
+        return picture_failure(PictureError::unreadable);
+
+    jpeg_decompress_struct cinfo;
+    JumpingErrorManager err;
+    cinfo.err = jpeg_std_error(&err.base);
+    err.base.error_exit = jump_on_error;
+    err.base.output_message = stay_quiet;
+    jpeg_create_decompress(&cinfo);
+
+    PictureRead result;
+    result.error = PictureError::unreadable;
+    if (read_header(&cinfo, &err, data, size) && cinfo.image_width > 0 && cinfo.image_height > 0) {
+        const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+        cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGB;
+        cinfo.scale_num = static_cast<unsigned>(
+            scale_numerator(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height), decode_box));
+        cinfo.scale_denom = 8;
+        if (cinfo.scale_num < 8)
+            cinfo.do_fancy_upsampling = FALSE; // the picture is filtered down further anyway
+        const qint64 decoded_bytes = qint64(cinfo.image_width) * cinfo.image_height * (cmyk ? 4 : 3)
+                                     * cinfo.scale_num * cinfo.scale_num / 64;
+        if (decoded_bytes <= max_decoded_bytes && start_decoding(&cinfo, &err)) {
+            QImage image(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
+                         QImage::Format_RGB888);
+            if (!image.isNull()) {
+                QByteArray cmyk_line;
+                if (cmyk)
+                    cmyk_line.resize(static_cast<qsizetype>(cinfo.output_width) * 4);
+                if (decode_lines(&cinfo, &err, image.bits(), static_cast<std::size_t>(image.bytesPerLine()),
+                                 cmyk ? reinterpret_cast<uchar *>(cmyk_line.data()) : nullptr)) {
+                    result.image = std::move(image);
+                    result.error = PictureError::none;
+                }
+            }
+        }
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return result;
+}
+
+PictureRead read_jpeg_file(const QString &path, int decode_box)
+{
+    QFile file(path);
+    if (!file.exists())
+        return picture_failure(PictureError::missing);
+    if (!file.open(QIODevice::ReadOnly))
+        return picture_failure(PictureError::unreadable);
+    const qint64 size = file.size();
+    if (size <= 0)
+        return picture_failure(PictureError::unreadable);
+    if (uchar *mapped = file.map(0, size))
+        return read_jpeg_data(mapped, static_cast<std::size_t>(size), decode_box);
+    const QByteArray bytes = file.readAll();
+    return read_jpeg_data(reinterpret_cast<const uchar *>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
+                          decode_box);
+}
