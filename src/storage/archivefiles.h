@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "model/archiverecords.h"
+
+// Where the information file and its companions live, and how they reach the disk around the
+// reader and writer of infofile.h: the start folder from the command line, the folders derived
+// from it, the Album folder of an information file, saving the current archive, the dated copy
+// and the exit flow. The rolling backups are in backups.h.
+//
+// Folder texts keep their real case and end with '/'. Folders the program names itself
+// ("___Lib", "_SPH_", "_STD_", "Backup", "_архив_KLV_") are used in the case an existing
+// folder has, never made twice.
+
+// The current archive's library folder: root_dir followed by "___Lib/".
+extern QString album_library_folder;
+
+// The information file named by a second command-line argument, its folder and that folder's
+// small-photo folder.
+extern int info_file_named;
+extern QString named_info_file;
+extern QString named_info_folder;
+extern QString named_small_photo_dir;
+
+// Set by the exit flow; other windows test them.
+extern int program_closing;
+extern int application_ending;
+
+// What the saves ask of the windows above storage; the windows install them at start. An entry
+// that is not installed does nothing (a save dialog without a window chooses nothing).
+struct ArchiveFileHooks
+{
+    void (*save_startup_photo)() = nullptr;  // after every save of the current archive
+    void (*refresh_main_window)() = nullptr; // before a save, while the video window asks for it
+    int *video_refresh_pending = nullptr;    // the video window's flag for that
+    // The save dialog in folder with the filter "caption|mask" and the proposed name; true with
+    // the chosen path in name when the user chose a file.
+    bool (*choose_save_file)(const QString &folder, const QString &caption, const QString &mask,
+                             QString &name) = nullptr;
+    QString (*timestamp_text_with_time)(const QString &suffix) = nullptr; // the dated copy's name
+};
+
+extern ArchiveFileHooks archive_file_hooks;
+void install_archive_file_hooks(const ArchiveFileHooks &hooks);
+
+// The start folder from the command line, once per run: returns the length of the folder text
+// (0: none could be found; the caller reports it). The arguments are those left after the
+// application removed its own options (QCoreApplication::arguments(), called once the
+// QApplication exists), so Qt's options never count.
+int start_folder_from_command_line(QString &text);
+// The rule itself over an argument list whose first entry is the program: one argument names
+// the start folder; two name the start folder and an information file, whose folder becomes
+// the Album folder and whose name the information file's name for the run; with none or more
+// than two the current folder is used. Sets library_folder and the named-file globals.
+int start_folder_from_arguments(const QStringList &arguments, QString &text);
+
+// The Album folder that "START.pth" in the start folder names on its first line (LF or CRLF, a
+// final separator or not; a relative line is taken from the start folder), or the start folder
+// itself when the file is missing or that line is empty.
+QString album_folder_from_start_path(const QString &start_folder);
+
+// Derives the program's folders and the current archive's folder fields from album_folder and
+// library_folder (the argument is not used).
+void setup_program_paths(const QString &unused_album_folder = QString());
+
+// The Album folder of an information file: the folder holding its "___Lib" folder when the file
+// lies anywhere below one (the library, a backup, a dated copy), else the file's own folder.
+QString archive_root_of(const QString &path);
+// 0 the file is not below a "___Lib" folder, 2 below one and below "_архив_KLV_", else 1.
+int lib_folder_level(const QString &path);
+
+// The folder of a folder text ("X/A/" -> "X/"); empty for the root.
+QString parent_of_folder(const QString &folder);
+// folder + name + '/', where name is spelled as an existing sub-folder of another case spells it.
+QString child_folder(const QString &folder, const QString &name);
+
+// Writes the archive to its own information file (library folder + info_file_name when it has
+// none yet): 1 on success.
+int save_info_file(VIC2_BASE &archive);
+// The save of the current archive that the editors, the file service and the exit flow call.
+int save_current_archive();
+// Writes the current archive as a dated copy into the library's "_архив_KLV_" folder.
+void save_dated_copy();
+// While a deleted photo left the small-photo numbering to be recounted: last_small_photo_number
+// becomes the highest number among the photo list's small-photo names.
+void recount_last_small_photo_number(VIC2_BASE &archive);
+
+// The exit flow, called after the heartbeat stopped: 1 when the program ends (the current
+// archive is cleared, the small photos that no written file refers to are deleted and the
+// application quits), 0 when the user chose to go on. Mode 2 skips the questions.
+int close_archive_on_exit(int mode);
+// The questions of the exit: writes what has to be written; 1 to end the program, 0 to go on.
+int ask_save_and_exit();
+
+// Small routines of text files.
+QString first_line_of_file(const QString &path);
+// Writes the lines (cp1251, each ending with LF): the number of lines, 0 when the file could
+// not be written or a line holds a letter cp1251 cannot hold (then nothing is written).
+int write_lines_to_file(const QString &path, const QStringList &lines);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "model/archiverecords.h"
+
+// The archive information file: one whole archive in the archive stream (archivestream.h).
+// The writer always writes version 350; the reader accepts every older version and converts
+// what it reads into the current records.
+//
+// Reading goes into a fresh archive first. Only a file that was read whole, with its trailer
+// where the layout ends, replaces the archive it was read for; a damaged, cut-short or foreign
+// file is refused with a message and the archive in memory stays as it was, so that a later
+// save can never write a half-read archive over the good file.
+
+constexpr int info_file_current_version = 350;
+
+// Small-photo files written since the information file was last read or written. The
+// small-photo writer appends to it; a successful read or write empties it; the exit deletes
+// what is still listed (nothing then refers to those files).
+extern QStringList written_small_photos;
+
+// Set at the end of a full read: the next small-photo write first creates the small-photo
+// folder when it is missing, then clears the flag.
+extern int small_photo_folder_check;
+
+// The version of the file being read, or 350 while writing; the block readers consult it.
+extern int info_file_version;
+
+// Entries 0 and 3 of the stored settings: kept for the run and written back, read by nothing.
+extern int stored_setting_first;
+extern int stored_setting_fourth;
+
+// What the information file stores of the windows above storage, and what it asks of them
+// after a read. The windows install the addresses of their own variables at start; until then
+// the values are kept here for the run, and an entry point that is not installed does nothing.
+struct InfoFileHooks
+{
+    int *viewer_strip_option = nullptr;      // the photo viewer's strip option (settings entry 1)
+    int *album_viewer_page_answer = nullptr; // the album viewer's remembered answer (entry 2)
+    int *background_small_photos = nullptr;  // 1: the heartbeat writes missing small photos
+    int *main_current_list = nullptr;        // the list the main window shows
+    void (*collect_first_rows)() = nullptr;  // refills the possible references after a read
+};
+
+extern InfoFileHooks info_file_hooks;
+void install_info_file_hooks(const InfoFileHooks &hooks);
+
+// The values behind the hooks (the installed variable, or the one kept here).
+int &viewer_strip_option_value();
+int &album_viewer_page_answer_value();
+int &background_small_photos_value();
+int &main_current_list_value();
+
+// Reads the file into the archive: 1 on success. With header_only set only the header is read
+// (the archive's lists stay empty). mode is accepted for the callers' sake and changes nothing.
+int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only = 0, int mode = 0);
+
+// Writes the archive to the file: 1 on success, which also sets both change counters to 0.
+// The file is written beside the old one and renamed into place, so a failed write (reported
+// as "Проблемы записи файла" with the path) leaves the old file whole and the counters as they
+// were.
+int write_archive_file(VIC2_BASE &archive, const QString &path);
+
+// Before a write of the current archive: rows whose stored path names a drive are stored again.
+void recheck_locations_before_write();

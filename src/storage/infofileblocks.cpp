@@ -1,0 +1,435 @@
+#include "storage/infofileblocks.h"
+
+#include "storage/archivestream.h"
+#include "storage/infofile.h"
+#include "storage/pathtexts.h"
+
+#include <algorithm>
+
+qsizetype info_content_end = 0;
+int info_stream_damaged = 0;
+QString info_damage_reason;
+int large_list_progress = 0;
+int address_form_lines_read = 0;
+
+namespace {
+// Version limits of the layout: an item is present from the version named.
+constexpr int version_row_flags = 230;     // coded, status, external player, map points
+constexpr int version_list_tail = 280;     // the second reserved value of a list
+constexpr int version_row_pages = 290;     // the pages of a multi-page row
+constexpr int version_list_names = 300;    // names of lists without rows; no dates in list blocks
+constexpr int version_address_list = 301;  // addresses as a counted list
+constexpr int version_packed_flags = 322;  // flags packed as a * 100 + b
+
+constexpr int old_address_fill_lines = 14;
+// A row reads at least this many bytes besides its reference lists.
+constexpr int row_min_bytes = 10;
+constexpr int date_min_bytes = 2;
+constexpr int map_point_numbers = 7;
+// Group references take no room in the stream; a marker asking for more is not a real one.
+constexpr int max_group_refs = 1000;
+constexpr int year_not_given = -1;
+constexpr int year_read_when_not_given = 2000;
+
+void report_row_progress(int n, int i)
+{
+    if (large_list_progress && i % 100 == 0)
+        report_archive_progress(progress_total, progress_step, n, i);
+}
+
+void start_large_list(int n)
+{
+    if (n <= 100)
+        return;
+    large_list_progress = 1;
+    ++progress_step;
+    report_archive_progress(progress_total, progress_step, list_count, 0);
+}
+
+void unpack_pair(int packed, int &high, int &low)
+{
+    high = 0;
+    low = 0;
+    if (packed != 0) {
+        high = packed / 100;
+        low = packed % 100;
+    }
+}
+} // namespace
+
+// ---------------------------------------------------------------- bounds of the stream
+
+void start_info_stream_checks(qsizetype content_end)
+{
+    info_content_end = content_end;
+    info_stream_damaged = 0;
+    info_damage_reason.clear();
+    large_list_progress = 0;
+    address_form_lines_read = 0;
+}
+
+void mark_info_stream_damaged(const QString &reason)
+{
+    if (info_stream_damaged)
+        return;
+    info_stream_damaged = 1;
+    info_damage_reason = reason;
+}
+
+qsizetype info_bytes_left()
+{
+    return read_position < info_content_end ? info_content_end - read_position : 0;
+}
+
+int read_item_count(int min_item_bytes)
+{
+    const int n = read_number();
+    if (n < 0 || qint64(n) * std::max(min_item_bytes, 1) > info_bytes_left()) {
+        mark_info_stream_damaged(QStringLiteral("число элементов (%1) больше, чем может вместить остаток файла").arg(n));
+        return 0;
+    }
+    return n;
+}
+
+bool info_stream_intact()
+{
+    if (read_position > info_content_end)
+        mark_info_stream_damaged(QStringLiteral("данные обрываются раньше, чем кончается их описание"));
+    return info_stream_damaged == 0;
+}
+
+// ---------------------------------------------------------------- dates
+
+int read_date_point(VIC2_ONE_DATE &point)
+{
+    point = VIC2_ONE_DATE();
+    point.year = read_number();
+    point.precision = read_number();
+    if (point.year == 0)
+        return 0;
+    point.day = read_number();
+    point.month = read_number();
+    point.old_style = read_number();
+    point.qualifier = read_number();
+    if (point.year == year_not_given) {
+        point.no_year = 1;
+        point.year = year_read_when_not_given;
+    }
+    return 1;
+}
+
+int write_date_point(const VIC2_ONE_DATE &point)
+{
+    // The year that is not given is stored as -1; the point in memory keeps its own year.
+    const int year = point.no_year ? year_not_given : point.year;
+    write_number(year);
+    write_number(point.precision);
+    if (year == 0)
+        return 0;
+    write_number(point.day);
+    write_number(point.month);
+    write_number(point.old_style);
+    write_number(point.qualifier);
+    return 1;
+}
+
+int read_date(VIC2_DATE &date)
+{
+    reset_date(date);
+    if (!read_date_point(date.from))
+        return 0;
+    read_date_point(date.to);
+    date.is_range = read_number();
+    date.time_seconds = read_number();
+    date.reserved = read_number();
+    read_text(date.name);
+    return 1;
+}
+
+void write_date(const VIC2_DATE &date)
+{
+    if (!write_date_point(date.from))
+        return;
+    write_date_point(date.to);
+    write_number(date.is_range);
+    write_number(date.time_seconds);
+    write_number(date.reserved);
+    write_text(date.name);
+}
+
+// ---------------------------------------------------------------- parts of a row
+
+void read_map_point(MAP_POINT &point)
+{
+    point.clear();
+    point.list = read_number();
+    point.row = read_number();
+    for (int &value : point.values)
+        value = read_number();
+}
+
+void write_map_point(const MAP_POINT &point)
+{
+    write_number(point.list);
+    write_number(point.row);
+    for (int value : point.values)
+        write_number(value);
+}
+
+int read_map_points(VIC2_ELEMENT &row)
+{
+    row.map_points.clear();
+    const int n = read_item_count(map_point_numbers);
+    row.map_points.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        MAP_POINT point;
+        read_map_point(point);
+        row.map_points.append(point);
+    }
+    return n;
+}
+
+void write_map_points(const VIC2_ELEMENT &row)
+{
+    write_number(int(row.map_points.size()));
+    for (const MAP_POINT &point : row.map_points)
+        write_map_point(point);
+}
+
+int read_comment(VIC2_COMMENT &comment)
+{
+    read_text_list(comment.lines);
+    return comment.line_count();
+}
+
+void write_comment(const VIC2_COMMENT &comment)
+{
+    write_text_list(comment.lines);
+}
+
+int read_reference(VIC2_REFERENCE &reference)
+{
+    read_int_list(reference.ids);
+    return reference.count();
+}
+
+void write_reference(const VIC2_REFERENCE &reference)
+{
+    write_int_list(reference.ids);
+}
+
+int read_address(VIC2_ADDRESS &address, int &form_line_count)
+{
+    form_line_count = 0;
+    address.clear();
+    const int c = read_number();
+    if (c == 0)
+        return 0;
+    if (c < 0) {
+        mark_info_stream_damaged(QStringLiteral("отрицательное число строк адреса"));
+        return 0;
+    }
+    if (info_file_version >= version_address_list) {
+        const int n = read_text_list(address.lines);
+        // The writer stores the line count twice; two different counts are not its work.
+        if (n != c)
+            mark_info_stream_damaged(QStringLiteral("число строк адреса не совпадает с его строками"));
+        form_line_count = c;
+        return n;
+    }
+    address.normalize(false);
+    while (address.lines.size() < old_address_fill_lines)
+        address.lines.append(QString());
+    for (int i = 0; i < old_address_fill_lines; ++i)
+        read_text(address.lines[i]);
+    QList<QString> more;
+    read_text_list(more);
+    address.lines.append(more);
+    return int(address.lines.size());
+}
+
+void write_address(const VIC2_ADDRESS &address)
+{
+    const int c = int(address.lines.size());
+    write_number(c);
+    if (c != 0)
+        write_text_list(address.lines);
+}
+
+// ---------------------------------------------------------------- rows
+
+void read_row(VIC2_ELEMENT &row, int references_stored)
+{
+    row.clear();
+    row.main_photo = read_number();
+    row.path_kind = read_number();
+    read_text(row.title);
+    read_text(row.file_path);
+    // Paths keep their case; only doubled separators are collapsed.
+    row.file_path = clean_path(row.file_path);
+    read_text(row.small_photo_name);
+    read_text(row.reserved_text);
+
+    row.group_ref_marker = read_number();
+    const int group_refs = row.group_ref_marker - 10;
+    if (group_refs > max_group_refs) {
+        mark_info_stream_damaged(QStringLiteral("число групповых ссылок строки (%1) вне допустимых пределов").arg(group_refs));
+        return;
+    }
+    for (int i = 0; i < group_refs; ++i)
+        row.group_refs.append(GROUP_REF());
+
+    row.row_kind = read_number();
+    const int illustration = read_number();
+    if (info_file_version >= version_packed_flags) {
+        unpack_pair(illustration, row.illustration_only, row.document_copy);
+    } else {
+        row.illustration_only = illustration;
+        if (row.illustration_only == 2) {
+            row.document_copy = 1;
+            row.illustration_only = 0;
+        }
+    }
+
+    if (info_file_version >= version_row_flags) {
+        row.coded = read_number();
+        const int status = read_number();
+        if (info_file_version >= version_packed_flags) {
+            unpack_pair(status, row.status, row.secret);
+        } else {
+            row.status = status;
+            if (row.status == 6) {
+                row.secret = 1;
+                row.status = 0;
+            }
+        }
+        row.external_player = std::min(read_number(), 1);
+        row.has_map_points = read_number();
+        if (row.has_map_points)
+            read_map_points(row);
+    }
+
+    read_date(row.first_date);
+    read_date(row.second_date);
+    row.dates.clear();
+    const int date_total = read_item_count(date_min_bytes);
+    row.dates.reserve(date_total);
+    for (int i = 0; i < date_total; ++i) {
+        VIC2_DATE date;
+        read_date(date);
+        row.dates.append(date);
+    }
+
+    if (info_file_version >= version_row_pages)
+        read_int_list(row.pages);
+    read_comment(row.comment);
+    int form_lines = 0;
+    read_address(row.address, form_lines);
+    if (form_lines > 0)
+        address_form_lines_read = form_lines;
+
+    const int kept = std::min<int>(references_stored, int(row.references.size()));
+    for (int k = 0; k < kept; ++k)
+        read_reference(row.references[k]);
+    VIC2_REFERENCE dropped;
+    for (int k = kept; k < references_stored; ++k)
+        read_reference(dropped);
+
+    // Special rows are read as optional ones; a status the program does not know is ordinary.
+    if (row.status == row_status_special)
+        row.status = row_status_optional;
+    else if (row.status != row_status_ordinary && row.status != row_status_optional)
+        row.status = row_status_ordinary;
+}
+
+void write_row(VIC2_ELEMENT &row, int references_stored)
+{
+    row.group_ref_marker = 10 + int(row.group_refs.size());
+    row.has_map_points = row.map_points.isEmpty() ? 0 : 1;
+
+    write_number(row.main_photo);
+    write_number(row.path_kind);
+    write_text(row.title);
+    write_text(row.file_path);
+    write_text(row.small_photo_name);
+    write_text(row.reserved_text);
+    write_number(row.group_ref_marker); // the group references themselves take no room
+    write_number(row.row_kind);
+    write_number(row.illustration_only * 100 + row.document_copy);
+    write_number(row.coded);
+    write_number(row.status * 100 + row.secret);
+    write_number(row.external_player);
+    write_number(row.has_map_points);
+    if (row.has_map_points)
+        write_map_points(row);
+    write_date(row.first_date);
+    write_date(row.second_date);
+    write_number(int(row.dates.size()));
+    for (const VIC2_DATE &date : row.dates)
+        write_date(date);
+    write_int_list(row.pages);
+    write_comment(row.comment);
+    write_address(row.address);
+    static const VIC2_REFERENCE none;
+    for (int k = 0; k < references_stored; ++k)
+        write_reference(k < row.references.size() ? row.references[k] : none);
+}
+
+// ---------------------------------------------------------------- lists
+
+int read_list(VIC2_OBJECT &list, int references_stored)
+{
+    list.clear();
+    int result = 1;
+    list.has_rows = read_number();
+    if (info_file_version >= version_list_names || list.has_rows != 0)
+        read_text(list.name);
+    if (list.has_rows == 0)
+        return result;
+    list.reserved_values[0] = read_number();
+    list.is_empty = read_number();
+    if (list.is_empty != 0)
+        return result;
+    if (info_file_version < version_list_names) {
+        VIC2_DATE dropped;
+        if (!read_date(dropped))
+            result = 0;
+        if (!read_date(dropped))
+            result = 0;
+    }
+
+    const int n = read_item_count(row_min_bytes + std::max(references_stored, 0));
+    start_large_list(n);
+    list.rows.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        report_row_progress(n, i);
+        list.rows.emplace_back();
+        read_row(list.rows.back(), references_stored);
+        if (!info_stream_intact())
+            break;
+    }
+    list.row_count();
+    if (info_file_version >= version_list_tail)
+        list.reserved_values[1] = read_number();
+    return result;
+}
+
+void write_list(VIC2_OBJECT &list, int references_stored)
+{
+    write_number(list.has_rows);
+    write_text(list.name);
+    if (list.has_rows == 0)
+        return;
+    write_number(list.reserved_values[0]);
+    write_number(list.is_empty);
+    if (list.is_empty != 0)
+        return;
+    const int n = list.row_count();
+    write_number(n);
+    start_large_list(n);
+    for (int i = 0; i < n; ++i) {
+        report_row_progress(n, i);
+        write_row(list.rows[i], references_stored);
+    }
+    write_number(list.reserved_values[1]);
+}

@@ -1,0 +1,144 @@
+#include "storage/infofile.h"
+
+#include "model/accessors.h"
+#include "model/albumkind.h"
+#include "model/currentarchive.h"
+#include "model/listbuttons.h"
+#include "model/messagebox.h"
+#include "model/waitcursor.h"
+#include "model/waitwindow.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "storage/archivestream.h"
+#include "storage/infofileblocks.h"
+
+namespace {
+constexpr int file_lists_last = 5;
+constexpr int path_kind_needs_recheck = path_kind_in_album_parent;
+
+void write_header(VIC2_BASE &archive, const QString &path)
+{
+    archive.stored_list_count = list_count;
+    write_number(archive.stored_list_count);
+    write_number(archive.last_small_photo_number);
+    archive.version = info_file_current_version;
+    info_file_version = info_file_current_version;
+    write_number(archive.version);
+    write_number(archive.access_check_a);
+    write_number(archive.access_check_b);
+
+    archive.archive_program_kind = program_kind();
+    archive.album_kind = current_album_kind;
+    write_int_list(std::vector<int> {archive.archive_program_kind, archive.album_kind});
+    write_text_list(QList<QString> {archive.reserved_text, archive.document_copy_label, archive.documents_label});
+    for (const VIC2_COMMENT &comment : archive.comments)
+        write_comment(comment);
+
+    write_number(archive.start_list);
+    write_text(archive.name);
+    write_text(path); // the archive takes the path only once the file was written
+    write_number(archive.option_d);
+    write_number(archive.secret_option);
+}
+
+void write_body(VIC2_BASE &archive)
+{
+    const int stored = archive.stored_list_count;
+    // List slot 0 is always stored empty, whatever it holds; the list in memory keeps it.
+    VIC2_OBJECT empty_slot;
+    empty_slot.clear();
+    for (int i = 0; i < stored; ++i) {
+        if (i == 0 || i >= archive.lists.size())
+            write_list(empty_slot, stored);
+        else
+            write_list(archive.lists[i], stored);
+        report_archive_progress(progress_total, progress_step, list_count, i);
+        write_text(i < archive.placeholder_names.size() ? archive.placeholder_names[i] : QString());
+    }
+
+    write_albums(archive);
+    write_relations(archive.relations);
+    for (const std::array<QString, 9> &group : archive.reserved_texts.groups_of_nine)
+        write_text_array(group.data(), int(group.size()));
+    write_text_array(archive.reserved_texts.group_of_seven.data(), int(archive.reserved_texts.group_of_seven.size()));
+
+    if (date_is_undefined(archive.scratch_date))
+        set_date_to_today(archive.scratch_date);
+    write_date(archive.scratch_date);
+
+    write_number(archive.option_a);
+    archive.option_b = message_beep;
+    write_number(archive.option_b);
+    archive.option_c = background_small_photos_value() == 0 ? 1 : 0;
+    write_number(archive.option_c);
+
+    write_folders(archive);
+    archive.settings = {stored_setting_first,   viewer_strip_option_value(), album_viewer_page_answer_value(),
+                        stored_setting_fourth,  archive.extra_setting,       archive.reserved_numbers[0],
+                        archive.reserved_numbers[1]};
+    write_int_list(archive.settings);
+
+    ++progress_step;
+    report_archive_progress(progress_total, progress_step, 100, 90);
+    // This program's kind (1) keeps the list-button block out of its files.
+    write_list_button_block();
+}
+
+QString write_failure_text(const QString &path)
+{
+    QString text = t_problemy_zapisi_fajla + QStringLiteral("\n") + path;
+    if (stream_error == stream_error_unencodable_text)
+        text += QStringLiteral("\n\nВ текстах Альбома есть буквы, которых нет в кодировке Windows-1251.");
+    return text;
+}
+} // namespace
+
+void recheck_locations_before_write()
+{
+    VIC2_BASE &archive = current_archive();
+    bool stored_again = false;
+    for (int list = file_lists_last; list >= 1; --list) {
+        if (list >= archive.lists.size())
+            continue;
+        const QList<VIC2_ELEMENT> &rows = archive.lists[list].rows;
+        for (int row = 0; row < rows.size(); ++row)
+            if (rows[row].path_kind == path_kind_needs_recheck) {
+                if (recheck_file_location(list, row) == 0)
+                    stored_again = true;
+                break;
+            }
+    }
+    if (stored_again)
+        check_file_locations();
+}
+
+int write_archive_file(VIC2_BASE &archive, const QString &path)
+{
+    if (path.isEmpty())
+        return 0;
+    const CursorWait cursor;
+    large_list_progress = 0;
+    show_archive_wait(t_zapis_informacionnogo_fajla_arhiva);
+
+    if (&archive == &current_archive())
+        recheck_locations_before_write();
+    archive.refresh_derived_data();
+    ++progress_step;
+    report_archive_progress(progress_total, progress_step, 100, 0);
+
+    clear_output_stream();
+    write_header(archive, path);
+    write_body(archive);
+
+    // The store writes beside the old file and renames only a whole file into its place.
+    const int stored = flush_output_stream(path);
+    close_wait();
+    if (!stored) {
+        show_message(write_failure_text(path));
+        return 0;
+    }
+    archive.info_file_path = path;
+    archive.change_count = 0;
+    archive.small_photo_change_count = 0;
+    written_small_photos.clear();
+    return 1;
+}
