@@ -1,6 +1,6 @@
 #include "model/listbuttons.h"
 
-#include "model/accessors.h"
+#include "model/currentarchive.h"
 #include "storage/archivestream.h"
 
 const std::array<int, 6> default_list_button_table = {7, 8, 10, 11, 12, 6};
@@ -13,7 +13,12 @@ void reset_list_button_table()
 
 bool read_list_button_block()
 {
-    if (row_count(19) == 0)
+    return read_list_button_block(current_archive());
+}
+
+bool read_list_button_block(const VIC2_BASE &archive)
+{
+    if (archive.lists.size() <= 19 || archive.lists[19].rows.isEmpty())
         return false;
     const int k = read_number();
     const int kept = int(list_button_table.size());

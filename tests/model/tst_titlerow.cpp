@@ -79,7 +79,7 @@ private slots:
     void linksEveryRowOnce()
     {
         add(19, QStringLiteral("Наш класс"));
-        for (const QString &name : {"Иванов", "Петров", "Сидорова"})
+        for (const char *name : {"Иванов", "Петров", "Сидорова"})
             add(7, name);
         add(8, QStringLiteral("Класс А"));
         add(10, QStringLiteral("Школа"));
@@ -243,6 +243,23 @@ private slots:
     {
         set_stream({6, 1, 2, 3, 4, 5, 6, 0, 0});
         QVERIFY(!read_list_button_block());
+        QCOMPARE(read_position, qsizetype(0));
+        QCOMPARE(list_button_table, default_list_button_table);
+    }
+
+    // The reader builds an archive beside the current one: its own title row decides.
+    void blockOfTheArchiveBeingRead()
+    {
+        VIC2_BASE read;
+        read.add_row(19, QStringLiteral("Наш класс"), 19, 1);
+        set_stream({6, 8, 7, 10, 11, 12, 6, 0, 0});
+        QVERIFY(read_list_button_block(read));
+        QCOMPARE(list_button_table, (Table {8, 7, 10, 11, 12, 6}));
+
+        reset_list_button_table();
+        add(19, QStringLiteral("Наш класс"));
+        set_stream({6, 8, 7, 10, 11, 12, 6, 0, 0});
+        QVERIFY(!read_list_button_block(VIC2_BASE()));
         QCOMPARE(read_position, qsizetype(0));
         QCOMPARE(list_button_table, default_list_button_table);
     }
