@@ -64,6 +64,15 @@ QString existing_child_folder_name(const QString &parent, const QString &name)
     return name;
 }
 
+// A small photo's path; none before the small-photo folder is known, so that no name can land
+// in the file system's root.
+QString in_small_photo_folder(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty())
+        return QString();
+    return clean_path(folder + slash + name);
+}
+
 } // namespace
 
 // ---- Paths of connected files
@@ -149,11 +158,10 @@ QString VIC2_BASE::small_photo_path(int list, int row)
                              t_v_redaktore_podklyucheniya_foto_video);
             element->small_photo_name = QString::number(last_small_photo_number) + QStringLiteral(".SPH");
         }
-        return clean_path(small_photo_dir + slash + element->small_photo_name);
+        return in_small_photo_folder(small_photo_dir, element->small_photo_name);
     }
     const VIC2_ELEMENT *photo = row_at(*this, photo_list, m);
-    const QString name = photo ? photo->small_photo_name : QString();
-    return clean_path(small_photo_dir + slash + name);
+    return in_small_photo_folder(small_photo_dir, photo ? photo->small_photo_name : QString());
 }
 
 QString VIC2_BASE::small_photo_folder(const QString &path)

@@ -346,6 +346,15 @@ private slots:
         QCOMPARE(archive().small_photo_path(1, 1), album.small_photos() + QStringLiteral("2.SPH"));
     }
 
+    void no_small_photo_path_before_its_folder_is_known()
+    {
+        FixtureAlbum album(archive());
+        archive().small_photo_dir.clear();
+        QCOMPARE(archive().small_photo_path(1, 2), QString());
+        QVERIFY(archive().set_mutual_reference(7, 0, 1, 2, true));
+        QCOMPARE(archive().small_photo_path(7, 0), QString());
+    }
+
     void small_photo_of_subject_rows_and_secrets()
     {
         FixtureAlbum album(archive());
