@@ -379,7 +379,10 @@ void write_row(VIC2_ELEMENT &row, int references_stored)
 
 int read_list(VIC2_OBJECT &list, int references_stored)
 {
+    // The name stays when an old file leaves it out: such a list keeps its default name.
+    const QString name = list.name;
     list.clear();
+    list.name = name;
     int result = 1;
     list.has_rows = read_number();
     if (info_file_version >= version_list_names || list.has_rows != 0)
