@@ -1,7 +1,10 @@
 #include "services/sharedservices.h"
 
 #include "services/cursors.h"
+#include "services/dropdownmenu.h"
+#include "services/editstringwindow.h"
 #include "services/messagewindow.h"
+#include "services/popupmenu.h"
 #include "services/waitpleasewindow.h"
 
 void install_shared_services()
@@ -9,4 +12,7 @@ void install_shared_services()
     install_wait_cursor();
     install_wait_window();
     install_message_window();
+    install_dropdown_menu_window();
+    install_popup_menu_window();
+    install_edit_string_window();
 }

@@ -1,0 +1,193 @@
+#include <QtTest>
+
+#include "model/messagebox.h"
+#include "model/waitwindow.h"
+#include "services/editstringwindow.h"
+#include "services/ondemandforms.h"
+
+namespace {
+
+QStringList events; // "show:<text>", "close", "message:<text>", "fonts"
+
+void wait_show(const QString &text)
+{
+    events.append(QStringLiteral("show:") + text);
+}
+int wait_update(const QString &, int, int)
+{
+    return 0;
+}
+void wait_close()
+{
+    events.append(QStringLiteral("close"));
+}
+const WaitWindowBackend recording_wait{wait_show, wait_update, wait_close};
+
+bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
+                    const QString &, int *)
+{
+    events.append(QStringLiteral("message:") + text);
+    return true;
+}
+
+void pending_fonts()
+{
+    events.append(QStringLiteral("fonts"));
+}
+
+// A window unit as the other parts of the program write one.
+class TFormListEditorStandIn : public QWidget
+{
+public:
+    explicit TFormListEditorStandIn(QWidget *owner)
+        : QWidget(owner, Qt::Window)
+    {
+    }
+};
+TFormListEditorStandIn *FormListEditor_v3 = nullptr; // the start-up instance
+TFormListEditorStandIn *list_editor_on_demand = nullptr;
+int first_time_steps = 0;
+
+int ensure_list_editor_form()
+{
+    return ensure_form_instance<TFormListEditorStandIn>(
+        27, list_editor_on_demand, FormListEditor_v3, true,
+        [](QWidget *owner) { return new TFormListEditorStandIn(owner); },
+        [](TFormListEditorStandIn *) { ++first_time_steps; });
+}
+
+} // namespace
+
+class TestOnDemandForms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        install_wait_window_backend(&recording_wait);
+        install_message_box_backend(record_message);
+        install_pending_font_steps_hook(pending_fonts);
+        reset_form_tables();
+    }
+    void init()
+    {
+        events.clear();
+    }
+
+    void aWindowWithoutItsUnitYetStillOpens()
+    {
+        QCOMPARE(window_created(26), 0);
+        QVERIFY(create_form_on_demand(26) != 0);
+        QCOMPARE(events, (QStringList{QStringLiteral("show:Загрузка программы ...[27]"), QStringLiteral("fonts"),
+                                      QStringLiteral("close")}));
+        QCOMPARE(window_created(26), 1);
+        QVERIFY(window_table[26]);
+        QVERIFY(!window_table[26]->isVisible());
+        events.clear();
+        QVERIFY(create_form_on_demand(26) != 0);
+        QCOMPARE(events, (QStringList{QStringLiteral("fonts"), QStringLiteral("close")}));
+    }
+
+    void numbersWithoutAWindowFail_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("7") << 7;
+        QTest::newRow("0") << 0;
+        QTest::newRow("30") << 30;
+        QTest::newRow("32") << 32;
+        QTest::newRow("33") << 33;
+        QTest::newRow("-1") << -1;
+        QTest::newRow("1000") << 1000;
+    }
+    void numbersWithoutAWindowFail()
+    {
+        QFETCH(int, number);
+        QCOMPARE(create_form_on_demand(number), 0);
+        QCOMPARE(events, (QStringList{QStringLiteral("close"),
+                                      QStringLiteral("message:Проблемы загрузки программы [%1]").arg(number)}));
+        QCOMPARE(window_created(number), 0);
+        QVERIFY(!register_ensure_routine(number, [] { return 1; }));
+    }
+
+    void windowCreatedOutsideTheTableIsZero()
+    {
+        for (int number : {-100, -1, 33, 34, 500})
+            QCOMPARE(window_created(number), 0);
+    }
+
+    void aRegisteredUnitMakesItsWindowOnce()
+    {
+        FormListEditor_v3 = new TFormListEditorStandIn(nullptr); // made at start
+        QVERIFY(register_ensure_routine(27, ensure_list_editor_form));
+        QVERIFY(create_form_on_demand(27) != 0);
+        QCOMPARE(events, (QStringList{QStringLiteral("show:Загрузка программы ...[28]"), QStringLiteral("fonts"),
+                                      QStringLiteral("close")}));
+        QVERIFY(list_editor_on_demand);
+        QCOMPARE(window_table[27].data(), list_editor_on_demand);
+        QCOMPARE(list_editor_on_demand->parentWidget(), FormListEditor_v3); // owned by the start-up instance
+        QVERIFY(FormListEditor_v3 != list_editor_on_demand);
+        QCOMPARE(first_time_steps, 1);
+        QCOMPARE(window_created(27), 1);
+        events.clear();
+        QVERIFY(create_form_on_demand(27) != 0);
+        QCOMPARE(events, (QStringList{QStringLiteral("fonts"), QStringLiteral("close")}));
+        QCOMPARE(first_time_steps, 1);
+        delete FormListEditor_v3;
+    }
+
+    void registeringReplacesTheStandIn()
+    {
+        QVERIFY(create_form_on_demand(31) != 0);
+        QVERIFY(window_table[31]);
+        bool called = false;
+        QVERIFY(register_ensure_routine(31, [&called] {
+            called = true;
+            return 1;
+        }));
+        QVERIFY(!window_table[31]);
+        QVERIFY(create_form_on_demand(31) != 0);
+        QVERIFY(called);
+    }
+
+    void aUnitThatCannotMakeItsWindowFails()
+    {
+        QVERIFY(register_ensure_routine(15, [] { return 0; }));
+        QCOMPARE(create_form_on_demand(15), 0);
+        QCOMPARE(events, (QStringList{QStringLiteral("close"), QStringLiteral("message:Проблемы загрузки программы [15]")}));
+        QCOMPARE(window_created(15), 0);
+    }
+
+    void theOneLineInputShowsNoLoadingText()
+    {
+        install_edit_string_window();
+        QVERIFY(FormEditString);
+        TFormEditString *startup = FormEditString;
+        QVERIFY(create_form_on_demand(13) != 0);
+        QCOMPARE(events, (QStringList{QStringLiteral("fonts"), QStringLiteral("close")}));
+        auto *made = qobject_cast<TFormEditString *>(window_table[13].data());
+        QVERIFY(made);
+        QVERIFY(made != startup);
+        QCOMPARE(made->parentWidget(), startup);
+        QCOMPARE(FormEditString, startup); // the operations keep working on the start-up instance
+    }
+
+    void loadingText()
+    {
+        show_form_loading_wait(28);
+        QCOMPARE(events, QStringList{QStringLiteral("show:Загрузка программы ...[29]")});
+    }
+
+    void resetClearsEverything()
+    {
+        QVERIFY(create_form_on_demand(9) != 0);
+        reset_form_tables();
+        for (int number = 0; number < created_flag_count; ++number)
+            QCOMPARE(window_created(number), 0);
+        for (const QPointer<QWidget> &form : window_table)
+            QVERIFY(!form);
+    }
+};
+
+QTEST_MAIN(TestOnDemandForms)
+#include "tst_ondemandforms.moc"
