@@ -1,0 +1,20 @@
+// The program-wide state the common utilities keep, and the steps that do nothing.
+
+#include "model/commonutilities.h"
+
+int list_editor_current_list = -1;
+int list_editor_current_row = -1;
+
+LIST_BOX collected_reference_rows;
+LIST_BOX list_editor_rows;
+QStringList work_texts;
+VIC2_COMMENT work_comment;
+
+void empty_hook() {}
+
+int choose_rows_stub(const QString &first, const QString &second)
+{
+    Q_UNUSED(first);
+    Q_UNUSED(second);
+    return 0;
+}

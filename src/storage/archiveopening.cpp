@@ -1,0 +1,98 @@
+#include "storage/archiveopening.h"
+
+#include "model/commonutilities.h"
+#include "model/currentarchive.h"
+#include "model/messagebox.h"
+#include "model/programconstants.h"
+#include "model/waitwindow.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "storage/archivefiles.h"
+#include "storage/backups.h"
+#include "storage/infofile.h"
+#include "storage/opendialogs.h"
+#include "storage/pathtexts.h"
+#include "storage/programfolders.h"
+#include "storage/textfiles.h"
+#include "storage/windowhooks.h"
+
+namespace {
+
+ArchiveOpeningHooks opening_hooks;
+
+const QString archive_file_pattern = QStringLiteral("*.klv;");
+
+QString unreadable_file_text(const QString &path)
+{
+    return QStringLiteral("Файл информации не удалось открыть:\n\n") + path
+           + QStringLiteral("\n\nФайл не прочитан, Альбом в памяти не изменён.");
+}
+
+} // namespace
+
+void install_archive_opening_hooks(const ArchiveOpeningHooks &hooks)
+{
+    opening_hooks = hooks;
+}
+
+void stop_media_and_close_wait()
+{
+    if (opening_hooks.stop_media)
+        opening_hooks.stop_media();
+    if (storage_window_hooks.stop_all_playback)
+        storage_window_hooks.stop_all_playback();
+    close_wait();
+}
+
+int load_archive_keeping_folder(const QString &path)
+{
+    // The reader reports a damaged file itself; one that does not open is reported here.
+    if (!file_opens(path, 0)) {
+        show_message(unreadable_file_text(path));
+        return 0;
+    }
+    const QString remembered_album_folder = album_folder;
+    const int result = read_archive_file(current_archive(), path);
+    album_folder = remembered_album_folder;
+    if (result == 0)
+        return 0; // the open archive, its folders and its change counts stay as they were
+
+    library_folder = child_folder(album_folder, library_folder_name);
+    setup_program_paths();
+    VIC2_BASE &archive = current_archive();
+    archive.small_photo_dir = child_folder(library_folder, small_photo_folder_name);
+    archive.refresh_derived_data();
+    archive.change_count = 0;
+    archive.small_photo_change_count = 0;
+    return result;
+}
+
+int open_archive_dialog()
+{
+    if (current_archive().change_count != 0
+        && ask_custom(4, t_prekratit_chtenie_zapisat_rezervnuyu_kopiyu_alboma, t_prodolzhit_chtenie,
+                      t_dannye_byli_izmeneny_i_ne_zapisany_2)) {
+        backup_current_archive();
+        return 0;
+    }
+    const QString backups
+        = library_folder.isEmpty() ? QString() : folder_part_of(as_folder_text(library_folder) + backup_prefix);
+    QString path;
+    if (!prepare_open_dialog(backups, t_fajly_arhiva_klv, archive_file_pattern, path))
+        return 0;
+    const int result = load_archive_keeping_folder(path);
+    if (result != 0)
+        backups_enabled = 0;
+    return result;
+}
+
+void install_common_utilities()
+{
+    info_file_hooks.collect_first_rows = &collect_first_rows;
+}
+
+namespace {
+const bool common_utilities_registered = [] {
+    install_common_utilities();
+    return true;
+}();
+} // namespace

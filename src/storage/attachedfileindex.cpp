@@ -1,0 +1,429 @@
+// The index of connected files: buckets by key length, built on demand over the file lists.
+
+#include "storage/attachedfileindex.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "model/accessors.h"
+#include "model/archiveoperations.h"
+#include "model/currentarchive.h"
+#include "model/textutils.h"
+#include "model/waitwindow.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "storage/albumfolders.h"
+#include "storage/filekinds.h"
+#include "storage/folderscan.h"
+#include "storage/pathtexts.h"
+#include "storage/removablevolumes.h"
+
+FIND_SRC_ARRAY photo_buckets;
+FIND_SRC_ARRAY source_buckets;
+FIND_SRC_ARRAY outside_buckets;
+bool attached_index_valid = false;
+
+int check_file_date = 1;
+int last_date_answer = 1;
+VIC2_DATE compared_row_date;
+VIC2_DATE compared_file_date;
+int making_small_photo = 0;
+
+namespace {
+
+constexpr int first_file_list = 1;
+constexpr int last_file_list = 5;
+constexpr int photo_list = 1;
+constexpr int no_length = 100000;
+
+AttachedIndexHooks index_hooks;
+
+int key_position_for(int n)
+{
+    return n < 6 ? n - 1 : n - 5;
+}
+
+QChar key_char_of(const QString &key, int position)
+{
+    if (position < 0 || position >= key.size())
+        return QChar();
+    return upper_char(key[position]);
+}
+
+// The path of a file below the mount root of its removable volume, as a key; empty when the
+// file lies on no removable volume other than the Album's.
+QString removable_relative_key(const QString &path)
+{
+    const QString clean = clean_path(path);
+    const QString volume = other_removable_volume_of(clean, current_archive().root_dir);
+    if (volume.isEmpty())
+        return QString();
+    return attached_file_key(clean.mid(volume.size()));
+}
+
+FIND_SRC_ARRAY &array_for(int list, int path_kind)
+{
+    if (path_kind != path_kind_in_album)
+        return outside_buckets;
+    return list == photo_list ? photo_buckets : source_buckets;
+}
+
+bool in_array(int list, int path_kind, const FIND_SRC_ARRAY &array)
+{
+    return &array_for(list, path_kind) == &array;
+}
+
+struct PendingEntry
+{
+    int list;
+    int row;
+    QString key;
+};
+
+// One pass of the build: every row of the lists that belongs to the array, in list and row order.
+void build_pass(FIND_SRC_ARRAY &array, int first_list, int last_list)
+{
+    std::vector<PendingEntry> pending;
+    for (int list = first_list; list <= last_list; ++list) {
+        const VIC2_OBJECT *object = archive_list(list);
+        if (!object)
+            continue;
+        for (int row = 0; row < object->rows.size(); ++row) {
+            if (!in_array(list, object->rows[row].path_kind, array))
+                continue;
+            QString key = attached_row_key(list, row);
+            if (key.isEmpty())
+                continue; // an empty path matches no file
+            const int n = int(key.size());
+            array.lowest = std::min(array.lowest, n);
+            array.highest = std::max(array.highest, n);
+            pending.push_back({list, row, std::move(key)});
+        }
+    }
+    if (pending.empty())
+        return;
+    array.buckets.resize(std::size_t(array.highest - array.lowest + 1));
+    for (int n = array.lowest; n <= array.highest; ++n)
+        array.bucket(n).set_path_length(n);
+    for (const PendingEntry &entry : pending)
+        array.bucket(int(entry.key.size())).add_entry(entry.list, entry.row, entry.key);
+}
+
+bool lookup_in(const FIND_SRC_ARRAY &array, const QString &key, int &list, int &row)
+{
+    const int n = int(key.size());
+    return array.covers(n) && array.bucket(n).lookup(key, list, row);
+}
+
+// A row on another removable drive whose name matches while its date does not: look for another
+// row of the same path on a removable volume whose stored date matches the file inserted now. A
+// row on a removable volume has no drive of its own, so its file is the one the path names.
+bool find_row_on_other_disc(const QString &path, int &list, int &row)
+{
+    const QString wanted = removable_relative_key(path);
+    if (wanted.isEmpty())
+        return false;
+    for (int l = first_file_list; l <= last_file_list; ++l) {
+        const int count = row_count(l);
+        for (int r = 0; r < count; ++r) {
+            if (row_file_location(l, r) != path_kind_other_removable)
+                continue;
+            if (attached_row_key(l, r) != wanted)
+                continue;
+            VIC2_DATE row_date;
+            VIC2_DATE file_date;
+            if (compare_attached_file_date(l, r, path, row_date, file_date) == 2) {
+                list = l;
+                row = r;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool connected_for_scans(const QString &path, int kind)
+{
+    int list = 0;
+    int row = 0;
+    return find_attached_file(path, kind, list, row, false) == 1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- one bucket
+
+void FIND_SRC::clear()
+{
+    list_numbers.clear();
+    row_indexes.clear();
+    key_chars.clear();
+    entry_keys.clear();
+    entries_by_key.clear();
+    key_position = 0;
+    path_length = 0;
+}
+
+void FIND_SRC::set_path_length(int n)
+{
+    path_length = n;
+    key_position = key_position_for(n);
+}
+
+int FIND_SRC::find_entry(int list, int row) const
+{
+    for (std::size_t i = 0; i < list_numbers.size(); ++i) {
+        if (list_numbers[i] == list && row_indexes[i] == row)
+            return int(i);
+    }
+    return -1;
+}
+
+void FIND_SRC::add_entry(int list, int row, const QString &path)
+{
+    const QString key = attached_file_key(path);
+    list_numbers.push_back(list);
+    row_indexes.push_back(row);
+    key_chars.push_back(key_char_of(key, key_position));
+    entry_keys.push_back(key);
+    entries_by_key[key].push_back({list, row});
+}
+
+void FIND_SRC::add_entry_if_absent(int list, int row, const QString &path)
+{
+    if (find_entry(list, row) < 0)
+        add_entry(list, row, path);
+}
+
+bool FIND_SRC::remove_entry(int list, int row)
+{
+    const int i = find_entry(list, row);
+    if (i < 0)
+        return false;
+    const QString key = entry_keys[std::size_t(i)];
+    auto found = entries_by_key.find(key);
+    if (found != entries_by_key.end()) {
+        std::vector<std::pair<int, int>> &rows = found.value();
+        const auto at = std::find(rows.begin(), rows.end(), std::pair<int, int>(list, row));
+        if (at != rows.end())
+            rows.erase(at);
+        if (rows.empty())
+            entries_by_key.erase(found);
+    }
+    list_numbers.erase(list_numbers.begin() + i);
+    row_indexes.erase(row_indexes.begin() + i);
+    key_chars.erase(key_chars.begin() + i);
+    entry_keys.erase(entry_keys.begin() + i);
+    return true;
+}
+
+bool FIND_SRC::lookup(const QString &path, int &list, int &row) const
+{
+    const auto found = entries_by_key.constFind(path);
+    if (found == entries_by_key.constEnd())
+        return false;
+    // The key an entry was made with may be stale: only the row's current path counts.
+    for (const std::pair<int, int> &entry : found.value()) {
+        if (attached_row_key(entry.first, entry.second) == path) {
+            list = entry.first;
+            row = entry.second;
+            return true;
+        }
+    }
+    return false;
+}
+
+void FIND_SRC_ARRAY::clear()
+{
+    buckets.clear();
+    lowest = no_length;
+    highest = 0;
+}
+
+// ---------------------------------------------------------------- keys
+
+QString attached_file_key(const QString &path)
+{
+    return normalize_path(path);
+}
+
+QString attached_row_key(int list, int row)
+{
+    if (list < first_file_list || list > last_file_list)
+        return QString();
+    const VIC2_ELEMENT *element = archive_row(list, row);
+    if (!element)
+        return QString();
+    // A row on another removable volume is kept below the volume's mount root (or, stored whole,
+    // as it stands) and keyed so: whichever volume holds it now does not change its key.
+    if (element->path_kind == path_kind_other_removable)
+        return element->file_path.isEmpty() ? QString() : attached_file_key(clean_path(element->file_path));
+    const QString full = row_file_path(list, row);
+    return full.isEmpty() ? QString() : attached_file_key(full);
+}
+
+// ---------------------------------------------------------------- the index
+
+void build_attached_file_index()
+{
+    drop_attached_file_index();
+    show_wait(t_formirovanie_tablicy_sravnenij);
+    update_wait_text(QStringLiteral(" . "));
+    build_pass(photo_buckets, photo_list, photo_list);
+    update_wait_text(QStringLiteral(" .. "));
+    build_pass(source_buckets, photo_list + 1, last_file_list);
+    update_wait_text(QStringLiteral(" ... "));
+    build_pass(outside_buckets, first_file_list, last_file_list);
+    attached_index_valid = true;
+    close_wait();
+}
+
+void drop_attached_file_index()
+{
+    photo_buckets.clear();
+    source_buckets.clear();
+    outside_buckets.clear();
+    attached_index_valid = false;
+}
+
+void invalidate_attached_file_index(int list, int row)
+{
+    Q_UNUSED(list);
+    Q_UNUSED(row);
+    if (attached_index_valid)
+        drop_attached_file_index();
+}
+
+void index_attached_file(int list, int row)
+{
+    if (!attached_index_valid || list < first_file_list || list > last_file_list)
+        return;
+    const VIC2_ELEMENT *element = archive_row(list, row);
+    if (!element)
+        return;
+    const QString key = attached_row_key(list, row);
+    if (key.isEmpty())
+        return; // a row whose path is not set yet; the connect step enters it again
+    FIND_SRC_ARRAY &array = array_for(list, element->path_kind);
+    const int n = int(key.size());
+    if (!array.covers(n)) {
+        drop_attached_file_index(); // the next question builds it with this row
+        return;
+    }
+    array.bucket(n).add_entry_if_absent(list, row, key);
+}
+
+void unindex_attached_file(int list, int row)
+{
+    if (!attached_index_valid)
+        return;
+    const VIC2_ELEMENT *element = archive_row(list, row);
+    if (!element || list < first_file_list || list > last_file_list) {
+        drop_attached_file_index();
+        return;
+    }
+    FIND_SRC_ARRAY &array = array_for(list, element->path_kind);
+    for (FIND_SRC &bucket : array.buckets) {
+        if (bucket.remove_entry(list, row)) {
+            index_attached_file(list, row);
+            return;
+        }
+    }
+    drop_attached_file_index();
+}
+
+int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window)
+{
+    list = 0;
+    row = 0;
+    if (check_file_date != 0)
+        last_date_answer = 0;
+    if (kind < 0) {
+        kind = index_hooks.viewer_kind_of_file ? index_hooks.viewer_kind_of_file(path) : file_kind_of_path(path);
+        if (kind < 0)
+            return 0;
+    }
+    if (!attached_index_valid)
+        build_attached_file_index();
+
+    // The length is the key's: a path spelled with a doubled separator has the length of its key.
+    const QString key = attached_file_key(path);
+    int found_list = 0;
+    int found_row = 0;
+    int result = 0;
+
+    if (!path_is_outside_archive_folder(path)) {
+        const FIND_SRC_ARRAY &array = kind == photo_list ? photo_buckets : source_buckets;
+        result = lookup_in(array, key, found_list, found_row) ? 1 : 0;
+    } else {
+        bool found = lookup_in(outside_buckets, key, found_list, found_row);
+        if (!found) {
+            const QString relative = removable_relative_key(path);
+            found = !relative.isEmpty() && lookup_in(outside_buckets, relative, found_list, found_row);
+        }
+        if (found && row_file_location(found_list, found_row) != path_kind_other_removable) {
+            result = 1;
+        } else if (found) {
+            if (!QFileInfo(path).isFile()) {
+                if (close_wait_window)
+                    close_wait();
+                return 0;
+            }
+            if (compare_attached_file_date(found_list, found_row, path, compared_row_date, compared_file_date) == 2) {
+                result = 1;
+            } else {
+                if (check_file_date != 0)
+                    last_date_answer = report_already_attached_file(path, compared_row_date, compared_file_date,
+                                                                    true, check_file_date);
+                if (last_date_answer != 0)
+                    result = 1;
+                else
+                    result = find_row_on_other_disc(path, found_list, found_row) ? 1 : 0;
+            }
+        }
+    }
+
+    if (result == 1) {
+        list = found_list;
+        row = found_row;
+    }
+    if (close_wait_window)
+        close_wait();
+    return result;
+}
+
+int find_attached_file_closing_wait(const QString &path, int kind, int &list, int &row)
+{
+    return find_attached_file(path, kind, list, row, true);
+}
+
+void install_attached_index_hooks(const AttachedIndexHooks &hooks)
+{
+    index_hooks = hooks;
+}
+
+void install_attached_file_index()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    // Only the current archive is indexed: a scratch archive (one being read) changes nothing.
+    archive_row_hooks().index_attached_file.append([](const VIC2_BASE &archive, int list, int row) {
+        if (&archive == &current_archive())
+            index_attached_file(list, row);
+    });
+    archive_row_hooks().invalidate_attached_file_index.append([](const VIC2_BASE &archive, int list, int row) {
+        if (&archive == &current_archive())
+            invalidate_attached_file_index(list, row);
+    });
+    archive_clear_hooks().drop_indexes.append(&drop_attached_file_index);
+    connected_file_lookup = &connected_for_scans;
+}
+
+namespace {
+const bool index_registered = [] {
+    install_attached_file_index();
+    return true;
+}();
+} // namespace

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QChar>
+#include <QHash>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+#include "model/inexactdate.h"
+
+// The index of connected files: answers whether a file is connected to the current archive, and
+// as which row of the file lists 1..5, without walking every row. It is a cache built on the
+// first question, extended when rows are appended, dropped whenever row indexes shift or paths
+// change in bulk, and built again on the next question.
+//
+// Paths are compared by their key (normalize_path: runs of '/' collapsed, upper case), so every
+// spelling of a path with the same key finds the same row. A row's key is the key of its full
+// path; a row kept on another removable volume is keyed by its path on that volume, since it is
+// found again on whichever removable volume holds it.
+
+// One bucket: the entries whose keys have one length.
+struct FIND_SRC
+{
+    std::vector<int> list_numbers; // 1..5
+    std::vector<int> row_indexes;
+    std::vector<QChar> key_chars; // the key's character at key_position
+    int key_position = 0;         // n - 1 for keys below 6 characters, else n - 5
+    int path_length = 0;          // the key length n shared by the entries
+    // The keys the entries were entered with, and the entries (list, row) of each key in entry
+    // order: a question reaches its candidates at once instead of walking the bucket.
+    std::vector<QString> entry_keys;
+    QHash<QString, std::vector<std::pair<int, int>>> entries_by_key;
+
+    void clear();
+    void set_path_length(int n);
+    int find_entry(int list, int row) const; // -1 absent
+    void add_entry(int list, int row, const QString &path);
+    void add_entry_if_absent(int list, int row, const QString &path);
+    bool remove_entry(int list, int row);
+    // path is a key already; the first entry whose row's current key equals it.
+    bool lookup(const QString &path, int &list, int &row) const;
+};
+
+// One bucket per key length from lowest to highest; no rows: no buckets, lowest 100000 and
+// highest 0, so that no length falls in the range.
+struct FIND_SRC_ARRAY
+{
+    std::vector<FIND_SRC> buckets;
+    int lowest = 100000;
+    int highest = 0;
+
+    bool covers(int n) const { return n >= lowest && n <= highest && !buckets.empty(); }
+    FIND_SRC &bucket(int n) { return buckets[std::size_t(n - lowest)]; }
+    const FIND_SRC &bucket(int n) const { return buckets[std::size_t(n - lowest)]; }
+    void clear();
+};
+
+extern FIND_SRC_ARRAY photo_buckets;   // list 1, in the Album
+extern FIND_SRC_ARRAY source_buckets;  // lists 2..5, in the Album
+extern FIND_SRC_ARRAY outside_buckets; // lists 1..5, outside the Album (path kinds 1, 2, 3)
+extern bool attached_index_valid;
+
+// Ask about a connected file on another removable drive whose date differs; bound to the check
+// box of that question. 1 at start.
+extern int check_file_date;
+// The last answer to that question; 1 at start, set to 0 at the start of each lookup while
+// check_file_date is on.
+extern int last_date_answer;
+// The dates of the last comparison, which the question shows.
+extern VIC2_DATE compared_row_date;
+extern VIC2_DATE compared_file_date;
+// Set by the small-photo maker while it loads a photo: the date question is not asked then.
+extern int making_small_photo;
+
+// The key of a path (normalize_path) and the key of a row's file.
+QString attached_file_key(const QString &path);
+QString attached_row_key(int list, int row);
+
+void build_attached_file_index();
+void drop_attached_file_index();
+void invalidate_attached_file_index(int list, int row); // both ignored
+void index_attached_file(int list, int row);
+void unindex_attached_file(int list, int row);
+
+// 1 when the file is connected, with list and row naming the row; else 0 with both 0. kind is a
+// file kind (1 photo .. 5 text); a negative kind is taken from the file. close_wait set: the wait
+// window is closed before the answer.
+int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window);
+int find_attached_file_closing_wait(const QString &path, int kind, int &list, int &row);
+
+// A row on another removable drive against a file (empty path: the row's own file): 0 the file is
+// missing or not the row's, 1 the same file name with another date, 2 the same file.
+int compare_attached_file_date(int list, int row, const QString &path, VIC2_DATE &row_date, VIC2_DATE &file_date);
+
+// The question on a file whose date differs from the archive's: 1 go on with this row.
+int report_already_attached_file(const QString &path, const VIC2_DATE &row_date, const VIC2_DATE &file_date,
+                                 bool disc_buttons, int &setting);
+
+// What the index asks of the windows: the viewer's kind of a file, which also looks into the
+// file (a picture with another extension). Not installed: the kind by extension.
+struct AttachedIndexHooks
+{
+    int (*viewer_kind_of_file)(const QString &path) = nullptr;
+};
+void install_attached_index_hooks(const AttachedIndexHooks &hooks);
+
+// Registers the index with the archive operations (rows appended and deleted, the archive
+// cleared) and with the folder scans. Called at start; also done when this unit is linked in.
+void install_attached_file_index();
