@@ -252,12 +252,12 @@ QString attached_row_key(int list, int row)
     if (list < first_file_list || list > last_file_list)
         return QString();
     const VIC2_ELEMENT *element = archive_row(list, row);
-    if (!element)
-        return QString();
+    if (!element || element->file_path.isEmpty())
+        return QString(); // no file connected yet: it names no file, not its base folder
     // A row on another removable volume is kept below the volume's mount root (or, stored whole,
     // as it stands) and keyed so: whichever volume holds it now does not change its key.
     if (element->path_kind == path_kind_other_removable)
-        return element->file_path.isEmpty() ? QString() : attached_file_key(clean_path(element->file_path));
+        return attached_file_key(clean_path(element->file_path));
     const QString full = row_file_path(list, row);
     return full.isEmpty() ? QString() : attached_file_key(full);
 }

@@ -1,0 +1,454 @@
+#include <QtTest>
+
+#include "infofilefixture.h"
+#include "model/currentarchive.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "storage/albumfolders.h"
+#include "storage/attachedfileindex.h"
+#include "storage/drives.h"
+#include "storage/filedates.h"
+#include "storage/folderscan.h"
+
+using namespace infofile_fixture;
+
+namespace {
+
+VIC2_BASE &archive()
+{
+    return current_archive();
+}
+
+QString make_file(const QString &path)
+{
+    QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("kelvara test file");
+    return path;
+}
+
+// A row of the list connected to the file, as the connect steps make it.
+int connect_row(int list, const QString &path)
+{
+    const int row = archive().add_row(list, QStringLiteral("row"), list, 1) - 1;
+    archive().set_file_path(list, row, path);
+    index_attached_file(list, row);
+    return row;
+}
+
+// The answers the date question gets, and what it showed.
+QStringList asked_texts;
+bool answer_confirm = true;
+int untick_on_question = 0;
+
+bool answering_backend(int, int, int, const QString &, const QString &ok_text, const QString &cancel_text,
+                       const QString &text, const QString &check_text, int *check_state)
+{
+    asked_texts.append(ok_text + QLatin1Char('|') + cancel_text + QLatin1Char('|') + check_text + QLatin1Char('|')
+                       + text);
+    if (check_state && untick_on_question)
+        *check_state = 0;
+    return answer_confirm;
+}
+
+// A second volume of this machine, writable, that can stand for a card.
+QString second_volume(const QString &album)
+{
+    const QList<MountedVolume> volumes = mounted_volumes();
+    const QString album_root = volume_root_of(album, volumes);
+    for (const MountedVolume &v : volumes) {
+        if (v.root == QLatin1String("/") || v.root == album_root || !QFileInfo(v.root).isWritable())
+            continue;
+        QTemporaryDir probe(v.root + QStringLiteral("kelvara-XXXXXX"));
+        if (probe.isValid() && volume_root_of(probe.path(), volumes) == v.root)
+            return v.root;
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestAttachedFileIndex : public QObject
+{
+    Q_OBJECT
+
+    TemporaryAlbum *album = nullptr;
+
+private slots:
+    void init()
+    {
+        album = new TemporaryAlbum;
+        setup_file_lib_folders();
+        archive().clear(0);
+        archive().root_dir = album->album();
+        archive().root_parent_dir = album->base();
+        drop_attached_file_index();
+        check_file_date = 1;
+        last_date_answer = 1;
+        making_small_photo = 0;
+        asked_texts.clear();
+        answer_confirm = true;
+        untick_on_question = 0;
+        drive_table.clear();
+        install_message_box_backend(&answering_backend);
+    }
+    void cleanup()
+    {
+        install_message_box_backend(nullptr);
+        drop_attached_file_index();
+        archive().clear(0);
+        delete album;
+        album = nullptr;
+        setup_file_lib_folders();
+        drive_table.clear();
+    }
+
+    void key_position_follows_the_length_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("position");
+        QTest::newRow("five characters: the last") << 5 << 4;
+        QTest::newRow("six characters: the second") << 6 << 1;
+        QTest::newRow("a name with an extension: before the dot") << 20 << 15;
+        QTest::newRow("one character") << 1 << 0;
+    }
+    void key_position_follows_the_length()
+    {
+        QFETCH(int, length);
+        QFETCH(int, position);
+        FIND_SRC bucket;
+        bucket.set_path_length(length);
+        QCOMPARE(bucket.path_length, length);
+        QCOMPARE(bucket.key_position, position);
+        bucket.add_entry(1, 3, QStringLiteral("abcdefghijklmnopqrst").left(length));
+        QCOMPARE(bucket.key_chars.front(), QStringLiteral("ABCDEFGHIJKLMNOPQRST").at(position));
+        QCOMPARE(bucket.find_entry(1, 3), 0);
+        bucket.clear();
+        QCOMPARE(bucket.path_length, 0);
+        QCOMPARE(bucket.find_entry(1, 3), -1);
+    }
+
+    void bucket_entries()
+    {
+        FIND_SRC bucket;
+        bucket.set_path_length(8);
+        bucket.add_entry(2, 0, QStringLiteral("/a/b.avi"));
+        bucket.add_entry_if_absent(2, 0, QStringLiteral("/a/c.avi"));
+        bucket.add_entry(3, 4, QStringLiteral("/a/d.mp3"));
+        QCOMPARE(bucket.list_numbers.size(), std::size_t(2));
+        QVERIFY(bucket.remove_entry(2, 0));
+        QVERIFY(!bucket.remove_entry(2, 0));
+        QCOMPARE(bucket.find_entry(3, 4), 0);
+        QCOMPARE(bucket.entries_by_key.size(), qsizetype(1));
+    }
+
+    void empty_archive_answers_no_after_one_build()
+    {
+        int list = 7;
+        int row = 7;
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("a.jpg"), 1, list, row, false), 0);
+        QVERIFY(attached_index_valid);
+        QCOMPARE(list, 0);
+        QCOMPARE(row, 0);
+        QVERIFY(photo_buckets.buckets.empty());
+        QCOMPARE(photo_buckets.lowest, 100000);
+        QCOMPARE(photo_buckets.highest, 0);
+        QCOMPARE(find_attached_file(QStringLiteral("/elsewhere/a.jpg"), 1, list, row, false), 0);
+    }
+
+    // Every spelling with the same key finds the row: case and doubled separators do not count,
+    // and the length is measured on the key.
+    void found_by_every_spelling_of_its_key_data()
+    {
+        QTest::addColumn<QString>("asked"); // below the Album folder
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("found");
+        QTest::newRow("as stored") << QStringLiteral("photos/Pic_01.jpg") << 1 << 1;
+        QTest::newRow("another case") << QStringLiteral("PHOTOS/pic_01.JPG") << 1 << 1;
+        QTest::newRow("doubled separator") << QStringLiteral("photos//Pic_01.jpg") << 1 << 1;
+        QTest::newRow("doubled separator and case") << QStringLiteral("Photos///PIC_01.jpg") << 1 << 1;
+        QTest::newRow("asked as a video: other buckets") << QStringLiteral("photos/Pic_01.jpg") << 2 << 0;
+        QTest::newRow("another name of the same length") << QStringLiteral("photos/Pic_02.jpg") << 1 << 0;
+        QTest::newRow("another length") << QStringLiteral("photos/Pic_1.jpg") << 1 << 0;
+    }
+    void found_by_every_spelling_of_its_key()
+    {
+        QFETCH(QString, asked);
+        QFETCH(int, kind);
+        QFETCH(int, found);
+        connect_row(1, album->album() + QStringLiteral("photos/first.jpg"));
+        connect_row(1, album->album() + QStringLiteral("photos/Pic_01.jpg"));
+        int list = -1;
+        int row = -1;
+        QCOMPARE(find_attached_file(album->album() + asked, kind, list, row, false), found);
+        QCOMPARE(list, found ? 1 : 0);
+        QCOMPARE(row, found ? 1 : 0);
+    }
+
+    void a_stored_path_with_a_doubled_separator_is_found()
+    {
+        const int row = archive().add_row(2, QStringLiteral("clip"), 2, 1) - 1;
+        archive().lists[2].rows[row].file_path = QStringLiteral("video//clip.avi");
+        int list = 0;
+        int found = 0;
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("video/clip.avi"), 2, list, found, false), 1);
+        QCOMPARE(list, 2);
+        QCOMPARE(found, row);
+    }
+
+    void sources_are_looked_up_by_their_own_list()
+    {
+        connect_row(3, album->album() + QStringLiteral("sound/song.mp3"));
+        const int text = connect_row(5, album->album() + QStringLiteral("texts/note.txt"));
+        int list = 0;
+        int row = 0;
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("texts/note.txt"), 5, list, row, false), 1);
+        QCOMPARE(list, 5);
+        QCOMPARE(row, text);
+        // A negative kind is taken from the file.
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("sound/song.mp3"), -1, list, row, false), 1);
+        QCOMPARE(list, 3);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("sound/song.qqq"), -1, list, row, false), 0);
+    }
+
+    void appended_rows_keep_or_drop_the_index()
+    {
+        connect_row(1, album->album() + QStringLiteral("p/aaaa.jpg"));
+        connect_row(1, album->album() + QStringLiteral("p/aaaaaaaa.jpg"));
+        int list = 0;
+        int row = 0;
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("p/aaaa.jpg"), 1, list, row, false), 1);
+        QVERIFY(attached_index_valid);
+
+        // A length inside the range: entered, the index stays.
+        const int inside = connect_row(1, album->album() + QStringLiteral("p/bbbbbb.jpg"));
+        QVERIFY(attached_index_valid);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("p/bbbbbb.jpg"), 1, list, row, false), 1);
+        QCOMPARE(row, inside);
+
+        // Longer than every path of its array: the index goes and is built with the row in it.
+        const int longer = connect_row(1, album->album() + QStringLiteral("p/cccccccccccccccc.jpg"));
+        QVERIFY(!attached_index_valid);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("p/cccccccccccccccc.jpg"), 1, list, row, false), 1);
+        QCOMPARE(row, longer);
+        QVERIFY(attached_index_valid);
+    }
+
+    void deleting_a_row_drops_the_index()
+    {
+        connect_row(1, album->album() + QStringLiteral("p/a.jpg"));
+        const int second = connect_row(1, album->album() + QStringLiteral("p/b.jpg"));
+        int list = 0;
+        int row = 0;
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("p/b.jpg"), 1, list, row, false), 1);
+        QCOMPARE(row, second);
+        archive().delete_row(1, 0);
+        QVERIFY(!attached_index_valid);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("p/b.jpg"), 1, list, row, false), 1);
+        QCOMPARE(row, 0);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("p/a.jpg"), 1, list, row, false), 0);
+    }
+
+    void clearing_the_archive_drops_the_index()
+    {
+        connect_row(1, album->album() + QStringLiteral("p/a.jpg"));
+        int list = 0;
+        int row = 0;
+        find_attached_file(album->album() + QStringLiteral("p/a.jpg"), 1, list, row, false);
+        QVERIFY(attached_index_valid);
+        archive().clear(0);
+        QVERIFY(!attached_index_valid);
+    }
+
+    void re_entering_a_row_after_its_path_changed()
+    {
+        connect_row(2, album->album() + QStringLiteral("v/a.avi"));
+        const int longest = connect_row(2, album->album() + QStringLiteral("v/longest.avi"));
+        int list = 0;
+        int row = 0;
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/a.avi"), 2, list, row, false), 1);
+
+        // A changed path is not found until the row is entered again; its old path no longer is.
+        archive().set_file_path(2, longest, album->album() + QStringLiteral("v/changed.avi"));
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/longest.avi"), 2, list, row, false), 0);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/changed.avi"), 2, list, row, false), 0);
+        unindex_attached_file(2, longest);
+        QVERIFY(attached_index_valid);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/changed.avi"), 2, list, row, false), 1);
+        QCOMPARE(row, longest);
+
+        // The row in the bucket of the longest length is found and entered again.
+        archive().set_file_path(2, longest, album->album() + QStringLiteral("v/longest.avi"));
+        unindex_attached_file(2, longest);
+        QVERIFY(attached_index_valid);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/longest.avi"), 2, list, row, false), 1);
+
+        // A row the index does not hold: the index goes.
+        const int unknown = archive().add_row(4, QStringLiteral("x"), 4, 1) - 1;
+        unindex_attached_file(4, unknown);
+        QVERIFY(!attached_index_valid);
+    }
+
+    void files_outside_the_album()
+    {
+        const QString outside = album->base() + QStringLiteral("Other/trip.jpg");
+        const QString parent_file = album->base() + QStringLiteral("Shared/class.jpg");
+        archive().root_parent_dir = album->base();
+        const int absolute = connect_row(1, QStringLiteral("/nowhere/kelvara/trip.jpg"));
+        const int in_parent = connect_row(1, parent_file);
+        QCOMPARE(archive().lists[1].rows[absolute].path_kind, int(path_kind_absolute));
+        QCOMPARE(archive().lists[1].rows[in_parent].path_kind, int(path_kind_in_album_parent));
+        int list = 0;
+        int row = 0;
+        QCOMPARE(find_attached_file(QStringLiteral("/NOWHERE//kelvara/TRIP.jpg"), 1, list, row, false), 1);
+        QCOMPARE(row, absolute);
+        QCOMPARE(find_attached_file(parent_file, 1, list, row, false), 1);
+        QCOMPARE(row, in_parent);
+        QCOMPARE(find_attached_file(outside, 1, list, row, false), 0);
+        QVERIFY(asked_texts.isEmpty());
+    }
+
+    void folder_scans_ask_the_index()
+    {
+        make_file(album->album() + QStringLiteral("scan/one.jpg"));
+        make_file(album->album() + QStringLiteral("scan/two.jpg"));
+        connect_row(1, album->album() + QStringLiteral("scan/one.jpg"));
+        QVERIFY(connected_file_lookup != nullptr);
+        QStringList connected;
+        find_files_in_folders(album->album() + QStringLiteral("scan"), connected, connected_files);
+        QCOMPARE(connected.size(), qsizetype(1));
+        QVERIFY(connected.front().endsWith(QStringLiteral("one.jpg")));
+        QStringList unconnected;
+        find_files_in_folders(album->album() + QStringLiteral("scan"), unconnected, unconnected_files);
+        QCOMPARE(unconnected.size(), qsizetype(1));
+        QVERIFY(unconnected.front().endsWith(QStringLiteral("two.jpg")));
+    }
+
+    // ---- Files on another removable drive
+
+    void files_on_another_removable_drive()
+    {
+        const QString volume = second_volume(album->album());
+        if (volume.isEmpty())
+            QSKIP("no second writable volume to stand for a removable drive");
+        drive_table.append({volume, 2});
+        QTemporaryDir card(volume + QStringLiteral("kelvara-card-XXXXXX"));
+        QVERIFY(card.isValid());
+        const QString file = make_file(card.path() + QStringLiteral("/DCIM/IMG_7.JPG"));
+        const int same = connect_row(1, file);
+        QCOMPARE(archive().lists[1].rows[same].path_kind, int(path_kind_other_removable));
+        archive().lists[1].rows[same].second_date = file_date(file);
+
+        // Same name, same date and time: found without a question.
+        int list = 0;
+        int row = 0;
+        QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
+        QCOMPARE(row, same);
+        QVERIFY(asked_texts.isEmpty());
+
+        // Another date: the question, once per lookup, with the disc buttons.
+        VIC2_DATE other;
+        set_exact_date(other, 1, 2, 1999);
+        archive().lists[1].rows[same].second_date = other;
+        QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
+        QCOMPARE(asked_texts.size(), qsizetype(1));
+        QVERIFY(asked_texts[0].startsWith(t_vstavlen_nuzhnyj_disk + QLatin1Char('|') + t_vstavlen_drugoj_disk + QLatin1Char('|')
+                                          + t_proveryat_datu_zapisi_fajla));
+        QVERIFY(asked_texts[0].contains(file));
+        QVERIFY(asked_texts[0].contains(QStringLiteral("дата в Альбоме: ") + date_short_text(other)));
+        QCOMPARE(compared_row_date, other);
+
+        // While the small-photo maker loads a photo the question never shows.
+        making_small_photo = 1;
+        QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
+        QCOMPARE(asked_texts.size(), qsizetype(1));
+        making_small_photo = 0;
+
+        // "Another disc" with no other row of that path and date: not connected.
+        answer_confirm = false;
+        QCOMPARE(find_attached_file(file, 1, list, row, false), 0);
+        QCOMPARE(list, 0);
+        QCOMPARE(asked_texts.size(), qsizetype(2));
+
+        // A second row of the same path whose date matches the inserted file is the answer.
+        const int matching = connect_row(1, file);
+        archive().lists[1].rows[matching].second_date = file_date(file);
+        QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
+        QCOMPARE(row, matching);
+        QCOMPARE(asked_texts.size(), qsizetype(3));
+
+        // Unticking the check box turns the question off; the answer given with it stands.
+        untick_on_question = 1;
+        answer_confirm = true;
+        QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
+        QCOMPARE(row, same);
+        QCOMPARE(check_file_date, 0);
+        QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
+        QCOMPARE(row, same);
+        QCOMPARE(asked_texts.size(), qsizetype(4));
+
+        // A file that has gone missing is not connected.
+        QFile::remove(file);
+        QCOMPARE(find_attached_file(file, 1, list, row, false), 0);
+    }
+
+    void comparing_a_row_with_a_file()
+    {
+        const QString volume = second_volume(album->album());
+        if (volume.isEmpty())
+            QSKIP("no second writable volume to stand for a removable drive");
+        drive_table.append({volume, 2});
+        QTemporaryDir card(volume + QStringLiteral("kelvara-card-XXXXXX"));
+        const QString file = make_file(card.path() + QStringLiteral("/a.jpg"));
+        const QString other_name = make_file(card.path() + QStringLiteral("/b.jpg"));
+        const int row = connect_row(1, file);
+        archive().lists[1].rows[row].second_date = file_date(file);
+        VIC2_DATE row_date;
+        VIC2_DATE file_date_seen;
+        QCOMPARE(compare_attached_file_date(1, row, QString(), row_date, file_date_seen), 2);
+        QCOMPARE(compare_attached_file_date(1, row, other_name, row_date, file_date_seen), 0);
+        QCOMPARE(compare_attached_file_date(1, row, card.path() + QStringLiteral("/missing.jpg"), row_date,
+                                            file_date_seen),
+                 0);
+        archive().lists[1].rows[row].second_date.time_seconds += 1;
+        QCOMPARE(compare_attached_file_date(1, row, file, row_date, file_date_seen), 1);
+        // A row inside the Album is never compared.
+        const QString inside = make_file(album->album() + QStringLiteral("a.jpg"));
+        const int album_row = connect_row(1, inside);
+        QCOMPARE(compare_attached_file_date(1, album_row, inside, row_date, file_date_seen), 0);
+    }
+
+    void the_date_question_alone_data()
+    {
+        QTest::addColumn<bool>("disc_buttons");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("result");
+        QTest::newRow("right disc") << true << true << 1;
+        QTest::newRow("another disc") << true << false << 0;
+        QTest::newRow("yes only") << false << true << 1;
+    }
+    void the_date_question_alone()
+    {
+        QFETCH(bool, disc_buttons);
+        QFETCH(bool, confirm);
+        QFETCH(int, result);
+        answer_confirm = confirm;
+        VIC2_DATE undefined;
+        reset_date(undefined);
+        int setting = 1;
+        QCOMPARE(report_already_attached_file(QStringLiteral("/m/x.jpg"), undefined, undefined, disc_buttons, setting),
+                 result);
+        QCOMPARE(asked_texts.size(), qsizetype(1));
+        const QString expected = t_imya_fajla_na_vneshnem_nositele_sovpadaet_s_imenem + QStringLiteral("/m/x.jpg")
+                                 + t_no_data_zapisi_fajla_otlichaetsya_data_v_albome + t_date_undefined
+                                 + t_data_fajla + t_date_undefined + t_vozmozhen_prosmotr_drugogo_fajla;
+        QVERIFY(asked_texts[0].endsWith(expected));
+        QCOMPARE(asked_texts[0].startsWith(t_vstavlen_nuzhnyj_disk), disc_buttons);
+        setting = 0;
+        QCOMPARE(report_already_attached_file(QStringLiteral("/m/x.jpg"), undefined, undefined, disc_buttons, setting), 1);
+        QCOMPARE(asked_texts.size(), qsizetype(1));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAttachedFileIndex)
+#include "tst_attachedfileindex.moc"
