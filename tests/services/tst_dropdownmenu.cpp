@@ -271,6 +271,10 @@ private slots:
                 QTest::qWait(5);
                 QCursor::setPos(w->line_buttons[1]->mapToGlobal(QPoint(10, 10)));
                 QTest::qWait(5);
+                QCursor::setPos(w->line_buttons[2]->mapToGlobal(QPoint(10, 10))); // line to line: stays
+                QCursor::setPos(w->SB_exit->mapToGlobal(QPoint(3, 3)));
+                QTest::qWait(20);
+                QVERIFY(w->isVisible());
                 QCursor::setPos(outside);
                 QTRY_VERIFY(!w->isVisible());
             }
