@@ -258,15 +258,17 @@ void write_address(const VIC2_ADDRESS &address)
 
 // ---------------------------------------------------------------- rows
 
-void read_row(VIC2_ELEMENT &row, int references_stored)
+namespace {
+// The items of a row, read into a row that is clear already.
+void read_row_items(VIC2_ELEMENT &row, int references_stored)
 {
-    row.clear();
     row.main_photo = read_number();
     row.path_kind = read_number();
     read_text(row.title);
     read_text(row.file_path);
     // Paths keep their case; only doubled separators are collapsed.
-    row.file_path = clean_path(row.file_path);
+    if (row.file_path.contains(QStringLiteral("//")))
+        row.file_path = clean_path(row.file_path);
     read_text(row.small_photo_name);
     read_text(row.reserved_text);
 
@@ -341,6 +343,13 @@ void read_row(VIC2_ELEMENT &row, int references_stored)
     else if (row.status != row_status_ordinary && row.status != row_status_optional)
         row.status = row_status_ordinary;
 }
+} // namespace
+
+void read_row(VIC2_ELEMENT &row, int references_stored)
+{
+    row.clear();
+    read_row_items(row, references_stored);
+}
 
 void write_row(VIC2_ELEMENT &row, int references_stored)
 {
@@ -406,8 +415,8 @@ int read_list(VIC2_OBJECT &list, int references_stored)
     list.rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         report_row_progress(n, i);
-        list.rows.emplace_back();
-        read_row(list.rows.back(), references_stored);
+        list.rows.emplace_back(); // a new row is clear
+        read_row_items(list.rows.back(), references_stored);
         if (!info_stream_intact())
             break;
     }

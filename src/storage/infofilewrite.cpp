@@ -1,5 +1,9 @@
 #include "storage/infofile.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/currentarchive.h"
@@ -14,6 +18,7 @@
 namespace {
 constexpr int file_lists_last = 5;
 constexpr int path_kind_needs_recheck = path_kind_in_album_parent;
+constexpr qsizetype expected_row_bytes = 200;
 
 void write_header(VIC2_BASE &archive, const QString &path)
 {
@@ -126,6 +131,12 @@ int write_archive_file(VIC2_BASE &archive, const QString &path)
     report_archive_progress(progress_total, progress_step, 100, 0);
 
     clear_output_stream();
+    // Room for the whole stream at once spares copying it over and over as it grows: about the
+    // size of the file the archive had, or of its rows.
+    qsizetype rows = 0;
+    for (const VIC2_OBJECT &list : archive.lists)
+        rows += list.rows.size();
+    output_stream.reserve(std::max<qsizetype>(QFileInfo(path).size(), rows * expected_row_bytes) + 64 * 1024);
     write_header(archive, path);
     write_body(archive);
 
