@@ -142,15 +142,18 @@ int read_number()
     const int length = read_length_digit();
     if (length == 0)
         return 0;
-    const QByteArray chars = read_chars(length);
+    // Decoded where it stands: numbers are most of the stream.
+    const qsizetype n = std::min<qsizetype>(length, bytes_left());
+    const char *chars = stream_buffer.constData() + read_position;
+    read_position += n;
     qsizetype i = 0;
     bool negative = false;
-    if (i < chars.size() && chars[i] == '-') {
+    if (i < n && chars[i] == '-') {
         negative = true;
         ++i;
     }
     qint64 value = 0; // at most 9 digits: no overflow
-    for (; i < chars.size() && is_digit(chars[i]); ++i)
+    for (; i < n && is_digit(chars[i]); ++i)
         value = value * 10 + (chars[i] - '0');
     return int(negative ? -value : value);
 }
@@ -197,9 +200,22 @@ void write_number(int value)
         return;
     }
     value = std::clamp(value, stream_number_min, stream_number_max);
-    const QByteArray digits = QByteArray::number(value);
-    output_stream.append(char('0' + digits.size()));
-    output_stream.append(digits);
+    // The length digit and the decimal text, made in place: numbers are most of the stream.
+    char text[12];
+    int size = 0;
+    unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    text[size++] = char('0' + count + (value < 0 ? 1 : 0));
+    if (value < 0)
+        text[size++] = '-';
+    while (count > 0)
+        text[size++] = digits[--count];
+    output_stream.append(text, size);
 }
 
 void append_bytes(const char *bytes, qsizetype count)

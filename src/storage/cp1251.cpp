@@ -1,6 +1,8 @@
 #include "storage/cp1251.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 // Unicode of the bytes 0x80..0xFF of Windows-1251; 0 marks the one unassigned byte (0x98).
@@ -31,14 +33,36 @@ char16_t decode_byte(unsigned char byte)
     return ch ? ch : char16_t(0xFFFD);
 }
 
+// Bytes of the characters of the high half, by their position in a sorted copy of it.
+struct EncodeTable
+{
+    std::array<char16_t, 128> chars {};
+    std::array<unsigned char, 128> bytes {};
+    EncodeTable()
+    {
+        std::array<std::pair<char16_t, unsigned char>, 128> pairs {};
+        for (int i = 0; i < 128; ++i)
+            pairs[i] = {high_half[i], static_cast<unsigned char>(0x80 + i)};
+        std::sort(pairs.begin(), pairs.end());
+        for (int i = 0; i < 128; ++i) {
+            chars[i] = pairs[i].first;
+            bytes[i] = pairs[i].second;
+        }
+    }
+};
+
 int encode_char(char16_t ch)
 {
     if (ch < 0x80)
         return ch;
-    for (int i = 0; i < 128; ++i)
-        if (high_half[i] == ch)
-            return 0x80 + i;
-    return -1;
+    // Cyrillic letters а..я and А..Я are the bytes 0xC0..0xFF in order.
+    if (ch >= 0x0410 && ch <= 0x044F)
+        return 0xC0 + (ch - 0x0410);
+    static const EncodeTable table;
+    const auto found = std::lower_bound(table.chars.begin(), table.chars.end(), ch);
+    if (found == table.chars.end() || *found != ch || ch == 0)
+        return -1;
+    return table.bytes[std::size_t(found - table.chars.begin())];
 }
 } // namespace
 
