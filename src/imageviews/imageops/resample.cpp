@@ -124,48 +124,38 @@ QImage resample_channels(const QImage &src, int width, int height, ResampleFilte
     const int in_h = src.height();
     const AxisWeights hx = axis_weights(in_w, width, filter);
     const AxisWeights vy = axis_weights(in_h, height, filter);
-
-    // Horizontal pass: every source row to `width` samples.
-    std::vector<float> rows(std::size_t(width) * in_h * channels);
-    for (int y = 0; y < in_h; ++y) {
-        const uchar *line = src.constScanLine(y);
-        float *out = &rows[std::size_t(y) * width * channels];
-        for (int x = 0; x < width; ++x) {
-            const float *w = &hx.weights[std::size_t(x) * hx.stride];
-            const uchar *p = line + std::size_t(hx.first[x]) * channels;
-            float acc[channels] = {};
-            for (int k = 0; k < hx.count[x]; ++k, p += channels)
-                for (int c = 0; c < channels; ++c)
-                    acc[c] += w[k] * p[c];
-            for (int c = 0; c < channels; ++c)
-                out[x * channels + c] = acc[c];
-        }
-    }
-
-    // Vertical pass into the result.
     QImage result(width, height, format);
     if (result.isNull())
         return {};
-    const std::size_t row_floats = std::size_t(width) * channels;
-    std::vector<float> acc(row_floats);
+
+    // Each output row: first the source rows it draws on are blended into one row of floats (a
+    // long, simple loop the compiler vectorises), then that row is filtered across.
+    const std::size_t row_samples = std::size_t(in_w) * channels;
+    std::vector<float> column_mix(row_samples);
     for (int y = 0; y < height; ++y) {
-        std::fill(acc.begin(), acc.end(), 0.0f);
-        const float *w = &vy.weights[std::size_t(y) * vy.stride];
+        std::fill(column_mix.begin(), column_mix.end(), 0.0f);
+        const float *wy = &vy.weights[std::size_t(y) * vy.stride];
         for (int k = 0; k < vy.count[y]; ++k) {
-            const float *in = &rows[std::size_t(vy.first[y] + k) * row_floats];
-            const float wk = w[k];
-            for (std::size_t i = 0; i < row_floats; ++i)
-                acc[i] += wk * in[i];
+            const uchar *in = src.constScanLine(vy.first[y] + k);
+            const float w = wy[k];
+            float *mix = column_mix.data();
+            for (std::size_t i = 0; i < row_samples; ++i)
+                mix[i] += w * float(in[i]);
         }
         uchar *out = result.scanLine(y);
-        for (std::size_t i = 0; i < row_floats; ++i)
-            out[i] = to_byte(acc[i]);
-        if constexpr (channels == 4) {
-            // Premultiplied samples: a colour may not exceed its alpha.
-            for (int x = 0; x < width; ++x) {
-                uchar *px = out + x * 4;
+        for (int x = 0; x < width; ++x) {
+            const float *wx = &hx.weights[std::size_t(x) * hx.stride];
+            const float *p = &column_mix[std::size_t(hx.first[x]) * channels];
+            float acc[channels] = {};
+            for (int k = 0; k < hx.count[x]; ++k, p += channels)
+                for (int c = 0; c < channels; ++c)
+                    acc[c] += wx[k] * p[c];
+            for (int c = 0; c < channels; ++c)
+                out[x * channels + c] = to_byte(acc[c]);
+            if constexpr (channels == 4) {
+                // Premultiplied samples: a colour may not exceed its alpha.
                 for (int c = 0; c < 3; ++c)
-                    px[c] = std::min(px[c], px[3]);
+                    out[x * 4 + c] = std::min(out[x * 4 + c], out[x * 4 + 3]);
             }
         }
     }

@@ -3,10 +3,16 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "imageviews/imageops/boxsize.h"
 
@@ -31,12 +37,67 @@ void stay_quiet(j_common_ptr)
     // Warnings about damaged data: the picture is still shown as far as it could be read.
 }
 
-bool read_header(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, const uchar *data, std::size_t size)
+bool set_memory_source(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, const uchar *data, std::size_t size)
 {
     if (setjmp(err->jump))
         return false;
     jpeg_mem_src(cinfo, data, static_cast<unsigned long>(size));
+    return true;
+}
+
+bool read_header(jpeg_decompress_struct *cinfo, JumpingErrorManager *err)
+{
+    if (setjmp(err->jump))
+        return false;
     return jpeg_read_header(cinfo, TRUE) == JPEG_HEADER_OK;
+}
+
+// Reads the file in pieces as libjpeg asks for them: no copy of the whole file in memory.
+struct FileSource
+{
+    jpeg_source_mgr base;
+    int fd = -1;
+    JOCTET buffer[64 * 1024];
+};
+
+void init_file_source(j_decompress_ptr)
+{
+}
+
+boolean fill_file_buffer(j_decompress_ptr cinfo)
+{
+    auto *source = reinterpret_cast<FileSource *>(cinfo->src);
+    ssize_t got;
+    do {
+        got = ::read(source->fd, source->buffer, sizeof source->buffer);
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+        // Cut short: an end marker lets libjpeg finish the picture as far as it came.
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+        source->buffer[0] = 0xFF;
+        source->buffer[1] = JPEG_EOI;
+        got = 2;
+    }
+    source->base.next_input_byte = source->buffer;
+    source->base.bytes_in_buffer = static_cast<std::size_t>(got);
+    return TRUE;
+}
+
+void skip_file_data(j_decompress_ptr cinfo, long count)
+{
+    auto *source = reinterpret_cast<FileSource *>(cinfo->src);
+    if (count <= 0)
+        return;
+    while (count > static_cast<long>(source->base.bytes_in_buffer)) {
+        count -= static_cast<long>(source->base.bytes_in_buffer);
+        fill_file_buffer(cinfo);
+    }
+    source->base.next_input_byte += count;
+    source->base.bytes_in_buffer -= static_cast<std::size_t>(count);
+}
+
+void term_file_source(j_decompress_ptr)
+{
 }
 
 bool start_decoding(jpeg_decompress_struct *cinfo, JumpingErrorManager *err)
@@ -97,6 +158,46 @@ int scale_numerator(int width, int height, int decode_box)
     return 8;
 }
 
+// Header, scale and lines of a picture whose source is set.
+PictureRead decode_picture(jpeg_decompress_struct &cinfo, JumpingErrorManager &err, int decode_box)
+{
+    PictureRead result;
+    result.error = PictureError::unreadable;
+    if (!read_header(&cinfo, &err) || cinfo.image_width == 0 || cinfo.image_height == 0)
+        return result;
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGB;
+    cinfo.scale_num = static_cast<unsigned>(
+        scale_numerator(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height), decode_box));
+    cinfo.scale_denom = 8;
+    if (cinfo.scale_num < 8)
+        cinfo.do_fancy_upsampling = FALSE; // the picture is filtered down further anyway
+    const qint64 decoded_bytes = qint64(cinfo.image_width) * cinfo.image_height * (cmyk ? 4 : 3) * cinfo.scale_num
+                                 * cinfo.scale_num / 64;
+    if (decoded_bytes > max_decoded_bytes || !start_decoding(&cinfo, &err))
+        return result;
+    QImage image(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), QImage::Format_RGB888);
+    if (image.isNull())
+        return result;
+    QByteArray cmyk_line;
+    if (cmyk)
+        cmyk_line.resize(static_cast<qsizetype>(cinfo.output_width) * 4);
+    if (!decode_lines(&cinfo, &err, image.bits(), static_cast<std::size_t>(image.bytesPerLine()),
+                      cmyk ? reinterpret_cast<uchar *>(cmyk_line.data()) : nullptr))
+        return result;
+    result.image = std::move(image);
+    result.error = PictureError::none;
+    return result;
+}
+
+void make_decompressor(jpeg_decompress_struct &cinfo, JumpingErrorManager &err)
+{
+    cinfo.err = jpeg_std_error(&err.base);
+    err.base.error_exit = jump_on_error;
+    err.base.output_message = stay_quiet;
+    jpeg_create_decompress(&cinfo);
+}
+
 } // namespace
 
 bool is_jpeg_data(const QByteArray &head)
@@ -108,58 +209,41 @@ PictureRead read_jpeg_data(const uchar *data, std::size_t size, int decode_box)
 {
     if (!data || size < 4)
         return picture_failure(PictureError::unreadable);
-
     jpeg_decompress_struct cinfo;
     JumpingErrorManager err;
-    cinfo.err = jpeg_std_error(&err.base);
-    err.base.error_exit = jump_on_error;
-    err.base.output_message = stay_quiet;
-    jpeg_create_decompress(&cinfo);
-
-    PictureRead result;
-    result.error = PictureError::unreadable;
-    if (read_header(&cinfo, &err, data, size) && cinfo.image_width > 0 && cinfo.image_height > 0) {
-        const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-        cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGB;
-        cinfo.scale_num = static_cast<unsigned>(
-            scale_numerator(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height), decode_box));
-        cinfo.scale_denom = 8;
-        if (cinfo.scale_num < 8)
-            cinfo.do_fancy_upsampling = FALSE; // the picture is filtered down further anyway
-        const qint64 decoded_bytes = qint64(cinfo.image_width) * cinfo.image_height * (cmyk ? 4 : 3)
-                                     * cinfo.scale_num * cinfo.scale_num / 64;
-        if (decoded_bytes <= max_decoded_bytes && start_decoding(&cinfo, &err)) {
-            QImage image(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                         QImage::Format_RGB888);
-            if (!image.isNull()) {
-                QByteArray cmyk_line;
-                if (cmyk)
-                    cmyk_line.resize(static_cast<qsizetype>(cinfo.output_width) * 4);
-                if (decode_lines(&cinfo, &err, image.bits(), static_cast<std::size_t>(image.bytesPerLine()),
-                                 cmyk ? reinterpret_cast<uchar *>(cmyk_line.data()) : nullptr)) {
-                    result.image = std::move(image);
-                    result.error = PictureError::none;
-                }
-            }
-        }
-    }
+    make_decompressor(cinfo, err);
+    PictureRead result = picture_failure(PictureError::unreadable);
+    if (set_memory_source(&cinfo, &err, data, size))
+        result = decode_picture(cinfo, err, decode_box);
     jpeg_destroy_decompress(&cinfo);
     return result;
 }
 
 PictureRead read_jpeg_file(const QString &path, int decode_box)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (path.isEmpty() || !QFile::exists(path))
         return picture_failure(PictureError::missing);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return picture_failure(PictureError::unreadable);
-    const qint64 size = file.size();
-    if (size <= 0)
-        return picture_failure(PictureError::unreadable);
-    if (uchar *mapped = file.map(0, size))
-        return read_jpeg_data(mapped, static_cast<std::size_t>(size), decode_box);
-    const QByteArray bytes = file.readAll();
-    return read_jpeg_data(reinterpret_cast<const uchar *>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
-                          decode_box);
+    auto source = std::make_unique<FileSource>();
+    source->fd = fd;
+    source->base.init_source = init_file_source;
+    source->base.fill_input_buffer = fill_file_buffer;
+    source->base.skip_input_data = skip_file_data;
+    source->base.resync_to_restart = jpeg_resync_to_restart;
+    source->base.term_source = term_file_source;
+    source->base.next_input_byte = nullptr;
+    source->base.bytes_in_buffer = 0;
+
+    jpeg_decompress_struct cinfo;
+    JumpingErrorManager err;
+    make_decompressor(cinfo, err);
+    cinfo.src = &source->base;
+    PictureRead result = decode_picture(cinfo, err, decode_box);
+    cinfo.src = nullptr; // ours, not libjpeg's to free
+    jpeg_destroy_decompress(&cinfo);
+    ::close(fd);
+    return result;
 }

@@ -15,6 +15,10 @@ QString picture_error_text(PictureError error)
         return t_ne_opredelen_kod_dostupa;
     case PictureError::wrong_code:
         return QStringLiteral("Неверный код доступа");
+    case PictureError::secret_hidden:
+        return t_sekretnyj_fajl_prosmotr_otklyuchen.trimmed();
+    case PictureError::other_disk:
+        return t_vstavlen_drugoj_disk;
     }
     return {};
 }

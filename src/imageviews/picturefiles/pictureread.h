@@ -12,6 +12,8 @@ enum class PictureError
     unreadable, // not a picture of a known format, or damaged
     no_code,    // a coded picture, and no access code was entered
     wrong_code, // a coded picture that the access code does not open (or that was tampered with)
+    secret_hidden, // a coded or secret photo while the run may not show secret files
+    other_disk,    // the file on a removable disk is not the row's (another disk is inserted)
 };
 
 struct PictureRead

@@ -1,0 +1,96 @@
+#include "imageviews/smallphotos/smallphotofiles.h"
+
+#include <QFile>
+
+#include "imageviews/coded/accesskey.h"
+#include "imageviews/coded/codedpicture.h"
+#include "imageviews/imageview.h"
+#include "imageviews/picturefiles/jpegreader.h"
+#include "imageviews/smallphotos/smallphotoimage.h"
+#include "model/accessors.h"
+#include "model/messagebox.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "storage/filedeletion.h"
+#include "storage/foldercreation.h"
+#include "storage/infofile.h"
+#include "storage/pathtexts.h"
+
+namespace {
+
+bool write_whole_file(const QString &path, const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written)
+        file.remove(); // never leave half a small photo behind
+    return written;
+}
+
+void tell_write_failed(const QString &path)
+{
+    if (!file_messages_on)
+        return;
+    show_message(t_ne_mogu_zapisat_fajl_malogo_foto_v_katalog + folder_part_of(path) + QLatin1Char('\n')
+                 + t_pozhalujsta_snimite_zaschitu_ot_zapisi);
+    if (ask_yes_no(t_prekratit_soobscheniya_o_nevozmozhnosti_zapisi))
+        file_messages_on = false;
+}
+
+} // namespace
+
+bool load_small_photo_into_view(const QString &path, ImageView *view, bool coded)
+{
+    if (!view)
+        return false;
+    view->set_shown(false);
+    if (path.isEmpty() || !QFile::exists(path)) {
+        view->set_load_error(PictureError::missing);
+        return false;
+    }
+    const PictureRead read = coded ? read_coded_picture_file(path, access_code_key()) : read_jpeg_file(path, 0);
+    if (!read.ok()) {
+        view->clear();
+        view->set_load_error(read.error == PictureError::none ? PictureError::unreadable : read.error);
+        return false;
+    }
+    view->set_image(read.image);
+    view->set_load_error(PictureError::none);
+    view->set_shown(true);
+    return view->is_shown();
+}
+
+bool write_small_photo_picture(const QImage &small_photo, const QString &path, bool coded)
+{
+    if (path.isEmpty() || small_photo.isNull())
+        return false;
+    if (coded && !access_code_is_set())
+        return false; // nothing may be written coded without the code; no disk is at fault
+    if (small_photo_folder_check && create_small_photo_folder(folder_part_of(path)))
+        small_photo_folder_check = 0;
+    // A small photo is the program's own cache: it is written over, never sent to the trash.
+    const bool written = write_whole_file(path, small_photo_file_content(small_photo, coded, access_code_key()));
+    if (written) {
+        written_small_photos.append(path);
+        count_archive_change(1);
+    } else {
+        tell_write_failed(path);
+    }
+    return written;
+}
+
+bool write_small_photo_file(const ImageView *view, const QString &path, bool coded)
+{
+    if (!view || path.isEmpty())
+        return false;
+    return write_small_photo_picture(view->image(), path, coded);
+}
+
+bool write_plain_small_photo_file(const ImageView *view, const QString &path)
+{
+    return write_small_photo_file(view, path, false);
+}

@@ -1,0 +1,114 @@
+#include "imageviews/smallphotos/smallphotomaker.h"
+
+#include <QFile>
+#include <QImage>
+
+#include "imageviews/imageops/basicops.h"
+#include "imageviews/imageview.h"
+#include "imageviews/rowpictures.h"
+#include "imageviews/smallphotos/smallphotofiles.h"
+#include "imageviews/smallphotos/smallphotoimage.h"
+#include "model/accessors.h"
+#include "model/messagebox.h"
+#include "model/waitcursor.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
+#include "storage/pathtexts.h"
+
+namespace {
+
+constexpr int photo_list = 1;
+
+// "Проблемы при записи \"малого фото\"", the path and the volume it was to go to, captioned with
+// the list's name and the row's title.
+void tell_small_photo_write_error(int list, int row, const QString &path)
+{
+    QString caption;
+    if (list > 0) {
+        caption = list_name(list) + QStringLiteral("  ");
+        if (row >= 0 && row < row_count(list))
+            caption += row_title(list, row);
+    }
+    const QString volume = path.isEmpty() ? QStringLiteral("?") : drive_root_of(path);
+    show_message_captioned(t_problemy_pri_zapisi_malogo_foto + path + QLatin1Char('\n') + t_na_disk + volume, caption);
+}
+
+} // namespace
+
+bool make_small_photo_from_picture(int list, int row, const QImage *picture, bool report, bool new_name)
+{
+    if (list != photo_list)
+        return false;
+    CursorWait wait;
+    QString path = row_small_photo_path(photo_list, row);
+
+    QImage source;
+    if (picture && !picture->isNull()) {
+        source = to_24bit(*picture);
+    } else {
+        making_small_photo = 1; // the other-drive date question answers "show" meanwhile
+        // Decoded at a reduced scale: a small photo never needs the whole of a large JPEG.
+        const PictureRead read = read_item_image(photo_list, row, small_photo_side);
+        making_small_photo = 0;
+        if (!read.ok()) {
+            if (report)
+                show_message(t_problemy_chteniya_fajla_2 + row_file_path(photo_list, row));
+            return false;
+        }
+        source = to_24bit(read.image);
+    }
+
+    if (new_name)
+        path = new_small_photo_path(photo_list, row);
+    if (source.width() <= 0 || source.height() <= 0)
+        return false;
+    const QImage small = small_photo_image(source, small_photo_filter(small_photo_filter_choice));
+    const bool coded = row_photo_is_secret(photo_list, row) != 0;
+    const bool written = write_small_photo_picture(small, path, coded);
+    if (!written && report)
+        tell_small_photo_write_error(photo_list, row, path);
+    count_archive_change(1);
+    return written;
+}
+
+bool make_small_photo(int list, int row, const ImageView *source, bool report, bool new_name)
+{
+    const QImage *picture = source && !source->is_empty() ? &source->image() : nullptr;
+    return make_small_photo_from_picture(list, row, picture, report, new_name);
+}
+
+bool write_small_photo_from_file(int photo_row)
+{
+    return make_small_photo(photo_list, photo_row, nullptr, false, true);
+}
+
+bool write_small_photo_from_view(int list, int row, const ImageView *view)
+{
+    return make_small_photo(list, row, view, true, false);
+}
+
+bool rewrite_small_photo_from_view(int list, int row, int unused, const ImageView *view)
+{
+    Q_UNUSED(unused);
+    return write_small_photo_from_view(list, row, view);
+}
+
+void ensure_small_photo(int list, int row, const ImageView *view)
+{
+    if (background_small_photos_value() == 0 || list != photo_list)
+        return;
+    if (QFile::exists(row_small_photo_path(photo_list, row)))
+        return;
+    QImage picture;
+    if (view && !view->is_empty()) {
+        picture = view->image();
+    } else {
+        const PictureRead read = read_photo_row_image(row, small_photo_side);
+        if (!read.ok())
+            return;
+        picture = read.image;
+    }
+    mark_archive_changed();
+    make_small_photo_from_picture(photo_list, row, &picture, false, false);
+}

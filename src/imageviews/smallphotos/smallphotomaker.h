@@ -1,0 +1,27 @@
+#pragma once
+
+class ImageView;
+class QImage;
+
+// The small-photo maker: takes a photo row's picture (from a view, or read from its file at a
+// reduced scale), resamples it into the 140-pixel box with the connection editor's smoothing and
+// writes it as the row's small photo, coded when the row's file is coded.
+//
+// Only for list 1. With report, failures are told to the user ("Проблемы чтения файла" for an
+// unreadable photo, the write error with the row's list and title for a failed write). With
+// new_name the row gets a small-photo name that no file has yet. Counts one change on both change
+// counters whether or not the write worked (a successful write counts one more); a picture
+// without width or height writes and counts nothing. True when written.
+bool make_small_photo(int list, int row, const ImageView *source, bool report, bool new_name);
+bool make_small_photo_from_picture(int list, int row, const QImage *picture, bool report, bool new_name);
+
+// The maker for list 1 without a view, without reports, under a new name.
+bool write_small_photo_from_file(int photo_row);
+// The maker from a view (or, with none, from the file), with reports, under the row's name.
+bool write_small_photo_from_view(int list, int row, const ImageView *view);
+// The same; the third argument is not used (callers pass 1).
+bool rewrite_small_photo_from_view(int list, int row, int unused, const ImageView *view);
+// While missing small photos may be made in the background and only for list 1: when the row
+// has no small-photo file, its picture is taken (from the view, or read from the file), one
+// change is counted on the first counter and the maker writes it without reports.
+void ensure_small_photo(int list, int row, const ImageView *view);
