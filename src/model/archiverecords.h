@@ -194,6 +194,10 @@ struct VIC2_BASE
     int repair_relative_paths(); // always 1
     int reset_reference_row_flags(); // always 1
 
+    // ---- Its own information file (storage/archivefiles.cpp): written to info_file_path, which
+    // a new archive first gets as the library folder's default file; 1 on success.
+    int save_info_file();
+
     // ---- Row totals (accessorsrows.cpp)
     // Rows of lists 1..5 for kind 0, of lists 7 and up for kind 1, of lists 1 and up otherwise.
     int total_rows(int kind) const;

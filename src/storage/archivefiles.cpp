@@ -192,11 +192,11 @@ void setup_program_paths(const QString &unused_album_folder)
 
 // ---------------------------------------------------------------- saving
 
-int save_info_file(VIC2_BASE &archive)
+int VIC2_BASE::save_info_file()
 {
-    if (archive.info_file_path.isEmpty())
-        archive.info_file_path = clean_path(as_folder_text(library_folder) + info_file_name);
-    return write_archive_file(archive, archive.info_file_path);
+    if (info_file_path.isEmpty())
+        info_file_path = clean_path(as_folder_text(library_folder) + info_file_name);
+    return write_archive_file(*this, info_file_path);
 }
 
 void recount_last_small_photo_number(VIC2_BASE &archive)
@@ -246,7 +246,7 @@ void save_dated_copy()
         const QString own_path = archive.info_file_path;
         archive.info_file_path = name;
         refresh_main_window_when_asked(true);
-        save_info_file(archive);
+        archive.save_info_file();
         archive.info_file_path = own_path;
     }
     archive.change_count = change_count;
