@@ -1,22 +1,38 @@
 #include <QApplication>
-#include <QLabel>
 
 #include "model/albumkind.h"
+#include "model/splashprogress.h"
 #include "services/programstyle.h"
 #include "services/sharedservices.h"
+#include "shell/mainwindowstandin.h"
+#include "shell/splashwindow.h"
+#include "shell/startwindow.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Kelvara"));
     apply_program_style(app);
-    install_shared_services();
+    QApplication::setApplicationDisplayName(QStringLiteral("Kelvara"));
 
-    // Stands in for the main window until it is built.
-    QLabel window(QStringLiteral("Kelvara\n\nГлавное окно программы ещё не построено."));
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(480, 200);
-    window.setWindowTitle(program_title());
-    window.show();
-    return app.exec();
+    // The windows in their fixed order: the start window first (it fixes the Album folder
+    // from the arguments Qt left), then the splash, the wait and message windows, the main
+    // window.
+    TFormStart start;
+    FormStart = &start;
+    create_splash_window();
+    install_shared_services();
+    splash_step(); // the message window's creation
+    create_main_window_stand_in();
+    // The heartbeat's thumbnail steps (the shared thumbnail set and the list widgets) are
+    // installed here through heartbeat_hooks() once those widgets are part of the program.
+
+    start.form_show();
+    const int result = app.exec();
+    FormStart = nullptr;
+    delete FormMain;
+    FormMain = nullptr;
+    delete FormLoadProcess;
+    FormLoadProcess = nullptr;
+    return result;
 }

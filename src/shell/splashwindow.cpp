@@ -1,0 +1,217 @@
+#include "shell/splashwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "model/albumkind.h"
+#include "model/splashprogress.h"
+#include "services/programstyle.h"
+#include "shell/startwindow.h"
+#include "storage/programfolders.h"
+
+TFormLoadProcess *FormLoadProcess = nullptr;
+
+namespace {
+
+constexpr int window_width = 520;
+constexpr int spacer_width = 8;
+constexpr int bare_height = 32;
+constexpr int bar_height = 18;
+bool first_creation = true;
+
+QFrame *make_panel(QWidget *parent, QFrame *&bar, QLabel *&label)
+{
+    auto *panel = new QFrame(parent);
+    panel->setFrameShape(QFrame::Box);
+    panel->setFixedHeight(bar_height);
+    bar = new QFrame(panel);
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, QColor(0, 138, 100)); // emerald
+    bar->setPalette(palette);
+    bar->setGeometry(1, 1, 1, bar_height - 2);
+    label = new QLabel(parent);
+    label->setMinimumWidth(48);
+    return panel;
+}
+
+void backend_set_bars(int program_percent, int data_percent)
+{
+    if (FormLoadProcess)
+        FormLoadProcess->update_splash_progress(program_percent, data_percent);
+}
+
+void backend_step()
+{
+    if (FormLoadProcess)
+        FormLoadProcess->splash_step();
+}
+
+const SplashBackend splash_backend {backend_set_bars, backend_step};
+
+} // namespace
+
+TFormLoadProcess::TFormLoadProcess(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setWindowTitle(program_title());
+    setAutoFillBackground(true);
+    setFixedWidth(window_width);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 7, 0, 7);
+    outer->setSpacing(0);
+    auto *picture_row = new QHBoxLayout;
+    BB_L = new QWidget(this);
+    BB_L->setFixedWidth(spacer_width);
+    BB_R = new QWidget(this);
+    BB_R->setFixedWidth(spacer_width);
+    ImageFirst = new QLabel(this);
+    ImageFirst->setAlignment(Qt::AlignCenter);
+    picture_row->addWidget(BB_L);
+    picture_row->addWidget(ImageFirst, 1);
+    picture_row->addWidget(BB_R);
+    outer->addLayout(picture_row, 1);
+
+    PanelMain = new QWidget(this);
+    auto *bars = new QHBoxLayout(PanelMain);
+    bars->setContentsMargins(spacer_width, 4, spacer_width, 0);
+    PP_pgm = make_panel(PanelMain, II_pgm, LL_pgm);
+    PP_data = make_panel(PanelMain, II_data, LL_data);
+    bars->addWidget(PP_pgm, 1);
+    bars->addWidget(LL_pgm);
+    bars->addWidget(PP_data, 1);
+    bars->addWidget(LL_data);
+    outer->addWidget(PanelMain);
+
+    if (first_creation) {
+        first_creation = false;
+        fallback_picture_path = library_folder + QStringLiteral("Zelvo__.jpg");
+        picture_path = library_folder + QStringLiteral("Zelvo.jpg");
+        picture_width_limit = window_width - 2 * spacer_width;
+        picture_loaded = load_splash_picture(picture_path);
+    }
+    // The two bars share the panel's width evenly.
+    const int half = (window_width - 3 * spacer_width) / 2 - 56;
+    PP_pgm->setFixedWidth(half);
+    PP_data->setFixedWidth(half);
+}
+
+int TFormLoadProcess::load_splash_picture(const QString &path)
+{
+    QString file = path;
+    if (!QFileInfo::exists(file))
+        file = fallback_picture_path;
+    QPixmap picture;
+    if (QFileInfo::exists(file) && picture.load(file) && picture.width() > 0) {
+        int height = qRound(double(picture_width_limit) * picture.height() / picture.width());
+        height = qMin(height, picture_width_limit);
+        ImageFirst->setPixmap(picture.scaled(picture_width_limit, height, Qt::KeepAspectRatio,
+                                             Qt::SmoothTransformation));
+        ImageFirst->setFixedHeight(height);
+        ImageFirst->show();
+        BB_L->show();
+        BB_R->show();
+        setFixedHeight(height + bar_height + 4 + 14);
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - this->height()) / 2);
+        }
+        repaint();
+        return 1;
+    }
+    ImageFirst->hide();
+    BB_L->hide();
+    BB_R->hide();
+    setFixedHeight(bare_height);
+    return 0;
+}
+
+void TFormLoadProcess::place_bar(QFrame *bar, QFrame *panel, QLabel *label, int percent)
+{
+    percent = qMin(percent, 100);
+    const int bar_width = int(percent * 0.01 * panel->width() + 1);
+    bar->setGeometry(1, 1, qMax(1, qMin(bar_width, panel->width() - 2)), panel->height() - 2);
+    label->setText(QStringLiteral("  ") + QString::number(percent) + QStringLiteral(" %"));
+}
+
+void TFormLoadProcess::set_splash_bars(int program_percent, int data_percent)
+{
+    if (program_percent >= 0)
+        place_bar(II_pgm, PP_pgm, LL_pgm, program_percent);
+    if (data_percent >= 0)
+        place_bar(II_data, PP_data, LL_data, data_percent);
+}
+
+void TFormLoadProcess::update_splash_progress(int program_percent, int data_percent)
+{
+    if (!enabled)
+        return;
+    if (!shown)
+        show();
+    repaint();
+    set_splash_bars(program_percent, data_percent);
+    if (update_count++ < 4)
+        repaint();
+}
+
+void TFormLoadProcess::splash_step()
+{
+    program_bar_value += 4;
+    update_splash_progress(program_bar_value, -1);
+}
+
+void TFormLoadProcess::close_splash()
+{
+    if (!shown)
+        return;
+    if (ImageFirst->isVisible())
+        ImageFirst->clear();
+    close();
+}
+
+void TFormLoadProcess::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    shown = 1;
+    splash_showing = 1;
+    setWindowTitle(program_title());
+    set_splash_bars(0, 0);
+    if (first_show) {
+        first_show = 0;
+        common_background_color = main_window_background;
+    }
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, common_background_color);
+    setPalette(palette);
+}
+
+void TFormLoadProcess::closeEvent(QCloseEvent *event)
+{
+    shown = 0;
+    enabled = 0;
+    splash_showing = 0;
+    picture_width_limit = ImageFirst->width();
+    QWidget::closeEvent(event);
+}
+
+void create_splash_window()
+{
+    if (FormLoadProcess)
+        return;
+    FormLoadProcess = new TFormLoadProcess;
+    FormLoadProcess->setAttribute(Qt::WA_DeleteOnClose, false);
+    install_splash_backend(&splash_backend);
+}
+
+void close_splash()
+{
+    if (FormLoadProcess)
+        FormLoadProcess->close_splash();
+}

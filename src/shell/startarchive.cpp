@@ -1,0 +1,182 @@
+#include "shell/startarchive.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "model/accessors.h"
+#include "model/albumkind.h"
+#include "model/archiveoperations.h"
+#include "model/currentarchive.h"
+#include "model/listoperations.h"
+#include "model/messagebox.h"
+#include "model/programconstants.h"
+#include "model/textutils.h"
+#include "model/waitcursor.h"
+#include "model/waitwindow.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "storage/archivefiles.h"
+#include "storage/archivestream.h"
+#include "storage/filekinds.h"
+#include "storage/infofile.h"
+#include "storage/programfolders.h"
+
+int start_path_read = 0;
+int archive_loaded = -1;
+QString path_read_at_start;
+int video_picture_is_png = 0;
+QString video_placeholder_name;
+
+namespace {
+
+int start_tables_built = 0;
+constexpr int title_list = 19;
+
+// The archive's own wording of a label wins; an archive without one takes the program's.
+void share_label(QString &archive_label, QString &program_word)
+{
+    if (!archive_label.isEmpty())
+        program_word = archive_label;
+    else
+        archive_label = program_word;
+}
+
+// A file that is not an Album's own has no title row: it gets one, linked with every row.
+void add_title_row_to_foreign_archive()
+{
+    VIC2_BASE &archive = current_archive();
+    QString title = archive.name;
+    if (title.isEmpty())
+        title = album_kind_title(archive.album_kind);
+    archive.add_row(title_list, title, title_list, 1);
+    {
+        const CursorWait cursor;
+        for (int list = 0; list < archive.lists.size(); ++list) {
+            const int rows = archive.list_size(list);
+            for (int row = 0; row < rows; ++row) {
+                add_row_reference(list, row, title_list, 0);
+                if (list != title_list || row != 0)
+                    add_row_reference(title_list, 0, list, row);
+            }
+        }
+    }
+    show_message(QStringLiteral("Прочитан файл,\nне являющийся файлом Альбома.\nВозможны ошибки."));
+}
+
+} // namespace
+
+QString keep_refused_file(const QString &path)
+{
+    QString copy = path + QStringLiteral(".damaged");
+    for (int n = 1; QFileInfo::exists(copy); ++n)
+        copy = path + QStringLiteral(".damaged") + QString::number(n);
+    return QFile::copy(path, copy) ? copy : QString();
+}
+
+int read_start_path()
+{
+    return read_start_path_from(QCoreApplication::arguments());
+}
+
+int read_start_path_from(const QStringList &arguments)
+{
+    if (start_path_read)
+        return album_folder.isEmpty() ? 0 : 1;
+    start_path_read = 1;
+    init_upper_table();
+
+    QString start_folder;
+    if (start_folder_from_arguments(arguments, start_folder) <= 0 || start_folder.isEmpty()) {
+        message_box_styled(3, t_problemy_opredeleniya_tekuschego_kataloga, QString());
+        album_folder.clear();
+        return 0;
+    }
+    album_folder = start_folder;
+    // "START.pth" names the Album elsewhere; a line with or without a final separator names
+    // that folder itself, so the library folder lies inside it either way.
+    const QString redirected = album_folder_from_start_path(start_folder);
+    if (redirected != start_folder) {
+        album_folder = redirected;
+        library_folder = child_folder(album_folder, library_folder_name);
+    }
+    setup_program_paths();
+    return 1;
+}
+
+void setup_start_tables()
+{
+    build_substitution_table();
+    build_extension_tables();
+    read_start_path();
+    if (start_tables_built)
+        return;
+    start_tables_built = 1;
+    clear_current_archive();
+}
+
+QString start_information_file_path()
+{
+    const QString in_album = album_folder + info_file_name;
+    if (info_file_named && !named_info_file.isEmpty())
+        return named_info_file;
+    if (QFileInfo::exists(in_album))
+        return in_album;
+    const QString in_library = library_folder + info_file_name;
+    if (QFileInfo::exists(in_library))
+        return in_library;
+    return in_album;
+}
+
+int load_start_archive()
+{
+    if (archive_loaded != -1)
+        return archive_loaded;
+    setup_start_tables();
+    VIC2_BASE &archive = current_archive();
+
+    const QString standard = standard_folder();
+    video_picture_is_png = QFileInfo::exists(standard + QStringLiteral("000_video.png")) ? 1 : 0;
+    if (!video_picture_is_png)
+        video_placeholder_name = QStringLiteral("000_video.jpg").toUpper();
+
+    const QString path = start_information_file_path();
+    int read = 0;
+    if (QFileInfo::exists(path)) {
+        read = read_archive_file(archive, path, 0, 0);
+    }
+    if (read) {
+        path_read_at_start = archive.info_file_path;
+        share_label(archive.document_copy_label, document_copy_word);
+        share_label(archive.documents_label, documents_word);
+        if (archive.list_size(title_list) == 0)
+            add_title_row_to_foreign_archive();
+    } else {
+        // No file, or one the reader refused (it told the user why): a new archive at the
+        // Album folder. A refused file is copied aside first, so that the first write of the
+        // new archive cannot destroy what may still be mended by hand.
+        if (QFileInfo::exists(path))
+            keep_refused_file(path);
+        archive.reset_to_folder(album_folder);
+        path_read_at_start = path;
+        archive.info_file_path = path;
+    }
+    archive.change_count = 0;
+    archive.small_photo_change_count = 0;
+    document_links_changed = 1;
+    archive.standard_dir = standard_folder();
+    archive.small_photo_dir = child_folder(library_folder, small_photo_folder_name);
+    close_wait();
+    set_application_title();
+
+    archive_loaded = read ? 1 : 0;
+    return archive_loaded;
+}
+
+void reset_start_state_for_tests()
+{
+    start_path_read = 0;
+    archive_loaded = -1;
+    start_tables_built = 0;
+    path_read_at_start.clear();
+}

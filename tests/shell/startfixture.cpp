@@ -1,0 +1,59 @@
+#include "startfixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listoperations.h"
+#include "model/messagebox.h"
+#include "shell/heartbeat.h"
+#include "shell/startarchive.h"
+#include "storage/archivefiles.h"
+#include "storage/infofile.h"
+#include "storage/programfolders.h"
+
+QStringList shown_messages;
+
+namespace {
+
+bool recording_backend(int, int, int, const QString &, const QString &, const QString &, const QString &text,
+                       const QString &, int *)
+{
+    shown_messages << text;
+    return true;
+}
+
+} // namespace
+
+void record_messages()
+{
+    shown_messages.clear();
+    install_message_box_backend(recording_backend);
+}
+
+void reset_start_globals()
+{
+    reset_start_state_for_tests();
+    reset_heartbeat_for_tests();
+    info_file_named = 0;
+    named_info_file.clear();
+    album_folder.clear();
+    library_folder.clear();
+    clear_current_archive();
+}
+
+int write_fixture_archive(const QString &path, const QString &title, int persons)
+{
+    VIC2_BASE archive;
+    archive.reset_to_folder(QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    archive.name = title;
+    archive.add_row(19, title, 19, 1);
+    for (int i = 0; i < persons; ++i) {
+        archive.add_row(7, QStringLiteral("Ученик %1").arg(i + 1), 1, 1);
+        archive.add_row(1, QStringLiteral("ФОТО %1").arg(i + 1), 1, 1);
+        archive.set_mutual_reference(7, i, 1, i, true);
+        archive.set_mutual_reference(7, i, 19, 0, true);
+    }
+    return write_archive_file(archive, path) ? persons : -1;
+}

@@ -1,0 +1,65 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "model/currentarchive.h"
+#include "shell/heartbeat.h"
+#include "shell/mainwindowstandin.h"
+#include "shell/splashwindow.h"
+#include "shell/startarchive.h"
+#include "shell/startwindow.h"
+#include "startfixture.h"
+
+// The whole start on the offscreen platform: the start window, the splash, the main window's
+// stand-in and the heartbeat's ticks over an Album written beforehand.
+class TestProgramStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void start_shows_the_loaded_album()
+    {
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        QCOMPARE(write_fixture_archive(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Выпуск 2008"), 6), 6);
+        reset_start_globals();
+        record_messages();
+        read_start_path_from({QStringLiteral("kelvara"), root});
+
+        TFormStart start;
+        QCOMPARE(start.TimerMain->isActive(), false);
+        create_splash_window();
+        create_main_window_stand_in();
+        QCOMPARE(start.TimerMain->interval(), 12);
+        QVERIFY(FormMain->isHidden());
+
+        heartbeat_tick();
+        QCOMPARE(archive_loaded, 1);
+        QVERIFY(FormMain->isVisible());
+        QCOMPARE(FormLoadProcess->shown, 0);
+        for (int tick = 2; tick <= 23; ++tick)
+            heartbeat_tick();
+        QCOMPARE(heartbeat_counter, 0);
+        QCOMPARE(FormMain->windowOpacity(), 1.0);
+        QCOMPARE(start.TimerMain->interval(), 24);
+
+        QCOMPARE(FormMain->LL_title->text(), QStringLiteral("Выпуск 2008"));
+        QVERIFY(FormMain->LL_notice->text().contains(QStringLiteral("не построено")));
+        const auto persons = FormMain->TV_lists->findItems(QStringLiteral("7"), Qt::MatchExactly, 0);
+        QCOMPARE(persons.size(), 1);
+        QCOMPARE(persons[0]->text(2), QStringLiteral("6"));
+        QVERIFY(shown_messages.isEmpty());
+
+        // The running timer drives the same ticks.
+        start.form_show();
+        QVERIFY(start.TimerMain->isActive());
+        QTest::qWait(100);
+        delete FormMain;
+        FormMain = nullptr;
+        heartbeat_hooks() = HeartbeatHooks {};
+    }
+};
+
+QTEST_MAIN(TestProgramStart)
+#include "tst_programstart.moc"

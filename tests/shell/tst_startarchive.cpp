@@ -1,0 +1,179 @@
+#include <QtTest>
+
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "shell/startarchive.h"
+#include "startfixture.h"
+#include "storage/archivefiles.h"
+#include "storage/infofile.h"
+#include "storage/programfolders.h"
+
+class TestStartArchive : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void write_text(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private slots:
+    void init()
+    {
+        reset_start_globals();
+        record_messages();
+    }
+
+    void start_folder_data()
+    {
+        QTest::addColumn<QString>("start_pth");   // "-" no file
+        QTest::addColumn<QString>("expected_sub"); // the Album folder below the temporary folder
+        QTest::newRow("no START.pth") << "-" << "";
+        QTest::newRow("empty first line") << "\nother/" << "";
+        QTest::newRow("line with a final separator") << "{root}/target/\n" << "target";
+        QTest::newRow("line without a final separator") << "{root}/target\n" << "target";
+        QTest::newRow("doubled separators and CRLF") << "{root}//target//\r\n" << "target";
+    }
+    void start_folder()
+    {
+        QFETCH(QString, start_pth);
+        QFETCH(QString, expected_sub);
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath();
+        QVERIFY(QDir(root).mkpath(QStringLiteral("start")));
+        QVERIFY(QDir(root).mkpath(QStringLiteral("target")));
+        const QString start = root + QStringLiteral("/start/");
+        if (start_pth != QStringLiteral("-"))
+            write_text(start + QStringLiteral("START.pth"), start_pth.replace(QStringLiteral("{root}"), root).toUtf8());
+
+        QCOMPARE(read_start_path_from({QStringLiteral("kelvara"), start}), 1);
+        const QString expected = expected_sub.isEmpty() ? start : root + QLatin1Char('/') + expected_sub + QLatin1Char('/');
+        QCOMPARE(album_folder, expected);
+        QCOMPARE(library_folder, expected + QStringLiteral("___Lib/"));
+        // Read once per run: a second call keeps the folder.
+        QCOMPARE(read_start_path_from({QStringLiteral("kelvara"), root}), 1);
+        QCOMPARE(album_folder, expected);
+    }
+
+    void current_folder_without_arguments()
+    {
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath();
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(root);
+        read_start_path_from({QStringLiteral("kelvara")});
+        QDir::setCurrent(before);
+        QCOMPARE(album_folder, root + QLatin1Char('/'));
+    }
+
+    void loads_the_album_file_data()
+    {
+        QTest::addColumn<bool>("in_library");
+        QTest::newRow("in the Album folder") << false;
+        QTest::newRow("only in the library folder") << true;
+    }
+    void loads_the_album_file()
+    {
+        QFETCH(bool, in_library);
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        QVERIFY(QDir(root).mkpath(QStringLiteral("___Lib")));
+        const QString file = root + (in_library ? QStringLiteral("___Lib/") : QString()) + QStringLiteral("Zelvo.klv");
+        QCOMPARE(write_fixture_archive(file, QStringLiteral("Класс 10 «Б»"), 4), 4);
+        read_start_path_from({QStringLiteral("kelvara"), root});
+
+        QCOMPARE(load_start_archive(), 1);
+        VIC2_BASE &archive = current_archive();
+        QCOMPARE(archive.list_size(7), 4);
+        QCOMPARE(archive.list_size(1), 4);
+        QCOMPARE(archive.lists[19].rows[0].title, QStringLiteral("Класс 10 «Б»"));
+        QCOMPARE(archive.find_reference(7, 2, 1, 2) >= 0, true);
+        QCOMPARE(QFileInfo(path_read_at_start).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+        QCOMPARE(archive.change_count, 0);
+        QCOMPARE(archive.small_photo_change_count, 0);
+        QVERIFY(shown_messages.isEmpty());
+        // Only the first call reads.
+        archive.add_row(7, QStringLiteral("ещё"), 1, 1);
+        QCOMPARE(load_start_archive(), 1);
+        QCOMPARE(archive.list_size(7), 5);
+    }
+
+    void folder_without_a_file_gives_a_new_archive()
+    {
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        read_start_path_from({QStringLiteral("kelvara"), root});
+        QCOMPARE(load_start_archive(), 0);
+        VIC2_BASE &archive = current_archive();
+        QCOMPARE(path_read_at_start, root + QStringLiteral("Zelvo.klv"));
+        QCOMPARE(archive.info_file_path, root + QStringLiteral("Zelvo.klv"));
+        QCOMPARE(archive.lists[7].name, default_list_names[7]);
+        QCOMPARE(archive.list_size(7), 0);
+        QVERIFY(shown_messages.isEmpty());
+    }
+
+    void damaged_file_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message_part");
+        QTest::newRow("empty") << QByteArray() << t_oshibka_chteniya_dannyh_slishkom_malenkij_razmer_fajla;
+        QTest::newRow("20 bytes") << QByteArray(20, 'x') << t_oshibka_chteniya_dannyh_slishkom_malenkij_razmer_fajla;
+        QTest::newRow("noise") << QByteArray(4000, '\x7f') << QStringLiteral("повреждён");
+    }
+    void damaged_file()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message_part);
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        const QString file = root + QStringLiteral("Zelvo.klv");
+        write_text(file, bytes);
+        read_start_path_from({QStringLiteral("kelvara"), root});
+
+        QCOMPARE(load_start_archive(), 0);
+        QCOMPARE(shown_messages.size(), 1);
+        QVERIFY2(shown_messages[0].contains(message_part), qPrintable(shown_messages[0]));
+        // A usable new archive, and the refused file kept aside untouched.
+        VIC2_BASE &archive = current_archive();
+        QCOMPARE(archive.list_size(1), 0);
+        QCOMPARE(archive.lists[1].name, default_list_names[1]);
+        QFile copy(file + QStringLiteral(".damaged"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bytes);
+    }
+
+    void foreign_file_gets_a_title_row()
+    {
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        VIC2_BASE foreign;
+        foreign.reset_to_folder(root);
+        for (int list : {7, 8, 12})
+            for (int row = 0; row < 10; ++row)
+                foreign.add_row(list, QStringLiteral("Строка %1").arg(row), list == 7 ? 1 : list, 1);
+        QVERIFY(write_archive_file(foreign, root + QStringLiteral("Zelvo.klv")));
+        read_start_path_from({QStringLiteral("kelvara"), root});
+
+        QCOMPARE(load_start_archive(), 1);
+        VIC2_BASE &archive = current_archive();
+        QCOMPARE(archive.list_size(19), 1);
+        int referencing = 0;
+        for (int list : {7, 8, 12, 19})
+            for (int row = 0; row < archive.list_size(list); ++row) {
+                QVERIFY(archive.find_reference(list, row, 19, 0) >= 0);
+                ++referencing;
+            }
+        QCOMPARE(referencing, 31);
+        QCOMPARE(archive.reference_count(19, 0, 7), 10);
+        QCOMPARE(archive.reference_count(19, 0, 19), 1);
+        QCOMPARE(shown_messages.size(), 1);
+        QCOMPARE(shown_messages[0], QStringLiteral("Прочитан файл,\nне являющийся файлом Альбома.\nВозможны ошибки."));
+    }
+};
+
+QTEST_MAIN(TestStartArchive)
+#include "tst_startarchive.moc"
