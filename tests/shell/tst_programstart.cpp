@@ -33,6 +33,9 @@ private slots:
         create_main_window_stand_in();
         QCOMPARE(start.TimerMain->interval(), 12);
         QVERIFY(FormMain->isHidden());
+        // The ticks are driven by hand here; the timer itself starts with the first show below.
+        QCOMPARE(main_timer_enabled, 0);
+        main_timer_enabled = 1;
 
         heartbeat_tick();
         QCOMPARE(archive_loaded, 1);
