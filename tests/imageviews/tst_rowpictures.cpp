@@ -10,7 +10,9 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
 #include "services/catalogue/catalogue_texts.h"
+#include "storage/filedates.h"
 #include "testpictures.h"
 
 namespace {
@@ -132,6 +134,69 @@ private slots:
         ImageView view;
         QVERIFY(!show_photo_row_image(row, &view, fit_none));
         QCOMPARE(messages.texts(), QStringList {t_oshibka_imeni_fajla_zapuskaetsya_test_fajlovoj_sistemy});
+    }
+
+    // A row kept on another removable drive: its picture is shown when the inserted disk holds
+    // the row's file (same write date), or when the user says so.
+    void otherDrive_data()
+    {
+        QTest::addColumn<bool>("same_date");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("check");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("same file") << true << true << false << 1 << true << 0;
+        QTest::newRow("other date, right disk") << false << true << true << 1 << true << 1;
+        QTest::newRow("other date, other disk") << false << true << false << 2 << false << 1;
+        QTest::newRow("not there") << true << false << false << 10 << false << 0;
+    }
+    void otherDrive()
+    {
+        QFETCH(bool, same_date);
+        QFETCH(bool, present);
+        QFETCH(bool, answer);
+        QFETCH(int, check);
+        QFETCH(bool, shown);
+        QFETCH(int, questions);
+        fixture::ImageAlbum album;
+        fixture::MessageScript messages;
+        const int row = album.add_photo(QStringLiteral("card.jpg"), picture);
+        const QString path = album.album() + QStringLiteral("photos/card.jpg");
+        VIC2_ELEMENT *element = archive_row(1, row);
+        element->path_kind = path_kind_other_removable;
+        element->file_path = path; // kept whole: found as it stands
+        element->second_date = file_date(path);
+        if (!same_date)
+            element->second_date.time_seconds = (element->second_date.time_seconds + 60) % 86400;
+        if (!present)
+            QFile::remove(path);
+        messages.answer(answer);
+        QCOMPARE(check_other_drive_file(1, row, true), check);
+        QCOMPARE(messages.texts().size(), questions);
+        messages.clear();
+        messages.answer(answer);
+        ImageView view;
+        QCOMPARE(show_photo_row_image(row, &view, fit_none), shown);
+        if (!shown)
+            QCOMPARE(view.load_error(), check == 2 ? PictureError::other_disk : PictureError::missing);
+
+        // Without the question a differing date counts as another disk.
+        if (!same_date)
+            QCOMPARE(check_other_drive_file(1, row, false), 2);
+
+        // The small-photo maker is never held up by the question.
+        messages.clear();
+        write_small_photo_from_file(row);
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(QFile::exists(row_small_photo_path(1, row)), present);
+    }
+
+    void notOnOtherDrive()
+    {
+        fixture::ImageAlbum album;
+        const int row = album.add_photo(QStringLiteral("p.jpg"), picture);
+        QCOMPARE(check_other_drive_file(1, row, true), 0);
     }
 
     void itemImages()
