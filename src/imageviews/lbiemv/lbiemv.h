@@ -1,0 +1,327 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "model/listbox.h"
+
+class QFrame;
+class QLabel;
+class QToolButton;
+class QButtonGroup;
+class ThumbnailView;
+struct VIC2_BASE;
+
+class LbiemvListBox;
+class LbiemvSplitter;
+
+// Control numbers: the digits after the widget's name prefix in each control's object name.
+constexpr int lbiemv_panel = 1;
+constexpr int lbiemv_list_box = 2;
+constexpr int lbiemv_splitter = 3;
+constexpr int lbiemv_thumbnails = 4;
+constexpr int lbiemv_toolbar = 5;
+constexpr int lbiemv_button_panel = 6;
+constexpr int lbiemv_first_button = 7; // 7..14: the toolbar buttons, which send view commands 7..14
+constexpr int lbiemv_last_button = 14;
+constexpr int lbiemv_caption_panel = 15;
+constexpr int lbiemv_caption_label = 16;
+
+// View commands (the toolbar buttons send 7..14).
+constexpr int view_list_only = 7;
+constexpr int view_list_and_pictures = 8;
+constexpr int view_pictures_only = 9;
+constexpr int view_smaller = 10;
+constexpr int view_standard_size = 11;
+constexpr int view_larger = 12;
+constexpr int view_information_on = 13;
+constexpr int view_information_off = 14;
+
+// The control number of a widget of an LBIEMV: the digits after the first character of its
+// object name when its second character is a digit; 0 otherwise.
+int lbiemv_control_number(const QObject *control);
+
+// The options of LBIEMV::create, in the order the owners give them.
+struct LbiemvOptions
+{
+    int button_group = 0;                 // exclusive group of the mode buttons 7..9; 13 and 14 take the next
+    int show_list_and_pictures_button = 1;
+    int show_information_buttons = 0;
+    int hint_mode = 0;                    // what the caption shows for the entry under the mouse
+    int vertical_toolbar_side = 0;        // 0 across the top or bottom; 1 at the left; other values at the right
+    int toolbar_at_bottom = 0;
+    int double_click_opens = 0;           // a double click opens the quick viewer
+    int prefix_mode = 0;                  // lines start with "[+]" or five spaces instead of one space
+    int list_border = 0;
+    int colour_scheme = 0;                // set_text_colours
+    int list_placement = 0;               // 0 left, 1..99 right, 100 and more at the bottom
+    int multi_select = 0;
+    int list_drag = 0;                    // list lines can be dragged (automatic drag mode)
+    int thumbnail_size = 0;               // 0: 140
+    std::function<void()> fill_callback;  // kept for the owner; the widget never calls it
+    int wait_texts = 1;                   // long fills show the wait window
+};
+
+// The list widget of nearly every window: one ordered set of entries shown twice, as text lines
+// and as thumbnails, side by side on one panel under a small toolbar. An entry is either a row
+// of the current archive (list number and row index) or a free file (list 0) known by its path.
+//
+// The owner keeps the widget, creates it once inside one of its panels (the widget then fills
+// that panel and follows its size), fills it from a LIST_BOX or entry by entry, and reads back
+// the current entry, the marked entries or the whole set. The widget handles the mouse and keys
+// of its list, thumbnails and buttons itself and then tells the owner through its signals, so
+// that the owner's own work runs after the widget's.
+//
+// Operations on a widget that is not created do nothing and answer 0, -1, false or an empty text;
+// invalid entry indexes are ignored.
+class LBIEMV : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using ClickCallback = std::function<void(int list, int row, const QString &path)>;
+
+    LBIEMV();
+    ~LBIEMV() override;
+    LBIEMV(const LBIEMV &) = delete;
+    LBIEMV &operator=(const LBIEMV &) = delete;
+
+    // ---- Controls (made by create; the widget itself is the panel, control 1)
+    QPointer<QWidget> parent_panel; // the owner's panel; set = created
+    QFrame *caption_panel = nullptr;
+    QFrame *toolbar = nullptr;
+    QFrame *button_panel = nullptr;
+    QWidget *top_spacer = nullptr; // only with the toolbar at the bottom
+    QFrame *bevel = nullptr;       // only when bevel_wanted was set before create
+    LbiemvSplitter *splitter = nullptr;
+    LbiemvListBox *list_box = nullptr;
+    ThumbnailView *thumbnail_view = nullptr;
+    QLabel *caption_label = nullptr;
+    std::array<QToolButton *, 8> buttons {}; // buttons 7..14 at 0..7
+
+    // ---- State
+    VIC2_BASE *archive = nullptr; // the archive the entries refer to
+    int thumbnails_built = 0;
+    int current = -1; // the entry last made current
+    int all_loaded = 0;
+    int view_mode = 0; // 0 list only, 1 list and pictures, 2 pictures only
+    int list_width = 0;
+    int prefix_mode = 0;
+    int hint_mode = 0; // 0 nothing, 1 file name, 2 title, 3 and 5 title with date (5: no caption on selection)
+    int keep_caption = 0;
+    int viewer_flag = 0; // the quick viewer opens without its button panel
+    int hovered_index = -1;
+    int multi_select = 0;
+    int wait_texts = 1;
+    int pictures_shown = 0;
+    int info_on_selection = 0;
+    int toolbar_side = 0;
+    int toolbar_at_bottom = 0;
+    int list_placement = 0;
+    int list_height = 0;
+    int click_mode = 0; // 0 none, 1 information window, 2 owner call-back, 3 switch information on selection
+    std::vector<QString> paths; // per entry: the file path, its case kept
+    std::vector<int> loaded;
+    std::vector<int> marks;
+    std::vector<int> lists;
+    std::vector<int> rows;
+    int selected_index = -1;
+    int entry_count = 0;
+    int thumbnail_count = 0;
+    int widest_line = 0;
+    int double_click_opens = 0;
+    int list_drag = 0;
+    int free_count = 0;
+    int thumbnail_size = 140;
+    int default_thumbnail_size = 140;
+    int size_buttons_shown = 0;
+    int button_group = 0;
+    int list_columns = 0; // the list's columns: 0 one column
+    QString caption_text;
+    QString name_prefix;
+    std::function<void()> fill_callback;
+    ClickCallback click_callback;
+    QPointer<QWidget> owner_form;
+    int bevel_wanted = 0;
+    int timer_count = 0; // the entry count as the heartbeat sees it; 0 skips the widget
+
+    // ---- Creation and lifetime
+    void create(QWidget *parent, const QString &prefix, const LbiemvOptions &options);
+    void create_simple(QWidget *parent, const QString &prefix, int double_click_opens, int prefix_mode,
+                       int multi_select);
+    bool is_created() const { return !parent_panel.isNull(); }
+    void clear();
+    void reset(VIC2_BASE *with_archive);
+    void clear_if_empty();
+    void move_to_panel(QWidget *panel);
+    void share_form_key_handler(QWidget *form);
+
+    // ---- Entries
+    int fill_from_list_box(const LIST_BOX &box, int make_thumbnails);
+    int fill_from_list_box_with_callback(const LIST_BOX &box, int make_thumbnails, std::function<void()> callback);
+    int add_entry(const QString &text, int list, int row, const QString &path, int load_now);
+    int add_item_ex(int list, int row, int load_now);
+    int add_item(int list, int row);
+    void set_entry(int index, int list, int row, const QString &path);
+    void set_entry_item(int index, int list, int row);
+    void set_current_item(int list, int row);
+    void set_entry_text(int index, const QString &text);
+    void set_current_entry_text(const QString &text);
+    bool set_line_text(int index, const QString &text);
+    int delete_entry(int index);
+    int remove_item_entry(int list, int row);
+    int remove_file_entry(const QString &path);
+    int remove_current_entry();
+    int remove_current_deleted_item();
+    int on_item_deleted(int list, int row, int delete_flag);
+    int count();
+    int free_entry_count() const { return free_count; }
+    int reference_count() { return count() - free_count; }
+    int find_item(int list, int row, int select_mode);
+    int find_path(const QString &path, int select);
+    int entry_at(int index, int &list, int &row, QString &path) const;
+    int entry_item_at(int index, int &list, int &row) const;
+    QString entry_name(int index) const;
+    QString entry_text(int index);
+    QString current_entry_text();
+    QString line_text(int index) const;
+    QString control_name(int which) const;
+    int to_list_box_ex(LIST_BOX &box, int references_only) const;
+    int to_list_box(LIST_BOX &box) const { return to_list_box_ex(box, 0); }
+    int item_indexes(std::vector<int> &indexes) const;
+    void copy_entries_to(LBIEMV &target, int expand);
+    void swap_entries(int a, int b, int select, int centre);
+    void move_entry(int index, int target);
+
+    // ---- View modes, layout and configuration
+    void apply_view_command(int command);
+    void run_view_command(int command) { apply_view_command(command); }
+    int configure(int command, int index, int value);
+    void apply_layout();
+    void set_list_width(int mode, int tenths);
+    void set_list_columns(int n);
+    void apply_thumb_size();
+    void update_thumb_size();
+    void init_thumb_size(int size);
+    void want_thumbnails() { pictures_shown = 1; }
+    void want_list_only() { pictures_shown = 0; }
+    void hide_tool_buttons();
+    void set_info_on_selection(int mode);
+    void set_list_drag_mode(int manual);
+    void set_text_colours(int scheme);
+    void set_caption(const QString &text);
+    void set_caption_font(int size, const QColor &colour);
+    void show_message_label(const QString &text, int font_size);
+    void apply_hint_setting();
+    void apply_balance_rule(double threshold);
+
+    // ---- Selection and marks
+    bool select_entry(int index);
+    bool select_first();
+    bool select_last();
+    bool select_none();
+    int reselect_current();
+    int current_index();
+    int current_entry(int &list, int &row, QString &text);
+    int current_item(int &list, int &row);
+    int current_index_and_item(int &list, int &row);
+    int marked_count();
+    int mark_entry(int index, bool clear_first);
+    int add_mark(int index) { return mark_entry(index, false); }
+    int unmark_entry(int index);
+    int is_marked(int index) const;
+    int set_all_marks(bool on);
+    int mark_all() { return set_all_marks(true); }
+    void unmark_all() { set_all_marks(false); }
+    int mark_by_kind(int references);
+    int copy_list_selection_to_marks();
+    int copy_thumb_selection_to_marks();
+    int sync_marks_from_list();
+    int collect_marked(LIST_BOX &box, std::vector<QString> &texts, int mode) const;
+
+    // ---- Mouse and navigation
+    bool on_click(QObject *sender);
+    void on_double_click(QObject *sender);
+    bool on_mouse_down(QObject *sender, Qt::MouseButton button, int x, int y);
+    void handle_mouse_move(QObject *sender, Qt::KeyboardModifiers shift, int x, int y);
+    void handle_mouse_move_xy(QObject *sender, int x, int y) { handle_mouse_move(sender, {}, x, y); }
+    bool entry_under_mouse(QObject *sender, Qt::KeyboardModifiers shift, int x, int y, int &list, int &row,
+                           int &index);
+    void set_click_mode(int mode, ClickCallback callback);
+    void set_viewer_flag(int value) { viewer_flag = value; }
+    void before_mouse_action() {}
+    void update_nav_buttons(QWidget *first, QWidget *previous, QWidget *next, QWidget *last);
+    int navigate(QWidget *first, QWidget *previous, QWidget *next, QWidget *last, int command);
+
+    // ---- Thumbnails
+    void build_thumbnails();
+    void append_thumbnail(int load_now);
+    void load_thumbnail(int index);
+    void load_current_thumbnail();
+    void reload_thumbnail(int index);
+    void refresh_current_thumbnail() { reload_thumbnail(current); }
+    int load_visible_thumbnails();
+
+signals:
+    // Sent after the widget has handled the event itself.
+    void clicked(QObject *sender, bool entry_selected);
+    void double_clicked(QObject *sender);
+    void mouse_pressed(QObject *sender, Qt::MouseButton button, int x, int y, bool selection_moved);
+    void mouse_released(QObject *sender, Qt::MouseButton button, int x, int y);
+    void mouse_moved(QObject *sender, int x, int y);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool valid(int index) const { return index >= 0 && index < int(lists.size()); }
+    void reset_fields();
+    void build_controls(const LbiemvOptions &options);
+    void make_thumbnail_view();
+    void place_buttons();
+    void arrange_controls();
+    void fill_parent();
+    QString line_prefix(int list) const;
+    QString entry_title(int index) const;
+    void set_view_mode(int mode);
+    void set_button_down(int number);
+    void refresh_caption();
+    void set_hover_caption(const QString &text);
+    bool after_selection_step(int number);
+    void show_current_information();
+    void measure_line(const QString &line);
+    void cut_entries(int keep);
+    bool list_shown() const;
+    bool thumbnails_shown() const;
+    void handle_list_click();
+    void connect_controls();
+    int count_marks() const;
+    void go_to_entry(int index);
+
+    enum class ListAlign { client, left, right, bottom };
+    ListAlign list_align = ListAlign::client;
+    QString parent_hint; // the owner panel's own hint, kept while hints are switched off
+};
+
+// Every created widget, for the heartbeat and the hint switch. A widget leaves it when it is
+// destroyed.
+extern std::vector<LBIEMV *> lbiemv_registry;
+int register_lbiemv(LBIEMV *widget); // unless present; returns the registry size
+
+// One lazy-loading pass of every registered widget that has entries: the heartbeat's step.
+void lbiemv_timer_step();
+// LBIEMV::apply_hint_setting on every registered widget (after F11 switched the hints).
+void apply_hint_setting_to_all_lbiemv();
+// Called when several editor windows close; there is nothing to do.
+void lbiemv_form_close_hook();
+
+// Adds the photos that stand for a row: the pages of a multi-page photo (with_row: the row
+// first), another photo row itself, or another row's main photo; returns the widget's count.
+int add_item_photos_to_lbiemv(int list, int row, int with_row, LBIEMV &widget);

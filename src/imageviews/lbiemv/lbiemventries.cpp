@@ -1,0 +1,554 @@
+#include "imageviews/lbiemv/lbiemv.h"
+
+#include <QListWidget>
+
+#include <utility>
+
+#include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "imageviews/thumbnailview.h"
+#include "imageviews/thumbnailviewtools.h"
+#include "model/accessors.h"
+#include "model/archiverecords.h"
+#include "model/listoperations.h"
+#include "model/messagebox.h"
+#include "model/textutils.h"
+#include "model/waitcursor.h"
+#include "model/waitwindow.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "services/heartbeatstate.h"
+#include "services/listboxselection.h"
+#include "services/textwidth.h"
+#include "storage/filekinds.h"
+#include "storage/pathtexts.h"
+
+namespace {
+
+constexpr int widest_line_limit = 250;
+
+bool is_free(int list)
+{
+    return list <= 0;
+}
+
+const VIC2_ELEMENT *row_of(const VIC2_BASE *archive, int list, int row)
+{
+    if (!archive || !archive->row_exists(list, row) || row >= archive->lists[list].rows.size())
+        return nullptr;
+    return &archive->lists[list].rows[row];
+}
+
+QString path_key(const QString &path)
+{
+    return normalize_path(path);
+}
+
+} // namespace
+
+QString LBIEMV::line_prefix(int list) const
+{
+    if (prefix_mode)
+        return list >= 1 ? QStringLiteral("[+]") : QStringLiteral("     ");
+    return QStringLiteral(" ");
+}
+
+QString LBIEMV::entry_title(int index) const
+{
+    if (!valid(index))
+        return {};
+    if (is_free(lists[index]))
+        return file_name_of_path(paths[index]);
+    const VIC2_ELEMENT *element = row_of(archive, lists[index], rows[index]);
+    return element ? element->title : QString();
+}
+
+void LBIEMV::measure_line(const QString &line)
+{
+    if (widest_line >= widest_line_limit)
+        return;
+    const int width = text_width_of(line, list_box->font());
+    if (width > widest_line) {
+        widest_line = std::min(width, widest_line_limit);
+        set_list_columns(0);
+    }
+}
+
+int LBIEMV::fill_from_list_box(const LIST_BOX &box, int make_thumbnails)
+{
+    return fill_from_list_box_with_callback(box, make_thumbnails, nullptr);
+}
+
+int LBIEMV::fill_from_list_box_with_callback(const LIST_BOX &box, int make_thumbnails,
+                                             std::function<void()> callback)
+{
+    if (!is_created())
+        return 0;
+    push_timer_state(timer_slot_lbiemv_fill);
+    {
+        CursorWait wait;
+        reset(nullptr);
+        hide();
+        fill_callback = std::move(callback);
+        const int n = box.count();
+        if (wait_texts && (make_thumbnails || n > 200))
+            show_list_building_wait(n);
+        thumbnail_view->store_type = ThumbnailView::StoreType::thumb;
+        for (int i = 0; i < n; ++i) {
+            const int list = box.list_at(i);
+            const int row = box.item_at(i);
+            const VIC2_ELEMENT *element = row_of(archive, list, row);
+            add_entry(element ? element->title : QString(), list, row, QString(), 0);
+        }
+        if (make_thumbnails)
+            build_thumbnails();
+        apply_view_command(view_list_only);
+        select_entry(0);
+        apply_thumb_size();
+        show();
+        update();
+    }
+    pop_timer_state(timer_slot_lbiemv_fill);
+    close_wait();
+    // After an Esc while the pictures were made, fewer entries than asked for are left.
+    return count();
+}
+
+int LBIEMV::add_entry(const QString &text, int list, int row, const QString &path, int load_now)
+{
+    if (!is_created())
+        return 0;
+    const QString line = line_prefix(list) + text;
+    list_box->addItem(line);
+    QString stored = path;
+    if (stored.isEmpty() && list > 0 && archive)
+        stored = archive->full_file_path(list, row);
+    paths.push_back(clean_path(stored));
+    lists.push_back(list);
+    marks.push_back(0);
+    rows.push_back(row);
+    loaded.push_back(0);
+    if (is_free(list))
+        ++free_count;
+    count();
+    measure_line(line);
+    if (load_now) {
+        const int before = thumbnail_count;
+        if (thumbnails_built)
+            append_thumbnail(1);
+        select_entry(before);
+    } else if (thumbnails_built) {
+        append_thumbnail(0);
+        // A picture that is still to come: the loader must look again.
+        all_loaded = 0;
+    }
+    // Pictures wanted keeps the pictures-only view; none wanted is the list alone.
+    if (!pictures_shown)
+        view_mode = 0;
+    else if (view_mode == 0)
+        view_mode = 1;
+    button_panel->show();
+    if (entry_count > 0)
+        show();
+    return entry_count;
+}
+
+int LBIEMV::add_item_ex(int list, int row, int load_now)
+{
+    if (!is_created())
+        return 0;
+    const VIC2_ELEMENT *element = row_of(archive, list, row);
+    const QString path = list >= 1 && list <= 5 && archive ? archive->full_file_path(list, row) : QString();
+    return add_entry(element ? element->title : QString(), list, row, path, load_now);
+}
+
+int LBIEMV::add_item(int list, int row)
+{
+    return add_item_ex(list, row, 1);
+}
+
+int add_item_photos_to_lbiemv(int list, int row, int with_row, LBIEMV &widget)
+{
+    if (list == 1) {
+        std::vector<int> pages;
+        if (photo_page_count(list, row) > 0) {
+            collect_photo_pages(list, row, with_row != 0, pages);
+            for (const int page : pages)
+                widget.add_item(1, page);
+        } else {
+            widget.add_item(1, row);
+        }
+    } else {
+        const int photo = row_main_photo(list, row);
+        if (photo >= 0)
+            widget.add_item(1, photo);
+    }
+    return widget.count();
+}
+
+void LBIEMV::set_entry(int index, int list, int row, const QString &path)
+{
+    if (!is_created() || !valid(index))
+        return;
+    if (!is_free(lists[index]) && is_free(list))
+        ++free_count;
+    else if (is_free(lists[index]) && !is_free(list))
+        --free_count;
+    lists[index] = list;
+    rows[index] = row;
+    const bool keep_path = path == QStringLiteral(" ");
+    if (!keep_path) {
+        QString stored = path;
+        if (stored.isEmpty() && !is_free(list) && archive)
+            stored = archive->main_photo_path(list, row);
+        paths[index] = clean_path(stored);
+    }
+    const bool has_picture = thumbnails_built && index < thumbnail_view->image_count();
+    if (!path.isEmpty() && !keep_path && has_picture) {
+        if (!is_free(list) && archive) {
+            thumbnail_view->set_image_file_name(index, archive->small_photo_path(list, row));
+            const QString picture = list == 1 ? paths[index] : archive->main_photo_path(list, row);
+            if (archive->small_photo_viewable(list, row))
+                set_thumbnail_from_file(index, thumbnail_view, picture, archive->photo_is_coded(list, row) != 0);
+            else
+                thumbnail_view->set_image(index, QImage());
+        } else {
+            thumbnail_view->set_image_file_name(index, paths[index]);
+            set_thumbnail_by_file_kind(index, thumbnail_view, paths[index]);
+        }
+    }
+    const QString title = is_free(list) ? file_name_of_path(paths[index]) : entry_title(index);
+    set_line_text(index, line_prefix(list) + title);
+    if (loaded[index])
+        load_thumbnail(index);
+    refresh_caption();
+}
+
+void LBIEMV::set_entry_item(int index, int list, int row)
+{
+    if (!is_created() || !valid(index))
+        return;
+    if (list != 0) {
+        if (archive)
+            paths[index] = clean_path(archive->full_file_path(list, row));
+        set_entry(index, list, row, paths[index]);
+    } else {
+        set_entry(index, list, row, paths[index]);
+    }
+}
+
+void LBIEMV::set_current_item(int list, int row)
+{
+    set_entry_item(current, list, row);
+}
+
+void LBIEMV::set_entry_text(int index, const QString &text)
+{
+    if (!is_created() || !valid(index))
+        return;
+    set_line_text(index, line_prefix(lists[index]) + text);
+}
+
+void LBIEMV::set_current_entry_text(const QString &text)
+{
+    set_entry_text(current, text);
+}
+
+bool LBIEMV::set_line_text(int index, const QString &text)
+{
+    if (!is_created() || index < 0 || index >= list_box->count())
+        return false;
+    // The line keeps its selection: only its text changes.
+    list_box->item(index)->setText(text);
+    return true;
+}
+
+int LBIEMV::delete_entry(int index)
+{
+    if (!is_created() || !valid(index))
+        return count();
+    const int old_count = int(lists.size());
+    const int old_current = current;
+    if (thumbnails_built && index < thumbnail_view->image_count())
+        thumbnail_view->remove_image(index);
+    delete list_box->takeItem(index);
+    if (is_free(lists[index]))
+        --free_count;
+    paths.erase(paths.begin() + index);
+    loaded.erase(loaded.begin() + index);
+    marks.erase(marks.begin() + index);
+    lists.erase(lists.begin() + index);
+    rows.erase(rows.begin() + index);
+    count();
+    thumbnail_count = thumbnail_view->image_count();
+    if (old_current >= 0 && old_current < old_count - 1) {
+        select_entry(index);
+    } else if (old_current == index) {
+        current = -1;
+        set_list_box_item_index(list_box, -1);
+    } else {
+        current = list_box->currentRow();
+    }
+    if (thumbnails_built)
+        load_visible_thumbnails();
+    refresh_caption();
+    if (entry_count == 0)
+        clear();
+    return entry_count;
+}
+
+int LBIEMV::remove_item_entry(int list, int row)
+{
+    const int index = find_item(list, row, 0);
+    if (index >= 0)
+        delete_entry(index);
+    return count();
+}
+
+int LBIEMV::remove_file_entry(const QString &path)
+{
+    const int index = find_path(path, 0);
+    if (index >= 0)
+        delete_entry(index);
+    return count();
+}
+
+int LBIEMV::remove_current_entry()
+{
+    if (is_created() && valid(current))
+        delete_entry(current);
+    return count();
+}
+
+int LBIEMV::remove_current_deleted_item()
+{
+    if (!is_created() || !valid(current))
+        return count();
+    const int list = lists[current];
+    const int row = rows[current];
+    if (list > 0) {
+        for (int i = 0; i < int(lists.size()); ++i) {
+            if (i == current || lists[i] != list)
+                continue;
+            if (rows[i] == row)
+                set_entry_item(i, 0, row); // another entry of the deleted row: only its file is left
+            else if (rows[i] > row)
+                --rows[i];
+        }
+    }
+    delete_entry(current);
+    return count();
+}
+
+int LBIEMV::on_item_deleted(int list, int row, int delete_flag)
+{
+    if (!is_created())
+        return -1;
+    const int first = find_item(list, row, 0);
+    // Every entry of the deleted row loses its row (not only the first one, which would leave
+    // the others pointing at the row that moved into its place).
+    std::vector<int> of_row;
+    for (int i = 0; i < int(lists.size()); ++i)
+        if (lists[i] == list && rows[i] == row)
+            of_row.push_back(i);
+    for (const int i : of_row)
+        set_entry_item(i, 0, rows[i]);
+    for (int i = 0; i < int(lists.size()); ++i)
+        if (lists[i] == list && rows[i] > row)
+            --rows[i];
+    if (delete_flag)
+        for (auto it = of_row.rbegin(); it != of_row.rend(); ++it)
+            delete_entry(*it);
+    return first;
+}
+
+int LBIEMV::count()
+{
+    entry_count = int(lists.size());
+    timer_count = entry_count;
+    return entry_count;
+}
+
+int LBIEMV::find_item(int list, int row, int select_mode)
+{
+    int found = -1;
+    for (int i = 0; i < int(lists.size()); ++i) {
+        if (lists[i] == list && rows[i] == row) {
+            found = i;
+            break;
+        }
+    }
+    if ((select_mode == 1 && found >= 0) || select_mode == 2)
+        select_entry(found);
+    return found;
+}
+
+int LBIEMV::find_path(const QString &path, int select)
+{
+    if (!is_created())
+        return -1;
+    const QString key = path_key(path);
+    for (int i = 0; i < int(paths.size()); ++i) {
+        if (path_key(paths[i]) == key) {
+            if (select)
+                select_entry(i);
+            return i;
+        }
+    }
+    return -1;
+}
+
+int LBIEMV::entry_at(int index, int &list, int &row, QString &path) const
+{
+    if (!valid(index))
+        return 0;
+    list = lists[index];
+    row = rows[index];
+    path = paths[index];
+    return is_free(list) ? 2 : 1;
+}
+
+int LBIEMV::entry_item_at(int index, int &list, int &row) const
+{
+    QString path;
+    return entry_at(index, list, row, path);
+}
+
+QString LBIEMV::entry_name(int index) const
+{
+    return entry_title(index);
+}
+
+QString LBIEMV::entry_text(int index)
+{
+    if (!valid(index))
+        return {};
+    if (paths[index].isEmpty() && !is_free(lists[index]) && archive)
+        paths[index] = clean_path(archive->full_file_path(lists[index], rows[index]));
+    return paths[index];
+}
+
+QString LBIEMV::current_entry_text()
+{
+    return entry_text(current);
+}
+
+QString LBIEMV::line_text(int index) const
+{
+    if (!is_created() || index < 0 || index >= list_box->count())
+        return {};
+    return list_box->item(index)->text();
+}
+
+QString LBIEMV::control_name(int which) const
+{
+    if (!is_created())
+        return {};
+    if (which == 0)
+        return list_box->objectName();
+    if (which == 1)
+        return thumbnail_view->objectName();
+    return {};
+}
+
+int LBIEMV::to_list_box_ex(LIST_BOX &box, int references_only) const
+{
+    box.clear();
+    for (int i = 0; i < int(lists.size()); ++i)
+        if (!references_only || !is_free(lists[i]))
+            box.add(lists[i], rows[i]);
+    return box.count();
+}
+
+int LBIEMV::item_indexes(std::vector<int> &indexes) const
+{
+    indexes.assign(rows.begin(), rows.end());
+    return int(indexes.size());
+}
+
+void LBIEMV::copy_entries_to(LBIEMV &target, int expand)
+{
+    if (!target.is_created())
+        return;
+    target.clear();
+    const int source_current = current;
+    int target_of_current = -1;
+    for (int i = 0; i < int(lists.size()); ++i) {
+        const int list = lists[i];
+        const int row = rows[i];
+        const QString path = paths[i];
+        // The target puts its own prefix before the text.
+        QString text = line_text(i);
+        const QString prefix = line_prefix(list);
+        if (text.startsWith(prefix))
+            text = text.mid(prefix.size());
+        const int before = target.count();
+        if (!expand) {
+            target.add_entry(text, list, row, path, 0);
+        } else if (list == 1) {
+            target.add_entry(text, list, row, path, 0);
+            if (archive && archive->multipage_page_count(1, row) > 0) {
+                const int pages = archive->reference_count(1, row, 1);
+                for (int p = 0; p < pages; ++p)
+                    target.add_item(1, archive->reference_at(1, row, 1, p));
+            }
+        } else if (is_free(list)) {
+            if (file_kind_of_path(path) == 1)
+                target.add_entry(text, list, row, path, 0);
+        } else if (archive) {
+            const int photo = archive->main_photo(list, row);
+            if (photo >= 0)
+                target.add_entry(text, 1, photo, archive->main_photo_path(list, row), 0);
+        }
+        if (i == source_current && target.count() > before)
+            target_of_current = before;
+    }
+    if (target_of_current >= 0)
+        target.select_entry(target_of_current);
+    target.count();
+}
+
+void LBIEMV::swap_entries(int a, int b, int select, int centre)
+{
+    if (!is_created() || !valid(a) || !valid(b) || a == b)
+        return;
+    if (thumbnails_built) {
+        if (a >= thumbnail_count || b >= thumbnail_count) {
+            show_message(t_peremeschenie_izobrazhenij_v_polnom_spiske_ssylok);
+            return;
+        }
+        thumbnail_view->swap_images(a, b);
+    }
+    std::swap(paths[a], paths[b]);
+    std::swap(loaded[a], loaded[b]);
+    std::swap(marks[a], marks[b]);
+    std::swap(lists[a], lists[b]);
+    std::swap(rows[a], rows[b]);
+    QListWidgetItem *line_a = list_box->item(a);
+    QListWidgetItem *line_b = list_box->item(b);
+    const QString text_a = line_a->text();
+    const bool selected_a = line_a->isSelected();
+    line_a->setText(line_b->text());
+    line_a->setSelected(line_b->isSelected());
+    line_b->setText(text_a);
+    line_b->setSelected(selected_a);
+    if (select)
+        select_entry(b);
+    if (centre)
+        center_current_thumbnail(thumbnail_view);
+}
+
+void LBIEMV::move_entry(int index, int target)
+{
+    if (!is_created() || !valid(index))
+        return;
+    if (target == -2 || target == -1) {
+        CursorWait wait;
+        if (target == -2)
+            for (int i = index; i < int(lists.size()) - 1; ++i)
+                swap_entries(i, i + 1, 1, 0);
+        else
+            for (int i = index; i > 0; --i)
+                swap_entries(i, i - 1, 1, 0);
+        return;
+    }
+    swap_entries(index, target, 1, 0);
+}

@@ -1,0 +1,225 @@
+#include "imageviews/thumbnailset.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "imageviews/thumbnailslots.h"
+#include "imageviews/thumbnailview.h"
+#include "imageviews/thumbnailviewtools.h"
+#include "imageviews/thumbnailwaittexts.h"
+#include "model/accessors.h"
+#include "model/messagebox.h"
+#include "model/waitcursor.h"
+#include "model/waitwindow.h"
+#include "services/fonts.h"
+#include "services/heartbeatstate.h"
+
+int viewer_thumbnail_size = 140;
+IEMV_STD standard_thumbnail_set;
+
+namespace {
+
+constexpr int standard_size = 140;
+constexpr int progress_wait_above = 297;
+constexpr int progress_step = 100;
+constexpr int load_all_below = 50;
+constexpr int visible_loads_per_pass = 15;
+constexpr int loading_interval = 120;
+constexpr int caption_gap = 17;
+
+bool file_exists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+void set_text_fonts(ThumbnailView *view, int size)
+{
+    QFont font(program_font_family);
+    set_font_height(font, font_height_for_size(size));
+    view->look.top_text_font = font;
+    view->look.info_text_font = font;
+}
+
+} // namespace
+
+IEMV_STD::IEMV_STD()
+{
+    reset();
+}
+
+IEMV_STD::~IEMV_STD()
+{
+    reset();
+}
+
+void IEMV_STD::reset()
+{
+    view = nullptr;
+    done = 0;
+    selected = 0;
+    cursor = 0;
+    count = 0;
+    current_list = 0;
+    current_row = 0;
+    work_path.clear();
+    rows.clear();
+    titles.clear();
+    date_texts.clear();
+    loaded.clear();
+}
+
+int IEMV_STD::fill(ThumbnailView *target, const LIST_BOX &set, int standard)
+{
+    reset();
+    view = target;
+    if (!view)
+        return 0;
+    view->clear();
+    rows = set;
+    count = set.count();
+    done = 0;
+    set_text_fonts(view, 9);
+    view->store_type = ThumbnailView::StoreType::thumb;
+    const int side = standard ? standard_size : viewer_thumbnail_size;
+    view->look.thumb_width = side;
+    view->look.thumb_height = side;
+    const bool progress = count > progress_wait_above;
+    if (progress)
+        show_wait(picture_set_wait_text(count));
+    suppress_idle_polling(true);
+    const int total = count;
+    for (int i = 0; i < total; ++i) {
+        view->append_image();
+        loaded.push_back(0);
+        rows.get_at(i, current_list, current_row);
+        titles.push_back(row_title(current_list, current_row));
+        date_texts.push_back(row_date_text(current_list, current_row, false));
+        cursor = i;
+        if (progress && (i + 1) % progress_step == 0) {
+            const int percent = int(double(i) / total * 100 + 0.5);
+            if (update_wait(QString::number(i), 0, percent) == 2) {
+                const int kept = i + 1;
+                show_message(interrupted_loading_text(kept, total));
+                count = kept;
+                rows.list_numbers.resize(kept);
+                rows.row_indexes.resize(kept);
+                if (rows.current_index >= kept)
+                    rows.current_index = -1;
+                break;
+            }
+        }
+    }
+    suppress_idle_polling(false);
+    set_thumb_size(view->look.thumb_width);
+    close_wait();
+    return count;
+}
+
+int IEMV_STD::load_thumbnail(int index)
+{
+    if (index < 0 || index >= count || index >= int(loaded.size()))
+        return 1;
+    if (loaded[index])
+        return 1;
+    loaded[index] = 1;
+    rows.get_at(index, current_list, current_row);
+    if (current_list <= 0 || current_row < 0)
+        return 1;
+    work_path = row_small_photo_path(current_list, current_row);
+    if (!file_exists(work_path))
+        work_path = row_main_photo_path(current_list, current_row);
+    if (!file_exists(work_path)) {
+        work_path.clear();
+        return 0;
+    }
+    set_thumbnail_from_file(index, view.data(), work_path, row_photo_is_secret(current_list, current_row) != 0);
+    return 1;
+}
+
+int IEMV_STD::load_visible_thumbnails()
+{
+    if (!view || done || count == 0)
+        return 1;
+    int made = 0;
+    {
+        CursorWait wait;
+        for (int i = 0; i < count; ++i) {
+            if (loaded[i] || view->image_visibility(i) == 0)
+                continue;
+            load_thumbnail(i);
+            if (++made >= visible_loads_per_pass)
+                break;
+        }
+    }
+    if (made == 0 && std::all_of(loaded.begin(), loaded.end(), [](int l) { return l != 0; }))
+        done = 1;
+    if (made > 0)
+        refresh_thumbnail_view(view.data());
+    if (!done)
+        set_timer_mode(loading_interval);
+    return done;
+}
+
+int IEMV_STD::load_pending_thumbnails()
+{
+    if (!view || done || count == 0)
+        return 1;
+    // Thumbnails of a view nobody sees wait until it shows again; meanwhile the heartbeat is free.
+    if (!view->isVisible())
+        return 1;
+    set_timer_mode(loading_interval);
+    if (count >= load_all_below) {
+        load_visible_thumbnails();
+    } else {
+        for (int i = 0; i < count; ++i)
+            load_thumbnail(i);
+        done = 1;
+        refresh_thumbnail_view(view.data());
+    }
+    return done;
+}
+
+bool continue_thumbnail_loading()
+{
+    IEMV_STD &set = standard_thumbnail_set;
+    if (!set.view || set.done || set.count == 0 || !set.view->isVisible())
+        return false;
+    return set.load_pending_thumbnails() == 0;
+}
+
+void IEMV_STD::select_item(int index)
+{
+    if (!view)
+        return;
+    view->select_item(index < count ? index : 0);
+    selected = view->selected_item();
+}
+
+void IEMV_STD::set_thumb_size(int size)
+{
+    if (size < 0)
+        size = standard_size;
+    size = std::clamp(size, 20, 400);
+    if (!view)
+        return;
+    view->look.thumb_width = size;
+    view->look.thumb_height = size;
+    set_text_fonts(view.data(), size >= 90 ? 9 : 7);
+    show_captions(size >= 70);
+    view->update_view();
+}
+
+int IEMV_STD::show_captions(bool on)
+{
+    if (!view)
+        return count;
+    view->look.upper_gap = on ? caption_gap : 0;
+    const int n = std::min(count, view->image_count());
+    for (int i = 0; i < n; ++i) {
+        view->set_top_text(i, on && i < int(titles.size()) ? titles[i] : QString());
+        view->set_info_text(i, on && i < int(date_texts.size()) ? date_texts[i] : QString());
+    }
+    view->update_view();
+    return count;
+}

@@ -1,0 +1,594 @@
+#include "imageviews/thumbnailview.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QImage &placeholder_store()
+{
+    static QImage picture;
+    return picture;
+}
+
+QImage default_placeholder()
+{
+    QImage picture(140, 140, QImage::Format_RGB888);
+    picture.fill(QColor(200, 200, 200));
+    QPainter painter(&picture);
+    painter.setPen(QColor(170, 170, 170));
+    painter.drawRect(0, 0, 139, 139);
+    return picture;
+}
+
+QImage reduced_to(const QImage &picture, int side)
+{
+    if (side <= 0 || (picture.width() <= side && picture.height() <= side))
+        return picture;
+    return picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QRect fitted_rect(const QSize &picture, const QRect &box)
+{
+    if (picture.isEmpty() || box.isEmpty())
+        return {};
+    const QSize size = picture.scaled(box.size(), Qt::KeepAspectRatio);
+    return {box.left() + (box.width() - size.width()) / 2, box.top() + (box.height() - size.height()) / 2,
+            size.width(), size.height()};
+}
+
+} // namespace
+
+void set_thumbnail_placeholder_picture(const QImage &picture)
+{
+    placeholder_store() = picture;
+}
+
+QImage thumbnail_placeholder_picture()
+{
+    if (placeholder_store().isNull())
+        placeholder_store() = default_placeholder();
+    return placeholder_store();
+}
+
+ThumbnailView::ThumbnailView(QWidget *parent)
+    : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int ThumbnailView::append_image()
+{
+    thumbs.push_back(Thumb());
+    relayout();
+    return image_count() - 1;
+}
+
+void ThumbnailView::remove_image(int index)
+{
+    if (!valid(index))
+        return;
+    thumbs.erase(thumbs.begin() + index);
+    if (selected == index)
+        selected = -1;
+    else if (selected > index)
+        --selected;
+    relayout();
+}
+
+void ThumbnailView::swap_images(int a, int b)
+{
+    if (!valid(a) || !valid(b) || a == b)
+        return;
+    // The selection goes with the pictures.
+    std::swap(thumbs[a], thumbs[b]);
+    if (selected == a)
+        selected = b;
+    else if (selected == b)
+        selected = a;
+    viewport()->update();
+}
+
+void ThumbnailView::clear()
+{
+    thumbs.clear();
+    selected = -1;
+    verticalScrollBar()->setValue(0);
+    relayout();
+}
+
+void ThumbnailView::set_image(int index, const QImage &picture)
+{
+    if (!valid(index))
+        return;
+    Thumb &thumb = thumbs[index];
+    thumb.scaled = QPixmap();
+    if (picture.isNull()) {
+        thumb.picture = QImage();
+        thumb.state = SlotState::empty;
+    } else {
+        thumb.picture = store_type == StoreType::thumb ? reduced_to(picture, slot_picture_side()) : picture;
+        thumb.state = SlotState::picture;
+    }
+    viewport()->update();
+}
+
+void ThumbnailView::show_placeholder(int index)
+{
+    if (!valid(index))
+        return;
+    thumbs[index].picture = QImage();
+    thumbs[index].scaled = QPixmap();
+    thumbs[index].state = SlotState::placeholder;
+    viewport()->update();
+}
+
+QImage ThumbnailView::image(int index) const
+{
+    return valid(index) ? thumbs[index].picture : QImage();
+}
+
+bool ThumbnailView::shows_placeholder(int index) const
+{
+    return valid(index) && thumbs[index].state == SlotState::placeholder;
+}
+
+bool ThumbnailView::is_empty_slot(int index) const
+{
+    return valid(index) && thumbs[index].state == SlotState::empty;
+}
+
+QString ThumbnailView::image_file_name(int index) const
+{
+    return valid(index) ? thumbs[index].file_name : QString();
+}
+
+void ThumbnailView::set_image_file_name(int index, const QString &name)
+{
+    if (valid(index))
+        thumbs[index].file_name = name;
+}
+
+QString ThumbnailView::top_text(int index) const
+{
+    return valid(index) ? thumbs[index].top_text : QString();
+}
+
+void ThumbnailView::set_top_text(int index, const QString &text)
+{
+    if (!valid(index))
+        return;
+    thumbs[index].top_text = text;
+    viewport()->update();
+}
+
+QString ThumbnailView::info_text(int index) const
+{
+    return valid(index) ? thumbs[index].info_text : QString();
+}
+
+void ThumbnailView::set_info_text(int index, const QString &text)
+{
+    if (!valid(index))
+        return;
+    thumbs[index].info_text = text;
+    viewport()->update();
+}
+
+void ThumbnailView::select_item(int index)
+{
+    for (Thumb &thumb : thumbs)
+        thumb.selected = false;
+    selected = valid(index) ? index : -1;
+    if (selected >= 0)
+        thumbs[selected].selected = true;
+    viewport()->update();
+}
+
+void ThumbnailView::add_to_selection(int index)
+{
+    if (!valid(index))
+        return;
+    thumbs[index].selected = true;
+    selected = index;
+    viewport()->update();
+}
+
+void ThumbnailView::remove_from_selection(int index)
+{
+    if (!valid(index))
+        return;
+    thumbs[index].selected = false;
+    if (selected == index) {
+        const std::vector<int> left = selected_items();
+        selected = left.empty() ? -1 : left.front();
+    }
+    viewport()->update();
+}
+
+void ThumbnailView::deselect_all()
+{
+    select_item(-1);
+}
+
+bool ThumbnailView::is_selected(int index) const
+{
+    return valid(index) && thumbs[index].selected;
+}
+
+std::vector<int> ThumbnailView::selected_items() const
+{
+    std::vector<int> result;
+    for (int i = 0; i < image_count(); ++i)
+        if (thumbs[i].selected)
+            result.push_back(i);
+    return result;
+}
+
+int ThumbnailView::selection_count() const
+{
+    return int(std::count_if(thumbs.begin(), thumbs.end(), [](const Thumb &t) { return t.selected; }));
+}
+
+int ThumbnailView::columns_for(int width) const
+{
+    if (look.grid_width > 0)
+        return look.grid_width;
+    const int pitch = std::max(1, look.thumb_width + look.horizontal_border);
+    return std::max(1, (width - look.horizontal_border) / pitch);
+}
+
+int ThumbnailView::column_count() const
+{
+    return columns_for(area_size().width());
+}
+
+int ThumbnailView::cell_height() const
+{
+    return look.upper_gap + look.thumb_height + look.bottom_gap;
+}
+
+int ThumbnailView::content_height(int columns) const
+{
+    if (thumbs.empty())
+        return 0;
+    const int rows = (image_count() + columns - 1) / columns;
+    return look.vertical_border + rows * (cell_height() + look.vertical_border);
+}
+
+QSize ThumbnailView::area_size() const
+{
+    const int frame = 2 * frameWidth();
+    const int bar = bar_shown ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    return {std::max(0, width() - frame - bar), std::max(0, height() - frame)};
+}
+
+int ThumbnailView::scroll_offset() const
+{
+    return verticalScrollBar()->value();
+}
+
+void ThumbnailView::relayout()
+{
+    // The bar's place is decided here rather than by the scroll area, so that the cells are
+    // laid out the same whether or not the view has been shown yet.
+    const int frame = 2 * frameWidth();
+    const int full_width = std::max(0, width() - frame);
+    const int full_height = std::max(0, height() - frame);
+    switch (bar_mode) {
+    case ScrollBarMode::always:
+        bar_shown = true;
+        break;
+    case ScrollBarMode::never:
+        bar_shown = false;
+        break;
+    case ScrollBarMode::as_needed:
+        bar_shown = content_height(columns_for(full_width)) > full_height;
+        break;
+    }
+    setVerticalScrollBarPolicy(bar_shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const QSize area = area_size();
+    const int range = std::max(0, content_height(columns_for(area.width())) - area.height());
+    QScrollBar *bar = verticalScrollBar();
+    bar->setRange(0, range);
+    bar->setPageStep(std::max(1, area.height()));
+    bar->setSingleStep(std::max(1, (cell_height() + look.vertical_border) / 4));
+    viewport()->update();
+}
+
+void ThumbnailView::update_view()
+{
+    for (Thumb &thumb : thumbs)
+        thumb.scaled = QPixmap();
+    relayout();
+}
+
+void ThumbnailView::set_scroll_bar_mode(ScrollBarMode mode)
+{
+    bar_mode = mode;
+    relayout();
+}
+
+QRect ThumbnailView::image_rect(int index) const
+{
+    if (!valid(index))
+        return {};
+    const int columns = column_count();
+    const int column = index % columns;
+    const int row = index / columns;
+    const int x = look.horizontal_border + column * (look.thumb_width + look.horizontal_border);
+    const int y = look.vertical_border + row * (cell_height() + look.vertical_border) - scroll_offset();
+    return {x, y, look.thumb_width, cell_height()};
+}
+
+int ThumbnailView::image_at(const QPoint &point) const
+{
+    if (thumbs.empty())
+        return -1;
+    const int columns = column_count();
+    const int pitch_x = look.thumb_width + look.horizontal_border;
+    const int pitch_y = cell_height() + look.vertical_border;
+    if (pitch_x <= 0 || pitch_y <= 0)
+        return -1;
+    const int x = point.x() - look.horizontal_border;
+    const int y = point.y() + scroll_offset() - look.vertical_border;
+    if (x < 0 || y < 0)
+        return -1;
+    const int column = x / pitch_x;
+    const int row = y / pitch_y;
+    if (column >= columns)
+        return -1;
+    const int index = row * columns + column;
+    if (!valid(index) || !image_rect(index).contains(point))
+        return -1;
+    return index;
+}
+
+int ThumbnailView::image_visibility(int index) const
+{
+    if (!valid(index))
+        return 0;
+    const QRect area(QPoint(0, 0), area_size());
+    const QRect cell = image_rect(index);
+    if (area.isEmpty() || !area.intersects(cell))
+        return 0;
+    return area.contains(cell) ? 2 : 1;
+}
+
+void ThumbnailView::center_image(int index)
+{
+    if (!valid(index))
+        return;
+    const QRect cell = image_rect(index);
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(scroll_offset() + cell.center().y() - area_size().height() / 2);
+}
+
+void ThumbnailView::center_selected()
+{
+    center_image(selected);
+}
+
+void ThumbnailView::set_slot_image(int slot, const QImage &picture)
+{
+    set_image(slot, picture);
+}
+
+int ThumbnailView::slot_picture_side() const
+{
+    return store_type == StoreType::thumb ? std::max(look.thumb_width, look.thumb_height) : 0;
+}
+
+void ThumbnailView::draw_cell(QPainter &painter, int index, const QRect &cell) const
+{
+    const Thumb &thumb = thumbs[index];
+    if (thumb.selected) {
+        painter.fillRect(cell, look.selected_background);
+        painter.setPen(QPen(look.selection_colour, look.selection_width));
+        const int half = look.selection_width / 2;
+        painter.drawRect(cell.adjusted(half, half, -half - 1, -half - 1));
+    } else {
+        painter.setPen(look.thumbnail_border_colour);
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    }
+    const int inset = thumb.selected ? look.selection_width : 1;
+    const QRect box(cell.left() + inset, cell.top() + look.upper_gap + inset, cell.width() - 2 * inset,
+                    look.thumb_height - 2 * inset);
+    const QImage picture = thumb.state == SlotState::picture       ? thumb.picture
+                           : thumb.state == SlotState::placeholder ? thumbnail_placeholder_picture()
+                                                                   : QImage();
+    if (!picture.isNull()) {
+        const QRect target = fitted_rect(picture.size(), box);
+        if (thumb.state == SlotState::picture) {
+            if (thumb.scaled.size() != target.size())
+                thumb.scaled = QPixmap::fromImage(
+                    picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            painter.drawPixmap(target.topLeft(), thumb.scaled);
+        } else {
+            painter.drawImage(target, picture);
+        }
+    }
+    if (look.upper_gap > 0 && !thumb.top_text.isEmpty()) {
+        painter.setFont(look.top_text_font);
+        painter.setPen(look.top_text_colour);
+        const QRect top(cell.left() + 2, cell.top(), cell.width() - 4, look.upper_gap);
+        painter.drawText(top, Qt::AlignCenter,
+                         painter.fontMetrics().elidedText(thumb.top_text, Qt::ElideRight, top.width()));
+    }
+    if (!thumb.info_text.isEmpty()) {
+        painter.setFont(look.info_text_font);
+        const int line = painter.fontMetrics().height();
+        QRect info;
+        if (look.bottom_gap > 0) {
+            info = QRect(cell.left() + 2, box.bottom() + inset + 1, cell.width() - 4, look.bottom_gap);
+        } else {
+            info = QRect(box.left(), box.bottom() - line, box.width(), line + 1);
+            QColor strip = look.background;
+            strip.setAlpha(190);
+            painter.fillRect(info, strip);
+        }
+        painter.setPen(look.info_text_colour);
+        painter.drawText(info, Qt::AlignCenter,
+                         painter.fontMetrics().elidedText(thumb.info_text, Qt::ElideRight, info.width()));
+    }
+}
+
+void ThumbnailView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), look.background);
+    const QRect area = viewport()->rect();
+    for (int i = 0; i < image_count(); ++i) {
+        const QRect cell = image_rect(i);
+        if (cell.bottom() < area.top())
+            continue;
+        if (cell.top() > area.bottom())
+            break;
+        draw_cell(painter, i, cell);
+    }
+}
+
+void ThumbnailView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    relayout();
+}
+
+void ThumbnailView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void ThumbnailView::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint position = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        left_press_inside = true;
+        const int index = image_at(position);
+        if (index >= 0) {
+            const Qt::KeyboardModifiers modifiers = event->modifiers();
+            if (multi_selection && (modifiers & Qt::ControlModifier)) {
+                if (is_selected(index))
+                    remove_from_selection(index);
+                else
+                    add_to_selection(index);
+            } else if (multi_selection && (modifiers & Qt::ShiftModifier) && selected >= 0) {
+                move_selection_to(index, true);
+            } else {
+                select_item(index);
+            }
+        }
+    }
+    emit mouse_pressed(event->button(), event->modifiers(), position);
+}
+
+void ThumbnailView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint position = event->position().toPoint();
+    emit mouse_released(event->button(), position);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool was_inside = left_press_inside;
+    left_press_inside = false;
+    if (double_click_pending) {
+        double_click_pending = false;
+        return;
+    }
+    if (was_inside)
+        emit clicked();
+}
+
+void ThumbnailView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    const int index = image_at(event->position().toPoint());
+    if (index >= 0 && !is_selected(index))
+        select_item(index);
+    left_press_inside = true;
+    double_click_pending = true;
+    emit double_clicked();
+}
+
+void ThumbnailView::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouse_moved(event->position().toPoint());
+}
+
+void ThumbnailView::move_selection_to(int index, bool extend)
+{
+    index = std::clamp(index, 0, image_count() - 1);
+    if (extend && multi_selection && selected >= 0) {
+        const int from = std::min(selected, index);
+        const int to = std::max(selected, index);
+        for (int i = from; i <= to; ++i)
+            thumbs[i].selected = true;
+        selected = index;
+        viewport()->update();
+    } else {
+        select_item(index);
+    }
+    if (image_visibility(index) < 2)
+        center_image(index);
+}
+
+void ThumbnailView::keyPressEvent(QKeyEvent *event)
+{
+    if (thumbs.empty()) {
+        event->ignore();
+        return;
+    }
+    const int columns = column_count();
+    const int rows_per_page = std::max(1, area_size().height() / std::max(1, cell_height() + look.vertical_border));
+    const int from = selected < 0 ? 0 : selected;
+    int to;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        to = from - 1;
+        break;
+    case Qt::Key_Right:
+        to = from + 1;
+        break;
+    case Qt::Key_Up:
+        to = from - columns;
+        break;
+    case Qt::Key_Down:
+        to = from + columns;
+        break;
+    case Qt::Key_PageUp:
+        to = from - columns * rows_per_page;
+        break;
+    case Qt::Key_PageDown:
+        to = from + columns * rows_per_page;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = image_count() - 1;
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    to = std::clamp(to, 0, image_count() - 1);
+    if (to == selected) {
+        event->accept();
+        return;
+    }
+    move_selection_to(to, event->modifiers() & Qt::ShiftModifier);
+    emit selection_moved_by_key();
+}
