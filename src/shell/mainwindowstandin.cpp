@@ -11,6 +11,7 @@
 #include "model/currentarchive.h"
 #include "model/splashprogress.h"
 #include "services/heartbeatstate.h"
+#include "services/messagewindow.h"
 #include "services/ondemandforms.h"
 #include "services/programstyle.h"
 #include "services/screenarea.h"
@@ -147,4 +148,5 @@ void create_main_window_stand_in()
     hooks.set_main_window_alpha = set_stand_in_alpha;
     hooks.repaint_main_window = repaint_stand_in;
     hooks.close_splash = close_splash;
+    hooks.raise_message_window = bring_message_box_to_front;
 }
