@@ -161,6 +161,11 @@ private slots:
     {
         FixtureAlbum album(archive());
         QVERIFY(date_is_undefined(collect_row_dates(persons, 0)));
+        // A school year has no day range: it stands only while no other date has one.
+        VIC2_DATE school_year = month(24, 1957);
+        school_year.name = QStringLiteral("school year");
+        person(0).dates.append(school_year);
+        QCOMPARE(collect_row_dates(persons, 0).name, QStringLiteral("school year"));
         // The end date and a further date starting on the same day: the end date.
         person(0).second_date = day(5, 5, 1960, QStringLiteral("end"));
         person(0).dates.append(range(day(5, 5, 1960, QStringLiteral("further")), day(9, 5, 1960)));
