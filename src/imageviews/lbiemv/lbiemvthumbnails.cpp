@@ -89,7 +89,8 @@ void LBIEMV::build_thumbnails()
     int made = n;
     for (int i = 0; i < n; ++i) {
         thumbnail_view->append_image();
-        if (progress && (i + 1) % progress_step == 0) {
+        // Every hundredth picture but the last: then there is nothing left to break off.
+        if (progress && (i + 1) % progress_step == 0 && i + 1 < n) {
             const int percent = int(double(i) / n * 100 + 0.5);
             if (update_wait(QString::number(i + 1), 0, percent) == 2) {
                 made = i + 1;

@@ -1,0 +1,496 @@
+#include <QtTest>
+
+#include <QListWidget>
+
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "imageviews/thumbnailview.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "thumbnailalbum.h"
+
+using namespace thumbnail_album;
+
+class TestLbiemvEntries : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir data_home; // deleted small photos go to the trash in here
+    std::unique_ptr<ThumbnailAlbum> album;
+    std::unique_ptr<OwnerWindow> window;
+    LBIEMV *w = nullptr;
+
+    LBIEMV *make_widget(int prefix_mode = 0, int multi = 0)
+    {
+        auto *widget = new LBIEMV;
+        widget->create_simple(window->panel, QStringLiteral("E"), 0, prefix_mode, multi);
+        return widget;
+    }
+
+    static LIST_BOX photos(int n)
+    {
+        LIST_BOX box;
+        for (int i = 0; i < n; ++i)
+            box.add(1, i);
+        return box;
+    }
+
+    static QStringList lines(const LBIEMV *widget)
+    {
+        QStringList result;
+        for (int i = 0; i < widget->list_box->count(); ++i)
+            result.append(widget->list_box->item(i)->text());
+        return result;
+    }
+
+    // The per-entry vectors, the lines and the pictures agree; the free count matches.
+    static void check_invariants(LBIEMV *widget)
+    {
+        const int n = int(widget->lists.size());
+        QCOMPARE(int(widget->paths.size()), n);
+        QCOMPARE(int(widget->rows.size()), n);
+        QCOMPARE(int(widget->marks.size()), n);
+        QCOMPARE(int(widget->loaded.size()), n);
+        QCOMPARE(widget->list_box->count(), n);
+        QCOMPARE(widget->count(), n);
+        QCOMPARE(widget->free_count, int(std::count(widget->lists.begin(), widget->lists.end(), 0)));
+        if (widget->thumbnails_built)
+            QCOMPARE(widget->thumbnail_view->image_count(), n);
+    }
+
+private slots:
+    void initTestCase() { qputenv("XDG_DATA_HOME", data_home.path().toUtf8()); }
+
+    void init()
+    {
+        album = std::make_unique<ThumbnailAlbum>(6, 4);
+        QVERIFY(album->is_valid());
+        window = std::make_unique<OwnerWindow>(600, 400);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        w = make_widget();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        album.reset();
+        w = nullptr;
+    }
+
+    void fillFromRows()
+    {
+        LIST_BOX box = photos(4);
+        box.add(7, 1);
+        QCOMPARE(w->fill_from_list_box(box, 0), 5);
+        check_invariants(w);
+        QCOMPARE(lines(w), QStringList({" photo 0", " photo 1", " photo 2", " photo 3", " person 1"}));
+        QCOMPARE(w->paths[2], album->photo_path(2));
+        QCOMPARE(w->lists[4], 7);
+        QCOMPARE(w->rows[4], 1);
+        QCOMPARE(w->current, 0);
+        QCOMPARE(w->view_mode, 0);
+        QCOMPARE(w->timer_count, 5);
+        QVERIFY(!w->thumbnails_built);
+        QVERIFY(w->isVisible());
+    }
+
+    void fillFromEmptySet()
+    {
+        w->fill_from_list_box(photos(3), 1);
+        QCOMPARE(w->fill_from_list_box(LIST_BOX(), 1), 0);
+        check_invariants(w);
+        QCOMPARE(w->current, -1);
+        QCOMPARE(w->timer_count, 0);
+        QVERIFY(w->button_panel->isHidden());
+    }
+
+    void linePrefixes_data()
+    {
+        QTest::addColumn<int>("prefix_mode");
+        QTest::addColumn<QString>("row_line");
+        QTest::addColumn<QString>("free_line");
+        QTest::newRow("plain") << 0 << " photo 1" << " pic";
+        QTest::newRow("prefix") << 1 << "[+]photo 1" << "     pic";
+    }
+
+    void linePrefixes()
+    {
+        QFETCH(int, prefix_mode);
+        QFETCH(QString, row_line);
+        QFETCH(QString, free_line);
+        LBIEMV *widget = make_widget(prefix_mode);
+        widget->add_item_ex(1, 1, 0);
+        widget->add_entry(QStringLiteral("pic"), 0, 0, album->free_file("pic.jpg"), 0);
+        QCOMPARE(widget->line_text(0), row_line);
+        QCOMPARE(widget->line_text(1), free_line);
+        QCOMPARE(widget->line_text(-1), QString());
+        widget->set_entry_text(1, QStringLiteral("renamed"));
+        QCOMPARE(widget->line_text(1), free_line.left(free_line.size() - 3) + "renamed");
+        QVERIFY(widget->set_line_text(0, QStringLiteral("exact")));
+        QCOMPARE(widget->line_text(0), QStringLiteral("exact"));
+        QVERIFY(!widget->set_line_text(2, QStringLiteral("none")));
+    }
+
+    void freeFilesKeepTheirCase()
+    {
+        const QString path = album->free_file("Mixed Case.JPG");
+        w->add_entry(QStringLiteral("Mixed Case"), 0, 0, path, 0);
+        w->add_item(1, 2);
+        check_invariants(w);
+        QCOMPARE(w->paths[0], path); // opened as it is spelled
+        QCOMPARE(w->free_entry_count(), 1);
+        QCOMPARE(w->reference_count(), 1);
+        QCOMPARE(w->find_path(path.toUpper(), 0), 0); // found by the path key
+        QCOMPARE(w->find_path(path + "x", 0), -1);
+        QCOMPARE(w->find_path(album->photo_path(2), 1), 1);
+        QCOMPARE(w->current, 1);
+        QCOMPARE(w->entry_name(0), QStringLiteral("Mixed Case"));
+        QCOMPARE(w->entry_name(1), QStringLiteral("photo 2"));
+        QCOMPARE(w->entry_name(2), QString());
+    }
+
+    void loadNowSelects_data()
+    {
+        QTest::addColumn<bool>("with_thumbnails");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("list only") << false << 0;
+        QTest::newRow("with thumbnails") << true << 3;
+    }
+
+    void loadNowSelects()
+    {
+        QFETCH(bool, with_thumbnails);
+        QFETCH(int, selected);
+        w->fill_from_list_box(photos(3), with_thumbnails ? 1 : 0);
+        w->select_entry(1);
+        w->add_item(1, 4);
+        check_invariants(w);
+        QCOMPARE(w->current, selected);
+        if (with_thumbnails) {
+            QCOMPARE(w->loaded[3], 1);
+            QVERIFY(near_colour(slot_colour(w->thumbnail_view, 3), small_photo_colour(4)));
+        }
+    }
+
+    void setEntryPaths()
+    {
+        w->add_item(1, 0);
+        w->add_entry(QStringLiteral("free"), 0, 0, album->free_file("a.jpg"), 0);
+        w->set_entry(0, 1, 3, QStringLiteral(" ")); // a blank keeps the stored path
+        QCOMPARE(w->rows[0], 3);
+        QCOMPARE(w->paths[0], album->photo_path(0));
+        QCOMPARE(w->line_text(0), QStringLiteral(" photo 3"));
+        w->set_entry(0, 7, 2, QString()); // an empty path takes the main photo's
+        QCOMPARE(w->paths[0], album->photo_path(2));
+        QCOMPARE(w->line_text(0), QStringLiteral(" person 2"));
+        QCOMPARE(w->free_count, 1);
+        w->set_entry(1, 1, 5, QString());
+        QCOMPARE(w->free_count, 0);
+        w->set_entry(0, 0, 0, album->free_file("b.jpg"));
+        QCOMPARE(w->free_count, 1);
+        QCOMPARE(w->line_text(0), QStringLiteral(" b"));
+        check_invariants(w);
+        w->set_entry(9, 1, 1, QString()); // no such entry
+        check_invariants(w);
+    }
+
+    void setEntryReplacesThePicture()
+    {
+        w->fill_from_list_box(photos(2), 1);
+        w->load_visible_thumbnails();
+        w->set_entry_item(1, 1, 5);
+        QCOMPARE(w->paths[1], album->photo_path(5));
+        QVERIFY(near_colour(slot_colour(w->thumbnail_view, 1), small_photo_colour(5)));
+        w->set_current_item(1, 4); // entry 0 is current
+        QCOMPARE(w->rows[0], 4);
+        QVERIFY(near_colour(slot_colour(w->thumbnail_view, 0), small_photo_colour(4)));
+    }
+
+    void deleteEntries()
+    {
+        w->fill_from_list_box(photos(5), 0);
+        w->select_entry(1);
+        QCOMPARE(w->delete_entry(1), 4); // the current one, not the last: its successor follows
+        check_invariants(w);
+        QCOMPARE(w->current, 1);
+        QCOMPARE(w->rows[1], 2);
+        QCOMPARE(w->list_box->currentRow(), 1);
+        w->select_entry(3);
+        QCOMPARE(w->delete_entry(3), 3); // the last and current one: nothing current
+        QCOMPARE(w->current, -1);
+        QCOMPARE(w->delete_entry(7), 3); // no such entry
+        w->delete_entry(0);
+        w->delete_entry(0);
+        QCOMPARE(w->delete_entry(0), 0); // the only one: the widget is cleared
+        QCOMPARE(w->archive, &current_archive());
+        QVERIFY(w->button_panel->isHidden());
+        check_invariants(w);
+    }
+
+    void deleteWithThumbnails()
+    {
+        w->fill_from_list_box(photos(4), 1);
+        w->select_entry(0);
+        w->delete_entry(0);
+        check_invariants(w);
+        QCOMPARE(w->thumbnail_count, 3);
+        QCOMPARE(w->thumbnail_view->selected_item(), 0);
+    }
+
+    void removeByRowAndPath()
+    {
+        w->fill_from_list_box(photos(3), 0);
+        const QString free = album->free_file("c.jpg");
+        w->add_entry(QStringLiteral("c"), 0, 0, free, 0);
+        QCOMPARE(w->remove_item_entry(1, 1), 3);
+        QCOMPARE(w->remove_item_entry(1, 1), 3);
+        QCOMPARE(w->remove_file_entry(free.toUpper()), 2);
+        w->select_entry(0);
+        QCOMPARE(w->remove_current_entry(), 1);
+        QCOMPARE(w->rows[0], 2);
+        check_invariants(w);
+    }
+
+    void rowDeletedFromTheArchive_data()
+    {
+        QTest::addColumn<int>("delete_flag");
+        QTest::addColumn<int>("left");
+        QTest::newRow("kept as files") << 0 << 5;
+        QTest::newRow("deleted") << 1 << 3;
+    }
+
+    void rowDeletedFromTheArchive()
+    {
+        QFETCH(int, delete_flag);
+        QFETCH(int, left);
+        LIST_BOX box = photos(4); // 0 1 2 3
+        box.add(1, 2);            // 2 again
+        w->fill_from_list_box(box, 0);
+        const QString path_of_2 = w->paths[2];
+        QVERIFY(current_archive().delete_row(1, 2));
+        QCOMPARE(w->on_item_deleted(1, 2, delete_flag), 2);
+        check_invariants(w);
+        QCOMPARE(w->count(), left);
+        // Rows behind the deleted one still name the same photos.
+        const int entry_of_3 = delete_flag ? 2 : 3;
+        QCOMPARE(w->rows[entry_of_3], 2);
+        QCOMPARE(row_title(1, w->rows[entry_of_3]), QStringLiteral("photo 3"));
+        if (!delete_flag) {
+            // Both entries of the deleted row became files; neither points at photo 3 now.
+            QCOMPARE(w->lists[2], 0);
+            QCOMPARE(w->lists[4], 0);
+            QCOMPARE(w->paths[2], path_of_2);
+            QCOMPARE(w->line_text(2), QStringLiteral(" p2"));
+        }
+        QCOMPARE(w->on_item_deleted(1, 9, 0), -1);
+    }
+
+    void currentRowDeleted()
+    {
+        LIST_BOX box = photos(4);
+        box.add(1, 1);
+        w->fill_from_list_box(box, 0);
+        w->select_entry(1);
+        QVERIFY(current_archive().delete_row(1, 1));
+        QCOMPARE(w->remove_current_deleted_item(), 4);
+        check_invariants(w);
+        QCOMPARE(w->rows, std::vector<int>({0, 1, 2, 1}));
+        QCOMPARE(w->lists, std::vector<int>({1, 1, 1, 0})); // the other entry of the row: a file
+        QCOMPARE(row_title(1, w->rows[1]), QStringLiteral("photo 2"));
+    }
+
+    void findItem_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<int>("current");
+        QTest::newRow("find only") << 2 << 0 << 2 << 0;
+        QTest::newRow("select found") << 2 << 1 << 2 << 2;
+        QTest::newRow("absent, mode 1") << 9 << 1 << -1 << 0;
+        QTest::newRow("absent, mode 2") << 9 << 2 << -1 << -1;
+    }
+
+    void findItem()
+    {
+        QFETCH(int, row);
+        QFETCH(int, mode);
+        QFETCH(int, found);
+        QFETCH(int, current);
+        w->fill_from_list_box(photos(4), 0);
+        QCOMPARE(w->find_item(1, row, mode), found);
+        QCOMPARE(w->current_index(), current);
+        QCOMPARE(w->list_box->selectedItems().size(), current >= 0 ? 1 : 0);
+    }
+
+    void readingEntries()
+    {
+        w->fill_from_list_box(photos(2), 0);
+        const QString free = album->free_file("d.avi");
+        w->add_entry(QStringLiteral("d"), 0, 7, free, 0);
+        int list = -1, row = -1;
+        QString path;
+        QCOMPARE(w->entry_at(0, list, row, path), 1);
+        QCOMPARE(path, album->photo_path(0));
+        QCOMPARE(w->entry_at(2, list, row, path), 2);
+        QCOMPARE(list, 0);
+        QCOMPARE(row, 7);
+        QCOMPARE(path, free);
+        QCOMPARE(w->entry_at(3, list, row, path), 0);
+        QCOMPARE(w->entry_item_at(1, list, row), 1);
+        QCOMPARE(row, 1);
+        w->paths[1].clear();
+        QCOMPARE(w->entry_text(1), album->photo_path(1)); // made again from the row
+        QCOMPARE(w->paths[1], album->photo_path(1));
+        w->select_entry(2);
+        QCOMPARE(w->current_entry_text(), free);
+        LIST_BOX out;
+        QCOMPARE(w->to_list_box(out), 3);
+        QCOMPARE(out.list_numbers, std::vector<int>({1, 1, 0}));
+        QCOMPARE(w->to_list_box_ex(out, 1), 2);
+        std::vector<int> indexes;
+        QCOMPARE(w->item_indexes(indexes), 3);
+        QCOMPARE(indexes, std::vector<int>({0, 1, 7}));
+    }
+
+    void copyEntries_data()
+    {
+        QTest::addColumn<int>("expand");
+        QTest::addColumn<QStringList>("target_lines");
+        QTest::addColumn<std::vector<int>>("target_lists");
+        QTest::addColumn<std::vector<int>>("target_rows");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("as they are") << 0
+                                     << QStringList({"[+]photo 0", "[+]photo 3", "[+]person 1", "     e",
+                                                     "     notes"})
+                                     << std::vector<int>({1, 1, 7, 0, 0}) << std::vector<int>({0, 3, 1, 0, 0})
+                                     << 2;
+        QTest::newRow("expanded") << 1
+                                  << QStringList({"[+]photo 0", "[+]photo 1", "[+]photo 2", "[+]photo 3",
+                                                  "[+]person 1", "     e"})
+                                  << std::vector<int>({1, 1, 1, 1, 1, 0}) << std::vector<int>({0, 1, 2, 3, 1, 0})
+                                  << 4;
+    }
+
+    void copyEntries()
+    {
+        QFETCH(int, expand);
+        QFETCH(QStringList, target_lines);
+        QFETCH(std::vector<int>, target_lists);
+        QFETCH(std::vector<int>, target_rows);
+        QFETCH(int, selected);
+        // Photo 0 has pages 1 and 2.
+        VIC2_ELEMENT &multi = current_archive().lists[1].rows[0];
+        multi.add_reference(1, 1);
+        multi.add_reference(1, 2);
+        multi.pages = {2, 0};
+        LBIEMV *source = make_widget(1);
+        LBIEMV *target = make_widget(1);
+        source->add_item_ex(1, 0, 0);
+        source->add_item_ex(1, 3, 0);
+        source->add_item_ex(7, 1, 0);
+        source->add_entry(QStringLiteral("e"), 0, 0, album->free_file("e.jpg"), 0);
+        source->add_entry(QStringLiteral("notes"), 0, 0, album->free_file("notes.txt"), 0);
+        source->select_entry(2);
+        source->copy_entries_to(*target, expand);
+        QCOMPARE(lines(target), target_lines);
+        QCOMPARE(target->lists, target_lists);
+        QCOMPARE(target->rows, target_rows);
+        QCOMPARE(target->current, selected);
+        check_invariants(target);
+        LBIEMV not_created;
+        source->copy_entries_to(not_created, 0);
+    }
+
+    void swapEntries()
+    {
+        w->fill_from_list_box(photos(3), 1);
+        w->add_entry(QStringLiteral("f"), 0, 0, album->free_file("f.jpg"), 0);
+        w->marks[0] = 1;
+        w->loaded[0] = 1;
+        w->swap_entries(0, 3, 1, 1);
+        check_invariants(w);
+        QCOMPARE(w->lists, std::vector<int>({0, 1, 1, 1}));
+        QCOMPARE(w->rows[3], 0);
+        QCOMPARE(w->line_text(0), QStringLiteral(" f"));
+        QCOMPARE(w->loaded[3], 1);
+        QCOMPARE(w->current, 3);
+        w->swap_entries(1, 1, 1, 0);
+        w->swap_entries(1, 9, 1, 0);
+        QCOMPARE(w->rows[1], 1);
+    }
+
+    void swapBeyondThePictures()
+    {
+        MessageRecorder messages;
+        w->fill_from_list_box(photos(3), 1);
+        w->thumbnail_view->remove_image(2);
+        w->thumbnail_count = 2;
+        w->swap_entries(0, 2, 0, 0);
+        QCOMPARE(messages.texts(), QStringList({"Перемещение изображений - в полном списке ссылок"}));
+        QCOMPARE(w->rows, std::vector<int>({0, 1, 2}));
+    }
+
+    void moveEntries_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<std::vector<int>>("order");
+        QTest::addColumn<int>("current");
+        QTest::newRow("to the end") << 1 << -2 << std::vector<int>({0, 2, 3, 1}) << 3;
+        QTest::newRow("to the start") << 2 << -1 << std::vector<int>({2, 0, 1, 3}) << 0;
+        QTest::newRow("with another") << 0 << 3 << std::vector<int>({3, 1, 2, 0}) << 3;
+    }
+
+    void moveEntries()
+    {
+        QFETCH(int, index);
+        QFETCH(int, target);
+        QFETCH(std::vector<int>, order);
+        QFETCH(int, current);
+        w->fill_from_list_box(photos(4), 0);
+        w->move_entry(index, target);
+        QCOMPARE(w->rows, order);
+        QCOMPARE(w->current, current);
+        QCOMPARE(w->line_text(current), QStringLiteral(" photo %1").arg(order[current]));
+    }
+
+    void photosOfARow_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("with_row");
+        QTest::addColumn<std::vector<int>>("added");
+        QTest::newRow("pages") << 1 << 0 << 0 << std::vector<int>({1, 2});
+        QTest::newRow("pages with the row") << 1 << 0 << 1 << std::vector<int>({0, 1, 2});
+        QTest::newRow("one photo") << 1 << 4 << 0 << std::vector<int>({4});
+        QTest::newRow("main photo") << 7 << 3 << 0 << std::vector<int>({3});
+        QTest::newRow("video's main photo") << 2 << 0 << 0 << std::vector<int>({0});
+    }
+
+    void photosOfARow()
+    {
+        QFETCH(int, list);
+        QFETCH(int, row);
+        QFETCH(int, with_row);
+        QFETCH(std::vector<int>, added);
+        VIC2_ELEMENT &multi = current_archive().lists[1].rows[0];
+        multi.add_reference(1, 1);
+        multi.add_reference(1, 2);
+        multi.pages = {2, 0};
+        QCOMPARE(add_item_photos_to_lbiemv(list, row, with_row, *w), int(added.size()));
+        QCOMPARE(w->rows, added);
+        QCOMPARE(w->lists, std::vector<int>(added.size(), 1));
+    }
+
+    void rowWithoutMainPhotoAddsNothing()
+    {
+        current_archive().lists[7].rows[1].main_photo = -7;
+        current_archive().lists[7].rows[1].clear_references();
+        QCOMPARE(add_item_photos_to_lbiemv(7, 1, 0, *w), 0);
+    }
+};
+
+QTEST_MAIN(TestLbiemvEntries)
+#include "tst_lbiemventries.moc"
