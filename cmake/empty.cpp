@@ -1,0 +1,1 @@
+// An empty source for libraries that have nothing else to build.
