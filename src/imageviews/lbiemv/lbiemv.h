@@ -307,6 +307,7 @@ private:
 
     enum class ListAlign { client, left, right, bottom };
     ListAlign list_align = ListAlign::client;
+    bool filling = false; // a fill keeps the panel hidden until all its entries are in
     QString parent_hint; // the owner panel's own hint, kept while hints are switched off
 };
 

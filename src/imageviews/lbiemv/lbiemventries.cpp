@@ -87,6 +87,7 @@ int LBIEMV::fill_from_list_box_with_callback(const LIST_BOX &box, int make_thumb
         CursorWait wait;
         reset(nullptr);
         hide();
+        filling = true;
         fill_callback = std::move(callback);
         const int n = box.count();
         if (wait_texts && (make_thumbnails || n > 200))
@@ -98,6 +99,7 @@ int LBIEMV::fill_from_list_box_with_callback(const LIST_BOX &box, int make_thumb
             const VIC2_ELEMENT *element = row_of(archive, list, row);
             add_entry(element ? element->title : QString(), list, row, QString(), 0);
         }
+        filling = false;
         if (make_thumbnails)
             build_thumbnails();
         apply_view_command(view_list_only);
@@ -146,7 +148,7 @@ int LBIEMV::add_entry(const QString &text, int list, int row, const QString &pat
     else if (view_mode == 0)
         view_mode = 1;
     button_panel->show();
-    if (entry_count > 0)
+    if (entry_count > 0 && !filling)
         show();
     return entry_count;
 }

@@ -386,10 +386,8 @@ void LBIEMV::apply_hint_setting()
     if (!is_created())
         return;
     const bool on = show_hints != 0;
+    // The list and the thumbnails have no hint text of their own to switch.
     parent_panel->setToolTip(on ? parent_hint : QString());
-    // The list and the thumbnails have no hint text of their own; they may show the owner's.
-    list_box->setProperty("show_hint", on && double_click_opens);
-    thumbnail_view->setProperty("show_hint", on && double_click_opens);
     for (QToolButton *button : buttons)
         button->setToolTip(on ? button->property("hint").toString() : QString());
 }
