@@ -8,6 +8,7 @@
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/lbiemv/lbiemvhooks.h"
 #include "imageviews/thumbnailview.h"
+#include "services/programstyle.h"
 #include "thumbnailalbum.h"
 
 using namespace thumbnail_album;
@@ -311,6 +312,13 @@ private slots:
         QCOMPARE(w->configure(-400, 3, 1), 3);
         QCOMPARE(w->configure(-100, 0, 0), 0);
         QCOMPARE(w->configure(-800, 0, 0), 0);
+        const QColor saved = common_background_color;
+        common_background_color = QColor(214, 214, 214);
+        QCOMPARE(w->configure(-700, 0, 0), 0);
+        QCOMPARE(w->thumbnail_view->look.background, common_background_color);
+        QCOMPARE(w->thumbnail_view->look.thumbnail_border_colour, common_background_color);
+        QCOMPARE(window->panel->palette().color(QPalette::Window), common_background_color);
+        common_background_color = saved;
     }
 
     void configureHalfWidthList()

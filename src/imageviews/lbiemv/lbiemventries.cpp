@@ -15,7 +15,7 @@
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "services/catalogue/catalogue_texts.h"
-#include "services/heartbeatstate.h"
+#include "services/timerstatescope.h"
 #include "services/listboxselection.h"
 #include "services/textwidth.h"
 #include "storage/filekinds.h"
@@ -82,7 +82,7 @@ int LBIEMV::fill_from_list_box_with_callback(const LIST_BOX &box, int make_thumb
 {
     if (!is_created())
         return 0;
-    push_timer_state(timer_slot_lbiemv_fill);
+    const TimerStateScope quiet(timer_slot_lbiemv_fill);
     {
         CursorWait wait;
         reset(nullptr);
@@ -108,7 +108,6 @@ int LBIEMV::fill_from_list_box_with_callback(const LIST_BOX &box, int make_thumb
         show();
         update();
     }
-    pop_timer_state(timer_slot_lbiemv_fill);
     close_wait();
     // After an Esc while the pictures were made, fewer entries than asked for are left.
     return count();

@@ -14,6 +14,7 @@
 #include "model/waitwindow.h"
 #include "services/catalogue/catalogue_texts.h"
 #include "services/heartbeatstate.h"
+#include "services/timerstatescope.h"
 #include "services/listboxselection.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
@@ -72,7 +73,7 @@ void LBIEMV::build_thumbnails()
 {
     if (!is_created())
         return;
-    push_timer_state(timer_slot_lbiemv_placeholders);
+    const TimerStateScope quiet(timer_slot_lbiemv_placeholders);
     make_thumbnail_view();
     hide();
     const int n = entry_count;
@@ -108,7 +109,6 @@ void LBIEMV::build_thumbnails()
     show();
     repaint();
     close_wait();
-    pop_timer_state(timer_slot_lbiemv_placeholders);
 }
 
 void LBIEMV::append_thumbnail(int load_now)

@@ -405,6 +405,7 @@ int LBIEMV::configure(int command, int index, int value)
                 QPalette palette = control->palette();
                 palette.setColor(QPalette::Window, common_background_color);
                 control->setPalette(palette);
+                control->setAutoFillBackground(true);
             }
             thumbnail_view->update_view();
             return 0;
