@@ -15,6 +15,7 @@
 #include "model/currentarchive.h"
 #include "model/secretview.h"
 #include "services/catalogue/catalogue_texts.h"
+#include "services/smallphotowriteerror.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
 #include "testpictures.h"
@@ -271,6 +272,22 @@ private slots:
         const QString second = row_small_photo_path(1, row);
         QVERIFY(second != first);
         QVERIFY(QFile::exists(second));
+    }
+
+    // With reports a failed write also names the row and the path.
+    void reportedWriteError()
+    {
+        fixture::ImageAlbum album;
+        fixture::MessageScript messages;
+        const int row = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
+        const QString path = row_small_photo_path(1, row);
+        QVERIFY(QDir().mkpath(path));
+        ImageView view;
+        view.set_image(pattern_picture(90, 60));
+        QVERIFY(!write_small_photo_from_view(1, row, &view));
+        QCOMPARE(messages.texts().size(), 3); // the writer's warning, its question, the row's error
+        QCOMPARE(messages.texts()[2], small_photo_write_error_text(path));
+        QVERIFY(messages.texts()[2].startsWith(t_problemy_pri_zapisi_malogo_foto + path));
     }
 
     void rewriteIgnoresThirdArgument()

@@ -12,27 +12,13 @@
 #include "model/messagebox.h"
 #include "model/waitcursor.h"
 #include "services/catalogue/catalogue_texts.h"
+#include "services/smallphotowriteerror.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
-#include "storage/pathtexts.h"
 
 namespace {
 
 constexpr int photo_list = 1;
-
-// "Проблемы при записи \"малого фото\"", the path and the volume it was to go to, captioned with
-// the list's name and the row's title.
-void tell_small_photo_write_error(int list, int row, const QString &path)
-{
-    QString caption;
-    if (list > 0) {
-        caption = list_name(list) + QStringLiteral("  ");
-        if (row >= 0 && row < row_count(list))
-            caption += row_title(list, row);
-    }
-    const QString volume = path.isEmpty() ? QStringLiteral("?") : drive_root_of(path);
-    show_message_captioned(t_problemy_pri_zapisi_malogo_foto + path + QLatin1Char('\n') + t_na_disk + volume, caption);
-}
 
 } // namespace
 
@@ -67,7 +53,7 @@ bool make_small_photo_from_picture(int list, int row, const QImage *picture, boo
     const bool coded = row_photo_is_secret(photo_list, row) != 0;
     const bool written = write_small_photo_picture(small, path, coded);
     if (!written && report)
-        tell_small_photo_write_error(photo_list, row, path);
+        show_small_photo_write_error(photo_list, row, path);
     count_archive_change(1);
     return written;
 }
