@@ -118,8 +118,7 @@ public:
     void set_shown(bool shown);
     bool is_shown() const; // for a child: it would show when its window shows
 
-    // How the last load into the view ended; aborted is the image components' word for a load
-    // that did not produce a picture.
+    // How the last load into the view ended; an aborted load is one that produced no picture.
     PictureError load_error() const { return last_error; }
     bool load_aborted() const { return last_error != PictureError::none; }
     void set_load_error(PictureError error) { last_error = error; }
