@@ -1,9 +1,12 @@
 #include <QApplication>
 
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/thumbnailset.h"
 #include "model/albumkind.h"
 #include "model/splashprogress.h"
 #include "services/programstyle.h"
 #include "services/sharedservices.h"
+#include "shell/heartbeat.h"
 #include "shell/mainwindowstandin.h"
 #include "shell/splashwindow.h"
 #include "shell/startwindow.h"
@@ -24,8 +27,9 @@ int main(int argc, char *argv[])
     install_shared_services();
     splash_step(); // the message window's creation
     create_main_window_stand_in();
-    // The heartbeat's thumbnail steps (the shared thumbnail set and the list widgets) are
-    // installed here through heartbeat_hooks() once those widgets are part of the program.
+    // The heartbeat's idle work loads thumbnails of the shared set and of the list widgets.
+    heartbeat_hooks().continue_thumbnail_loading = continue_thumbnail_loading;
+    heartbeat_hooks().lbiemv_timer_step = lbiemv_timer_step;
 
     start.form_show();
     const int result = app.exec();
