@@ -50,12 +50,19 @@ int fill_visible_list_rows(int list, LIST_BOX &box)
     return fill_list_rows(list, true, true, box, true);
 }
 
-void view_all_rows_of_list(int list)
+bool view_all_rows_of_list(int list)
 {
     LIST_BOX rows;
     fill_visible_list_rows(list, rows);
-    if (file_set_viewer)
-        file_set_viewer(rows);
+    return view_file_set(rows);
+}
+
+bool view_file_set(const LIST_BOX &set)
+{
+    if (!file_set_viewer)
+        return false;
+    file_set_viewer(set);
+    return true;
 }
 
 int collect_linked_rows(int list, int row, LIST_BOX &box, int target)

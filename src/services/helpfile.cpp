@@ -17,9 +17,6 @@ const QStringList help_folder_names{QStringLiteral("СПРАВКА"), QStringLit
 
 QString help_file_path;
 
-namespace {
-
-// The file itself, or a file of the same name in another case in the same folder.
 QString existing_file_in_any_case(const QString &path)
 {
     if (QFileInfo(path).isFile())
@@ -33,6 +30,8 @@ QString existing_file_in_any_case(const QString &path)
             return folder + entry;
     return QString();
 }
+
+namespace {
 
 QString without_trailing_slash(QString folder)
 {

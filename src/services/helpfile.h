@@ -26,6 +26,10 @@ bool find_help_in_folder(const QString &name, const QString &folder);
 // real case); when none does, the ".hlp" candidate.
 QString try_help_extensions(const QString &path_without_extension);
 
+// The file itself, or a file of the same name in another case in the same folder; "" when
+// neither exists.
+QString existing_file_in_any_case(const QString &path);
+
 // Opens help_file_path with its associated program; when no help file exists the user is
 // told so instead. True when the file went to its program.
 bool open_help_file();

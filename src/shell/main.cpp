@@ -6,6 +6,7 @@
 #include "model/splashprogress.h"
 #include "services/programstyle.h"
 #include "services/sharedservices.h"
+#include "shell/exitsequence.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindowstandin.h"
 #include "shell/splashwindow.h"
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
     install_shared_services();
     splash_step(); // the message window's creation
     create_main_window_stand_in();
+    // Closing the main window leaves the way the exit button does.
+    install_exit_on_close(FormMain);
     // The heartbeat's idle work loads thumbnails of the shared set and of the list widgets.
     heartbeat_hooks().continue_thumbnail_loading = continue_thumbnail_loading;
     heartbeat_hooks().lbiemv_timer_step = lbiemv_timer_step;

@@ -91,6 +91,7 @@ void recount_last_small_photo_number(VIC2_BASE &archive);
 // application quits), 0 when the user chose to go on. Mode 2 skips the questions.
 int close_archive_on_exit(int mode);
 // The questions of the exit: writes what has to be written; 1 to end the program, 0 to go on.
+// A write the user asked for that fails is reported and answers 0 without the end question.
 int ask_save_and_exit();
 
 // Small routines of text files.

@@ -30,8 +30,12 @@ int ask_save_and_exit()
     if (archive.change_count != 0) {
         write_backup_copy();
         if (ask_yes_no_styled(caption_picture_style, t_dannye_byli_izmeneny_i_ne_zapisany + t_zapisat_albom + question_end,
-                              t_vnimanie))
-            save_current_archive();
+                              t_vnimanie)
+            && !save_current_archive()) {
+            // The writer told why; ending now would lose the changes the user wanted kept.
+            show_message(t_albom_ne_zapisan_rabota_prodolzhaetsya);
+            return 0;
+        }
     }
     return ask_yes_no_styled(caption_picture_style, t_zavershaem_rabotu_programmy + question_end, t_vnimanie) ? 1 : 0;
 }

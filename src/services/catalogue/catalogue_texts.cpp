@@ -2323,6 +2323,44 @@ const QString t_tolko_podklyuchennye_k_albomu = QStringLiteral("Только п�
 const QString t_kopirovanie_proizvoditsya_tolko_v_papku_alboma_i_vlozhennye = QStringLiteral("Копирование производится\nтолько в \"Папку Альбома\"\nи вложенные папки");
 const QString t_prekratit_podklyuchenie_fajlov_k_albomu_2 = QStringLiteral("Прекратить\nподключение\nфайлов к Альбому");
 
+// [45] Main window commands: editors, search and dates, all files, help, title, exit
+const QString t_sozdat_standartnyj_nabor_strok_dlya_zelva = QStringLiteral("Создать стандартный набор строк для\nЗельва");
+const QString t_byl_prochitan_fajl_drugogo_tipa = QStringLiteral("Был прочитан файл другого типа (");
+const QString t_prochitan_fajl_ne_iz_papki_arhiva_korrektnaya_zapis_nevozmozhna = QStringLiteral("Прочитан файл не из папки Архива.\nКорректная запись невозможна");
+const QString t_zamenit_suschestvuyuschij_fajl = QStringLiteral("Заменить существующий файл ?\n");
+const QString t_sozdat_standartnyj_nabor_strok = QStringLiteral("Создать стандартный набор строк?\n");
+const QString t_shkola_sportzal_klassnye_komnaty_odnoklassniki_prepodavateli = QStringLiteral("\nШкола,Спортзал,Классные комнаты...\nОдноклассники, Преподаватели...\n");
+const QString t_1_klass_11_klass = QStringLiteral("[1] класс ... [11] класс...");
+const QString t_sozdat_standartnyj_nabor = QStringLiteral("Создать стандартный набор");
+const QString t_kod_rasshifrovki_sekretnyh_izobrazhenij = QStringLiteral("Код расшифровки секретных изображений");
+const QString t_redaktor_albomov_2 = QStringLiteral("Редактор Альбомов");
+const QString t_graficheskij_redaktor = QStringLiteral("Графический редактор");
+const QString t_polnyj_redaktor_spiskov = QStringLiteral("Полный редактор списков");
+const QString t_polnyj_redaktor_podklyucheniya_fajlov = QStringLiteral("Полный редактор подключения файлов");
+const QString t_steret_informaciyu_vmeste_s_kodom = QStringLiteral("Стереть информацию вместе с кодом");
+const QString t_udalit_backup = QStringLiteral("Удалить BACKUP?\n\n");
+const QString t_znamenatelnye_daty = QStringLiteral("Знаменательные даты");
+const QString t_poisk_stroki_v_spiskah = QStringLiteral("Поиск строки в списках");
+const QString t_poisk_podbor_daty = QStringLiteral("Поиск, Подбор, Даты");
+const QString t_prosmotr_podklyuchennyh_k_albomu_fajlov = QStringLiteral("Просмотр подключенных к Альбому файлов");
+const QString t_vse_foto = QStringLiteral("Все фото");
+const QString t_vse_3 = QStringLiteral("Все [");
+const QString t_vse_video = QStringLiteral("Все видео");
+const QString t_vse_zvukozapisi = QStringLiteral("Все звукозаписи");
+const QString t_vse_tekstovye_fajly = QStringLiteral("Все текстовые файлы");
+const QString t_vse_prochie_fajly = QStringLiteral("Все прочие файлы");
+const QString t_vse_fajly_vse = QStringLiteral("ВСЕ ФАЙЛЫ");
+const QString t_video_prosmotr_alboma = QStringLiteral("Видео: просмотр Альбома");
+const QString t_video_sozdanie_alboma = QStringLiteral("Видео: создание Альбома");
+const QString t_sajt_razrabotchika_programmy = QStringLiteral("Сайт разработчика программы");
+const QString t_internet_magazin = QStringLiteral("Интернет-магазин");
+const QString t_izmenit_nazvanie = QStringLiteral("Изменить название");
+const QString t_kommentarij_k = QStringLiteral("Комментарий к \"");
+const QString t_o_programme = QStringLiteral("Kelvara\n\nФотоархив школьного класса:\nфото, видео, списки, ссылки, альбомы.\n\nРазработчики программы Kelvara");
+const QString t_eta_chast_programmy_esche_ne_gotova = QStringLiteral("\n\nЭта часть программы еще не готова.");
+const QString t_albom_ne_zapisan_rabota_prodolzhaetsya = QStringLiteral("Альбом не записан.\n\nРабота программы продолжается,\nчтобы изменения не пропали.");
+const QString t_dlya_stroki_izmenit_nabor_ssylok_daty = QStringLiteral("Для строки изменить набор ссылок, даты ...");
+
 // Indexed tables, in index order.
 const std::array<QString, 12> month_names = {
     t_yanvar,
@@ -4724,6 +4762,42 @@ const QString *const *all_catalogue_texts(int *count)
         &t_tolko_podklyuchennye_k_albomu,
         &t_kopirovanie_proizvoditsya_tolko_v_papku_alboma_i_vlozhennye,
         &t_prekratit_podklyuchenie_fajlov_k_albomu_2,
+        &t_sozdat_standartnyj_nabor_strok_dlya_zelva,
+        &t_byl_prochitan_fajl_drugogo_tipa,
+        &t_prochitan_fajl_ne_iz_papki_arhiva_korrektnaya_zapis_nevozmozhna,
+        &t_zamenit_suschestvuyuschij_fajl,
+        &t_sozdat_standartnyj_nabor_strok,
+        &t_shkola_sportzal_klassnye_komnaty_odnoklassniki_prepodavateli,
+        &t_1_klass_11_klass,
+        &t_sozdat_standartnyj_nabor,
+        &t_kod_rasshifrovki_sekretnyh_izobrazhenij,
+        &t_redaktor_albomov_2,
+        &t_graficheskij_redaktor,
+        &t_polnyj_redaktor_spiskov,
+        &t_polnyj_redaktor_podklyucheniya_fajlov,
+        &t_steret_informaciyu_vmeste_s_kodom,
+        &t_udalit_backup,
+        &t_znamenatelnye_daty,
+        &t_poisk_stroki_v_spiskah,
+        &t_poisk_podbor_daty,
+        &t_prosmotr_podklyuchennyh_k_albomu_fajlov,
+        &t_vse_foto,
+        &t_vse_3,
+        &t_vse_video,
+        &t_vse_zvukozapisi,
+        &t_vse_tekstovye_fajly,
+        &t_vse_prochie_fajly,
+        &t_vse_fajly_vse,
+        &t_video_prosmotr_alboma,
+        &t_video_sozdanie_alboma,
+        &t_sajt_razrabotchika_programmy,
+        &t_internet_magazin,
+        &t_izmenit_nazvanie,
+        &t_kommentarij_k,
+        &t_o_programme,
+        &t_eta_chast_programmy_esche_ne_gotova,
+        &t_albom_ne_zapisan_rabota_prodolzhaetsya,
+        &t_dlya_stroki_izmenit_nabor_ssylok_daty,
     };
     *count = int(sizeof texts / sizeof texts[0]);
     return texts;

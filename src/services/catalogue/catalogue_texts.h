@@ -2326,6 +2326,44 @@ extern const QString t_tolko_podklyuchennye_k_albomu;
 extern const QString t_kopirovanie_proizvoditsya_tolko_v_papku_alboma_i_vlozhennye;
 extern const QString t_prekratit_podklyuchenie_fajlov_k_albomu_2;
 
+// [45] Main window commands: editors, search and dates, all files, help, title, exit
+extern const QString t_sozdat_standartnyj_nabor_strok_dlya_zelva;
+extern const QString t_byl_prochitan_fajl_drugogo_tipa;
+extern const QString t_prochitan_fajl_ne_iz_papki_arhiva_korrektnaya_zapis_nevozmozhna;
+extern const QString t_zamenit_suschestvuyuschij_fajl;
+extern const QString t_sozdat_standartnyj_nabor_strok;
+extern const QString t_shkola_sportzal_klassnye_komnaty_odnoklassniki_prepodavateli;
+extern const QString t_1_klass_11_klass;
+extern const QString t_sozdat_standartnyj_nabor;
+extern const QString t_kod_rasshifrovki_sekretnyh_izobrazhenij;
+extern const QString t_redaktor_albomov_2;
+extern const QString t_graficheskij_redaktor;
+extern const QString t_polnyj_redaktor_spiskov;
+extern const QString t_polnyj_redaktor_podklyucheniya_fajlov;
+extern const QString t_steret_informaciyu_vmeste_s_kodom;
+extern const QString t_udalit_backup;
+extern const QString t_znamenatelnye_daty;
+extern const QString t_poisk_stroki_v_spiskah;
+extern const QString t_poisk_podbor_daty;
+extern const QString t_prosmotr_podklyuchennyh_k_albomu_fajlov;
+extern const QString t_vse_foto;
+extern const QString t_vse_3;
+extern const QString t_vse_video;
+extern const QString t_vse_zvukozapisi;
+extern const QString t_vse_tekstovye_fajly;
+extern const QString t_vse_prochie_fajly;
+extern const QString t_vse_fajly_vse;
+extern const QString t_video_prosmotr_alboma;
+extern const QString t_video_sozdanie_alboma;
+extern const QString t_sajt_razrabotchika_programmy;
+extern const QString t_internet_magazin;
+extern const QString t_izmenit_nazvanie;
+extern const QString t_kommentarij_k;
+extern const QString t_o_programme;
+extern const QString t_eta_chast_programmy_esche_ne_gotova;
+extern const QString t_albom_ne_zapisan_rabota_prodolzhaetsya;
+extern const QString t_dlya_stroki_izmenit_nabor_ssylok_daty;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> month_names;
 extern const std::array<QString, 21> default_first_date_names;
@@ -2338,7 +2376,7 @@ extern const std::array<QString, 7> weekday_short_names;
 extern const std::array<QString, 7> weekday_names;
 extern const std::array<QString, 21> default_list_names;
 
-constexpr int catalogue_text_count = 1996;
+constexpr int catalogue_text_count = 2032;
 constexpr int variant_text_count = 224;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+// Leaving the program: the exit button, and the window manager's close of the main window,
+// which takes the same road so that no change is lost that way.
+
+// Stops the heartbeat and runs the exit flow (storage/archivefiles.h: writes what has to be
+// written, asks, and on "Да" clears the archive, deletes the small photos that no written file
+// refers to and quits the application). 1 when the program ends; 0 when the user chose to go
+// on, and the heartbeat then runs again with the archive still loaded.
+int run_exit_sequence();
+
+// Makes a close of the window run the exit sequence: the window closes only when the program
+// ends. Closes that come once the program is ending go through unasked.
+void install_exit_on_close(QWidget *window);

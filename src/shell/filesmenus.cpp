@@ -1,0 +1,163 @@
+#include "shell/mainwindowcommands.h"
+
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listboxfill.h"
+#include "model/listoperations.h"
+#include "model/programconstants.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "services/dropdownmenu.h"
+#include "shell/commandwindows.h"
+
+namespace {
+
+constexpr int first_file_list = 1;
+constexpr int last_file_list = 5;
+constexpr int photo_list = 1;
+constexpr int text_list = 5;
+constexpr int first_subject_list = 7;
+
+enum SearchMenuId { id_find_photos = 1, id_find_rows = 2, id_memorable_dates = 4 };
+constexpr int scope_file_lists = 200;    // lists 1 to 5
+constexpr int scope_subject_lists = 300; // lists 7 to the last
+
+enum FilesMenuId { id_documents = 100, id_all_files = 110 };
+
+
+int document_copy_photos()
+{
+    int count = 0;
+    if (const VIC2_OBJECT *photos = archive_list(photo_list))
+        for (const VIC2_ELEMENT &row : photos->rows)
+            if (row.document_copy != 0)
+                ++count;
+    return count;
+}
+
+void view_set_or_report(const LIST_BOX &set, const QString &caption)
+{
+    if (!view_file_set(set))
+        report_window_not_built(caption);
+}
+
+void go_to(int list, int row)
+{
+    if (main_window_links.go_to_row)
+        main_window_links.go_to_row(list, row);
+}
+
+} // namespace
+
+void search_and_dates_menu_command()
+{
+    clear_menu1();
+    add_menu1_item(t_znamenatelnye_daty, id_memorable_dates);
+    add_menu1_separator();
+    add_menu1_item(t_poisk_foto_video, id_find_photos);
+    add_menu1_item(t_poisk_stroki_v_spiskah, id_find_rows);
+    add_menu1_separator();
+    work_photo_set.clear();
+
+    const int chosen = show_menu1(t_poisk_podbor_daty);
+    const QString caption = chosen_menu1_caption(chosen);
+    switch (chosen) {
+    case id_find_photos:
+    case id_find_rows:
+        if (!command_window_hooks.find_open) {
+            report_window_not_built(caption);
+            break;
+        }
+        command_window_hooks.find_open(0, chosen == id_find_photos ? scope_file_lists : scope_subject_lists,
+                                       chosen == id_find_photos ? 0 : 1, 1, work_photo_set, search_result_received,
+                                       QString());
+        break;
+    case id_memorable_dates:
+        if (!command_window_hooks.show_memorable_dates) {
+            report_window_not_built(caption);
+            break;
+        }
+        if (command_window_hooks.show_memorable_dates(0) && goto_reference.list > 0)
+            go_to(goto_reference.list, goto_reference.row);
+        break;
+    default:
+        break;
+    }
+}
+
+void search_result_received(int all_found, int list, int row, const LIST_BOX &found)
+{
+    if (all_found) {
+        virtual_list_set = found;
+        if (main_window_links.show_list)
+            main_window_links.show_list(virtual_list_number);
+    } else if (list >= first_subject_list) {
+        go_to(list, row);
+    } else if (command_window_hooks.view_set_at_row) {
+        command_window_hooks.view_set_at_row(found, list, row, t_rezultat_poiska, go_to_reference);
+    } else {
+        report_window_not_built(t_rezultat_poiska);
+    }
+}
+
+void go_to_reference()
+{
+    go_to(goto_reference.list, goto_reference.row);
+}
+
+void all_files_command()
+{
+    const int document_photos = document_copy_photos();
+    int others = 0;
+    for (int list = 2; list <= last_file_list; ++list)
+        others += row_count(list);
+    if (document_photos == 0 && others == 0) {
+        if (!view_all_rows_of_list(photo_list))
+            report_window_not_built(t_vse_foto);
+        return;
+    }
+
+    clear_menu1();
+    add_menu1_separator();
+    add_menu1_item_styled(t_vse_foto, row_count(photo_list) != 0, photo_list, 0);
+    add_menu1_separator();
+    add_menu1_item_styled(t_vse_3 + documents_word + QLatin1Char(']'), document_photos + row_count(text_list) != 0,
+                          id_documents, 1);
+    add_menu1_separator();
+    add_menu1_item_styled(t_vse_video, row_count(2) != 0, 2, 1);
+    add_menu1_item_styled(t_vse_zvukozapisi, row_count(3) != 0, 3, 1);
+    add_menu1_separator();
+    add_menu1_item_styled(t_vse_tekstovye_fajly, row_count(5) != 0, 5, 1);
+    add_menu1_item_styled(t_vse_prochie_fajly, row_count(4) != 0, 4, 1);
+    add_menu1_separator();
+    add_menu1_item_styled(t_vse_fajly_vse, row_count(photo_list) + others != 0, id_all_files, 0);
+
+    const int chosen = show_menu1(t_prosmotr_podklyuchennyh_k_albomu_fajlov);
+    const QString caption = chosen_menu1_caption(chosen);
+    if (chosen >= first_file_list && chosen <= last_file_list) {
+        if (!view_all_rows_of_list(chosen))
+            report_window_not_built(caption);
+    } else if (chosen == id_documents) {
+        collect_shown_rows(photo_list, photo_list, 1, work_photo_set, true);
+        collect_shown_rows(text_list, text_list, 0, work_photo_set, false);
+        view_set_or_report(work_photo_set, caption);
+    } else if (chosen == id_all_files) {
+        collect_shown_rows(first_file_list, last_file_list, 0, work_photo_set, true);
+        view_set_or_report(work_photo_set, caption);
+    }
+}
+
+void all_lists_command()
+{
+    work_row_set.clear();
+    for (int list = first_subject_list; list <= 14; ++list)
+        for (int row = 0; row < row_count(list); ++row)
+            work_row_set.add(list, row);
+    if (!command_window_hooks.pick_row_from_set_at) {
+        report_window_not_built(t_stroki_spiskov_alboma);
+        return;
+    }
+    int list = 0;
+    int row = 0;
+    if (command_window_hooks.pick_row_from_set_at(t_stroki_spiskov_alboma, work_row_set, 0, list, row))
+        go_to(list, row);
+}
