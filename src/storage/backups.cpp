@@ -84,14 +84,17 @@ int write_backup_copy()
         return 0;
     VIC2_BASE &archive = current_archive();
     // A backup is not a save: the archive keeps its own file, and what was changed since its
-    // last save still counts, so that leaving the program still asks to write it.
+    // last save still counts, so that leaving the program still asks to write it; the small
+    // photos written since then stay those that the exit deletes when the archive is not written.
     const QString own_path = archive.info_file_path;
     const int change_count = archive.change_count;
     const int small_photo_change_count = archive.small_photo_change_count;
+    const QStringList small_photos = written_small_photos;
     const int written = write_archive_file(archive, path);
     archive.info_file_path = own_path;
     archive.change_count = change_count;
     archive.small_photo_change_count = small_photo_change_count;
+    written_small_photos = small_photos;
     return written;
 }
 

@@ -106,12 +106,17 @@ private slots:
         fill_current_archive(album, QStringLiteral("Иванов"));
         VIC2_BASE &archive = current_archive();
         archive.small_photo_change_count = 1;
+        const QStringList small_photos {album.library() + QStringLiteral("_SPH_/1.SPH")};
+        written_small_photos = small_photos;
         const int changes = archive.change_count;
         QVERIFY(changes > 0);
         QCOMPARE(backup_current_archive(), 1);
         QCOMPARE(archive.info_file_path, album.info_file());
         QCOMPARE(archive.change_count, changes);
         QCOMPARE(archive.small_photo_change_count, 1);
+        // Still the exit's to delete when the archive itself is not written.
+        QCOMPARE(written_small_photos, small_photos);
+        written_small_photos.clear();
         QVERIFY(!QFileInfo::exists(album.info_file()));
     }
 

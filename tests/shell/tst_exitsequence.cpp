@@ -1,0 +1,280 @@
+#include <QtTest>
+
+#include <QWidget>
+
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/messagebox.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "shell/exitsequence.h"
+#include "shell/heartbeat.h"
+#include "shell/mainwindowstandin.h"
+#include "shell/splashwindow.h"
+#include "shell/startarchive.h"
+#include "shell/startwindow.h"
+#include "startfixture.h"
+#include "storage/archivefiles.h"
+#include "storage/backups.h"
+#include "storage/infofile.h"
+#include "storage/programfolders.h"
+
+// Leaving the program through the exit button's sequence and through the window manager's
+// close, on an Album that the program's own start read.
+
+namespace {
+
+struct Asked
+{
+    QString text;
+    QString caption;
+    int style = 0;
+};
+QList<Asked> asked;
+QList<bool> answers; // taken in turn; a question nobody expected is answered "Нет"
+
+bool answering_backend(int, int, int style, const QString &caption, const QString &, const QString &,
+                       const QString &text, const QString &, int *)
+{
+    asked.append({text, caption, style});
+    return answers.isEmpty() ? false : answers.takeFirst();
+}
+
+QStringList asked_texts()
+{
+    QStringList texts;
+    for (const Asked &a : asked)
+        texts << a.text;
+    return texts;
+}
+
+QString save_question()
+{
+    return QStringLiteral("Данные были изменены и не записаны!\nЗаписать Альбом ?");
+}
+QString end_question()
+{
+    return QStringLiteral("Завершаем работу программы ?");
+}
+
+QString put_file(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("small photo") != 11)
+        return QString();
+    return path;
+}
+
+// The program's start on an Album folder, driven tick by tick as in the running program.
+class StartedProgram
+{
+public:
+    explicit StartedProgram(const QString &root)
+    {
+        reset_start_globals();
+        program_closing = 0;
+        application_ending = 0;
+        backups_enabled = 1;
+        written_small_photos.clear();
+        read_start_path_from({QStringLiteral("kelvara"), root});
+        start = new TFormStart;
+        create_splash_window();
+        create_main_window_stand_in();
+        install_exit_on_close(FormMain);
+        main_timer_enabled = 1;
+        for (int tick = 1; tick <= 23; ++tick)
+            heartbeat_tick();
+        start->TimerMain->start();
+    }
+    ~StartedProgram()
+    {
+        delete FormMain;
+        FormMain = nullptr;
+        heartbeat_hooks() = HeartbeatHooks {};
+        delete start;
+    }
+    TFormStart *start = nullptr;
+};
+
+} // namespace
+
+class TestExitSequence : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString root;
+
+    QString info_file() const { return root + QStringLiteral("Zelvo.klv"); }
+    QString backup(int n) const { return root + QStringLiteral("___Lib/Backup/Backup__%1.klv").arg(n, 2, 10, QLatin1Char('0')); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir.isValid());
+        root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        QDir(root).removeRecursively();
+        QDir().mkpath(root);
+        QCOMPARE(write_fixture_archive(info_file(), QStringLiteral("Выпуск 2008"), 3), 3);
+        asked.clear();
+        answers.clear();
+        install_message_box_backend(answering_backend);
+    }
+
+    void changedArchiveIsKeptAcrossARestart()
+    {
+        {
+            StartedProgram program(root);
+            QCOMPARE(row_count(7), 3);
+            current_archive().lists[7].rows[1].title = QStringLiteral("Ученица Петрова");
+            mark_archive_changed();
+            answers = {true, true};
+            QCOMPARE(run_exit_sequence(), 1);
+            QCOMPARE(asked_texts(), (QStringList {save_question(), end_question()}));
+            QCOMPARE(asked[0].caption, QStringLiteral("Внимание!"));
+            QCOMPARE(asked[1].caption, QStringLiteral("Внимание!"));
+            QCOMPARE(asked[0].style, 100);
+            QVERIFY(QFileInfo::exists(backup(0))); // the rolling backup comes before the question
+            QCOMPARE(program_closing, 1);
+            QCOMPARE(main_timer_enabled, 0);
+            QCOMPARE(row_count(7), 0); // the archive is cleared on the way out
+        }
+        asked.clear();
+        StartedProgram again(root);
+        QCOMPARE(archive_loaded, 1);
+        QCOMPARE(row_title(7, 1), QStringLiteral("Ученица Петрова"));
+        QCOMPARE(archive_change_count(), 0);
+        QVERIFY(asked.isEmpty());
+    }
+
+    void answersDecideWhatIsWrittenAndWhetherTheProgramEnds_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("end");
+        QTest::newRow("write and end") << true << true;
+        QTest::newRow("write and go on") << true << false;
+        QTest::newRow("do not write, end") << false << true;
+        QTest::newRow("do not write, go on") << false << false;
+    }
+    void answersDecideWhatIsWrittenAndWhetherTheProgramEnds()
+    {
+        QFETCH(bool, save);
+        QFETCH(bool, end);
+        const QByteArray before = [&] {
+            QFile f(info_file());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        StartedProgram program(root);
+        current_archive().add_row(8, QStringLiteral("10 А"), 1, 1);
+        answers = {save, end};
+        QCOMPARE(run_exit_sequence(), end ? 1 : 0);
+        QCOMPARE(asked_texts(), (QStringList {save_question(), end_question()}));
+        QFile f(info_file());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll() != before, save);
+        QCOMPARE(program_closing, end ? 1 : 0);
+        // Going on: the heartbeat runs again and the archive stays as it was.
+        QCOMPARE(main_timer_enabled, end ? 0 : 1);
+        QCOMPARE(program.start->TimerMain->isActive(), !end);
+        if (!end) {
+            QCOMPARE(row_count(7), 3);
+            QCOMPARE(row_count(8), 1);
+            QCOMPARE(archive_change_count() == 0, save);
+        }
+    }
+
+    void onlySmallPhotosWrittenSavesWithoutAsking()
+    {
+        StartedProgram program(root);
+        const QString small_photo = put_file(root + QStringLiteral("___Lib/_SPH_/1.SPH"));
+        QVERIFY(!small_photo.isEmpty());
+        written_small_photos << small_photo;
+        current_archive().lists[1].rows[0].small_photo_name = QStringLiteral("1.SPH");
+        count_archive_change(1);
+        answers = {true};
+        QCOMPARE(run_exit_sequence(), 1);
+        QCOMPARE(asked_texts(), QStringList {end_question()});
+        QVERIFY(QFileInfo::exists(backup(0)));
+        QVERIFY(QFileInfo::exists(small_photo)); // the written file refers to it
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, info_file()), 1);
+        QCOMPARE(read.lists[1].rows[0].small_photo_name, QStringLiteral("1.SPH"));
+    }
+
+    void smallPhotosOfAnUnwrittenArchiveAreDeletedAtTheEnd()
+    {
+        StartedProgram program(root);
+        QStringList small_photos;
+        for (int i = 1; i <= 4; ++i)
+            small_photos << put_file(root + QStringLiteral("___Lib/_SPH_/%1.SPH").arg(i));
+        written_small_photos = small_photos;
+        count_archive_change(1);
+        current_archive().add_row(7, QStringLiteral("Новый"), 1, 1); // not only small photos
+        answers = {false, true};
+        QCOMPARE(run_exit_sequence(), 1);
+        for (const QString &path : small_photos)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+    }
+
+    void failedWriteKeepsTheProgramRunning()
+    {
+        StartedProgram program(root);
+        current_archive().add_row(7, QStringLiteral("Новый"), 1, 1);
+        // A path below a plain file can never be written.
+        QVERIFY(!put_file(root + QStringLiteral("blocker")).isEmpty());
+        current_archive().info_file_path = root + QStringLiteral("blocker/Zelvo.klv");
+        answers = {true, true, true, true};
+        QCOMPARE(run_exit_sequence(), 0);
+        QVERIFY(asked.size() >= 3);
+        QCOMPARE(asked[0].text, save_question());
+        QVERIFY(!asked_texts().contains(end_question()));
+        QCOMPARE(asked.last().text, t_albom_ne_zapisan_rabota_prodolzhaetsya);
+        QCOMPARE(program_closing, 0);
+        QCOMPARE(main_timer_enabled, 1);
+        QCOMPARE(row_count(7), 4);
+        QVERIFY(archive_change_count() != 0);
+    }
+
+    void closingTheMainWindowRunsTheSameSequence_data()
+    {
+        QTest::addColumn<bool>("end");
+        QTest::newRow("go on") << false;
+        QTest::newRow("end") << true;
+    }
+    void closingTheMainWindowRunsTheSameSequence()
+    {
+        QFETCH(bool, end);
+        StartedProgram program(root);
+        FormMain->show();
+        current_archive().lists[7].rows[0].title = QStringLiteral("Закрыто окном");
+        mark_archive_changed();
+        answers = {true, end};
+        QCOMPARE(FormMain->close(), end);
+        QCOMPARE(asked_texts(), (QStringList {save_question(), end_question()}));
+        QCOMPARE(FormMain->isVisible(), !end);
+        QCOMPARE(main_timer_enabled, end ? 0 : 1);
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, info_file()), 1);
+        QCOMPARE(read.lists[7].rows[0].title, QStringLiteral("Закрыто окном"));
+        if (end) {
+            // Closes that come while the program ends are not asked about again.
+            asked.clear();
+            FormMain->show();
+            QVERIFY(FormMain->close());
+            QVERIFY(asked.isEmpty());
+        }
+    }
+
+    void unchangedArchiveOnlyAsksToEnd()
+    {
+        StartedProgram program(root);
+        answers = {false};
+        QCOMPARE(run_exit_sequence(), 0);
+        QCOMPARE(asked_texts(), QStringList {end_question()});
+        QVERIFY(!QFileInfo::exists(backup(0)));
+        QCOMPARE(program.start->TimerMain->isActive(), true);
+    }
+};
+
+QTEST_MAIN(TestExitSequence)
+#include "tst_exitsequence.moc"
