@@ -50,16 +50,62 @@ private slots:
         QTest::newRow("leading blanks") << t_zapisat_fajly << QStringLiteral("         Записать файлы");
         QTest::newRow("odd spelling kept") << t_ne_udalos_zpisat_maloe_foto_dlya
                                            << QStringLiteral("Не удалось зписать \"Малое Фото\" для\n\n");
-        QTest::newRow("mended comma") << t_byli_oshibki_kod_dostupa_ne_izmenen
-                                      << QStringLiteral("Были ошибки, код доступа не изменен");
-        QTest::newRow("internal error") << t_vnutrennyaya_oshibka_programmy_no
-                                        << QStringLiteral("Внутренняя ошибка программы No ");
+        QTest::newRow("internal error")
+            << t_vnutrennyaya_oshibka_programmy_no << QStringLiteral("Внутренняя ошибка программы No ");
     }
     void textsStandAsWritten()
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(text, expected);
+    }
+
+    // Twelve texts of the access-code group came with "); " where the sentence needs ", ".
+    void mendedCommas_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("wrong code") << t_ili_vveden_s_oshibkami_to
+                                    << QStringLiteral("или введен с ошибками, то:");
+        QTest::newRow("editing and viewing") << t_redaktirovanie_i_zapis_fajlov_prosmotr
+                                             << QStringLiteral("редактирование и запись файлов, просмотр");
+        QTest::newRow("coded this run") << t_fajly_zakodirovannye_pri_etom_zapuske_redaktora
+                                        << QStringLiteral("Файлы, закодированные при этом запуске редактора");
+        QTest::newRow("secret status off")
+            << t_ubrat_status_sekretnoe_foto_prisvoit_status_obychnoe_foto
+            << QStringLiteral("Убрать статус \"секретное фото\", присвоить статус \"обычное\" фото");
+        QTest::newRow("sources moved") << t_ishodnye_do_kodirovaniya_fajly_peremescheny_v_papku_secret
+                                       << QStringLiteral("Исходные (до кодирования) файлы перемещены в папку "
+                                                         "[Secret SRC], но не уничтожены.");
+        QTest::newRow("edit and write") << t_otredaktirovat_zapisat_fajl_osnovnogo_foto
+                                        << QStringLiteral("Отредактировать, записать файл Основного Фото");
+        QTest::newRow("re-code") << t_perekodirovat_izobrazheniya
+                                 << QStringLiteral(", перекодировать изображения");
+        QTest::newRow("decode") << t_raskodirovat_izobrazheniya
+                                << QStringLiteral(", раскодировать изображения");
+        QTest::newRow("errors, not removed") << t_byli_oshibki_kod_dostupa_ne_unichtozhen
+                                             << QStringLiteral("Были ошибки, код доступа не уничтожен");
+        QTest::newRow("errors, not changed")
+            << t_byli_oshibki_kod_dostupa_ne_izmenen << QStringLiteral("Были ошибки, код доступа не изменен");
+        QTest::newRow("remove code and decode")
+            << t_udalit_kod_dostupa_raskodirovat_izobrazheniya
+            << QStringLiteral("Удалить код доступа, раскодировать изображения");
+        QTest::newRow("coding, access code") << t_kodirovanie_izobrazhenij_kod_dostupa
+                                             << QStringLiteral("Кодирование изображений, код доступа");
+    }
+    void mendedCommas()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
+    void noTextKeepsTheDamagedComma()
+    {
+        int count = 0;
+        const QString *const *texts = all_catalogue_texts(&count);
+        for (int i = 0; i < count; ++i)
+            QVERIFY2(!texts[i]->contains(QStringLiteral("); ")), qPrintable(*texts[i]));
     }
 };
 
