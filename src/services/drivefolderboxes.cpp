@@ -7,6 +7,7 @@
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
 #include "services/catalogue/catalogue_texts.h"
+#include "storage/folderscan.h"
 #include "storage/pathtexts.h"
 
 namespace {
@@ -237,6 +238,8 @@ int collect_folder_files(DirectoryListBox *folders, bool show_wait_window, const
         show_wait(t_poisk_fajlov_v_papke + folder);
         if (recursive_file_lister)
             recursive_file_lister(folder, paths);
+        else
+            list_files_recursive(folder, paths);
         close_wait();
         return int(paths.size());
     }

@@ -89,6 +89,6 @@ int selected_folder_paths(const DirectoryListBox *folders, QStringList &paths);
 int collect_folder_files(DirectoryListBox *folders, bool show_wait, const QString &folder, QStringList &paths);
 
 // The file connection editor's recursive listing, which collect_folder_files uses; installed
-// by that editor. Without it the recursive collection finds nothing.
+// by that editor. Without it the plain walk of every sub-folder (list_files_recursive) is used.
 using RecursiveFileLister = void (*)(const QString &folder, QStringList &paths);
 void install_recursive_file_lister(RecursiveFileLister lister);

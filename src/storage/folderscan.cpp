@@ -170,3 +170,32 @@ int find_files_in_folders(const QString &folder, QStringList &paths, int mode)
     close_wait();
     return int(paths.size());
 }
+
+int list_files_recursive(const QString &folder, QStringList &paths)
+{
+    const qsizetype before = paths.size();
+    QSet<QString> entered;
+    // Folders still to list, the next one last; a stack keeps the walk flat however deep the tree.
+    QStringList pending {as_folder_text(folder)};
+    int listed = 0;
+    while (!pending.isEmpty()) {
+        const QString base = pending.takeLast();
+        const QString real = QFileInfo(base).canonicalFilePath();
+        if (real.isEmpty() || entered.contains(real))
+            continue;
+        entered.insert(real);
+        wait_tick_every_50(listed++, QString::number(paths.size() - before));
+        const QFileInfoList entries
+            = QDir(base).entryInfoList(QDir::Files | QDir::Dirs | any_entry, name_order);
+        QStringList subfolders;
+        for (const QFileInfo &entry : entries) {
+            if (entry.isDir())
+                subfolders.append(base + entry.fileName() + slash);
+            else if (entry.isFile()) // a broken link is no file
+                paths.append(base + entry.fileName());
+        }
+        for (auto it = subfolders.crbegin(); it != subfolders.crend(); ++it)
+            pending.append(*it);
+    }
+    return int(paths.size() - before);
+}

@@ -30,6 +30,12 @@ int list_folder_files(const QString &folder, QStringList &paths);
 // folder and what it holds stay out.
 void walk_subfolders(const QString &folder, bool clear);
 
+// Appends the files of the folder and of every folder below it, at any depth, in their real case:
+// each folder's files by name, then its sub-folders. Nothing is skipped (hidden files and the
+// library folder included); links to folders are walked, no folder twice. Progress goes to the
+// wait window the caller shows. Returns the number of files appended.
+int list_files_recursive(const QString &folder, QStringList &paths);
+
 // Modes of find_files_in_folders.
 enum FolderFileMode { all_files = 0, unconnected_files = 1, connected_files = 2 };
 

@@ -381,8 +381,17 @@ private slots:
     void collectingRecursively()
     {
         QStringList paths{QStringLiteral("старое")};
-        QCOMPARE(collect_folder_files(nullptr, true, QStringLiteral("/data/"), paths), 0); // no lister yet
+        QCOMPARE(collect_folder_files(nullptr, true, QStringLiteral("/data/"), paths), 0);
         QCOMPARE(events, (QStringList{QStringLiteral("show:Поиск файлов в папке .../data/"), QStringLiteral("close")}));
+        // Without the editor's lister the plain walk finds the files below the folder.
+        QTemporaryDir dir;
+        const QString root = dir.path() + QStringLiteral("/");
+        QVERIFY(QDir().mkpath(root + QStringLiteral("deep")));
+        make_file(root + QStringLiteral("deep/one.jpg"));
+        make_file(root + QStringLiteral("two.jpg"));
+        QCOMPARE(collect_folder_files(nullptr, true, root, paths), 2);
+        QCOMPARE(
+            paths, (QStringList {root + QStringLiteral("two.jpg"), root + QStringLiteral("deep/one.jpg")}));
         install_recursive_file_lister(fake_lister);
         QCOMPARE(collect_folder_files(nullptr, true, QStringLiteral("/data/"), paths), 2);
         QCOMPARE(lister_folder, QStringLiteral("/data/"));

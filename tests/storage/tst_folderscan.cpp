@@ -184,6 +184,32 @@ private slots:
         QCOMPARE(folder_list.last(), root);
     }
 
+    void recursiveListingTakesEveryFileBelow()
+    {
+        album_folder = root;
+        library_folder = root + QStringLiteral("___Lib/");
+        for (const char *d : {"___Lib/_SPH_", "b/deep", "a", ".hidden"})
+            QVERIFY(QDir().mkpath(root + QLatin1String(d)));
+        for (const char *f :
+            {"top.exe", "noext", "a/x.jpg", "b/y.SPH", "b/deep/z.avi", ".hidden/h.jpg", "___Lib/_SPH_/1.SPH"})
+            touch(root + QLatin1String(f));
+        // A link back to the top ends there, a link to a folder is walked once, a broken link is no file.
+        QVERIFY(QFile::link(root, root + QStringLiteral("b/deep/up")));
+        QVERIFY(QFile::link(root + QStringLiteral("gone"), root + QStringLiteral("broken.jpg")));
+
+        QStringList paths {QStringLiteral("kept")};
+        QCOMPARE(list_files_recursive(root.chopped(1), paths), 7);
+        QCOMPARE(paths.first(), QStringLiteral("kept"));
+        QCOMPARE(names_relative_to(root, paths.mid(1)),
+            (QStringList {QStringLiteral("noext"), QStringLiteral("top.exe"), QStringLiteral(".hidden/h.jpg"),
+                QStringLiteral("___Lib/_SPH_/1.SPH"), QStringLiteral("a/x.jpg"), QStringLiteral("b/y.SPH"),
+                QStringLiteral("b/deep/z.avi")}));
+
+        QStringList none;
+        QCOMPARE(list_files_recursive(root + QStringLiteral("missing"), none), 0);
+        QVERIFY(none.isEmpty());
+    }
+
     void libraryFolderInAnotherCaseIsLeftOutToo()
     {
         album_folder = root;
