@@ -1,4 +1,4 @@
-#include "shell/mainwindowcommands.h"
+#include "shell/maincommands.h"
 
 #include <QDir>
 #include <QFileInfo>

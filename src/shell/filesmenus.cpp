@@ -1,4 +1,4 @@
-#include "shell/mainwindowcommands.h"
+#include "shell/maincommands.h"
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -89,7 +89,7 @@ void search_result_received(int all_found, int list, int row, const LIST_BOX &fo
     if (all_found) {
         virtual_list_set = found;
         if (main_window_links.show_list)
-            main_window_links.show_list(virtual_list_number);
+            main_window_links.show_list(virtual_list_index);
     } else if (list >= first_subject_list) {
         go_to(list, row);
     } else if (command_window_hooks.view_set_at_row) {

@@ -22,7 +22,7 @@
 #include "services/screenarea.h"
 #include "services/shellopen.h"
 #include "shell/commandwindows.h"
-#include "shell/mainwindowcommands.h"
+#include "shell/maincommands.h"
 #include "shell/startarchive.h"
 #include "storage/albumfolders.h"
 #include "storage/infofile.h"

@@ -1,4 +1,4 @@
-#include "shell/mainwindowcommands.h"
+#include "shell/maincommands.h"
 
 #include <Qt>
 
@@ -15,10 +15,6 @@
 #include "storage/infofile.h"
 
 MainWindowLinks main_window_links;
-RowReference goto_reference;
-LIST_BOX work_photo_set;
-LIST_BOX work_row_set;
-LIST_BOX virtual_list_set;
 int show_full_editors = 0;
 int full_editors_key_armed = 0;
 int archive_read_with_dialog = 0;

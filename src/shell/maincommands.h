@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "model/listbox.h"
+#include "model/mainselection.h"
 
 class QWidget;
 
@@ -28,25 +29,9 @@ struct MainWindowLinks
 extern MainWindowLinks main_window_links;
 void install_main_window_links(const MainWindowLinks &links);
 
-// A (list, row) pair that a viewer or picker leaves for the main window; list 2000 is the main
-// window's virtual list.
-struct RowReference
-{
-    int list = 0;
-    int row = 0;
-};
-
-// Program-wide selection state of the main window that other windows read and fill.
-extern RowReference goto_reference;
-extern LIST_BOX work_photo_set;
-extern LIST_BOX work_row_set;
-extern LIST_BOX virtual_list_set;
-
 extern int show_full_editors;        // the developer lines of the second editors menu; F11 then F9
 extern int full_editors_key_armed;   // F11 was the last key
 extern int archive_read_with_dialog; // another information file was read through the editors menu
-
-constexpr int virtual_list_number = 2000;
 
 // Editors menu (SB_EDIT) and its parts.
 void editors_menu_command();
