@@ -15,6 +15,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The program ends only through its exit sequence, which asks and writes first: closing the
+    // last shown window (a viewer while the main window is hidden) must not end it unasked.
+    QApplication::setQuitOnLastWindowClosed(false);
     app.setApplicationName(QStringLiteral("Kelvara"));
     apply_program_style(app);
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvara"));
