@@ -87,9 +87,9 @@ void GROUP_REF::clear()
 
 VIC2_ELEMENT::VIC2_ELEMENT()
 {
-    references.fill(VIC2_REFERENCE(), list_count < 0 ? 0 : list_count);
-    clear_references();
-    clear();
+    // The members start as clear() leaves them; only the empty references are made here, since
+    // the information file makes one row like this per stored row.
+    references = QList<VIC2_REFERENCE>(list_count < 0 ? 0 : list_count);
 }
 
 void VIC2_ELEMENT::clear()

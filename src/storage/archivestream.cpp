@@ -234,12 +234,15 @@ void write_text(const QString &text)
 {
     // A text ends at its first zero character, as the stream finds lengths by the first zero byte.
     const qsizetype zero = text.indexOf(QChar(0));
-    QByteArray bytes;
-    if (!text_to_cp1251(zero < 0 ? text : text.left(zero), &bytes)) {
+    const QStringView view = zero < 0 ? QStringView(text) : QStringView(text).left(zero);
+    // One byte a letter: the length goes first and the letters are encoded straight after it.
+    const qsizetype start = output_stream.size();
+    write_number(int(view.size()));
+    if (!append_cp1251(view, output_stream)) {
         output_unencodable = true;
-        bytes.clear();
+        output_stream.truncate(start);
+        write_number(0);
     }
-    write_counted_bytes(int(bytes.size()), bytes.constData());
 }
 
 void write_int_list(const QList<int> &values)

@@ -89,6 +89,22 @@ bool text_to_cp1251(const QString &text, QByteArray *bytes)
     return true;
 }
 
+bool append_cp1251(QStringView text, QByteArray &out)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char *to = out.data() + start;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = encode_char(text[i].unicode());
+        if (b < 0) {
+            out.truncate(start);
+            return false;
+        }
+        to[i] = char(b);
+    }
+    return true;
+}
+
 QByteArray text_to_cp1251_lossy(const QString &text)
 {
     QByteArray out(text.size(), Qt::Uninitialized);

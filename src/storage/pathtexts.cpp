@@ -131,7 +131,10 @@ QString drive_root_of(const QString &path)
 
 bool path_has_eim_extension(const QString &path)
 {
-    return upper_extension_of_path(path) == QLatin1String("EIM");
+    // Asked of every photo row after each read and before each write: no copy of the extension.
+    const qsizetype dot = last_dot_of_name(path);
+    return dot >= 0 && path.size() - dot == 4
+        && QStringView(path).sliced(dot + 1).compare(QLatin1String("EIM"), Qt::CaseInsensitive) == 0;
 }
 
 bool is_eim_file(const QString &path)

@@ -1,16 +1,20 @@
 #include <QtTest>
 #include <QCursor>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "modaldriver.h"
+#include "model/messagebox.h"
 #include "model/modelwindowhooks.h"
 #include "services/bevel.h"
 #include "services/dropdownmenu.h"
 #include "services/globalkeys.h"
 #include "services/menulinebutton.h"
 #include "services/screenarea.h"
+#include "services/shellopen.h"
 #include "services/textwidth.h"
+#include "storage/albumfolders.h"
 
 namespace {
 
@@ -68,6 +72,21 @@ int hook_calls = 0;
 void count_hook()
 {
     ++hook_calls;
+}
+
+QStringList opened_files;
+bool record_open(const QUrl &url)
+{
+    opened_files.append(url.toLocalFile());
+    return true;
+}
+
+QStringList message_texts;
+bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
+                    const QString &, int *)
+{
+    message_texts.append(text);
+    return true;
 }
 
 } // namespace
@@ -313,6 +332,52 @@ private slots:
         QCOMPARE(hook_calls, 1);
         QCOMPARE(sound_and_video_on, 1);
         show_hints = hints;
+    }
+
+    // F1 pressed in the open menu looks for the help file below the Album's library folder.
+    void f1InTheMenuOpensTheHelpFile_data()
+    {
+        QTest::addColumn<QStringList>("files"); // below the library folder
+        QTest::addColumn<QString>("opened");    // empty: none, and the user is told
+        QTest::newRow("doc in СПРАВКА before htm in HELP")
+            << QStringList{QStringLiteral("СПРАВКА/Справка Альбома.doc"), QStringLiteral("HELP/Справка Альбома.htm")}
+            << QStringLiteral("СПРАВКА/Справка Альбома.doc");
+        QTest::newRow("no help file") << QStringList{} << QString();
+    }
+    void f1InTheMenuOpensTheHelpFile()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, opened);
+        QTemporaryDir album;
+        const QString library = album.path() + QStringLiteral("/___Lib/");
+        for (const QString &file : files) {
+            QVERIFY(QDir().mkpath(QFileInfo(library + file).absolutePath()));
+            QFile f(library + file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QDir().mkpath(library);
+        const QString saved_folder = remembered_work_folder;
+        remembered_work_folder = library;
+        opened_files.clear();
+        message_texts.clear();
+        install_url_opener(record_open);
+        install_message_box_backend(record_message);
+        fill_lines(2);
+        show_and([](TFormMenu1 *w) {
+            QTest::keyClick(w, Qt::Key_F1);
+            QVERIFY(w->isVisible()); // help leaves the menu open
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        install_url_opener(nullptr);
+        remembered_work_folder = saved_folder;
+        if (opened.isEmpty()) {
+            QVERIFY(opened_files.isEmpty());
+            QCOMPARE(message_texts.size(), 1);
+            QVERIFY(message_texts[0].contains(QStringLiteral("Не найден файл справки")));
+        } else {
+            QCOMPARE(opened_files, QStringList{library + opened});
+            QVERIFY(message_texts.isEmpty());
+        }
     }
 
     void showingTwiceKeepsTheLines()

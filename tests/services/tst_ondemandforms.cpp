@@ -4,6 +4,7 @@
 #include "model/waitwindow.h"
 #include "services/editstringwindow.h"
 #include "services/ondemandforms.h"
+#include "services/waitpleasewindow.h"
 
 namespace {
 
@@ -176,6 +177,36 @@ private slots:
     {
         show_form_loading_wait(28);
         QCOMPARE(events, QStringList{QStringLiteral("show:Загрузка программы ...[29]")});
+    }
+
+    // The program's own wait window carries the loading text while the window is made, and
+    // is gone again once it stands.
+    void theWaitWindowShowsTheLoadingText()
+    {
+        install_wait_window();
+        const int suppressed = wait_window_suppressed;
+        wait_window_suppressed = 0; // as once the program has started
+        static TFormListEditorStandIn *startup = nullptr;
+        static TFormListEditorStandIn *made = nullptr;
+        QString text_while_making;
+        bool shown_while_making = false;
+        QVERIFY(register_ensure_routine(29, [&] {
+            return ensure_form_instance<TFormListEditorStandIn>(29, made, startup, true, [&](QWidget *owner) {
+                text_while_making = FormWaitPlease->LabelWait->text();
+                shown_while_making = FormWaitPlease->isVisible();
+                return new TFormListEditorStandIn(owner);
+            });
+        }));
+        QVERIFY(create_form_on_demand(29) != 0);
+        QCOMPARE(text_while_making, QStringLiteral("Загрузка программы ...[30]"));
+        QVERIFY(shown_while_making);
+        QVERIFY(!FormWaitPlease->isVisible());
+        QCOMPARE(window_created(29), 1);
+        QCOMPARE(window_table[29].data(), made);
+        install_wait_window_backend(&recording_wait);
+        wait_window_suppressed = suppressed;
+        delete made;
+        made = startup = nullptr;
     }
 
     void resetClearsEverything()

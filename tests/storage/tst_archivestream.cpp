@@ -182,9 +182,11 @@ private slots:
     {
         clear_output_stream();
         write_text(QStringLiteral("photo"));
-        write_text(QStringLiteral("漢字"));
+        const QByteArray before = output_stream;
+        write_text(QStringLiteral("ab漢字"));
         QVERIFY(output_stream_has_unencodable_text());
         QVERIFY(!output_stream.contains('?'));
+        QCOMPARE(output_stream, before + '0'); // nothing of the refused text, not even its first letters
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.klv"));

@@ -62,11 +62,26 @@ private slots:
         QCOMPARE(upper_extension_of_path(path), ext);
     }
 
+    void eim_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("coded");
+        QTest::newRow("lower case") << QStringLiteral("/a/b.eim") << true;
+        QTest::newRow("upper case") << QStringLiteral("/a/b.EIM") << true;
+        QTest::newRow("mixed case") << QStringLiteral("Фото/b.EiM") << true;
+        QTest::newRow("name without a dot") << QStringLiteral("/a/eim") << false;
+        QTest::newRow("dot in the folder only") << QStringLiteral("/a.eim/b") << false;
+        QTest::newRow("longer extension") << QStringLiteral("/a/b.eims") << false;
+        QTest::newRow("shorter extension") << QStringLiteral("/a/b.im") << false;
+        QTest::newRow("trailing dot") << QStringLiteral("/a/b.") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
     void eim()
     {
-        QVERIFY(path_has_eim_extension(QStringLiteral("/a/b.eim")));
-        QVERIFY(is_eim_file(QStringLiteral("/a/b.EIM")));
-        QVERIFY(!is_eim_file(QStringLiteral("/a/eim")));
+        QFETCH(QString, path);
+        QFETCH(bool, coded);
+        QCOMPARE(path_has_eim_extension(path), coded);
+        QCOMPARE(is_eim_file(path), coded);
     }
 
     void siblingAndSmallPhotoNames()
