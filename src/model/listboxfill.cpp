@@ -23,6 +23,12 @@ void install_view_file_set(ViewFileSet viewer)
     file_set_viewer = viewer;
 }
 
+void view_all_files(const LIST_BOX &set)
+{
+    if (file_set_viewer)
+        file_set_viewer(set);
+}
+
 int fill_list_rows(int list, bool skip_illustrations, bool skip_document_copies, LIST_BOX &box, bool clear_first)
 {
     if (clear_first)

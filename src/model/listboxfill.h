@@ -34,3 +34,5 @@ extern int main_current_row;
 // The photo and video viewer opens on a copy of a set; the viewer installs it.
 using ViewFileSet = void (*)(LIST_BOX set);
 void install_view_file_set(ViewFileSet viewer);
+// Opens the installed viewer on a copy of the set; nothing while no viewer is installed.
+void view_all_files(const LIST_BOX &set);

@@ -9,6 +9,11 @@ void install_model_window_hooks(const ModelWindowHooks &hooks)
     installed_hooks = hooks;
 }
 
+ModelWindowHooks installed_model_window_hooks()
+{
+    return installed_hooks;
+}
+
 void return_to_main_home_view()
 {
     if (installed_hooks.show_main_home_view)

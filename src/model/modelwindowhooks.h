@@ -27,6 +27,8 @@ struct ModelWindowHooks
 };
 
 void install_model_window_hooks(const ModelWindowHooks &hooks);
+// The hooks as installed, so that a window adds its own entries to those of the others.
+ModelWindowHooks installed_model_window_hooks();
 
 // The calls the model makes through them.
 void return_to_main_home_view();

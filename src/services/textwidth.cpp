@@ -22,6 +22,15 @@ int control_text_width(const QWidget *control)
     return control ? text_width_of(control_text(control), control->font()) : 0;
 }
 
+int text_height_of(const QWidget *control)
+{
+    if (!control)
+        return 0;
+    const QFontMetrics metrics(control->font());
+    const int lines = int(control_text(control).count(QLatin1Char('\n'))) + 1;
+    return lines * metrics.lineSpacing();
+}
+
 QString control_text(const QWidget *control)
 {
     if (!control)

@@ -13,6 +13,9 @@ extern double text_width_allowance;
 
 int text_width_of(const QString &text, const QFont &font);
 int control_text_width(const QWidget *control); // the control's own text in its own font
+// Height in pixels of the control's own text in its font: its lines times the font's line
+// spacing.
+int text_height_of(const QWidget *control);
 
 // A control's own text (label, button, check box, edit, group box title).
 QString control_text(const QWidget *control);

@@ -8,7 +8,7 @@
 #include "services/sharedservices.h"
 #include "shell/exitsequence.h"
 #include "shell/heartbeat.h"
-#include "shell/mainwindowstandin.h"
+#include "shell/mainwindow.h"
 #include "shell/splashwindow.h"
 #include "shell/startwindow.h"
 
@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     create_splash_window();
     install_shared_services();
     splash_step(); // the message window's creation
-    create_main_window_stand_in();
+    create_main_window();
     // Closing the main window leaves the way the exit button does.
     install_exit_on_close(FormMain);
     // The heartbeat's idle work loads thumbnails of the shared set and of the list widgets.
@@ -40,8 +40,7 @@ int main(int argc, char *argv[])
     start.form_show();
     const int result = app.exec();
     FormStart = nullptr;
-    delete FormMain;
-    FormMain = nullptr;
+    destroy_main_window();
     delete FormLoadProcess;
     FormLoadProcess = nullptr;
     return result;

@@ -8,7 +8,7 @@
 #include "services/catalogue/catalogue_texts.h"
 #include "shell/exitsequence.h"
 #include "shell/heartbeat.h"
-#include "shell/mainwindowstandin.h"
+#include "shell/mainwindow.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
 #include "shell/startwindow.h"
@@ -79,7 +79,7 @@ public:
         read_start_path_from({QStringLiteral("kelvara"), root});
         start = new TFormStart;
         create_splash_window();
-        create_main_window_stand_in();
+        create_main_window();
         install_exit_on_close(FormMain);
         main_timer_enabled = 1;
         for (int tick = 1; tick <= 23; ++tick)
@@ -88,8 +88,7 @@ public:
     }
     ~StartedProgram()
     {
-        delete FormMain;
-        FormMain = nullptr;
+        destroy_main_window();
         heartbeat_hooks() = HeartbeatHooks {};
         delete start;
     }

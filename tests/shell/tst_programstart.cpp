@@ -1,18 +1,18 @@
 #include <QtTest>
 
 #include <QLabel>
-#include <QTreeWidget>
+#include <QToolButton>
 
 #include "model/currentarchive.h"
 #include "shell/heartbeat.h"
-#include "shell/mainwindowstandin.h"
+#include "shell/mainwindow.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
 #include "shell/startwindow.h"
 #include "startfixture.h"
 
-// The whole start on the offscreen platform: the start window, the splash, the main window's
-// stand-in and the heartbeat's ticks over an Album written beforehand.
+// The whole start on the offscreen platform: the start window, the splash, the main window
+// and the heartbeat's ticks over an Album written beforehand.
 class TestProgramStart : public QObject
 {
     Q_OBJECT
@@ -30,7 +30,7 @@ private slots:
         TFormStart start;
         QCOMPARE(start.TimerMain->isActive(), false);
         create_splash_window();
-        create_main_window_stand_in();
+        create_main_window();
         QCOMPARE(start.TimerMain->interval(), 12);
         QVERIFY(FormMain->isHidden());
         // The ticks are driven by hand here; the timer itself starts with the first show below.
@@ -48,18 +48,18 @@ private slots:
         QCOMPARE(start.TimerMain->interval(), 24);
 
         QCOMPARE(FormMain->LL_title->text(), QStringLiteral("Выпуск 2008"));
-        QVERIFY(FormMain->LL_notice->text().contains(QStringLiteral("не построено")));
-        const auto persons = FormMain->TV_lists->findItems(QStringLiteral("7"), Qt::MatchExactly, 0);
-        QCOMPARE(persons.size(), 1);
-        QCOMPARE(persons[0]->text(2), QStringLiteral("6"));
+        // The home view, with the persons' button enabled under the list's name.
+        QVERIFY(FormMain->PP_current_object->isHidden());
+        QVERIFY(FormMain->SB_list_A->isEnabled());
+        QVERIFY(!FormMain->SB_person_list->isEnabled()); // list 8 has no rows
+        QCOMPARE(FormMain->SB_list_A->text(), QStringLiteral("Личности"));
         QVERIFY(shown_messages.isEmpty());
 
         // The running timer drives the same ticks.
         start.form_show();
         QVERIFY(start.TimerMain->isActive());
         QTest::qWait(100);
-        delete FormMain;
-        FormMain = nullptr;
+        destroy_main_window();
         heartbeat_hooks() = HeartbeatHooks {};
     }
 };

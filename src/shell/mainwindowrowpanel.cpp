@@ -1,0 +1,164 @@
+#include "shell/mainwindow.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include "imageviews/imageview.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/rowpictures.h"
+#include "imageviews/viewfit.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listboxfill.h"
+#include "model/listoperations.h"
+#include "model/mainselection.h"
+#include "model/programconstants.h"
+#include "model/rowfiles.h"
+#include "services/programstyle.h"
+#include "services/textfit.h"
+#include "services/timerstatescope.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindowhooks.h"
+#include "shell/mainwindowtexts.h"
+#include "storage/infofile.h"
+
+namespace {
+
+constexpr int timer_slot_row = 2;
+constexpr int album_list = 6;
+constexpr int photo_list = 1;
+constexpr int caption_font_size = 12;
+constexpr int date_font_size = 16;
+
+int &current_list()
+{
+    return main_current_list_value();
+}
+
+QString row_dates_text(int list, int row)
+{
+    QString text = row_date_text(list, row, false);
+    const QString end = row_end_date_text(list, row, false);
+    if (!end.isEmpty())
+        text += mw_date_range_separator + end;
+    return text;
+}
+
+} // namespace
+
+void TFormMain_v3::FillRowPanel(int entry)
+{
+    reference_layout_done = 0;
+    if (entry < 0 || !main_list_set.get_at(entry, current_list(), main_current_row)) {
+        if (entry < 0) {
+            current_list() = 0;
+            main_current_row = 0;
+        }
+    }
+    PP_selected->hide();
+    LL_date->clear();
+    reference_list_in_view = 0;
+    SB_view_ref->setEnabled(false);
+    SB_goto_line->setEnabled(false);
+    reference_widget->hide();
+    reference_widget->clear();
+    LL_name_idx->clear();
+    if (entry < 0 || !current_reference_valid())
+        return;
+
+    const TimerStateScope quiet(timer_slot_row);
+    const int list = current_list();
+    const int row = main_current_row;
+    if (VIC2_OBJECT *object = archive_list(list))
+        object->current_row = row;
+
+    show_current_row_photo();
+    set_caption_fitted(LL_name_idx, row_title(list, row), caption_font_size);
+
+    const int pictures = list == album_list
+        ? 0
+        : collect_viewable_files_of_row(list, row, row_files_pictures, 0, work_photo_set);
+    SB_view_idx->setEnabled(pictures > 0);
+    IEV_lst->setToolTip(pictures > 0 ? mw_view_photos : QString());
+    SB_SLIDE_SHOW->setEnabled(pictures > 0 && count_real_references(list, row, photo_list) > 1);
+    if (pictures > 0) {
+        SB_view_idx->setText(mw_view_photos);
+    } else if (list == album_list) {
+        SB_view_idx->setText(QString());
+        SB_SLIDE_SHOW->setText(QString());
+    } else {
+        SB_view_idx->setText(mw_no_photos);
+        SB_SLIDE_SHOW->setText(mw_slide_show);
+    }
+
+    if (count_document_files_of_row(list, row) > 0) {
+        SB_ref_doc->show();
+        set_button_caption_enabled(SB_ref_doc, documents_word, true, caption_font_size);
+    } else {
+        SB_ref_doc->setText(QString());
+        SB_ref_doc->setEnabled(false);
+        SB_ref_doc->hide();
+    }
+    if (pictures > 0) {
+        PP_summ_ref->show();
+        work_photo_set.clear();
+    }
+
+    LL_date->setText(row_dates_text(list, row));
+    set_text_shrinking_font(LL_date, LL_date->text(), LL_date->width(), date_font_size);
+
+    PP_selected->show();
+    SB_album_tmp->setEnabled(list == album_list ? list_widget->current_index() >= 0 : SB_view_idx->isEnabled());
+    SB_refClick();
+    const bool sortable = main_list_set.count() > 1;
+    SB_SORT_LIST->setEnabled(sortable);
+    SB_SORT_LIST_EDIT->setEnabled(sortable);
+}
+
+void TFormMain_v3::show_current_row_photo()
+{
+    IEV_lst->show();
+    IEV_lst->set_background(common_background_color);
+    if (!show_item_image(current_list(), main_current_row, IEV_lst, fit_capped))
+        IEV_lst->clear();
+    IEV_lst->show();
+}
+
+void TFormMain_v3::Panel1Resize()
+{
+    if (!IEV_lst->is_empty())
+        fit_view_capped(IEV_lst);
+}
+
+// ---- View buttons
+
+void TFormMain_v3::SB_view_idxClick()
+{
+    if (!SB_view_idx->isEnabled()) {
+        if (current_list() == album_list)
+            SB_album_tmpClick();
+        else if (SB_ref_doc->isEnabled())
+            SB_ref_docClick();
+        return;
+    }
+    if (collect_viewable_files_of_row(current_list(), main_current_row, row_files_pictures, 0, work_photo_set) > 0)
+        view_all_files(work_photo_set);
+}
+
+void TFormMain_v3::SB_ref_docClick()
+{
+    if (collect_viewable_files_of_row(current_list(), main_current_row, row_files_documents, 0, work_photo_set) > 0)
+        view_all_files(work_photo_set);
+}
+
+void TFormMain_v3::SB_SLIDE_SHOWClick()
+{
+    if (main_window_hooks().start_slide_show_for_row)
+        main_window_hooks().start_slide_show_for_row(current_list(), main_current_row, 1);
+}
+
+void TFormMain_v3::SB_album_tmpClick()
+{
+    if (main_window_hooks().show_album_of_row)
+        main_window_hooks().show_album_of_row(current_list(), main_current_row, go_to_reference);
+}

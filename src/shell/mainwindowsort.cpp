@@ -1,0 +1,110 @@
+#include "shell/mainwindow.h"
+
+#include <QToolButton>
+
+#include "imageviews/lbiemv/lbiemv.h"
+#include "model/accessors.h"
+#include "model/listbox.h"
+#include "model/listboxfill.h"
+#include "model/listoperations.h"
+#include "model/textlines.h"
+#include "model/textlinescontrol.h"
+#include "services/popupmenu.h"
+#include "shell/mainwindowhooks.h"
+#include "shell/mainwindowtexts.h"
+#include "storage/infofile.h"
+
+namespace {
+
+constexpr int choice_by_name = 1;
+constexpr int choice_by_date_up = 2;
+constexpr int choice_by_date_down = 3;
+
+int &current_list()
+{
+    return main_current_list_value();
+}
+
+// The entries of the set in the sort's order. The sort gives row numbers only, so each list of
+// a mixed set is sorted by itself would lose the order between lists; the entries are sorted as
+// one set by their index instead, each standing in for its (list, row) pair.
+LIST_BOX sorted_set(const LIST_BOX &set, int sort_kind)
+{
+    TextLines lines;
+    std::vector<int> order;
+    sort_list_box_rows(set, sort_kind, lines, order);
+    LIST_BOX result;
+    std::vector<bool> taken(std::size_t(set.count()), false);
+    for (int row : order) {
+        // Rows of different lists may share an index: take the first entry not yet taken.
+        for (int i = 0; i < set.count(); ++i) {
+            if (!taken[std::size_t(i)] && set.item_at(i) == row) {
+                taken[std::size_t(i)] = true;
+                result.add(set.list_at(i), row);
+                break;
+            }
+        }
+    }
+    return result.count() == set.count() ? result : set;
+}
+
+} // namespace
+
+void TFormMain_v3::SB_SORT_LISTClick()
+{
+    clear_menu2();
+    add_menu2_item(mw_sort_by_name, choice_by_name);
+    add_menu2_separator();
+    add_menu2_item(mw_sort_by_date_up, choice_by_date_up);
+    add_menu2_item(mw_sort_by_date_down, choice_by_date_down);
+    sort_list_panel(show_menu2_for(this, 0, menu2_at_mouse, 0, 0, 0));
+}
+
+// Only the order shown changes; the archive keeps its own.
+void TFormMain_v3::sort_list_panel(int choice)
+{
+    int sort_kind = 0;
+    switch (choice) {
+    case choice_by_name:
+        sort_kind = sort_by_title;
+        break;
+    case choice_by_date_up:
+        sort_kind = sort_by_date;
+        break;
+    case choice_by_date_down:
+        sort_kind = sort_by_date_reversed;
+        break;
+    default:
+        return;
+    }
+    const int list = current_list();
+    const int row = main_current_row;
+    main_list_set = sorted_set(main_list_set, sort_kind);
+    list_widget->fill_from_list_box(main_list_set, 0);
+    list_widget->configure(-1, 1, 0);
+    const int index = main_list_set.find(list, row);
+    list_widget->select_entry(index >= 0 ? index : 0);
+    PP_obj_listClick(nullptr);
+}
+
+// The sort dialogs change the archive's order; the list is then shown again at the row it
+// was on, whichever list it is.
+void TFormMain_v3::SB_SORT_LIST_EDITClick()
+{
+    const int list = current_list();
+    if (list <= 0 || !main_window_hooks().sort_list_rows)
+        return;
+    // The list's stored current row follows its row through a new order.
+    if (main_window_hooks().sort_list_rows(list))
+        go_to_row(list, list_current_row(list));
+}
+
+void TFormMain_v3::SB_SORT_REFClick()
+{
+    const int list = current_list();
+    const int row = main_current_row;
+    if (list <= 0 || row < 0 || !main_window_hooks().sort_row_references)
+        return;
+    if (main_window_hooks().sort_row_references(list, row))
+        go_to_row(list, row);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QObject;
+class TFormStart;
+
+// The program started on a copy of the sample Album (examples/class-album) on the offscreen
+// platform: the start window, the splash and the main window are made and the heartbeat is
+// ticked by hand through the load and the fade. The copy keeps the sample itself untouched.
+class SampleAlbumStart
+{
+public:
+    SampleAlbumStart();
+    ~SampleAlbumStart();
+
+    bool started() const { return ok; }
+    QString root; // the copy's folder, ending with '/'
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<TFormStart> start;
+    bool ok = false;
+};
+
+// The sample Album's lists.
+constexpr int sample_photo_list = 1;
+constexpr int sample_person_list = 7;
+constexpr int sample_class_list = 8;
+constexpr int sample_school_list = 10;
+constexpr int sample_year_list = 11;
+constexpr int sample_event_list = 12;
+
+// Copies a folder tree; false when anything could not be copied.
+bool copy_folder_tree(const QString &from, const QString &to);
+
+// Runs the test object's cases on an offscreen screen of the given size (written to a
+// configuration file of the offscreen platform); the program's exit code.
+int run_tests_on_screen(QObject &test, int width, int height, int argc, char *argv[]);

@@ -1,0 +1,324 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QSplitter>
+#include <QToolButton>
+
+#include "imageviews/imageview.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listboxfill.h"
+#include "model/listbuttons.h"
+#include "model/listoperations.h"
+#include "model/mainselection.h"
+#include "shell/mainwindow.h"
+#include "shell/mainwindowhooks.h"
+#include "shell/mainwindowtextfit.h"
+#include "storage/infofile.h"
+#include "mainwindowfixture.h"
+
+namespace {
+
+int shown_list()
+{
+    return main_current_list_value();
+}
+
+// The row the list panel shows, chosen by a click on its line.
+void click_list_line(int index)
+{
+    LBIEMV *widget = FormMain->list_widget;
+    QVERIFY(widget->select_entry(index));
+    emit widget->clicked(widget->list_box, true);
+}
+
+bool sort_dialog_reverses(int list)
+{
+    // Stands for the sort dialog: the list's rows in reverse order.
+    std::vector<int> order;
+    for (int row = row_count(list) - 1; row >= 0; --row)
+        order.push_back(row);
+    return reorder_list_rows(list, order) == 1;
+}
+
+} // namespace
+
+// The main window over the sample Album: the list buttons, the row panel, the references and
+// going to rows.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SampleAlbumStart> start;
+
+private slots:
+    void init()
+    {
+        start = std::make_unique<SampleAlbumStart>();
+        QVERIFY(start->started());
+        FormMain->resize(1024, 768);
+    }
+    void cleanup()
+    {
+        main_window_hooks() = MainWindowHooks {};
+        start.reset();
+    }
+
+    void starts_on_the_home_view()
+    {
+        QVERIFY(FormMain->PP_current_object->isHidden());
+        QVERIFY(FormMain->IEV_main->isVisible());
+        QVERIFY(!FormMain->IEV_main->is_empty()); // the title row's main photo
+        QCOMPARE(FormMain->LL_title->text(), QStringLiteral("Наш класс. Выпуск 2008 года"));
+        QCOMPARE(FormMain->SB_list_A->text(), list_name(sample_person_list));
+        QVERIFY(FormMain->SB_all_photo->isEnabled());
+        QVERIFY(!FormMain->SB_album->isEnabled()); // the sample has no albums
+        QVERIFY(FormMain->SB0->isHidden());
+    }
+
+    void list_button_fills_the_list_panel()
+    {
+        QTest::mouseClick(FormMain->SB_list_A, Qt::LeftButton);
+        QVERIFY(FormMain->PP_current_object->isVisible());
+        QVERIFY(FormMain->IEV_main->isHidden());
+        QVERIFY(FormMain->SB_list_A->isChecked());
+        QVERIFY(FormMain->SB0->isVisible());
+        QCOMPARE(shown_list(), sample_person_list);
+        LBIEMV *widget = FormMain->list_widget;
+        QCOMPARE(widget->count(), row_count(sample_person_list));
+        QCOMPARE(FormMain->main_list_set.count(), row_count(sample_person_list));
+        // Text lines first; the thumbnails wait for the list-and-pictures or pictures button.
+        QCOMPARE(widget->view_mode, 0);
+        QCOMPARE(widget->entry_name(2), row_title(sample_person_list, 2));
+        QCOMPARE(FormMain->LL_name->text(), list_name(sample_person_list));
+        QVERIFY(FormMain->SB_SORT_LIST->isEnabled());
+        // Back home.
+        QTest::mouseClick(FormMain->SB0, Qt::LeftButton);
+        QVERIFY(FormMain->PP_current_object->isHidden());
+        QCOMPARE(shown_list(), 0);
+        QVERIFY(FormMain->SB_NULL->isChecked());
+    }
+
+    void person_row_shows_dates_photo_and_references()
+    {
+        QTest::mouseClick(FormMain->SB_list_A, Qt::LeftButton);
+        click_list_line(3);
+        QCOMPARE(main_current_row, 3);
+        QCOMPARE(FormMain->LL_name_idx->text(), row_title(sample_person_list, 3));
+        QCOMPARE(FormMain->LL_date->text(), row_date_text(sample_person_list, 3, false));
+        QVERIFY(!FormMain->LL_date->text().isEmpty());
+        QVERIFY(FormMain->PP_selected->isVisible());
+        QVERIFY(!FormMain->IEV_lst->is_empty());
+        QVERIFY(FormMain->SB_view_idx->isEnabled());
+        QCOMPARE(FormMain->SB_view_idx->text(), QStringLiteral("Просмотр\nфото/видео"));
+        // The stored current row follows the choice.
+        QCOMPARE(current_archive().lists[sample_person_list].current_row, 3);
+
+        // References: the class button is the first with references, and is shown.
+        QVERIFY(FormMain->PP_ref_ppl->isVisible());
+        QVERIFY(!FormMain->SBL[0]->isEnabled()); // persons do not refer to persons here
+        QVERIFY(FormMain->SBL[1]->isEnabled());
+        QVERIFY(FormMain->SBL[1]->isChecked());
+        QCOMPARE(FormMain->reference_list_in_view, sample_class_list);
+        QCOMPARE(FormMain->reference_widget->count(),
+                 row_reference_count(sample_person_list, 3, sample_class_list));
+        QVERIFY(FormMain->SB_goto_line->isEnabled());
+        // The school's button shows its rows in the references widget.
+        QTest::mouseClick(FormMain->SBL[2], Qt::LeftButton);
+        QCOMPARE(FormMain->reference_list_in_view, sample_school_list);
+        int list = 0;
+        int row = 0;
+        QVERIFY(FormMain->reference_widget->current_item(list, row) >= 0);
+        QCOMPARE(list, sample_school_list);
+    }
+
+    void row_without_photos_disables_viewing()
+    {
+        // The years of study have no photos.
+        ::go_to_row(sample_year_list, 1);
+        QCOMPARE(shown_list(), sample_year_list);
+        QCOMPARE(main_current_row, 1);
+        QVERIFY(!FormMain->SB_view_idx->isEnabled());
+        QCOMPARE(FormMain->SB_view_idx->text(), QStringLiteral("Фото/видео\nотсутствуют"));
+        QVERIFY(!FormMain->SB_SLIDE_SHOW->isEnabled());
+        QCOMPARE(FormMain->SB_SLIDE_SHOW->text(), QStringLiteral("Слайд\nшоу"));
+        // A range of dates reads over three lines.
+        QCOMPARE(FormMain->LL_date->text(), row_date_text(sample_year_list, 1, false) + QStringLiteral("\n-:-\n")
+                                                + row_end_date_text(sample_year_list, 1, false));
+    }
+
+    void go_to_row_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("button");
+        QTest::newRow("event") << sample_event_list << 2 << 4;
+        QTest::newRow("person") << sample_person_list << 5 << 0;
+        QTest::newRow("class") << sample_class_list << 0 << 1;
+    }
+    void go_to_row()
+    {
+        QFETCH(int, list);
+        QFETCH(int, row);
+        QFETCH(int, button);
+        // From a row of another list.
+        ::go_to_row(sample_year_list, 0);
+        ::go_to_row(list, row);
+        QCOMPARE(shown_list(), list);
+        QCOMPARE(main_current_row, row);
+        QVERIFY(FormMain->list_button_of_index(button)->isChecked());
+        QCOMPARE(FormMain->list_widget->current_index(), row);
+        QCOMPARE(FormMain->LL_name_idx->text(), row_title(list, row));
+    }
+
+    void go_to_row_elsewhere()
+    {
+        ::go_to_row(sample_person_list, 1);
+        // No list button shows list 13: nothing changes.
+        ::go_to_row(13, 0);
+        QCOMPARE(shown_list(), sample_person_list);
+        QCOMPARE(main_current_row, 1);
+        // The title list and above: the home view.
+        ::go_to_row(19, 0);
+        QVERIFY(FormMain->PP_current_object->isHidden());
+        // The virtual list.
+        virtual_list_set.clear();
+        virtual_list_set.add(sample_event_list, 1);
+        virtual_list_set.add(sample_person_list, 4);
+        ::go_to_row(2000, 0);
+        QVERIFY(FormMain->PP_current_object->isVisible());
+        QVERIFY(FormMain->SB_NULL->isChecked());
+        QCOMPARE(FormMain->list_widget->count(), 2);
+        QCOMPARE(shown_list(), sample_event_list);
+        QCOMPARE(main_current_row, 1);
+        QCOMPARE(FormMain->LL_name_idx->text(), row_title(sample_event_list, 1));
+        click_list_line(1);
+        QCOMPARE(shown_list(), sample_person_list);
+        QCOMPARE(main_current_row, 4);
+        // The home view again.
+        ::go_to_row(-1, 0);
+        QVERIFY(FormMain->PP_current_object->isHidden());
+        QCOMPARE(shown_list(), 0);
+    }
+
+    void empty_and_missing_lists()
+    {
+        list_button_table[3] = 15; // a list without rows
+        FormMain->ShowList(3);
+        QVERIFY(FormMain->PP_obj_list->isHidden());
+        QVERIFY(FormMain->LL_lst->isVisible());
+        QCOMPARE(FormMain->LL_lst->text(), QStringLiteral("СПИСОК\nОТСУТСТВУЕТ"));
+        QCOMPARE(FormMain->LL_name_idx->text(), QStringLiteral("Строка не выбрана"));
+        QVERIFY(!FormMain->LL_name_idx->isEnabled());
+        QVERIFY(!FormMain->SB_view_idx->isEnabled());
+        QVERIFY(!FormMain->SB_SORT_LIST->isEnabled());
+
+        list_button_table[3] = 0; // no list at all
+        FormMain->ShowList(3);
+        QCOMPARE(FormMain->LL_name->text(), QStringLiteral("Список отсутствует"));
+        QVERIFY(FormMain->PP_obj_list->isHidden());
+        reset_list_button_table();
+    }
+
+    void stored_row_out_of_range_opens_on_row_0()
+    {
+        current_archive().lists[sample_event_list].current_row = 999;
+        FormMain->ShowList(4);
+        QCOMPARE(main_current_row, 0);
+        QCOMPARE(FormMain->list_widget->current_index(), 0);
+    }
+
+    void hidden_references_keep_80_pixels()
+    {
+        ::go_to_row(sample_person_list, 0);
+        QList<int> sizes = FormMain->Splitter2->sizes();
+        FormMain->Splitter2->setSizes({sizes[0] + sizes[1] - 200, 200});
+        FormMain->Splitter2Moved();
+        QTest::mouseClick(FormMain->SB_no_ref, Qt::LeftButton);
+        QCOMPARE(FormMain->Splitter2->sizes()[1], 80);
+        QVERIFY(FormMain->PP_ref_butt->isHidden());
+        QVERIFY(FormMain->Label1->isVisible());
+        QTest::mouseClick(FormMain->SB_ref, Qt::LeftButton);
+        QCOMPARE(FormMain->Splitter2->sizes()[1], FormMain->references_area_height);
+        QVERIFY(FormMain->PP_ref_ppl->isVisible());
+    }
+
+    void display_sort_changes_only_the_panel()
+    {
+        ::go_to_row(sample_event_list, 1);
+        const QString title = row_title(sample_event_list, 1);
+        const QString first_before = row_title(sample_event_list, 0);
+        FormMain->sort_list_panel(3); // dates falling
+        LBIEMV *widget = FormMain->list_widget;
+        QCOMPARE(widget->count(), row_count(sample_event_list));
+        // The latest event comes first, the row shown stays the same.
+        QCOMPARE(FormMain->main_list_set.item_at(0), row_count(sample_event_list) - 1);
+        QCOMPARE(FormMain->LL_name_idx->text(), title);
+        QCOMPARE(row_title(sample_event_list, 0), first_before);
+    }
+
+    // After a sort dialog changed a list's order, the list is shown again at its row rather
+    // than the home view.
+    void sort_dialog_returns_to_the_list()
+    {
+        main_window_hooks().sort_list_rows = sort_dialog_reverses;
+        ::go_to_row(sample_event_list, 0);
+        const QString title = row_title(sample_event_list, 0);
+        FormMain->SB_SORT_LIST_EDITClick();
+        QVERIFY(FormMain->PP_current_object->isVisible());
+        QCOMPARE(shown_list(), sample_event_list);
+        QCOMPARE(row_title(sample_event_list, row_count(sample_event_list) - 1), title);
+        QCOMPARE(FormMain->list_widget->count(), row_count(sample_event_list));
+    }
+
+    void list_name_is_fitted_by_pixels()
+    {
+        QLabel label;
+        label.resize(120, 20);
+        const QString long_name = QStringLiteral("Очень длинное название списка, которое не помещается");
+        const QString fitted = fit_text_by_pixels(long_name, &label);
+        QVERIFY(fitted.endsWith(QStringLiteral("...")));
+        QVERIFY(fitted.size() < long_name.size());
+        QVERIFY(QFontMetrics(label.font()).horizontalAdvance(fitted) <= 116);
+        QCOMPARE(fit_text_by_pixels(QStringLiteral("Личности"), &label), QStringLiteral("Личности"));
+        label.resize(0, 20);
+        QCOMPARE(fit_text_by_pixels(long_name, &label), QStringLiteral("..."));
+    }
+
+    void side_columns_stay_40_pixels_wide()
+    {
+        FormMain->resize(300, 600);
+        QCoreApplication::processEvents();
+        QCOMPARE(FormMain->width(), 300);
+        QCOMPARE(FormMain->PP_left_column->width(), 40);
+        QCOMPARE(FormMain->PP_right->width(), 40);
+        FormMain->resize(1200, 800);
+        QCoreApplication::processEvents();
+        QCOMPARE(FormMain->PP_left_column->width(), 120);
+    }
+
+    void refresh_returns_home_with_new_captions()
+    {
+        ::go_to_row(sample_person_list, 2);
+        current_archive().lists[sample_person_list].name = QStringLiteral("Одноклассники");
+        refresh_main_window();
+        QVERIFY(FormMain->PP_current_object->isHidden());
+        QCOMPARE(FormMain->SB_list_A->text(), QStringLiteral("Одноклассники"));
+        show_main_window_refreshed(0);
+        QVERIFY(FormMain->isHidden());
+        show_main_window_refreshed(1);
+        QVERIFY(FormMain->isVisible());
+    }
+};
+
+// A screen of 1280 by 1024 pixels: the window keeps its normal layout.
+int main(int argc, char *argv[])
+{
+    TestMainWindow test;
+    return run_tests_on_screen(test, 1280, 1024, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
