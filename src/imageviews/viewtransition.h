@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QObject>
+#include <QTimer>
+
+#include "imageviews/imageops/transitions.h"
+
+class ImageView;
+class TransitionCover;
+
+// Plays a transition effect on a picture view: what the view shows when prepare() is called is
+// the first frame, what it shows when run() is called (after the new picture went in) is the
+// last, and a cover laid over the view shows the frames between. The view itself holds the new
+// picture the whole time, so a click or a new load during the change finds it as it will stay.
+class ViewTransition : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ViewTransition(ImageView *view); // the view owns the player
+    ~ViewTransition() override;
+
+    // Keeps the view's present look as the start (a change still under way ends first).
+    void prepare();
+    // Plays from the prepared look to the view's present look over duration milliseconds. No
+    // effect, no prepared look or a view without size shows the end at once.
+    void run(TransitionEffect effect, int duration);
+    // Jumps to the end.
+    void finish();
+
+    bool is_running() const { return timer.isActive(); }
+    TransitionEffect effect() const { return running_effect; }
+    int frames_shown() const { return frames; } // frames drawn by the last run
+    const QImage &shown_frame() const;          // the frame on the cover (null when not running)
+
+signals:
+    void finished();
+
+private:
+    void step();
+    QImage look() const;
+
+    ImageView *view;
+    TransitionCover *cover;
+    QImage start;
+    QImage end;
+    TransitionEffect running_effect = TransitionEffect::none;
+    int length = 0;
+    int frames = 0;
+    QTimer timer;
+    QElapsedTimer clock;
+};

@@ -1,0 +1,225 @@
+#include <QtTest>
+
+#include "imageviews/imageops/transitions.h"
+#include "testpictures.h"
+
+Q_DECLARE_METATYPE(TransitionEffect)
+
+namespace {
+
+const QColor old_colour(200, 40, 40);
+const QColor new_colour(40, 60, 220);
+
+QImage rgb32(const QImage &picture)
+{
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// Within 2 of each sample: the blends round.
+bool is_colour(const QImage &frame, QPoint point, const QColor &colour)
+{
+    const QColor c = frame.pixelColor(point);
+    return std::abs(c.red() - colour.red()) <= 2 && std::abs(c.green() - colour.green()) <= 2
+           && std::abs(c.blue() - colour.blue()) <= 2;
+}
+
+} // namespace
+
+class TestTransitions : public QObject
+{
+    Q_OBJECT
+private:
+    static void add_effect_rows()
+    {
+        QTest::addColumn<TransitionEffect>("effect");
+        QTest::newRow("none") << TransitionEffect::none;
+        for (TransitionEffect effect : transition_effects())
+            QTest::newRow(qPrintable(QString::number(int(effect)))) << effect;
+    }
+
+private slots:
+    // Every effect starts on the old picture and ends on the new one, at the new one's size.
+    void endsAreThePictures_data() { add_effect_rows(); }
+    void endsAreThePictures()
+    {
+        QFETCH(TransitionEffect, effect);
+        const QImage from = pattern_picture(40, 30);
+        const QImage to = pattern_picture(40, 30).mirrored(true, true);
+        const QImage first = transition_frame(from, to, effect, 0, 500);
+        const QImage last = transition_frame(from, to, effect, 500, 500);
+        QCOMPARE(first.size(), QSize(40, 30));
+        QCOMPARE(first.format(), QImage::Format_RGB32);
+        QCOMPARE(max_sample_difference(first, rgb32(from)), 0);
+        QCOMPARE(max_sample_difference(last, rgb32(to)), 0);
+        QCOMPARE(max_sample_difference(transition_frame(from, to, effect, -5, 500), rgb32(from)), 0);
+        QCOMPARE(max_sample_difference(transition_frame(from, to, effect, 900, 500), rgb32(to)), 0);
+        for (int t = 50; t < 500; t += 50)
+            QCOMPARE(transition_frame(from, to, effect, t, 500).size(), QSize(40, 30));
+    }
+
+    // Each effect is under way halfway: the frame shows the known mix of the two pictures.
+    void halfwayFrame_data()
+    {
+        QTest::addColumn<TransitionEffect>("effect");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QColor>("expected");
+        const QColor black(0, 0, 0);
+        const QColor middle((200 + 40) / 2, (40 + 60) / 2, (40 + 220) / 2);
+        QTest::newRow("none is new at once") << TransitionEffect::none << QPoint(0, 0) << new_colour;
+        QTest::newRow("cross dissolve mixes") << TransitionEffect::cross_dissolve << QPoint(20, 20) << middle;
+        QTest::newRow("fade through black") << TransitionEffect::fade_out_in << QPoint(20, 20) << black;
+        QTest::newRow("wipe left-right, left") << TransitionEffect::wipe_left_right << QPoint(5, 20) << new_colour;
+        QTest::newRow("wipe left-right, right") << TransitionEffect::wipe_left_right << QPoint(35, 20) << old_colour;
+        QTest::newRow("wipe right-left, right") << TransitionEffect::wipe_right_left << QPoint(35, 20) << new_colour;
+        QTest::newRow("wipe right-left, left") << TransitionEffect::wipe_right_left << QPoint(5, 20) << old_colour;
+        QTest::newRow("wipe top-down, top") << TransitionEffect::wipe_top_down << QPoint(20, 5) << new_colour;
+        QTest::newRow("wipe top-down, bottom") << TransitionEffect::wipe_top_down << QPoint(20, 35) << old_colour;
+        QTest::newRow("wipe bottom-up, bottom") << TransitionEffect::wipe_bottom_up << QPoint(20, 35) << new_colour;
+        QTest::newRow("wipe bottom-up, top") << TransitionEffect::wipe_bottom_up << QPoint(20, 5) << old_colour;
+        QTest::newRow("slide from top left") << TransitionEffect::slide_from_top_left << QPoint(5, 5) << new_colour;
+        QTest::newRow("slide from top left, far corner")
+            << TransitionEffect::slide_from_top_left << QPoint(35, 35) << old_colour;
+        QTest::newRow("slide from top right") << TransitionEffect::slide_from_top_right << QPoint(35, 5) << new_colour;
+        QTest::newRow("slide from bottom left")
+            << TransitionEffect::slide_from_bottom_left << QPoint(5, 35) << new_colour;
+        QTest::newRow("slide from bottom right")
+            << TransitionEffect::slide_from_bottom_right << QPoint(35, 35) << new_colour;
+        QTest::newRow("slide from bottom right, far corner")
+            << TransitionEffect::slide_from_bottom_right << QPoint(5, 5) << old_colour;
+        QTest::newRow("push, new on the left") << TransitionEffect::push_left_right << QPoint(5, 20) << new_colour;
+        QTest::newRow("push, old on the right") << TransitionEffect::push_left_right << QPoint(35, 20) << old_colour;
+        QTest::newRow("slide left-right") << TransitionEffect::slide_left_right << QPoint(5, 20) << new_colour;
+        QTest::newRow("rectangle, centre") << TransitionEffect::expanding_rectangle << QPoint(20, 20) << new_colour;
+        QTest::newRow("rectangle, corner") << TransitionEffect::expanding_rectangle << QPoint(1, 1) << old_colour;
+        QTest::newRow("circle, centre") << TransitionEffect::expanding_circle << QPoint(20, 20) << new_colour;
+        QTest::newRow("circle, corner") << TransitionEffect::expanding_circle << QPoint(0, 0) << old_colour;
+        QTest::newRow("diamond, centre") << TransitionEffect::expanding_diamond << QPoint(20, 20) << new_colour;
+        QTest::newRow("diamond, corner") << TransitionEffect::expanding_diamond << QPoint(2, 2) << old_colour;
+        // Blinds of 5 pixels over 40: each band's first half opens first.
+        QTest::newRow("horizontal blinds, open") << TransitionEffect::horizontal_blinds << QPoint(20, 11) << new_colour;
+        QTest::newRow("horizontal blinds, shut") << TransitionEffect::horizontal_blinds << QPoint(20, 14) << old_colour;
+        QTest::newRow("vertical blinds, open") << TransitionEffect::vertical_blinds << QPoint(16, 20) << new_colour;
+        QTest::newRow("vertical blinds, shut") << TransitionEffect::vertical_blinds << QPoint(19, 20) << old_colour;
+    }
+    void halfwayFrame()
+    {
+        QFETCH(TransitionEffect, effect);
+        QFETCH(QPoint, point);
+        QFETCH(QColor, expected);
+        const QImage frame =
+            transition_frame(solid_picture(40, 40, old_colour), solid_picture(40, 40, new_colour), effect, 250, 500);
+        QVERIFY2(is_colour(frame, point, expected), qPrintable(frame.pixelColor(point).name()));
+    }
+
+    // The scattered effects reveal part of the picture halfway, and a point once new stays new.
+    void scatteredRevealGrows_data()
+    {
+        QTest::addColumn<TransitionEffect>("effect");
+        QTest::newRow("random points") << TransitionEffect::random_points;
+        QTest::newRow("random squares") << TransitionEffect::random_squares;
+        QTest::newRow("circle") << TransitionEffect::expanding_circle;
+        QTest::newRow("blinds") << TransitionEffect::vertical_blinds;
+    }
+    void scatteredRevealGrows()
+    {
+        QFETCH(TransitionEffect, effect);
+        const QImage from = solid_picture(64, 48, old_colour);
+        const QImage to = solid_picture(64, 48, new_colour);
+        QImage before = transition_frame(from, to, effect, 0, 1000);
+        int shown_before = 0;
+        for (int t = 100; t <= 1000; t += 100) {
+            const QImage frame = transition_frame(from, to, effect, t, 1000);
+            int shown = 0;
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x) {
+                    const bool now_new = is_colour(frame, {x, y}, new_colour);
+                    if (is_colour(before, {x, y}, new_colour))
+                        QVERIFY2(now_new, qPrintable(QStringLiteral("%1,%2 at %3").arg(x).arg(y).arg(t)));
+                    shown += now_new ? 1 : 0;
+                }
+            QVERIFY(shown >= shown_before);
+            if (t == 500)
+                QVERIFY(shown > 64 * 48 / 5 && shown < 64 * 48 * 4 / 5);
+            shown_before = shown;
+            before = frame;
+        }
+        QCOMPARE(shown_before, 64 * 48);
+    }
+
+    void sizesAndBlanks_data()
+    {
+        QTest::addColumn<QImage>("from");
+        QTest::addColumn<QImage>("to");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("first_colour");
+        QTest::addColumn<QColor>("last_colour");
+        QTest::newRow("old picture stretched") << solid_picture(10, 80, old_colour) << solid_picture(40, 30, new_colour)
+                                               << QSize(40, 30) << old_colour << new_colour;
+        QTest::newRow("no old picture is black")
+            << QImage() << solid_picture(40, 30, new_colour) << QSize(40, 30) << QColor(Qt::black) << new_colour;
+        QTest::newRow("no new picture is black")
+            << solid_picture(20, 10, old_colour) << QImage() << QSize(20, 10) << old_colour << QColor(Qt::black);
+        QTest::newRow("both missing") << QImage() << QImage() << QSize() << QColor() << QColor();
+    }
+    void sizesAndBlanks()
+    {
+        QFETCH(QImage, from);
+        QFETCH(QImage, to);
+        QFETCH(QSize, size);
+        QFETCH(QColor, first_colour);
+        QFETCH(QColor, last_colour);
+        const QImage first = transition_frame(from, to, TransitionEffect::wipe_left_right, 0, 500);
+        const QImage middle = transition_frame(from, to, TransitionEffect::wipe_left_right, 250, 500);
+        const QImage last = transition_frame(from, to, TransitionEffect::wipe_left_right, 500, 500);
+        if (!size.isValid()) {
+            QVERIFY(first.isNull() && middle.isNull() && last.isNull());
+            return;
+        }
+        QCOMPARE(first.size(), size);
+        QCOMPARE(middle.size(), size);
+        QCOMPARE(last.size(), size);
+        QVERIFY(is_colour(first, {size.width() - 1, size.height() - 1}, first_colour));
+        QVERIFY(is_colour(middle, {size.width() - 1, 0}, first_colour));
+        QVERIFY(is_colour(middle, {0, 0}, last_colour));
+        QVERIFY(is_colour(last, {0, 0}, last_colour));
+    }
+
+    void noDurationIsTheNewPicture()
+    {
+        const QImage from = solid_picture(8, 8, old_colour);
+        const QImage to = solid_picture(8, 8, new_colour);
+        QVERIFY(is_colour(transition_frame(from, to, TransitionEffect::cross_dissolve, 0, 0), {4, 4}, new_colour));
+        QVERIFY(is_colour(transition_frame(from, to, TransitionEffect::cross_dissolve, 0, -3), {4, 4}, new_colour));
+    }
+
+    void effectNumbers_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<TransitionEffect>("effect");
+        QTest::newRow("0") << 0 << TransitionEffect::none;
+        QTest::newRow("1 cross dissolve") << 1 << TransitionEffect::cross_dissolve;
+        QTest::newRow("17 push") << 17 << TransitionEffect::push_left_right;
+        QTest::newRow("160 vertical blinds") << 160 << TransitionEffect::vertical_blinds;
+        QTest::newRow("2 not drawn") << 2 << TransitionEffect::none;
+        QTest::newRow("249 not drawn") << 249 << TransitionEffect::none;
+        QTest::newRow("negative") << -1 << TransitionEffect::none;
+    }
+    void effectNumbers()
+    {
+        QFETCH(int, number);
+        QFETCH(TransitionEffect, effect);
+        QCOMPARE(transition_effect_of_number(number), effect);
+    }
+
+    void effectListAscendsWithoutNone()
+    {
+        const QList<TransitionEffect> &effects = transition_effects();
+        QVERIFY(!effects.isEmpty());
+        QVERIFY(!effects.contains(TransitionEffect::none));
+        for (qsizetype i = 1; i < effects.size(); ++i)
+            QVERIFY(int(effects[i - 1]) < int(effects[i]));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTransitions)
+#include "tst_transitions.moc"
