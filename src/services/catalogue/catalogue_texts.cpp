@@ -2084,6 +2084,8 @@ const QString t_dopolnitelno_3 = QStringLiteral("Дополнительно");
 const QString t_vyzov_redaktora = QStringLiteral("Вызов редактора");
 const QString t_dopolnitelnye_redaktory = QStringLiteral("Дополнительные редакторы");
 const QString t_udalit_kod_dostupa_2 = QStringLiteral("Удалить код доступа?");
+const QString t_v_fonovom_rezhime_avtomaticheski_sozdayutsya = QStringLiteral("В фоновом режиме автоматически\nсоздаются и записываются\nне созданные ранее файлы \"малых фото\",\nчто иногда мешает просмотру");
+const QString t_prekratit_zapis_malyh_foto_3 = QStringLiteral("Прекратить запись\n\"малых фото\"");
 
 // [V1] Header page, Album folder rules, file menu of the main window
 const QString t_zagolovok_alboma = QStringLiteral("Заголовок\nАльбома");
@@ -4538,6 +4540,8 @@ const QString *const *all_catalogue_texts(int *count)
         &t_vyzov_redaktora,
         &t_dopolnitelnye_redaktory,
         &t_udalit_kod_dostupa_2,
+        &t_v_fonovom_rezhime_avtomaticheski_sozdayutsya,
+        &t_prekratit_zapis_malyh_foto_3,
         &t_zagolovok_alboma,
         &t_albom,
         &t_poisk_fajla_v_papke_alboma,

@@ -2087,6 +2087,8 @@ extern const QString t_dopolnitelno_3;
 extern const QString t_vyzov_redaktora;
 extern const QString t_dopolnitelnye_redaktory;
 extern const QString t_udalit_kod_dostupa_2;
+extern const QString t_v_fonovom_rezhime_avtomaticheski_sozdayutsya;
+extern const QString t_prekratit_zapis_malyh_foto_3;
 
 // [V1] Header page, Album folder rules, file menu of the main window
 extern const QString t_zagolovok_alboma;
@@ -2376,7 +2378,7 @@ extern const std::array<QString, 7> weekday_short_names;
 extern const std::array<QString, 7> weekday_names;
 extern const std::array<QString, 21> default_list_names;
 
-constexpr int catalogue_text_count = 2032;
+constexpr int catalogue_text_count = 2034;
 constexpr int variant_text_count = 224;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -1,0 +1,259 @@
+#include "shell/homemosaic.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "imageviews/imageview.h"
+#include "imageviews/picturefiles/jpegreader.h"
+#include "imageviews/rowpictures.h"
+#include "imageviews/smallphotos/smallphotofiles.h"
+#include "imageviews/smallphotos/smallphotoimage.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
+#include "imageviews/viewsetup.h"
+#include "imageviews/viewtransition.h"
+#include "model/accessors.h"
+#include "model/messagebox.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "services/heartbeatstate.h"
+#include "services/programstyle.h"
+#include "shell/heartbeat.h"
+#include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
+
+namespace {
+
+constexpr int photo_list = 1;
+constexpr int last_slot = mosaic_slot_count - 1;
+constexpr int spacer_count = mosaic_slot_count + 1;
+constexpr int timer_mode_configured = 2;
+
+// A photo file stands in while its small photo is not written: it is decoded at a reduced scale,
+// as a small photo would be, so that a large photo never costs a full decode on the heartbeat.
+PictureRead read_source_picture(const MosaicSource &source)
+{
+    if (source.kind == mosaic_source_small_photo)
+        return read_jpeg_file(source.path, 0);
+    making_small_photo = 1; // no question about another removable disk from the heartbeat
+    PictureRead read = read_photo_row_image(source.row, small_photo_side);
+    making_small_photo = 0;
+    return read;
+}
+
+} // namespace
+
+HomeMosaic::HomeMosaic(QWidget *strip, int spacer_width) : QObject(strip), strip_widget(strip), spacer(spacer_width)
+{
+    shown_rows.fill(-1);
+    for (int i = 0; i < mosaic_slot_count; ++i) {
+        panels[i] = new QWidget(strip);
+        panels[i]->setObjectName(QStringLiteral("PP_%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        panels[i]->show(); // with the strip, also when it is already on the screen
+        views[i] = new ImageView(panels[i]);
+        views[i]->setObjectName(QStringLiteral("II_%1").arg(i + 1));
+        transitions[i] = new ViewTransition(views[i]);
+        views[i]->installEventFilter(this);
+        connect(views[i], &ImageView::double_clicked, this, [this, i] {
+            if (shown_rows[i] != -1)
+                emit photo_double_clicked(shown_rows[i]);
+        });
+    }
+    strip->installEventFilter(this);
+    lay_out();
+}
+
+HomeMosaic::~HomeMosaic() = default;
+
+QWidget *HomeMosaic::panel(int i) const
+{
+    return i >= 0 && i < mosaic_slot_count ? panels[i] : nullptr;
+}
+
+ImageView *HomeMosaic::view(int i) const
+{
+    return i >= 0 && i < mosaic_slot_count ? views[i] : nullptr;
+}
+
+ViewTransition *HomeMosaic::transition(int i) const
+{
+    return i >= 0 && i < mosaic_slot_count ? transitions[i] : nullptr;
+}
+
+int HomeMosaic::shown_row(int i) const
+{
+    return i >= 0 && i < mosaic_slot_count ? shown_rows[i] : -1;
+}
+
+const QList<TransitionEffect> &HomeMosaic::transition_table()
+{
+    static const QList<TransitionEffect> table = [] {
+        QList<TransitionEffect> effects = transition_effects();
+        effects.append(TransitionEffect::none);
+        return effects;
+    }();
+    return table;
+}
+
+void HomeMosaic::lay_out()
+{
+    const int strip_width = strip_widget->width();
+    const int height = strip_widget->height();
+    const int width = std::max(0, (strip_width - spacer_count * spacer) / mosaic_slot_count);
+    const int remainder = strip_width - (mosaic_slot_count * width + spacer_count * spacer);
+    int x = 0;
+    for (int i = 0; i < mosaic_slot_count; ++i) {
+        x += spacer;
+        int w = width;
+        if (remainder > 3 && i < remainder - 2)
+            ++w;
+        if (i == last_slot)
+            w = std::max(0, strip_width - spacer - x);
+        panels[i]->setGeometry(x, 0, w, height);
+        x += w;
+        ImageView *v = views[i];
+        setup_image_view(v);
+        v->set_background(common_background_color);
+        if (first_layout)
+            v->set_shown(false);
+    }
+    first_layout = false;
+}
+
+void HomeMosaic::rebuild_sources()
+{
+    lay_out();
+    restart_request = true;
+    source_list = collect_mosaic_sources(background_small_photos_value() != 0);
+}
+
+void HomeMosaic::set_background_creation(bool on)
+{
+    const bool was_on = background_small_photos_value() != 0;
+    background_small_photos_value() = on ? 1 : 0;
+    if (was_on != on)
+        emit background_creation_changed(on);
+}
+
+void HomeMosaic::restart()
+{
+    const int count = int(source_list.size());
+    start = 0;
+    current = 0;
+    const auto first_unwritten = std::find_if(source_list.cbegin(), source_list.cend(), [](const MosaicSource &s) {
+        return s.kind == mosaic_source_photo_file;
+    });
+    if (first_unwritten != source_list.cend()) {
+        const int i = int(first_unwritten - source_list.cbegin());
+        current = i + 1;
+        start = std::max(i - 2, 0);
+    }
+    if (current >= count)
+        current = 0;
+    set_background_creation(current != 0);
+    current = start;
+}
+
+void HomeMosaic::rotate()
+{
+    if (!mosaic_enabled)
+        return;
+    const bool restarting = restart_request;
+    restart_request = false;
+    if (source_list.isEmpty())
+        return;
+    const int count = int(source_list.size());
+    if (restarting)
+        restart();
+
+    ++current;
+    // Tested before current goes back to the start, so that fewer sources than slots still
+    // slow the heartbeat down at their first wrap.
+    const bool passed_the_end = current >= count;
+    if (passed_the_end) {
+        current = 0;
+        wrapped_once = true;
+    }
+    if (configured_interval < mosaic_filled_interval && (passed_the_end || current > last_slot)) {
+        configured_interval = mosaic_filled_interval;
+        set_timer_mode(timer_mode_configured);
+    }
+    if (current == last_slot)
+        wrapped_once = true;
+
+    slot = slot >= last_slot ? 0 : slot + 1;
+    if (!views[slot])
+        return;
+    show_in_slot(slot, source_list[current]);
+}
+
+bool HomeMosaic::show_in_slot(int i, MosaicSource &source)
+{
+    if (background_small_photos_value() != 0 && source.kind == mosaic_source_photo_file) {
+        // Another window may have written it since the sources were collected: writing it
+        // again would give the row a second file.
+        const QString existing = row_small_photo_path(photo_list, source.row);
+        if ((!existing.isEmpty() && QFileInfo::exists(existing)) || write_small_photo_from_file(source.row)) {
+            source.path = row_small_photo_path(photo_list, source.row);
+            source.kind = mosaic_source_small_photo;
+        } else {
+            set_background_creation(false);
+        }
+    }
+    shown_rows[i] = source.row;
+
+    ImageView *v = views[i];
+    if (v->is_shown() && wrapped_once) {
+        if (source.path.isEmpty() || !QFileInfo::exists(source.path)) {
+            source.path.clear(); // gone: the slot keeps what it showed
+            return false;
+        }
+        const PictureRead read = read_source_picture(source);
+        if (!read.ok())
+            return false;
+        ViewTransition *player = transitions[i];
+        player->prepare();
+        v->set_image(read.image);
+        v->fit();
+        const TransitionEffect effect = transition_table().at(transition_position);
+        transition_position = effect == TransitionEffect::none ? 0 : transition_position + 1;
+        player->run(effect, mosaic_transition_duration);
+        return true;
+    }
+
+    if (source.kind == mosaic_source_small_photo) {
+        if (!load_small_photo_into_view(source.path, v, false))
+            return false;
+    } else {
+        v->set_shown(false);
+        const PictureRead read = read_source_picture(source);
+        if (!read.ok())
+            return false;
+        v->set_image(read.image);
+        v->set_shown(true);
+    }
+    v->fit();
+    return true;
+}
+
+void HomeMosaic::ask_cancel_background_creation()
+{
+    if (ask_custom_plain(t_v_fonovom_rezhime_avtomaticheski_sozdayutsya, t_prekratit_zapis_malyh_foto_3, t_otmena))
+        set_background_creation(false);
+}
+
+bool HomeMosaic::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == strip_widget) {
+            lay_out();
+        } else {
+            // The pictures keep fitting their panels when the strip changes width.
+            auto *v = qobject_cast<ImageView *>(watched);
+            if (v && !v->is_empty())
+                v->fit();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

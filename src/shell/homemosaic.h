@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+#include "imageviews/imageops/transitions.h"
+#include "shell/homemosaicsources.h"
+
+class ImageView;
+class QWidget;
+class ViewTransition;
+
+constexpr int mosaic_slot_count = 14;
+constexpr int mosaic_transition_duration = 500; // ms of one change
+constexpr int mosaic_filled_interval = 120;     // the heartbeat's interval once the mosaic is full
+
+// The home view's mosaic: a strip of 14 small pictures showing the archive's photos one after
+// another, each new one replacing the oldest. The heartbeat asks for one step at a time
+// (rotate); on the way missing small photos are written when background creation is on. The
+// first pass fills the pictures plainly; once the photos wrap or the 14th is reached, every
+// change runs the next transition effect.
+class HomeMosaic : public QObject
+{
+    Q_OBJECT
+public:
+    // Builds the panels PP_01 .. PP_14 with the views II_1 .. II_14 in the strip, separated by
+    // spacers of spacer_width pixels, and lays them out whenever the strip is resized.
+    explicit HomeMosaic(QWidget *strip, int spacer_width = 4);
+    ~HomeMosaic() override;
+
+    QWidget *strip() const { return strip_widget; }
+    QWidget *panel(int slot) const;
+    ImageView *view(int slot) const;
+    ViewTransition *transition(int slot) const;
+
+    // Panel widths from the strip's width; the pictures already shown stay.
+    void lay_out();
+    // Lays out, collects the sources anew and asks the next step to start over.
+    void rebuild_sources();
+    // One step: the next source into the next slot (nothing while mosaic_enabled is 0).
+    void rotate();
+    // Asks whether background creation of small photos should stop, and stops it on OK.
+    void ask_cancel_background_creation();
+
+    const QList<MosaicSource> &sources() const { return source_list; }
+    bool restart_requested() const { return restart_request; }
+    int start_position() const { return start; }
+    int current_source() const { return current; }
+    int current_slot() const { return slot; }
+    bool wrapped() const { return wrapped_once; }
+    int shown_row(int slot) const;
+    int transition_index() const { return transition_position; }
+    // The effects in the order the changes use them: every drawn effect, then one change without.
+    static const QList<TransitionEffect> &transition_table();
+
+signals:
+    // Background creation of small photos switched on or off (the cancel button shows while on).
+    void background_creation_changed(bool on);
+    // A picture showing a photo row was double-clicked.
+    void photo_double_clicked(int row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void set_background_creation(bool on);
+    void restart();
+    bool show_in_slot(int slot, MosaicSource &source);
+
+    QWidget *strip_widget;
+    int spacer = 4;
+    std::array<QWidget *, mosaic_slot_count> panels {};
+    std::array<ImageView *, mosaic_slot_count> views {};
+    std::array<ViewTransition *, mosaic_slot_count> transitions {};
+    std::array<int, mosaic_slot_count> shown_rows {};
+
+    QList<MosaicSource> source_list;
+    bool restart_request = true;
+    bool first_layout = true;
+    int start = 0;
+    int current = 0;
+    int slot = -1;
+    bool wrapped_once = false;
+    int transition_position = 0;
+};

@@ -1,0 +1,41 @@
+#include "shell/homemosaicsources.h"
+
+#include <QFileInfo>
+
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/waitwindow.h"
+
+namespace {
+
+constexpr int photo_list = 1;
+constexpr int wait_window_rows = 100; // longer lists show the wait window while they are gone through
+
+} // namespace
+
+QList<MosaicSource> collect_mosaic_sources(bool background_creation)
+{
+    QList<MosaicSource> sources;
+    const int rows = row_count(photo_list);
+    const bool waiting = rows > wait_window_rows;
+    if (waiting)
+        show_please_wait();
+    for (int row = 0; row < rows; ++row) {
+        const VIC2_ELEMENT *element = archive_row(photo_list, row);
+        if (!element || element->secret != 0 || current_archive().is_illustration_only(photo_list, row))
+            continue;
+        const QString small_photo = row_small_photo_path(photo_list, row);
+        if (!small_photo.isEmpty() && QFileInfo::exists(small_photo)) {
+            sources.append({small_photo, mosaic_source_small_photo, row});
+            continue;
+        }
+        if (!background_creation)
+            continue;
+        const QString photo = photo_file_path(row);
+        if (!photo.isEmpty() && QFileInfo::exists(photo))
+            sources.append({photo, mosaic_source_photo_file, row});
+    }
+    if (waiting)
+        close_wait();
+    return sources;
+}
