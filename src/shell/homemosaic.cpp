@@ -46,13 +46,33 @@ PictureRead read_source_picture(const MosaicSource &source)
 
 HomeMosaic::HomeMosaic(QWidget *strip, int spacer_width) : QObject(strip), strip_widget(strip), spacer(spacer_width)
 {
-    shown_rows.fill(-1);
     for (int i = 0; i < mosaic_slot_count; ++i) {
         panels[i] = new QWidget(strip);
         panels[i]->setObjectName(QStringLiteral("PP_%1").arg(i + 1, 2, 10, QLatin1Char('0')));
         panels[i]->show(); // with the strip, also when it is already on the screen
         views[i] = new ImageView(panels[i]);
         views[i]->setObjectName(QStringLiteral("II_%1").arg(i + 1));
+    }
+    attach();
+}
+
+HomeMosaic::HomeMosaic(QWidget *strip, const QList<QWidget *> &given_panels, const QList<ImageView *> &given_views,
+                       int spacer_width)
+    : QObject(strip), strip_widget(strip), spacer(spacer_width)
+{
+    for (int i = 0; i < mosaic_slot_count; ++i) {
+        panels[i] = given_panels.value(i);
+        views[i] = given_views.value(i);
+    }
+    attach();
+}
+
+void HomeMosaic::attach()
+{
+    shown_rows.fill(-1);
+    for (int i = 0; i < mosaic_slot_count; ++i) {
+        if (!views[i])
+            continue;
         transitions[i] = new ViewTransition(views[i]);
         views[i]->installEventFilter(this);
         connect(views[i], &ImageView::double_clicked, this, [this, i] {
@@ -60,7 +80,7 @@ HomeMosaic::HomeMosaic(QWidget *strip, int spacer_width) : QObject(strip), strip
                 emit photo_double_clicked(shown_rows[i]);
         });
     }
-    strip->installEventFilter(this);
+    strip_widget->installEventFilter(this);
     lay_out();
 }
 
@@ -110,9 +130,12 @@ void HomeMosaic::lay_out()
             ++w;
         if (i == last_slot)
             w = std::max(0, strip_width - spacer - x);
-        panels[i]->setGeometry(x, 0, w, height);
+        if (panels[i])
+            panels[i]->setGeometry(x, 0, w, height);
         x += w;
         ImageView *v = views[i];
+        if (!v)
+            continue;
         setup_image_view(v);
         v->set_background(common_background_color);
         if (first_layout)
@@ -130,10 +153,8 @@ void HomeMosaic::rebuild_sources()
 
 void HomeMosaic::set_background_creation(bool on)
 {
-    const bool was_on = background_small_photos_value() != 0;
     background_small_photos_value() = on ? 1 : 0;
-    if (was_on != on)
-        emit background_creation_changed(on);
+    emit background_creation_changed(on);
 }
 
 void HomeMosaic::restart()

@@ -29,6 +29,8 @@ public:
     // Builds the panels PP_01 .. PP_14 with the views II_1 .. II_14 in the strip, separated by
     // spacers of spacer_width pixels, and lays them out whenever the strip is resized.
     explicit HomeMosaic(QWidget *strip, int spacer_width = 4);
+    // Takes the window's own panels and views (14 of each, each view in its panel).
+    HomeMosaic(QWidget *strip, const QList<QWidget *> &panels, const QList<ImageView *> &views, int spacer_width);
     ~HomeMosaic() override;
 
     QWidget *strip() const { return strip_widget; }
@@ -57,7 +59,8 @@ public:
     static const QList<TransitionEffect> &transition_table();
 
 signals:
-    // Background creation of small photos switched on or off (the cancel button shows while on).
+    // Background creation of small photos set on or off (the cancel button shows while on); told
+    // at every restart and whenever it is switched off.
     void background_creation_changed(bool on);
     // A picture showing a photo row was double-clicked.
     void photo_double_clicked(int row);
@@ -66,6 +69,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void attach();
     void set_background_creation(bool on);
     void restart();
     bool show_in_slot(int slot, MosaicSource &source);

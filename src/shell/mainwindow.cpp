@@ -19,6 +19,7 @@
 #include "shell/heartbeat.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowhooks.h"
+#include "shell/mainwindowmosaic.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
 #include "storage/archivefiles.h"
@@ -269,6 +270,7 @@ void create_main_window()
     links.set_comment_hint = comment_hint_for_commands;
     install_main_window_links(links);
     install_main_window_size_hook(store_main_window_size);
+    install_main_window_mosaic(FormMain);
 }
 
 void destroy_main_window()

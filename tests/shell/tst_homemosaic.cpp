@@ -249,7 +249,8 @@ private slots:
 
         mosaic.rotate(); // restart: start position 0, background creation stays on; source 1
         QCOMPARE(background_small_photos_value(), 1);
-        QCOMPARE(switched.count(), 0);
+        QCOMPARE(switched.count(), 1);
+        QCOMPARE(switched.at(0).at(0).toBool(), true);
         QCOMPARE(mosaic.shown_row(0), 1);
         QCOMPARE(written_small_photos, QStringList());
 
@@ -306,8 +307,8 @@ private slots:
         mosaic.rotate();
         QCOMPARE(mosaic.shown_row(0), unreadable);
         QCOMPARE(background_small_photos_value(), 0);
-        QCOMPARE(switched.count(), 1);
-        QCOMPARE(switched.at(0).at(0).toBool(), false);
+        QCOMPARE(switched.count(), 2); // on at the restart, off at the failed write
+        QCOMPARE(switched.at(1).at(0).toBool(), false);
         QVERIFY(!mosaic.view(0)->is_shown());
         QCOMPARE(written_small_photos, QStringList());
         mosaic.rotate(); // the next photo is not written any more
@@ -345,7 +346,8 @@ private slots:
         mosaic.rotate();
         QVERIFY(!mosaic.restart_requested());
         QCOMPARE(background_small_photos_value(), background);
-        QCOMPARE(switched.count(), background ? 0 : 1);
+        QCOMPARE(switched.count(), 1);
+        QCOMPARE(switched.at(0).at(0).toInt(), background);
         QCOMPARE(mosaic.shown_row(0), first_row_shown);
     }
 
