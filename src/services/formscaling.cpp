@@ -10,6 +10,13 @@
 
 int is_96_dpi = 1;
 
+int init_screen_scale(int bits_per_pixel)
+{
+    Q_UNUSED(bits_per_pixel);
+    is_96_dpi = 1;
+    return 1;
+}
+
 namespace {
 
 const char scaled_property[] = "kelvara_scaled";

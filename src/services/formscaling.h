@@ -9,6 +9,10 @@ class QWidget;
 
 extern int is_96_dpi; // 1: Qt does the dpi scaling
 
+// The start window and the main window fix the screen scale when they are made. Qt scales for
+// the dpi, so the scale stays 1.0 whatever the colour depth; returns 1.
+int init_screen_scale(int bits_per_pixel);
+
 // A window is scaled once; this mark (the classic key-preview flag) says it was.
 bool form_is_scaled(const QWidget *form);
 void set_form_scaled(QWidget *form, bool scaled);

@@ -6,6 +6,7 @@
 #include "model/albumkind.h"
 #include "model/waitwindow.h"
 #include "services/fonts.h"
+#include "services/formscaling.h"
 #include "services/heartbeatstate.h"
 #include "services/programstyle.h"
 #include "services/screenarea.h"
@@ -41,6 +42,7 @@ void start_window_create(TFormStart *form)
     init_font_tables();
     screen_rate();
     detect_small_screen();
+    init_screen_scale(0);
 
     attach_main_timer(form ? form->TimerMain : nullptr);
     stop_main_timer();

@@ -105,6 +105,37 @@ private slots:
         QVERIFY(w->button_panel->isHidden());
     }
 
+    // A set kept from before rows were deleted can name rows the archive no longer has: such an
+    // entry shows an empty title and the blank picture, and nothing reads beyond the list.
+    void staleEntries_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("row");
+        QTest::newRow("photo row past the end") << 1 << 6;
+        QTest::newRow("far past the end") << 1 << 100000;
+        QTest::newRow("negative row") << 7 << -3;
+        QTest::newRow("list the archive lacks") << 40 << 0;
+    }
+
+    void staleEntries()
+    {
+        QFETCH(int, list);
+        QFETCH(int, row);
+        LIST_BOX box = photos(2);
+        box.add(list, row);
+        QCOMPARE(w->fill_from_list_box(box, 1), 3);
+        check_invariants(w);
+        QCOMPARE(lines(w), QStringList({" photo 0", " photo 1", " "}));
+        QCOMPARE(w->entry_text(2), QString());
+        QCOMPARE(w->entry_name(2), QString());
+        w->load_thumbnail(2);
+        QVERIFY(w->loaded[2]);
+        QVERIFY(near_colour(slot_colour(w->thumbnail_view, 2), blank_colour));
+        w->reload_thumbnail(2);
+        QVERIFY(near_colour(slot_colour(w->thumbnail_view, 2), blank_colour));
+        QCOMPARE(w->entry_text(2), QString());
+    }
+
     void linePrefixes_data()
     {
         QTest::addColumn<int>("prefix_mode");

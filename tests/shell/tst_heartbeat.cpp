@@ -157,6 +157,7 @@ private slots:
         QTest::newRow("1") << 1 << 12;
         QTest::newRow("2") << 2 << 24;
         QTest::newRow("3") << 3 << 120;
+        QTest::newRow("57") << 57 << 57;
         QTest::newRow("other") << 77 << 77;
     }
     void timer_modes()

@@ -290,6 +290,10 @@ private:
     void fill_parent();
     QString line_prefix(int list) const;
     QString entry_title(int index) const;
+    // The file of an archive row; empty for a row the archive does not have (an entry kept from
+    // before rows were deleted), whose title, path and picture stay empty.
+    bool row_exists(int list, int row) const;
+    QString row_file_path_of(int list, int row) const;
     void set_view_mode(int mode);
     void set_button_down(int number);
     void refresh_caption();

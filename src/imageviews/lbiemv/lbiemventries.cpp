@@ -51,6 +51,16 @@ QString LBIEMV::line_prefix(int list) const
     return QStringLiteral(" ");
 }
 
+bool LBIEMV::row_exists(int list, int row) const
+{
+    return row_of(archive, list, row) != nullptr;
+}
+
+QString LBIEMV::row_file_path_of(int list, int row) const
+{
+    return row_exists(list, row) ? clean_path(archive->full_file_path(list, row)) : QString();
+}
+
 QString LBIEMV::entry_title(int index) const
 {
     if (!valid(index))
@@ -121,7 +131,7 @@ int LBIEMV::add_entry(const QString &text, int list, int row, const QString &pat
     list_box->addItem(line);
     QString stored = path;
     if (stored.isEmpty() && list > 0 && archive)
-        stored = archive->full_file_path(list, row);
+        stored = row_file_path_of(list, row);
     paths.push_back(clean_path(stored));
     lists.push_back(list);
     marks.push_back(0);
@@ -157,7 +167,7 @@ int LBIEMV::add_item_ex(int list, int row, int load_now)
     if (!is_created())
         return 0;
     const VIC2_ELEMENT *element = row_of(archive, list, row);
-    const QString path = list >= 1 && list <= 5 && archive ? archive->full_file_path(list, row) : QString();
+    const QString path = list >= 1 && list <= 5 ? row_file_path_of(list, row) : QString();
     return add_entry(element ? element->title : QString(), list, row, path, load_now);
 }
 
@@ -228,8 +238,7 @@ void LBIEMV::set_entry_item(int index, int list, int row)
     if (!is_created() || !valid(index))
         return;
     if (list != 0) {
-        if (archive)
-            paths[index] = clean_path(archive->full_file_path(list, row));
+        paths[index] = row_file_path_of(list, row);
         set_entry(index, list, row, paths[index]);
     } else {
         set_entry(index, list, row, paths[index]);
@@ -423,7 +432,7 @@ QString LBIEMV::entry_text(int index)
     if (!valid(index))
         return {};
     if (paths[index].isEmpty() && !is_free(lists[index]) && archive)
-        paths[index] = clean_path(archive->full_file_path(lists[index], rows[index]));
+        paths[index] = row_file_path_of(lists[index], rows[index]);
     return paths[index];
 }
 

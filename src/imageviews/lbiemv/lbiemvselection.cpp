@@ -144,7 +144,7 @@ int LBIEMV::current_entry(int &list, int &row, QString &text)
     list = lists[index];
     row = rows[index];
     if (list > 0) {
-        text = archive ? clean_path(archive->full_file_path(list, row)) : QString();
+        text = row_file_path_of(list, row);
         return 1;
     }
     text = paths[index];
@@ -315,7 +315,7 @@ int LBIEMV::collect_marked(LIST_BOX &box, std::vector<QString> &texts, int mode)
         const bool row_entry = lists[i] > 0;
         if (mode == 0) {
             box.add(lists[i], rows[i]);
-            texts.push_back(row_entry && archive ? clean_path(archive->full_file_path(lists[i], rows[i])) : paths[i]);
+            texts.push_back(row_entry && archive ? row_file_path_of(lists[i], rows[i]) : paths[i]);
         } else if (row_entry) {
             box.add(lists[i], rows[i]);
         } else {

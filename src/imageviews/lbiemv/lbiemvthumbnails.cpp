@@ -132,9 +132,9 @@ void LBIEMV::load_thumbnail(int index)
     bool from_full_image = false;
     bool coded = false;
     if (list != 0) {
-        if (paths[index].isEmpty() && archive)
-            paths[index] = clean_path(archive->full_file_path(list, row));
-        if (archive && archive->small_photo_viewable(list, row)) {
+        if (paths[index].isEmpty())
+            paths[index] = row_file_path_of(list, row);
+        if (row_exists(list, row) && archive->small_photo_viewable(list, row)) {
             work = archive->small_photo_path(list, row);
             if (!file_exists(work)) {
                 work = paths[index];
@@ -172,12 +172,12 @@ void LBIEMV::reload_thumbnail(int index)
         return;
     const int list = lists[index];
     const int row = rows[index];
-    if (list > 0 && archive)
-        paths[index] = clean_path(archive->full_file_path(list, row));
+    if (list > 0)
+        paths[index] = row_file_path_of(list, row);
     thumbnail_view->set_image_file_name(index, paths[index]);
     if (list <= 0) {
         set_thumbnail_by_file_kind(index, thumbnail_view, paths[index]);
-    } else if (!archive || !archive->small_photo_viewable(list, row)) {
+    } else if (!row_exists(list, row) || !archive->small_photo_viewable(list, row)) {
         thumbnail_view->store_type = ThumbnailView::StoreType::thumb;
         set_thumbnail_from_file(index, thumbnail_view, blank_picture_path(), false);
     } else if (list != 1) {
