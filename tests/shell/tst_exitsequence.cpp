@@ -264,6 +264,33 @@ private slots:
         }
     }
 
+    void exitButtonOfTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("end");
+        QTest::newRow("go on") << false;
+        QTest::newRow("end") << true;
+    }
+    void exitButtonOfTheMainWindow()
+    {
+        QFETCH(bool, end);
+        StartedProgram program(root);
+        FormMain->show();
+        FormMain->ListButtonClick(0); // a list on show while the archive goes
+        current_archive().lists[7].rows[2].title = QStringLiteral("Кнопкой выхода");
+        mark_archive_changed();
+        answers = {true, end};
+        QTest::mouseClick(FormMain->SB_Exit, Qt::LeftButton);
+        QCOMPARE(asked_texts(), (QStringList {save_question(), end_question()}));
+        QCOMPARE(program_closing, end ? 1 : 0);
+        QCOMPARE(program.start->TimerMain->isActive(), !end);
+        // The window may still paint over the cleared archive before the loop ends.
+        FormMain->repaint();
+        QTest::qWait(30);
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, info_file()), 1);
+        QCOMPARE(read.lists[7].rows[2].title, QStringLiteral("Кнопкой выхода"));
+    }
+
     void unchangedArchiveOnlyAsksToEnd()
     {
         StartedProgram program(root);

@@ -1,0 +1,93 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QToolButton>
+
+#include "../services/modaldriver.h"
+#include "mainwindowfixture.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "services/dropdownmenu.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindow.h"
+#include "startfixture.h"
+
+// The main window's command buttons and keys on the sample Album lead to their commands: the
+// menus show under their titles, the commands whose windows are not built say so.
+class TestMainWindowButtons : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SampleAlbumStart> program;
+    ModalDriver<TFormMenu1> menu;
+
+private slots:
+    void initTestCase() { install_dropdown_menu_window(); }
+
+    void init()
+    {
+        program = std::make_unique<SampleAlbumStart>();
+        QVERIFY(program->started());
+        show_full_editors = 0;
+        full_editors_key_armed = 0;
+        shown_messages.clear();
+    }
+    void cleanup() { program.reset(); }
+
+    void buttonsOpenTheirMenus_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("editors") << QStringLiteral("SB_EDIT") << QStringLiteral("Вызов редактора");
+        QTest::newRow("search and dates") << QStringLiteral("SB_next_functions") << QStringLiteral("Поиск, Подбор, Даты");
+    }
+    void buttonsOpenTheirMenus()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        QString seen;
+        menu.when_shown([&](TFormMenu1 *w) { seen = w->LabelTitle->text(); });
+        QTest::mouseClick(FormMain->findChild<QToolButton *>(button), Qt::LeftButton);
+        QVERIFY(menu.did_run());
+        QCOMPARE(seen, title);
+        QVERIFY(shown_messages.isEmpty());
+    }
+
+    void buttonsOfPartsNotBuiltSaySo_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("all photos") << QStringLiteral("SB_all_photo") << QStringLiteral("Все фото");
+        QTest::newRow("all lists") << QStringLiteral("SB_all_lists") << QStringLiteral("Строки списков Альбома");
+        QTest::newRow("comment") << QStringLiteral("SB_info") << QStringLiteral("Комментарий к Альбому");
+    }
+    void buttonsOfPartsNotBuiltSaySo()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QToolButton *control = FormMain->findChild<QToolButton *>(button);
+        QVERIFY(control);
+        QVERIFY(control->isEnabled());
+        QTest::mouseClick(control, Qt::LeftButton);
+        QCOMPARE(shown_messages,
+                 QStringList {QLatin1Char('"') + caption + QLatin1Char('"') + t_eta_chast_programmy_esche_ne_gotova});
+    }
+
+    void keysOfTheWindowSwitchTheFullEditors_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("full");
+        QTest::newRow("F11, F9") << QList<int> {Qt::Key_F11, Qt::Key_F9} << 1;
+        QTest::newRow("F11, F5, F9") << QList<int> {Qt::Key_F11, Qt::Key_F5, Qt::Key_F9} << 0;
+    }
+    void keysOfTheWindowSwitchTheFullEditors()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, full);
+        for (const int key : keys)
+            QTest::keyClick(FormMain, Qt::Key(key));
+        QCOMPARE(show_full_editors, full);
+    }
+};
+
+QTEST_MAIN(TestMainWindowButtons)
+#include "tst_mainwindowbuttons.moc"
