@@ -7,6 +7,7 @@
 #include "imageviews/imageview.h"
 #include "imageviews/viewtransition.h"
 #include "model/currentarchive.h"
+#include "model/waitwindow.h"
 #include "mosaicalbum.h"
 #include "services/catalogue/catalogue_texts.h"
 #include "services/heartbeatstate.h"
@@ -56,6 +57,15 @@ QList<int> source_kinds(const HomeMosaic &mosaic)
         kinds << source.kind;
     return kinds;
 }
+
+int wait_shows = 0;
+int wait_closes = 0;
+
+const WaitWindowBackend counting_wait_window = {
+    [](const QString &) { ++wait_shows; },
+    [](const QString &, int, int) { return 0; },
+    [] { ++wait_closes; },
+};
 
 void rotate_times(HomeMosaic &mosaic, int steps)
 {
@@ -169,6 +179,34 @@ private slots:
         QVERIFY(mosaic.restart_requested());
         for (const MosaicSource &source : mosaic.sources())
             QCOMPARE(source.path, source.kind == 1 ? album.small_photo_path(source.row) : album.photo_path(source.row));
+    }
+
+    // Going through a long photo list shows the wait window meanwhile.
+    void longListsShowTheWaitWindow_data()
+    {
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<int>("shows");
+        QTest::newRow("100 rows") << 100 << 0;
+        QTest::newRow("101 rows") << 101 << 1;
+    }
+    void longListsShowTheWaitWindow()
+    {
+        QFETCH(int, photos);
+        QFETCH(int, shows);
+        MosaicAlbum album;
+        album.add(Photo::file_gone, photos);
+        wait_shows = wait_closes = 0;
+        const int suppressed = wait_window_suppressed;
+        wait_window_suppressed = 0;
+        install_wait_window_backend(&counting_wait_window);
+        Strip strip;
+        HomeMosaic mosaic(&strip, spacer_width);
+        mosaic.rebuild_sources();
+        install_wait_window_backend(nullptr);
+        wait_window_suppressed = suppressed;
+        QCOMPARE(wait_shows, shows);
+        QCOMPARE(wait_closes, shows);
+        QVERIFY(mosaic.sources().isEmpty());
     }
 
     // The first pass fills the 14 pictures plainly, one a step; the first source shown after a
