@@ -67,6 +67,11 @@ void install_item_media_hooks(const ItemMediaHooks &hooks)
     media_hooks = hooks;
 }
 
+ItemMediaHooks &item_media_hooks()
+{
+    return media_hooks;
+}
+
 void copy_work_view_to_picture(PictureControl *control)
 {
     if (!control)

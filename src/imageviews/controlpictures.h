@@ -51,3 +51,5 @@ struct ItemMediaHooks
     void (*play_row_media_in_bevel)(int sound, QWidget *frame, QWidget *control, int list, int row) = nullptr;
 };
 void install_item_media_hooks(const ItemMediaHooks &hooks);
+// The installed hooks, for a part of the windows that sets its own entry only.
+ItemMediaHooks &item_media_hooks();

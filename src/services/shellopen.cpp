@@ -20,9 +20,14 @@ void install_url_opener(UrlOpener opener)
     url_opener = opener ? opener : desktop_open;
 }
 
+bool open_url_quietly(const QUrl &url)
+{
+    return url_opener(url);
+}
+
 bool shell_open_url(const QUrl &url)
 {
-    if (url_opener(url))
+    if (open_url_quietly(url))
         return true;
     show_message(QStringLiteral("Не удалось открыть\n") + (url.isLocalFile() ? url.toLocalFile() : url.toString()));
     return false;

@@ -13,3 +13,5 @@ void install_url_opener(UrlOpener opener);
 // True when the handler took the file; otherwise the user is told and false comes back.
 bool shell_open_file(const QString &path);
 bool shell_open_url(const QUrl &url);
+// The handler's answer alone, for callers that tell the user in their own words.
+bool open_url_quietly(const QUrl &url);

@@ -9,6 +9,7 @@
 #include "shell/exitsequence.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
+#include "shell/media/mediawindow.h"
 #include "shell/splashwindow.h"
 #include "shell/startwindow.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     create_main_window();
     // Closing the main window leaves the way the exit button does.
     install_exit_on_close(FormMain);
+    create_media_window(); // previews, F5 and the storage stops play through it from now on
     // The heartbeat's idle work loads thumbnails of the shared set and of the list widgets.
     heartbeat_hooks().continue_thumbnail_loading = continue_thumbnail_loading;
     heartbeat_hooks().lbiemv_timer_step = lbiemv_timer_step;

@@ -286,6 +286,7 @@ const QString t_uchebnogo_goda = QStringLiteral("учебного года");
 // [10] File size error, playback, deleting and write protection, viewer controls
 const QString t_oshibka_chteniya_dannyh_slishkom_malenkij_razmer_fajla = QStringLiteral("Ошибка чтения данных. Слишком маленький размер файла");
 const QString t_ne_poluchaetsya_proigryvanie_zvukovogo_fajla = QStringLiteral("Не получается проигрывание звукового файла");
+const QString t_na_kompyutere_ne_najdeno_ustrojstvo_vyvoda_zvuka = QStringLiteral("На компьютере не найдено устройство вывода звука.\nЗвукозаписи не проигрываются.");
 const QString t_ne_poluchaetsya_prosmotr_videofajla = QStringLiteral("Не получается просмотр видеофайла");
 const QString t_v_rezhime_redaktirovaniya_alboma_perehody_isklyucheny = QStringLiteral("В режиме редактирования альбома переходы исключены");
 const QString t_unichtozhit_fajl = QStringLiteral("Уничтожить файл");
@@ -2810,6 +2811,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_uchebnogo_goda,
         &t_oshibka_chteniya_dannyh_slishkom_malenkij_razmer_fajla,
         &t_ne_poluchaetsya_proigryvanie_zvukovogo_fajla,
+        &t_na_kompyutere_ne_najdeno_ustrojstvo_vyvoda_zvuka,
         &t_ne_poluchaetsya_prosmotr_videofajla,
         &t_v_rezhime_redaktirovaniya_alboma_perehody_isklyucheny,
         &t_unichtozhit_fajl,

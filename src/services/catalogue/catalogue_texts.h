@@ -289,6 +289,7 @@ extern const QString t_uchebnogo_goda;
 // [10] File size error, playback, deleting and write protection, viewer controls
 extern const QString t_oshibka_chteniya_dannyh_slishkom_malenkij_razmer_fajla;
 extern const QString t_ne_poluchaetsya_proigryvanie_zvukovogo_fajla;
+extern const QString t_na_kompyutere_ne_najdeno_ustrojstvo_vyvoda_zvuka;
 extern const QString t_ne_poluchaetsya_prosmotr_videofajla;
 extern const QString t_v_rezhime_redaktirovaniya_alboma_perehody_isklyucheny;
 extern const QString t_unichtozhit_fajl;
@@ -2378,7 +2379,7 @@ extern const std::array<QString, 7> weekday_short_names;
 extern const std::array<QString, 7> weekday_names;
 extern const std::array<QString, 21> default_list_names;
 
-constexpr int catalogue_text_count = 2034;
+constexpr int catalogue_text_count = 2035;
 constexpr int variant_text_count = 224;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

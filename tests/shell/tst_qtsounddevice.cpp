@@ -1,0 +1,117 @@
+#include <QtTest>
+
+#include "model/messagebox.h"
+#include "services/catalogue/catalogue_texts.h"
+#include "services/globalkeys.h"
+#include "shell/media/qtsounddevice.h"
+#include "shell/media/soundplayback.h"
+#include "shell/media/soundprobe.h"
+#include "soundfixture.h"
+
+namespace {
+
+QStringList messages;
+
+bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
+                    const QString &, int *)
+{
+    messages << text;
+    return true;
+}
+
+} // namespace
+
+// The program's own sound device on Qt Multimedia, with sound files the test writes. Build
+// machines have no audio output: there the device must say so once and play nothing, without
+// loading a media back end; with an output the sound plays.
+class TestQtSoundDevice : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    QString tone;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        tone = folder.filePath(QStringLiteral("тон.wav"));
+        QVERIFY(write_test_wav(tone, 300));
+        install_message_box_backend(record_message);
+    }
+
+    void init()
+    {
+        install_sound_device(nullptr);
+        sound_and_video_on = 1;
+        sound_playing = 0;
+        messages.clear();
+    }
+
+    void cleanupTestCase()
+    {
+        install_sound_device(nullptr);
+        install_message_box_backend(nullptr);
+    }
+
+    void probeTellsSoundFromOtherFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // empty: the test's tone
+        QTest::addColumn<bool>("playable");
+        QTest::newRow("tone") << "tone.wav" << QByteArray() << true;
+        QTest::newRow("header and nothing else") << "cut.wav" << QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16) << false;
+        QTest::newRow("empty file") << "empty.wav" << QByteArray("") << false;
+        QTest::newRow("text named as a sound") << "text.mp3" << QByteArray("Список учеников 10 Б класса\n")
+                                               << false;
+        QTest::newRow("garbage after RIFF") << "garbage.wav" << QByteArray("RIFF garbage, no sound here").repeated(9)
+                                            << false;
+    }
+    void probeTellsSoundFromOtherFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, playable);
+        const QString path = folder.filePath(name);
+        QVERIFY(bytes.isEmpty() && name == QLatin1String("tone.wav") ? write_test_wav(path, 200)
+                                                                      : write_bytes(path, bytes));
+        QCOMPARE(sound_file_is_playable(path), playable);
+    }
+
+    void unplayableFileIsToldOnAnyMachine()
+    {
+        const QString path = folder.filePath(QStringLiteral("broken.wav"));
+        QVERIFY(write_bytes(path, QByteArray("RIFF garbage, no sound here").repeated(9)));
+        QCOMPARE(play_sound_file(path), 0);
+        QCOMPARE(messages, QStringList{t_ne_poluchaetsya_proigryvanie_zvukovogo_fajla});
+        QCOMPARE(media_player_state(), 0);
+    }
+
+    void toneWithoutAudioOutputIsToldOnce()
+    {
+        if (QtSoundDevice::has_audio_output())
+            QSKIP("this machine has an audio output");
+        QCOMPARE(play_sound_file(tone), 0);
+        QCOMPARE(play_sound_file(tone), 0);
+        QCOMPARE(messages, QStringList{t_na_kompyutere_ne_najdeno_ustrojstvo_vyvoda_zvuka});
+        QCOMPARE(media_player_state(), 0);
+        stop_all_playback();
+    }
+
+    void tonePlaysOnAnAudioOutput()
+    {
+        if (!QtSoundDevice::has_audio_output())
+            QSKIP("this machine has no audio output");
+        QCOMPARE(play_sound_file(tone), 1);
+        QVERIFY(messages.isEmpty());
+        QVERIFY(media_player_state() > 0);
+        // The tone ends by itself and the device still holds it.
+        QTRY_COMPARE_WITH_TIMEOUT(media_player_state(), 3, 5000);
+        stop_media();
+        QCOMPARE(media_player_state(), 0);
+        QVERIFY(messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestQtSoundDevice)
+#include "tst_qtsounddevice.moc"
