@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QLabel>
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
 #include "services/editstringwindow.h"

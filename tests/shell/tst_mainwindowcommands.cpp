@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>

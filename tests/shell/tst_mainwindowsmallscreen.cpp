@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QFrame>
 #include <QToolButton>
 
 #include "imageviews/lbiemv/lbiemv.h"

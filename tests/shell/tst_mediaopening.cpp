@@ -5,6 +5,7 @@
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "services/shellopen.h"
+#include "shell/commandwindows.h"
 #include "shell/media/mediaopening.h"
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
@@ -197,7 +198,9 @@ private slots:
         QCOMPARE(requests.size(), opens ? 1 : 0);
     }
 
-    void previewOfAVideoRowOpensItAndStopsTheSound()
+    // What create_media_window installs: the row preview of imageviews and the main window's
+    // help-video and web-site commands reach the playback above.
+    void installedHooksReachPlayback()
     {
         auto fake = std::make_unique<FakeSoundDevice>();
         FakeSoundDevice *device = fake.get();
@@ -212,6 +215,12 @@ private slots:
         show_item_media_in_frame(nullptr, nullptr, 2, row);
         QCOMPARE(requests, QList<QUrl>{QUrl::fromLocalFile(document)});
         QCOMPARE(device->closes, 1);
+
+        QVERIFY(command_window_hooks.play_media_file && command_window_hooks.open_web_address);
+        QCOMPARE(command_window_hooks.play_media_file(document), 1);
+        QCOMPARE(command_window_hooks.open_web_address(QStringLiteral("https://school.example")), 1);
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(requests[2].toString(), QStringLiteral("https://school.example"));
     }
 };
 
