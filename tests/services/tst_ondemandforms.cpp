@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QLabel>
+
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
 #include "services/editstringwindow.h"
