@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QToolButton>
 #include <QWidget>
 
 #include "model/accessors.h"
