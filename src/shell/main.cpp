@@ -43,6 +43,7 @@ int main(int argc, char *argv[])
     const int result = app.exec();
     FormStart = nullptr;
     destroy_main_window();
+    destroy_media_window();
     delete FormLoadProcess;
     FormLoadProcess = nullptr;
     return result;

@@ -102,10 +102,15 @@ private slots:
     {
         if (!QtSoundDevice::has_audio_output())
             QSKIP("this machine has no audio output");
+        const QString long_tone = folder.filePath(QStringLiteral("долгий тон.wav"));
+        QVERIFY(write_test_wav(long_tone, 3000));
+        QCOMPARE(play_sound_file(long_tone), 1);
+        QCOMPARE(media_player_state(), 2);
+        // A missing file leaves it playing.
+        QCOMPARE(play_sound_file(folder.filePath(QStringLiteral("нет такого.wav"))), 0);
+        QCOMPARE(media_player_state(), 2);
+        // A short tone takes the device over, comes to its end and is still held there.
         QCOMPARE(play_sound_file(tone), 1);
-        QVERIFY(messages.isEmpty());
-        QVERIFY(media_player_state() > 0);
-        // The tone ends by itself and the device still holds it.
         QTRY_COMPARE_WITH_TIMEOUT(media_player_state(), 3, 5000);
         stop_media();
         QCOMPARE(media_player_state(), 0);

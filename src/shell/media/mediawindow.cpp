@@ -28,6 +28,12 @@ void create_media_window()
     splash_step();
 }
 
+void destroy_media_window()
+{
+    release_sound_device();
+    anchor = {};
+}
+
 const MediaAnchor &media_anchor()
 {
     return anchor;

@@ -11,6 +11,8 @@
 // previews (play_row_media_in_bevel), storage's stops before reading another archive or closing
 // previews, and the main window's help videos and web sites. Advances the splash window's bar.
 void create_media_window();
+// Stops what plays and lets go of the sound device; called after the event loop has ended.
+void destroy_media_window();
 
 // Where the viewers last placed the media window: a window, a panel, a frame and an offset.
 struct MediaAnchor

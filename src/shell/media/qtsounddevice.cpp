@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QFile>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -30,8 +31,7 @@ QtSoundDevice::QtSoundDevice() = default;
 
 QtSoundDevice::~QtSoundDevice()
 {
-    if (player)
-        player->stop();
+    close();
 }
 
 bool QtSoundDevice::has_audio_output()
@@ -82,9 +82,17 @@ SoundOpenResult QtSoundDevice::open(const QString &path)
         return SoundOpenResult::no_device;
     make_player();
     output->setDevice(QMediaDevices::defaultAudioOutput());
-    player->setSource(QUrl::fromLocalFile(path));
+    // Qt 6.4's FFmpeg player cannot open a file URL whose path is not Latin-1 (every Cyrillic
+    // file name); it reads an open file as a stream whatever its name.
+    source = std::make_unique<QFile>(path);
+    if (!source->open(QIODevice::ReadOnly)) {
+        source.reset();
+        return SoundOpenResult::unplayable;
+    }
+    player->setSourceDevice(source.get(), QUrl::fromLocalFile(path));
     if (player->error() != QMediaPlayer::NoError || player->mediaStatus() == QMediaPlayer::InvalidMedia) {
         player->setSource(QUrl());
+        source.reset();
         return SoundOpenResult::unplayable;
     }
     holding = true;
@@ -104,6 +112,7 @@ void QtSoundDevice::close()
     holding = false;
     player->stop();
     player->setSource(QUrl());
+    source.reset(); // only once the player has let it go
 }
 
 SoundDeviceMode QtSoundDevice::mode() const

@@ -7,6 +7,7 @@
 #include "shell/media/sounddevice.h"
 
 class QAudioOutput;
+class QFile;
 class QMediaPlayer;
 
 // The sound device of the running program: Qt Multimedia's player on the default audio output.
@@ -30,7 +31,9 @@ private:
     void make_player();
     void fail_later();
 
+    // In this order, so that the player goes first and lets go of its file and output.
     std::unique_ptr<QAudioOutput> output;
+    std::unique_ptr<QFile> source;
     std::unique_ptr<QMediaPlayer> player;
     bool holding = false;
     int opened_count = 0; // tells a late failure of an earlier sound from one of the current

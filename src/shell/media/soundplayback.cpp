@@ -41,6 +41,14 @@ void install_sound_device(std::unique_ptr<SoundDevice> replacement)
     no_output_reported = false;
 }
 
+void release_sound_device()
+{
+    if (device)
+        device->close();
+    device.reset();
+    sound_playing = 0;
+}
+
 SoundDevice &sound_device()
 {
     if (!device)

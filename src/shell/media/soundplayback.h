@@ -32,3 +32,5 @@ int media_player_state();
 // the user once that there is no audio output.
 void install_sound_device(std::unique_ptr<SoundDevice> device);
 SoundDevice &sound_device();
+// Closes and lets go of the device; at the end of the run, while the application still exists.
+void release_sound_device();
