@@ -25,10 +25,13 @@
 #include "shell/commandwindows.h"
 #include "shell/maincommands.h"
 #include "shell/startarchive.h"
+#include "shell/heartbeat.h"
 #include "storage/albumfolders.h"
+#include "storage/backups.h"
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
+#include "storage/windowhooks.h"
 
 // The main window's commands driven through the program's own menu windows and one-line input;
 // messages go to a recording backend, and the windows of other parts are stand-in entries that
@@ -62,6 +65,13 @@ void record_show_list(int list) { calls << QStringLiteral("show_list %1").arg(li
 void record_captions() { calls << QStringLiteral("captions"); }
 void record_refresh() { calls << QStringLiteral("refresh"); }
 void record_title() { calls << QStringLiteral("title"); }
+void record_mosaic() { calls << QStringLiteral("mosaic %1").arg(mosaic_enabled); }
+QString dialog_answer;
+bool answer_open_dialog(const QString &, const QString &, const QString &, QString *chosen)
+{
+    *chosen = dialog_answer;
+    return !dialog_answer.isEmpty();
+}
 void record_hint(const QString &hint) { calls << QStringLiteral("hint ") + hint; }
 
 void record_file_service(int list, int row, int mode, int sub_mode, int flag)
@@ -292,6 +302,7 @@ private slots:
         links.set_list_button_captions = record_captions;
         links.refresh_main_window = record_refresh;
         links.show_title = record_title;
+        links.rebuild_mosaic_sources = record_mosaic;
         links.set_comment_hint = record_hint;
         install_main_window_links(links);
         install_message_box_backend(answering_backend);
@@ -512,6 +523,63 @@ private slots:
         QCOMPARE(work_row_set.count(), 1);
         QCOMPARE(work_row_set.list_at(0), 1);
         QCOMPARE(work_row_set.item_at(0), photo);
+    }
+
+    void erasingTheBackupsAsksFirst_data()
+    {
+        QTest::addColumn<bool>("erase");
+        QTest::newRow("erase") << true;
+        QTest::newRow("keep") << false;
+    }
+    void erasingTheBackupsAsksFirst()
+    {
+        QFETCH(bool, erase);
+        backups_enabled = 1;
+        backup_folder.clear();
+        show_full_editors = 1;
+        mosaic_enabled = 1;
+        answers = {erase};
+        windows->actions << choose(10) << choose(84);
+        editors_menu_command();
+        const QString folder = library_folder + QStringLiteral("Backup/");
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].text, QStringLiteral("Удалить BACKUP?\n\n") + folder);
+        // The mosaic stands still while the backup is written and its sources rebuilt.
+        QCOMPARE(calls, QStringList {QStringLiteral("mosaic 0")});
+        QCOMPARE(mosaic_enabled, 1);
+        QCOMPARE(QFileInfo::exists(folder + QStringLiteral("Backup__00.klv")), !erase);
+        QCOMPARE(QFileInfo::exists(folder), !erase);
+    }
+
+    void readingAnotherInformationFile()
+    {
+        VIC2_BASE other;
+        other.reset_to_folder(root);
+        other.name = QStringLiteral("Другой альбом");
+        other.add_row(19, other.name, 19, 1);
+        other.add_row(7, QStringLiteral("Сидоров"), 1, 1);
+        const QString path = library_folder + QStringLiteral("Backup/Backup__07.klv");
+        QVERIFY(QDir().mkpath(library_folder + QStringLiteral("Backup")));
+        QCOMPARE(write_archive_file(other, path), 1);
+        StorageWindowHooks hooks;
+        hooks.run_open_dialog = answer_open_dialog;
+        install_storage_window_hooks(hooks);
+        dialog_answer = path;
+        windows->actions << choose(10) << choose(14);
+        editors_menu_command();
+        install_storage_window_hooks(StorageWindowHooks {});
+        QCOMPARE(calls, (QStringList {QStringLiteral("title"), QStringLiteral("refresh")}));
+        QCOMPARE(archive_read_with_dialog, 1);
+        QCOMPARE(row_title(7, 0), QStringLiteral("Сидоров"));
+        backups_enabled = 1;
+
+        // The next write asks before it replaces the file the start read.
+        answers = {false};
+        windows->actions << choose(9);
+        editors_menu_command();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked[0].text.endsWith(QStringLiteral("Заменить существующий файл ?\n") + path_read_at_start));
+        QVERIFY(!QFileInfo::exists(path_read_at_start));
     }
 
     void searchAndDatesMenu_data()
