@@ -7,6 +7,7 @@
 
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemvhooks.h"
+#include "imageviews/picturecontrol.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/modelwindowhooks.h"
@@ -142,10 +143,11 @@ void TFormMain_v3::connect_controls()
     connect(SB_total_1, &QToolButton::clicked, this, [this] { SB_total_1Click(); });
     connect(SB_EDIT_ref, &QToolButton::clicked, this, [this] { SB_EDIT_refClick(); });
 
-    LL_name_idx->installEventFilter(this);
-    Panel1->installEventFilter(this);
-    PP_obj_list->installEventFilter(this);
-    PP_IEMV_REF->installEventFilter(this);
+    // Double clicks on the row's title (renaming), the archive's title and the album-kind
+    // picture; the list widgets follow their panels' sizes themselves.
+    for (QWidget *control : {static_cast<QWidget *>(LL_name_idx), static_cast<QWidget *>(LL_title),
+                             static_cast<QWidget *>(II_album_kind), static_cast<QWidget *>(Panel1)})
+        control->installEventFilter(this);
 }
 
 // ---- What other windows call

@@ -651,7 +651,20 @@ void TFormMain_v3::keyPressEvent(QKeyEvent *event)
 
 bool TFormMain_v3::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Panel21 && event->type() == QEvent::Resize)
-        layout_reference_buttons();
+    if (event->type() == QEvent::Resize) {
+        if (watched == Panel21)
+            layout_reference_buttons();
+        else if (watched == Panel1)
+            Panel1Resize();
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == LL_name_idx) {
+        RenameCurrentRow();
+        return true;
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == LL_title) {
+        edit_archive_title_command();
+        return true;
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == II_album_kind) {
+        show_about_text();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QToolButton>
 
 #include "imageviews/imageview.h"
@@ -73,7 +74,6 @@ void TFormMain_v3::FillRowPanel(int entry)
         object->current_row = row;
 
     show_current_row_photo();
-    set_caption_fitted(LL_name_idx, row_title(list, row), caption_font_size);
 
     const int pictures = list == album_list
         ? 0
@@ -104,10 +104,12 @@ void TFormMain_v3::FillRowPanel(int entry)
         work_photo_set.clear();
     }
 
-    LL_date->setText(row_dates_text(list, row));
-    set_text_shrinking_font(LL_date, LL_date->text(), LL_date->width(), date_font_size);
-
+    // The title and the dates are fitted once the panel is shown and laid out at its size.
     PP_selected->show();
+    if (PP_selected->layout())
+        PP_selected->layout()->activate();
+    set_caption_fitted(LL_name_idx, row_title(list, row), caption_font_size);
+    set_text_shrinking_font(LL_date, row_dates_text(list, row), LL_date->width(), date_font_size);
     SB_album_tmp->setEnabled(list == album_list ? list_widget->current_index() >= 0 : SB_view_idx->isEnabled());
     SB_refClick();
     const bool sortable = main_list_set.count() > 1;

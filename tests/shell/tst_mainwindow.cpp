@@ -13,6 +13,9 @@
 #include "model/listbuttons.h"
 #include "model/listoperations.h"
 #include "model/mainselection.h"
+#include "services/editstringwindow.h"
+#include "services/menulinebutton.h"
+#include "services/popupmenu.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtextfit.h"
@@ -20,6 +23,12 @@
 #include "mainwindowfixture.h"
 
 namespace {
+
+// The row title as the row panel shows it, on one line (a long title is broken into two).
+QString shown_title()
+{
+    return FormMain->LL_name_idx->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
 
 int shown_list()
 {
@@ -29,9 +38,12 @@ int shown_list()
 // The row the list panel shows, chosen by a click on its line.
 void click_list_line(int index)
 {
-    LBIEMV *widget = FormMain->list_widget;
-    QVERIFY(widget->select_entry(index));
-    emit widget->clicked(widget->list_box, true);
+    LbiemvListBox *lines = FormMain->list_widget->list_box;
+    QVERIFY(lines->isVisible());
+    lines->scrollToItem(lines->item(index));
+    const QRect line = lines->visualItemRect(lines->item(index));
+    QVERIFY(!line.isEmpty());
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, line.center());
 }
 
 bool sort_dialog_reverses(int list)
@@ -43,6 +55,33 @@ bool sort_dialog_reverses(int list)
     return reorder_list_rows(list, order) == 1;
 }
 
+// Runs the next action on the pop-up menu or the one-line input when it shows; a window left
+// open is closed, so that no test hangs in a modal loop.
+class WindowQueue : public QObject
+{
+public:
+    using Action = std::function<void(QDialog *)>;
+    QList<Action> actions;
+
+    WindowQueue() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && (watched == FormMenu2 || watched == FormEditString)) {
+            QPointer<QDialog> dialog(static_cast<QDialog *>(watched));
+            const Action action = actions.isEmpty() ? Action() : actions.takeFirst();
+            QTimer::singleShot(0, this, [dialog, action] {
+                if (dialog && action)
+                    action(dialog);
+                if (dialog && dialog->isVisible())
+                    dialog->reject();
+            });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 // The main window over the sample Album: the list buttons, the row panel, the references and
@@ -53,8 +92,15 @@ class TestMainWindow : public QObject
 
 private:
     std::unique_ptr<SampleAlbumStart> start;
+    std::unique_ptr<WindowQueue> windows; // made once the application exists
 
 private slots:
+    void initTestCase()
+    {
+        install_popup_menu_window();
+        install_edit_string_window();
+        windows = std::make_unique<WindowQueue>();
+    }
     void init()
     {
         start = std::make_unique<SampleAlbumStart>();
@@ -107,7 +153,7 @@ private slots:
         QTest::mouseClick(FormMain->SB_list_A, Qt::LeftButton);
         click_list_line(3);
         QCOMPARE(main_current_row, 3);
-        QCOMPARE(FormMain->LL_name_idx->text(), row_title(sample_person_list, 3));
+        QCOMPARE(shown_title(), row_title(sample_person_list, 3));
         QCOMPARE(FormMain->LL_date->text(), row_date_text(sample_person_list, 3, false));
         QVERIFY(!FormMain->LL_date->text().isEmpty());
         QVERIFY(FormMain->PP_selected->isVisible());
@@ -171,7 +217,7 @@ private slots:
         QCOMPARE(main_current_row, row);
         QVERIFY(FormMain->list_button_of_index(button)->isChecked());
         QCOMPARE(FormMain->list_widget->current_index(), row);
-        QCOMPARE(FormMain->LL_name_idx->text(), row_title(list, row));
+        QCOMPARE(shown_title(), row_title(list, row));
     }
 
     void go_to_row_elsewhere()
@@ -194,7 +240,7 @@ private slots:
         QCOMPARE(FormMain->list_widget->count(), 2);
         QCOMPARE(shown_list(), sample_event_list);
         QCOMPARE(main_current_row, 1);
-        QCOMPARE(FormMain->LL_name_idx->text(), row_title(sample_event_list, 1));
+        QCOMPARE(shown_title(), row_title(sample_event_list, 1));
         click_list_line(1);
         QCOMPARE(shown_list(), sample_person_list);
         QCOMPARE(main_current_row, 4);
@@ -256,7 +302,7 @@ private slots:
         QCOMPARE(widget->count(), row_count(sample_event_list));
         // The latest event comes first, the row shown stays the same.
         QCOMPARE(FormMain->main_list_set.item_at(0), row_count(sample_event_list) - 1);
-        QCOMPARE(FormMain->LL_name_idx->text(), title);
+        QCOMPARE(shown_title(), title);
         QCOMPARE(row_title(sample_event_list, 0), first_before);
     }
 
@@ -272,6 +318,63 @@ private slots:
         QCOMPARE(shown_list(), sample_event_list);
         QCOMPARE(row_title(sample_event_list, row_count(sample_event_list) - 1), title);
         QCOMPARE(FormMain->list_widget->count(), row_count(sample_event_list));
+    }
+
+    void display_sort_from_its_menu()
+    {
+        ::go_to_row(sample_person_list, 0);
+        QStringList captions;
+        windows->actions << [&captions](QDialog *) {
+            for (MenuLineButton *button : FormMenu2->line_buttons)
+                if (button->isVisible() && button->id != menu2_separator_id)
+                    captions << button->text().trimmed();
+            for (MenuLineButton *button : FormMenu2->line_buttons)
+                if (button->isVisible() && button->id == 1)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        };
+        QTest::mouseClick(FormMain->SB_SORT_LIST, Qt::LeftButton);
+        QCOMPARE(captions, QStringList({QStringLiteral("Сортировать по алфавиту"),
+                                        QStringLiteral("Сортировать по датам (возрастание)"),
+                                        QStringLiteral("Сортировать по датам (убывание)")}));
+        // By name: each line's title comes before the next one's.
+        const LIST_BOX &set = FormMain->main_list_set;
+        QCOMPARE(set.count(), row_count(sample_person_list));
+        QStringList titles;
+        for (int i = 0; i < set.count(); ++i)
+            titles << row_title(set.list_at(i), set.item_at(i));
+        QStringList sorted = titles;
+        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+            return QString::localeAwareCompare(a, b) < 0;
+        });
+        QCOMPARE(titles, sorted);
+        QCOMPARE(shown_title(), row_title(sample_person_list, 0));
+    }
+
+    void rename_row_by_double_click_data()
+    {
+        QTest::addColumn<bool>("apply");
+        QTest::newRow("set") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void rename_row_by_double_click()
+    {
+        QFETCH(bool, apply);
+        ::go_to_row(sample_event_list, 2);
+        const QString before = row_title(sample_event_list, 2);
+        QString seen;
+        windows->actions << [&seen, apply](QDialog *dialog) {
+            auto *input = static_cast<TFormEditString *>(dialog);
+            seen = input->EditStringText->text();
+            input->EditStringText->setText(QStringLiteral("ПОХОД В ГОРЫ"));
+            QTest::mouseClick(apply ? input->SB_Ok : input->SB_Cancel, Qt::LeftButton);
+        };
+        const int changes = archive_change_count();
+        QTest::mouseDClick(FormMain->LL_name_idx, Qt::LeftButton);
+        QCOMPARE(seen, before);
+        QCOMPARE(row_title(sample_event_list, 2), apply ? QStringLiteral("ПОХОД В ГОРЫ") : before);
+        QCOMPARE(shown_title(), row_title(sample_event_list, 2));
+        QCOMPARE(archive_change_count() > changes, apply);
+        QCOMPARE(main_current_row, 2);
     }
 
     void list_name_is_fitted_by_pixels()
