@@ -146,7 +146,8 @@ void TFormMain_v3::connect_controls()
     // Double clicks on the row's title (renaming), the archive's title and the album-kind
     // picture; the list widgets follow their panels' sizes themselves.
     for (QWidget *control : {static_cast<QWidget *>(LL_name_idx), static_cast<QWidget *>(LL_title),
-                             static_cast<QWidget *>(II_album_kind), static_cast<QWidget *>(Panel1)})
+                             static_cast<QWidget *>(II_album_kind), static_cast<QWidget *>(Panel1),
+                             static_cast<QWidget *>(LL_date), static_cast<QWidget *>(PP_IEMV_REF)})
         control->installEventFilter(this);
 }
 

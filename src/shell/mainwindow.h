@@ -154,6 +154,8 @@ public:
     int reference_list_in_view = 0;
     int reference_layout_done = 0;
     LIST_BOX main_list_set; // the rows in the list panel, in display order
+    QString row_title_text; // the row panel's title and dates before fitting, fitted again
+    QString row_dates_text; // whenever their labels change size
 
     // ---- Layout, captions and refresh (mainwindowlayout.cpp, mainwindowcaptions.cpp)
     void FormShow();
@@ -191,6 +193,7 @@ public:
     void layout_reference_buttons();
     void SBL_Click(int tag);
     void PP_IEMV_REFClick(QObject *sender);
+    void keep_reference_list_readable();
     void SB_goto_lineClick();
     void SB_view_refClick();
     void Splitter2Moved();
@@ -240,6 +243,7 @@ private:
     void first_show_work();
     void create_list_widgets();
     void show_current_row_photo();
+    void fit_row_texts();
     void set_list_buttons_up();
 };
 

@@ -157,7 +157,6 @@ TFormMain_v3::TFormMain_v3(QWidget *parent) : QWidget(parent)
     fit_button_to_glyph(SB_SORT_LIST_EDIT);
     fit_button_to_glyph(SB_EDIT_ref);
     SB_total_1->setFixedWidth(SB_EDIT_ref->width());
-    Panel13->setFixedHeight(2 * Panel13->contentsMargins().top() + SB_info->width());
 }
 
 TFormMain_v3::~TFormMain_v3()
@@ -317,7 +316,7 @@ void TFormMain_v3::build_right_column()
     comment->addWidget(SB_info);
     PanelSRC_regime = make_panel(PP_right, QStringLiteral("PanelSRC_regime"));
     column->addSpacing(4);
-    for (QToolButton *button : {SB_all_lists, SB_all_photo, SB_next_functions, SB_EDIT}) {
+    for (QToolButton *button : {SB_all_lists, SB_EDIT, SB_all_photo, SB_next_functions}) {
         button->setFixedHeight(list_button_height);
         column->addWidget(button);
     }
@@ -549,6 +548,10 @@ void TFormMain_v3::FormResize()
     SB_Exit->setFixedWidth(qMax(24, PanelBKG_TOP->height() - 6));
     SB_Help->setFixedWidth(SB_Exit->width());
     PP_top_right->setFixedWidth(5 * SB_Exit->width() + 4 * spacer_width);
+    // The comment button is square across its column.
+    const int comment_side = qMax(20, PP_right->width() - 8);
+    SB_info->setFixedHeight(comment_side);
+    Panel13->setFixedHeight(2 * Panel13->contentsMargins().top() + comment_side + 4);
     update_title();
     run_mosaic_layout();
     if (!IEV_main->is_empty())
@@ -656,6 +659,10 @@ bool TFormMain_v3::eventFilter(QObject *watched, QEvent *event)
             layout_reference_buttons();
         else if (watched == Panel1)
             Panel1Resize();
+        else if (watched == LL_name_idx || watched == LL_date)
+            fit_row_texts();
+        else if (watched == PP_IEMV_REF)
+            keep_reference_list_readable();
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == LL_name_idx) {
         RenameCurrentRow();
         return true;

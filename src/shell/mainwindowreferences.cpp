@@ -7,6 +7,7 @@
 
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "model/accessors.h"
 #include "model/commonutilities.h"
 #include "model/listboxfill.h"
@@ -106,6 +107,18 @@ void TFormMain_v3::SBL_Click(int tag)
     SB_goto_line->setEnabled(false);
     PP_IEMV_REFClick(nullptr);
     reference_widget->show();
+    keep_reference_list_readable();
+}
+
+// A widget made while its panel was not laid out yet starts with a list part too narrow to
+// read; it gets three tenths of the widget once the widget has its size.
+void TFormMain_v3::keep_reference_list_readable()
+{
+    if (!reference_widget->is_created() || reference_widget->width() < 100)
+        return;
+    reference_widget->apply_layout();
+    if (reference_widget->list_box->width() < reference_widget->width() / 5)
+        reference_widget->set_list_width(1, 3);
 }
 
 void TFormMain_v3::PP_IEMV_REFClick(QObject *)

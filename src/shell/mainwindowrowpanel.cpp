@@ -36,7 +36,7 @@ int &current_list()
     return main_current_list_value();
 }
 
-QString row_dates_text(int list, int row)
+QString dates_of_row(int list, int row)
 {
     QString text = row_date_text(list, row, false);
     const QString end = row_end_date_text(list, row, false);
@@ -64,6 +64,8 @@ void TFormMain_v3::FillRowPanel(int entry)
     reference_widget->hide();
     reference_widget->clear();
     LL_name_idx->clear();
+    row_title_text.clear();
+    row_dates_text.clear();
     if (entry < 0 || !current_reference_valid())
         return;
 
@@ -108,13 +110,22 @@ void TFormMain_v3::FillRowPanel(int entry)
     PP_selected->show();
     if (PP_selected->layout())
         PP_selected->layout()->activate();
-    set_caption_fitted(LL_name_idx, row_title(list, row), caption_font_size);
-    set_text_shrinking_font(LL_date, row_dates_text(list, row), LL_date->width(), date_font_size);
+    row_title_text = row_title(list, row);
+    row_dates_text = dates_of_row(list, row);
+    fit_row_texts();
     SB_album_tmp->setEnabled(list == album_list ? list_widget->current_index() >= 0 : SB_view_idx->isEnabled());
     SB_refClick();
     const bool sortable = main_list_set.count() > 1;
     SB_SORT_LIST->setEnabled(sortable);
     SB_SORT_LIST_EDIT->setEnabled(sortable);
+}
+
+void TFormMain_v3::fit_row_texts()
+{
+    if (!LL_name_idx->isEnabled() || row_title_text.isEmpty())
+        return;
+    set_caption_fitted(LL_name_idx, row_title_text, caption_font_size);
+    set_text_shrinking_font(LL_date, row_dates_text, LL_date->width(), date_font_size);
 }
 
 void TFormMain_v3::show_current_row_photo()
