@@ -1,5 +1,6 @@
 #include "shell/exitsequence.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -23,7 +24,9 @@ protected:
             return false;
         if (program_closing || application_ending)
             return false;
-        if (run_exit_sequence() == 0) {
+        // While a menu, question or editor of the program is up, the window stays: ending under
+        // it would clear the archive that window still works on.
+        if (QApplication::activeModalWidget() || run_exit_sequence() == 0) {
             event->ignore();
             return true;
         }

@@ -12,5 +12,6 @@ class QWidget;
 int run_exit_sequence();
 
 // Makes a close of the window run the exit sequence: the window closes only when the program
-// ends. Closes that come once the program is ending go through unasked.
+// ends. Closes that come once the program is ending go through unasked; while a modal window of
+// the program is up, the close is refused without a question.
 void install_exit_on_close(QWidget *window);

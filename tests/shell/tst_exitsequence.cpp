@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QToolButton>
+#include <QDialog>
 #include <QWidget>
 
 #include "model/accessors.h"
@@ -263,6 +264,25 @@ private slots:
             QVERIFY(FormMain->close());
             QVERIFY(asked.isEmpty());
         }
+    }
+
+    void closeWhileAModalWindowIsUpIsRefused()
+    {
+        StartedProgram program(root);
+        FormMain->show();
+        mark_archive_changed();
+        QDialog question(FormMain);
+        question.setWindowModality(Qt::ApplicationModal);
+        question.show();
+        QVERIFY(QApplication::activeModalWidget());
+        QVERIFY(!FormMain->close());
+        QVERIFY(asked.isEmpty());
+        QVERIFY(FormMain->isVisible());
+        QCOMPARE(program.start->TimerMain->isActive(), true);
+        question.hide();
+        answers = {false, false};
+        QVERIFY(!FormMain->close());
+        QCOMPARE(asked_texts(), (QStringList {save_question(), end_question()}));
     }
 
     void exitButtonOfTheMainWindow_data()
