@@ -23,10 +23,12 @@ void install_view_file_set(ViewFileSet viewer)
     file_set_viewer = viewer;
 }
 
-void view_all_files(const LIST_BOX &set)
+bool view_all_files(const LIST_BOX &set)
 {
-    if (file_set_viewer)
-        file_set_viewer(set);
+    if (!file_set_viewer)
+        return false;
+    file_set_viewer(set);
+    return true;
 }
 
 int fill_list_rows(int list, bool skip_illustrations, bool skip_document_copies, LIST_BOX &box, bool clear_first)
@@ -60,15 +62,7 @@ bool view_all_rows_of_list(int list)
 {
     LIST_BOX rows;
     fill_visible_list_rows(list, rows);
-    return view_file_set(rows);
-}
-
-bool view_file_set(const LIST_BOX &set)
-{
-    if (!file_set_viewer)
-        return false;
-    file_set_viewer(set);
-    return true;
+    return view_all_files(rows);
 }
 
 int collect_linked_rows(int list, int row, LIST_BOX &box, int target)

@@ -15,8 +15,6 @@ int fill_visible_list_rows(int list, LIST_BOX &box);
 // Opens the photo and video viewer on every visible row of the list; false when no viewer is
 // installed.
 bool view_all_rows_of_list(int list);
-// Opens the photo and video viewer on a copy of the set; false when no viewer is installed.
-bool view_file_set(const LIST_BOX &set);
 // Clears the set and appends the shown rows the row references, list by list ascending, each list
 // in reference order. Target -1: lists 7..20; 0: lists 1..20; t: list t only.
 int collect_linked_rows(int list, int row, LIST_BOX &box, int target);
@@ -34,5 +32,5 @@ extern int main_current_row;
 // The photo and video viewer opens on a copy of a set; the viewer installs it.
 using ViewFileSet = void (*)(LIST_BOX set);
 void install_view_file_set(ViewFileSet viewer);
-// Opens the installed viewer on a copy of the set; nothing while no viewer is installed.
-void view_all_files(const LIST_BOX &set);
+// Opens the installed viewer on a copy of the set; false (and nothing) while no viewer is installed.
+bool view_all_files(const LIST_BOX &set);

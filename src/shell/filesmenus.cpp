@@ -36,7 +36,7 @@ int document_copy_photos()
 
 void view_set_or_report(const LIST_BOX &set, const QString &caption)
 {
-    if (!view_file_set(set))
+    if (!view_all_files(set))
         report_window_not_built(caption);
 }
 
