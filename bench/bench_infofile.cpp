@@ -337,7 +337,11 @@ void run(QTextStream &out, int rows, int repetitions)
 
     const qint64 file_kb = QFile(info).size() / 1024;
     const qint64 archive = std::max<qint64>(archive_kb, 1);
-    out << "information file " << file_kb << " KB; archive in memory " << archive_kb << " KB\n";
+    // The kinship matrix covers persons x persons cells whether or not any is set: the one part
+    // of the archive that grows with the square of a list.
+    const qint64 matrix_kb = qint64(persons) * persons * qint64(sizeof(int)) / 1024;
+    out << "information file " << file_kb << " KB; archive in memory " << archive_kb << " KB (kinship matrix "
+        << matrix_kb << " KB of it)\n";
     out << QStringLiteral("write  %1 ms, peak +%2 KB (%3 x archive)\n")
                .arg(write.ms, 0, 'f', 1)
                .arg(write.peak_kb)
