@@ -370,6 +370,6 @@ int main(int argc, char **argv)
         sizes = {10000, 100000, 1000000};
     current_archive(); // the program's own archive exists, as when the program runs
     for (int rows : sizes)
-        run(out, rows, rows >= 1000000 ? 1 : 3);
+        run(out, rows, rows >= 1000000 ? 1 : rows >= 100000 ? 3 : 10); // small runs vary most on a busy machine
     return 0;
 }
