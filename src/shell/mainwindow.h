@@ -187,6 +187,7 @@ public:
     void SB_SLIDE_SHOWClick();
     void SB_album_tmpClick();
     void Panel1Resize();
+    void view_row_files_of_kind(int kind, const QString &caption);
 
     // ---- References (mainwindowreferences.cpp)
     void SB_refClick();

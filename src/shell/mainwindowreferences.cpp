@@ -13,7 +13,9 @@
 #include "model/listboxfill.h"
 #include "model/mainselection.h"
 #include "services/textfit.h"
+#include "shell/commandwindows.h"
 #include "shell/mainwindowhooks.h"
+#include "shell/mainwindowtexts.h"
 #include "storage/infofile.h"
 
 namespace {
@@ -146,8 +148,12 @@ void TFormMain_v3::SB_view_refClick()
 {
     int list = 0;
     int row = 0;
-    if (reference_widget->current_item(list, row) >= 0 && list > 0 && main_window_hooks().view_row_files)
+    if (reference_widget->current_item(list, row) < 0 || list <= 0)
+        return;
+    if (main_window_hooks().view_row_files)
         main_window_hooks().view_row_files(list, row);
+    else
+        report_window_not_built(mw_view_by_reference);
 }
 
 void TFormMain_v3::Splitter2Moved()

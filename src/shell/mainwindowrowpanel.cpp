@@ -18,6 +18,7 @@
 #include "services/programstyle.h"
 #include "services/textfit.h"
 #include "services/timerstatescope.h"
+#include "shell/commandwindows.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtexts.h"
@@ -154,24 +155,36 @@ void TFormMain_v3::SB_view_idxClick()
             SB_ref_docClick();
         return;
     }
-    if (collect_viewable_files_of_row(current_list(), main_current_row, row_files_pictures, 0, work_photo_set) > 0)
-        view_all_files(work_photo_set);
+    view_row_files_of_kind(row_files_pictures, mw_view_photos);
 }
 
 void TFormMain_v3::SB_ref_docClick()
 {
-    if (collect_viewable_files_of_row(current_list(), main_current_row, row_files_documents, 0, work_photo_set) > 0)
-        view_all_files(work_photo_set);
+    view_row_files_of_kind(row_files_documents, SB_ref_doc->text());
+}
+
+// The photo and video viewer on the row's files of a kind; until the viewer exists the user
+// is told that it is not ready rather than left with a button that does nothing.
+void TFormMain_v3::view_row_files_of_kind(int kind, const QString &caption)
+{
+    if (collect_viewable_files_of_row(current_list(), main_current_row, kind, 0, work_photo_set) <= 0)
+        return;
+    if (!view_all_files(work_photo_set))
+        report_window_not_built(caption);
 }
 
 void TFormMain_v3::SB_SLIDE_SHOWClick()
 {
     if (main_window_hooks().start_slide_show_for_row)
         main_window_hooks().start_slide_show_for_row(current_list(), main_current_row, 1);
+    else
+        report_window_not_built(mw_slide_show);
 }
 
 void TFormMain_v3::SB_album_tmpClick()
 {
     if (main_window_hooks().show_album_of_row)
         main_window_hooks().show_album_of_row(current_list(), main_current_row, go_to_reference);
+    else
+        report_window_not_built(mw_album);
 }

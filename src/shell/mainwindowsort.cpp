@@ -10,6 +10,7 @@
 #include "model/textlines.h"
 #include "model/textlinescontrol.h"
 #include "services/popupmenu.h"
+#include "shell/commandwindows.h"
 #include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtexts.h"
 #include "storage/infofile.h"
@@ -92,8 +93,12 @@ void TFormMain_v3::sort_list_panel(int choice)
 void TFormMain_v3::SB_SORT_LIST_EDITClick()
 {
     const int list = current_list();
-    if (list <= 0 || !main_window_hooks().sort_list_rows)
+    if (list <= 0)
         return;
+    if (!main_window_hooks().sort_list_rows) {
+        report_window_not_built(mw_sort_edit_hint);
+        return;
+    }
     // The list's stored current row follows its row through a new order.
     if (main_window_hooks().sort_list_rows(list))
         go_to_row(list, list_current_row(list));
@@ -103,8 +108,12 @@ void TFormMain_v3::SB_SORT_REFClick()
 {
     const int list = current_list();
     const int row = main_current_row;
-    if (list <= 0 || row < 0 || !main_window_hooks().sort_row_references)
+    if (list <= 0 || row < 0)
         return;
+    if (!main_window_hooks().sort_row_references) {
+        report_window_not_built(mw_sort_references_hint);
+        return;
+    }
     if (main_window_hooks().sort_row_references(list, row))
         go_to_row(list, row);
 }

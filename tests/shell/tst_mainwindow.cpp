@@ -21,6 +21,7 @@
 #include "shell/mainwindowtextfit.h"
 #include "storage/infofile.h"
 #include "mainwindowfixture.h"
+#include "startfixture.h"
 
 namespace {
 
@@ -81,6 +82,14 @@ protected:
         return false;
     }
 };
+
+LIST_BOX viewed_set;
+int viewer_calls = 0;
+void record_viewer(LIST_BOX set)
+{
+    viewed_set = set;
+    ++viewer_calls;
+}
 
 } // namespace
 
@@ -179,6 +188,34 @@ private slots:
         int row = 0;
         QVERIFY(FormMain->reference_widget->current_item(list, row) >= 0);
         QCOMPARE(list, sample_school_list);
+    }
+
+    // The view button opens the viewer on the photos that refer to the person; until the
+    // viewer exists the user is told it is not ready.
+    void view_button_opens_the_rows_photos()
+    {
+        ::go_to_row(sample_person_list, 3);
+        viewer_calls = 0;
+        install_view_file_set(record_viewer);
+        QTest::mouseClick(FormMain->SB_view_idx, Qt::LeftButton);
+        install_view_file_set(nullptr);
+        QCOMPARE(viewer_calls, 1);
+        QCOMPARE(viewed_set.count(), row_reference_count(sample_person_list, 3, sample_photo_list));
+        for (int i = 0; i < viewed_set.count(); ++i) {
+            QCOMPARE(viewed_set.list_at(i), sample_photo_list);
+            QVERIFY(current_archive().find_reference(sample_photo_list, viewed_set.item_at(i), sample_person_list, 3)
+                    >= 0);
+        }
+        // A double click on the photo does the same.
+        install_view_file_set(record_viewer);
+        QTest::mouseDClick(FormMain->IEV_lst, Qt::LeftButton);
+        install_view_file_set(nullptr);
+        QCOMPARE(viewer_calls, 2);
+
+        shown_messages.clear();
+        QTest::mouseClick(FormMain->SB_view_idx, Qt::LeftButton);
+        QCOMPARE(shown_messages.size(), 1);
+        QVERIFY(shown_messages[0].contains(QStringLiteral("Просмотр фото/видео")));
     }
 
     void row_without_photos_disables_viewing()
