@@ -306,10 +306,14 @@ bool MULTI_PAGE_VIEW::open_item(int list, int row, int fit_mode)
 
 bool MULTI_PAGE_VIEW::show_page(int n, int fit_mode)
 {
+    // An index past the item's pages is refused: the page shown, its row, its path, the
+    // thumbnail selection and the buttons stay as they were.
+    if (n >= page_count || n >= int(pages.size()))
+        return false;
     current_page = n;
     page_path.clear();
     bool shown = false;
-    if (n < 0 || n >= int(pages.size())) {
+    if (n < 0) {
         photo_row = -1;
     } else {
         photo_row = pages[size_t(n)];

@@ -56,7 +56,8 @@ public:
     bool open_photo_row(int row, int fit_mode);
     // Lays out and fills the strip for the photo row; returns the multi-page flag.
     int build_strip(int row);
-    // Page n (-1: none) in the large view, its thumbnail selected; true when shown.
+    // Page n (-1: none) in the large view, its thumbnail selected; true when shown. An index at
+    // or above the page count is refused (false) and changes nothing.
     bool show_page(int n, int fit_mode);
     int current_photo_row() const { return photo_row; }
     // Both views cleared, the strip and its panel hidden, page 0.

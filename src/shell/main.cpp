@@ -10,6 +10,8 @@
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/media/mediawindow.h"
+#include "shell/quickviewer.h"
+#include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
 #include "shell/startwindow.h"
 
@@ -35,6 +37,8 @@ int main(int argc, char *argv[])
     // Closing the main window leaves the way the exit button does.
     install_exit_on_close(FormMain);
     create_media_window(); // previews, F5 and the storage stops play through it from now on
+    create_small_view_window(); // double clicks in the lists show here from now on
+    create_small_info_window();
     // The heartbeat's idle work loads thumbnails of the shared set and of the list widgets.
     heartbeat_hooks().continue_thumbnail_loading = continue_thumbnail_loading;
     heartbeat_hooks().lbiemv_timer_step = lbiemv_timer_step;

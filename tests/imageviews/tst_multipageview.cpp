@@ -196,8 +196,37 @@ private slots:
         QCOMPARE(shown.strip->selected_item(), -1);
     }
 
-    // A page index past the item's pages shows nothing rather than reaching past them.
+    // A page index at or above the page count is refused: nothing of the page shown changes.
+    void pageBeyondTheItem_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("the page count") << 4;
+        QTest::newRow("one above") << 5;
+        QTest::newRow("far above") << 1000;
+    }
     void pageBeyondTheItem()
+    {
+        QFETCH(int, index);
+        fixture::ImageAlbum album;
+        QVERIFY(album.is_valid());
+        const QList<int> rows = add_paged_photo(album, "long", 4, 0);
+        PageWindow shown;
+        QVERIFY(shown.exposed());
+        MULTI_PAGE_VIEW &pages = shown.pages;
+        QVERIFY(pages.open_photo_row(rows[0], fit_capped));
+        QVERIFY(pages.show_page(1, fit_capped));
+        QVERIFY(!pages.show_page(index, fit_capped));
+        QCOMPARE(pages.current_page, 1);
+        QCOMPARE(pages.current_photo_row(), rows[1]);
+        QCOMPARE(pages.page_path, row_file_path(1, rows[1]));
+        QCOMPARE(shown.strip->selected_item(), 1);
+        QVERIFY(shown.next->isEnabled());
+        QVERIFY(shown.previous->isEnabled());
+        QVERIFY(near(shown.view->image().pixelColor(5, 5), page_colours[1]));
+    }
+
+    // The pages of the item shown before are out of reach once another item is built.
+    void pagesOfThePreviousItem()
     {
         fixture::ImageAlbum album;
         QVERIFY(album.is_valid());
@@ -210,10 +239,11 @@ private slots:
         QCOMPARE(pages.build_strip(single), 0);
         QCOMPARE(pages.pages, std::vector<int> {single});
         QVERIFY(!pages.show_page(3, fit_capped)); // not page 3 of the item shown before
-        QCOMPARE(pages.current_photo_row(), -1);
-        QVERIFY(pages.page_path.isEmpty());
+        QCOMPARE(pages.current_page, 0);
+        QCOMPARE(pages.current_photo_row(), single);
         QVERIFY(pages.show_page(0, fit_capped));
         QCOMPARE(pages.current_photo_row(), single);
+        QVERIFY(near(shown.view->image().pixelColor(5, 5), Qt::gray));
         QVERIFY(!shown.next->isEnabled());
         QVERIFY(!shown.previous->isEnabled());
     }

@@ -303,6 +303,7 @@ const QString t_realnyj_razmer_izobrazheniya = QStringLiteral("Реальный 
 const QString t_uvelichit_v_2_raza = QStringLiteral("Увеличить в 2 раза");
 const QString t_vo_ves_ekran = QStringLiteral("Во весь экран");
 const QString t_vse_spiski = QStringLiteral("Все списки");
+const QString t_dvojnoj_schelchok_dlya_prosmotra_vo_ves_ekran = QStringLiteral("Двойной щелчок для просмотра во весь экран");
 
 // [11] Kinship word, date dialog: precision and period buttons
 const QString t_yavlyaetsya = QStringLiteral("является");
@@ -2828,6 +2829,7 @@ const QString *const *all_catalogue_texts(int *count)
         &t_uvelichit_v_2_raza,
         &t_vo_ves_ekran,
         &t_vse_spiski,
+        &t_dvojnoj_schelchok_dlya_prosmotra_vo_ves_ekran,
         &t_yavlyaetsya,
         &t_data_rozhdeniya_2,
         &t_ustanovit_datu,

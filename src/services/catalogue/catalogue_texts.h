@@ -306,6 +306,7 @@ extern const QString t_realnyj_razmer_izobrazheniya;
 extern const QString t_uvelichit_v_2_raza;
 extern const QString t_vo_ves_ekran;
 extern const QString t_vse_spiski;
+extern const QString t_dvojnoj_schelchok_dlya_prosmotra_vo_ves_ekran;
 
 // [11] Kinship word, date dialog: precision and period buttons
 extern const QString t_yavlyaetsya;
@@ -2379,7 +2380,7 @@ extern const std::array<QString, 7> weekday_short_names;
 extern const std::array<QString, 7> weekday_names;
 extern const std::array<QString, 21> default_list_names;
 
-constexpr int catalogue_text_count = 2035;
+constexpr int catalogue_text_count = 2036;
 constexpr int variant_text_count = 224;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -1,0 +1,76 @@
+#include "shell/viewerfilekind.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "imageviews/picturefiles/jpeg2000reader.h"
+#include "imageviews/picturefiles/jpegreader.h"
+#include "storage/filekinds.h"
+
+namespace {
+
+constexpr int kind_photo = 1;
+constexpr int kind_other = 4;
+constexpr qint64 head_size = 16;
+
+// Told by the content, as the readers choose their decoder.
+bool is_picture_content(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(head_size);
+    file.close();
+    if (is_jpeg_data(head) || is_jp2_data(head) || is_j2k_data(head))
+        return true;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead();
+}
+
+QString image_file_filter()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    patterns << QStringLiteral("*.jp2") << QStringLiteral("*.j2k") << QStringLiteral("*.jpc")
+             << QStringLiteral("*.eim");
+    // File names keep their case on Linux: "PHOTO.JPG" must match as well.
+    const QStringList lower = patterns;
+    for (const QString &pattern : lower)
+        patterns << pattern.toUpper();
+    patterns.removeDuplicates();
+    return patterns.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+int viewer_kind_of_file(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return -1;
+    const int kind = file_kind_of_path(path);
+    if (kind == kind_other && is_picture_content(path))
+        return kind_photo;
+    return kind;
+}
+
+int choose_image_file(const QString &path, const QString &title, QString &file_name)
+{
+    QFileDialog dialog(nullptr, title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(image_file_filter());
+    if (!path.isEmpty())
+        dialog.setDirectory(QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath());
+    if (!file_name.isEmpty())
+        dialog.selectFile(file_name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return 0;
+    file_name = dialog.selectedFiles().first();
+    return 1;
+}

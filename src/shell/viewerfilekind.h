@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The quick viewer's kind of a file: 1 photo, 2 video, 3 sound, 4 other, 5 text, -1 left out
+// (file_kind_of_path), except that a folder is always -1 and a file of the other kind whose
+// content is a picture format the program reads counts as a photo.
+int viewer_kind_of_file(const QString &path);
+
+// The open-picture dialog, starting in the folder of path (when path is not empty) with
+// file_name proposed; on OK file_name becomes the chosen file and the result is 1, else 0.
+int choose_image_file(const QString &path, const QString &title, QString &file_name);
