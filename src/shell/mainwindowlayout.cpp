@@ -610,7 +610,7 @@ void TFormMain_v3::create_list_widgets()
 {
     reference_widget->init_thumb_size(105);
     reference_widget->create_simple(PP_IEMV_REF, QStringLiteral("D"), 0, 0, 0);
-    list_widget->create_simple(PP_obj_list, QStringLiteral("K"), 0, 0, 0);
+    list_widget->create_simple(PP_obj_list, QStringLiteral("K"), 1, 0, 0); // a double click opens the quick viewer
     for (LBIEMV *widget : {list_widget, reference_widget})
         widget->owner_form = this;
     connect(list_widget, &LBIEMV::clicked, this, [this](QObject *sender, bool) { PP_obj_listClick(sender); });

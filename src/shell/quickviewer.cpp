@@ -28,7 +28,10 @@
 #include "services/programstyle.h"
 #include "services/screenarea.h"
 #include "services/viewkeys.h"
-#include "shell/quickviewermedia.h"
+#include "shell/mainwindowhooks.h"
+#include "shell/media/mediaopening.h"
+#include "shell/media/mediawindow.h"
+#include "shell/media/soundplayback.h"
 #include "shell/viewerfilekind.h"
 #include "storage/attachedfileindex.h"
 #include "storage/windowhooks.h"
@@ -280,7 +283,7 @@ void TFormSmallView::form_close_steps()
     menu_offered = 0;
     bare = 0;
     PanelButtons->show();
-    viewer_media::stop_all_playback();
+    stop_all_playback();
     set.clear();
     set_count = 0;
     current = 0;
@@ -403,7 +406,7 @@ void TFormSmallView::mousePressEvent(QMouseEvent *event)
 void TFormSmallView::mouseMoveEvent(QMouseEvent *event)
 {
     if (media_playing)
-        viewer_media::raise_video_window();
+        raise_video_window();
     QDialog::mouseMoveEvent(event);
 }
 
@@ -460,14 +463,15 @@ TFormSmallView *viewer()
 
 void create_small_view_window()
 {
-    if (FormSmallView)
-        return;
-    FormSmallView = new TFormSmallView;
-    splash_step();
+    if (!FormSmallView) {
+        FormSmallView = new TFormSmallView;
+        splash_step();
+    }
     lbiemv_window_hooks.show_small_view_row = show_small_view_row;
     lbiemv_window_hooks.show_small_view_file = show_small_view_file;
     lbiemv_window_hooks.hide_small_view_buttons = hide_small_view_buttons;
     storage_window_hooks.close_small_view = close_small_view;
+    main_window_hooks().show_small_view = show_small_view;
     install_attached_index_hooks({viewer_kind_of_file});
 }
 

@@ -132,7 +132,7 @@ extern TFormSmallView *FormSmallView;
 // next picture; otherwise the quick viewer offers its menu (when it has one).
 extern int right_click_mode;
 
-// Makes the window (once) and installs it where the lists and the storage layer open and close
+// Makes the window (once) and installs it (again) where the lists and the storage layer open and close
 // it: double clicks in the list widgets, the list widgets' bare view, close_preview_windows and
 // the attached-file index's viewer kind.
 void create_small_view_window();

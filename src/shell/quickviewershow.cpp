@@ -19,10 +19,14 @@
 #include "imageviews/viewsetup.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/mainselection.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
 #include "services/catalogue/catalogue_texts.h"
-#include "shell/quickviewermedia.h"
+#include "shell/commandwindows.h"
+#include "shell/media/mediaopening.h"
+#include "shell/media/mediawindow.h"
+#include "shell/media/soundplayback.h"
 #include "shell/viewerfilekind.h"
 
 namespace {
@@ -101,7 +105,7 @@ void TFormSmallView::show_item(int list, int row, int page)
         const QString path = current_archive().full_file_path(list, row);
         const VIC2_ELEMENT *element = archive_row(list, row);
         if (list >= 4 || (element && element->external_player))
-            viewer_media::play_media_file(path, 0, 1);
+            play_media_file(path, 0, 1);
         else
             show_file(path, -1);
         return;
@@ -115,7 +119,7 @@ void TFormSmallView::show_file(const QString &path, int kind)
 {
     close_if_shown();
     menu_offered = 0;
-    viewer_media::stop_all_playback();
+    stop_all_playback();
     set_file_label(QString());
     if (kind < 1) {
         kind = viewer_kind_of_file(path);
@@ -151,17 +155,17 @@ void TFormSmallView::show_file(const QString &path, int kind)
     if (in_modal_loop())
         done(QDialog::Rejected);
     if (kind == kind_video || kind == kind_sound) {
-        viewer_media::close_media_device();
-        viewer_media::play_media_file(path, 0, 0);
+        close_media_device();
+        play_media_file(path, 0, 0);
     } else {
-        viewer_media::play_media_file(path, 0, 1);
+        play_media_file(path, 0, 1);
     }
 }
 
 void TFormSmallView::show_bitmap(const ImageView *view)
 {
     close_if_shown();
-    viewer_media::stop_all_playback();
+    stop_all_playback();
     page_view.close_pages();
     page_view.hide_all();
     ImageEnViewSmallView->set_shown(true);
@@ -254,17 +258,17 @@ void TFormSmallView::show_set_entry()
     shown_row = row;
     page_view.hide_all();
     if (list == 2 || list == 3) {
-        viewer_media::set_media_anchor(this, PanelBKG_SV, Bevel1, 0, 0);
+        set_media_anchor(this, PanelBKG_SV, Bevel1, 0, 0);
         show_item_media_in_frame(Bevel1, nullptr, list, row);
         media_playing = 1;
-        viewer_media::center_media_window();
+        center_media_window();
         clear_image_view(ImageEnViewSmallView);
         ImageEnViewSmallView->update();
-        viewer_media::media_window_to_front();
+        media_window_to_front();
         return;
     }
     if (list == 4 || list == 5) {
-        viewer_media::play_media_file(current_archive().full_file_path(list, row), 0, 0);
+        play_media_file(current_archive().full_file_path(list, row), 0, 0);
         return;
     }
     if (page_view.open_item(list, row, fit_capped)) {
@@ -281,7 +285,7 @@ void TFormSmallView::show_set_entry()
 void TFormSmallView::build_popup_menu()
 {
     popup_menu.clear();
-    if (!viewer_media::album_viewer_is_open()) {
+    if (!album_viewer_open) {
         popup_menu.add_item(menu_next, t_sleduyuschee_foto_video);
         popup_menu.add_item(menu_previous, t_predyduschee_foto_video);
         popup_menu.add_item(menu_first, t_pervoe_foto_video);
@@ -328,7 +332,15 @@ void TFormSmallView::run_menu_command(int id)
         const int list = shown_list;
         const int row = shown_row;
         close_view();
-        viewer_media::open_print_page(list, row);
+        if (command_window_hooks.ge_open && list > 0 && row >= 0) {
+            // The graphic editor prints the shared row set from its current entry.
+            work_row_set.clear();
+            work_row_set.add(list, row);
+            work_row_set.current_index = 0;
+            command_window_hooks.ge_open(2, list, row, 2);
+        } else {
+            report_window_not_built(t_napechatat_izobrazhenie);
+        }
         break;
     }
     case menu_copy:

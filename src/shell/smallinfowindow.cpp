@@ -148,9 +148,8 @@ void TFormSmallInfo4::IEV_SVDblClick()
 
 void create_small_info_window()
 {
-    if (FormSmallInfo4)
-        return;
-    FormSmallInfo4 = new TFormSmallInfo4;
+    if (!FormSmallInfo4)
+        FormSmallInfo4 = new TFormSmallInfo4;
     lbiemv_window_hooks.show_small_info = show_small_info;
 }
 

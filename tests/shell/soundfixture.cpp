@@ -55,9 +55,3 @@ bool write_test_wav(const QString &path, int milliseconds)
         out << qint16(std::lround(6000 * std::sin(i * 2 * M_PI * 440 / rate)));
     return write_bytes(path, bytes);
 }
-
-bool write_bytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}

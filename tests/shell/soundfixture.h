@@ -30,5 +30,5 @@ public:
 
 // Writes a mono 16-bit PCM WAV of a short tone; false when the file cannot be written.
 bool write_test_wav(const QString &path, int milliseconds);
-// Writes the bytes as they are.
+// Writes the bytes as they are (the image tests' helper, which every shell test links).
 bool write_bytes(const QString &path, const QByteArray &bytes);
