@@ -14,12 +14,15 @@
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/thumbnailview.h"
 #include "model/accessors.h"
+#include "model/mainselection.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
 #include "services/menulinebutton.h"
 #include "services/modaldriver.h"
 #include "services/popupmenu.h"
 #include "services/shellopen.h"
+#include "shell/commandwindows.h"
+#include "shell/media/mediaopening.h"
 #include "shell/quickviewer.h"
 #include "shell/viewerfilekind.h"
 #include "storage/windowhooks.h"
@@ -81,6 +84,13 @@ struct MenuChoice
         });
     }
 };
+
+QList<int> editor_call; // window mode, list, row, type
+
+void record_editor(int window_mode, int list, int row, int type)
+{
+    editor_call = {window_mode, list, row, type, work_row_set.count(), work_row_set.list_at(0), work_row_set.item_at(0)};
+}
 
 const QList<QColor> colours {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
 
@@ -538,6 +548,51 @@ private slots:
         QCOMPARE(menu.driver.did_run(), bare);
         QCOMPARE(viewer()->bare, 0);
         QVERIFY(!viewer()->PanelButtons->isHidden());
+    }
+
+    // While the album viewer is open the menu has no walking lines.
+    void menuWhileAlbumViewerOpen()
+    {
+        album_viewer_open = 1;
+        MenuChoice menu;
+        QVERIFY(while_shown([&] { show_small_view_row_bare(1, photos[0]); },
+                            [&](TFormSmallView *w) {
+                                menu.choose(31);
+                                QTest::mouseClick(w->ImageEnViewSmallView, Qt::RightButton);
+                            }));
+        album_viewer_open = 0;
+        QCOMPARE(menu.ids, (QList<int> {11, 12, 1000, 23, 24, 1000, 31}));
+    }
+
+    // The print line closes the viewer and opens the graphic editor's print page on the shown
+    // row; without the editor the user is told that it is not ready.
+    void printLine_data()
+    {
+        QTest::addColumn<bool>("editor");
+        QTest::newRow("graphic editor there") << true;
+        QTest::newRow("no graphic editor") << false;
+    }
+    void printLine()
+    {
+        QFETCH(bool, editor);
+        editor_call.clear();
+        command_window_hooks.ge_open = editor ? record_editor : nullptr;
+        bool closed = false;
+        QVERIFY(while_shown([&] { show_small_view_row_bare(1, photos[2]); },
+                            [&](TFormSmallView *w) {
+                                w->run_menu_command(23);
+                                closed = !w->isVisible();
+                            }));
+        command_window_hooks.ge_open = nullptr;
+        QVERIFY(closed);
+        if (editor) {
+            QCOMPARE(editor_call, (QList<int> {2, 1, photos[2], 2, 1, 1, photos[2]}));
+            QVERIFY(messages->texts().isEmpty());
+        } else {
+            QVERIFY(editor_call.isEmpty());
+            QCOMPARE(messages->texts().size(), 1);
+            QVERIFY(messages->texts().first().startsWith(QStringLiteral("\"Напечатать изображение\"")));
+        }
     }
 
     // The copy line puts the picture on the clipboard.
