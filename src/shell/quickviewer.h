@@ -116,6 +116,8 @@ private:
     void press_smoothing_button();
     void apply_smoothing_buttons();
     void set_file_label(const QString &path);
+    // Entry target of the set (out of range: the first), shown unless the set has one entry.
+    void walk_set(int target);
     void show_set_entry();
     void right_button();
     void strip_selection_changed();

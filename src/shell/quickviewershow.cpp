@@ -196,56 +196,36 @@ void TFormSmallView::show_set(const LIST_BOX &rows, int start, int page)
 
 // ---- Walking the set
 
-void TFormSmallView::show_next()
+void TFormSmallView::walk_set(int target)
 {
     if (set_count == 0) {
         close_view();
         return;
     }
-    ++current;
-    if (current < 0 || current >= set_count)
-        current = 0;
+    current = target >= 0 && target < set_count ? target : 0;
     if (set_count == 1)
         return;
     show_set_entry();
+}
+
+void TFormSmallView::show_next()
+{
+    walk_set(current + 1);
 }
 
 void TFormSmallView::show_previous()
 {
-    if (set_count == 0) {
-        close_view();
-        return;
-    }
-    current = current == 0 ? set_count - 1 : current - 1;
-    if (current < 0 || current >= set_count)
-        current = 0;
-    if (set_count == 1)
-        return;
-    show_set_entry();
+    walk_set(current == 0 ? set_count - 1 : current - 1);
 }
 
 void TFormSmallView::show_first()
 {
-    if (set_count == 0) {
-        close_view();
-        return;
-    }
-    current = 0;
-    if (set_count == 1)
-        return;
-    show_set_entry();
+    walk_set(0);
 }
 
 void TFormSmallView::show_last()
 {
-    if (set_count == 0) {
-        close_view();
-        return;
-    }
-    current = set_count - 1;
-    if (set_count == 1)
-        return;
-    show_set_entry();
+    walk_set(set_count - 1);
 }
 
 void TFormSmallView::show_set_entry()

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QSplitter>
@@ -692,6 +693,44 @@ private slots:
         else
             QVERIFY(write_bytes(path, QByteArray(64, 'x')));
         QCOMPARE(viewer_kind_of_file(path), kind);
+    }
+
+    // The open-picture dialog starts in the folder of the path with the name proposed; OK gives
+    // the chosen file, Cancel leaves the name alone.
+    void chooseImageFile_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void chooseImageFile()
+    {
+        QFETCH(bool, confirm);
+        const QString folder = album->album() + "scans/";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(write_png(solid_picture(8, 8, Qt::red), folder + "page.png"));
+        QString name = QStringLiteral("page.png");
+        QString start_folder;
+        QString title;
+        ModalDriver<QFileDialog> driver;
+        driver.when_shown([&](QFileDialog *dialog) {
+            start_folder = QDir(dialog->directory()).canonicalPath();
+            title = dialog->windowTitle();
+            if (confirm)
+                QMetaObject::invokeMethod(dialog, "accept"); // as the Open button does
+            else
+                dialog->reject();
+        });
+        const int result = choose_image_file(folder + "other.png", QStringLiteral("Выбор фото"), name);
+        QVERIFY(driver.did_run());
+        QCOMPARE(start_folder, QDir(folder).canonicalPath());
+        QCOMPARE(title, QStringLiteral("Выбор фото"));
+        QCOMPARE(result, confirm ? 1 : 0);
+        QCOMPARE(QFileInfo(name).fileName(), QStringLiteral("page.png"));
+        if (confirm)
+            QCOMPARE(QFileInfo(name).canonicalFilePath(), QFileInfo(folder + "page.png").canonicalFilePath());
+        else
+            QCOMPARE(name, QStringLiteral("page.png"));
     }
 
     // Another view's picture, without caption, file name or pages.
