@@ -1,9 +1,7 @@
 #include "shell/quickviewer.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>

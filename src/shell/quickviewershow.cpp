@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
-#include <QLabel>
 
 #include <cmath>
 
