@@ -457,6 +457,14 @@ TFormSmallView *viewer()
     return FormSmallView;
 }
 
+// A request for a bare view that no window used (a row without a picture, a file that was
+// played) must not strip the buttons off the next, unrelated show.
+void forget_unused_bare_request(TFormSmallView *window)
+{
+    if (window && !window->in_modal_loop())
+        window->bare = 0;
+}
+
 } // namespace
 
 void create_small_view_window()
@@ -484,6 +492,7 @@ void show_small_view_row(int list, int row)
     window->set.clear();
     window->set_count = 0;
     window->show_item(list, row, 0);
+    forget_unused_bare_request(window);
 }
 
 void show_small_view_row_bare(int list, int row)
@@ -500,6 +509,7 @@ void show_small_view_set(const LIST_BOX &rows, int start, int page)
 void show_small_view_file(const QString &path, int kind)
 {
     viewer()->show_file(path, kind);
+    forget_unused_bare_request(FormSmallView);
 }
 
 void show_small_view_bitmap(const ImageView *view)

@@ -596,6 +596,18 @@ private slots:
         }
     }
 
+    // A bare view asked for a row that shows nothing leaves the next show its buttons.
+    void unusedBareRequest()
+    {
+        const int without = album->add_person("Без фото");
+        show_small_view_row_bare(7, without);
+        QCOMPARE(viewer()->bare, 0);
+        bool buttons_shown = false;
+        QVERIFY(while_shown([&] { show_small_view_row(1, photos[0]); },
+                            [&](TFormSmallView *w) { buttons_shown = w->PanelButtons->isVisible(); }));
+        QVERIFY(buttons_shown);
+    }
+
     // The copy line puts the picture on the clipboard.
     void copyToClipboard()
     {
