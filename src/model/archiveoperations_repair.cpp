@@ -362,7 +362,7 @@ int VIC2_BASE::drive_colon_position(int list, int row) const
     const VIC2_ELEMENT *element = row_at(*this, list, row);
     if (!element || list < first_file_list || list > last_file_list || element->path_kind != path_kind_in_album)
         return -1;
-    return element->file_path.startsWith(QLatin1Char('/')) ? 0 : -1;
+    return !element->file_path.isEmpty() && element->file_path.front() == QLatin1Char('/') ? 0 : -1;
 }
 
 bool VIC2_BASE::relative_paths_clean() const

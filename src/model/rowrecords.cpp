@@ -86,10 +86,10 @@ void GROUP_REF::clear()
 // ---- VIC2_ELEMENT
 
 VIC2_ELEMENT::VIC2_ELEMENT()
+    : references(list_count < 0 ? 0 : list_count)
 {
-    // The members start as clear() leaves them; only the empty references are made here, since
-    // the information file makes one row like this per stored row.
-    references = QList<VIC2_REFERENCE>(list_count < 0 ? 0 : list_count);
+    // The members start as clear() leaves them; only the empty references are made here, once,
+    // since the information file makes one row like this per stored row.
 }
 
 void VIC2_ELEMENT::clear()

@@ -139,22 +139,28 @@ QByteArray read_chars(int count)
 
 int read_number()
 {
-    const int length = read_length_digit();
-    if (length == 0)
+    // Decoded where it stands, with one look at the bounds: numbers are most of the stream.
+    const qsizetype end = stream_buffer.size();
+    qsizetype at = read_position;
+    if (at >= end)
         return 0;
-    // Decoded where it stands: numbers are most of the stream.
-    const qsizetype n = std::min<qsizetype>(length, bytes_left());
-    const char *chars = stream_buffer.constData() + read_position;
-    read_position += n;
-    qsizetype i = 0;
+    const char *data = stream_buffer.constData();
+    const char digit = data[at++];
+    // "0" and anything that is not a length digit read as 0.
+    if (digit < '1' || digit > '9') {
+        read_position = at;
+        return 0;
+    }
+    const qsizetype stop = std::min<qsizetype>(at + (digit - '0'), end);
     bool negative = false;
-    if (i < n && chars[i] == '-') {
+    if (at < stop && data[at] == '-') {
         negative = true;
-        ++i;
+        ++at;
     }
     qint64 value = 0; // at most 9 digits: no overflow
-    for (; i < n && is_digit(chars[i]); ++i)
-        value = value * 10 + (chars[i] - '0');
+    for (; at < stop && is_digit(data[at]); ++at)
+        value = value * 10 + (data[at] - '0');
+    read_position = stop;
     return int(negative ? -value : value);
 }
 

@@ -25,13 +25,19 @@ constexpr std::array<char16_t, 128> high_half = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
-char16_t decode_byte(unsigned char byte)
+// Every byte's character, looked up without a branch: texts are decoded for every row read.
+constexpr std::array<char16_t, 256> make_decode_table()
 {
-    if (byte < 0x80)
-        return byte;
-    char16_t ch = high_half[byte - 0x80];
-    return ch ? ch : char16_t(0xFFFD);
+    std::array<char16_t, 256> all {};
+    for (int b = 0; b < 0x80; ++b)
+        all[std::size_t(b)] = char16_t(b);
+    for (int b = 0x80; b < 0x100; ++b) {
+        const char16_t ch = high_half[std::size_t(b - 0x80)];
+        all[std::size_t(b)] = ch ? ch : char16_t(0xFFFD);
+    }
+    return all;
 }
+constexpr std::array<char16_t, 256> decode_table = make_decode_table();
 
 // Bytes of the characters of the high half, by their position in a sorted copy of it.
 struct EncodeTable
@@ -71,7 +77,7 @@ QString cp1251_to_text(QByteArrayView bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(decode_byte(static_cast<unsigned char>(bytes[i])));
+        out[i] = QChar(decode_table[static_cast<unsigned char>(bytes[i])]);
     return text;
 }
 

@@ -131,10 +131,11 @@ QString drive_root_of(const QString &path)
 
 bool path_has_eim_extension(const QString &path)
 {
-    // Asked of every photo row after each read and before each write: no copy of the extension.
-    const qsizetype dot = last_dot_of_name(path);
-    return dot >= 0 && path.size() - dot == 4
-        && QStringView(path).sliced(dot + 1).compare(QLatin1String("EIM"), Qt::CaseInsensitive) == 0;
+    // Asked of every photo row after each read and before each write, so only the last four
+    // characters are looked at: a name ending in ".EIM" has its last dot there, after any slash.
+    const qsizetype size = path.size();
+    return size >= 4 && path[size - 4] == QLatin1Char('.')
+        && QStringView(path).last(3).compare(QLatin1String("EIM"), Qt::CaseInsensitive) == 0;
 }
 
 bool is_eim_file(const QString &path)
