@@ -1,8 +1,12 @@
-// Speed and memory of the information file: an archive of N photo rows, N/50 persons and 4N
+// Speed and memory of the information file: an archive of N photo rows, 2,000 persons and 4N
 // mutual references (photo <-> person) is written and read back, and the same rows and
 // references are loaded from an SQLite file into plain vectors for comparison.
 //
 //   bench_infofile [rows ...]      default: 10000 100000 1000000
+//
+// The persons stay at 2,000 for every size, so that the growth measured is growth with the
+// photo rows: the kinship matrix is persons x persons by design and would otherwise grow with
+// the square of the rows.
 //
 // Peak memory is the process's high-water mark above the level before the step (reset through
 // /proc/self/clear_refs); the archive's own size is what the read archive keeps resident. The
@@ -15,6 +19,7 @@
 #include <QTextStream>
 
 #include <malloc.h>
+#include <time.h>
 #include <sqlite3.h>
 
 #include <string>
@@ -29,6 +34,7 @@ namespace {
 constexpr int photo_list = 1;
 constexpr int person_list = 7;
 constexpr int references_per_photo = 4;
+constexpr int person_count = 2000;
 
 qint64 status_kb(const char *field)
 {
@@ -244,30 +250,70 @@ qint64 load_database(const QString &path, std::vector<PlainRow> &photos, std::ve
     return check;
 }
 
-struct Figures
+// Wall time and the thread's own processor time (user and kernel, page faults included). On a
+// busy machine the processor time shows the work itself; waiting for a processor is not in it.
+struct Stopwatch
 {
-    double ms = 1e300;
-    qint64 peak_kb = 0;
-    void take(double elapsed, qint64 peak)
+    QElapsedTimer wall;
+    double cpu_start_ms = 0;
+
+    static double thread_cpu_ms()
     {
-        if (elapsed < ms)
-            ms = elapsed;
-        if (peak > peak_kb)
-            peak_kb = peak;
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    }
+    double wall_ms = 0;
+    double cpu_ms = 0;
+
+    void start()
+    {
+        cpu_start_ms = thread_cpu_ms();
+        wall.start();
+    }
+    void stop()
+    {
+        wall_ms = wall.nsecsElapsed() / 1e6;
+        cpu_ms = thread_cpu_ms() - cpu_start_ms;
     }
 };
 
-// Timings are the best of the repetitions (the machine is shared); peaks the largest.
-void run(QTextStream &out, int rows, int repetitions)
+struct Figures
 {
-    const int persons = std::max(rows / 50, 1);
+    double ms = 1e300;
+    double cpu_ms = 1e300;
+    qint64 peak_kb = 0;
+    void take(const Stopwatch &watch, qint64 peak)
+    {
+        ms = std::min(ms, watch.wall_ms);
+        cpu_ms = std::min(cpu_ms, watch.cpu_ms);
+        peak_kb = std::max(peak_kb, peak);
+    }
+};
+
+// What one size gives, for the growth table at the end.
+struct SizeFigures
+{
+    int rows = 0;
+    double write_ms = 0;
+    double read_ms = 0;
+    double sqlite_ms = 0;
+    double read_cpu_ms = 0;
+    double sqlite_cpu_ms = 0;
+    qint64 archive_kb = 0;
+};
+
+// Timings are the best of the repetitions (the machine is shared); peaks the largest.
+SizeFigures run(QTextStream &out, int rows, int repetitions)
+{
+    const int persons = person_count;
     QTemporaryDir dir;
     const QString info = dir.filePath(QStringLiteral("Zelvo.klv"));
     const QString database = dir.filePath(QStringLiteral("archive.sqlite"));
     out << "\n== " << rows << " photo rows, " << persons << " persons, " << qint64(rows) * references_per_photo
         << " mutual references (best of " << repetitions << ")\n";
 
-    QElapsedTimer timer;
+    Stopwatch timer;
     Figures write;
     Figures read;
     Figures sqlite;
@@ -284,9 +330,10 @@ void run(QTextStream &out, int rows, int repetitions)
             timer.start();
             if (!write_archive_file(archive, info)) {
                 out << "write failed, code " << stream_error << "\n";
-                return;
+                return {};
             }
-            write.take(timer.nsecsElapsed() / 1e6, peak_kb() - before);
+            timer.stop();
+            write.take(timer, peak_kb() - before);
         }
         malloc_trim(0);
         {
@@ -296,15 +343,16 @@ void run(QTextStream &out, int rows, int repetitions)
             timer.start();
             if (!read_archive_file(archive, info)) {
                 out << "read failed\n";
-                return;
+                return {};
             }
-            read.take(timer.nsecsElapsed() / 1e6, peak_kb() - before);
+            timer.stop();
+            read.take(timer, peak_kb() - before);
             stream_buffer = QByteArray();
             malloc_trim(0);
             archive_kb = std::max(archive_kb, resident_kb() - before);
             if (archive.lists[photo_list].rows.size() != rows || archive.lists[person_list].rows.size() != persons) {
                 out << "read back the wrong rows\n";
-                return;
+                return {};
             }
         }
         malloc_trim(0);
@@ -317,7 +365,8 @@ void run(QTextStream &out, int rows, int repetitions)
             made.reserve(rows + persons);
             for (int i = 0; i < rows + persons; ++i)
                 made.emplace_back();
-            records.take(timer.nsecsElapsed() / 1e6, peak_kb() - before);
+            timer.stop();
+            records.take(timer, peak_kb() - before);
         }
         malloc_trim(0);
         {
@@ -328,7 +377,8 @@ void run(QTextStream &out, int rows, int repetitions)
             const qint64 before = resident_kb();
             timer.start();
             const qint64 check = load_database(database, photos, people, refs);
-            sqlite.take(timer.nsecsElapsed() / 1e6, peak_kb() - before);
+            timer.stop();
+            sqlite.take(timer, peak_kb() - before);
             if (check < 0 || int(photos.size()) != rows)
                 out << "sqlite load failed\n";
         }
@@ -337,24 +387,55 @@ void run(QTextStream &out, int rows, int repetitions)
 
     const qint64 file_kb = QFile(info).size() / 1024;
     const qint64 archive = std::max<qint64>(archive_kb, 1);
-    // The kinship matrix covers persons x persons cells whether or not any is set: the one part
-    // of the archive that grows with the square of a list.
+    // The kinship matrix covers persons x persons cells whether or not any is set; with the
+    // persons fixed it is the same at every size.
     const qint64 matrix_kb = qint64(persons) * persons * qint64(sizeof(int)) / 1024;
     out << "information file " << file_kb << " KB; archive in memory " << archive_kb << " KB (kinship matrix "
-        << matrix_kb << " KB of it)\n";
-    out << QStringLiteral("write  %1 ms, peak +%2 KB (%3 x archive)\n")
+        << matrix_kb << " KB of it, persons x persons by design)\n";
+    out << QStringLiteral("write  %1 ms (cpu %4 ms), peak +%2 KB (%3 x archive)\n")
                .arg(write.ms, 0, 'f', 1)
                .arg(write.peak_kb)
-               .arg(double(write.peak_kb) / archive, 0, 'f', 2);
-    out << QStringLiteral("read   %1 ms, peak +%2 KB (%3 x archive)\n")
+               .arg(double(write.peak_kb) / archive, 0, 'f', 2)
+               .arg(write.cpu_ms, 0, 'f', 1);
+    out << QStringLiteral("read   %1 ms (cpu %4 ms), peak +%2 KB (%3 x archive)\n")
                .arg(read.ms, 0, 'f', 1)
                .arg(read.peak_kb)
-               .arg(double(read.peak_kb) / archive, 0, 'f', 2);
-    out << QStringLiteral("sqlite %1 ms, peak +%2 KB (into plain vectors)\n").arg(sqlite.ms, 0, 'f', 1).arg(sqlite.peak_kb);
-    out << QStringLiteral("empty row records alone %1 ms, +%2 KB\n").arg(records.ms, 0, 'f', 1).arg(records.peak_kb);
-    out << QStringLiteral("read / sqlite load %1 (target 0.5); write / read %2 (target 1.0)\n")
+               .arg(double(read.peak_kb) / archive, 0, 'f', 2)
+               .arg(read.cpu_ms, 0, 'f', 1);
+    out << QStringLiteral("sqlite %1 ms (cpu %3 ms), peak +%2 KB (into plain vectors)\n")
+               .arg(sqlite.ms, 0, 'f', 1)
+               .arg(sqlite.peak_kb)
+               .arg(sqlite.cpu_ms, 0, 'f', 1);
+    out << QStringLiteral("empty row records alone %1 ms (cpu %3 ms), +%2 KB\n")
+               .arg(records.ms, 0, 'f', 1)
+               .arg(records.peak_kb)
+               .arg(records.cpu_ms, 0, 'f', 1);
+    out << QStringLiteral("read / sqlite load %1, cpu %3 (target 0.5); write / read %2, cpu %4 (target 1.0)\n")
                .arg(read.ms / sqlite.ms, 0, 'f', 2)
-               .arg(write.ms / read.ms, 0, 'f', 2);
+               .arg(write.ms / read.ms, 0, 'f', 2)
+               .arg(read.cpu_ms / sqlite.cpu_ms, 0, 'f', 2)
+               .arg(write.cpu_ms / read.cpu_ms, 0, 'f', 2);
+    out.flush();
+    return {rows, write.ms, read.ms, sqlite.ms, read.cpu_ms, sqlite.cpu_ms, archive_kb};
+}
+
+// Cost per 1,000 photo rows at each size: flat figures mean the cost grows linearly with rows.
+void print_growth(QTextStream &out, const std::vector<SizeFigures> &sizes)
+{
+    out << "\n== growth with rows (" << person_count << " persons at every size; per 1,000 photo rows)\n";
+    for (const SizeFigures &f : sizes) {
+        if (f.rows <= 0)
+            continue;
+        const double thousands = f.rows / 1000.0;
+        out << QStringLiteral("%1 rows: write %2 ms, read %3 ms (cpu %6), sqlite %4 ms (cpu %7), archive %5 KB\n")
+                   .arg(f.rows, 8)
+                   .arg(f.write_ms / thousands, 0, 'f', 2)
+                   .arg(f.read_ms / thousands, 0, 'f', 2)
+                   .arg(f.sqlite_ms / thousands, 0, 'f', 2)
+                   .arg(double(f.archive_kb) / thousands, 0, 'f', 0)
+                   .arg(f.read_cpu_ms / thousands, 0, 'f', 2)
+                   .arg(f.sqlite_cpu_ms / thousands, 0, 'f', 2);
+    }
     out.flush();
 }
 } // namespace
@@ -369,7 +450,9 @@ int main(int argc, char **argv)
     if (sizes.empty())
         sizes = {10000, 100000, 1000000};
     current_archive(); // the program's own archive exists, as when the program runs
+    std::vector<SizeFigures> figures;
     for (int rows : sizes)
-        run(out, rows, rows >= 1000000 ? 1 : rows >= 100000 ? 3 : 10); // small runs vary most on a busy machine
+        figures.push_back(run(out, rows, rows >= 1000000 ? 1 : rows >= 100000 ? 3 : 10)); // small runs vary most
+    print_growth(out, figures);
     return 0;
 }
