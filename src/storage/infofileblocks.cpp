@@ -46,6 +46,16 @@ void start_large_list(int n)
     report_archive_progress(progress_total, progress_step, list_count, 0);
 }
 
+// Looked for in every stored path: a plain scan, without a search set up for a pattern.
+bool has_doubled_slash(const QString &path)
+{
+    const QChar *chars = path.constData();
+    for (qsizetype i = 1; i < path.size(); ++i)
+        if (chars[i] == QLatin1Char('/') && chars[i - 1] == QLatin1Char('/'))
+            return true;
+    return false;
+}
+
 void unpack_pair(int packed, int &high, int &low)
 {
     high = 0;
@@ -267,7 +277,7 @@ void read_row_items(VIC2_ELEMENT &row, int references_stored)
     read_text(row.title);
     read_text(row.file_path);
     // Paths keep their case; only doubled separators are collapsed.
-    if (row.file_path.contains(QStringLiteral("//")))
+    if (has_doubled_slash(row.file_path))
         row.file_path = clean_path(row.file_path);
     read_text(row.small_photo_name);
     read_text(row.reserved_text);
