@@ -180,6 +180,7 @@ public:
     void ListButtonClick(int index);
     void RenameCurrentRow();
     void update_sort_buttons();
+    void fit_hide_list_button();
 
     // ---- Row panel buttons (mainwindowrowpanel.cpp)
     void SB_view_idxClick();

@@ -40,6 +40,19 @@ bool any_rows_in_lists(int first, int last)
     return false;
 }
 
+// A caption that already has its own line break keeps its lines and only shrinks its font;
+// breaking it again would leave a line standing alone and push the rest out of the button.
+void set_caption_keeping_lines(QToolButton *button, const QString &text, bool enabled, int size)
+{
+    if (!text.contains(QLatin1Char('\n'))) {
+        set_button_caption_enabled(button, text, enabled, size);
+        return;
+    }
+    button->setText(text);
+    shrink_font_to_fit(button, size);
+    button->setEnabled(enabled);
+}
+
 } // namespace
 
 void TFormMain_v3::update_title()
@@ -82,14 +95,16 @@ void TFormMain_v3::update_list_button_captions()
     for (int i = 0; i < 5; ++i) {
         const int list = list_button_table[i];
         const bool enabled = list > 0 && row_count(list) > 0;
-        set_button_caption_enabled(buttons[i], list > 0 ? list_name(list) : QString(), enabled, caption_font_size);
+        set_caption_keeping_lines(buttons[i], list > 0 ? list_name(list) : QString(), enabled, caption_font_size);
     }
     const int album_button_list = list_button_table[5];
-    set_button_caption_enabled(SB_album, album_button_list > 0 ? list_name(album_button_list) : QString(),
-                               SB_album->isEnabled(), caption_font_size);
-    for (QToolButton *button : {SB_all_lists, SB_all_photo, SB_EDIT})
-        set_button_caption_enabled(button, button->text(), button->isEnabled(), caption_font_size);
-    for (QToolButton *button : {SB0, SB_all_lists, SB_next_functions})
+    set_caption_keeping_lines(SB_album, album_button_list > 0 ? list_name(album_button_list) : QString(),
+                              SB_album->isEnabled(), caption_font_size);
+    // Fitted from their own captions each time: a fitted text fitted again would break anew.
+    set_caption_keeping_lines(SB_all_lists, mw_all_list_rows, SB_all_lists->isEnabled(), caption_font_size);
+    set_caption_keeping_lines(SB_all_photo, mw_all_photos, SB_all_photo->isEnabled(), caption_font_size);
+    set_caption_keeping_lines(SB_EDIT, mw_editor, SB_EDIT->isEnabled(), caption_font_size);
+    for (QToolButton *button : {SB0, SB_all_lists, SB_next_functions, SB_info})
         shrink_font_to_fit(button, caption_font_size);
 }
 

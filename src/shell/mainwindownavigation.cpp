@@ -85,9 +85,21 @@ void TFormMain_v3::ShowList(int index)
         }
         LL_CREATE_LIST->hide();
         Panel11->show();
+        fit_hide_list_button();
         repaint();
     }
     update_sort_buttons();
+}
+
+// The button was hidden while the column was laid out: its caption is fitted at its width now.
+void TFormMain_v3::fit_hide_list_button()
+{
+    if (SB0->isHidden())
+        return;
+    if (PP_left_column->layout())
+        PP_left_column->layout()->activate();
+    SB0->setText(mw_hide_list);
+    shrink_font_to_fit(SB0, 12);
 }
 
 void TFormMain_v3::update_sort_buttons()

@@ -129,6 +129,11 @@ private slots:
         QVERIFY(!FormMain->IEV_main->is_empty()); // the title row's main photo
         QCOMPARE(FormMain->LL_title->text(), QStringLiteral("Наш класс. Выпуск 2008 года"));
         QCOMPARE(FormMain->SB_list_A->text(), list_name(sample_person_list));
+        // Captions with a line break of their own keep their two lines through resizes.
+        FormMain->resize(900, 700);
+        FormMain->resize(1024, 768);
+        QCOMPARE(FormMain->SB_all_photo->text(), QStringLiteral("Все фото,\nвидео ..."));
+        QCOMPARE(FormMain->SB_all_lists->text(), QStringLiteral("Все строки\nсписков"));
         QVERIFY(FormMain->SB_all_photo->isEnabled());
         QVERIFY(!FormMain->SB_album->isEnabled()); // the sample has no albums
         QVERIFY(FormMain->SB0->isHidden());
@@ -171,6 +176,12 @@ private slots:
         QCOMPARE(FormMain->SB_view_idx->text(), QStringLiteral("Просмотр\nфото/видео"));
         // The stored current row follows the choice.
         QCOMPARE(current_archive().lists[sample_person_list].current_row, 3);
+        // The arrow keys in the list move the row panel along.
+        QTest::keyClick(FormMain->list_widget->list_box, Qt::Key_Down);
+        QCOMPARE(main_current_row, 4);
+        QCOMPARE(shown_title(), row_title(sample_person_list, 4));
+        QTest::keyClick(FormMain->list_widget->list_box, Qt::Key_Up);
+        QCOMPARE(main_current_row, 3);
 
         // References: the class button is the first with references, and is shown.
         QVERIFY(FormMain->PP_ref_ppl->isVisible());
