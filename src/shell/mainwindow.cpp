@@ -147,7 +147,8 @@ void TFormMain_v3::connect_controls()
     // picture; the list widgets follow their panels' sizes themselves.
     for (QWidget *control : {static_cast<QWidget *>(LL_name_idx), static_cast<QWidget *>(LL_title),
                              static_cast<QWidget *>(II_album_kind), static_cast<QWidget *>(Panel1),
-                             static_cast<QWidget *>(LL_date), static_cast<QWidget *>(PP_IEMV_REF)})
+                             static_cast<QWidget *>(LL_date), static_cast<QWidget *>(PP_IEMV_REF),
+                             static_cast<QWidget *>(PP_obj_list)})
         control->installEventFilter(this);
 }
 

@@ -195,7 +195,7 @@ public:
     void layout_reference_buttons();
     void SBL_Click(int tag);
     void PP_IEMV_REFClick(QObject *sender);
-    void keep_reference_list_readable();
+    void keep_list_part_readable(LBIEMV *widget);
     void SB_goto_lineClick();
     void SB_view_refClick();
     void Splitter2Moved();

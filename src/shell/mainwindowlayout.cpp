@@ -662,7 +662,9 @@ bool TFormMain_v3::eventFilter(QObject *watched, QEvent *event)
         else if (watched == LL_name_idx || watched == LL_date)
             fit_row_texts();
         else if (watched == PP_IEMV_REF)
-            keep_reference_list_readable();
+            keep_list_part_readable(reference_widget);
+        else if (watched == PP_obj_list)
+            keep_list_part_readable(list_widget);
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == LL_name_idx) {
         RenameCurrentRow();
         return true;

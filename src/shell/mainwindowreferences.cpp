@@ -109,18 +109,20 @@ void TFormMain_v3::SBL_Click(int tag)
     SB_goto_line->setEnabled(false);
     PP_IEMV_REFClick(nullptr);
     reference_widget->show();
-    keep_reference_list_readable();
+    reference_widget->apply_layout();
+    keep_list_part_readable(reference_widget);
 }
 
-// A widget made while its panel was not laid out yet starts with a list part too narrow to
-// read; it gets three tenths of the widget once the widget has its size.
-void TFormMain_v3::keep_reference_list_readable()
+// A widget made while its panel was not laid out yet keeps a list part too narrow to read
+// for its list-and-pictures mode; it gets three tenths of the widget once the widget has its
+// size.
+void TFormMain_v3::keep_list_part_readable(LBIEMV *widget)
 {
-    if (!reference_widget->is_created() || reference_widget->width() < 100)
+    if (!widget->is_created() || widget->width() < 100 || widget->list_width >= widget->width() / 5)
         return;
-    reference_widget->apply_layout();
-    if (reference_widget->list_box->width() < reference_widget->width() / 5)
-        reference_widget->set_list_width(1, 3);
+    widget->list_width = widget->width() * 3 / 10;
+    if (widget->view_mode == 1)
+        widget->set_list_width(1, 3);
 }
 
 void TFormMain_v3::PP_IEMV_REFClick(QObject *)
