@@ -148,7 +148,8 @@ void TFormMain_v3::connect_controls()
     for (QWidget *control : {static_cast<QWidget *>(LL_name_idx), static_cast<QWidget *>(LL_title),
                              static_cast<QWidget *>(II_album_kind), static_cast<QWidget *>(Panel1),
                              static_cast<QWidget *>(LL_date), static_cast<QWidget *>(PP_IEMV_REF),
-                             static_cast<QWidget *>(PP_obj_list)})
+                             static_cast<QWidget *>(PP_obj_list), static_cast<QWidget *>(IEV_main),
+                             static_cast<QWidget *>(IEV_main_photo)})
         control->installEventFilter(this);
 }
 

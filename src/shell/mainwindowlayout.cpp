@@ -22,6 +22,7 @@
 #include "model/messagebox.h"
 #include "model/splashprogress.h"
 #include "services/buttonrows.h"
+#include "services/cursors.h"
 #include "services/fonts.h"
 #include "services/formplacement.h"
 #include "services/heartbeatstate.h"
@@ -665,6 +666,8 @@ bool TFormMain_v3::eventFilter(QObject *watched, QEvent *event)
             keep_list_part_readable(reference_widget);
         else if (watched == PP_obj_list)
             keep_list_part_readable(list_widget);
+    } else if (event->type() == QEvent::Leave && (watched == IEV_main || watched == IEV_main_photo)) {
+        reset_cursors(this);
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == LL_name_idx) {
         RenameCurrentRow();
         return true;

@@ -317,6 +317,35 @@ private slots:
         reset_list_button_table();
     }
 
+    // An album row has no references panel and no view or slide captions; the album button
+    // is enabled by it.
+    void album_rows()
+    {
+        current_archive().add_row(6, QStringLiteral("Выпускной альбом"), 6, 1);
+        refresh_main_window();
+        QVERIFY(FormMain->SB_album->isEnabled());
+        QTest::mouseClick(FormMain->SB_album, Qt::LeftButton);
+        QCOMPARE(shown_list(), 6);
+        QCOMPARE(FormMain->list_widget->count(), 1);
+        QVERIFY(FormMain->PP_summ_ref->isHidden());
+        QCOMPARE(shown_title(), QStringLiteral("Выпускной альбом"));
+        QCOMPARE(FormMain->SB_view_idx->text(), QString());
+        QCOMPARE(FormMain->SB_SLIDE_SHOW->text(), QString());
+        QVERIFY(!FormMain->SB_view_idx->isEnabled());
+        QVERIFY(FormMain->SB_album_tmp->isEnabled());
+    }
+
+    void empty_virtual_list()
+    {
+        virtual_list_set.clear();
+        ::go_to_row(2000, 0);
+        QVERIFY(FormMain->PP_current_object->isVisible());
+        QCOMPARE(FormMain->list_widget->count(), 0);
+        QCOMPARE(shown_list(), 0);
+        QVERIFY(FormMain->PP_selected->isHidden());
+        QVERIFY(!FormMain->SB_SORT_LIST->isEnabled());
+    }
+
     void stored_row_out_of_range_opens_on_row_0()
     {
         current_archive().lists[sample_event_list].current_row = 999;
