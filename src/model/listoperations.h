@@ -40,6 +40,9 @@ constexpr int sort_by_date_reversed = 2;
 // rows' given order; titles compare by the collation of the program (Latin before Cyrillic), dates
 // by their day numbers.
 int sort_list_box_rows(const LIST_BOX &rows, int sort_kind, TextLinesControl &list_box, std::vector<int> &order);
+// The same order as a set: each entry keeps its own list, so a set of rows of several lists sorts
+// as one.
+LIST_BOX sorted_list_box(const LIST_BOX &rows, int sort_kind);
 int show_list_in_list_box(int list, int sort_kind, TextLinesControl &list_box, std::vector<int> &order);
 int show_rows_in_list_box(int list, const std::vector<int> &rows, int sort_kind, TextLinesControl &list_box,
                           std::vector<int> &order);

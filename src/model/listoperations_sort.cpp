@@ -21,6 +21,7 @@ constexpr int undated_year = 1000;
 
 struct SortEntry
 {
+    int index = 0; // the entry's place in the given set
     int row = 0;
     QString title;
     bool has_day = false; // the date key names a day
@@ -69,17 +70,19 @@ QString row_date_sort_key(int list, int row)
     return QString::number(start);
 }
 
-int sort_list_box_rows(const LIST_BOX &rows, int sort_kind, TextLinesControl &list_box, std::vector<int> &order)
-{
-    const CursorWait cursor;
-    order.clear();
+namespace {
 
+// The entries with their keys in sorted order; width is the key width, 0 when there was nothing
+// to order by.
+std::vector<SortEntry> sorted_entries(const LIST_BOX &rows, int sort_kind, int &width)
+{
     const int count = rows.count();
     std::vector<SortEntry> entries;
     entries.reserve(std::size_t(count));
-    int width = sort_kind == sort_by_title ? 0 : date_key_width;
+    width = sort_kind == sort_by_title ? 0 : date_key_width;
     for (int i = 0; i < count; ++i) {
         SortEntry entry;
+        entry.index = i;
         entry.row = rows.item_at(i);
         entry.title = row_title(rows.list_at(i), entry.row);
         if (sort_kind == sort_by_title) {
@@ -110,13 +113,33 @@ int sort_list_box_rows(const LIST_BOX &rows, int sort_kind, TextLinesControl &li
             std::stable_sort(entries.begin(), entries.end(), date_before);
         }
     }
+    return entries;
+}
 
+} // namespace
+
+int sort_list_box_rows(const LIST_BOX &rows, int sort_kind, TextLinesControl &list_box, std::vector<int> &order)
+{
+    const CursorWait cursor;
+    order.clear();
+    int width = 0;
+    const std::vector<SortEntry> entries = sorted_entries(rows, sort_kind, width);
     list_box.clear_lines();
     for (const SortEntry &entry : entries) {
         order.push_back(entry.row);
         list_box.add_line(entry.title);
     }
     return width;
+}
+
+LIST_BOX sorted_list_box(const LIST_BOX &rows, int sort_kind)
+{
+    const CursorWait cursor;
+    int width = 0;
+    LIST_BOX sorted;
+    for (const SortEntry &entry : sorted_entries(rows, sort_kind, width))
+        sorted.add(rows.list_at(entry.index), entry.row);
+    return sorted;
 }
 
 int show_list_in_list_box(int list, int sort_kind, TextLinesControl &list_box, std::vector<int> &order)

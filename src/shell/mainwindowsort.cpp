@@ -7,8 +7,6 @@
 #include "model/listbox.h"
 #include "model/listboxfill.h"
 #include "model/listoperations.h"
-#include "model/textlines.h"
-#include "model/textlinescontrol.h"
 #include "services/popupmenu.h"
 #include "shell/commandwindows.h"
 #include "shell/mainwindowhooks.h"
@@ -24,29 +22,6 @@ constexpr int choice_by_date_down = 3;
 int &current_list()
 {
     return main_current_list_value();
-}
-
-// The entries of the set in the sort's order. The sort gives row numbers only, so each list of
-// a mixed set is sorted by itself would lose the order between lists; the entries are sorted as
-// one set by their index instead, each standing in for its (list, row) pair.
-LIST_BOX sorted_set(const LIST_BOX &set, int sort_kind)
-{
-    TextLines lines;
-    std::vector<int> order;
-    sort_list_box_rows(set, sort_kind, lines, order);
-    LIST_BOX result;
-    std::vector<bool> taken(std::size_t(set.count()), false);
-    for (int row : order) {
-        // Rows of different lists may share an index: take the first entry not yet taken.
-        for (int i = 0; i < set.count(); ++i) {
-            if (!taken[std::size_t(i)] && set.item_at(i) == row) {
-                taken[std::size_t(i)] = true;
-                result.add(set.list_at(i), row);
-                break;
-            }
-        }
-    }
-    return result.count() == set.count() ? result : set;
 }
 
 } // namespace
@@ -80,7 +55,7 @@ void TFormMain_v3::sort_list_panel(int choice)
     }
     const int list = current_list();
     const int row = main_current_row;
-    main_list_set = sorted_set(main_list_set, sort_kind);
+    main_list_set = sorted_list_box(main_list_set, sort_kind);
     list_widget->fill_from_list_box(main_list_set, 0);
     list_widget->configure(-1, 1, 0);
     const int index = main_list_set.find(list, row);

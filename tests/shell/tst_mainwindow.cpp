@@ -383,6 +383,31 @@ private slots:
         QCOMPARE(row_title(sample_event_list, 0), first_before);
     }
 
+    // A virtual list holds rows of several lists under the same indexes: each keeps its list.
+    void display_sort_of_a_virtual_list()
+    {
+        virtual_list_set.clear();
+        for (int row : {2, 0, 1}) {
+            virtual_list_set.add(sample_event_list, row);
+            virtual_list_set.add(sample_person_list, row);
+        }
+        ::go_to_row(2000, 0);
+        FormMain->sort_list_panel(1);
+        const LIST_BOX &set = FormMain->main_list_set;
+        QCOMPARE(set.count(), 6);
+        QStringList titles;
+        for (int i = 0; i < set.count(); ++i) {
+            QVERIFY(virtual_list_set.find(set.list_at(i), set.item_at(i)) >= 0);
+            titles << row_title(set.list_at(i), set.item_at(i));
+            QCOMPARE(FormMain->list_widget->entry_name(i), titles.last());
+        }
+        QStringList sorted = titles;
+        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+            return QString::localeAwareCompare(a, b) < 0;
+        });
+        QCOMPARE(titles, sorted);
+    }
+
     // After a sort dialog changed a list's order, the list is shown again at its row rather
     // than the home view.
     void sort_dialog_returns_to_the_list()
