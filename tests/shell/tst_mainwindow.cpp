@@ -21,6 +21,7 @@
 #include "shell/mainwindowtextfit.h"
 #include "storage/infofile.h"
 #include "mainwindowfixture.h"
+#include "windowqueue.h"
 #include "startfixture.h"
 
 namespace {
@@ -55,33 +56,6 @@ bool sort_dialog_reverses(int list)
         order.push_back(row);
     return reorder_list_rows(list, order) == 1;
 }
-
-// Runs the next action on the pop-up menu or the one-line input when it shows; a window left
-// open is closed, so that no test hangs in a modal loop.
-class WindowQueue : public QObject
-{
-public:
-    using Action = std::function<void(QDialog *)>;
-    QList<Action> actions;
-
-    WindowQueue() { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && (watched == FormMenu2 || watched == FormEditString)) {
-            QPointer<QDialog> dialog(static_cast<QDialog *>(watched));
-            const Action action = actions.isEmpty() ? Action() : actions.takeFirst();
-            QTimer::singleShot(0, this, [dialog, action] {
-                if (dialog && action)
-                    action(dialog);
-                if (dialog && dialog->isVisible())
-                    dialog->reject();
-            });
-        }
-        return false;
-    }
-};
 
 LIST_BOX viewed_set;
 int viewer_calls = 0;

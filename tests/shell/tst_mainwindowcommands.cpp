@@ -32,6 +32,7 @@
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
 #include "storage/windowhooks.h"
+#include "windowqueue.h"
 
 // The main window's commands driven through the program's own menu windows and one-line input;
 // messages go to a recording backend, and the windows of other parts are stand-in entries that
@@ -140,49 +141,6 @@ bool record_open(const QUrl &url)
 {
     opened << url;
     return true;
-}
-
-// Runs the next action on every menu or input window that shows; a window left open is
-// closed, so that no test hangs in a modal loop.
-class WindowQueue : public QObject
-{
-public:
-    using Action = std::function<void(QDialog *)>;
-    QList<Action> actions;
-    int shown = 0;
-
-    WindowQueue() { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show
-            && (watched == FormMenu1 || watched == FormMenu2 || watched == FormEditString)) {
-            ++shown;
-            QPointer<QDialog> dialog(static_cast<QDialog *>(watched));
-            const Action action = actions.isEmpty() ? Action() : actions.takeFirst();
-            QTimer::singleShot(0, this, [dialog, action] {
-                if (dialog && action)
-                    action(dialog);
-                if (dialog && dialog->isVisible())
-                    dialog->reject();
-            });
-        }
-        return false;
-    }
-};
-
-WindowQueue::Action choose(int id)
-{
-    return [id](QDialog *dialog) {
-        const auto buttons = dialog->findChildren<MenuLineButton *>();
-        for (MenuLineButton *button : buttons)
-            if (button->isVisible() && button->id == id) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        QFAIL("no such line");
-    };
 }
 
 struct Line
