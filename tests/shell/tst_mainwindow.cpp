@@ -113,6 +113,20 @@ private slots:
         QVERIFY(FormMain->SB0->isHidden());
     }
 
+    // Without photos the home picture is the splash picture and the all-photos button is off.
+    void archive_without_photos()
+    {
+        while (row_count(sample_photo_list) > 0)
+            delete_archive_row(sample_photo_list, row_count(sample_photo_list) - 1);
+        refresh_main_window();
+        QVERIFY(!FormMain->SB_all_photo->isEnabled());
+        QCOMPARE(FormMain->home_picture_shown, 1);
+        QVERIFY(FormMain->IEV_main->isVisible());
+        const QImage splash(start->root + QStringLiteral("___Lib/Zelvo.jpg"));
+        QCOMPARE(FormMain->IEV_main->image().size(), splash.size());
+        QVERIFY(FormMain->PP_current_object->isHidden());
+    }
+
     void list_button_fills_the_list_panel()
     {
         QTest::mouseClick(FormMain->SB_list_A, Qt::LeftButton);
