@@ -82,7 +82,6 @@ public:
     QFrame *Panel11 = nullptr;
     ImageView *IEV_main = nullptr;
     QFrame *PP_current_object = nullptr;
-    QSplitter *Splitter1 = nullptr; // between the list panel and the row side
 
     // List panel
     QFrame *PP_list = nullptr;
@@ -145,7 +144,6 @@ public:
 
     // ---- Window state
     int first_show = 1;
-    int first_layout = 1;
     int home_picture_shown = 0;
     int list_button_font_size = 14;
     int list_button_height = 64;

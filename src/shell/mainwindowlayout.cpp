@@ -46,7 +46,6 @@ constexpr int side_column_minimum = 40;
 constexpr int spacer_width = 4;        // BB_1, Bevel1, Bevel82
 constexpr int row_buttons_width = 150; // the row panel's column of view buttons
 constexpr int reference_tools_width = 110;
-constexpr int hidden_references_height = 80;
 
 QFrame *make_panel(QWidget *parent, const QString &name)
 {
@@ -349,7 +348,6 @@ void TFormMain_v3::build_centre()
     Splitter2->addWidget(PP_summ_ref);
     Splitter2->setStretchFactor(0, 1);
     Splitter2->setStretchFactor(1, 0);
-    Splitter1 = nullptr;
     object->addWidget(PP_list);
     object->addWidget(Splitter2, 1);
 
