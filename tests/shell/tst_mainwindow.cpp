@@ -217,6 +217,32 @@ private slots:
         QVERIFY(shown_messages[0].contains(QStringLiteral("Просмотр фото/видео")));
     }
 
+    // A photo marked as a document copy leaves the pictures for the documents button.
+    void document_copies_get_their_own_button()
+    {
+        const int photos = row_reference_count(sample_person_list, 3, sample_photo_list);
+        QVERIFY(photos > 1);
+        const int copy = referenced_row(sample_person_list, 3, sample_photo_list, 0);
+        current_archive().lists[sample_photo_list].rows[copy].document_copy = 1;
+        ::go_to_row(sample_person_list, 3);
+        QVERIFY(FormMain->SB_ref_doc->isVisible());
+        QVERIFY(FormMain->SB_ref_doc->isEnabled());
+        QCOMPARE(FormMain->SB_ref_doc->text().remove(QLatin1Char('\n')), QStringLiteral("Работы/документы"));
+        viewer_calls = 0;
+        install_view_file_set(record_viewer);
+        QTest::mouseClick(FormMain->SB_ref_doc, Qt::LeftButton);
+        QCOMPARE(viewer_calls, 1);
+        QCOMPARE(viewed_set.count(), 1);
+        QCOMPARE(viewed_set.item_at(0), copy);
+        QTest::mouseClick(FormMain->SB_view_idx, Qt::LeftButton);
+        install_view_file_set(nullptr);
+        QCOMPARE(viewed_set.count(), photos - 1);
+        QCOMPARE(viewed_set.find(sample_photo_list, copy), -1);
+        // A row without document files has no such button.
+        ::go_to_row(sample_person_list, 0);
+        QVERIFY(FormMain->SB_ref_doc->isHidden());
+    }
+
     void row_without_photos_disables_viewing()
     {
         // The years of study have no photos.
