@@ -16,6 +16,7 @@
 #include "services/editstringwindow.h"
 #include "services/menulinebutton.h"
 #include "services/popupmenu.h"
+#include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtextfit.h"
@@ -148,6 +149,24 @@ private slots:
         QVERIFY(FormMain->PP_current_object->isHidden());
         QCOMPARE(shown_list(), 0);
         QVERIFY(FormMain->SB_NULL->isChecked());
+    }
+
+    // Thumbnails come with the list-and-pictures button, loaded by the heartbeat's idle work.
+    void thumbnails_load_lazily()
+    {
+        QTest::mouseClick(FormMain->SB_list_A, Qt::LeftButton);
+        LBIEMV *widget = FormMain->list_widget;
+        const auto loaded_count = [widget] {
+            return int(std::count(widget->loaded.begin(), widget->loaded.end(), 1));
+        };
+        QCOMPARE(loaded_count(), 0);
+        QTest::mouseClick(widget->buttons[view_list_and_pictures - lbiemv_first_button], Qt::LeftButton);
+        QCOMPARE(widget->view_mode, 1);
+        for (int tick = 0; tick < 40 && loaded_count() < widget->count(); ++tick)
+            heartbeat_tick();
+        QVERIFY(loaded_count() > 0);
+        // The row panel stays on its row.
+        QCOMPARE(main_current_row, 0);
     }
 
     void person_row_shows_dates_photo_and_references()
