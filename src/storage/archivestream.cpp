@@ -10,6 +10,7 @@
 #include "storage/cp1251.h"
 
 #include <algorithm>
+#include <utility>
 
 QByteArray stream_buffer;
 qsizetype read_position = 0;
@@ -369,17 +370,19 @@ void clear_output_stream()
 
 int flush_output_stream(const QString &path)
 {
-    const QByteArray content = output_stream;
+    // Handed on whole: the trailer and the substitution then work in the written bytes' own
+    // buffer instead of a copy of the whole stream.
+    QByteArray content = std::move(output_stream);
     const bool unencodable = output_unencodable;
     clear_output_stream();
     if (unencodable) {
         stream_error = stream_error_unencodable_text;
         return 0;
     }
-    return store_stream(path, content);
+    return store_stream(path, std::move(content));
 }
 
-int store_stream(const QString &path, const QByteArray &content)
+int store_stream(const QString &path, QByteArray content)
 {
     stream_error = stream_ok;
     // Written beside the old file and renamed over it only when whole: a failed write never
@@ -391,9 +394,12 @@ int store_stream(const QString &path, const QByteArray &content)
     }
 
     const qsizetype zero = content.indexOf('\0');
-    const QByteArray body = zero < 0 ? content : content.left(zero);
-    QByteArray buffer = body + stream_trailer;
-    if (buffer.size() != body.size() + stream_trailer.size())
+    if (zero >= 0)
+        content.truncate(zero);
+    const qsizetype body_size = content.size();
+    QByteArray buffer = std::move(content);
+    buffer.append(stream_trailer);
+    if (buffer.size() != body_size + stream_trailer.size())
         stream_error = stream_error_trailer;
     if (buffer.size() < 2) {
         stream_error = stream_error_too_short;

@@ -90,7 +90,7 @@ bool output_stream_has_unencodable_text();
 int load_stream(const QString &path, bool header_only);
 void clear_output_stream();
 int flush_output_stream(const QString &path);
-int store_stream(const QString &path, const QByteArray &content);
+int store_stream(const QString &path, QByteArray content);
 // Passes buffer[from, to) through the table; to 0 means the whole buffer. The direction (1
 // reading, 0 writing) does not change what is done: the table is its own inverse.
 void substitute_bytes(QByteArray &buffer, qsizetype from, qsizetype to, int direction);
