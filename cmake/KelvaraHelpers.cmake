@@ -24,7 +24,8 @@ endfunction()
 # kelvara_tests(LIBS <libs> [PCH <headers>]): every tst_*.cpp of the folder becomes one QtTest
 # program run by CTest on the offscreen platform. The folder's other .cpp files (fixtures) are
 # built once into a support library that every test of the folder links, and that library's
-# precompiled headers are shared by all of them.
+# precompiled headers are shared by all of them. Every program also gets a private home folder
+# (tests/privatehome.cpp), so no test writes into the user's own trash or data folder.
 function(kelvara_tests)
   cmake_parse_arguments(ARG "" "" "LIBS;PCH" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -49,7 +50,7 @@ function(kelvara_tests)
   foreach(src IN LISTS tests)
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
-    target_link_libraries(${name} PRIVATE ${support_lib})
+    target_link_libraries(${name} PRIVATE ${support_lib} kelvara_test_home)
     target_precompile_headers(${name} REUSE_FROM ${support_lib})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

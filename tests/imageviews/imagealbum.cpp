@@ -84,10 +84,10 @@ int ImageAlbum::add_photo(const QString &name, const QImage &picture, bool coded
 {
     const QString relative = QStringLiteral("photos/") + name;
     const QString path = album_dir + relative;
-    if (coded)
-        write_coded_picture_file(picture, path, access_code_key(), 5);
-    else
-        write_qt_jpeg(picture, path, 95);
+    const bool written = coded ? write_coded_picture_file(picture, path, access_code_key(), 5)
+                               : write_qt_jpeg(picture, path, 95);
+    if (!written) // a full disk, most likely: said here, not left to a puzzling failure later
+        qWarning("ImageAlbum: could not write %s", qPrintable(path));
     VIC2_BASE &archive = current_archive();
     VIC2_ELEMENT photo;
     photo.reset_as(name, 1);

@@ -1,5 +1,6 @@
 #include "testpictures.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
 
@@ -31,23 +32,36 @@ QImage solid_picture(int width, int height, const QColor &colour)
     return image;
 }
 
+namespace {
+// Encoded in memory and written by write_bytes: a writer on the file itself loses the error of
+// its last flush (a full disk), and the test would go on with a cut-short picture.
+bool write_encoded(const QImage &picture, const QString &path, const char *format, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    return writer.write(picture) && write_bytes(path, bytes);
+}
+} // namespace
+
 bool write_qt_jpeg(const QImage &picture, const QString &path, int quality)
 {
-    QImageWriter writer(path, "jpeg");
-    writer.setQuality(quality);
-    return writer.write(picture);
+    return write_encoded(picture, path, "jpeg", quality);
 }
 
 bool write_png(const QImage &picture, const QString &path)
 {
-    QImageWriter writer(path, "png");
-    return writer.write(picture);
+    return write_encoded(picture, path, "png", -1);
 }
 
 bool write_bytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
+           file.flush();
 }
 
 namespace {

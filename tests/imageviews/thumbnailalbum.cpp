@@ -46,7 +46,7 @@ bool write_some_bytes(const QString &path)
 {
     QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("kelvara test file") > 0;
+    return file.open(QIODevice::WriteOnly) && file.write("kelvara test file") > 0 && file.flush();
 }
 
 } // namespace

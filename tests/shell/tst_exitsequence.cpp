@@ -62,7 +62,7 @@ QString put_file(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write("small photo") != 11)
+    if (!file.open(QIODevice::WriteOnly) || file.write("small photo") != 11 || !file.flush())
         return QString();
     return path;
 }

@@ -88,7 +88,7 @@ inline bool put_file(const QString &path, const QByteArray &bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    return f.write(bytes) == bytes.size();
+    return f.write(bytes) == bytes.size() && f.flush(); // flushed here: a full disk shows at once
 }
 
 // A stream as the codec stores it: the content, the trailer, the byte substitution.

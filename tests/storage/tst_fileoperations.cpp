@@ -26,7 +26,7 @@ void write_file(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    f.write(bytes);
+    QVERIFY2(f.write(bytes) == bytes.size() && f.flush(), qPrintable(path + QStringLiteral(": ") + f.errorString()));
 }
 
 QByteArray file_bytes(const QString &path)
