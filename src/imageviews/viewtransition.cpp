@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "imageviews/imageview.h"
 
 namespace {
@@ -44,6 +46,8 @@ private:
 ViewTransition::ViewTransition(ImageView *view) : QObject(view), view(view), cover(new TransitionCover(view))
 {
     timer.setInterval(frame_interval);
+    steady.start();
+    now = [this] { return steady.elapsed(); };
     connect(&timer, &QTimer::timeout, this, &ViewTransition::step);
 }
 
@@ -82,13 +86,13 @@ void ViewTransition::run(TransitionEffect effect, int duration)
     cover->set_frame(start);
     cover->raise();
     cover->show();
-    clock.start();
+    started = now();
     timer.start();
 }
 
 void ViewTransition::step()
 {
-    const int elapsed = int(clock.elapsed());
+    const int elapsed = int(std::min<qint64>(now() - started, length));
     cover->set_frame(transition_frame(start, end, running_effect, elapsed, length));
     ++frames;
     if (elapsed >= length)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <functional>
 #include <QImage>
 #include <QObject>
 #include <QTimer>
@@ -33,6 +34,9 @@ public:
     TransitionEffect effect() const { return running_effect; }
     int frames_shown() const { return frames; } // frames drawn by the last run
     const QImage &shown_frame() const;          // the frame on the cover (null when not running)
+    // The clock the frames are timed by, in milliseconds (a steady clock unless one is set). A
+    // test sets its own to see the frames between the ends however slowly the machine runs.
+    void set_clock(std::function<qint64()> milliseconds) { now = std::move(milliseconds); }
 
 signals:
     void finished();
@@ -49,5 +53,7 @@ private:
     int length = 0;
     int frames = 0;
     QTimer timer;
-    QElapsedTimer clock;
+    QElapsedTimer steady;
+    std::function<qint64()> now;
+    qint64 started = 0;
 };

@@ -51,6 +51,10 @@ private slots:
         Window window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         ViewTransition player(window.view);
+        // The test's own clock: a busy machine that wakes the player late cannot skip the frames
+        // between the ends.
+        qint64 now = 0;
+        player.set_clock([&now] { return now; });
         QSignalSpy finished(&player, &ViewTransition::finished);
         player.prepare();
         window.view->set_image(solid_picture(80, 60, new_colour));
@@ -63,13 +67,15 @@ private slots:
 
         bool saw_a_mix = false;
         while (player.is_running()) {
-            QTest::qWait(10);
+            now += 100;
+            const int before = player.frames_shown();
+            QTRY_VERIFY_WITH_TIMEOUT(player.frames_shown() > before, 30000); // the player's own timer
             const QColor c = centre_of(player.shown_frame());
             saw_a_mix = saw_a_mix || (c.isValid() && !near(c, old_colour) && !near(c, new_colour));
         }
         QVERIFY(saw_a_mix);
         QCOMPARE(finished.count(), 1);
-        QVERIFY(player.frames_shown() >= 2);
+        QVERIFY(player.frames_shown() >= 3); // at 100, 200 and 300 ms, and any at the same time
         QVERIFY(player.shown_frame().isNull());
         QVERIFY(near(centre_of(window.view->grab().toImage()), new_colour));
     }

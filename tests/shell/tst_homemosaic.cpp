@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(player->effect(), HomeMosaic::transition_table().at(0));
         QVERIFY(near_colour(view_colour(mosaic.view(0)), small_photo_colour(15)));
         QVERIFY(near_colour(player->shown_frame().pixelColor(player->shown_frame().rect().center()), before));
-        QTRY_VERIFY_WITH_TIMEOUT(!player->is_running(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!player->is_running(), 30000); // half a second, unless the machine is busy
         QVERIFY(player->frames_shown() >= 1);
 
         const int table_size = int(HomeMosaic::transition_table().size());
