@@ -389,9 +389,21 @@ void write_row(VIC2_ELEMENT &row, int references_stored)
     write_int_list(row.pages);
     write_comment(row.comment);
     write_address(row.address);
-    static const VIC2_REFERENCE none;
-    for (int k = 0; k < references_stored; ++k)
-        write_reference(k < row.references.size() ? row.references[k] : none);
+    // Most of a row's 21 reference lists are empty, each written as "0": a run of them goes
+    // into the stream at once.
+    qsizetype empty_run = 0;
+    for (int k = 0; k < references_stored; ++k) {
+        if (k >= row.references.size() || row.references[k].ids.empty()) {
+            ++empty_run;
+            continue;
+        }
+        if (empty_run > 0)
+            output_stream.append(empty_run, '0');
+        empty_run = 0;
+        write_reference(row.references[k]);
+    }
+    if (empty_run > 0)
+        output_stream.append(empty_run, '0');
 }
 
 // ---------------------------------------------------------------- lists
