@@ -12,7 +12,9 @@
 namespace {
 QString stored_path(int i)
 {
-    return QStringLiteral("Фото/%1/IMG_%2.JPG").arg(i / 1000, 3, 10, QLatin1Char('0')).arg(i, 6, 10, QLatin1Char('0'));
+    return QStringLiteral("Фото/%1/IMG_%2.JPG")
+        .arg(i / 1000, 3, 10, QLatin1Char('0'))
+        .arg(i, 6, 10, QLatin1Char('0'));
 }
 } // namespace
 
@@ -54,7 +56,8 @@ int main(int argc, char **argv)
 
     int missed = 0;
     for (int i = 0; i < lookups; ++i) {
-        const QString path = album_folder + QStringLiteral("Фото/%1/IMG_%2.JPX").arg(i % 100).arg(i, 6, 10, QLatin1Char('0'));
+        const QString path = album_folder
+            + QStringLiteral("Фото/%1/IMG_%2.JPX").arg(i % 100).arg(i, 6, 10, QLatin1Char('0'));
         if (find_attached_file(path, 1, list, row, false) == 0)
             ++missed;
     }

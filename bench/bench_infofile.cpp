@@ -19,8 +19,8 @@
 #include <QTextStream>
 
 #include <malloc.h>
-#include <time.h>
 #include <sqlite3.h>
+#include <time.h>
 
 #include <string>
 #include <vector>
@@ -219,8 +219,8 @@ qint64 load_database(const QString &path, std::vector<PlainRow> &photos, std::ve
         return -1;
     qint64 check = 0;
     sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(db, "SELECT title, path, small, day, month, year, seconds FROM photos ORDER BY id", -1, &s,
-                       nullptr);
+    sqlite3_prepare_v2(db, "SELECT title, path, small, day, month, year, seconds FROM photos ORDER BY id", -1,
+                       &s, nullptr);
     while (sqlite3_step(s) == SQLITE_ROW) {
         PlainRow row;
         row.title = reinterpret_cast<const char *>(sqlite3_column_text(s, 0));
@@ -236,7 +236,8 @@ qint64 load_database(const QString &path, std::vector<PlainRow> &photos, std::ve
     sqlite3_finalize(s);
     sqlite3_prepare_v2(db, "SELECT title, sex FROM persons ORDER BY id", -1, &s, nullptr);
     while (sqlite3_step(s) == SQLITE_ROW) {
-        persons.push_back({reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), sqlite3_column_int(s, 1)});
+        persons.push_back(
+            {reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), sqlite3_column_int(s, 1)});
         check += persons.back().sex;
     }
     sqlite3_finalize(s);
@@ -259,7 +260,7 @@ struct Stopwatch
 
     static double thread_cpu_ms()
     {
-        timespec t {};
+        timespec t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     }
@@ -310,8 +311,8 @@ SizeFigures run(QTextStream &out, int rows, int repetitions)
     QTemporaryDir dir;
     const QString info = dir.filePath(QStringLiteral("Zelvo.klv"));
     const QString database = dir.filePath(QStringLiteral("archive.sqlite"));
-    out << "\n== " << rows << " photo rows, " << persons << " persons, " << qint64(rows) * references_per_photo
-        << " mutual references (best of " << repetitions << ")\n";
+    out << "\n== " << rows << " photo rows, " << persons << " persons, "
+        << qint64(rows) * references_per_photo << " mutual references (best of " << repetitions << ")\n";
 
     Stopwatch timer;
     Figures write;
@@ -350,7 +351,8 @@ SizeFigures run(QTextStream &out, int rows, int repetitions)
             stream_buffer = QByteArray();
             malloc_trim(0);
             archive_kb = std::max(archive_kb, resident_kb() - before);
-            if (archive.lists[photo_list].rows.size() != rows || archive.lists[person_list].rows.size() != persons) {
+            if (archive.lists[photo_list].rows.size() != rows
+                || archive.lists[person_list].rows.size() != persons) {
                 out << "read back the wrong rows\n";
                 return {};
             }
@@ -410,7 +412,8 @@ SizeFigures run(QTextStream &out, int rows, int repetitions)
                .arg(records.ms, 0, 'f', 1)
                .arg(records.peak_kb)
                .arg(records.cpu_ms, 0, 'f', 1);
-    out << QStringLiteral("read / sqlite load %1, cpu %3 (target 0.5); write / read %2, cpu %4 (target 1.0)\n")
+    out << QStringLiteral(
+               "read / sqlite load %1, cpu %3 (target 0.5); write / read %2, cpu %4 (target 1.0)\n")
                .arg(read.ms / sqlite.ms, 0, 'f', 2)
                .arg(write.ms / read.ms, 0, 'f', 2)
                .arg(read.cpu_ms / sqlite.cpu_ms, 0, 'f', 2)
@@ -427,7 +430,8 @@ void print_growth(QTextStream &out, const std::vector<SizeFigures> &sizes)
         if (f.rows <= 0)
             continue;
         const double thousands = f.rows / 1000.0;
-        out << QStringLiteral("%1 rows: write %2 ms, read %3 ms (cpu %6), sqlite %4 ms (cpu %7), archive %5 KB\n")
+        out << QStringLiteral(
+                   "%1 rows: write %2 ms, read %3 ms (cpu %6), sqlite %4 ms (cpu %7), archive %5 KB\n")
                    .arg(f.rows, 8)
                    .arg(f.write_ms / thousands, 0, 'f', 2)
                    .arg(f.read_ms / thousands, 0, 'f', 2)
@@ -452,7 +456,10 @@ int main(int argc, char **argv)
     current_archive(); // the program's own archive exists, as when the program runs
     std::vector<SizeFigures> figures;
     for (int rows : sizes)
-        figures.push_back(run(out, rows, rows >= 1000000 ? 1 : rows >= 100000 ? 3 : 10)); // small runs vary most
+        figures.push_back(run(out, rows,
+                              rows >= 1000000      ? 1
+                                  : rows >= 100000 ? 3
+                                                   : 10)); // small runs vary most
     print_growth(out, figures);
     return 0;
 }

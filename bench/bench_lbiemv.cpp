@@ -31,9 +31,9 @@
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "imageviews/thumbnailview.h"
+#include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listbox.h"
-#include "model/accessors.h"
 #include "storage/albumfolders.h"
 #include "storage/programfolders.h"
 
@@ -43,7 +43,7 @@ struct Scenario
 {
     const char *name;
     int make_thumbnails; // the fill builds the picture set
-    int view_command;    // then the owner's view command (0 none)
+    int view_command; // then the owner's view command (0 none)
 };
 
 const Scenario scenarios[] = {
@@ -120,11 +120,14 @@ void make_archive(const QString &album, int rows)
 class PaintWatch : public QObject
 {
 public:
-    explicit PaintWatch(QWidget *root) : root(root) {}
+    explicit PaintWatch(QWidget *root)
+        : root(root)
+    {
+    }
     bool painted = false;
-    qint64 at_ns = 0;        // the first paint
-    qint64 ready_ns = -1;    // calls made: paints from here on show the final state
-    qint64 shown_ns = -1;    // the first such paint
+    qint64 at_ns = 0; // the first paint
+    qint64 ready_ns = -1; // calls made: paints from here on show the final state
+    qint64 shown_ns = -1; // the first such paint
     QElapsedTimer *clock = nullptr;
 
 protected:
@@ -245,8 +248,9 @@ int run_scenario(const Scenario &scenario, const QString &album, int rows, int p
     const long full_kb = status_kb("VmRSS:");
 
     std::printf("%-20s  %7d  %8.1f  %8.1f  %8.1f  %7.1f  %7.1f  %7d  %6d  %6d  %8d  %9d", scenario.name,
-                widget.count(), filled_ns / 1e6, watch.at_ns / 1e6, watch.shown_ns / 1e6, painted_kb / 1024.0, (painted_kb - before_kb) / 1024.0, visible,
-                seen, loaded_at_paint - seen, loaded_after, most_in_a_pass);
+                widget.count(), filled_ns / 1e6, watch.at_ns / 1e6, watch.shown_ns / 1e6, painted_kb / 1024.0,
+                (painted_kb - before_kb) / 1024.0, visible, seen, loaded_at_paint - seen, loaded_after,
+                most_in_a_pass);
     if (full && widget.thumbnails_built)
         std::printf("  %9.1f  %6.1f s\n", full_kb / 1024.0, rest.elapsed() / 1000.0);
     else
@@ -289,21 +293,26 @@ int main(int argc, char **argv)
     const QString small_photos = album + QStringLiteral("___Lib/_SPH_");
     QElapsedTimer made;
     made.start();
-    if (!temporary.isValid() || !QDir().mkpath(small_photos) || !QDir().mkpath(album + QStringLiteral("___Lib/_STD_")) ||
-        !write_small_photos(small_photos, rows)) {
+    if (!temporary.isValid() || !QDir().mkpath(small_photos)
+        || !QDir().mkpath(album + QStringLiteral("___Lib/_STD_"))
+        || !write_small_photos(small_photos, rows)) {
         std::fprintf(stderr, "cannot make the Album in %s\n", qPrintable(temporary.path()));
         return 1;
     }
-    std::printf("%d photo rows with small photos of 140 x 105 (made in %.1f s), window 1024 x 768, offscreen\n",
-                rows, made.elapsed() / 1000.0);
-    std::printf("Times from the start of the fill: the fill and view command done, the widget's first paint, its\n"
-                "first paint after them (the list as the user sees it). Then the process's memory and what the widget\n"
-                "added to it, the thumbnails that can be seen, and those read from their files (seen, unseen).\n"
-                "Then after %d heartbeat passes: thumbnails read, the most one pass read; and once every\n"
-                "thumbnail is in: the memory and the time the remaining passes took.\n\n",
-                passes);
+    std::printf(
+        "%d photo rows with small photos of 140 x 105 (made in %.1f s), window 1024 x 768, offscreen\n", rows,
+        made.elapsed() / 1000.0);
+    std::printf(
+        "Times from the start of the fill: the fill and view command done, the widget's first paint, its\n"
+        "first paint after them (the list as the user sees it). Then the process's memory and what the "
+        "widget\n"
+        "added to it, the thumbnails that can be seen, and those read from their files (seen, unseen).\n"
+        "Then after %d heartbeat passes: thumbnails read, the most one pass read; and once every\n"
+        "thumbnail is in: the memory and the time the remaining passes took.\n\n",
+        passes);
     std::printf("%-20s  %7s  %8s  %8s  %8s  %7s  %7s  %7s  %6s  %6s  %8s  %9s  %9s\n", "shown as", "entries",
-                "fill ms", "1st pnt", "shown ms", "RSS MB", "+MB", "visible", "seen", "unseen", "+passes", "per pass", "all in MB");
+                "fill ms", "1st pnt", "shown ms", "RSS MB", "+MB", "visible", "seen", "unseen", "+passes",
+                "per pass", "all in MB");
     std::fflush(stdout);
 
     int failures = 0;

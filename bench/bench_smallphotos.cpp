@@ -63,15 +63,15 @@ QImage make_photo(int width, int height, quint32 seed)
 
 bool make_photo_set(const QString &folder, int count, int width, int height)
 {
-    std::atomic<int> next {0};
-    std::atomic<bool> ok {true};
+    std::atomic<int> next{0};
+    std::atomic<bool> ok{true};
     std::vector<std::thread> workers;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&] {
             for (int i = next++; i < count; i = next++) {
-                QImageWriter writer(QStringLiteral("%1/photo_%2.jpg").arg(folder).arg(i, 4, 10, QLatin1Char('0')),
-                                    "jpeg");
+                QImageWriter writer(
+                    QStringLiteral("%1/photo_%2.jpg").arg(folder).arg(i, 4, 10, QLatin1Char('0')), "jpeg");
                 writer.setQuality(92);
                 if (!writer.write(make_photo(width, height, 1000u + quint32(i))))
                     ok = false;
@@ -136,13 +136,13 @@ ChildRun run_child(const QList<QByteArray> &arguments)
     if (pid < 0)
         return run;
     int status = 0;
-    rusage usage {};
+    rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid)
         return run;
     run.seconds = timer.nsecsElapsed() / 1e9;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.cpu_seconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec
-                      + usage.ru_stime.tv_usec / 1e6;
+        + usage.ru_stime.tv_usec / 1e6;
     run.peak_kb = usage.ru_maxrss;
     return run;
 }
@@ -211,14 +211,13 @@ int main(int argc, char **argv)
     for (const QString &p : paths) {
         QFile f(p);
         if (f.open(QIODevice::ReadOnly))
-            while (!f.read(1 << 20).isEmpty()) {
-            }
+            while (!f.read(1 << 20).isEmpty()) { }
     }
 
-    QList<QByteArray> our_args = {QFile::encodeName(app.applicationFilePath()), "--child", QFile::encodeName(photos),
-                                  QFile::encodeName(ours)};
-    QList<QByteArray> vips_args = {QFile::encodeName(vips), "-s", "140", "-o",
-                                   QFile::encodeName(theirs) + "/%s.jpg[Q=100]"};
+    QList<QByteArray> our_args = {QFile::encodeName(app.applicationFilePath()), "--child",
+                                  QFile::encodeName(photos), QFile::encodeName(ours)};
+    QList<QByteArray> vips_args
+        = {QFile::encodeName(vips), "-s", "140", "-o", QFile::encodeName(theirs) + "/%s.jpg[Q=100]"};
     for (const QString &p : paths)
         vips_args << QFile::encodeName(p);
     auto empty_folder = [](const QString &folder) {
@@ -248,29 +247,33 @@ int main(int argc, char **argv)
         const ChildRun b = run_child(ours_first ? vips_args : our_args);
         keep_best(kelvara, ours_first ? a : b, round == 0);
         keep_best(vips_run, ours_first ? b : a, round == 0);
-        std::printf("  round %d: Kelvara %.2f s, vipsthumbnail %.2f s\n", round + 1, (ours_first ? a : b).seconds,
-                    (ours_first ? b : a).seconds);
+        std::printf("  round %d: Kelvara %.2f s, vipsthumbnail %.2f s\n", round + 1,
+                    (ours_first ? a : b).seconds, (ours_first ? b : a).seconds);
     }
 
     QSize our_size, their_size;
     const int our_count = count_small_photos(ours, &our_size);
     const int their_count = count_small_photos(theirs, &their_size);
     if (!kelvara.ok || !vips_run.ok || our_count != count || their_count != count) {
-        std::printf("a run failed: kelvara %d (%d files), vipsthumbnail %d (%d files)\n", kelvara.ok, our_count,
-                    vips_run.ok, their_count);
+        std::printf("a run failed: kelvara %d (%d files), vipsthumbnail %d (%d files)\n", kelvara.ok,
+                    our_count, vips_run.ok, their_count);
         return 1;
     }
 
     const double our_rate = count / kelvara.seconds;
     const double their_rate = count / vips_run.seconds;
-    std::printf("\n%-16s %10s %12s %10s %14s %12s\n", "", "photos/s", "wall s", "CPU s", "peak memory", "small photo");
+    std::printf("\n%-16s %10s %12s %10s %14s %12s\n", "", "photos/s", "wall s", "CPU s", "peak memory",
+                "small photo");
     std::printf("%-16s %10.1f %12.2f %10.2f %11.1f MB %6d x %d\n", "Kelvara", our_rate, kelvara.seconds,
                 kelvara.cpu_seconds, kelvara.peak_kb / 1024.0, our_size.width(), our_size.height());
-    std::printf("%-16s %10.1f %12.2f %10.2f %11.1f MB %6d x %d\n", "vipsthumbnail", their_rate, vips_run.seconds,
-                vips_run.cpu_seconds, vips_run.peak_kb / 1024.0, their_size.width(), their_size.height());
+    std::printf("%-16s %10.1f %12.2f %10.2f %11.1f MB %6d x %d\n", "vipsthumbnail", their_rate,
+                vips_run.seconds, vips_run.cpu_seconds, vips_run.peak_kb / 1024.0, their_size.width(),
+                their_size.height());
     std::printf("\n(best of %d rounds; peak memory: the largest of any round)\n", rounds);
-    std::printf("rate ratio (Kelvara / vipsthumbnail): %.2f x   (target: at least 1.20 x)\n", our_rate / their_rate);
-    std::printf("CPU time ratio (vipsthumbnail / Kelvara): %.2f x\n", vips_run.cpu_seconds / kelvara.cpu_seconds);
+    std::printf("rate ratio (Kelvara / vipsthumbnail): %.2f x   (target: at least 1.20 x)\n",
+                our_rate / their_rate);
+    std::printf("CPU time ratio (vipsthumbnail / Kelvara): %.2f x\n",
+                vips_run.cpu_seconds / kelvara.cpu_seconds);
     std::printf("peak memory ratio (Kelvara / vipsthumbnail): %.2f   (target: at most 1.00)\n",
                 double(kelvara.peak_kb) / vips_run.peak_kb);
     if (keep)

@@ -27,8 +27,8 @@ QImage make_picture(QSize size, int seed)
     gradient.setColorAt(1, QColor::fromHsv((seed * 70 + 120) % 360, 200, 90));
     painter.fillRect(picture.rect(), gradient);
     painter.setBrush(Qt::white);
-    painter.drawEllipse(picture.rect().adjusted(size.width() / 4, size.height() / 4, -size.width() / 4,
-                                                -size.height() / 4));
+    painter.drawEllipse(
+        picture.rect().adjusted(size.width() / 4, size.height() / 4, -size.width() / 4, -size.height() / 4));
     return picture;
 }
 
@@ -66,7 +66,8 @@ int main(int argc, char *argv[])
     for (TransitionEffect effect : transition_effects()) {
         std::printf("%-6d", int(effect));
         for (qsizetype s = 0; s < sizes.size(); ++s) {
-            const double ms = frame_milliseconds(make_picture(sizes[s], 1), make_picture(sizes[s], 2), effect, frames);
+            const double ms
+                = frame_milliseconds(make_picture(sizes[s], 1), make_picture(sizes[s], 2), effect, frames);
             worst[s] = std::max(worst[s], ms);
             std::printf(" %16.3f", ms);
         }

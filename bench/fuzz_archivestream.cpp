@@ -31,13 +31,13 @@ void read_step(int op)
         break;
     }
     case 2: {
-        QList<int> values {1, 2};
+        QList<int> values{1, 2};
         const int n = read_int_list(values);
         require(values.size() == n && n <= left);
         break;
     }
     case 3: {
-        QStringList texts {QStringLiteral("x")};
+        QStringList texts{QStringLiteral("x")};
         const int n = read_text_list(texts);
         require(texts.size() == n && n <= left);
         break;

@@ -62,11 +62,8 @@ struct Event
 };
 
 const Event events[] = {
-    {"Первое сентября", 1, 9, 2003},
-    {"Поход на озеро", 14, 6, 2005},
-    {"Новогодний вечер", 28, 12, 2006},
-    {"Последний звонок", 25, 5, 2008},
-    {"Выпускной вечер", 21, 6, 2008},
+    {"Первое сентября", 1, 9, 2003},   {"Поход на озеро", 14, 6, 2005},  {"Новогодний вечер", 28, 12, 2006},
+    {"Последний звонок", 25, 5, 2008}, {"Выпускной вечер", 21, 6, 2008},
 };
 
 VIC2_DATE day_date(int day, int month, int year)
@@ -145,7 +142,7 @@ void draw_scene_background(QPainter &painter, int kind, QRandomGenerator &random
         painter.fillRect(all, QColor(70, 60, 110));
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(30, 120, 60));
-        QPolygonF tree {{380, 40}, {440, 230}, {320, 230}};
+        QPolygonF tree{{380, 40}, {440, 230}, {320, 230}};
         painter.drawPolygon(tree);
         for (int i = 0; i < 14; ++i) {
             painter.setBrush(QColor::fromHsv(random.bounded(360), 200, 255));
@@ -267,8 +264,8 @@ int main(int argc, char *argv[])
     }
     for (const Person &person : people) {
         const int row = archive.add_row(person_list, QString::fromUtf8(person.name), person.sex, 1) - 1;
-        archive.lists[person_list].rows[row].first_date =
-            day_date(person.birth_day, person.birth_month, person.birth_year);
+        archive.lists[person_list].rows[row].first_date
+            = day_date(person.birth_day, person.birth_month, person.birth_year);
         link_rows(person_list, row, class_list, 0);
         link_rows(person_list, row, school_list, 0);
     }
@@ -280,8 +277,8 @@ int main(int argc, char *argv[])
 
     QRandomGenerator random(2008);
     int written = 0;
-    auto add_photo = [&](const QImage &image, const QString &file_name, const QString &title, const VIC2_DATE &date,
-                         const QList<int> &who, int event) {
+    auto add_photo = [&](const QImage &image, const QString &file_name, const QString &title,
+                         const VIC2_DATE &date, const QList<int> &who, int event) {
         const QString path = album_folder + QStringLiteral("Фото/") + file_name;
         if (!save_picture(image, path))
             return false;
@@ -300,8 +297,9 @@ int main(int argc, char *argv[])
     // Portraits: one per person.
     for (int i = 0; i < int(std::size(people)); ++i) {
         const QString title = QStringLiteral("ПОРТРЕТ %1").arg(i + 1, 2, 10, QLatin1Char('0'));
-        if (!add_photo(draw_portrait(i), QStringLiteral("portrait_%1.jpg").arg(i + 1, 2, 10, QLatin1Char('0')),
-                       title, day_date(1, 9, 2007), {i}, -1))
+        if (!add_photo(draw_portrait(i),
+                       QStringLiteral("portrait_%1.jpg").arg(i + 1, 2, 10, QLatin1Char('0')), title,
+                       day_date(1, 9, 2007), {i}, -1))
             return 1;
     }
     // Three pictures of each event, with changing groups of classmates.
@@ -318,7 +316,8 @@ int main(int argc, char *argv[])
                 who << (8 + shot % 2); // a teacher
             const Event &event = events[e];
             const QString caption = QString::fromUtf8(event.title) + QStringLiteral(", %1").arg(event.year);
-            const QString title = QString::fromUtf8(event.title).toUpper() + QStringLiteral(" %1").arg(shot + 1);
+            const QString title
+                = QString::fromUtf8(event.title).toUpper() + QStringLiteral(" %1").arg(shot + 1);
             if (!add_photo(draw_group_picture(who, scenes[e], caption, random),
                            QStringLiteral("event%1_%2.jpg").arg(e + 1).arg(shot + 1), title,
                            day_date(event.day, event.month, event.year), who, e))

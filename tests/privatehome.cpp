@@ -21,7 +21,8 @@ QByteArray original_folder(const char *variable, const QByteArray &home, const c
 class PrivateHome
 {
 public:
-    PrivateHome() : folder(QDir::tempPath() + QStringLiteral("/kelvara-test-home-XXXXXX"))
+    PrivateHome()
+        : folder(QDir::tempPath() + QStringLiteral("/kelvara-test-home-XXXXXX"))
     {
         if (!folder.isValid())
             return;

@@ -128,7 +128,8 @@ void fit_picture_in_bevel(PictureControl *control, QWidget *frame)
         bounds.moveTopLeft(control_parent->mapFromGlobal(frame_parent->mapToGlobal(bounds.topLeft())));
     const bool was_visible = !control->isHidden();
     control->hide();
-    fit_picture_in_rect(control, bounds.x(), bounds.y(), bounds.x() + bounds.width(), bounds.y() + bounds.height());
+    fit_picture_in_rect(control, bounds.x(), bounds.y(), bounds.x() + bounds.width(),
+                        bounds.y() + bounds.height());
     control->setVisible(was_visible);
     control->repaint();
 }

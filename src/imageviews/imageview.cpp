@@ -21,7 +21,8 @@ constexpr int min_zoom_drag = 3;
 
 } // namespace
 
-ImageView::ImageView(QWidget *parent) : QWidget(parent)
+ImageView::ImageView(QWidget *parent)
+    : QWidget(parent)
 {
 }
 
@@ -103,10 +104,10 @@ QPoint ImageView::picture_offset() const
 {
     const QSize client = client_size();
     const QSizeF size = zoomed_size();
-    const int x = size.width() <= client.width() ? int(std::lround((client.width() - size.width()) / 2))
-                                                  : -scroll_x;
+    const int x
+        = size.width() <= client.width() ? int(std::lround((client.width() - size.width()) / 2)) : -scroll_x;
     const int y = size.height() <= client.height() ? int(std::lround((client.height() - size.height()) / 2))
-                                                    : -scroll_y;
+                                                   : -scroll_y;
     return {x, y};
 }
 
@@ -215,8 +216,10 @@ void ImageView::set_media_file(std::unique_ptr<VideoFile> file)
 
 void ImageView::update_scroll_bars()
 {
-    const bool allow_h = scroll_bar_setting == ScrollBarSetting::horizontal || scroll_bar_setting == ScrollBarSetting::both;
-    const bool allow_v = scroll_bar_setting == ScrollBarSetting::vertical || scroll_bar_setting == ScrollBarSetting::both;
+    const bool allow_h
+        = scroll_bar_setting == ScrollBarSetting::horizontal || scroll_bar_setting == ScrollBarSetting::both;
+    const bool allow_v
+        = scroll_bar_setting == ScrollBarSetting::vertical || scroll_bar_setting == ScrollBarSetting::both;
     bool need_h = false;
     bool need_v = false;
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -359,8 +362,8 @@ void ImageView::mouseReleaseEvent(QMouseEvent *event)
     case MouseInteract::select_rectangle:
     case MouseInteract::select_ellipse: {
         const QRect rect = drag_picture_rect();
-        const SelectionShape shape =
-            interact == MouseInteract::select_rectangle ? SelectionShape::rectangle : SelectionShape::ellipse;
+        const SelectionShape shape = interact == MouseInteract::select_rectangle ? SelectionShape::rectangle
+                                                                                 : SelectionShape::ellipse;
         if (rect.isEmpty())
             deselect();
         else
@@ -390,7 +393,8 @@ void ImageView::wheelEvent(QWheelEvent *event)
     }
     const double factor = std::pow(1.0 + wheel.step_percent / 100.0, delta / 120.0);
     const QSize client = client_size();
-    const QPointF anchor = wheel.zoom_at_mouse ? event->position() : QPointF(client.width() / 2.0, client.height() / 2.0);
+    const QPointF anchor
+        = wheel.zoom_at_mouse ? event->position() : QPointF(client.width() / 2.0, client.height() / 2.0);
     zoom_keeping(zoom_percent * factor, anchor);
     event->accept();
 }
@@ -428,18 +432,21 @@ void ImageView::paintEvent(QPaintEvent *event)
         const double scale = 100.0 / zoom_percent;
         const QRectF source((target.x() - origin.x()) * scale, (target.y() - origin.y()) * scale,
                             target.width() * scale, target.height() * scale);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, filter != ZoomFilter::none && zoom_percent != 100.0);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              filter != ZoomFilter::none && zoom_percent != 100.0);
         painter.drawImage(target, picture, source);
     }
     painter.setClipRect(QRect(QPoint(0, 0), client));
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (has_selection()) {
-        const QRectF shown(picture_to_view(selected.topLeft()),
-                           picture_to_view(QPointF(selected.x() + selected.width(), selected.y() + selected.height())));
+        const QRectF shown(
+            picture_to_view(selected.topLeft()),
+            picture_to_view(QPointF(selected.x() + selected.width(), selected.y() + selected.height())));
         draw_outline(painter, selection, shown);
     }
     if (dragging && interact != MouseInteract::scroll) {
-        const SelectionShape shape = interact == MouseInteract::select_ellipse ? SelectionShape::ellipse : SelectionShape::rectangle;
+        const SelectionShape shape
+            = interact == MouseInteract::select_ellipse ? SelectionShape::ellipse : SelectionShape::rectangle;
         draw_outline(painter, shape, QRectF(QRect(drag_start, drag_now).normalized()));
     }
 }

@@ -13,26 +13,24 @@ class QScrollBar;
 class VideoFile;
 
 // What a press and drag of the left mouse button does in an image view.
-enum class MouseInteract
-{
+enum class MouseInteract {
     none,
-    scroll,           // drag the picture around
-    select_zoom,      // drag a rectangle; the view then zooms so that it fills the view
+    scroll, // drag the picture around
+    select_zoom, // drag a rectangle; the view then zooms so that it fills the view
     select_rectangle, // drag a rectangular selection
-    select_ellipse,   // drag an elliptic selection inside the dragged rectangle
+    select_ellipse, // drag an elliptic selection inside the dragged rectangle
 };
 
 // What a turn of the mouse wheel does.
 struct MouseWheelParams
 {
-    bool zoom = false;         // the wheel zooms; otherwise it does nothing
+    bool zoom = false; // the wheel zooms; otherwise it does nothing
     bool zoom_at_mouse = true; // the picture point under the mouse stays put; else the view's centre
     double step_percent = 8.0; // one notch changes the zoom by this share of itself
 };
 
 // Which scroll bars appear when the zoomed picture does not fit.
-enum class ScrollBarSetting
-{
+enum class ScrollBarSetting {
     none,
     horizontal,
     vertical,
@@ -40,15 +38,13 @@ enum class ScrollBarSetting
 };
 
 // How a zoomed picture is drawn: unfiltered (nearest pixels), or smoothed.
-enum class ZoomFilter
-{
+enum class ZoomFilter {
     none,
     fast_linear,
     smooth,
 };
 
-enum class SelectionShape
-{
+enum class SelectionShape {
     none,
     rectangle,
     ellipse,
@@ -71,7 +67,7 @@ public:
 
     const QImage &image() const { return picture; }
     void set_image(const QImage &image); // also zoom 100, scrolled to the top-left, no selection
-    void clear();                        // an empty picture, zoom 100; the view stays shown or hidden
+    void clear(); // an empty picture, zoom 100; the view stays shown or hidden
     bool is_empty() const { return picture.isNull(); }
 
     double zoom() const { return zoom_percent; }

@@ -67,7 +67,8 @@ int show_item_picture_or_list_icon(int list, int row, ImageView *view, PictureCo
         return 1;
     if (load_file_into_picture(list_icon_path(list), control)) {
         control->size_to_picture();
-        const int parent_width = control->parentWidget() ? control->parentWidget()->width() : control->width();
+        const int parent_width
+            = control->parentWidget() ? control->parentWidget()->width() : control->width();
         control->move((parent_width - control->width()) / 2, list_icon_top);
         make_transparent(control);
     }

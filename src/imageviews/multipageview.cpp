@@ -232,7 +232,8 @@ int MULTI_PAGE_VIEW::build_strip(int row)
     photo_row = row;
     VIC2_BASE &archive = current_archive();
     const VIC2_ELEMENT *element = archive_row(photo_list, row);
-    multi_page = element && archive.multipage_page_count(photo_list, row) != 0 && element->pages.size() > 1 ? 1 : 0;
+    multi_page
+        = element && archive.multipage_page_count(photo_list, row) != 0 && element->pages.size() > 1 ? 1 : 0;
     page_count = 1;
     // The row is its own first page whether or not it has more: a page index never reaches the
     // pages of the item shown before.

@@ -30,14 +30,14 @@ public:
     QAbstractButton *next_button = nullptr;
     QAbstractButton *previous_button = nullptr;
     QSplitter *splitter = nullptr;
-    int multi_page = 0;  // the item shown has pages
-    int photo_row = -1;  // row of list 1 shown in the large view
-    int side = 0;        // strip side of the item
-    int last_side = -1;  // side of the previous layout
-    int page_count = 0;  // pages in the strip, the row itself included
+    int multi_page = 0; // the item shown has pages
+    int photo_row = -1; // row of list 1 shown in the large view
+    int side = 0; // strip side of the item
+    int last_side = -1; // side of the previous layout
+    int page_count = 0; // pages in the strip, the row itself included
     int current_page = 0;
     std::vector<int> pages; // the page rows: the item's row first, then its page references
-    QString page_path;      // full path of the page shown; empty when nothing is shown
+    QString page_path; // full path of the page shown; empty when nothing is shown
 
     MULTI_PAGE_VIEW() = default;
     ~MULTI_PAGE_VIEW();

@@ -15,7 +15,9 @@ int check_other_drive_file(int list, int row, bool question_allowed)
         return 1; // the same file
     case 1:
         if (question_allowed
-            && report_already_attached_file(row_file_path(list, row), row_date, file_date, true, check_file_date) != 0)
+            && report_already_attached_file(row_file_path(list, row), row_date, file_date, true,
+                                            check_file_date)
+                != 0)
             return 1; // the user says the right disk is in (or dates are not checked)
         return 2;
     default:

@@ -3,7 +3,8 @@
 #include <QBitmap>
 #include <QPixmap>
 
-PictureControl::PictureControl(QWidget *parent) : QLabel(parent)
+PictureControl::PictureControl(QWidget *parent)
+    : QLabel(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

@@ -26,8 +26,9 @@ bool file_starts_as_png(const QString &path)
 
 void put_into_view(ImageView *view, const PictureRead &read, int fit_mode, bool show)
 {
-    view->set_load_error(read.ok() ? PictureError::none
-                                   : (read.error == PictureError::none ? PictureError::unreadable : read.error));
+    view->set_load_error(read.ok()
+                             ? PictureError::none
+                             : (read.error == PictureError::none ? PictureError::unreadable : read.error));
     if (!read.ok()) {
         view->clear();
         return;
@@ -78,7 +79,8 @@ PictureRead read_image_file(const QString &path, bool coded, const AccessKey &ke
 PictureRead read_image_by_kind(const QString &path, const AccessKey &key, int decode_box)
 {
     const int kind = image_file_load_kind(path);
-    return read_image_file(path, kind == load_kind_coded || kind == load_kind_coded_small_photo, key, decode_box);
+    return read_image_file(path, kind == load_kind_coded || kind == load_kind_coded_small_photo, key,
+                           decode_box);
 }
 
 PictureRead read_image(const QString &path, const AccessKey &key, int decode_box)
@@ -86,7 +88,8 @@ PictureRead read_image(const QString &path, const AccessKey &key, int decode_box
     const int kind = image_file_load_kind(path);
     if (kind == load_kind_plain_small_photo || kind == load_kind_companion)
         return read_jpeg_file(path, decode_box);
-    return read_image_file(path, kind == load_kind_coded || kind == load_kind_coded_small_photo, key, decode_box);
+    return read_image_file(path, kind == load_kind_coded || kind == load_kind_coded_small_photo, key,
+                           decode_box);
 }
 
 bool load_image_file_into_view(const QString &path, ImageView *view, bool coded, int fit_mode)
@@ -107,8 +110,8 @@ bool load_image_file_into_view(const QString &path, ImageView *view, bool coded,
 bool load_image_by_kind(const QString &path, ImageView *view, int fit_mode)
 {
     const int kind = image_file_load_kind(path);
-    return load_image_file_into_view(path, view, kind == load_kind_coded || kind == load_kind_coded_small_photo,
-                                     fit_mode);
+    return load_image_file_into_view(
+        path, view, kind == load_kind_coded || kind == load_kind_coded_small_photo, fit_mode);
 }
 
 bool load_image_with_key(const QString &path, const AccessKey &key, ImageView *view)
@@ -128,7 +131,8 @@ bool load_image_with_key(const QString &path, const AccessKey &key, ImageView *v
         return false;
     }
     view->set_shown(false);
-    put_into_view(view, read_image_file(path, kind == load_kind_coded || kind == load_kind_coded_small_photo, key),
+    put_into_view(view,
+                  read_image_file(path, kind == load_kind_coded || kind == load_kind_coded_small_photo, key),
                   fit_none, true);
     return !view->load_aborted();
 }

@@ -12,11 +12,11 @@ class ImageView;
 // it is read as a coded picture (deciphered with the run's access code) or as a plain one.
 
 // Load kinds, from the upper-case extension and, for small photos, the content.
-constexpr int load_kind_plain = 0;             // any other extension: any picture format
-constexpr int load_kind_coded = 1;             // "EIM"
+constexpr int load_kind_plain = 0; // any other extension: any picture format
+constexpr int load_kind_coded = 1; // "EIM"
 constexpr int load_kind_coded_small_photo = 2; // "SPH" with PNG content
 constexpr int load_kind_plain_small_photo = 3; // "SPH" with other content: JPEG
-constexpr int load_kind_companion = 4;         // "THM": the camera's JPEG companion
+constexpr int load_kind_companion = 4; // "THM": the camera's JPEG companion
 
 int image_file_load_kind(const QString &path);
 

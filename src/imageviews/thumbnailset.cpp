@@ -133,7 +133,8 @@ int IEMV_STD::load_thumbnail(int index)
         work_path.clear();
         return 0;
     }
-    set_thumbnail_from_file(index, view.data(), work_path, row_photo_is_secret(current_list, current_row) != 0);
+    set_thumbnail_from_file(index, view.data(), work_path,
+                            row_photo_is_secret(current_list, current_row) != 0);
     return 1;
 }
 

@@ -22,17 +22,17 @@ public:
     IEMV_STD &operator=(const IEMV_STD &) = delete;
 
     QPointer<ThumbnailView> view; // none after a reset; also none once the window dropped its view
-    int done = 0;                 // every thumbnail has been loaded
+    int done = 0; // every thumbnail has been loaded
     int selected = 0;
     int cursor = 0;
     int count = 0;
     int current_list = 0;
     int current_row = 0;
     QString work_path;
-    LIST_BOX rows;                  // the rows the set shows
-    std::vector<QString> titles;     // per entry: the row's title
+    LIST_BOX rows; // the rows the set shows
+    std::vector<QString> titles; // per entry: the row's title
     std::vector<QString> date_texts; // per entry: its first date's text (empty when undefined)
-    std::vector<int> loaded;         // per entry: 1 once loaded, or found to have no picture
+    std::vector<int> loaded; // per entry: 1 once loaded, or found to have no picture
 
     void reset();
     // Fills the set; the view's thumbnails are 140 wide with standard_size, else the size the

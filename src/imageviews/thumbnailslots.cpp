@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "imageviews/coded/accesskey.h"
-#include "imageviews/pictureloading.h"
 #include "imageviews/picturefiles/picturereader.h"
+#include "imageviews/pictureloading.h"
 #include "model/accessors.h"
 
 bool thumbnail_load_failed = false;

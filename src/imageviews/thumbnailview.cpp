@@ -405,9 +405,9 @@ void ThumbnailView::draw_cell(QPainter &painter, int index, const QRect &cell) c
     const int inset = thumb.selected ? look.selection_width : 1;
     const QRect box(cell.left() + inset, cell.top() + look.upper_gap + inset, cell.width() - 2 * inset,
                     look.thumb_height - 2 * inset);
-    const QImage picture = thumb.state == SlotState::picture       ? thumb.picture
-                           : thumb.state == SlotState::placeholder ? thumbnail_placeholder_picture()
-                                                                   : QImage();
+    const QImage picture = thumb.state == SlotState::picture ? thumb.picture
+        : thumb.state == SlotState::placeholder              ? thumbnail_placeholder_picture()
+                                                             : QImage();
     if (!picture.isNull()) {
         const QRect target = fitted_rect(picture.size(), box);
         if (thumb.state == SlotState::picture) {
@@ -552,7 +552,8 @@ void ThumbnailView::keyPressEvent(QKeyEvent *event)
         return;
     }
     const int columns = column_count();
-    const int rows_per_page = std::max(1, area_size().height() / std::max(1, cell_height() + look.vertical_border));
+    const int rows_per_page
+        = std::max(1, area_size().height() / std::max(1, cell_height() + look.vertical_border));
     const int from = selected < 0 ? 0 : selected;
     int to;
     switch (event->key()) {

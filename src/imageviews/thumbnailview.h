@@ -19,9 +19,9 @@ struct ThumbnailLook
     int horizontal_border = 5; // space between cells and around them
     int vertical_border = 5;
     int selection_width = 4; // the frame of a selected cell
-    int upper_gap = 0;       // room above the picture for the top text
-    int bottom_gap = 0;      // room below the picture; without it the info text lies over the picture
-    int grid_width = -1;     // columns; -1 as many as fit
+    int upper_gap = 0; // room above the picture for the top text
+    int bottom_gap = 0; // room below the picture; without it the info text lies over the picture
+    int grid_width = -1; // columns; -1 as many as fit
     QColor background = QColor(214, 214, 214);
     QColor selected_background = Qt::white;
     QColor selection_colour = Qt::red;
@@ -47,7 +47,7 @@ class ThumbnailView : public QAbstractScrollArea, public ThumbnailSlots
 
 public:
     enum class StoreType {
-        thumb,  // pictures are kept reduced to the thumbnail size
+        thumb, // pictures are kept reduced to the thumbnail size
         normal, // pictures are kept as they come (small photos are small already)
     };
     enum class ScrollBarMode { as_needed, always, never };
@@ -78,8 +78,8 @@ public:
 
     // Selection
     int selected_item() const { return selected; } // -1 none
-    void select_item(int index);                   // the slot alone; -1 deselects all
-    void add_to_selection(int index);              // it also becomes the selected item
+    void select_item(int index); // the slot alone; -1 deselects all
+    void add_to_selection(int index); // it also becomes the selected item
     void remove_from_selection(int index);
     void deselect_all();
     bool is_selected(int index) const;
@@ -88,9 +88,9 @@ public:
 
     // Geometry, in viewport coordinates
     int column_count() const;
-    QRect image_rect(int index) const;      // the whole cell, texts included
+    QRect image_rect(int index) const; // the whole cell, texts included
     int image_at(const QPoint &point) const; // -1 when no cell lies under the point
-    int image_visibility(int index) const;  // 0 hidden, 1 partly, 2 wholly visible
+    int image_visibility(int index) const; // 0 hidden, 1 partly, 2 wholly visible
     void center_image(int index);
     void center_selected();
     ScrollBarMode scroll_bar_mode() const { return bar_mode; }

@@ -81,8 +81,8 @@ void fit_thumb_width(ThumbnailView *view, int wanted_width, int available_width)
         return;
     const bool all_visible = ends_wholly_visible(view);
     const bool no_bars = view->scroll_bar_mode() == ThumbnailView::ScrollBarMode::never;
-    const int allowance =
-        all_visible || no_bars ? 2 : (is_96_dpi ? 20 : int(std::lround(20 * screen_rate() + 1)));
+    const int allowance
+        = all_visible || no_bars ? 2 : (is_96_dpi ? 20 : int(std::lround(20 * screen_rate() + 1)));
     const int border = view->look.horizontal_border;
     const int d = available_width - border - allowance;
     const int pitch = border + a;

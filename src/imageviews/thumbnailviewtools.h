@@ -17,7 +17,7 @@ void set_thumbnail_text(ThumbnailView *view, int slot, const QString &text, bool
 // Scrolls the slot to the middle when it exists and is not wholly visible.
 void center_selected_thumbnail(ThumbnailView *view, int slot);
 void center_current_thumbnail(ThumbnailView *view); // the view's selected item
-void refresh_thumbnail_view(ThumbnailView *view);   // lays out and repaints at once
+void refresh_thumbnail_view(ThumbnailView *view); // lays out and repaints at once
 
 // Sets the thumbnail width so that whole columns fill the available width: the spare pixels of
 // a row are spread over its columns, room is kept for a scroll bar that will show, and the

@@ -9,7 +9,7 @@ QString picture_set_wait_text(int count)
 
 QString interrupted_loading_text(int made, int total)
 {
-    return QStringLiteral("Загрузка изображений прервана ( ESC )\n\n") + QStringLiteral("Будет доступно\n\n") +
-           QString::number(made) + QLatin1Char(' ') + plural_lines(made) + QStringLiteral(" из ") +
-           QString::number(total);
+    return QStringLiteral("Загрузка изображений прервана ( ESC )\n\n") + QStringLiteral("Будет доступно\n\n")
+        + QString::number(made) + QLatin1Char(' ') + plural_lines(made) + QStringLiteral(" из ")
+        + QString::number(total);
 }

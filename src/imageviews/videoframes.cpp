@@ -19,7 +19,7 @@ struct VideoFile::Streams
     AVPacket *packet = nullptr;
     AVFrame *decoded = nullptr;
     int stream = -1;
-    AVRational frame_rate {25, 1};
+    AVRational frame_rate{25, 1};
     qint64 start = 0; // the stream's first time stamp
     bool pts_known = true;
 
@@ -48,12 +48,13 @@ bool is_still_or_text_format(const char *name)
 {
     const QByteArray n(name ? name : "");
     return n.contains("_pipe") || n == "image2" || n == "tty" || n == "bin" || n == "xbin" || n == "adf"
-           || n == "idf" || n == "apng" || n == "gif" || n == "webp_pipe";
+        || n == "idf" || n == "apng" || n == "gif" || n == "webp_pipe";
 }
 
 } // namespace
 
-VideoFile::VideoFile(std::unique_ptr<Streams> streams) : d(std::move(streams))
+VideoFile::VideoFile(std::unique_ptr<Streams> streams)
+    : d(std::move(streams))
 {
 }
 
@@ -101,7 +102,7 @@ std::unique_ptr<VideoFile> VideoFile::open(const QString &path)
     if (count <= 0 && st->duration != AV_NOPTS_VALUE && st->duration > 0)
         count = av_rescale_q(st->duration, st->time_base, av_inv_q(s->frame_rate));
     if (count <= 0 && s->format->duration != AV_NOPTS_VALUE && s->format->duration > 0)
-        count = av_rescale_q(s->format->duration, AVRational {1, AV_TIME_BASE}, av_inv_q(s->frame_rate));
+        count = av_rescale_q(s->format->duration, AVRational{1, AV_TIME_BASE}, av_inv_q(s->frame_rate));
     if (count <= 0) {
         // No count in the headers: count the stream's packets once.
         count = 0;
@@ -175,8 +176,8 @@ QImage VideoFile::decode_until(qint64 target, bool next_one, int index)
         const int w = d->decoded->width;
         const int h = d->decoded->height;
         QImage image(w, h, QImage::Format_RGB888);
-        d->scaler = sws_getCachedContext(d->scaler, w, h, static_cast<AVPixelFormat>(d->decoded->format), w, h,
-                                         AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        d->scaler = sws_getCachedContext(d->scaler, w, h, static_cast<AVPixelFormat>(d->decoded->format), w,
+                                         h, AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (image.isNull() || !d->scaler) {
             av_frame_unref(d->decoded);
             next_index = -1;

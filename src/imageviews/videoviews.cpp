@@ -28,7 +28,8 @@ int load_video_frame(ImageView *view, const QString &media_path, int frame)
     return count;
 }
 
-int load_video_frame_with_trackbar(ImageView *view, const QString &media_path, int frame, QAbstractSlider *track_bar)
+int load_video_frame_with_trackbar(ImageView *view, const QString &media_path, int frame,
+                                   QAbstractSlider *track_bar)
 {
     const int count = load_video_frame(view, media_path, frame);
     if (track_bar) {

@@ -12,7 +12,8 @@ class QAbstractSlider;
 int load_video_frame(ImageView *view, const QString &media_path, int frame);
 // The same, and the track bar set to the frames: minimum 0, maximum the last frame's number
 // (1 without frames), position the frame, enabled exactly when there are frames.
-int load_video_frame_with_trackbar(ImageView *view, const QString &media_path, int frame, QAbstractSlider *track_bar);
+int load_video_frame_with_trackbar(ImageView *view, const QString &media_path, int frame,
+                                   QAbstractSlider *track_bar);
 // Frame `frame` of the file open in the view; false without one or when the frame is not there.
 bool load_video_frame_at(ImageView *view, int frame);
 bool show_video_frame_at_trackbar(ImageView *view, QAbstractSlider *track_bar);

@@ -19,7 +19,9 @@ namespace {
 class ClientFill : public QObject
 {
 public:
-    explicit ClientFill(QWidget *control) : QObject(control), control(control)
+    explicit ClientFill(QWidget *control)
+        : QObject(control)
+        , control(control)
     {
         setObjectName(QStringLiteral("kelvara_client_fill"));
         control->parentWidget()->installEventFilter(this);
@@ -47,8 +49,8 @@ private:
 void align_to_client(QWidget *control)
 {
     set_control_align(control, ControlAlign::client);
-    if (!control->parentWidget() || control->findChild<QObject *>(QStringLiteral("kelvara_client_fill"),
-                                                                  Qt::FindDirectChildrenOnly))
+    if (!control->parentWidget()
+        || control->findChild<QObject *>(QStringLiteral("kelvara_client_fill"), Qt::FindDirectChildrenOnly))
         return;
     new ClientFill(control);
 }

@@ -46,4 +46,5 @@ QCursor zoom_selection_cursor();
 QCursor shape_selection_cursor();
 
 // A control placed from its designed bounds: each value times its factor, rounded.
-void set_control_bounds_scaled(QWidget *control, int left, int top, int width, int height, double x, double y);
+void set_control_bounds_scaled(QWidget *control, int left, int top, int width, int height, double x,
+                               double y);

@@ -18,7 +18,8 @@ constexpr int frame_interval = 25; // ms between frames: 40 a second is smooth e
 class TransitionCover : public QWidget
 {
 public:
-    explicit TransitionCover(QWidget *parent) : QWidget(parent)
+    explicit TransitionCover(QWidget *parent)
+        : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -43,7 +44,10 @@ private:
     QImage frame;
 };
 
-ViewTransition::ViewTransition(ImageView *view) : QObject(view), view(view), cover(new TransitionCover(view))
+ViewTransition::ViewTransition(ImageView *view)
+    : QObject(view)
+    , view(view)
+    , cover(new TransitionCover(view))
 {
     timer.setInterval(frame_interval);
     steady.start();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <functional>
 #include <QImage>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 #include "imageviews/imageops/transitions.h"
 
@@ -33,7 +33,7 @@ public:
     bool is_running() const { return timer.isActive(); }
     TransitionEffect effect() const { return running_effect; }
     int frames_shown() const { return frames; } // frames drawn by the last run
-    const QImage &shown_frame() const;          // the frame on the cover (null when not running)
+    const QImage &shown_frame() const; // the frame on the cover (null when not running)
     // The clock the frames are timed by, in milliseconds (a steady clock unless one is set). A
     // test sets its own to see the frames between the ends however slowly the machine runs.
     void set_clock(std::function<qint64()> milliseconds) { now = std::move(milliseconds); }

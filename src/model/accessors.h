@@ -23,11 +23,11 @@ QString row_title(int list, int row);
 QString photo_title(int row);
 QString person_title(int row);
 int list_current_row(int list); // the list's current row when it is one of its rows, else 0
-int reference_rows_total();     // rows of lists 7 and up
+int reference_rows_total(); // rows of lists 7 and up
 bool archive_is_empty();
 
 // Row checks
-bool is_file_list(int list);    // lists 1..5
+bool is_file_list(int list); // lists 1..5
 bool is_special_list(int list); // lists 6 and 17: subject loops skip them
 bool row_exists(int list, int row);
 bool row_in_range(int list, int row);
@@ -62,7 +62,7 @@ int stored_main_photo(int list, int row);
 bool row_has_main_photo(int list, int row);
 int row_main_photo(int list, int row);
 void set_row_main_photo(int list, int row, int photo);
-bool photo_is_secret(int photo);           // the coded mark of a photo row
+bool photo_is_secret(int photo); // the coded mark of a photo row
 int row_photo_is_secret(int list, int row); // the coded mark of the photo that stands for the row
 int photo_page_count(int list, int row);
 
@@ -79,8 +79,8 @@ int delete_archive_row(int list, int row);
 bool refresh_current_archive();
 int illustration_is_used(int list, int row); // -1 not marked illustration-only, 1 used, 0 not
 int recheck_file_location(int list, int row); // 0 when the path was stored again, else 1
-int check_file_locations();                   // rows whose path was stored again
-int program_kind();                           // 1
+int check_file_locations(); // rows whose path was stored again
+int program_kind(); // 1
 void enable_all_lists();
 void add_possible_reference(int list, int row);
 int remove_possible_reference(int list, int row); // entries left

@@ -110,7 +110,8 @@ int recheck_file_location(int list, int row)
     const QString stored = element->file_path;
     // A path that names its drive (a drive letter, or the root of the file system) is a whole
     // path kept by mistake as one under the Album's parent folder.
-    const bool names_drive = (stored.size() > 1 && stored[1] == QLatin1Char(':')) || stored.startsWith(QLatin1Char('/'));
+    const bool names_drive
+        = (stored.size() > 1 && stored[1] == QLatin1Char(':')) || stored.startsWith(QLatin1Char('/'));
     if (!names_drive)
         return 1;
     current_archive().set_file_path(list, row, stored);

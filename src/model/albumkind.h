@@ -8,7 +8,8 @@
 // information file stores it, windows show the kind's title in their caption bar.
 
 extern int current_album_kind;
-extern std::array<QString, 6> album_kind_titles; // 0 "Зельво" 1, 2 "Выпускной Альбом" 3 "Альбом" 4 "Мой класс" 5 "Альбом"
+extern std::array<QString, 6>
+    album_kind_titles; // 0 "Зельво" 1, 2 "Выпускной Альбом" 3 "Альбом" 4 "Мой класс" 5 "Альбом"
 
 // The title of a kind; a kind outside 0..5 (read from a damaged file) gets kind 0's title.
 const QString &album_kind_title(int kind);

@@ -176,8 +176,9 @@ int remove_source_from_albums(QList<ALBUM_3> &albums, int list, int row)
         return 0;
     for (ALBUM_3 &album : albums) {
         for (ALBUM_PAGE_3 &page : album.pages) {
-            page.sources.removeIf(
-                [list, row](const ALBUM_PAGE_SRC_3 &source) { return source.list == list && source.row == row; });
+            page.sources.removeIf([list, row](const ALBUM_PAGE_SRC_3 &source) {
+                return source.list == list && source.row == row;
+            });
         }
         album.choose_main_photo(-1);
     }

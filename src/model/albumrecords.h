@@ -20,7 +20,7 @@ struct ALBUM_PAGE_TEXT_3
 {
     int left = 0; // position or placement code
     int top = 0;
-    std::array<int, 3> reserved_numbers {}; // stored, not read by the page view
+    std::array<int, 3> reserved_numbers{}; // stored, not read by the page view
     QList<QString> lines;
 
     void clear();
@@ -51,9 +51,9 @@ struct ALBUM_PAGE_SRC_3
 
 struct ALBUM_PAGE_3
 {
-    QString name;           // shown as the page's caption when not empty
-    int caption_place = 0;  // 0 above the page, other values below it
-    int spare_number = 0;   // kept by clear, copied with the page
+    QString name; // shown as the page's caption when not empty
+    int caption_place = 0; // 0 above the page, other values below it
+    int spare_number = 0; // kept by clear, copied with the page
     QList<ALBUM_PAGE_TEXT_3> text_blocks;
     QList<ALBUM_PAGE_SRC_3> sources;
 
@@ -67,16 +67,16 @@ struct ALBUM_PAGE_3
 
 struct ALBUM_3
 {
-    int album_type = 0;  // given at creation; 1 for an album converted from the old format
-    int background = 0;  // background choice 0..4
+    int album_type = 0; // given at creation; 1 for an album converted from the old format
+    int background = 0; // background choice 0..4
     QString reserved_text;
-    std::array<int, 5> reserved_numbers {};
+    std::array<int, 5> reserved_numbers{};
     int main_photo = -1; // a row of list 1, -1 none
     int reserved_a = 0;
     int font_size = 14;
     int text_color = 0;
     int reserved_b = 0;
-    QString title;       // also the title of the album's row in list 6
+    QString title; // also the title of the album's row in list 6
     QList<ALBUM_PAGE_3> pages;
 
     void clear();

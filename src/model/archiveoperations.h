@@ -42,7 +42,8 @@ ArchiveRowHooks &archive_row_hooks();
 // code; that part installs the derivation at start. It answers 1 with the two values set (the
 // first never 0, which means "no code"), or 0 when it gives none. archive is the archive whose
 // code is checked, null for the current one.
-using AccessCodeDerivation = int (*)(const VIC2_BASE *archive, int version, const QString &code, int &a, int &b);
+using AccessCodeDerivation
+    = int (*)(const VIC2_BASE *archive, int version, const QString &code, int &a, int &b);
 void install_access_code_derivation(AccessCodeDerivation derivation);
 
 // The two check values of a code for an archive version: 1 with a and b set, 0 for an empty

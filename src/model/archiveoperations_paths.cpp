@@ -154,8 +154,8 @@ QString VIC2_BASE::small_photo_path(int list, int row)
             if (last_small_photo_number < std::numeric_limits<int>::max())
                 ++last_small_photo_number;
             if (last_small_photo_number > small_photo_number_warning_limit)
-                show_message(t_pozhalujsta_perezapishite_vse_malye_foto + QLatin1Char('\n') +
-                             t_v_redaktore_podklyucheniya_foto_video);
+                show_message(t_pozhalujsta_perezapishite_vse_malye_foto + QLatin1Char('\n')
+                             + t_v_redaktore_podklyucheniya_foto_video);
             element->small_photo_name = QString::number(last_small_photo_number) + QStringLiteral(".SPH");
         }
         return in_small_photo_folder(small_photo_dir, element->small_photo_name);

@@ -68,9 +68,7 @@ int status_verdict(int filter, int status)
 
 } // namespace
 
-void on_document_links_changed()
-{
-}
+void on_document_links_changed() { }
 
 int VIC2_BASE::reset_reference_row_flags()
 {
@@ -360,7 +358,8 @@ int VIC2_BASE::rebase_all_on_parent()
 int VIC2_BASE::drive_colon_position(int list, int row) const
 {
     const VIC2_ELEMENT *element = row_at(*this, list, row);
-    if (!element || list < first_file_list || list > last_file_list || element->path_kind != path_kind_in_album)
+    if (!element || list < first_file_list || list > last_file_list
+        || element->path_kind != path_kind_in_album)
         return -1;
     return !element->file_path.isEmpty() && element->file_path.front() == QLatin1Char('/') ? 0 : -1;
 }

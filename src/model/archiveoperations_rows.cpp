@@ -26,8 +26,7 @@ using namespace archive_access;
 
 namespace {
 
-template <typename Hooks, typename... Args>
-void run_hooks(const Hooks &hooks, Args &&...args)
+template<typename Hooks, typename... Args> void run_hooks(const Hooks &hooks, Args &&...args)
 {
     for (const auto &hook : hooks) {
         if (hook)
@@ -171,7 +170,8 @@ int VIC2_BASE::delete_row(int list, int row)
     // Every point a map holds on the deleted row goes, not only one of them.
     if (VIC2_OBJECT *maps = list_at(*this, map_list)) {
         for (VIC2_ELEMENT &map : maps->rows) {
-            map.map_points.removeIf([list, row](const MAP_POINT &p) { return p.list == list && p.row == row; });
+            map.map_points.removeIf(
+                [list, row](const MAP_POINT &p) { return p.list == list && p.row == row; });
             for (MAP_POINT &point : map.map_points) {
                 if (point.list == list && point.row > row)
                     --point.row;

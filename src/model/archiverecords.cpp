@@ -7,20 +7,18 @@
 using namespace Qt::Literals::StringLiterals;
 
 const std::array<QLatin1StringView, list_slot_count> list_placeholder_names = {
-    "000_PIC.sph"_L1,    "000_PIC.sph"_L1,       "000_video.png"_L1,  "000_sound.jpg"_L1,
-    "000_film.png"_L1,   "000_film.png"_L1,      "000_PIC.sph"_L1,    "000_PPL_B.sph"_L1,
-    "000_PPL_group.sph"_L1, "000_object.sph"_L1, "000_object.sph"_L1, "000_event.sph"_L1,
-    "000_event.sph"_L1,  "000_DOC.sph"_L1,       "000_others.sph"_L1, "000_others.sph"_L1,
-    "000_others.sph"_L1, "000_PIC.sph"_L1,       "000_others.sph"_L1, "000_others.sph"_L1,
+    "000_PIC.sph"_L1,    "000_PIC.sph"_L1,    "000_video.png"_L1, "000_sound.jpg"_L1,     "000_film.png"_L1,
+    "000_film.png"_L1,   "000_PIC.sph"_L1,    "000_PPL_B.sph"_L1, "000_PPL_group.sph"_L1, "000_object.sph"_L1,
+    "000_object.sph"_L1, "000_event.sph"_L1,  "000_event.sph"_L1, "000_DOC.sph"_L1,       "000_others.sph"_L1,
+    "000_others.sph"_L1, "000_others.sph"_L1, "000_PIC.sph"_L1,   "000_others.sph"_L1,    "000_others.sph"_L1,
     "000_PIC.sph"_L1,
 };
 
 const std::array<QLatin1StringView, list_slot_count> file_kind_placeholder_names = {
-    "000_PIC.sph"_L1,    "000_PIC.sph"_L1,       "000_video.sph"_L1,  "000_sound.sph"_L1,
-    "000_film.sph"_L1,   "000_film.sph"_L1,      "000_PIC.sph"_L1,    "000_PPL_B.sph"_L1,
-    "000_PPL_group.sph"_L1, "000_object.sph"_L1, "000_object.sph"_L1, "000_event.sph"_L1,
-    "000_event.sph"_L1,  "000_DOC.sph"_L1,       "000_others.sph"_L1, "000_others.sph"_L1,
-    "000_others.sph"_L1, "000_PIC.sph"_L1,       "000_others.sph"_L1, "000_others.sph"_L1,
+    "000_PIC.sph"_L1,    "000_PIC.sph"_L1,    "000_video.sph"_L1, "000_sound.sph"_L1,     "000_film.sph"_L1,
+    "000_film.sph"_L1,   "000_PIC.sph"_L1,    "000_PPL_B.sph"_L1, "000_PPL_group.sph"_L1, "000_object.sph"_L1,
+    "000_object.sph"_L1, "000_event.sph"_L1,  "000_event.sph"_L1, "000_DOC.sph"_L1,       "000_others.sph"_L1,
+    "000_others.sph"_L1, "000_others.sph"_L1, "000_PIC.sph"_L1,   "000_others.sph"_L1,    "000_others.sph"_L1,
     "000_PIC.sph"_L1,
 };
 

@@ -32,9 +32,9 @@ struct VIC2_OBJECT
 {
     int has_rows = 0;
     QString name;
-    QString first_date_name;  // default name of the rows' first date; kept by clear
+    QString first_date_name; // default name of the rows' first date; kept by clear
     QString second_date_name; // default name of the rows' second date; kept by clear
-    std::array<int, 2> reserved_values {};
+    std::array<int, 2> reserved_values{};
     int is_empty = 1;
     int current_row = 0; // kept by clear
     int visible_rows = 0;
@@ -42,9 +42,9 @@ struct VIC2_OBJECT
     int cached_row_count = 0;
 
     void clear();
-    int row_count();                        // also stored in cached_row_count
+    int row_count(); // also stored in cached_row_count
     int append_row(const VIC2_ELEMENT &row); // returns the new row count
-    void update_flags();                    // is_empty and has_rows from cached_row_count
+    void update_flags(); // is_empty and has_rows from cached_row_count
 
     bool operator==(const VIC2_OBJECT &) const = default;
 };
@@ -64,20 +64,20 @@ struct VIC2_BASE
     QString name;
     QString info_file_path;
     QString small_photo_dir; // kept by clear
-    QString standard_dir;    // kept by clear
+    QString standard_dir; // kept by clear
     QString reserved_text;
     QString document_copy_label; // the archive's own word for "Копия документа"
-    QString documents_label;     // the archive's own word for "Работы/документы"
+    QString documents_label; // the archive's own word for "Работы/документы"
     int album_kind = 1;
-    QString root_dir;        // the Album folder
+    QString root_dir; // the Album folder
     QString root_parent_dir; // kept by clear
-    QChar root_drive;        // kept by clear
-    int root_length = 0;     // kept by clear
+    QChar root_drive; // kept by clear
+    int root_length = 0; // kept by clear
     int version = 350;
     int archive_program_kind = 1;
     int access_check_a = 0; // 0: no access code
     int access_check_b = 0;
-    std::array<int, 2> reserved_numbers {}; // entries 5 and 6 of the stored settings; kept by clear
+    std::array<int, 2> reserved_numbers{}; // entries 5 and 6 of the stored settings; kept by clear
     int start_list = 0;
     int reserved_flag = 0;
     // Derived by the scan of row flags.
@@ -103,7 +103,7 @@ struct VIC2_BASE
     int small_photo_change_count = 0;
     std::vector<int> settings;
     ARCHIVE_RESERVED_TEXTS reserved_texts; // kept by clear
-    QList<VIC2_OBJECT> lists;              // list_count of them
+    QList<VIC2_OBJECT> lists; // list_count of them
     QList<QString> placeholder_names;
     QList<ALBUM_3> albums; // album i belongs to row i of list 6
     TOTAL_RELATIONS relations;
@@ -127,7 +127,7 @@ struct VIC2_BASE
     bool is_valid_row(int list, int row) const;
     int list_size(int list) const; // for list 6 the number of albums
     int add_row(int list, const QString &title, int kind, int shown_mark); // the new row count
-    int append_row(int list, const VIC2_ELEMENT &row);                    // the new row count
+    int append_row(int list, const VIC2_ELEMENT &row); // the new row count
     // Deletes a row with every trace of it: 0 when it does not exist, else 1 plus the number of
     // rows that had it as main photo.
     int delete_row(int list, int row);
@@ -144,7 +144,7 @@ struct VIC2_BASE
     bool is_document_copy(int list, int row) const; // every row of list 5 is one
 
     // Main photos and pictures
-    int main_photo(int list, int row);        // recomputed when the cached value is not valid
+    int main_photo(int list, int row); // recomputed when the cached value is not valid
     bool choose_main_photo(int list, int row); // false when no valid photo could be chosen
     QString main_photo_path(int list, int row);
     QString small_photo_path(int list, int row); // a photo without a small-photo name gets the next number
@@ -212,8 +212,8 @@ void reset_default_date_names(VIC2_BASE &archive);
 // start. Each list is called in order at its step of the clear.
 struct ArchiveClearHooks
 {
-    QList<std::function<void()>> drop_indexes;            // first: the index of connected files
-    QList<std::function<void()>> reset_version;           // with the header numbers: the reader's version
+    QList<std::function<void()>> drop_indexes; // first: the index of connected files
+    QList<std::function<void()>> reset_version; // with the header numbers: the reader's version
     QList<std::function<void()>> clear_recent_references; // after the comments and settings
 };
 ArchiveClearHooks &archive_clear_hooks();

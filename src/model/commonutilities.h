@@ -64,15 +64,14 @@ extern int list_editor_current_row;
 // ---- Shared scratch globals
 
 extern LIST_BOX collected_reference_rows; // filled and read by the file service, batch connect, search
-extern LIST_BOX list_editor_rows;         // the list editor's
-extern QStringList work_texts;            // album pages, file service, small-photo re-creation, memorable dates
-extern VIC2_COMMENT work_comment;         // the file service's and the list editor's
+extern LIST_BOX list_editor_rows; // the list editor's
+extern QStringList work_texts; // album pages, file service, small-photo re-creation, memorable dates
+extern VIC2_COMMENT work_comment; // the file service's and the list editor's
 
 // ---- Placeholders of steps that do nothing
 
 void empty_hook();
-template <typename... Args>
-int action_enabled_stub(const Args &...)
+template<typename... Args> int action_enabled_stub(const Args &...)
 {
     return 0; // the guarded action is skipped
 }

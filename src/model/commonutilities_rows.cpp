@@ -45,7 +45,7 @@ bool rows_linked(int list, int row)
 bool is_plain_file_row(int list, int row)
 {
     return list == photo_list && row >= 0 && archive_row(list, row) && !photo_is_secret(row)
-           && !row_file_on_other_drive(list, row);
+        && !row_file_on_other_drive(list, row);
 }
 
 int collect_used_lists()

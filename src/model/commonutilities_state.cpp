@@ -10,7 +10,7 @@ LIST_BOX list_editor_rows;
 QStringList work_texts;
 VIC2_COMMENT work_comment;
 
-void empty_hook() {}
+void empty_hook() { }
 
 int choose_rows_stub(const QString &first, const QString &second)
 {

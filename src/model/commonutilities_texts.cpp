@@ -25,12 +25,12 @@ QString strip_trailing_backslashes(const QString &path)
 QString make_timestamp_text_at(const QDateTime &moment, const QString &suffix, bool with_time)
 {
     const QDate date = moment.date();
-    QString text = QString::number(quint16(date.year())) + timestamp_separator + zero_padded_text(date.month(), 2)
-                   + timestamp_separator + zero_padded_text(date.day(), 2);
+    QString text = QString::number(quint16(date.year())) + timestamp_separator
+        + zero_padded_text(date.month(), 2) + timestamp_separator + zero_padded_text(date.day(), 2);
     if (with_time) {
         const QTime time = moment.time();
         text += timestamp_separator + zero_padded_text(time.hour(), 2) + zero_padded_text(time.minute(), 2)
-                + zero_padded_text(time.second(), 2);
+            + zero_padded_text(time.second(), 2);
     }
     return text + suffix;
 }

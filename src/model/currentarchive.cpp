@@ -5,7 +5,7 @@
 QString coded_image_extension = QStringLiteral("EIM");
 QString companion_image_extension = QStringLiteral("THM");
 int relocated_file_rows = 0;
-std::array<int, list_slot_count> list_enabled {};
+std::array<int, list_slot_count> list_enabled{};
 LIST_BOX possible_references;
 
 namespace {

@@ -19,7 +19,7 @@ VIC2_BASE &current_archive();
 VIC2_OBJECT *archive_list(int list);
 VIC2_ELEMENT *archive_row(int list, int row);
 
-extern QString coded_image_extension;     // "EIM"
+extern QString coded_image_extension; // "EIM"
 extern QString companion_image_extension; // "THM"
 
 // File rows whose stored path check_file_locations stored again; the information-file reader

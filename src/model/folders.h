@@ -13,7 +13,7 @@ struct FOLDER_V3
     int reserved = 0; // kept with the folder; not stored
 
     void clear();
-    int add_item(int row);    // returns the new count
+    int add_item(int row); // returns the new count
     int remove_item(int row); // first occurrence; returns the new count
     int find_item(int row) const;
     int item_count() const { return int(items.size()); }

@@ -81,8 +81,8 @@ QString date_to_text(const VIC2_DATE &date, int show_year);
 QString date_point_text(const VIC2_ONE_DATE &point, int show_year);
 QString date_point_display_text(const VIC2_ONE_DATE &point, int show_year);
 QString date_with_time_text(const VIC2_DATE &date, int time_word, int brackets);
-QString date_text_with_parts(
-    const VIC2_DATE &date, int undefined_text, int with_name, int with_time, int time_word, int brackets);
+QString date_text_with_parts(const VIC2_DATE &date, int undefined_text, int with_name, int with_time,
+                             int time_word, int brackets);
 QString date_full_text(const VIC2_DATE &date);
 QString date_short_text(const VIC2_DATE &date);
 QString date_numeric_text(const VIC2_DATE &date, int mode); // mode < 2: "05.03.2000", else "05_03_2000"
@@ -106,8 +106,8 @@ int month_last_day(int month, int year);
 int year_day_offset(int year);
 // kind 1 exact day, 2 month, 3 period (1..11; 12 the school year has no range), 4 year scale
 // (1, 10, 100); result 0 no range, 1 one day, 2 a span.
-int day_range(
-    int kind, int day, int month, int period, int qualifier, int year, int scale, int &start, int &end);
+int day_range(int kind, int day, int month, int period, int qualifier, int year, int scale, int &start,
+              int &end);
 int date_to_interval(const VIC2_ONE_DATE &point, int &start, int &end, int use_year);
 // -1 for a range that is open ("до" at its start, "после" at its end) or reversed.
 int date_range_interval(const VIC2_DATE &date, int &start, int &end, int use_year);

@@ -85,8 +85,8 @@ int month_last_day(int month, int year)
     return number_of_day(last_day_of_month(month, year), month, year);
 }
 
-int day_range(
-    int kind, int day, int month, int period, int qualifier, int year, int scale, int &start, int &end)
+int day_range(int kind, int day, int month, int period, int qualifier, int year, int scale, int &start,
+              int &end)
 {
     start = 0;
     end = 0;

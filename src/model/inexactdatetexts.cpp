@@ -115,8 +115,8 @@ QString date_with_time_text(const VIC2_DATE &date, int time_word, int brackets)
     return date_display_text(date) + time;
 }
 
-QString date_text_with_parts(
-    const VIC2_DATE &date, int undefined_text, int with_name, int with_time, int time_word, int brackets)
+QString date_text_with_parts(const VIC2_DATE &date, int undefined_text, int with_name, int with_time,
+                             int time_word, int brackets)
 {
     if (date_is_undefined(date))
         return undefined_text != 0 ? t_date_undefined : QString();

@@ -47,7 +47,7 @@ struct RELATION_FIELDS
     int digit_a = 0;
     int digit_b = 0;
     int digit_c = 0;
-    std::array<int, 7> flags {}; // flag i is reported as its bit value (1 << i) when set, else 0
+    std::array<int, 7> flags{}; // flag i is reported as its bit value (1 << i) when set, else 0
 
     bool operator==(const RELATION_FIELDS &) const = default;
 };

@@ -31,7 +31,8 @@ bool view_all_files(const LIST_BOX &set)
     return true;
 }
 
-int fill_list_rows(int list, bool skip_illustrations, bool skip_document_copies, LIST_BOX &box, bool clear_first)
+int fill_list_rows(int list, bool skip_illustrations, bool skip_document_copies, LIST_BOX &box,
+                   bool clear_first)
 {
     if (clear_first)
         box.clear();

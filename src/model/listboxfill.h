@@ -10,7 +10,8 @@ class TextLinesControl;
 // Appends (L, r) for every row r of list L in row order; with skip_illustrations the rows marked
 // illustration-only stay out, with skip_document_copies the rows marked as document copies. The
 // number of entries added.
-int fill_list_rows(int list, bool skip_illustrations, bool skip_document_copies, LIST_BOX &box, bool clear_first);
+int fill_list_rows(int list, bool skip_illustrations, bool skip_document_copies, LIST_BOX &box,
+                   bool clear_first);
 int fill_visible_list_rows(int list, LIST_BOX &box);
 // Opens the photo and video viewer on every visible row of the list; false when no viewer is
 // installed.
@@ -23,7 +24,7 @@ int collect_linked_rows(int list, int row, LIST_BOX &box, int target);
 // new count.
 int remove_list_box_row(TextLinesControl &control, LIST_BOX &box, int mode, int n);
 bool reference_valid(int list, int row); // 0 < list < 21 and a row of that list
-bool current_reference_valid();          // of the row the main window shows
+bool current_reference_valid(); // of the row the main window shows
 
 // The row the main window shows, beside main_current_list (storage/infofile.h); -1 at start. Kept
 // by the main window's navigation.

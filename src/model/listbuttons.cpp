@@ -32,13 +32,12 @@ bool read_list_button_block(const VIC2_BASE &archive)
         }
         const int list = read_number();
         if (i < kept)
-            list_button_table[size_t(i)] = (list >= 1 && list <= 18) ? list : default_list_button_table[size_t(i)];
+            list_button_table[size_t(i)]
+                = (list >= 1 && list <= 18) ? list : default_list_button_table[size_t(i)];
     }
     read_number();
     read_number();
     return k == kept;
 }
 
-void write_list_button_block()
-{
-}
+void write_list_button_block() { }

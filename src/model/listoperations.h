@@ -39,7 +39,8 @@ constexpr int sort_by_date_reversed = 2;
 // in it. The result is the key width, 0 when there was nothing to order by. Equal keys keep the
 // rows' given order; titles compare by the collation of the program (Latin before Cyrillic), dates
 // by their day numbers.
-int sort_list_box_rows(const LIST_BOX &rows, int sort_kind, TextLinesControl &list_box, std::vector<int> &order);
+int sort_list_box_rows(const LIST_BOX &rows, int sort_kind, TextLinesControl &list_box,
+                       std::vector<int> &order);
 // The same order as a set: each entry keeps its own list, so a set of rows of several lists sorts
 // as one.
 LIST_BOX sorted_list_box(const LIST_BOX &rows, int sort_kind);

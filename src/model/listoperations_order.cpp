@@ -102,7 +102,8 @@ void reorder_relation_matrix(TOTAL_RELATIONS &matrix, const std::vector<int> &ne
     const TOTAL_RELATIONS old = matrix;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j)
-            matrix.rows[i].cells[std::size_t(j)] = relation_cell(old, new_order[std::size_t(i)], new_order[std::size_t(j)]);
+            matrix.rows[i].cells[std::size_t(j)]
+                = relation_cell(old, new_order[std::size_t(i)], new_order[std::size_t(j)]);
     }
 }
 

@@ -193,7 +193,8 @@ void check_cross_references(bool wait_window_was_showing)
     VIC2_BASE &archive = current_archive();
     show_wait(cross_reference_wait_text);
     for (int list = 0; list < archive.lists.size(); ++list) {
-        const int rows = std::min<int>(archive.lists[list].cached_row_count, int(archive.lists[list].rows.size()));
+        const int rows
+            = std::min<int>(archive.lists[list].cached_row_count, int(archive.lists[list].rows.size()));
         for (int row = 0; row < rows; ++row) {
             if (archive.is_illustration_only(list, row))
                 continue;

@@ -27,7 +27,8 @@ int collect_row_files(int list, int row, LIST_BOX &out, bool clear_first)
     const VIC2_ELEMENT *element = archive_row(list, row);
     if (!element)
         return out.count();
-    for (int target = first_file_list; target <= last_file_list && target < element->references.size(); ++target) {
+    for (int target = first_file_list; target <= last_file_list && target < element->references.size();
+         ++target) {
         for (const int id : element->references[target].ids) {
             if (archive.is_illustration_only(target, id))
                 continue;

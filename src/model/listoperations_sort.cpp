@@ -103,9 +103,10 @@ std::vector<SortEntry> sorted_entries(const LIST_BOX &rows, int sort_kind, int &
         width += 10;
         if (sort_kind == sort_by_title) {
             const QCollator &collator = title_collator();
-            std::stable_sort(entries.begin(), entries.end(), [&collator](const SortEntry &a, const SortEntry &b) {
-                return collator.compare(a.title, b.title) < 0;
-            });
+            std::stable_sort(entries.begin(), entries.end(),
+                             [&collator](const SortEntry &a, const SortEntry &b) {
+                                 return collator.compare(a.title, b.title) < 0;
+                             });
         } else if (sort_kind == sort_by_date_reversed) {
             std::stable_sort(entries.begin(), entries.end(),
                              [](const SortEntry &a, const SortEntry &b) { return date_before(b, a); });
@@ -118,7 +119,8 @@ std::vector<SortEntry> sorted_entries(const LIST_BOX &rows, int sort_kind, int &
 
 } // namespace
 
-int sort_list_box_rows(const LIST_BOX &rows, int sort_kind, TextLinesControl &list_box, std::vector<int> &order)
+int sort_list_box_rows(const LIST_BOX &rows, int sort_kind, TextLinesControl &list_box,
+                       std::vector<int> &order)
 {
     const CursorWait cursor;
     order.clear();

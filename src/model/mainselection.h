@@ -16,8 +16,8 @@ struct RowReference
 };
 extern RowReference goto_reference;
 
-extern LIST_BOX work_photo_set;   // scratch set: shown photos, a row's references, a row's files
-extern LIST_BOX work_row_set;     // scratch set of rows handed to an editor
+extern LIST_BOX work_photo_set; // scratch set: shown photos, a row's references, a row's files
+extern LIST_BOX work_row_set; // scratch set of rows handed to an editor
 extern LIST_BOX virtual_list_set; // the rows of the last virtual list (search results, dates)
 
 // The index of the main window's virtual list in its list-showing call; 1000 and 3000 are

@@ -93,7 +93,8 @@ bool ask_custom_plain(const QString &text, const QString &ok_text, const QString
 
 bool ask_custom(int style, const QString &ok_text, const QString &cancel_text, const QString &text)
 {
-    return show_message_box(1, 1, style, QString(), ok_text, cancel_text, text, QString(), &no_check_box_state);
+    return show_message_box(1, 1, style, QString(), ok_text, cancel_text, text, QString(),
+                            &no_check_box_state);
 }
 
 bool ask_custom_captioned(int style, const QString &ok_text, const QString &cancel_text, const QString &text,

@@ -14,15 +14,15 @@
 // Check-box state: an int of the caller; negative hides the box, 0 unchecked, else checked;
 // when the box was shown it receives 1 or 0 as the user left it.
 
-using MessageBoxBackend = bool (*)(int ok_code, int cancel_code, int style, const QString &caption,
-                                   const QString &ok_text, const QString &cancel_text, const QString &text,
-                                   const QString &check_text, int *check_state);
+using MessageBoxBackend
+    = bool (*)(int ok_code, int cancel_code, int style, const QString &caption, const QString &ok_text,
+               const QString &cancel_text, const QString &text, const QString &check_text, int *check_state);
 
 void install_message_box_backend(MessageBoxBackend backend);
 
-extern int no_check_box_state;   // -1; passed by the wrappers that show no check box
+extern int no_check_box_state; // -1; passed by the wrappers that show no check box
 extern int internal_error_hidden; // set through the internal-error message's check box; lasts for the run
-extern int message_beep;          // non-zero: the message window beeps as it opens; stored in the archive
+extern int message_beep; // non-zero: the message window beeps as it opens; stored in the archive
 
 bool show_message_box(int ok_code, int cancel_code, int style, const QString &caption, const QString &ok_text,
                       const QString &cancel_text, const QString &text, const QString &check_text,

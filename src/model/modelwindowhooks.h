@@ -21,7 +21,7 @@ struct MENU_CHOICE
 struct ModelWindowHooks
 {
     void (*show_main_home_view)() = nullptr; // the main window returns to its home view
-    void (*apply_album_kind)() = nullptr;     // the main window shows current_album_kind
+    void (*apply_album_kind)() = nullptr; // the main window shows current_album_kind
     // Shows the lines under the title; the chosen line's id, 0 for none.
     int (*choose_from_menu)(const QString &title, const QList<MENU_CHOICE> &lines) = nullptr;
 };

@@ -13,24 +13,24 @@
 extern const std::array<QString, 4> archive_kind_names;
 
 // The information file's name; the command line may name another for the run.
-extern QString info_file_name;           // "Zelvo.klv"
-extern const QString archive_extension;  // "klv"
+extern QString info_file_name; // "Zelvo.klv"
+extern const QString archive_extension; // "klv"
 // Path of a rolling backup below the library folder, up to its number; the start-up may
 // switch to another backup folder.
-extern QString backup_prefix;            // "Backup/Backup_"
-extern const QString dated_copy_folder_name;  // "_архив_KLV_"
-extern const QString library_folder_name;     // "___Lib/"
+extern QString backup_prefix; // "Backup/Backup_"
+extern const QString dated_copy_folder_name; // "_архив_KLV_"
+extern const QString library_folder_name; // "___Lib/"
 extern const QString small_photo_folder_name; // "_SPH_"
-extern const QString standard_folder_name;    // "_STD_"
+extern const QString standard_folder_name; // "_STD_"
 extern const QString standard_folder_name_with_separator; // "_STD_/"
-extern const QString small_photo_extension;   // "SPH"
-extern const QString help_file_name;          // "Справка Альбома.hlp"
-extern QString help_folder_name;              // "Help" until the help set-up finds its folder
+extern const QString small_photo_extension; // "SPH"
+extern const QString help_file_name; // "Справка Альбома.hlp"
+extern QString help_folder_name; // "Help" until the help set-up finds its folder
 
 // The program's words for the document-copy mark and for works and documents; an archive's
 // own words replace them after it was read.
 extern QString document_copy_word; // "Копия документа"
-extern QString documents_word;     // "Работы/документы"
+extern QString documents_word; // "Работы/документы"
 
 extern const QString default_font_name; // "Arial"
 constexpr int design_screen_width = 1024; // below these a screen counts as small
@@ -40,20 +40,20 @@ constexpr int design_screen_height = 768;
 extern QString about_text;
 
 // Short texts messages and labels are put together from.
-extern const QString empty_text;              // ""
-extern const QString blank_text;              // " "
-extern const QString two_blanks_text;         // "  "
-extern const QString ellipsis_text;           // "..."
-extern const QString quote_text;              // "\""
-extern const QString colon_text;              // ":"
-extern const QString line_break_text;         // "\n"
-extern const QString two_line_breaks_text;    // "\n\n"
-extern const QString dash_text;               // "-"
-extern const QString open_parenthesis_text;   // "("
-extern const QString close_parenthesis_text;  // ")"
-extern const QString open_bracket_text;       // "["
-extern const QString close_bracket_text;      // "]"
-extern const QString close_bracket_blank_text;  // "] "
-extern const QString blank_open_bracket_text;   // " ["
-extern const QString open_bracket_blank_text;   // "[ "
-extern const QString blank_close_bracket_text;  // " ]"
+extern const QString empty_text; // ""
+extern const QString blank_text; // " "
+extern const QString two_blanks_text; // "  "
+extern const QString ellipsis_text; // "..."
+extern const QString quote_text; // "\""
+extern const QString colon_text; // ":"
+extern const QString line_break_text; // "\n"
+extern const QString two_line_breaks_text; // "\n\n"
+extern const QString dash_text; // "-"
+extern const QString open_parenthesis_text; // "("
+extern const QString close_parenthesis_text; // ")"
+extern const QString open_bracket_text; // "["
+extern const QString close_bracket_text; // "]"
+extern const QString close_bracket_blank_text; // "] "
+extern const QString blank_open_bracket_text; // " ["
+extern const QString open_bracket_blank_text; // "[ "
+extern const QString blank_close_bracket_text; // " ]"

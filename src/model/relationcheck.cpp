@@ -17,7 +17,14 @@ QString kind_name(int kind)
 bool is_descendant_kind(int kind)
 {
     switch (kind) {
-    case 1: case 2: case 7: case 8: case 37: case 38: case 45: case 46:
+    case 1:
+    case 2:
+    case 7:
+    case 8:
+    case 37:
+    case 38:
+    case 45:
+    case 46:
         return true;
     default:
         return false;
@@ -27,7 +34,14 @@ bool is_descendant_kind(int kind)
 bool is_ancestor_kind(int kind)
 {
     switch (kind) {
-    case 3: case 4: case 9: case 10: case 35: case 36: case 47: case 48:
+    case 3:
+    case 4:
+    case 9:
+    case 10:
+    case 35:
+    case 36:
+    case 47:
+    case 48:
         return true;
     default:
         return false;
@@ -54,9 +68,10 @@ int check_relation(const VIC2_BASE &archive, int i, int j, int code, bool warnin
             if (relation_cell(archive.relations, i, r) != code)
                 continue;
             if (warnings) {
-                show_message_captioned(t_dannyj_tip_svyazi_mozhet_byt_tolko_edinstvennym + t_no_u_vas_on_uzhe_ustanovlen
-                                           + t_dlya_2 + persons[i].title + u'\n' + persons[r].title + u'\n'
-                                           + t_yavlyaetsya + u' ' + kind_name(code) + QStringLiteral(".\n")
+                show_message_captioned(t_dannyj_tip_svyazi_mozhet_byt_tolko_edinstvennym
+                                           + t_no_u_vas_on_uzhe_ustanovlen + t_dlya_2 + persons[i].title
+                                           + u'\n' + persons[r].title + u'\n' + t_yavlyaetsya + u' '
+                                           + kind_name(code) + QStringLiteral(".\n")
                                            + t_snachala_izmenite_uzhe_ustanovlennuyu_svyaz,
                                        t_oshibka_ustanovki_tipa_rodstvennoj_svyazi);
             }
@@ -82,9 +97,9 @@ int check_relation(const VIC2_BASE &archive, int i, int j, int code, bool warnin
     if (!warnings)
         return 0;
 
-    const QString text = t_data_rozhdeniya_2 + u' ' + persons[i].title + u'\n' + date_display_text(birth_i) + u'\n'
-        + t_data_rozhdeniya_2 + QStringLiteral(" (") + kind_name(kind) + QStringLiteral(") ") + persons[j].title
-        + u'\n' + date_display_text(birth_j) + QStringLiteral("\n\n");
+    const QString text = t_data_rozhdeniya_2 + u' ' + persons[i].title + u'\n' + date_display_text(birth_i)
+        + u'\n' + t_data_rozhdeniya_2 + QStringLiteral(" (") + kind_name(kind) + QStringLiteral(") ")
+        + persons[j].title + u'\n' + date_display_text(birth_j) + QStringLiteral("\n\n");
     return ask_custom(2, t_ustanovit_rodstvennuyu_svyaz, t_otmena, text) ? 1 : 0;
 }
 

@@ -6,9 +6,9 @@
 // viewers, the slide show, the album windows and the main window's view buttons.
 
 // Kinds of viewable files.
-constexpr int row_files_pictures = 1;  // photos that are not document copies, videos, sounds
+constexpr int row_files_pictures = 1; // photos that are not document copies, videos, sounds
 constexpr int row_files_documents = 2; // photos that are document copies, lists 4 and 5
-constexpr int row_files_all = 0;       // any other kind: every file row
+constexpr int row_files_all = 0; // any other kind: every file row
 // The list selector of collect_viewable_files_of_row: 0 the lists 1..5, 100 the lists 1, 5
 // and 4, any of 1..5 that list alone.
 constexpr int row_files_document_lists = 100;

@@ -23,11 +23,11 @@ struct VIC2_REFERENCE
     int append(int id); // no duplicate check; returns the new count
     // A position outside the ids shows internal error 7 and gives false.
     bool check_position(int pos);
-    int at(int pos);              // 0 for a bad position
+    int at(int pos); // 0 for a bad position
     void set_at(int pos, int id); // nothing for a bad position
-    int remove_at(int pos);       // returns the new count; 0 for a bad position
-    int find(int id);             // position of the first occurrence, -1 absent
-    int count();                  // also refreshes cached_count
+    int remove_at(int pos); // returns the new count; 0 for a bad position
+    int find(int id); // position of the first occurrence, -1 absent
+    int count(); // also refreshes cached_count
 
     bool operator==(const VIC2_REFERENCE &) const = default;
 };
@@ -37,7 +37,7 @@ struct MAP_POINT
 {
     int list = 0;
     int row = 0;
-    std::array<int, 5> values {}; // stored with the point; nothing here reads them
+    std::array<int, 5> values{}; // stored with the point; nothing here reads them
 
     void clear();
 
@@ -62,7 +62,7 @@ constexpr int row_status_special = 2;
 constexpr int row_status_optional = 5;
 
 // Kinds of a connected file's stored path.
-constexpr int path_kind_in_album = 0;      // relative to the Album folder
+constexpr int path_kind_in_album = 0; // relative to the Album folder
 constexpr int path_kind_absolute = 1;
 constexpr int path_kind_other_removable = 2; // absolute, on a removable drive other than the Album's
 constexpr int path_kind_in_album_parent = 3; // relative to the Album's parent folder
@@ -73,8 +73,8 @@ struct VIC2_ELEMENT
     QList<VIC2_REFERENCE> references; // entry k: the rows of list k this row references
     QList<GROUP_REF> group_refs;
     QList<GROUP_REF> spare_group_refs; // kept empty, not stored
-    QString file_path;                 // source lists: stored path of the connected file
-    QString small_photo_name;          // photo rows: "<number>.SPH" in the small-photo folder
+    QString file_path; // source lists: stored path of the connected file
+    QString small_photo_name; // photo rows: "<number>.SPH" in the small-photo folder
     QString reserved_text;
     int main_photo = -1; // >= 0 a row of list 1; -1 no photo; -k the placeholder of list k
     int path_kind = path_kind_in_album;
@@ -82,7 +82,7 @@ struct VIC2_ELEMENT
     VIC2_DATE first_date;
     VIC2_DATE second_date;
     QList<VIC2_DATE> dates; // date numbers 2 and up
-    std::vector<int> pages;       // multi-page photos: [0] the page count, pages are the list-1 references
+    std::vector<int> pages; // multi-page photos: [0] the page count, pages are the list-1 references
     QString title;
     int group_ref_marker = 0;
     int row_kind = 0; // list 7: sex (0 not given, 1, 2); other lists: the row's list slot
@@ -119,7 +119,7 @@ struct VIC2_ELEMENT
     void set_main_photo(int value) { main_photo = value; }
 
     // Date numbers: 0 first_date, 1 second_date, 2 and up the entries of dates.
-    VIC2_DATE date_at(int n) const;      // a reset date when date n does not exist
+    VIC2_DATE date_at(int n) const; // a reset date when date n does not exist
     QString date_text(int n, bool undefined_text) const;
     QString date_name(int n) const;
 

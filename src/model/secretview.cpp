@@ -87,9 +87,7 @@ bool block_edit_without_access_code()
     return false;
 }
 
-void ask_allow_secret_view(int)
-{
-}
+void ask_allow_secret_view(int) { }
 
 void update_display_flags()
 {

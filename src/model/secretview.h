@@ -5,10 +5,10 @@
 // The access code itself is not kept here: the secret-photo part holds only the key derived
 // from it. These flags record what the code allowed in this run.
 
-extern int access_code_entered;    // the archive's code was entered in this run, or it has none; 1 at start
-extern int show_secret_files;      // secret rows of lists 1..5 may be shown; 1 at start
+extern int access_code_entered; // the archive's code was entered in this run, or it has none; 1 at start
+extern int show_secret_files; // secret rows of lists 1..5 may be shown; 1 at start
 extern int show_secret_references; // secret rows of lists 6 and up may be shown; 1 at start
-extern int editing_allowed;        // rows and pictures may be edited and written; 1 at start
+extern int editing_allowed; // rows and pictures may be edited and written; 1 at start
 
 // View filters. Secret filter: 1 only rows that are not secret pass, 2 only secret rows,
 // any other value all rows. Status filter: 1 ordinary rows only, 2 special only, 3 optional
@@ -21,11 +21,11 @@ extern int status_filter_subjects;
 
 // Rules over the rows of the current archive. A list or row outside the archive reads as a
 // row that is neither secret nor shown: the first four answer true, row_is_shown false.
-bool row_unlocked(int list, int row);             // the code was entered, or the row is not secret
-bool row_visible_as_file(int list, int row);      // secret files may be shown, or the row is not secret
+bool row_unlocked(int list, int row); // the code was entered, or the row is not secret
+bool row_visible_as_file(int list, int row); // secret files may be shown, or the row is not secret
 bool row_visible_as_reference(int list, int row); // secret references may be shown, or not secret
-bool row_viewable(int list, int row);             // by the row's own list group
-bool row_is_shown(int list, int row);             // the row's view flag "shown"
+bool row_viewable(int list, int row); // by the row's own list group
+bool row_is_shown(int list, int row); // the row's view flag "shown"
 
 // After the access code was entered, changed or removed. Without a code in the archive every
 // permission becomes 1 and the result is 1; with one, editing follows whether the code was

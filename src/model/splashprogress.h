@@ -7,7 +7,7 @@
 struct SplashBackend
 {
     void (*set_bars)(int program_bar, int data_bar); // a value below 0 leaves that bar
-    void (*step)();                                  // the program bar advances by 4
+    void (*step)(); // the program bar advances by 4
 };
 
 void install_splash_backend(const SplashBackend *backend);

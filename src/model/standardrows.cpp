@@ -31,15 +31,15 @@ void add_standard_rows(int list, const QString &list_name, const QStringList &ti
 
 QStringList numbered_rows(const QString &first, int count, const QString &word, const QString &last)
 {
-    QStringList titles {first};
+    QStringList titles{first};
     for (int n = 1; n <= count; ++n)
         titles << QStringLiteral("[") + QString::number(n) + QStringLiteral("] ") + word;
     titles << last;
     return titles;
 }
 
-const QStringList event_rows = {QStringLiteral("Выступление"), QStringLiteral("Экскурсия"), QStringLiteral("Поход"),
-                                QStringLiteral("Мероприятие")};
+const QStringList event_rows = {QStringLiteral("Выступление"), QStringLiteral("Экскурсия"),
+                                QStringLiteral("Поход"), QStringLiteral("Мероприятие")};
 
 void add_school_set(int several_forms)
 {
@@ -52,8 +52,9 @@ void add_school_set(int several_forms)
     forms << QStringLiteral("Преподаватели") << QStringLiteral("Спортивная команда");
     add_standard_rows(8, QStringLiteral("Классы/коллективы"), forms);
     add_standard_rows(10, QStringLiteral("Школа"),
-                      {QStringLiteral("Школа"), QStringLiteral("Спортзал"), QStringLiteral("Классные комнаты"),
-                       QStringLiteral("Уроки"), QStringLiteral("После уроков")});
+                      {QStringLiteral("Школа"), QStringLiteral("Спортзал"),
+                       QStringLiteral("Классные комнаты"), QStringLiteral("Уроки"),
+                       QStringLiteral("После уроков")});
     add_standard_rows(11, QStringLiteral("Годы обучения"),
                       numbered_rows(QStringLiteral("Дошкольные годы"), 11, QStringLiteral("класс"),
                                     QStringLiteral("После школы...")));
@@ -63,11 +64,13 @@ void add_school_set(int several_forms)
 void add_institute_set()
 {
     add_standard_rows(8, QStringLiteral("Группы/коллективы"),
-                      {QStringLiteral("Группа 1"), QStringLiteral("Группа 2"), QStringLiteral("Другие группы"),
-                       QStringLiteral("Преподаватели"), QStringLiteral("Спортивная команда")});
+                      {QStringLiteral("Группа 1"), QStringLiteral("Группа 2"),
+                       QStringLiteral("Другие группы"), QStringLiteral("Преподаватели"),
+                       QStringLiteral("Спортивная команда")});
     add_standard_rows(10, QStringLiteral("Институт"),
-                      {QStringLiteral("Институт"), QStringLiteral("Спортзал"), QStringLiteral("Классные комнаты"),
-                       QStringLiteral("Занятия"), QStringLiteral("После занятий")});
+                      {QStringLiteral("Институт"), QStringLiteral("Спортзал"),
+                       QStringLiteral("Классные комнаты"), QStringLiteral("Занятия"),
+                       QStringLiteral("После занятий")});
     add_standard_rows(11, QStringLiteral("Годы обучения"),
                       numbered_rows(QStringLiteral("До поступления"), 5, QStringLiteral("курс"),
                                     QStringLiteral("После окончания")));
@@ -76,12 +79,12 @@ void add_institute_set()
 
 MENU_CHOICE menu_line(const QString &caption, int id, int style)
 {
-    return MENU_CHOICE {caption, 1, id, style};
+    return MENU_CHOICE{caption, 1, id, style};
 }
 
 MENU_CHOICE menu_separator()
 {
-    return MENU_CHOICE {QStringLiteral("-"), 0, 0, 0};
+    return MENU_CHOICE{QStringLiteral("-"), 0, 0, 0};
 }
 
 } // namespace
@@ -139,8 +142,9 @@ void create_standard_lists(int make_empty)
 int choose_album_title()
 {
     const QList<MENU_CHOICE> lines = {
-        menu_line(album_kind_title(1), 1, 1), menu_separator(), menu_line(album_kind_title(0), 0, 1),
-        menu_separator(), menu_line(album_kind_title(3), 3, 1), menu_separator(),
+        menu_line(album_kind_title(1), 1, 1), menu_separator(),
+        menu_line(album_kind_title(0), 0, 1), menu_separator(),
+        menu_line(album_kind_title(3), 3, 1), menu_separator(),
         menu_line(album_kind_title(4), 4, 1), menu_separator(),
     };
     return choose_from_menu(QStringLiteral("Пожалуйста, выберите заголовок Альбома"), lines);

@@ -15,5 +15,5 @@ void offer_standard_lists();
 // Clear: the title and the standard set are offered.
 void create_standard_lists(int make_empty);
 
-int choose_album_title();  // the album kind chosen; 0 when nothing was chosen
+int choose_album_title(); // the album kind chosen; 0 when nothing was chosen
 int choose_standard_set(); // 1 school with one form, 2 with several, 3 institute, 4 none; 0 no choice

@@ -12,7 +12,7 @@ struct VIC2_COMMENT
 
     void clear();
     int add_line(const QString &text); // appends; returns the new line count
-    int line_count();                  // also refreshes cached_count
+    int line_count(); // also refreshes cached_count
 
     bool operator==(const VIC2_COMMENT &) const = default;
 };

@@ -18,7 +18,7 @@ public:
     virtual void add_line(const QString &text) = 0;
     virtual void remove_line(int n) = 0;
     virtual int selected_line() const = 0; // -1 none
-    virtual void select_line(int n) = 0;   // -1 selects none
+    virtual void select_line(int n) = 0; // -1 selects none
     virtual void set_modified(bool modified) = 0;
 };
 

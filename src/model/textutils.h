@@ -31,10 +31,10 @@ int index_in_int_vector(const std::vector<int> &values, int value);
 int index_in_text_vector(const std::vector<QString> &texts, const QString &text);
 
 // Numbers as texts
-QString two_digit_text(int n);              // "00".."99"; "00" outside 0..99
-QString pad_two_digits(int n);              // "0" in front when n < 10
+QString two_digit_text(int n); // "00".."99"; "00" outside 0..99
+QString pad_two_digits(int n); // "0" in front when n < 10
 QString zero_padded_text(int n, int width); // widths 2, 3, 4 pad; others do not
-QString hundredths_text(double x);          // "2.50", "-0.07"
+QString hundredths_text(double x); // "2.50", "-0.07"
 QString bracketed_text(const QString &text, bool blank_before, bool blank_after);
 QString bracketed_number(int n, bool blank_before, bool blank_after);
 
@@ -55,8 +55,8 @@ int split_text_in_two_lines(QString &text); // 1 unchanged, 2 rebuilt as two lin
 QString wrapped_text(const QString &text);
 
 // Russian words that agree with a count
-QString plural_lines(int n);      // "строка", "строки", "строк"
+QString plural_lines(int n); // "строка", "строки", "строк"
 QString plural_lines_word(int n);
-QString plural_files(int n);      // "файл", "файла", "файлов"
+QString plural_files(int n); // "файл", "файла", "файлов"
 QString plural_files_word(int n);
 QString plural_files_teen_rule(int n);

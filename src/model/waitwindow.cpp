@@ -57,7 +57,8 @@ void show_list_building_wait(int rows)
 {
     if (rows <= 100)
         return;
-    show_wait(t_sozdanie_spiska + QStringLiteral("  [") + QString::number(rows) + QStringLiteral("] ") + t_strok);
+    show_wait(t_sozdanie_spiska + QStringLiteral("  [") + QString::number(rows) + QStringLiteral("] ")
+              + t_strok);
 }
 
 void close_wait()

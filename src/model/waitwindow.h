@@ -10,7 +10,7 @@
 
 struct WaitWindowBackend
 {
-    void (*show)(const QString &text);                          // close, set the base text, show
+    void (*show)(const QString &text); // close, set the base text, show
     int (*update)(const QString &text, int resize, int percent); // 2 after Esc, else 0
     void (*close)();
 };
@@ -25,7 +25,7 @@ void show_wait(const QString &text);
 void show_please_wait();
 int update_wait(const QString &text, int resize, int percent);
 int update_wait_text(const QString &text);
-void wait_tick();                                       // one more step of sixteen, as a percentage
+void wait_tick(); // one more step of sixteen, as a percentage
 void wait_tick_every_50(int index, const QString &text); // every fiftieth item: the text or its number
-void show_list_building_wait(int rows);                  // only for more than 100 rows
+void show_list_building_wait(int rows); // only for more than 100 rows
 void close_wait();

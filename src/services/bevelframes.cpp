@@ -39,7 +39,8 @@ void make_raised_box(QWidget *bevel)
 
 } // namespace
 
-void frame_button_with_bevel_ex(QAbstractButton *button, QWidget *bevel, int mx, int my, bool widen, int extra)
+void frame_button_with_bevel_ex(QAbstractButton *button, QWidget *bevel, int mx, int my, bool widen,
+                                int extra)
 {
     if (!button || !bevel)
         return;

@@ -9,7 +9,8 @@ class QWidget;
 // With widen the button first gets its text width plus extra. The bevel goes to the button's
 // parent and behind it, mx (mx - 1 for an aligned button) and my outside its edges, shown
 // when the button is; the button becomes flat and transparent.
-void frame_button_with_bevel_ex(QAbstractButton *button, QWidget *bevel, int mx, int my, bool widen, int extra);
+void frame_button_with_bevel_ex(QAbstractButton *button, QWidget *bevel, int mx, int my, bool widen,
+                                int extra);
 void frame_button_with_margins(QAbstractButton *button, QWidget *bevel, int mx, int my);
 void frame_button_with_bevel(QAbstractButton *button, QWidget *bevel); // margins 1 and 1
 

@@ -42,7 +42,8 @@ void arrange_in_row(const QList<QWidget *> &controls, int count, int x, int gap,
     }
 }
 
-void layout_button_pair(const QWidget *container, QWidget *first, QWidget *second, int gap, int margin, int mode)
+void layout_button_pair(const QWidget *container, QWidget *first, QWidget *second, int gap, int margin,
+                        int mode)
 {
     if (!container || !first || !second)
         return;
@@ -82,8 +83,8 @@ void layout_button_pair(const QWidget *container, QWidget *first, QWidget *secon
     second->setGeometry(second_left, margin, container->width() - gap - second_left, height);
 }
 
-void layout_button_row(QWidget *container, const QList<QWidget *> &buttons, int count, int total_width, int mode,
-                       int gap, int margin)
+void layout_button_row(QWidget *container, const QList<QWidget *> &buttons, int count, int total_width,
+                       int mode, int gap, int margin)
 {
     const int n = qMin(count, int(buttons.size()));
     // No buttons: nothing to share the width among.

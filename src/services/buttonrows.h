@@ -16,7 +16,8 @@ void arrange_in_row(const QList<QWidget *> &controls, int count, int x, int gap,
 // Two buttons side by side, both margin from the container's top and bottom, the first gap from
 // its left. Modes: 0 halves; 1 by the buttons' own widths; 2 by their texts' widths; 3 each as
 // wide as its text + 10, the second at the right edge; other modes only place them vertically.
-void layout_button_pair(const QWidget *container, QWidget *first, QWidget *second, int gap, int margin, int mode);
+void layout_button_pair(const QWidget *container, QWidget *first, QWidget *second, int gap, int margin,
+                        int mode);
 
 // count buttons in a row across the container, margin from its top and bottom, gap between them.
 // Modes: 11 every button total_width wide (the first one's width when 0); 0 and 6 keep widths;
@@ -24,8 +25,8 @@ void layout_button_pair(const QWidget *container, QWidget *first, QWidget *secon
 // weighted by the captions' text widths. With total_width the container ends after the last
 // button. Except in modes 0 and 1, spare pixels at the right go one each to the leftmost
 // buttons, the buttons after them moving along.
-void layout_button_row(QWidget *container, const QList<QWidget *> &buttons, int count, int total_width, int mode,
-                       int gap, int margin);
+void layout_button_row(QWidget *container, const QList<QWidget *> &buttons, int count, int total_width,
+                       int mode, int gap, int margin);
 
 void fit_check_boxes_to_captions(QWidget *owner); // every check box and radio button: text width + 20
 // Width = text width + gap + glyph width (a gap of 0 means 14); returns the width.

@@ -47,7 +47,8 @@ void fill_check_rows(QListWidget *check_list)
         return;
     check_list->clear();
     for (int i = 0; i < possible_references.count(); ++i)
-        add_check_line(check_list, row_title(possible_references.list_at(i), possible_references.item_at(i)), false);
+        add_check_line(check_list, row_title(possible_references.list_at(i), possible_references.item_at(i)),
+                       false);
 }
 
 void remove_selected_check_row(QListWidget *check_list)

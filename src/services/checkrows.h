@@ -6,9 +6,9 @@ class QListWidget;
 // The list editor's check list of rows: a list box of checkable lines over the program-wide
 // possible_references (model/currentarchive.h), one line per entry in entry order.
 
-void clear_check_rows(QListWidget *check_list);       // empties possible_references and the box
+void clear_check_rows(QListWidget *check_list); // empties possible_references and the box
 void uncheck_all_check_rows(QListWidget *check_list);
-void fill_check_rows(QListWidget *check_list);        // the rows' titles, all unchecked
+void fill_check_rows(QListWidget *check_list); // the rows' titles, all unchecked
 // The current line's entry leaves possible_references; the other lines keep their marks.
 void remove_selected_check_row(QListWidget *check_list);
 

@@ -35,7 +35,8 @@ void fit_button_with_bevel(const QWidget *panel, QAbstractButton *button, QWidge
     frame_button_with_bevel(button, bevel);
 }
 
-int dock_control_right(QWidget *control, QWidget *container, int gap, int margin, bool fit_container, bool square)
+int dock_control_right(QWidget *control, QWidget *container, int gap, int margin, bool fit_container,
+                       bool square)
 {
     if (!control || !container)
         return 0;

@@ -8,11 +8,28 @@ class QWidget;
 // aligned in its parent. A control that a layout manages counts as client-aligned unless it
 // was given an alignment of its own.
 
-enum class ControlKind
-{
-    panel, label, list_box, memo, button, edit, check_box, combo_box, check_list_box, group_box,
-    radio_button, file_list_box, directory_list_box, drive_combo_box, speed_button, bevel, image,
-    tab_sheet, page_control, bitmap_button, other
+enum class ControlKind {
+    panel,
+    label,
+    list_box,
+    memo,
+    button,
+    edit,
+    check_box,
+    combo_box,
+    check_list_box,
+    group_box,
+    radio_button,
+    file_list_box,
+    directory_list_box,
+    drive_combo_box,
+    speed_button,
+    bevel,
+    image,
+    tab_sheet,
+    page_control,
+    bitmap_button,
+    other
 };
 
 enum class ControlAlign { none, top, bottom, left, right, client };

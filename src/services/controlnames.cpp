@@ -1,8 +1,8 @@
 #include "services/controlnames.h"
 
 #include <QVariant>
-#include <limits>
 #include <QWidget>
+#include <limits>
 
 #include "services/controlkind.h"
 

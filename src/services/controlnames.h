@@ -10,7 +10,7 @@ class QWidget;
 // it shows as the tool tip only while the control shows hints.
 
 QString component_name_text(const QObject *component); // its object name
-int component_tag(const QObject *component);           // 0 until set
+int component_tag(const QObject *component); // 0 until set
 void set_component_tag(QObject *component, int tag);
 
 // When c is a blank or the name's first character: the number formed by the run of decimal

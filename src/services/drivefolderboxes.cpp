@@ -90,13 +90,15 @@ void DirectoryListBox::set_directory(const QString &folder)
     }
     int level = 0;
     for (const QString &path : chain) {
-        auto *line = new QListWidgetItem(open_icon, QString(level * 2, QLatin1Char(' ')) + name_of_folder(path), this);
+        auto *line = new QListWidgetItem(open_icon,
+                                         QString(level * 2, QLatin1Char(' ')) + name_of_folder(path), this);
         line->setData(path_role, path);
         ++level;
     }
     const int current_line = count() - 1;
-    const QStringList children = QDir(current_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                                                QDir::Name | QDir::IgnoreCase);
+    const QStringList children
+        = QDir(current_folder)
+              .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QString &child : children) {
         auto *line = new QListWidgetItem(closed_icon, QString(level * 2, QLatin1Char(' ')) + child, this);
         line->setData(path_role, current_folder + child + QLatin1Char('/'));
@@ -139,8 +141,8 @@ QString DriveComboBox::root_at(int index) const
 
 // ---------------------------------------------------------------- operations
 
-int create_drive_folder_boxes(DriveComboBox *&drives, const DirectoryListBox *folders, QWidget *owner, QWidget *panel,
-                              bool visible, bool recreate, int left, int top)
+int create_drive_folder_boxes(DriveComboBox *&drives, const DirectoryListBox *folders, QWidget *owner,
+                              QWidget *panel, bool visible, bool recreate, int left, int top)
 {
     if (recreate || !drives) {
         delete drives;
@@ -231,7 +233,8 @@ int selected_folder_paths(const DirectoryListBox *folders, QStringList &paths)
     return int(paths.size());
 }
 
-int collect_folder_files(DirectoryListBox *folders, bool show_wait_window, const QString &folder, QStringList &paths)
+int collect_folder_files(DirectoryListBox *folders, bool show_wait_window, const QString &folder,
+                         QStringList &paths)
 {
     paths.clear();
     if (show_wait_window) {

@@ -19,7 +19,7 @@ class FileListBox : public QListWidget
 public:
     explicit FileListBox(QWidget *parent = nullptr);
 
-    QString directory;                  // ends with '/'
+    QString directory; // ends with '/'
     QString mask = QStringLiteral("*");
 
     void set_directory(const QString &folder);
@@ -69,8 +69,8 @@ public:
 // "DCB" + owner's name + panel's name, 90 wide, at top, at left or, for a negative left, at
 // left + panel width - its width. Returns the index of the volume holding the folder list's
 // folder, -1 when none (the selection is left alone).
-int create_drive_folder_boxes(DriveComboBox *&drives, const DirectoryListBox *folders, QWidget *owner, QWidget *panel,
-                              bool visible, bool recreate, int left, int top);
+int create_drive_folder_boxes(DriveComboBox *&drives, const DirectoryListBox *folders, QWidget *owner,
+                              QWidget *panel, bool visible, bool recreate, int left, int top);
 // Selects the volume that holds the path; nothing when none does.
 void select_drive_letter(DriveComboBox *drives, const QString &path);
 // The selected volume's root; empty when nothing is selected or there is no list.
@@ -86,7 +86,8 @@ int selected_folder_paths(const DirectoryListBox *folders, QStringList &paths);
 // With show_wait every file in the folder and below it (through the installed lister, which
 // shows its own progress); without, the files the folder list's file list shows. Returns the
 // count.
-int collect_folder_files(DirectoryListBox *folders, bool show_wait, const QString &folder, QStringList &paths);
+int collect_folder_files(DirectoryListBox *folders, bool show_wait, const QString &folder,
+                         QStringList &paths);
 
 // The file connection editor's recursive listing, which collect_folder_files uses; installed
 // by that editor. Without it the plain walk of every sub-folder (list_files_recursive) is used.

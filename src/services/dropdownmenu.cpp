@@ -225,7 +225,8 @@ void TFormMenu1::lay_out(const QString &title)
             if (line.style == 1)
                 button->text_margin = text_side_margin;
             else if (line.style == 2)
-                button->text_margin = qMax(0, panel_width - text_side_margin - text_width_of(line.caption, button->font()));
+                button->text_margin
+                    = qMax(0, panel_width - text_side_margin - text_width_of(line.caption, button->font()));
             else
                 button->text_margin = -1;
         }

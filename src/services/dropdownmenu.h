@@ -23,9 +23,9 @@ class QToolButton;
 struct MENU1
 {
     QString caption;
-    int enabled = 1;   // 0: shown greyed
-    int id = 0;        // returned when chosen; 0 reads as no choice
-    int style = 0;     // 1 left with a 7-px margin, 2 right with a 7-px margin, 0 centred
+    int enabled = 1; // 0: shown greyed
+    int id = 0; // returned when chosen; 0 reads as no choice
+    int style = 0; // 1 left with a 7-px margin, 2 right with a 7-px margin, 0 centred
     int font_size = 0; // points; 0 means 14
 };
 
@@ -72,13 +72,13 @@ public:
     QFrame *Panel5;
     QLabel *LabelTitle;
     QToolButton *SB_exit;
-    Bevel *Bevel2;  // top spacer
-    Bevel *BB_bkg;  // bottom spacer
+    Bevel *Bevel2; // top spacer
+    Bevel *BB_bkg; // bottom spacer
     QFrame *PanelLeft;
     QFrame *PanelRight;
     QFrame *PP_menu;
-    std::array<MenuLineButton *, menu1_max_lines> line_buttons{};   // SB_0 .. SB_20
-    std::array<Bevel *, menu1_max_lines + 1> gap_bevels{};          // BB_0 .. BB_21
+    std::array<MenuLineButton *, menu1_max_lines> line_buttons{}; // SB_0 .. SB_20
+    std::array<Bevel *, menu1_max_lines + 1> gap_bevels{}; // BB_0 .. BB_21
     int shown_lines = 0;
     int line_height = 48;
     int chosen_id = 0;

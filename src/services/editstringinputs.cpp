@@ -5,7 +5,8 @@
 #include "services/catalogue/catalogue_texts.h"
 #include "services/editstringwindow.h"
 
-bool input_text_line(QString &text, const QString &title, const QString &ok_caption, const QString &cancel_caption)
+bool input_text_line(QString &text, const QString &title, const QString &ok_caption,
+                     const QString &cancel_caption)
 {
     return input_text_line_at(-1, text, title, ok_caption, cancel_caption);
 }

@@ -5,7 +5,8 @@
 // The usual uses of the one-line input (editstringwindow.h).
 
 // A free line of text (mode 100), centred, or at the given position.
-bool input_text_line(QString &text, const QString &title, const QString &ok_caption, const QString &cancel_caption);
+bool input_text_line(QString &text, const QString &title, const QString &ok_caption,
+                     const QString &cancel_caption);
 bool input_text_line_at(int position, QString &text, const QString &title, const QString &ok_caption,
                         const QString &cancel_caption);
 

@@ -43,7 +43,8 @@ const QColor button_text_color(0, 53, 106);
 const QColor warning_color(255, 0, 0);
 
 const QString window_caption = QStringLiteral("Ввод строки");
-const QString unencodable_warning = QStringLiteral("Недопустимые символы: таких букв нет в кодировке Windows-1251");
+const QString unencodable_warning
+    = QStringLiteral("Недопустимые символы: таких букв нет в кодировке Windows-1251");
 
 TFormEditString *edit_string_on_demand = nullptr;
 
@@ -98,8 +99,9 @@ void install_edit_string_window()
 // ---------------------------------------------------------------- the window
 
 TFormEditString::TFormEditString(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowStaysOnTopHint)
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::WindowStaysOnTopHint)
 {
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -174,7 +176,8 @@ void TFormEditString::setup(int position, int mode_given, const QString &text, c
         apply_fonts();
     }
     // 2. Width.
-    const int width = (mode_given == edit_string_text_mode ? text_mode_width : other_mode_width) + frame_allowance;
+    const int width
+        = (mode_given == edit_string_text_mode ? text_mode_width : other_mode_width) + frame_allowance;
 
     // 3. The list.
     edit_string_chosen_list = 0;

@@ -54,10 +54,10 @@ public:
     static constexpr int cancel_width = 172;
     static constexpr int title_base_height = 24;
 
-    QFrame *Panel1;         // the window's background panel
+    QFrame *Panel1; // the window's background panel
     QLabel *LabelTitle;
-    QComboBox *ComboBox3;   // the list choice
-    QFrame *PanelEdit;      // holds the edit field
+    QComboBox *ComboBox3; // the list choice
+    QFrame *PanelEdit; // holds the edit field
     QLineEdit *EditStringText;
     QFrame *PanelButtons;
     QPushButton *SB_Ok;
@@ -66,9 +66,9 @@ public:
     int mode = edit_string_text_mode;
     bool list_fixed = false;
     std::vector<int> list_numbers; // behind the entries of the list choice
-    int base_height = 0;           // taken once per run
+    int base_height = 0; // taken once per run
     QString setup_title;
-    bool warning_shown = false;    // the title shows a red warning
+    bool warning_shown = false; // the title shows a red warning
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -22,8 +22,8 @@ int font_height_for_size(int size);
 // and its height. Filled for step 0 before anything runs.
 extern std::array<int, 73> font_size_table;
 extern std::array<int, 73> font_height_table;
-void init_font_tables();          // sizes i at index i, then font step 0
-void apply_font_step(int step);   // adds the step to the sizes 5..72 and recomputes heights
+void init_font_tables(); // sizes i at index i, then font step 0
+void apply_font_step(int step); // adds the step to the sizes 5..72 and recomputes heights
 int font_height_table_entry(int size); // sizes outside 0..72 read the nearest end of the table
 
 // Reading and writing a QFont by the conventions above.

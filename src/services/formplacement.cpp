@@ -20,9 +20,8 @@ void set_bounds(QWidget *form, int left, int top, int width, int height)
 
 void set_window_state(QWidget *form, Qt::WindowState state)
 {
-    form->setWindowState((form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized
-                                                  | Qt::WindowFullScreen))
-                         | state);
+    form->setWindowState(
+        (form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) | state);
 }
 
 } // namespace
@@ -214,8 +213,8 @@ void apply_view_size_mode(QWidget *form, int mode)
     case 1: {
         set_window_state(form, Qt::WindowNoState);
         const QRect screen = screen_rect();
-        set_bounds(form, (screen.width() - default_form_width) / 2, (screen.height() - default_form_height) / 2,
-                   default_form_width, default_form_height);
+        set_bounds(form, (screen.width() - default_form_width) / 2,
+                   (screen.height() - default_form_height) / 2, default_form_width, default_form_height);
         break;
     }
     case 2:

@@ -8,13 +8,13 @@ class QWidget;
 constexpr double aspect_4_3 = 4.0 / 3.0;
 constexpr int program_placing_mode = 0;
 
-int place_form(QWidget *form, int mode);          // returns the mode used
+int place_form(QWidget *form, int mode); // returns the mode used
 void place_form_default(QWidget *form);
 void place_form_by_setting(QWidget *form, int mode);
 void apply_default_form_size(QWidget *form);
 int keep_form_in_work_area(QWidget *form, int mode);
-int keep_form_on_screen(QWidget *form);          // returns the number of corrections
-int fit_form_to_work_area(QWidget *form);        // non-zero when the mode is not 0
+int keep_form_on_screen(QWidget *form); // returns the number of corrections
+int fit_form_to_work_area(QWidget *form); // non-zero when the mode is not 0
 void apply_view_size_mode(QWidget *form, int mode);
 
 // Decided on the first fit_form_to_work_area: 0 default size, 1 the whole screen, 2 the

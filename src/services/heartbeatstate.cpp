@@ -8,7 +8,7 @@ int configured_interval = 24;
 int timer_mode = 1;
 int idle_polling_suppressed = 0;
 int polling_window_open = 0;
-std::array<TimerState, timer_state_slot_count> timer_state_slots {};
+std::array<TimerState, timer_state_slot_count> timer_state_slots{};
 
 namespace {
 HeartbeatIntervalHook interval_hook = nullptr;

@@ -21,11 +21,11 @@ constexpr int timer_slot_lbiemv_fill = 10;
 constexpr int timer_slot_lbiemv_placeholders = 11;
 
 extern int timer_busy;
-extern int heartbeat_interval;      // the interval last given to the timer, in ms
-extern int configured_interval;     // the interval of timer mode 2 (24 ms, 120 once the mosaic is full)
-extern int timer_mode;              // the mode last given to set_timer_mode
+extern int heartbeat_interval; // the interval last given to the timer, in ms
+extern int configured_interval; // the interval of timer mode 2 (24 ms, 120 once the mosaic is full)
+extern int timer_mode; // the mode last given to set_timer_mode
 extern int idle_polling_suppressed; // while set, the tick skips the drive polls and the list widgets' loading
-extern int polling_window_open;     // 1 when the last tick's poll found a file window open
+extern int polling_window_open; // 1 when the last tick's poll found a file window open
 extern std::array<TimerState, timer_state_slot_count> timer_state_slots;
 
 // The start window gives its timer's interval setter; without it only heartbeat_interval changes.

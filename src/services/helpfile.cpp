@@ -6,10 +6,10 @@
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "model/textutils.h"
+#include "services/shellopen.h"
 #include "storage/albumfolders.h"
 #include "storage/archivefiles.h"
 #include "storage/pathtexts.h"
-#include "services/shellopen.h"
 
 const QStringList help_extensions{QStringLiteral("htm"), QStringLiteral("mht"), QStringLiteral("rtf"),
                                   QStringLiteral("doc"), QStringLiteral("hlp")};
@@ -84,9 +84,10 @@ void find_help_file(const QString &name)
 bool open_help_file()
 {
     if (help_file_path.isEmpty() || !QFileInfo(help_file_path).isFile()) {
-        show_message(QStringLiteral("Не найден файл справки \"%1\".\n\nОн должен лежать в папке %2 или %3\nпапки %4")
-                         .arg(file_name_of_path(help_file_name), help_folder_names[0], help_folder_names[1],
-                              default_work_folder()));
+        show_message(
+            QStringLiteral("Не найден файл справки \"%1\".\n\nОн должен лежать в папке %2 или %3\nпапки %4")
+                .arg(file_name_of_path(help_file_name), help_folder_names[0], help_folder_names[1],
+                     default_work_folder()));
         return false;
     }
     return shell_open_file(help_file_path);

@@ -7,7 +7,7 @@
 // "___Lib", with the first extension that exists of htm, mht, rtf, doc and hlp. Folders and
 // files are found in whatever case they exist in.
 
-extern const QStringList help_extensions;   // "htm", "mht", "rtf", "doc", "hlp"
+extern const QStringList help_extensions; // "htm", "mht", "rtf", "doc", "hlp"
 extern const QStringList help_folder_names; // "СПРАВКА", "HELP"
 
 // The result of the last search: the help file found, or the last candidate tried when none

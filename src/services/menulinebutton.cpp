@@ -79,7 +79,8 @@ void MenuLineButton::paintEvent(QPaintEvent *)
         painter.drawPixmap(x, (area.height() - glyph_pixmap.height()) / 2, glyph_pixmap);
         x += glyph_width;
     }
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const int flags = Qt::AlignVCenter | (text_margin >= 0 ? Qt::AlignLeft : Qt::AlignHCenter);
     const QRect text_area = text_margin >= 0 ? QRect(x, 0, area.width() - x, area.height())
                                              : QRect(x, 0, text_width, area.height());

@@ -68,20 +68,28 @@ void write_with(QWidget *widget, const QColor &color)
 QString ok_button_text(int code, const QString &own)
 {
     switch (code) {
-    case 1: return own;
-    case 2: return t_da;
-    case 3: return t_prodolzhit;
-    default: return QString();
+    case 1:
+        return own;
+    case 2:
+        return t_da;
+    case 3:
+        return t_prodolzhit;
+    default:
+        return QString();
     }
 }
 
 QString cancel_button_text(int code, const QString &own)
 {
     switch (code) {
-    case 1: return own;
-    case 2: return t_net;
-    case 3: return t_otmena;
-    default: return QString();
+    case 1:
+        return own;
+    case 2:
+        return t_net;
+    case 3:
+        return t_otmena;
+    default:
+        return QString();
     }
 }
 
@@ -105,7 +113,8 @@ bool message_window_backend(int ok_code, int cancel_code, int style, const QStri
         nested = std::make_unique<TFormMessage_3>();
         window = nested.get();
     }
-    window->SetupMessage(ok_code, cancel_code, style, caption, ok_text, cancel_text, text, check_text, check_state);
+    window->SetupMessage(ok_code, cancel_code, style, caption, ok_text, cancel_text, text, check_text,
+                         check_state);
     if (message_beep)
         QApplication::beep();
     mouse_to_work_area_centre(true);
@@ -287,7 +296,7 @@ void TFormMessage_3::SetupMessage(int ok_code, int cancel_code, int style, const
         SB_Cancel->resize(SB_Cancel->width(), button_base_height);
     }
     const int line_height = LabelTop->height(); // H
-    const int extra = button_extra_height;      // E
+    const int extra = button_extra_height; // E
 
     const bool strip = !caption.isEmpty();
     PanelDIV1->setVisible(strip);

@@ -20,8 +20,8 @@
 //   31 crop window for main photos.
 // Any other number has no window.
 
-constexpr int window_table_size = 32;   // form pointers, numbers 0..31
-constexpr int created_flag_count = 33;  // created flags, numbers 0..32
+constexpr int window_table_size = 32; // form pointers, numbers 0..31
+constexpr int created_flag_count = 33; // created flags, numbers 0..32
 
 extern std::array<QPointer<QWidget>, window_table_size> window_table;
 extern std::array<unsigned char, created_flag_count> created_flags;
@@ -61,7 +61,7 @@ void apply_pending_font_steps();
 // there is no start-up instance), stores it in on_demand and window_table[number], makes it
 // global_form when that is null, and runs first_time on it; then applies the pending font
 // steps. Non-zero when on_demand is set.
-template <class Form>
+template<class Form>
 int ensure_form_instance(int number, Form *&on_demand, Form *&global_form, bool loading_text,
                          const std::function<Form *(QWidget *owner)> &make,
                          const std::function<void(Form *)> &first_time = {})

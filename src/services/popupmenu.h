@@ -58,11 +58,11 @@ public:
     static constexpr int frame_width = 2;
     static constexpr int closed_height = 14;
 
-    QFrame *Panel1;       // the frame with its 2-px bevel
-    QFrame *PP_menu_bkg;  // the lines panel
+    QFrame *Panel1; // the frame with its 2-px bevel
+    QFrame *PP_menu_bkg; // the lines panel
     std::array<MenuLineButton *, menu2_max_lines> line_buttons{}; // SB_0 .. SB_20
-    std::array<QLabel *, 3> backgrounds{};                        // II_bkg_1 .. II_bkg_3
-    std::array<QPixmap, 3> view_size_pictures;                    // IIS_1 .. IIS_3
+    std::array<QLabel *, 3> backgrounds{}; // II_bkg_1 .. II_bkg_3
+    std::array<QPixmap, 3> view_size_pictures; // IIS_1 .. IIS_3
     int next_free_line = 0;
     int chosen_id = 0;
 

@@ -6,10 +6,14 @@
 int menu_line_height_of_size_code(int size_code)
 {
     switch (size_code) {
-    case 1: return int(menu2_line_height * 1.4);
-    case 2: return menu2_line_height * 2;
-    case 3: return menu2_line_height * 3;
-    default: return menu2_line_height;
+    case 1:
+        return int(menu2_line_height * 1.4);
+    case 2:
+        return menu2_line_height * 2;
+    case 3:
+        return menu2_line_height * 3;
+    default:
+        return menu2_line_height;
     }
 }
 

@@ -9,7 +9,7 @@
 
 struct MENU_POP_UP_LINE
 {
-    int id = 0;        // returned when chosen; not 0 for a line that can be chosen
+    int id = 0; // returned when chosen; not 0 for a line that can be chosen
     int separator = 0; // non-zero: a separator
     int size_code = 0; // line height: 0 -> 28 px, 1 -> 39, 2 -> 56, 3 -> 84, other -> 28
     int enabled = 1;

@@ -8,10 +8,10 @@ class QWidget;
 // the small-screen rule. Qt already scales for the screen's dpi, so the program's own scale
 // factor is 1.0. Tests put a screen of their choosing in place of the real one.
 
-extern QRect work_area;   // as last measured by detect_small_screen
-extern int work_width;    // W
-extern int work_height;   // H
-extern int small_screen;  // 1 when W < 1024 or H < 768
+extern QRect work_area; // as last measured by detect_small_screen
+extern int work_width; // W
+extern int work_height; // H
+extern int small_screen; // 1 when W < 1024 or H < 768
 extern double small_screen_vertical_factor; // H / 768 on a small screen; 1.0 otherwise at start
 
 constexpr int default_form_width = 1024;

@@ -29,7 +29,8 @@ bool shell_open_url(const QUrl &url)
 {
     if (open_url_quietly(url))
         return true;
-    show_message(QStringLiteral("Не удалось открыть\n") + (url.isLocalFile() ? url.toLocalFile() : url.toString()));
+    show_message(QStringLiteral("Не удалось открыть\n")
+                 + (url.isLocalFile() ? url.toLocalFile() : url.toString()));
     return false;
 }
 

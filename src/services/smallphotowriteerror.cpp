@@ -11,7 +11,8 @@ QString small_photo_write_error_text(const QString &path)
     QString volume = path.isEmpty() ? QStringLiteral("?") : volume_root_of(path, mounted_volumes());
     if (volume.isEmpty())
         volume = QStringLiteral("?");
-    return t_problemy_pri_zapisi_malogo_foto + path + QLatin1Char('\n') + t_na_disk + volume + QLatin1Char(':');
+    return t_problemy_pri_zapisi_malogo_foto + path + QLatin1Char('\n') + t_na_disk + volume
+        + QLatin1Char(':');
 }
 
 void show_small_photo_write_error(int list, int row, const QString &path)

@@ -8,7 +8,11 @@
 class TimerStateScope
 {
 public:
-    explicit TimerStateScope(int slot) : slot_(slot) { push_timer_state(slot_); }
+    explicit TimerStateScope(int slot)
+        : slot_(slot)
+    {
+        push_timer_state(slot_);
+    }
     ~TimerStateScope() { pop_timer_state(slot_); }
     TimerStateScope(const TimerStateScope &) = delete;
     TimerStateScope &operator=(const TimerStateScope &) = delete;

@@ -34,7 +34,7 @@ public:
     QLabel *LabelVal2;
 
     QString base_text;
-    int shown = 0;    // 1 from showing until closing
+    int shown = 0; // 1 from showing until closing
     int esc_flag = 0; // 2 after Esc while shown
 
 protected:

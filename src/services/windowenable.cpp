@@ -11,7 +11,15 @@ bool table_emptied = false;
 bool slot_has_window(int slot)
 {
     switch (slot) {
-    case 1: case 2: case 3: case 4: case 7: case 12: case 13: case 14: case 15:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
         return true;
     default:
         return false;

@@ -24,15 +24,17 @@ struct CommandWindowHooks
     void (*open_file_service_at)(int list, int row, int page) = nullptr;
     // Search window: owner code, scope, mode, flag, the given set, the result call-back and a text.
     void (*find_open)(int owner, int scope, int mode, int flag, LIST_BOX &set, SearchResultCallback callback,
-                      const QString &text) = nullptr;
+                      const QString &text)
+        = nullptr;
     // Memorable dates; true when the user chose a row (left in goto_reference).
     bool (*show_memorable_dates)(int mode) = nullptr;
     // Photo and video viewer on a set at (list, row), with a title and the go-to call-back.
     void (*view_set_at_row)(const LIST_BOX &set, int list, int row, const QString &title,
-                            GoToReferenceCallback go_to) = nullptr;
+                            GoToReferenceCallback go_to)
+        = nullptr;
     // Row picker over a set from an entry: true with the first picked row when a row was picked.
-    bool (*pick_row_from_set_at)(const QString &title, const LIST_BOX &set, int start, int &list,
-                                 int &row) = nullptr;
+    bool (*pick_row_from_set_at)(const QString &title, const LIST_BOX &set, int start, int &list, int &row)
+        = nullptr;
     // Text-lines editor on lines (mode 0: as they are): true when closed with OK.
     bool (*edit_text_lines)(VIC2_COMMENT &lines, const QString &title, int mode) = nullptr;
     // References and dates of a row: true when applied.

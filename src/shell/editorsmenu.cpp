@@ -31,7 +31,7 @@ namespace {
 
 constexpr int title_list = 19;
 constexpr int page_templates_list = 16;
-constexpr std::array<int, 5> default_reference_lists {7, 8, 10, 11, 12};
+constexpr std::array<int, 5> default_reference_lists{7, 8, 10, 11, 12};
 constexpr int standard_rows_threshold = 10;
 constexpr int wrap_path_length = 64;
 
@@ -69,7 +69,6 @@ int default_reference_rows()
         rows += row_count(list);
     return rows;
 }
-
 
 void open_file_service_on_title_row(int mode, int sub_mode, int flag, const QString &caption)
 {
@@ -216,16 +215,17 @@ void write_information_file_command()
         QString prefix;
         if (archive.archive_program_kind != program_kind()) {
             const int kind = archive.archive_program_kind;
-            const QString kind_name =
-                kind >= 0 && kind < int(archive_kind_names.size()) ? archive_kind_names[size_t(kind)] : QString::number(kind);
+            const QString kind_name = kind >= 0 && kind < int(archive_kind_names.size())
+                ? archive_kind_names[size_t(kind)]
+                : QString::number(kind);
             prefix = t_byl_prochitan_fajl_drugogo_tipa + kind_name + QStringLiteral(")\n");
         }
         if (!path_is_inside_archive_folder(archive.info_file_path)
-            && !ask_custom_plain(t_prochitan_fajl_ne_iz_papki_arhiva_korrektnaya_zapis_nevozmozhna, t_prodolzhit,
-                                 t_otmena))
+            && !ask_custom_plain(t_prochitan_fajl_ne_iz_papki_arhiva_korrektnaya_zapis_nevozmozhna,
+                                 t_prodolzhit, t_otmena))
             return;
-        const QString path =
-            path_read_at_start.size() > wrap_path_length ? wrapped_text(path_read_at_start) : path_read_at_start;
+        const QString path = path_read_at_start.size() > wrap_path_length ? wrapped_text(path_read_at_start)
+                                                                          : path_read_at_start;
         if (!ask_custom_plain(prefix + t_zamenit_suschestvuyuschij_fajl + path, t_zapisat_fajl, t_otmena))
             return;
     }
@@ -239,7 +239,8 @@ void write_information_file_command()
 
 void standard_rows_command()
 {
-    if (!ask_custom_plain(t_sozdat_standartnyj_nabor_strok + t_shkola_sportzal_klassnye_komnaty_odnoklassniki_prepodavateli
+    if (!ask_custom_plain(t_sozdat_standartnyj_nabor_strok
+                              + t_shkola_sportzal_klassnye_komnaty_odnoklassniki_prepodavateli
                               + t_1_klass_11_klass,
                           t_sozdat_standartnyj_nabor, t_otmena))
         return;

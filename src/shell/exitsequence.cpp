@@ -15,7 +15,11 @@ bool exit_running = false;
 class ExitOnClose : public QObject
 {
 public:
-    explicit ExitOnClose(QWidget *window) : QObject(window), window(window) {}
+    explicit ExitOnClose(QWidget *window)
+        : QObject(window)
+        , window(window)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

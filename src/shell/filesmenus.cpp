@@ -18,11 +18,10 @@ constexpr int text_list = 5;
 constexpr int first_subject_list = 7;
 
 enum SearchMenuId { id_find_photos = 1, id_find_rows = 2, id_memorable_dates = 4 };
-constexpr int scope_file_lists = 200;    // lists 1 to 5
+constexpr int scope_file_lists = 200; // lists 1 to 5
 constexpr int scope_subject_lists = 300; // lists 7 to the last
 
 enum FilesMenuId { id_documents = 100, id_all_files = 110 };
-
 
 int document_copy_photos()
 {
@@ -68,8 +67,8 @@ void search_and_dates_menu_command()
             break;
         }
         command_window_hooks.find_open(0, chosen == id_find_photos ? scope_file_lists : scope_subject_lists,
-                                       chosen == id_find_photos ? 0 : 1, 1, work_photo_set, search_result_received,
-                                       QString());
+                                       chosen == id_find_photos ? 0 : 1, 1, work_photo_set,
+                                       search_result_received, QString());
         break;
     case id_memorable_dates:
         if (!command_window_hooks.show_memorable_dates) {
@@ -120,8 +119,8 @@ void all_files_command()
     add_menu1_separator();
     add_menu1_item_styled(t_vse_foto, row_count(photo_list) != 0, photo_list, 0);
     add_menu1_separator();
-    add_menu1_item_styled(t_vse_3 + documents_word + QLatin1Char(']'), document_photos + row_count(text_list) != 0,
-                          id_documents, 1);
+    add_menu1_item_styled(t_vse_3 + documents_word + QLatin1Char(']'),
+                          document_photos + row_count(text_list) != 0, id_documents, 1);
     add_menu1_separator();
     add_menu1_item_styled(t_vse_video, row_count(2) != 0, 2, 1);
     add_menu1_item_styled(t_vse_zvukozapisi, row_count(3) != 0, 3, 1);

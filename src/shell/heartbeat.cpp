@@ -59,7 +59,11 @@ void close_splash_window()
 class TickGuard
 {
 public:
-    TickGuard() : entered_(!tick_running) { tick_running = true; }
+    TickGuard()
+        : entered_(!tick_running)
+    {
+        tick_running = true;
+    }
     ~TickGuard()
     {
         if (entered_)
@@ -217,5 +221,5 @@ void reset_heartbeat_for_tests()
     polling_window_open = 0;
     configured_interval = 24;
     timer_state_slots = {};
-    hooks = HeartbeatHooks {};
+    hooks = HeartbeatHooks{};
 }

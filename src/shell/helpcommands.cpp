@@ -84,7 +84,8 @@ void show_program_help()
 void web_sites_command()
 {
     clear_menu2();
-    add_menu2_item_enabled(t_sajt_razrabotchika_programmy, !developer_site_address.isEmpty(), id_developer_site);
+    add_menu2_item_enabled(t_sajt_razrabotchika_programmy, !developer_site_address.isEmpty(),
+                           id_developer_site);
     add_menu2_separator();
     add_menu2_item_enabled(t_internet_magazin, !shop_site_address.isEmpty(), id_shop);
     switch (show_menu2(0)) {

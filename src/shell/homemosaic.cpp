@@ -44,7 +44,10 @@ PictureRead read_source_picture(const MosaicSource &source)
 
 } // namespace
 
-HomeMosaic::HomeMosaic(QWidget *strip, int spacer_width) : QObject(strip), strip_widget(strip), spacer(spacer_width)
+HomeMosaic::HomeMosaic(QWidget *strip, int spacer_width)
+    : QObject(strip)
+    , strip_widget(strip)
+    , spacer(spacer_width)
 {
     for (int i = 0; i < mosaic_slot_count; ++i) {
         panels[i] = new QWidget(strip);
@@ -56,9 +59,11 @@ HomeMosaic::HomeMosaic(QWidget *strip, int spacer_width) : QObject(strip), strip
     attach();
 }
 
-HomeMosaic::HomeMosaic(QWidget *strip, const QList<QWidget *> &given_panels, const QList<ImageView *> &given_views,
-                       int spacer_width)
-    : QObject(strip), strip_widget(strip), spacer(spacer_width)
+HomeMosaic::HomeMosaic(QWidget *strip, const QList<QWidget *> &given_panels,
+                       const QList<ImageView *> &given_views, int spacer_width)
+    : QObject(strip)
+    , strip_widget(strip)
+    , spacer(spacer_width)
 {
     for (int i = 0; i < mosaic_slot_count; ++i) {
         panels[i] = given_panels.value(i);
@@ -162,9 +167,9 @@ void HomeMosaic::restart()
     const int count = int(source_list.size());
     start = 0;
     current = 0;
-    const auto first_unwritten = std::find_if(source_list.cbegin(), source_list.cend(), [](const MosaicSource &s) {
-        return s.kind == mosaic_source_photo_file;
-    });
+    const auto first_unwritten
+        = std::find_if(source_list.cbegin(), source_list.cend(),
+                       [](const MosaicSource &s) { return s.kind == mosaic_source_photo_file; });
     if (first_unwritten != source_list.cend()) {
         const int i = int(first_unwritten - source_list.cbegin());
         current = i + 1;
@@ -260,7 +265,8 @@ bool HomeMosaic::show_in_slot(int i, MosaicSource &source)
 
 void HomeMosaic::ask_cancel_background_creation()
 {
-    if (ask_custom_plain(t_v_fonovom_rezhime_avtomaticheski_sozdayutsya, t_prekratit_zapis_malyh_foto_3, t_otmena))
+    if (ask_custom_plain(t_v_fonovom_rezhime_avtomaticheski_sozdayutsya, t_prekratit_zapis_malyh_foto_3,
+                         t_otmena))
         set_background_creation(false);
 }
 

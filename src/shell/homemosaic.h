@@ -15,7 +15,7 @@ class ViewTransition;
 
 constexpr int mosaic_slot_count = 14;
 constexpr int mosaic_transition_duration = 500; // ms of one change
-constexpr int mosaic_filled_interval = 120;     // the heartbeat's interval once the mosaic is full
+constexpr int mosaic_filled_interval = 120; // the heartbeat's interval once the mosaic is full
 
 // The home view's mosaic: a strip of 14 small pictures showing the archive's photos one after
 // another, each new one replacing the oldest. The heartbeat asks for one step at a time
@@ -30,7 +30,8 @@ public:
     // spacers of spacer_width pixels, and lays them out whenever the strip is resized.
     explicit HomeMosaic(QWidget *strip, int spacer_width = 4);
     // Takes the window's own panels and views (14 of each, each view in its panel).
-    HomeMosaic(QWidget *strip, const QList<QWidget *> &panels, const QList<ImageView *> &views, int spacer_width);
+    HomeMosaic(QWidget *strip, const QList<QWidget *> &panels, const QList<ImageView *> &views,
+               int spacer_width);
     ~HomeMosaic() override;
 
     QWidget *strip() const { return strip_widget; }
@@ -76,10 +77,10 @@ private:
 
     QWidget *strip_widget;
     int spacer = 4;
-    std::array<QWidget *, mosaic_slot_count> panels {};
-    std::array<ImageView *, mosaic_slot_count> views {};
-    std::array<ViewTransition *, mosaic_slot_count> transitions {};
-    std::array<int, mosaic_slot_count> shown_rows {};
+    std::array<QWidget *, mosaic_slot_count> panels{};
+    std::array<ImageView *, mosaic_slot_count> views{};
+    std::array<ViewTransition *, mosaic_slot_count> transitions{};
+    std::array<int, mosaic_slot_count> shown_rows{};
 
     QList<MosaicSource> source_list;
     bool restart_request = true;

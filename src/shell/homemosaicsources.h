@@ -5,7 +5,7 @@
 
 // The pictures the home view's mosaic shows: one source per photo row that may be shown there.
 
-constexpr int mosaic_source_photo_file = 0;  // the photo itself; its small photo is not written yet
+constexpr int mosaic_source_photo_file = 0; // the photo itself; its small photo is not written yet
 constexpr int mosaic_source_small_photo = 1; // the row's small photo
 
 struct MosaicSource

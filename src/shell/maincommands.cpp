@@ -61,7 +61,8 @@ void edit_archive_comment_command()
     }
     VIC2_BASE &archive = current_archive();
     VIC2_COMMENT lines = archive.comments[0];
-    if (command_window_hooks.edit_text_lines(lines, t_kommentarij_k_albomu, 0) && lines.lines != archive.comments[0].lines) {
+    if (command_window_hooks.edit_text_lines(lines, t_kommentarij_k_albomu, 0)
+        && lines.lines != archive.comments[0].lines) {
         archive.comments[0] = lines;
         archive.comments[0].line_count();
         mark_archive_changed();
@@ -138,13 +139,13 @@ int secret_rows_viewable()
 
 void reset_main_window_commands_for_tests()
 {
-    main_window_links = MainWindowLinks {};
-    goto_reference = RowReference {};
+    main_window_links = MainWindowLinks{};
+    goto_reference = RowReference{};
     work_photo_set.clear();
     work_row_set.clear();
     virtual_list_set.clear();
     show_full_editors = 0;
     full_editors_key_armed = 0;
     archive_read_with_dialog = 0;
-    command_window_hooks = CommandWindowHooks {};
+    command_window_hooks = CommandWindowHooks{};
 }

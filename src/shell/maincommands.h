@@ -16,12 +16,12 @@ class QWidget;
 // empty is skipped.
 struct MainWindowLinks
 {
-    QWidget *window = nullptr;                           // the main window itself
-    void (*go_to_row)(int list, int row) = nullptr;      // shows the list at the row
-    void (*show_list)(int list) = nullptr;               // ShowList: -1 home, 2000 the virtual list
+    QWidget *window = nullptr; // the main window itself
+    void (*go_to_row)(int list, int row) = nullptr; // shows the list at the row
+    void (*show_list)(int list) = nullptr; // ShowList: -1 home, 2000 the virtual list
     void (*set_list_button_captions)() = nullptr;
     void (*refresh_main_window)() = nullptr;
-    void (*show_title)() = nullptr;                      // standard lists and the title bar
+    void (*show_title)() = nullptr; // standard lists and the title bar
     void (*rebuild_mosaic_sources)() = nullptr;
     void (*set_comment_hint)(const QString &hint) = nullptr; // SB_info's hint
 };
@@ -29,8 +29,8 @@ struct MainWindowLinks
 extern MainWindowLinks main_window_links;
 void install_main_window_links(const MainWindowLinks &links);
 
-extern int show_full_editors;        // the developer lines of the second editors menu; F11 then F9
-extern int full_editors_key_armed;   // F11 was the last key
+extern int show_full_editors; // the developer lines of the second editors menu; F11 then F9
+extern int full_editors_key_armed; // F11 was the last key
 extern int archive_read_with_dialog; // another information file was read through the editors menu
 
 // Editors menu (SB_EDIT) and its parts.
@@ -64,11 +64,11 @@ void edit_archive_comment_command();
 QString archive_comment_hint(); // "Комментарий к \"" + title + "\""
 
 // The other buttons.
-void main_editor_command();     // SB_top_EDIT
-void row_editor_command();      // SB_total_1
-void row_references_command();  // SB_EDIT_ref
-void screen_size_command();     // SB_screensize
-void albums_command();          // SB_album
+void main_editor_command(); // SB_top_EDIT
+void row_editor_command(); // SB_total_1
+void row_references_command(); // SB_EDIT_ref
+void screen_size_command(); // SB_screensize
+void albums_command(); // SB_album
 
 // The main window's key handler (also of its pictures): F1 opens the help, F11 arms F9, which
 // then switches show_full_editors; any other key disarms. True when the key was one of these.

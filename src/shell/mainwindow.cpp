@@ -12,11 +12,11 @@
 #include "model/albumkind.h"
 #include "model/modelwindowhooks.h"
 #include "model/splashprogress.h"
+#include "model/standardrows.h"
 #include "services/messagewindow.h"
 #include "services/ondemandforms.h"
 #include "services/screenarea.h"
 #include "services/shellopen.h"
-#include "model/standardrows.h"
 #include "shell/heartbeat.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowhooks.h"
@@ -213,13 +213,13 @@ void send_main_window_back_unless(int flag)
         send_main_window_back();
 }
 
-void main_window_refresh_stub() {}
-void main_window_texts_stub() {}
-void main_window_after_write_stub() {}
-void main_window_display_mode_stub() {}
-void main_window_album_stub() {}
-void main_window_service_mode_stub() {}
-void main_window_questionnaire_stub() {}
+void main_window_refresh_stub() { }
+void main_window_texts_stub() { }
+void main_window_after_write_stub() { }
+void main_window_display_mode_stub() { }
+void main_window_album_stub() { }
+void main_window_service_mode_stub() { }
+void main_window_questionnaire_stub() { }
 
 bool main_window_open_file(const QString &path)
 {

@@ -37,7 +37,7 @@ public:
     QLabel *LL_title = nullptr;
     QFrame *BevelTOP = nullptr;
     QFrame *PP_top_right = nullptr;
-    QToolButton *SB_top_EDIT = nullptr;  // "Основной редактор данных"
+    QToolButton *SB_top_EDIT = nullptr; // "Основной редактор данных"
     QToolButton *SpeedButton2 = nullptr; // "Сайты в Интернет"
     QToolButton *SB_screensize = nullptr;
     QToolButton *SB_Help = nullptr;
@@ -47,22 +47,22 @@ public:
     // ---- Mosaic strip: panels PP_01..PP_14 holding the views II_1..II_14 (object names), in
     // slot order, with the spacer BB_1 between them.
     QFrame *PP_SPH = nullptr;
-    std::array<QFrame *, 14> PP_mosaic {};
-    std::array<ImageView *, 14> II_mosaic {};
+    std::array<QFrame *, 14> PP_mosaic{};
+    std::array<ImageView *, 14> II_mosaic{};
     QFrame *BB_1 = nullptr;
 
     // ---- Left column: PP_left holds the list buttons; SB0 ("скрыть список") stands below it.
     QFrame *PP_left_column = nullptr;
     QFrame *PP_left = nullptr;
-    QToolButton *SB_list_A = nullptr;      // list button 0
+    QToolButton *SB_list_A = nullptr; // list button 0
     QToolButton *SB_person_list = nullptr; // 1
-    QToolButton *SB_teachers = nullptr;    // 2
-    QToolButton *SB_Year = nullptr;        // 3
-    QToolButton *SB_list_B = nullptr;      // 4
-    QToolButton *SB_album = nullptr;       // 5
-    QToolButton *SB_NULL = nullptr;        // invisible member of the list-button group: no list down
+    QToolButton *SB_teachers = nullptr; // 2
+    QToolButton *SB_Year = nullptr; // 3
+    QToolButton *SB_list_B = nullptr; // 4
+    QToolButton *SB_album = nullptr; // 5
+    QToolButton *SB_NULL = nullptr; // invisible member of the list-button group: no list down
     QToolButton *SB0 = nullptr;
-    QToolButton *SpeedButton1 = nullptr;   // "Отменить создание м.фото"
+    QToolButton *SpeedButton1 = nullptr; // "Отменить создание м.фото"
     QFrame *Bevel6 = nullptr;
     QFrame *Bevel7 = nullptr;
     QFrame *Panel12 = nullptr;
@@ -91,7 +91,7 @@ public:
     QToolButton *SB_SORT_LIST = nullptr;
     QToolButton *SB_SORT_LIST_EDIT = nullptr;
     QFrame *PP_obj_list = nullptr; // the list widget's panel
-    QLabel *LL_lst = nullptr;      // "СПИСОК\nОТСУТСТВУЕТ"
+    QLabel *LL_lst = nullptr; // "СПИСОК\nОТСУТСТВУЕТ"
 
     // Row side: the row panel above the references, parted by Splitter2
     QSplitter *Splitter2 = nullptr;
@@ -110,11 +110,11 @@ public:
     QFrame *PP_summ_ref = nullptr;
     QFrame *PP_ref_butt = nullptr;
     QToolButton *SB_no_ref = nullptr; // "Скрыть ссылки"
-    QToolButton *SB_ref = nullptr;    // "Ссылки"
-    QLabel *Label1 = nullptr;         // "редактирование "
+    QToolButton *SB_ref = nullptr; // "Ссылки"
+    QLabel *Label1 = nullptr; // "редактирование "
     QFrame *PP_ref_ppl = nullptr;
     QFrame *Panel21 = nullptr; // the reference buttons
-    std::array<QToolButton *, 5> SBL {}; // SBL_0..SBL_4: the default reference lists 7, 8, 10, 11, 12
+    std::array<QToolButton *, 5> SBL{}; // SBL_0..SBL_4: the default reference lists 7, 8, 10, 11, 12
     QFrame *Bevel82 = nullptr;
     QFrame *PP_IEMV_REF = nullptr; // the references widget's panel
     QFrame *PP_ref_tools = nullptr;
@@ -130,10 +130,10 @@ public:
     // ---- Hidden page TS_buffer: shared pictures, views and measures
     QWidget *TS_buffer = nullptr;
     PictureControl *Image10 = nullptr; // its pixel (2, 2) is the common background colour
-    PictureControl *II_buf = nullptr;  // the thumbnail widgets' placeholder
+    PictureControl *II_buf = nullptr; // the thumbnail widgets' placeholder
     QFrame *PanelCountLabelWidth = nullptr;
     QLabel *LabelCountWidth = nullptr;
-    std::array<PictureControl *, 8> Image {}; // Image1..Image8
+    std::array<PictureControl *, 8> Image{}; // Image1..Image8
     PictureControl *ImageArrow = nullptr;
     ImageView *IEV_image_buffer = nullptr;
     ImageView *IEV_main_photo = nullptr;
@@ -262,8 +262,8 @@ void refresh_main_window();
 // view.
 void show_main_window(int show, int refresh);
 void show_main_window_refreshed(int show);
-void hide_main_list();       // back to the home view
-void show_main_home_view();  // the home view
+void hide_main_list(); // back to the home view
+void show_main_home_view(); // the home view
 void set_main_window_visible(int visible);
 // The window's size at the last placement of a window (remember_main_window_size).
 extern int main_window_width;

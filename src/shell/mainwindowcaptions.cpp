@@ -82,7 +82,8 @@ void TFormMain_v3::update_list_button_captions()
         // A button without a list in the table gets no caption: the list name of list 0 is a
         // row of tildes that means nothing to a user.
         const int list = list_button_table[i];
-        set_button_caption_default_size(buttons[i], list > 0 ? list_name(list) : QString(), buttons[i]->isEnabled());
+        set_button_caption_default_size(buttons[i], list > 0 ? list_name(list) : QString(),
+                                        buttons[i]->isEnabled());
     }
     SB_album->setProperty("tag", 6);
     update_button_states();
@@ -95,7 +96,8 @@ void TFormMain_v3::update_list_button_captions()
     for (int i = 0; i < 5; ++i) {
         const int list = list_button_table[i];
         const bool enabled = list > 0 && row_count(list) > 0;
-        set_caption_keeping_lines(buttons[i], list > 0 ? list_name(list) : QString(), enabled, caption_font_size);
+        set_caption_keeping_lines(buttons[i], list > 0 ? list_name(list) : QString(), enabled,
+                                  caption_font_size);
     }
     const int album_button_list = list_button_table[5];
     set_caption_keeping_lines(SB_album, album_button_list > 0 ? list_name(album_button_list) : QString(),
@@ -137,7 +139,8 @@ void TFormMain_v3::rebuild_home_picture()
         const int photo = row_main_photo(title_list, 0);
         home_picture_shown = photo >= 0 && show_photo_row_image(photo, IEV_main, fit_capped) ? 1 : 0;
     } else {
-        home_picture_shown = load_image_into_view(library_folder + QStringLiteral("Zelvo.jpg"), IEV_main) ? 1 : 0;
+        home_picture_shown
+            = load_image_into_view(library_folder + QStringLiteral("Zelvo.jpg"), IEV_main) ? 1 : 0;
         if (home_picture_shown)
             fit_view_capped(IEV_main);
         if (!first_show)

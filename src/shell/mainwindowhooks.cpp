@@ -4,10 +4,10 @@
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/programconstants.h"
 #include "services/helpfile.h"
 #include "shell/splashwindow.h"
 #include "storage/programfolders.h"
-#include "model/programconstants.h"
 
 int file_service_home_request = 0;
 

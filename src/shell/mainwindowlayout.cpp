@@ -43,7 +43,7 @@ namespace {
 
 constexpr int short_screen_height = 768;
 constexpr int side_column_minimum = 40;
-constexpr int spacer_width = 4;        // BB_1, Bevel1, Bevel82
+constexpr int spacer_width = 4; // BB_1, Bevel1, Bevel82
 constexpr int row_buttons_width = 150; // the row panel's column of view buttons
 constexpr int reference_tools_width = 110;
 
@@ -54,7 +54,8 @@ QFrame *make_panel(QWidget *parent, const QString &name)
     return panel;
 }
 
-QToolButton *make_button(QWidget *parent, const QString &name, const QString &caption, const QString &hint = QString())
+QToolButton *make_button(QWidget *parent, const QString &name, const QString &caption,
+                         const QString &hint = QString())
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
@@ -94,7 +95,8 @@ QHBoxLayout *row_layout(QWidget *panel, int margin = 0, int spacing = 0)
 
 // ---- Creation
 
-TFormMain_v3::TFormMain_v3(QWidget *parent) : QWidget(parent)
+TFormMain_v3::TFormMain_v3(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("FormMain_v3"));
     // Created hidden and transparent: the heartbeat shows it and fades it in.
@@ -218,8 +220,10 @@ void TFormMain_v3::build_title_bar()
     BevelTOP->setFixedWidth(spacer_width);
     PP_top_right = make_panel(PanelBKG_TOP, QStringLiteral("PP_top_right"));
     auto *buttons = row_layout(PP_top_right, 0, 0);
-    SB_top_EDIT = make_button(PP_top_right, QStringLiteral("SB_top_EDIT"), QStringLiteral("✎"), mw_main_editor_hint);
-    SpeedButton2 = make_button(PP_top_right, QStringLiteral("SpeedButton2"), QStringLiteral("@"), mw_web_sites_hint);
+    SB_top_EDIT
+        = make_button(PP_top_right, QStringLiteral("SB_top_EDIT"), QStringLiteral("✎"), mw_main_editor_hint);
+    SpeedButton2
+        = make_button(PP_top_right, QStringLiteral("SpeedButton2"), QStringLiteral("@"), mw_web_sites_hint);
     SB_screensize = make_button(PP_top_right, QStringLiteral("SB_screensize"), QStringLiteral("▭"),
                                 mw_screen_size_hint);
     SB_Help = make_button(PP_top_right, QStringLiteral("SB_Help"), QStringLiteral("?"), mw_help_hint);
@@ -372,8 +376,8 @@ void TFormMain_v3::build_list_panel()
     LL_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     set_control_font_size(LL_name, 12);
     SB_SORT_LIST = make_button(Panel20, QStringLiteral("SB_SORT_LIST"), QStringLiteral("⇅"), mw_sort);
-    SB_SORT_LIST_EDIT = make_button(Panel20, QStringLiteral("SB_SORT_LIST_EDIT"), QStringLiteral("✎"),
-                                    mw_sort_edit_hint);
+    SB_SORT_LIST_EDIT
+        = make_button(Panel20, QStringLiteral("SB_SORT_LIST_EDIT"), QStringLiteral("✎"), mw_sort_edit_hint);
     for (QToolButton *button : {SB_SORT_LIST, SB_SORT_LIST_EDIT})
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     title->addWidget(II_ref);
@@ -609,11 +613,13 @@ void TFormMain_v3::create_list_widgets()
 {
     reference_widget->init_thumb_size(105);
     reference_widget->create_simple(PP_IEMV_REF, QStringLiteral("D"), 0, 0, 0);
-    list_widget->create_simple(PP_obj_list, QStringLiteral("K"), 1, 0, 0); // a double click opens the quick viewer
+    list_widget->create_simple(PP_obj_list, QStringLiteral("K"), 1, 0,
+                               0); // a double click opens the quick viewer
     for (LBIEMV *widget : {list_widget, reference_widget})
         widget->owner_form = this;
     connect(list_widget, &LBIEMV::clicked, this, [this](QObject *sender, bool) { PP_obj_listClick(sender); });
-    connect(reference_widget, &LBIEMV::clicked, this, [this](QObject *sender, bool) { PP_IEMV_REFClick(sender); });
+    connect(reference_widget, &LBIEMV::clicked, this,
+            [this](QObject *sender, bool) { PP_IEMV_REFClick(sender); });
     connect(reference_widget, &LBIEMV::double_clicked, this, [this](QObject *) {
         if (SB_goto_line->isEnabled())
             SB_goto_lineClick();

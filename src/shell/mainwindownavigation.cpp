@@ -18,8 +18,8 @@
 #include "services/editstringinputs.h"
 #include "services/textfit.h"
 #include "services/timerstatescope.h"
-#include "shell/mainwindowtexts.h"
 #include "shell/mainwindowtextfit.h"
+#include "shell/mainwindowtexts.h"
 #include "storage/infofile.h"
 
 namespace {
@@ -75,8 +75,8 @@ void TFormMain_v3::ShowList(int index)
             } else {
                 current_list() = list_button_table[index];
                 if (current_list() != 0)
-                    LL_CREATE_LIST->setText(mw_creating_list + QStringLiteral("\n[ ") + list_name(current_list())
-                                            + QStringLiteral(" ]"));
+                    LL_CREATE_LIST->setText(mw_creating_list + QStringLiteral("\n[ ")
+                                            + list_name(current_list()) + QStringLiteral(" ]"));
                 list_button_of_index(index)->setChecked(true);
                 IEV_main->hide();
                 PP_current_object->show();

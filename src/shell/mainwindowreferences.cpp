@@ -21,7 +21,7 @@
 namespace {
 
 // The reference buttons stand for these lists whatever the list-button table says.
-constexpr std::array<int, 5> default_reference_lists {7, 8, 10, 11, 12};
+constexpr std::array<int, 5> default_reference_lists{7, 8, 10, 11, 12};
 constexpr int hidden_references_height = 80;
 constexpr int reference_button_font_size = 12;
 

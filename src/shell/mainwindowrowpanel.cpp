@@ -114,7 +114,8 @@ void TFormMain_v3::FillRowPanel(int entry)
     row_title_text = row_title(list, row);
     row_dates_text = dates_of_row(list, row);
     fit_row_texts();
-    SB_album_tmp->setEnabled(list == album_list ? list_widget->current_index() >= 0 : SB_view_idx->isEnabled());
+    SB_album_tmp->setEnabled(list == album_list ? list_widget->current_index() >= 0
+                                                : SB_view_idx->isEnabled());
     SB_refClick();
     const bool sortable = main_list_set.count() > 1;
     SB_SORT_LIST->setEnabled(sortable);

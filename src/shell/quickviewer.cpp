@@ -61,7 +61,7 @@ QToolButton *make_button(QWidget *parent, const QString &name, const QString &ca
 bool is_modifier_key(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
-           || key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+        || key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
 }
 
 void fill_background(QWidget *widget)
@@ -97,7 +97,8 @@ TFormSmallView::TFormSmallView(QWidget *parent)
     LabelFileName = new QLabel(PanelButtons);
     LabelFileName->setObjectName(QStringLiteral("LabelFileName"));
     SB_Exit = make_button(PanelButtons, QStringLiteral("SB_Exit"), t_vyhod, false);
-    for (QToolButton *button : {SB_100p, SB_Feet, SB_Img_PLUS, SB_Img_MINUS, SpeedButton2, SpeedButton1, SB_Exit})
+    for (QToolButton *button :
+         {SB_100p, SB_Feet, SB_Img_PLUS, SB_Img_MINUS, SpeedButton2, SpeedButton1, SB_Exit})
         button->adjustSize();
     auto *zoom_group = new QButtonGroup(this);
     zoom_group->addButton(SB_100p);
@@ -148,7 +149,8 @@ TFormSmallView::TFormSmallView(QWidget *parent)
     connect(ImageEnViewSmallView, &ImageView::mouse_pressed, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) { picture_mouse_pressed(button); });
     connect(IEMV_multipage, &ThumbnailView::clicked, this, &TFormSmallView::strip_selection_changed);
-    connect(IEMV_multipage, &ThumbnailView::selection_moved_by_key, this, &TFormSmallView::strip_selection_changed);
+    connect(IEMV_multipage, &ThumbnailView::selection_moved_by_key, this,
+            &TFormSmallView::strip_selection_changed);
     connect(SB_next, &QToolButton::clicked, this, [this] {
         IEMV_multipage->select_item(page_view.current_page + 1);
         strip_selection_changed();
@@ -258,7 +260,8 @@ void TFormSmallView::form_show_steps()
         PanelButtons->setFixedHeight(SB_Feet->height() + 6);
         for (QToolButton *button : {SB_Feet, SB_Exit})
             button->move(button->x(), (PanelButtons->height() - button->height()) / 2);
-        arrange_in_row({SB_100p, SB_Feet, SB_Img_PLUS, SB_Img_MINUS, SpeedButton2, SpeedButton1}, 6, 4, 4, true);
+        arrange_in_row({SB_100p, SB_Feet, SB_Img_PLUS, SB_Img_MINUS, SpeedButton2, SpeedButton1}, 6, 4, 4,
+                       true);
         scale_form(this, 0, 0, true);
     }
     lay_out_buttons();
@@ -342,7 +345,8 @@ void TFormSmallView::apply_smoothing_buttons()
 
 void TFormSmallView::set_file_label(const QString &path)
 {
-    LabelFileName->setText(path.isEmpty() ? QString() : t_fajl + QStringLiteral("  ") + QFileInfo(path).fileName());
+    LabelFileName->setText(path.isEmpty() ? QString()
+                                          : t_fajl + QStringLiteral("  ") + QFileInfo(path).fileName());
     lay_out_buttons();
 }
 
@@ -392,8 +396,9 @@ void TFormSmallView::mousePressEvent(QMouseEvent *event)
 {
     // Presses the picture and the page strip let pass have been answered through their signals.
     const QWidget *child = childAt(event->position().toPoint());
-    if (child && (child == ImageEnViewSmallView || ImageEnViewSmallView->isAncestorOf(child)
-                  || IEMV_multipage->isAncestorOf(child)))
+    if (child
+        && (child == ImageEnViewSmallView || ImageEnViewSmallView->isAncestorOf(child)
+            || IEMV_multipage->isAncestorOf(child)))
         return;
     if (event->button() == Qt::RightButton)
         right_button();
@@ -417,7 +422,8 @@ bool TFormSmallView::eventFilter(QObject *watched, QEvent *event)
         }
         if (event->type() == QEvent::Resize)
             Bevel1->setGeometry(PanelBKG_SV->rect());
-    } else if (watched == IEMV_multipage_PANEL && event->type() == QEvent::Resize && IEMV_multipage_PANEL->isVisible()) {
+    } else if (watched == IEMV_multipage_PANEL && event->type() == QEvent::Resize
+               && IEMV_multipage_PANEL->isVisible()) {
         page_view.fit_strip_thumbs();
     }
     return QDialog::eventFilter(watched, event);

@@ -81,9 +81,9 @@ public:
     QToolButton *SB_next;
 
     // Viewer state.
-    int bare = 0;  // the next show hides the button panel (and only then offers the menu)
+    int bare = 0; // the next show hides the button panel (and only then offers the menu)
     int shown = 0; // the window is on the screen
-    LIST_BOX set;  // the rows to walk, copied from the caller
+    LIST_BOX set; // the rows to walk, copied from the caller
     int set_count = 0;
     int current = 0;
     int media_playing = 0;

@@ -62,7 +62,8 @@ void TFormSmallView::show_photo_row(int row, int page)
     shown_list = photo_list;
     shown_row = row;
     const QString path = current_archive().full_file_path(photo_list, row);
-    setWindowTitle(QStringLiteral("(") + QString::number(row + 1) + QStringLiteral(") ") + row_title(photo_list, row));
+    setWindowTitle(QStringLiteral("(") + QString::number(row + 1) + QStringLiteral(") ")
+                   + row_title(photo_list, row));
     set_file_label(path);
 
     bool picture_shown;

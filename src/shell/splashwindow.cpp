@@ -53,7 +53,7 @@ void backend_step()
         FormLoadProcess->splash_step();
 }
 
-const SplashBackend splash_backend {backend_set_bars, backend_step};
+const SplashBackend splash_backend{backend_set_bars, backend_step};
 
 } // namespace
 
@@ -112,8 +112,8 @@ int TFormLoadProcess::load_splash_picture(const QString &path)
     if (QFileInfo::exists(file) && picture.load(file) && picture.width() > 0) {
         int height = qRound(double(picture_width_limit) * picture.height() / picture.width());
         height = qMin(height, picture_width_limit);
-        ImageFirst->setPixmap(picture.scaled(picture_width_limit, height, Qt::KeepAspectRatio,
-                                             Qt::SmoothTransformation));
+        ImageFirst->setPixmap(
+            picture.scaled(picture_width_limit, height, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         ImageFirst->setFixedHeight(height);
         ImageFirst->show();
         BB_L->show();

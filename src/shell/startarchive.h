@@ -6,10 +6,10 @@
 // The Album folder fixed before any window uses a path, and the first read of the information
 // file on the heartbeat's first tick. Both run once per run.
 
-extern int start_path_read;       // 1 once "START.pth" was looked at
-extern int archive_loaded;        // -1 until load_start_archive ran, then its result
+extern int start_path_read; // 1 once "START.pth" was looked at
+extern int archive_loaded; // -1 until load_start_archive ran, then its result
 extern QString path_read_at_start; // the information file the start read (or will create)
-extern int video_picture_is_png;  // 1 when the standard folder holds "000_video.png"
+extern int video_picture_is_png; // 1 when the standard folder holds "000_video.png"
 extern QString video_placeholder_name;
 
 // The Album folder from the command line or the current folder, redirected by the first line of

@@ -15,7 +15,9 @@
 
 TFormStart *FormStart = nullptr;
 
-TFormStart::TFormStart(QObject *parent) : QObject(parent), TimerMain(new QTimer(this))
+TFormStart::TFormStart(QObject *parent)
+    : QObject(parent)
+    , TimerMain(new QTimer(this))
 {
     TimerMain->setTimerType(Qt::PreciseTimer);
     connect(TimerMain, &QTimer::timeout, this, [] { heartbeat_tick(); });

@@ -7,9 +7,9 @@
 // keys: a file in "Album2" is not inside "Album".
 
 // Keys of the folders of the open Album, refreshed by setup_file_lib_folders.
-extern QString library_folder_key;  // <Album>/___LIB/
+extern QString library_folder_key; // <Album>/___LIB/
 extern QString standard_folder_key; // <Album>/___LIB/_STD_/
-extern QString album_folder_key;    // <Album>/
+extern QString album_folder_key; // <Album>/
 extern int library_folder_key_length;
 extern int album_folder_key_length;
 

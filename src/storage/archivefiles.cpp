@@ -103,7 +103,8 @@ QString archive_root_of(const QString &path)
 {
     if (path.isEmpty())
         return QString();
-    const QString absolute = clean_path(QDir::isRelativePath(path) ? QDir::current().absoluteFilePath(path) : path);
+    const QString absolute
+        = clean_path(QDir::isRelativePath(path) ? QDir::current().absoluteFilePath(path) : path);
     const QString folder = folder_part_of(absolute);
     // The Album holds the library; a file anywhere inside the library (a backup, a dated copy)
     // belongs to the Album that holds it.
@@ -132,10 +133,11 @@ int start_folder_from_arguments(const QStringList &arguments, QString &text)
         text = given[0];
     } else if (given.size() == 2) {
         info_file_named = 1;
-        named_info_file = clean_path(QDir::isRelativePath(given[1]) ? QDir(current).absoluteFilePath(given[1]) : given[1]);
+        named_info_file = clean_path(QDir::isRelativePath(given[1]) ? QDir(current).absoluteFilePath(given[1])
+                                                                    : given[1]);
         named_info_folder = folder_part_of(named_info_file);
-        named_small_photo_dir =
-            child_folder(child_folder(named_info_folder, library_folder_name), small_photo_folder_name);
+        named_small_photo_dir
+            = child_folder(child_folder(named_info_folder, library_folder_name), small_photo_folder_name);
         info_file_name = name_part_of(named_info_file);
         text = given[0];
     } else {
@@ -186,7 +188,8 @@ void setup_program_paths(const QString &unused_album_folder)
 
     archive.root_parent_dir = parent_of_folder(album_folder);
     archive.root_dir = album_folder;
-    album_library_folder = archive.root_dir.isEmpty() ? QString() : child_folder(archive.root_dir, library_folder_name);
+    album_library_folder
+        = archive.root_dir.isEmpty() ? QString() : child_folder(archive.root_dir, library_folder_name);
     setup_file_lib_folders();
 }
 
@@ -229,11 +232,12 @@ int save_current_archive()
 void save_dated_copy()
 {
     VIC2_BASE &archive = current_archive();
-    const QString folder =
-        child_folder(child_folder(archive_root_of(archive.info_file_path), library_folder_name), dated_copy_folder_name);
+    const QString folder = child_folder(
+        child_folder(archive_root_of(archive.info_file_path), library_folder_name), dated_copy_folder_name);
     const QString suffix = QStringLiteral(".") + archive_extension;
-    QString name = archive_file_hooks.timestamp_text_with_time ? archive_file_hooks.timestamp_text_with_time(suffix)
-                                                               : suffix;
+    QString name = archive_file_hooks.timestamp_text_with_time
+        ? archive_file_hooks.timestamp_text_with_time(suffix)
+        : suffix;
 
     const int change_count = archive.change_count;
     const int stored_list_count = archive.stored_list_count;
@@ -269,7 +273,8 @@ int write_lines_to_file(const QString &path, const QStringList &lines)
     for (const QString &line : lines) {
         QByteArray encoded;
         if (!text_to_cp1251(line, &encoded)) {
-            show_message(QStringLiteral("Текст не записан: в нём есть буквы, которых нет в кодировке Windows-1251.\n\n")
+            show_message(QStringLiteral(
+                             "Текст не записан: в нём есть буквы, которых нет в кодировке Windows-1251.\n\n")
                          + path);
             return 0;
         }

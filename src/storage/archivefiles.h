@@ -32,13 +32,14 @@ extern int application_ending;
 // that is not installed does nothing (a save dialog without a window chooses nothing).
 struct ArchiveFileHooks
 {
-    void (*save_startup_photo)() = nullptr;  // after every save of the current archive
+    void (*save_startup_photo)() = nullptr; // after every save of the current archive
     void (*refresh_main_window)() = nullptr; // before a save, while the video window asks for it
-    int *video_refresh_pending = nullptr;    // the video window's flag for that
+    int *video_refresh_pending = nullptr; // the video window's flag for that
     // The save dialog in folder with the filter "caption|mask" and the proposed name; true with
     // the chosen path in name when the user chose a file.
     bool (*choose_save_file)(const QString &folder, const QString &caption, const QString &mask,
-                             QString &name) = nullptr;
+                             QString &name)
+        = nullptr;
     QString (*timestamp_text_with_time)(const QString &suffix) = nullptr; // the dated copy's name
 };
 

@@ -29,7 +29,8 @@ int ask_save_and_exit()
     // Anything else changed, or that write failed: the user decides.
     if (archive.change_count != 0) {
         write_backup_copy();
-        if (ask_yes_no_styled(caption_picture_style, t_dannye_byli_izmeneny_i_ne_zapisany + t_zapisat_albom + question_end,
+        if (ask_yes_no_styled(caption_picture_style,
+                              t_dannye_byli_izmeneny_i_ne_zapisany + t_zapisat_albom + question_end,
                               t_vnimanie)
             && !save_current_archive()) {
             // The writer told why; ending now would lose the changes the user wanted kept.
@@ -37,7 +38,9 @@ int ask_save_and_exit()
             return 0;
         }
     }
-    return ask_yes_no_styled(caption_picture_style, t_zavershaem_rabotu_programmy + question_end, t_vnimanie) ? 1 : 0;
+    return ask_yes_no_styled(caption_picture_style, t_zavershaem_rabotu_programmy + question_end, t_vnimanie)
+        ? 1
+        : 0;
 }
 
 int close_archive_on_exit(int mode)

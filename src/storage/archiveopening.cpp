@@ -24,7 +24,7 @@ const QString archive_file_pattern = QStringLiteral("*.klv;");
 QString unreadable_file_text(const QString &path)
 {
     return QStringLiteral("Файл информации не удалось открыть:\n\n") + path
-           + QStringLiteral("\n\nФайл не прочитан, Альбом в памяти не изменён.");
+        + QStringLiteral("\n\nФайл не прочитан, Альбом в памяти не изменён.");
 }
 
 } // namespace
@@ -74,8 +74,9 @@ int open_archive_dialog()
         backup_current_archive();
         return 0;
     }
-    const QString backups
-        = library_folder.isEmpty() ? QString() : folder_part_of(as_folder_text(library_folder) + backup_prefix);
+    const QString backups = library_folder.isEmpty()
+        ? QString()
+        : folder_part_of(as_folder_text(library_folder) + backup_prefix);
     QString path;
     if (!prepare_open_dialog(backups, t_fajly_arhiva_klv, archive_file_pattern, path))
         return 0;

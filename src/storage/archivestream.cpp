@@ -44,8 +44,7 @@ int bounded_count(int count)
     return int(std::min<qsizetype>(count, bytes_left()));
 }
 
-template <typename Vec>
-int read_int_list_into(Vec &values)
+template<typename Vec> int read_int_list_into(Vec &values)
 {
     values.clear();
     const int n = bounded_count(read_number());
@@ -55,8 +54,7 @@ int read_int_list_into(Vec &values)
     return n;
 }
 
-template <typename Vec>
-int read_text_list_into(Vec &texts)
+template<typename Vec> int read_text_list_into(Vec &texts)
 {
     texts.clear();
     const int n = bounded_count(read_number());
@@ -69,16 +67,14 @@ int read_text_list_into(Vec &texts)
     return n;
 }
 
-template <typename Vec>
-void write_int_list_from(const Vec &values)
+template<typename Vec> void write_int_list_from(const Vec &values)
 {
     write_number(int(values.size()));
     for (int v : values)
         write_number(v);
 }
 
-template <typename Vec>
-int write_text_list_from(const Vec &texts)
+template<typename Vec> int write_text_list_from(const Vec &texts)
 {
     const int n = int(texts.size());
     write_number(n);
@@ -440,7 +436,7 @@ void report_archive_progress(int total, int step, int n, int i)
         update_splash_progress(-1, std::max(overall, share));
         return;
     }
-    update_wait(QString::number(overall) + QStringLiteral("%]  ...  ") + QStringLiteral("[") +
-                         QString::number(share) + QStringLiteral("%"),
-                     0, 0);
+    update_wait(QString::number(overall) + QStringLiteral("%]  ...  ") + QStringLiteral("[")
+                    + QString::number(share) + QStringLiteral("%"),
+                0, 0);
 }

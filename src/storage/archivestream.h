@@ -32,15 +32,15 @@ extern int stream_error;
 
 enum StreamError {
     stream_ok = 0,
-    stream_error_substitution = 1,  // nothing to substitute (no data, bad bounds, empty range)
+    stream_error_substitution = 1, // nothing to substitute (no data, bad bounds, empty range)
     stream_error_open_read = 2,
     stream_error_read = 3,
     stream_error_no_buffer = 4,
     stream_error_open_write = 5,
     stream_error_too_short = 6,
-    stream_error_encoding = 7,      // substitution or trailer check failed
-    stream_error_short_write = 8,   // the file was not written whole (the old file is kept)
-    stream_error_trailer = 9,       // reported in the end as 7
+    stream_error_encoding = 7, // substitution or trailer check failed
+    stream_error_short_write = 8, // the file was not written whole (the old file is kept)
+    stream_error_trailer = 9, // reported in the end as 7
     stream_error_unencodable_text = 10, // a text with a letter cp1251 cannot hold reached the writer
 };
 

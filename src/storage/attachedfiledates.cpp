@@ -28,7 +28,8 @@ QString key_below_volume(const QString &path)
 
 } // namespace
 
-int compare_attached_file_date(int list, int row, const QString &path, VIC2_DATE &row_date, VIC2_DATE &file_date_out)
+int compare_attached_file_date(int list, int row, const QString &path, VIC2_DATE &row_date,
+                               VIC2_DATE &file_date_out)
 {
     const QString file = path.isEmpty() ? row_file_path(list, row) : path;
     if (file.isEmpty() || !QFileInfo(file).isFile())
@@ -53,14 +54,14 @@ int report_already_attached_file(const QString &path, const VIC2_DATE &row_date,
     if (making_small_photo != 0 || check_file_date == 0 || setting == 0)
         return 1;
     const QString text = t_imya_fajla_na_vneshnem_nositele_sovpadaet_s_imenem + path
-                         + t_no_data_zapisi_fajla_otlichaetsya_data_v_albome + date_short_text(row_date) + t_data_fajla
-                         + date_short_text(file_date) + t_vozmozhen_prosmotr_drugogo_fajla;
+        + t_no_data_zapisi_fajla_otlichaetsya_data_v_albome + date_short_text(row_date) + t_data_fajla
+        + date_short_text(file_date) + t_vozmozhen_prosmotr_drugogo_fajla;
     bool confirmed = false;
     if (disc_buttons)
-        confirmed = show_message_box(1, 1, 2, QString(), t_vstavlen_nuzhnyj_disk, t_vstavlen_drugoj_disk, text,
-                                     t_proveryat_datu_zapisi_fajla, &setting);
+        confirmed = show_message_box(1, 1, 2, QString(), t_vstavlen_nuzhnyj_disk, t_vstavlen_drugoj_disk,
+                                     text, t_proveryat_datu_zapisi_fajla, &setting);
     else
-        confirmed = show_message_box(2, 0, 2, QString(), QString(), QString(), text, t_proveryat_datu_zapisi_fajla,
-                                     &setting);
+        confirmed = show_message_box(2, 0, 2, QString(), QString(), QString(), text,
+                                     t_proveryat_datu_zapisi_fajla, &setting);
     return confirmed ? 1 : 0;
 }

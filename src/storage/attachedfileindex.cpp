@@ -339,7 +339,8 @@ int find_attached_file(const QString &path, int kind, int &list, int &row, bool 
     if (check_file_date != 0)
         last_date_answer = 0;
     if (kind < 0) {
-        kind = index_hooks.viewer_kind_of_file ? index_hooks.viewer_kind_of_file(path) : file_kind_of_path(path);
+        kind = index_hooks.viewer_kind_of_file ? index_hooks.viewer_kind_of_file(path)
+                                               : file_kind_of_path(path);
         if (kind < 0)
             return 0;
     }
@@ -369,12 +370,13 @@ int find_attached_file(const QString &path, int kind, int &list, int &row, bool 
                     close_wait();
                 return 0;
             }
-            if (compare_attached_file_date(found_list, found_row, path, compared_row_date, compared_file_date) == 2) {
+            if (compare_attached_file_date(found_list, found_row, path, compared_row_date, compared_file_date)
+                == 2) {
                 result = 1;
             } else {
                 if (check_file_date != 0)
-                    last_date_answer = report_already_attached_file(path, compared_row_date, compared_file_date,
-                                                                    true, check_file_date);
+                    last_date_answer = report_already_attached_file(
+                        path, compared_row_date, compared_file_date, true, check_file_date);
                 if (last_date_answer != 0)
                     result = 1;
                 else
@@ -413,10 +415,11 @@ void install_attached_file_index()
         if (&archive == &current_archive())
             index_attached_file(list, row);
     });
-    archive_row_hooks().invalidate_attached_file_index.append([](const VIC2_BASE &archive, int list, int row) {
-        if (&archive == &current_archive())
-            invalidate_attached_file_index(list, row);
-    });
+    archive_row_hooks().invalidate_attached_file_index.append(
+        [](const VIC2_BASE &archive, int list, int row) {
+            if (&archive == &current_archive())
+                invalidate_attached_file_index(list, row);
+        });
     archive_clear_hooks().drop_indexes.append(&drop_attached_file_index);
     connected_file_lookup = &connected_for_scans;
 }

@@ -25,8 +25,8 @@ struct FIND_SRC
     std::vector<int> list_numbers; // 1..5
     std::vector<int> row_indexes;
     std::vector<QChar> key_chars; // the key's character at key_position
-    int key_position = 0;         // n - 1 for keys below 6 characters, else n - 5
-    int path_length = 0;          // the key length n shared by the entries
+    int key_position = 0; // n - 1 for keys below 6 characters, else n - 5
+    int path_length = 0; // the key length n shared by the entries
     // The keys the entries were entered with, and the entries (list, row) of each key in entry
     // order: a question reaches its candidates at once instead of walking the bucket.
     std::vector<QString> entry_keys;
@@ -56,8 +56,8 @@ struct FIND_SRC_ARRAY
     void clear();
 };
 
-extern FIND_SRC_ARRAY photo_buckets;   // list 1, in the Album
-extern FIND_SRC_ARRAY source_buckets;  // lists 2..5, in the Album
+extern FIND_SRC_ARRAY photo_buckets; // list 1, in the Album
+extern FIND_SRC_ARRAY source_buckets; // lists 2..5, in the Album
 extern FIND_SRC_ARRAY outside_buckets; // lists 1..5, outside the Album (path kinds 1, 2, 3)
 extern bool attached_index_valid;
 
@@ -91,7 +91,8 @@ int find_attached_file_closing_wait(const QString &path, int kind, int &list, in
 
 // A row on another removable drive against a file (empty path: the row's own file): 0 the file is
 // missing or not the row's, 1 the same file name with another date, 2 the same file.
-int compare_attached_file_date(int list, int row, const QString &path, VIC2_DATE &row_date, VIC2_DATE &file_date);
+int compare_attached_file_date(int list, int row, const QString &path, VIC2_DATE &row_date,
+                               VIC2_DATE &file_date);
 
 // The question on a file whose date differs from the archive's: 1 go on with this row.
 int report_already_attached_file(const QString &path, const VIC2_DATE &row_date, const VIC2_DATE &file_date,

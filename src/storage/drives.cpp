@@ -31,19 +31,22 @@ QString unescape_mount_field(const QByteArray &field)
 
 bool is_pseudo_file_system(const QString &type, const QString &root)
 {
-    static const QStringList pseudo = {
-        QStringLiteral("proc"),      QStringLiteral("sysfs"),      QStringLiteral("devtmpfs"),
-        QStringLiteral("devpts"),    QStringLiteral("cgroup"),     QStringLiteral("cgroup2"),
-        QStringLiteral("securityfs"), QStringLiteral("pstore"),    QStringLiteral("debugfs"),
-        QStringLiteral("tracefs"),   QStringLiteral("configfs"),   QStringLiteral("fusectl"),
-        QStringLiteral("mqueue"),    QStringLiteral("hugetlbfs"),  QStringLiteral("bpf"),
-        QStringLiteral("autofs"),    QStringLiteral("binfmt_misc"), QStringLiteral("rpc_pipefs"),
-        QStringLiteral("nsfs"),      QStringLiteral("efivarfs"),   QStringLiteral("selinuxfs"),
-        QStringLiteral("fuse.gvfsd-fuse"), QStringLiteral("fuse.portal")};
+    static const QStringList pseudo = {QStringLiteral("proc"),        QStringLiteral("sysfs"),
+                                       QStringLiteral("devtmpfs"),    QStringLiteral("devpts"),
+                                       QStringLiteral("cgroup"),      QStringLiteral("cgroup2"),
+                                       QStringLiteral("securityfs"),  QStringLiteral("pstore"),
+                                       QStringLiteral("debugfs"),     QStringLiteral("tracefs"),
+                                       QStringLiteral("configfs"),    QStringLiteral("fusectl"),
+                                       QStringLiteral("mqueue"),      QStringLiteral("hugetlbfs"),
+                                       QStringLiteral("bpf"),         QStringLiteral("autofs"),
+                                       QStringLiteral("binfmt_misc"), QStringLiteral("rpc_pipefs"),
+                                       QStringLiteral("nsfs"),        QStringLiteral("efivarfs"),
+                                       QStringLiteral("selinuxfs"),   QStringLiteral("fuse.gvfsd-fuse"),
+                                       QStringLiteral("fuse.portal")};
     if (pseudo.contains(type))
         return true;
-    return root.startsWith(QLatin1String("/proc/")) || root.startsWith(QLatin1String("/sys/")) ||
-           root == QLatin1String("/proc/") || root == QLatin1String("/sys/");
+    return root.startsWith(QLatin1String("/proc/")) || root.startsWith(QLatin1String("/sys/"))
+        || root == QLatin1String("/proc/") || root == QLatin1String("/sys/");
 }
 
 QString read_small_file(const QString &path)
@@ -101,7 +104,8 @@ QString volume_root_of(const QString &path, const QList<MountedVolume> &volumes)
 
 bool volume_is_removable(const MountedVolume &volume, const QString &sys_block_root)
 {
-    if (volume.root.startsWith(QLatin1String("/media/")) || volume.root.startsWith(QLatin1String("/run/media/")))
+    if (volume.root.startsWith(QLatin1String("/media/"))
+        || volume.root.startsWith(QLatin1String("/run/media/")))
         return true;
     if (volume.fs_type == QLatin1String("iso9660") || volume.fs_type == QLatin1String("udf"))
         return true;

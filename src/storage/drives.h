@@ -9,8 +9,8 @@
 
 struct MountedVolume
 {
-    QString root;    // mount point, ending with '/'
-    QString device;  // "/dev/sdb1", "tmpfs", ...
+    QString root; // mount point, ending with '/'
+    QString device; // "/dev/sdb1", "tmpfs", ...
     QString fs_type; // "ext4", "vfat", ...
 
     bool operator==(const MountedVolume &) const = default;
@@ -32,9 +32,10 @@ QList<MountedVolume> parse_mount_info(const QByteArray &mountinfo);
 QString volume_root_of(const QString &path, const QList<MountedVolume> &volumes);
 // Removable: the block device's "removable" flag under sys_block_root is 1, it is an optical
 // drive, or it is mounted under /media or /run/media.
-bool volume_is_removable(const MountedVolume &volume, const QString &sys_block_root = QStringLiteral("/sys/class/block"));
+bool volume_is_removable(const MountedVolume &volume,
+                         const QString &sys_block_root = QStringLiteral("/sys/class/block"));
 
 bool drive_marked_removable(const QString &root);
-int drive_kind(const QString &root);                       // 2 removable or optical, else 0
-int drive_kind_relative_to_archive(const QString &root);   // 2 becomes 1 for the Album's own volume
-bool drive_ready(const QString &root);                     // the volume is mounted
+int drive_kind(const QString &root); // 2 removable or optical, else 0
+int drive_kind_relative_to_archive(const QString &root); // 2 becomes 1 for the Album's own volume
+bool drive_ready(const QString &root); // the volume is mounted

@@ -102,7 +102,8 @@ bool copy_file_keeping_time(const QString &source, const QString &target)
     QFile::setPermissions(target, info.permissions());
     QFile written(target);
     if (written.open(QIODevice::ReadWrite))
-        written.setFileTime(info.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime);
+        written.setFileTime(info.fileTime(QFileDevice::FileModificationTime),
+                            QFileDevice::FileModificationTime);
     return true;
 }
 
@@ -137,8 +138,8 @@ bool move_by_copy(const QString &source, const QString &target)
     return true;
 }
 
-bool copy_or_move_file_to_folder(bool move, const QString &file, const QString &folder, bool unique, bool create,
-                                 QString &target)
+bool copy_or_move_file_to_folder(bool move, const QString &file, const QString &folder, bool unique,
+                                 bool create, QString &target)
 {
     if (folder.isEmpty()) {
         show_message(t_ne_zadana_papka_dlya_kopirovaniya);

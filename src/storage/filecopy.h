@@ -15,8 +15,8 @@ bool move_file_no_replace(const QString &source, const QString &target);
 // The move between file systems: copy, compare, remove the source.
 bool move_by_copy(const QString &source, const QString &target);
 
-bool copy_or_move_file_to_folder(bool move, const QString &file, const QString &folder, bool unique, bool create,
-                                 QString &target);
+bool copy_or_move_file_to_folder(bool move, const QString &file, const QString &folder, bool unique,
+                                 bool create, QString &target);
 bool copy_file_to_folder(bool move, const QString &file, const QString &folder, QString &target);
 bool copy_file_creating_folder(const QString &file, const QString &folder, bool unique, bool create,
                                const QString &ignored, const QString &caller_text, QString &target);

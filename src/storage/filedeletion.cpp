@@ -36,7 +36,8 @@ bool move_to_trash(const QString &path)
     const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!data_home.isEmpty())
         QDir().mkpath(data_home);
-    QTemporaryDir scratch(folder_part_of(QFileInfo(path).absoluteFilePath()) + QStringLiteral(".kelvara-trash-XXXXXX"));
+    QTemporaryDir scratch(folder_part_of(QFileInfo(path).absoluteFilePath())
+                          + QStringLiteral(".kelvara-trash-XXXXXX"));
     const QString saved = QDir::currentPath();
     const bool guarded = scratch.isValid() && QDir::setCurrent(scratch.path());
     QString where;
@@ -79,13 +80,14 @@ bool make_file_writable(bool ask, const QString &path)
         return true;
     if (ask && ask_before_unprotect && !ask_yes_no(t_fajl_tolko_dlya_chteniya_izmenit_na_vozmozhnost_zapisi))
         return false;
-    if (!QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser)) {
+    if (!QFile::setPermissions(path,
+                               QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser)) {
         if (file_messages_on)
             show_message(t_ne_udalos_izmenit_prava_na_zapis_fajla);
         return false;
     }
-    if (ask && ask_before_unprotect &&
-        !ask_yes_no(t_vydavat_preduprezhdenie_o_podtverzhdenii_udaleniya_fajla_tolko_dlya))
+    if (ask && ask_before_unprotect
+        && !ask_yes_no(t_vydavat_preduprezhdenie_o_podtverzhdenii_udaleniya_fajla_tolko_dlya))
         ask_before_unprotect = false;
     return true;
 }
@@ -105,8 +107,9 @@ QString companion_file_of(const QString &path)
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &name : names)
-        if (name.size() == wanted.size() && name.startsWith(file_name_of_path(path)) &&
-            name.right(4).compare(QLatin1String(".THM"), Qt::CaseInsensitive) == 0 && folder + name != path)
+        if (name.size() == wanted.size() && name.startsWith(file_name_of_path(path))
+            && name.right(4).compare(QLatin1String(".THM"), Qt::CaseInsensitive) == 0
+            && folder + name != path)
             return folder + name;
     return QString();
 }

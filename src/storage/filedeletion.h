@@ -6,8 +6,8 @@
 // A file the trash refuses is deleted outright only after the user agreed.
 
 extern bool delete_to_recycle_bin; // the connection editor's "Удаление файлов - в корзину"; on at start
-extern bool ask_before_unprotect;  // on at start; can only be switched off for the run
-extern bool file_messages_on;      // on at start; the small-photo writer may switch it off
+extern bool ask_before_unprotect; // on at start; can only be switched off for the run
+extern bool file_messages_on; // on at start; the small-photo writer may switch it off
 
 // True when the file's owner may write it, after asking (ask and ask_before_unprotect) and
 // adding the write permission when it lacked one.

@@ -35,20 +35,24 @@ void build_extension_tables()
         return;
     tables_built = true;
     photo_extensions = upper_all(
-        QStringLiteral("BMP JPG JPEG JPE J2K JP2 JPC J2C TIF TIFF FAX G3N G3F DIB RLE PCX PNG WMF EMF TGA "
-                       "TAR TARGA GA WBMP VDA ICB VST PIX PXM PPM PGM PBM ICO CUR GIF RAW MRW CR2 CRW DCX EIM")
+        QStringLiteral(
+            "BMP JPG JPEG JPE J2K JP2 JPC J2C TIF TIFF FAX G3N G3F DIB RLE PCX PNG WMF EMF TGA "
+            "TAR TARGA GA WBMP VDA ICB VST PIX PXM PPM PGM PBM ICO CUR GIF RAW MRW CR2 CRW DCX EIM")
             .split(QLatin1Char(' ')));
     player_video_extensions = upper_all({QStringLiteral("AVI"), QStringLiteral("MPG")});
-    external_video_extensions = upper_all({QStringLiteral("VOB"), QStringLiteral("MOV"), QStringLiteral("WMV")});
-    audio_extensions =
-        upper_all({QStringLiteral("MP3"), QStringLiteral("WAV"), QStringLiteral("WMA"), QStringLiteral("MID")});
+    external_video_extensions
+        = upper_all({QStringLiteral("VOB"), QStringLiteral("MOV"), QStringLiteral("WMV")});
+    audio_extensions = upper_all(
+        {QStringLiteral("MP3"), QStringLiteral("WAV"), QStringLiteral("WMA"), QStringLiteral("MID")});
     text_extensions = upper_all({QStringLiteral("DOC"), QStringLiteral("TXT"), QStringLiteral("RTF"),
                                  QStringLiteral("PDF"), QStringLiteral("PND")});
-    skip_extensions =
-        QStringLiteral("INF INFO SPH FRV KLV BAT EXE COM BAK DLL BIN GID SFX INC BAR LNG MNU DAT INI LOG SYS LNK")
-            .split(QLatin1Char(' '));
+    skip_extensions
+        = QStringLiteral(
+              "INF INFO SPH FRV KLV BAT EXE COM BAK DLL BIN GID SFX INC BAR LNG MNU DAT INI LOG SYS LNK")
+              .split(QLatin1Char(' '));
     skip_extensions << QStringLiteral("   ");
-    skip_extensions << QStringLiteral("DB CAB ZIP RAR CFG THM OBJ TDS PIF LKS OLD TMP").split(QLatin1Char(' '));
+    skip_extensions
+        << QStringLiteral("DB CAB ZIP RAR CFG THM OBJ TDS PIF LKS OLD TMP").split(QLatin1Char(' '));
 }
 
 int is_photo_extension(const QString &upper_extension)

@@ -39,8 +39,9 @@ QRegularExpression name_pattern(const QString &extension)
 {
     if (extension == QLatin1String("*"))
         return QRegularExpression(QStringLiteral("^.*$"), QRegularExpression::DotMatchesEverythingOption);
-    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.") + extension),
-                              QRegularExpression::CaseInsensitiveOption);
+    return QRegularExpression(
+        QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.") + extension),
+        QRegularExpression::CaseInsensitiveOption);
 }
 } // namespace
 
@@ -50,10 +51,12 @@ void build_scan_skip_extensions()
         return;
     scan_skip_extensions << QString();
     scan_skip_extensions
-        << QStringLiteral("INF INFO SPH FRV KLV BAT EXE COM BAK DLL BIN GID SFX INC BAR LNG MNU DAT INI LOG SYS LNK")
+        << QStringLiteral(
+               "INF INFO SPH FRV KLV BAT EXE COM BAK DLL BIN GID SFX INC BAR LNG MNU DAT INI LOG SYS LNK")
                .split(QLatin1Char(' '));
     scan_skip_extensions << QStringLiteral("   ");
-    scan_skip_extensions << QStringLiteral("DB CAB ZIP RAR CFG THM OBJ TDS PIF LKS OLD TMP").split(QLatin1Char(' '));
+    scan_skip_extensions
+        << QStringLiteral("DB CAB ZIP RAR CFG THM OBJ TDS PIF LKS OLD TMP").split(QLatin1Char(' '));
 }
 
 bool extension_in_skip_list(const QString &path)
@@ -62,7 +65,8 @@ bool extension_in_skip_list(const QString &path)
     return scan_skip_extensions.contains(upper_extension_of_path(path));
 }
 
-int scan_folder_files(const QString &folder, QStringList &paths, const QString &extension, bool clear, bool skip)
+int scan_folder_files(const QString &folder, QStringList &paths, const QString &extension, bool clear,
+                      bool skip)
 {
     const QString base = as_folder_text(folder);
     if (clear)
@@ -153,7 +157,8 @@ int find_files_in_folders(const QString &folder, QStringList &paths, int mode)
     QStringList scratch;
     for (qsizetype i = 0; i < folder_list.size(); ++i) {
         list_folder_files(folder_list[i], scratch);
-        wait_tick_every_50(int(i), QString::number(i + 1) + QStringLiteral("~") + QString::number(paths.size()));
+        wait_tick_every_50(int(i),
+                           QString::number(i + 1) + QStringLiteral("~") + QString::number(paths.size()));
         for (const QString &file : std::as_const(scratch)) {
             if (mode == all_files) {
                 paths.append(file);
@@ -176,7 +181,7 @@ int list_files_recursive(const QString &folder, QStringList &paths)
     const qsizetype before = paths.size();
     QSet<QString> entered;
     // Folders still to list, the next one last; a stack keeps the walk flat however deep the tree.
-    QStringList pending {as_folder_text(folder)};
+    QStringList pending{as_folder_text(folder)};
     int listed = 0;
     while (!pending.isEmpty()) {
         const QString base = pending.takeLast();

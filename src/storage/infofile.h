@@ -37,11 +37,11 @@ extern int stored_setting_fourth;
 // the values are kept here for the run, and an entry point that is not installed does nothing.
 struct InfoFileHooks
 {
-    int *viewer_strip_option = nullptr;      // the photo viewer's strip option (settings entry 1)
+    int *viewer_strip_option = nullptr; // the photo viewer's strip option (settings entry 1)
     int *album_viewer_page_answer = nullptr; // the album viewer's remembered answer (entry 2)
-    int *background_small_photos = nullptr;  // 1: the heartbeat writes missing small photos
-    int *main_current_list = nullptr;        // the list the main window shows
-    void (*collect_first_rows)() = nullptr;  // refills the possible references after a read
+    int *background_small_photos = nullptr; // 1: the heartbeat writes missing small photos
+    int *main_current_list = nullptr; // the list the main window shows
+    void (*collect_first_rows)() = nullptr; // refills the possible references after a read
 };
 
 extern InfoFileHooks info_file_hooks;

@@ -14,12 +14,12 @@ int address_form_lines_read = 0;
 
 namespace {
 // Version limits of the layout: an item is present from the version named.
-constexpr int version_row_flags = 230;     // coded, status, external player, map points
-constexpr int version_list_tail = 280;     // the second reserved value of a list
-constexpr int version_row_pages = 290;     // the pages of a multi-page row
-constexpr int version_list_names = 300;    // names of lists without rows; no dates in list blocks
-constexpr int version_address_list = 301;  // addresses as a counted list
-constexpr int version_packed_flags = 322;  // flags packed as a * 100 + b
+constexpr int version_row_flags = 230; // coded, status, external player, map points
+constexpr int version_list_tail = 280; // the second reserved value of a list
+constexpr int version_row_pages = 290; // the pages of a multi-page row
+constexpr int version_list_names = 300; // names of lists without rows; no dates in list blocks
+constexpr int version_address_list = 301; // addresses as a counted list
+constexpr int version_packed_flags = 322; // flags packed as a * 100 + b
 
 constexpr int old_address_fill_lines = 14;
 // A row reads at least this many bytes besides its reference lists.
@@ -95,7 +95,8 @@ int read_item_count(int min_item_bytes)
 {
     const int n = read_number();
     if (n < 0 || qint64(n) * std::max(min_item_bytes, 1) > info_bytes_left()) {
-        mark_info_stream_damaged(QStringLiteral("число элементов (%1) больше, чем может вместить остаток файла").arg(n));
+        mark_info_stream_damaged(
+            QStringLiteral("число элементов (%1) больше, чем может вместить остаток файла").arg(n));
         return 0;
     }
     return n;
@@ -285,7 +286,8 @@ void read_row_items(VIC2_ELEMENT &row, int references_stored)
     row.group_ref_marker = read_number();
     const int group_refs = row.group_ref_marker - 10;
     if (group_refs > max_group_refs) {
-        mark_info_stream_damaged(QStringLiteral("число групповых ссылок строки (%1) вне допустимых пределов").arg(group_refs));
+        mark_info_stream_damaged(
+            QStringLiteral("число групповых ссылок строки (%1) вне допустимых пределов").arg(group_refs));
         return;
     }
     for (int i = 0; i < group_refs; ++i)

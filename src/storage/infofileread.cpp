@@ -4,9 +4,9 @@
 #include "model/albumkind.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
+#include "model/listbuttons.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
-#include "model/listbuttons.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "services/catalogue/catalogue_texts.h"
@@ -61,8 +61,9 @@ struct ReadFindings
 
 QString damaged_file_text(const QString &path, const QString &reason)
 {
-    QString text = QStringLiteral("Информационный файл Альбома повреждён, обрезан\nили не является файлом Альбома:\n\n")
-                   + path + QStringLiteral("\n\nФайл не прочитан, Альбом в памяти не изменён.");
+    QString text = QStringLiteral(
+                       "Информационный файл Альбома повреждён, обрезан\nили не является файлом Альбома:\n\n")
+        + path + QStringLiteral("\n\nФайл не прочитан, Альбом в памяти не изменён.");
     if (!reason.isEmpty())
         text += QStringLiteral("\n\n(") + reason + QStringLiteral(")");
     return text;
@@ -166,7 +167,8 @@ void read_body(VIC2_BASE &archive, ReadFindings &found)
         return;
 
     read_albums(archive);
-    const int persons = persons_list < archive.lists.size() ? int(archive.lists[persons_list].rows.size()) : 0;
+    const int persons
+        = persons_list < archive.lists.size() ? int(archive.lists[persons_list].rows.size()) : 0;
     read_relations(archive.relations, persons);
     if (!info_stream_intact())
         return;
@@ -179,7 +181,8 @@ void read_body(VIC2_BASE &archive, ReadFindings &found)
             read_text(tenth);
         }
     }
-    read_text_array(archive.reserved_texts.group_of_seven.data(), int(archive.reserved_texts.group_of_seven.size()));
+    read_text_array(archive.reserved_texts.group_of_seven.data(),
+                    int(archive.reserved_texts.group_of_seven.size()));
 
     found.scratch_date_read = read_date(archive.scratch_date);
     archive.option_a = read_number();
@@ -229,10 +232,10 @@ void apply_settings(VIC2_BASE &archive)
     const int n = int(s.size());
     if (n < 1 || n > settings_total)
         return;
-    int *targets[settings_total] = {&stored_setting_first,   &viewer_strip_option_value(),
-                                    &album_viewer_page_answer_value(), &stored_setting_fourth,
-                                    &archive.extra_setting,  &archive.reserved_numbers[0],
-                                    &archive.reserved_numbers[1]};
+    int *targets[settings_total]
+        = {&stored_setting_first,       &viewer_strip_option_value(), &album_viewer_page_answer_value(),
+           &stored_setting_fourth,      &archive.extra_setting,       &archive.reserved_numbers[0],
+           &archive.reserved_numbers[1]};
     for (int i = 0; i < n; ++i)
         *targets[i] = s[std::size_t(i)];
 }
@@ -278,8 +281,10 @@ void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &fo
 
     if (archive.archive_program_kind != program_kind()) {
         show_message(QStringLiteral("В программе \"") + archive_kind_name(program_kind())
-                     + QStringLiteral("\"\nПрочитана база \"") + archive_kind_name(archive.archive_program_kind)
-                     + QStringLiteral("\"\nВозможны ошибки чтения.\nНе рекомендуется записывать\nиз этой программы прочитанный файл."));
+                     + QStringLiteral("\"\nПрочитана база \"")
+                     + archive_kind_name(archive.archive_program_kind)
+                     + QStringLiteral("\"\nВозможны ошибки чтения.\nНе рекомендуется записывать\nиз этой "
+                                      "программы прочитанный файл."));
     }
 
     if (found.list_button_block >= 0) {
@@ -303,7 +308,8 @@ void install_info_file_hooks(const InfoFileHooks &hooks)
 
 int &viewer_strip_option_value()
 {
-    return info_file_hooks.viewer_strip_option ? *info_file_hooks.viewer_strip_option : kept_viewer_strip_option;
+    return info_file_hooks.viewer_strip_option ? *info_file_hooks.viewer_strip_option
+                                               : kept_viewer_strip_option;
 }
 
 int &album_viewer_page_answer_value()

@@ -26,7 +26,8 @@ int read_relations(TOTAL_RELATIONS &relations, int person_count)
 
     if (info_file_version >= version_sparse_relations) {
         if (qint64(stored) > info_bytes_left()) {
-            mark_info_stream_damaged(QStringLiteral("размер таблицы родства (%1) больше остатка файла").arg(stored));
+            mark_info_stream_damaged(
+                QStringLiteral("размер таблицы родства (%1) больше остатка файла").arg(stored));
             resize_relation_matrix(relations, 0);
             return 0;
         }
@@ -46,7 +47,8 @@ int read_relations(TOTAL_RELATIONS &relations, int person_count)
     }
 
     if (qint64(stored) * stored > info_bytes_left()) {
-        mark_info_stream_damaged(QStringLiteral("размер таблицы родства (%1) больше остатка файла").arg(stored));
+        mark_info_stream_damaged(
+            QStringLiteral("размер таблицы родства (%1) больше остатка файла").arg(stored));
         resize_relation_matrix(relations, 0);
         return 0;
     }

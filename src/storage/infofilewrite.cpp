@@ -33,8 +33,9 @@ void write_header(VIC2_BASE &archive, const QString &path)
 
     archive.archive_program_kind = program_kind();
     archive.album_kind = current_album_kind;
-    write_int_list(std::vector<int> {archive.archive_program_kind, archive.album_kind});
-    write_text_list(QList<QString> {archive.reserved_text, archive.document_copy_label, archive.documents_label});
+    write_int_list(std::vector<int>{archive.archive_program_kind, archive.album_kind});
+    write_text_list(
+        QList<QString>{archive.reserved_text, archive.document_copy_label, archive.documents_label});
     for (const VIC2_COMMENT &comment : archive.comments)
         write_comment(comment);
 
@@ -64,7 +65,8 @@ void write_body(VIC2_BASE &archive)
     write_relations(archive.relations);
     for (const std::array<QString, 9> &group : archive.reserved_texts.groups_of_nine)
         write_text_array(group.data(), int(group.size()));
-    write_text_array(archive.reserved_texts.group_of_seven.data(), int(archive.reserved_texts.group_of_seven.size()));
+    write_text_array(archive.reserved_texts.group_of_seven.data(),
+                     int(archive.reserved_texts.group_of_seven.size()));
 
     if (date_is_undefined(archive.scratch_date))
         set_date_to_today(archive.scratch_date);
@@ -77,9 +79,10 @@ void write_body(VIC2_BASE &archive)
     write_number(archive.option_c);
 
     write_folders(archive);
-    archive.settings = {stored_setting_first,   viewer_strip_option_value(), album_viewer_page_answer_value(),
-                        stored_setting_fourth,  archive.extra_setting,       archive.reserved_numbers[0],
-                        archive.reserved_numbers[1]};
+    archive.settings
+        = {stored_setting_first,       viewer_strip_option_value(), album_viewer_page_answer_value(),
+           stored_setting_fourth,      archive.extra_setting,       archive.reserved_numbers[0],
+           archive.reserved_numbers[1]};
     write_int_list(archive.settings);
 
     ++progress_step;

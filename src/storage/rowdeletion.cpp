@@ -37,10 +37,10 @@ bool delete_row_with_question(bool ask, int list, int row, const RowDeletedCallb
         return false;
     }
     const bool file_row = is_file_list(list);
-    const QString text = file_row ? t_otklyuchit_istochnik_ot_alboma + QStringLiteral("\n\n") + row_title(list, row) +
-                                        QStringLiteral("\n\n") + row_file_path(list, row)
-                                  : t_unichtozhit_stroku + QStringLiteral("\n\n") + row_title(list, row) +
-                                        QStringLiteral("\n");
+    const QString text = file_row
+        ? t_otklyuchit_istochnik_ot_alboma + QStringLiteral("\n\n") + row_title(list, row)
+            + QStringLiteral("\n\n") + row_file_path(list, row)
+        : t_unichtozhit_stroku + QStringLiteral("\n\n") + row_title(list, row) + QStringLiteral("\n");
     if (ask && !ask_yes_no(text))
         return false;
     possible_references.drop_deleted_item(list, row);

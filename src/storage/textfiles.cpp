@@ -45,9 +45,9 @@ bool file_opens(const QString &path, int mode)
     if (path.isEmpty())
         return false;
     QFile file(path);
-    const QIODevice::OpenMode how = mode == 0   ? QIODevice::OpenMode(QIODevice::ReadOnly)
-                                    : mode == 1 ? QIODevice::WriteOnly | QIODevice::Truncate
-                                                : QIODevice::ReadWrite | QIODevice::Truncate;
+    const QIODevice::OpenMode how = mode == 0 ? QIODevice::OpenMode(QIODevice::ReadOnly)
+        : mode == 1                           ? QIODevice::WriteOnly | QIODevice::Truncate
+                                              : QIODevice::ReadWrite | QIODevice::Truncate;
     const bool opened = file.open(how);
     file.close();
     return opened;

@@ -48,7 +48,8 @@ bool ensure_user_photo_folder()
         user_photo_folder = candidate;
     }
     if (!make_folder(user_photo_folder)) {
-        const QString fallback = album.isEmpty() ? QString() : child_folder(album, fallback_photo_folder_name);
+        const QString fallback
+            = album.isEmpty() ? QString() : child_folder(album, fallback_photo_folder_name);
         user_photo_folder = folder_exists(fallback) ? fallback : album;
     }
     return folder_exists(user_photo_folder);

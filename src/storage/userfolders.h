@@ -8,7 +8,7 @@
 // The folder new pictures go into (main photos cut from pictures, files the file service
 // connects); empty until ensure_user_photo_folder decides it.
 extern QString user_photo_folder;
-extern const QString user_photo_folder_name;     // "___"
+extern const QString user_photo_folder_name; // "___"
 extern const QString fallback_photo_folder_name; // "My_photo"
 
 // Decides the user photo folder on the first call ("___" in the Album, made when missing) and

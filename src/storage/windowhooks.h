@@ -18,7 +18,8 @@ struct StorageWindowHooks
     // Runs an open-file dialog that starts in start_folder with file_name proposed and the filter
     // "caption|pattern" (patterns separated by ';'); true with *chosen set when the user confirmed.
     bool (*run_open_dialog)(const QString &start_folder, const QString &file_name, const QString &filter,
-                            QString *chosen) = nullptr;
+                            QString *chosen)
+        = nullptr;
 };
 
 extern StorageWindowHooks storage_window_hooks;

@@ -20,8 +20,8 @@ namespace {
 QStringList recorded_texts;
 QList<bool> queued_answers;
 
-bool record_message(int, int cancel_code, int, const QString &, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
+bool record_message(int, int cancel_code, int, const QString &, const QString &, const QString &,
+                    const QString &text, const QString &, int *)
 {
     recorded_texts.append(text);
     const bool question = cancel_code >= 1 && cancel_code <= 3; // a second button is shown
@@ -40,7 +40,8 @@ ImageAlbum::ImageAlbum()
     album_dir = QDir(temporary.path()).canonicalPath() + QStringLiteral("/Album/");
     small_photo_dir = album_dir + QStringLiteral("___Lib/_SPH_/");
     standard_dir = album_dir + QStringLiteral("___Lib/_STD_/");
-    valid = QDir().mkpath(small_photo_dir) && QDir().mkpath(standard_dir) && QDir().mkpath(album_dir + "photos");
+    valid = QDir().mkpath(small_photo_dir) && QDir().mkpath(standard_dir)
+        && QDir().mkpath(album_dir + "photos");
 
     album_folder = album_dir;
     library_folder = album_dir + QStringLiteral("___Lib/");
@@ -59,7 +60,7 @@ ImageAlbum::ImageAlbum()
 
     // The placeholder pictures the person list and the photo list fall back on.
     valid = valid && write_qt_jpeg(solid_picture(60, 80, QColor(90, 90, 200)), standard_dir + "000_PPL_B.sph")
-            && write_qt_jpeg(solid_picture(80, 60, QColor(200, 90, 90)), standard_dir + "000_PIC.sph");
+        && write_qt_jpeg(solid_picture(80, 60, QColor(200, 90, 90)), standard_dir + "000_PIC.sph");
 
     album_salt = make_access_salt();
     set_access_code(code(), album_salt);

@@ -60,14 +60,12 @@ bool write_png(const QImage &picture, const QString &path)
 bool write_bytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
-           file.flush();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
+        && file.flush();
 }
 
 namespace {
-void quiet(const char *, void *)
-{
-}
+void quiet(const char *, void *) { }
 } // namespace
 
 bool write_jpeg2000(const QImage &picture, const QString &path, bool jp2)
@@ -102,10 +100,11 @@ bool write_jpeg2000(const QImage &picture, const QString &path, bool jp2)
     opj_set_warning_handler(codec, quiet, nullptr);
     opj_set_info_handler(codec, quiet, nullptr);
     bool ok = opj_setup_encoder(codec, &parameters, image);
-    opj_stream_t *stream = ok ? opj_stream_create_default_file_stream(QFile::encodeName(path).constData(), OPJ_FALSE)
-                              : nullptr;
+    opj_stream_t *stream = ok
+        ? opj_stream_create_default_file_stream(QFile::encodeName(path).constData(), OPJ_FALSE)
+        : nullptr;
     ok = ok && stream && opj_start_compress(codec, image, stream) && opj_encode(codec, stream)
-         && opj_end_compress(codec, stream);
+        && opj_end_compress(codec, stream);
     if (stream)
         opj_stream_destroy(stream);
     opj_destroy_codec(codec);
@@ -163,11 +162,11 @@ QByteArray jpeg_with_exif_orientation(const QByteArray &jpeg, int orientation)
 {
     // "Exif\0\0", a little-endian TIFF header, one IFD with the orientation (0x0112, SHORT, 1).
     QByteArray tiff("II*\0\x08\0\0\0", 8);
-    tiff += QByteArray("\x01\0", 2);                                  // one entry
-    tiff += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8);                // tag, type, count
+    tiff += QByteArray("\x01\0", 2); // one entry
+    tiff += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8); // tag, type, count
     tiff += char(orientation);
-    tiff += QByteArray("\0\0\0", 3);                                  // value, padded
-    tiff += QByteArray("\0\0\0\0", 4);                                // no next IFD
+    tiff += QByteArray("\0\0\0", 3); // value, padded
+    tiff += QByteArray("\0\0\0\0", 4); // no next IFD
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
     const int length = payload.size() + 2;
     QByteArray app1("\xFF\xE1", 2);

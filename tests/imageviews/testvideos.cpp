@@ -36,7 +36,8 @@ bool write_packets(AVCodecContext *c, AVFormatContext *fmt, AVStream *st, AVPack
 
 } // namespace
 
-bool write_test_video(const QString &path, const QList<QColor> &colours, int width, int height, const char *codec_name)
+bool write_test_video(const QString &path, const QList<QColor> &colours, int width, int height,
+                      const char *codec_name)
 {
     av_log_set_level(AV_LOG_QUIET);
     const QByteArray native = QFile::encodeName(path);
@@ -53,8 +54,8 @@ bool write_test_video(const QString &path, const QList<QColor> &colours, int wid
         const bool mjpeg = QByteArray(codec_name) == "mjpeg";
         c->width = width;
         c->height = height;
-        c->time_base = AVRational {1, 10};
-        c->framerate = AVRational {10, 1};
+        c->time_base = AVRational{1, 10};
+        c->framerate = AVRational{10, 1};
         c->pix_fmt = mjpeg ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P;
         c->gop_size = 3;
         c->max_b_frames = 0;
@@ -92,7 +93,8 @@ bool write_test_video(const QString &path, const QList<QColor> &colours, int wid
         ok = avcodec_send_frame(c, frame) >= 0 && write_packets(c, fmt, st, pkt);
     }
     if (ok)
-        ok = avcodec_send_frame(c, nullptr) >= 0 && write_packets(c, fmt, st, pkt) && av_write_trailer(fmt) >= 0;
+        ok = avcodec_send_frame(c, nullptr) >= 0 && write_packets(c, fmt, st, pkt)
+            && av_write_trailer(fmt) >= 0;
     if (fmt->pb)
         avio_closep(&fmt->pb);
     av_frame_free(&frame);

@@ -60,7 +60,8 @@ ThumbnailAlbum::ThumbnailAlbum(int photo_count, int person_count)
         return;
     base_dir = QDir(temporary.path()).canonicalPath() + QLatin1Char('/');
     album_dir = base_dir + QStringLiteral("Album/");
-    valid = QDir().mkpath(small_photos()) && QDir().mkpath(standard_pictures()) && QDir().mkpath(base_dir + "free");
+    valid = QDir().mkpath(small_photos()) && QDir().mkpath(standard_pictures())
+        && QDir().mkpath(base_dir + "free");
 
     album_folder = album_dir;
     library_folder = album_dir + QStringLiteral("___Lib/");
@@ -69,10 +70,10 @@ ThumbnailAlbum::ThumbnailAlbum(int photo_count, int person_count)
     show_secret_files = 1;
     thumbnail_load_failed = false;
 
-    valid = valid && write_picture(standard_pictures() + "000_video.sph", video_placeholder_colour) &&
-            write_picture(standard_pictures() + "000_sound.sph", sound_placeholder_colour) &&
-            write_picture(standard_pictures() + "000_film.sph", film_placeholder_colour) &&
-            write_picture(standard_pictures() + "000_blank.jpg", blank_colour);
+    valid = valid && write_picture(standard_pictures() + "000_video.sph", video_placeholder_colour)
+        && write_picture(standard_pictures() + "000_sound.sph", sound_placeholder_colour)
+        && write_picture(standard_pictures() + "000_film.sph", film_placeholder_colour)
+        && write_picture(standard_pictures() + "000_blank.jpg", blank_colour);
 
     VIC2_BASE &archive = current_archive();
     archive.clear(0);
@@ -88,8 +89,8 @@ ThumbnailAlbum::ThumbnailAlbum(int photo_count, int person_count)
         photo.file_path = QStringLiteral("photos/p%1.jpg").arg(i);
         photo.main_photo = i;
         photo.small_photo_name = QStringLiteral("%1.SPH").arg(i + 1);
-        valid = valid && write_picture(photo_path(i), photo_colour(i)) &&
-                write_picture(small_photo_path(i), small_photo_colour(i), 40, 30);
+        valid = valid && write_picture(photo_path(i), photo_colour(i))
+            && write_picture(small_photo_path(i), small_photo_colour(i), 40, 30);
         archive.lists[1].append_row(photo);
     }
     archive.last_small_photo_number = photo_count;
@@ -155,8 +156,8 @@ QColor slot_colour(const ThumbnailView *view, int slot)
 
 bool near_colour(const QColor &a, const QColor &b, int tolerance)
 {
-    return a.isValid() && b.isValid() && std::abs(a.red() - b.red()) <= tolerance &&
-           std::abs(a.green() - b.green()) <= tolerance && std::abs(a.blue() - b.blue()) <= tolerance;
+    return a.isValid() && b.isValid() && std::abs(a.red() - b.red()) <= tolerance
+        && std::abs(a.green() - b.green()) <= tolerance && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 OwnerWindow::OwnerWindow(int width, int height)
@@ -204,7 +205,7 @@ void record_close()
     ++wait_closes;
 }
 
-const WaitWindowBackend recording_wait {&record_show, &record_update, &record_close};
+const WaitWindowBackend recording_wait{&record_show, &record_update, &record_close};
 
 QStringList message_texts;
 

@@ -22,8 +22,8 @@ QColor photo_colour(int i);
 QColor small_photo_colour(int i);
 extern const QColor video_placeholder_colour; // 000_video.sph
 extern const QColor sound_placeholder_colour; // 000_sound.sph
-extern const QColor film_placeholder_colour;  // 000_film.sph
-extern const QColor blank_colour;             // 000_blank.jpg
+extern const QColor film_placeholder_colour; // 000_film.sph
+extern const QColor blank_colour; // 000_blank.jpg
 
 class ThumbnailAlbum
 {

@@ -223,7 +223,8 @@ private slots:
         QVERIFY(write_coded_picture_file(picture, file, key, 9));
         QVERIFY(read_coded_picture_file(file, key).ok());
         QCOMPARE(read_coded_picture_file(file, other_key).error, PictureError::wrong_code);
-        QCOMPARE(read_coded_picture_file(dir.filePath(QStringLiteral("2.EIM")), key).error, PictureError::missing);
+        QCOMPARE(read_coded_picture_file(dir.filePath(QStringLiteral("2.EIM")), key).error,
+                 PictureError::missing);
         QVERIFY(!write_coded_picture_file(picture, dir.filePath(QStringLiteral("no/folder/3.EIM")), key, 9));
         QVERIFY(!write_coded_picture_file(picture, QString(), key, 9));
     }

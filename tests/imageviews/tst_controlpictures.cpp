@@ -81,13 +81,20 @@ private slots:
         QTest::addColumn<QRect>("rect");
         QTest::addColumn<bool>("stretched");
         QTest::addColumn<QRect>("placed");
-        QTest::newRow("wide, larger") << QSize(1000, 500) << QRect(10, 20, 400, 400) << true << QRect(10, 120, 400, 200);
-        QTest::newRow("tall, larger") << QSize(500, 1000) << QRect(10, 20, 400, 400) << true << QRect(110, 20, 200, 400);
-        QTest::newRow("same aspect") << QSize(800, 400) << QRect(0, 0, 400, 200) << true << QRect(0, 0, 400, 200);
-        QTest::newRow("only higher") << QSize(300, 500) << QRect(0, 0, 400, 400) << true << QRect(80, 0, 240, 400);
-        QTest::newRow("smaller") << QSize(100, 50) << QRect(0, 0, 400, 400) << false << QRect(150, 175, 400, 400);
-        QTest::newRow("smaller, odd halves") << QSize(101, 50) << QRect(5, 5, 400, 401) << false << QRect(154, 180, 400, 401);
-        QTest::newRow("exactly the width") << QSize(400, 100) << QRect(10, 20, 400, 400) << false << QRect(10, 170, 400, 400);
+        QTest::newRow("wide, larger")
+            << QSize(1000, 500) << QRect(10, 20, 400, 400) << true << QRect(10, 120, 400, 200);
+        QTest::newRow("tall, larger")
+            << QSize(500, 1000) << QRect(10, 20, 400, 400) << true << QRect(110, 20, 200, 400);
+        QTest::newRow("same aspect") << QSize(800, 400) << QRect(0, 0, 400, 200) << true
+                                     << QRect(0, 0, 400, 200);
+        QTest::newRow("only higher") << QSize(300, 500) << QRect(0, 0, 400, 400) << true
+                                     << QRect(80, 0, 240, 400);
+        QTest::newRow("smaller") << QSize(100, 50) << QRect(0, 0, 400, 400) << false
+                                 << QRect(150, 175, 400, 400);
+        QTest::newRow("smaller, odd halves")
+            << QSize(101, 50) << QRect(5, 5, 400, 401) << false << QRect(154, 180, 400, 401);
+        QTest::newRow("exactly the width")
+            << QSize(400, 100) << QRect(10, 20, 400, 400) << false << QRect(10, 170, 400, 400);
     }
     void fitInRect()
     {
@@ -233,7 +240,9 @@ private slots:
         if (shown) {
             QCOMPARE(control->picture().size(), picture.size());
             if (coded)
-                QCOMPARE(max_sample_difference(control->picture().convertToFormat(QImage::Format_RGB888), picture), 0);
+                QCOMPARE(
+                    max_sample_difference(control->picture().convertToFormat(QImage::Format_RGB888), picture),
+                    0);
         }
         QVERIFY(!load_photo_row_into_picture(row + 5, control));
     }
@@ -274,12 +283,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("content");
         QTest::addColumn<bool>("loaded");
-        QTest::newRow("frv with jpeg") << "fon_1.frv" << "jpeg" << true;
-        QTest::newRow("FRV with png") << "FON_2.FRV" << "png" << true;
-        QTest::newRow("frv with gif") << "fon_3.frv" << "gif" << false;
-        QTest::newRow("frv with text") << "fon_4.frv" << "text" << false;
-        QTest::newRow("png file") << "pic.png" << "png" << true;
-        QTest::newRow("bmp file") << "pic.bmp" << "bmp" << true;
+        QTest::newRow("frv with jpeg") << "fon_1.frv"
+                                       << "jpeg" << true;
+        QTest::newRow("FRV with png") << "FON_2.FRV"
+                                      << "png" << true;
+        QTest::newRow("frv with gif") << "fon_3.frv"
+                                      << "gif" << false;
+        QTest::newRow("frv with text") << "fon_4.frv"
+                                       << "text" << false;
+        QTest::newRow("png file") << "pic.png"
+                                  << "png" << true;
+        QTest::newRow("bmp file") << "pic.bmp"
+                                  << "bmp" << true;
     }
     void pictureIntoTimage()
     {
@@ -293,8 +308,9 @@ private slots:
         if (content == "text")
             QVERIFY(write_bytes(path, "not a picture"));
         else if (content == "gif")
-            QVERIFY(write_bytes(path, QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c"
-                                                          "00000000010001000002024401003b")));
+            QVERIFY(write_bytes(path,
+                                QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c"
+                                                    "00000000010001000002024401003b")));
         else if (content == "jpeg")
             QVERIFY(write_qt_jpeg(picture, path));
         else
@@ -321,7 +337,7 @@ private slots:
         PictureControl control;
         const QString path = QStringLiteral("/nonexistent/фон.frv");
         QVERIFY(!load_picture_into_timage(path, &control));
-        QCOMPARE(messages.texts(), QStringList {t_ne_najden_fajl + path});
+        QCOMPARE(messages.texts(), QStringList{t_ne_najden_fajl + path});
         QVERIFY(!control.has_picture());
     }
 
@@ -367,7 +383,7 @@ private slots:
         auto *control = new PictureControl(&window);
         window.show();
         QCOMPARE(show_item_media_in_frame(frame, with_control ? control : nullptr, list, row), shown);
-        QCOMPARE(recent_references, (QList<QPair<int, int>> {{list, row}}));
+        QCOMPARE(recent_references, (QList<QPair<int, int>>{{list, row}}));
         if (with_control) {
             QCOMPARE(control->isVisible(), shown);
             if (shown)

@@ -163,7 +163,7 @@ private slots:
     void paste_data()
     {
         QTest::addColumn<QPoint>("at");
-        QTest::addColumn<QPoint>("inside");  // a target pixel that must take the source colour
+        QTest::addColumn<QPoint>("inside"); // a target pixel that must take the source colour
         QTest::addColumn<QPoint>("outside"); // one that must keep the target colour
         QTest::newRow("corner") << QPoint(0, 0) << QPoint(3, 3) << QPoint(4, 4);
         QTest::newRow("middle") << QPoint(5, 6) << QPoint(5, 6) << QPoint(4, 6);

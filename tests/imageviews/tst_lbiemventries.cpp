@@ -141,8 +141,10 @@ private slots:
         QTest::addColumn<int>("prefix_mode");
         QTest::addColumn<QString>("row_line");
         QTest::addColumn<QString>("free_line");
-        QTest::newRow("plain") << 0 << " photo 1" << " pic";
-        QTest::newRow("prefix") << 1 << "[+]photo 1" << "     pic";
+        QTest::newRow("plain") << 0 << " photo 1"
+                               << " pic";
+        QTest::newRow("prefix") << 1 << "[+]photo 1"
+                                << "     pic";
     }
 
     void linePrefixes()
@@ -296,7 +298,7 @@ private slots:
         QFETCH(int, delete_flag);
         QFETCH(int, left);
         LIST_BOX box = photos(4); // 0 1 2 3
-        box.add(1, 2);            // 2 again
+        box.add(1, 2); // 2 again
         w->fill_from_list_box(box, 0);
         const QString path_of_2 = w->paths[2];
         QVERIFY(current_archive().delete_row(1, 2));
@@ -400,8 +402,8 @@ private slots:
         QTest::newRow("expanded") << 1
                                   << QStringList({"[+]photo 0", "[+]photo 1", "[+]photo 2", "[+]photo 3",
                                                   "[+]person 1", "     e"})
-                                  << std::vector<int>({1, 1, 1, 1, 1, 0}) << std::vector<int>({0, 1, 2, 3, 1, 0})
-                                  << 4;
+                                  << std::vector<int>({1, 1, 1, 1, 1, 0})
+                                  << std::vector<int>({0, 1, 2, 3, 1, 0}) << 4;
     }
 
     void copyEntries()

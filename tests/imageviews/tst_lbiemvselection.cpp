@@ -300,8 +300,8 @@ private slots:
         QCOMPARE(w->hovered_index, entry);
         QCOMPARE(w->caption_label->text(), caption);
         int list = -1, row = -1, index = -1;
-        QVERIFY(w->entry_under_mouse(w->thumbnail_view, {}, thumb_point(entry).x(), thumb_point(entry).y(), list,
-                                     row, index));
+        QVERIFY(w->entry_under_mouse(w->thumbnail_view, {}, thumb_point(entry).x(), thumb_point(entry).y(),
+                                     list, row, index));
         QCOMPARE(index, entry);
         QCOMPARE(list, w->lists[entry]);
         QVERIFY(!w->entry_under_mouse(w->thumbnail_view, {}, 2, 2, list, row, index)); // the border
@@ -411,7 +411,7 @@ private slots:
         w->add_mark(6);
         LIST_BOX box;
         box.add(9, 9);
-        std::vector<QString> paths {QStringLiteral("old")};
+        std::vector<QString> paths{QStringLiteral("old")};
         QCOMPARE(w->collect_marked(box, paths, mode), result);
         QCOMPARE(box.count(), pairs);
         QCOMPARE(int(paths.size()), texts);

@@ -74,7 +74,8 @@ private slots:
         QTest::newRow("40 entries") << 40 << 1 << QStringList() << QStringList() << QList<int>();
         QTest::newRow("60 entries") << 60 << 1 << QStringList({"Формирование списка изображений ... [60]"})
                                     << QStringList() << QList<int>();
-        QTest::newRow("60 entries, no wait texts") << 60 << 0 << QStringList() << QStringList() << QList<int>();
+        QTest::newRow("60 entries, no wait texts")
+            << 60 << 0 << QStringList() << QStringList() << QList<int>();
         QTest::newRow("300 entries") << 300 << 1
                                      << QStringList({"Формирование списка изображений ... [300]",
                                                      "Создание набора картинок (300) ... "})
@@ -117,8 +118,9 @@ private slots:
         MessageRecorder messages;
         w->apply_view_command(9);
         QCOMPARE(wait.updates(), QStringList({"100", "200"}));
-        QCOMPARE(messages.texts(),
-                 QStringList({"Загрузка изображений прервана ( ESC )\n\nБудет доступно\n\n200 строк из 1000"}));
+        QCOMPARE(
+            messages.texts(),
+            QStringList({"Загрузка изображений прервана ( ESC )\n\nБудет доступно\n\n200 строк из 1000"}));
         QCOMPARE(w->count(), 200);
         QCOMPARE(w->list_box->count(), 200);
         QCOMPARE(w->thumbnail_view->image_count(), 200);
@@ -186,12 +188,12 @@ private slots:
         for (const Case &c : cases)
             w->add_entry(QStringLiteral("x"), c.list, c.row, c.path, 0);
         w->apply_view_command(9);
-        for (int pass = 0; pass < 10 && !w->load_visible_thumbnails(); ++pass) {
-        }
+        for (int pass = 0; pass < 10 && !w->load_visible_thumbnails(); ++pass) { }
         QCOMPARE(w->all_loaded, 1);
         for (int i = 0; i < cases.size(); ++i) {
             QCOMPARE(w->thumbnail_view->image_file_name(i), cases[i].picture);
-            QVERIFY2(near_colour(slot_colour(w->thumbnail_view, i), cases[i].colour), qPrintable(QString::number(i)));
+            QVERIFY2(near_colour(slot_colour(w->thumbnail_view, i), cases[i].colour),
+                     qPrintable(QString::number(i)));
         }
     }
 
@@ -260,7 +262,8 @@ private slots:
                 QVERIFY2(is_visible, qPrintable(QString::number(i)));
         }
         QCOMPARE(int(std::count(w->loaded.begin(), w->loaded.end(), 1)), 15);
-        QVERIFY(near_colour(slot_colour(w->thumbnail_view, visible.front()), small_photo_colour(visible.front() % 6)));
+        QVERIFY(near_colour(slot_colour(w->thumbnail_view, visible.front()),
+                            small_photo_colour(visible.front() % 6)));
         QVERIFY(w->thumbnail_view->shows_placeholder(0));
     }
 

@@ -29,7 +29,10 @@ class TestLbiemvView : public QObject
     std::unique_ptr<OwnerWindow> window;
     LBIEMV *w = nullptr;
 
-    static QToolButton *button(LBIEMV *widget, int number) { return widget->buttons[number - lbiemv_first_button]; }
+    static QToolButton *button(LBIEMV *widget, int number)
+    {
+        return widget->buttons[number - lbiemv_first_button];
+    }
 
     LBIEMV *make_widget(int width, int height, const LbiemvOptions &options = LbiemvOptions())
     {
@@ -123,7 +126,8 @@ private slots:
         QTest::addColumn<QRect>("splitter");
         QTest::addColumn<QRect>("thumbnails");
         // Panel 800 x 600 under a 31 px toolbar; the list is a quarter of the panel wide.
-        QTest::newRow("left") << 0 << QRect(0, 31, 200, 569) << QRect(200, 31, 4, 569) << QRect(204, 31, 596, 569);
+        QTest::newRow("left") << 0 << QRect(0, 31, 200, 569) << QRect(200, 31, 4, 569)
+                              << QRect(204, 31, 596, 569);
         QTest::newRow("right") << 1 << QRect(600, 31, 200, 569) << QRect(596, 31, 4, 569)
                                << QRect(0, 31, 596, 569);
         QTest::newRow("bottom") << 100 << QRect(0, 400, 800, 200) << QRect(0, 393, 800, 7)
@@ -157,8 +161,8 @@ private slots:
         const QPoint start = w->splitter->rect().center();
         QTest::mousePress(w->splitter, Qt::LeftButton, {}, start);
         QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(50, 0)),
-                         QPointF(w->splitter->mapToGlobal(start + QPoint(50, 0))), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
+                         QPointF(w->splitter->mapToGlobal(start + QPoint(50, 0))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w->splitter, &move);
         QTest::mouseRelease(w->splitter, Qt::LeftButton, {}, start + QPoint(50, 0));
         QCOMPARE(w->list_box->width(), 250);
@@ -293,7 +297,8 @@ private slots:
         w->apply_view_command(9);
         ThumbnailView *view = w->thumbnail_view;
         const int columns = view->column_count();
-        const int used = view->look.horizontal_border + columns * (view->look.thumb_width + view->look.horizontal_border);
+        const int used = view->look.horizontal_border
+            + columns * (view->look.thumb_width + view->look.horizontal_border);
         QVERIFY(used <= view->area_size().width());
         QVERIFY(view->area_size().width() - used < view->look.thumb_width);
     }
@@ -423,9 +428,9 @@ private slots:
         QCOMPARE(w->caption_label->text(), QStringLiteral("Строка [1] из [6]"));
         QCOMPARE(w->caption_text, QStringLiteral("Строка [1] из [6]"));
         w->set_caption(QString(200, QLatin1Char('W')));
-        QVERIFY(QFontMetrics(w->caption_label->font()).horizontalAdvance(w->caption_label->text()) <=
-                    w->caption_panel->width() ||
-                w->caption_label->font().pixelSize() <= 11);
+        QVERIFY(QFontMetrics(w->caption_label->font()).horizontalAdvance(w->caption_label->text())
+                    <= w->caption_panel->width()
+                || w->caption_label->font().pixelSize() <= 11);
         w->hint_mode = 2;
         w->show_message_label(QStringLiteral("СООБЩЕНИЕ"), 14);
         QCOMPARE(w->hint_mode, 0);

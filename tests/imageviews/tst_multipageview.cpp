@@ -21,8 +21,8 @@
 
 namespace {
 
-const QList<QColor> page_colours {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta,
-                                  Qt::darkRed, Qt::darkGreen, Qt::darkBlue, Qt::darkYellow};
+const QList<QColor> page_colours{Qt::red,     Qt::green,   Qt::blue,      Qt::yellow,   Qt::cyan,
+                                 Qt::magenta, Qt::darkRed, Qt::darkGreen, Qt::darkBlue, Qt::darkYellow};
 
 bool near(const QColor &a, const QColor &b)
 {
@@ -69,17 +69,22 @@ struct PageWindow
         window.show();
     }
     bool exposed() { return QTest::qWaitForWindowExposed(&window); }
-    int strip_extent() const { return splitter->orientation() == Qt::Horizontal ? strip_panel->width() : strip_panel->height(); }
+    int strip_extent() const
+    {
+        return splitter->orientation() == Qt::Horizontal ? strip_panel->width() : strip_panel->height();
+    }
 };
 
 // A photo row of n pages (the row and n - 1 further photo rows it references), each a picture of
 // its own colour; the page data gives the strip's side. Returns the rows, the item's first.
-QList<int> add_paged_photo(fixture::ImageAlbum &album, const QString &name, int n, int side, int colour_from = 0)
+QList<int> add_paged_photo(fixture::ImageAlbum &album, const QString &name, int n, int side,
+                           int colour_from = 0)
 {
     QList<int> rows;
     for (int i = 0; i < n; ++i)
-        rows.append(album.add_photo(QStringLiteral("%1_%2.jpg").arg(name).arg(i),
-                                    solid_picture(64, 48, page_colours[(colour_from + i) % page_colours.size()])));
+        rows.append(
+            album.add_photo(QStringLiteral("%1_%2.jpg").arg(name).arg(i),
+                            solid_picture(64, 48, page_colours[(colour_from + i) % page_colours.size()])));
     VIC2_ELEMENT &item = current_archive().lists[1].rows[rows[0]];
     for (int i = 1; i < n; ++i)
         item.add_reference(1, rows[i]);
@@ -142,7 +147,7 @@ private slots:
         QCOMPARE(pages.multi_page, 1);
         QCOMPARE(pages.side, side);
         QCOMPARE(pages.page_count, 4);
-        QCOMPARE(pages.pages, (std::vector<int> {rows[0], rows[1], rows[2], rows[3]}));
+        QCOMPARE(pages.pages, (std::vector<int>{rows[0], rows[1], rows[2], rows[3]}));
         QCOMPARE(pages.current_photo_row(), rows[0]);
         QCOMPARE(pages.page_path, row_file_path(1, rows[0]));
         QVERIFY(shown.strip_panel->isVisible());
@@ -237,7 +242,7 @@ private slots:
         MULTI_PAGE_VIEW &pages = shown.pages;
         QVERIFY(pages.open_photo_row(paged[0], fit_capped));
         QCOMPARE(pages.build_strip(single), 0);
-        QCOMPARE(pages.pages, std::vector<int> {single});
+        QCOMPARE(pages.pages, std::vector<int>{single});
         QVERIFY(!pages.show_page(3, fit_capped)); // not page 3 of the item shown before
         QCOMPARE(pages.current_page, 0);
         QCOMPARE(pages.current_photo_row(), single);
@@ -421,7 +426,7 @@ private slots:
         PageWindow shown;
         QVERIFY(shown.exposed());
         QVERIFY(shown.pages.open_photo_row(rows[0], fit_capped));
-        QCOMPARE(shown.pages.pages, (std::vector<int> {rows[0], rows[1], rows[2]}));
+        QCOMPARE(shown.pages.pages, (std::vector<int>{rows[0], rows[1], rows[2]}));
         QCOMPARE(shown.pages.page_count, 3);
         QCOMPARE(shown.strip->image_count(), 3);
     }

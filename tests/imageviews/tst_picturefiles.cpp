@@ -96,7 +96,8 @@ private slots:
         QTest::newRow("half cut off: shown as far as read") << jpeg.left(jpeg.size() / 2) << true;
         QTest::newRow("header cut off") << jpeg.left(40) << false;
         QTest::newRow("signature only") << QByteArray("\xFF\xD8\xFF", 3) << false;
-        QTest::newRow("noise after signature") << QByteArray("\xFF\xD8\xFF") + QByteArray(500, '\x5A') << false;
+        QTest::newRow("noise after signature")
+            << QByteArray("\xFF\xD8\xFF") + QByteArray(500, '\x5A') << false;
         QByteArray huge = jpeg;
         const int sof = huge.indexOf("\xFF\xC0");
         QVERIFY(sof > 0);
@@ -133,8 +134,8 @@ private slots:
         QVERIFY(is_jpeg_data(jpeg));
         QVERIFY(!jpeg.contains("Exif"));
         QVERIFY(jpeg.contains("JFIF"));
-        const PictureRead read = read_jpeg_data(reinterpret_cast<const uchar *>(jpeg.constData()),
-                                                std::size_t(jpeg.size()), 0);
+        const PictureRead read
+            = read_jpeg_data(reinterpret_cast<const uchar *>(jpeg.constData()), std::size_t(jpeg.size()), 0);
         QVERIFY(read.ok());
         QCOMPARE(read.image.size(), picture.size());
         QVERIFY(max_sample_difference(read.image, picture) <= 12);

@@ -15,7 +15,7 @@ class TestPictureLoading : public QObject
     Q_OBJECT
     QTemporaryDir dir;
     QByteArray salt;
-    AccessKey key;       // "Секрет"
+    AccessKey key; // "Секрет"
     AccessKey other_key; // "Другой"
     QImage picture;
 
@@ -145,7 +145,7 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<double>("zoom");
         QTest::newRow("none") << fit_none << 100.0;
-        QTest::newRow("fit") << fit_whole << 1000.0;    // 48x32 into 480x400: ten times
+        QTest::newRow("fit") << fit_whole << 1000.0; // 48x32 into 480x400: ten times
         QTest::newRow("capped") << fit_capped << 200.0; // but the capped fit stops at twice
     }
     void fitModes()
@@ -165,9 +165,11 @@ private slots:
     {
         set_access_key(AccessKey::derive(QStringLiteral("Другой"), salt));
         ImageView view;
-        QVERIFY(load_image_with_code(path(QStringLiteral("photo.EiM")), QStringLiteral("Секрет"), salt, &view));
+        QVERIFY(
+            load_image_with_code(path(QStringLiteral("photo.EiM")), QStringLiteral("Секрет"), salt, &view));
         QCOMPARE(max_sample_difference(view.image(), picture), 0);
-        QVERIFY(!load_image_with_code(path(QStringLiteral("photo.EiM")), QStringLiteral("Третий"), salt, &view));
+        QVERIFY(
+            !load_image_with_code(path(QStringLiteral("photo.EiM")), QStringLiteral("Третий"), salt, &view));
         QCOMPARE(view.load_error(), PictureError::wrong_code);
         QVERIFY(!load_image_with_code(path(QStringLiteral("photo.EiM")), QString(), salt, &view));
         // The run's key still opens nothing that "Секрет" coded.
@@ -222,7 +224,8 @@ private slots:
     void decodeBox()
     {
         QVERIFY(write_qt_jpeg(solid_picture(2000, 1600, Qt::gray), path(QStringLiteral("large.jpg"))));
-        QCOMPARE(read_image(path(QStringLiteral("large.jpg")), AccessKey(), 140).image.size(), QSize(500, 400));
+        QCOMPARE(read_image(path(QStringLiteral("large.jpg")), AccessKey(), 140).image.size(),
+                 QSize(500, 400));
         QCOMPARE(read_image_by_kind(path(QStringLiteral("large.jpg")), AccessKey(), 140).image.size(),
                  QSize(500, 400));
         QCOMPARE(read_image(path(QStringLiteral("large.jpg")), AccessKey()).image.size(), QSize(2000, 1600));

@@ -1,16 +1,16 @@
 #include <QtTest>
 
+#include "imagealbum.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/imageops/basicops.h"
 #include "imageviews/imageview.h"
 #include "imageviews/rowpictures.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
 #include "imageviews/thumbnailslots.h"
 #include "imageviews/viewfit.h"
-#include "imagealbum.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
-#include "imageviews/smallphotos/smallphotomaker.h"
 #include "services/catalogue/catalogue_texts.h"
 #include "storage/filedates.h"
 #include "testpictures.h"
@@ -21,7 +21,11 @@ namespace {
 class FakeThumbnails : public ThumbnailSlots
 {
 public:
-    explicit FakeThumbnails(int count) : pictures(count), set_calls(count, 0) {}
+    explicit FakeThumbnails(int count)
+        : pictures(count)
+        , set_calls(count, 0)
+    {
+    }
     int slot_count() const override { return int(pictures.size()); }
     void set_slot_image(int slot, const QImage &picture) override
     {
@@ -83,7 +87,8 @@ private slots:
         QFETCH(bool, secret);
         QFETCH(bool, hidden);
         fixture::ImageAlbum album;
-        const int row = album.add_photo(coded ? QStringLiteral("1.EIM") : QStringLiteral("p.jpg"), picture, coded, secret);
+        const int row = album.add_photo(coded ? QStringLiteral("1.EIM") : QStringLiteral("p.jpg"), picture,
+                                        coded, secret);
         show_secret_files = 0;
         QWidget window;
         ImageView view(&window);
@@ -133,7 +138,7 @@ private slots:
         element->file_path = QStringLiteral("C:/nowhere/p.jpg");
         ImageView view;
         QVERIFY(!show_photo_row_image(row, &view, fit_none));
-        QCOMPARE(messages.texts(), QStringList {t_oshibka_imeni_fajla_zapuskaetsya_test_fajlovoj_sistemy});
+        QCOMPARE(messages.texts(), QStringList{t_oshibka_imeni_fajla_zapuskaetsya_test_fajlovoj_sistemy});
     }
 
     // A row kept on another removable drive: its picture is shown when the inserted disk holds
@@ -249,7 +254,7 @@ private slots:
 
         set_thumbnail_of_item(3, &strip, 1, plain); // outside the view: nothing
         set_thumbnail_of_item(-1, &strip, 1, plain);
-        QCOMPARE(strip.set_calls, (QList<int> {1, 1, 1}));
+        QCOMPARE(strip.set_calls, (QList<int>{1, 1, 1}));
 
         // A coded file under another code leaves its slot as it was.
         set_access_code(QStringLiteral("другой"), album.salt());

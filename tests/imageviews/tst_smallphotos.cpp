@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "imagealbum.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
 #include "imageviews/imageview.h"
@@ -10,7 +11,6 @@
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "imageviews/smallphotos/smallphotorows.h"
-#include "imagealbum.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
@@ -74,8 +74,8 @@ private slots:
         QFETCH(QSize, picture);
         QFETCH(QSize, small);
         fixture::ImageAlbum album;
-        const int row = album.add_photo(QStringLiteral("p.jpg"),
-                                        solid_picture(picture.width(), picture.height(), QColor(40, 160, 90)));
+        const int row = album.add_photo(
+            QStringLiteral("p.jpg"), solid_picture(picture.width(), picture.height(), QColor(40, 160, 90)));
         QVERIFY(write_small_photo_from_file(row));
         const QString path = row_small_photo_path(1, row);
         QVERIFY(path.startsWith(album.small_photos()));
@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(read.image.size(), small);
         const QColor c = read.image.pixelColor(small.width() / 2, small.height() / 2);
         QVERIFY(qAbs(c.green() - 160) <= 4);
-        QCOMPARE(written_small_photos, QStringList {path});
+        QCOMPARE(written_small_photos, QStringList{path});
     }
     void plainRow_data() { sizes_data(); }
 
@@ -157,7 +157,7 @@ private slots:
         QFETCH(bool, hermite);
         QFETCH(bool, lanczos3);
         QFETCH(ResampleFilter, filter);
-        QCOMPARE(small_photo_filter(SmallPhotoFilterChoice {bspline, bicubic, hermite, lanczos3}), filter);
+        QCOMPARE(small_photo_filter(SmallPhotoFilterChoice{bspline, bicubic, hermite, lanczos3}), filter);
     }
 
     // The maker uses the editor's smoothing choice.
@@ -166,9 +166,9 @@ private slots:
         fixture::ImageAlbum album;
         const QImage picture = pattern_picture(280, 200);
         const int row = album.add_photo(QStringLiteral("1.EIM"), picture, true);
-        small_photo_filter_choice = SmallPhotoFilterChoice {false, false, true, false};
+        small_photo_filter_choice = SmallPhotoFilterChoice{false, false, true, false};
         QVERIFY(write_small_photo_from_file(row));
-        small_photo_filter_choice = SmallPhotoFilterChoice {};
+        small_photo_filter_choice = SmallPhotoFilterChoice{};
         const PictureRead read = read_coded_picture_file(row_small_photo_path(1, row), access_code_key());
         QCOMPARE(read.image, small_photo_image(picture, ResampleFilter::hermite));
     }
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(!write_small_photo_from_file(row)); // no reports
         QVERIFY(messages.texts().isEmpty());
         QVERIFY(!write_small_photo_from_view(1, row, nullptr));
-        QCOMPARE(messages.texts(), QStringList {t_problemy_chteniya_fajla_2 + row_file_path(1, row)});
+        QCOMPARE(messages.texts(), QStringList{t_problemy_chteniya_fajla_2 + row_file_path(1, row)});
         QCOMPARE(current_archive().change_count, 0);
     }
 

@@ -117,7 +117,9 @@ private slots:
         standard_thumbnail_set.fill(view, rows(49), 1);
         QVERIFY(!continue_thumbnail_loading()); // all done at once
         QCOMPARE(standard_thumbnail_set.done, 1);
-        QCOMPARE(int(std::count(standard_thumbnail_set.loaded.begin(), standard_thumbnail_set.loaded.end(), 1)), 49);
+        QCOMPARE(
+            int(std::count(standard_thumbnail_set.loaded.begin(), standard_thumbnail_set.loaded.end(), 1)),
+            49);
         QVERIFY(near_colour(slot_colour(view, 48), small_photo_colour(48 % 6)));
         QCOMPARE(heartbeat_interval, 120);
     }
@@ -165,7 +167,9 @@ private slots:
         set_timer_mode(2);
         QVERIFY(!continue_thumbnail_loading());
         QCOMPARE(heartbeat_interval, configured_interval);
-        QCOMPARE(int(std::count(standard_thumbnail_set.loaded.begin(), standard_thumbnail_set.loaded.end(), 1)), 0);
+        QCOMPARE(
+            int(std::count(standard_thumbnail_set.loaded.begin(), standard_thumbnail_set.loaded.end(), 1)),
+            0);
         window->show();
         QVERIFY(continue_thumbnail_loading());
         window.reset(); // the view goes with its window
@@ -204,8 +208,9 @@ private slots:
         QCOMPARE(wait.percents(), QList<int>({25}));
         QCOMPARE(wait.suppressed_at_updates(), QList<int>({1}));
         QCOMPARE(idle_polling_suppressed, 0);
-        QCOMPARE(messages.texts(),
-                 QStringList({"Загрузка изображений прервана ( ESC )\n\nБудет доступно\n\n100 строк из 400"}));
+        QCOMPARE(
+            messages.texts(),
+            QStringList({"Загрузка изображений прервана ( ESC )\n\nБудет доступно\n\n100 строк из 400"}));
         QCOMPARE(set.count, 100);
         QCOMPARE(view->image_count(), 100);
         QCOMPARE(int(set.titles.size()), 100);

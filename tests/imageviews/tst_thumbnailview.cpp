@@ -164,14 +164,17 @@ private slots:
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->image_rect(4).center());
         QCOMPARE(view->selected_item(), 4);
         QCOMPARE(doubles.size(), 1);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->image_rect(0).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          view->image_rect(0).center());
         QCOMPARE(view->selected_items(), std::vector<int>({0})); // single selection: Ctrl changes nothing
         view->multi_selection = true;
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->image_rect(2).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          view->image_rect(2).center());
         QCOMPARE(view->selected_items(), std::vector<int>({0, 2}));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, view->image_rect(4).center());
         QCOMPARE(view->selected_items(), std::vector<int>({0, 2, 3, 4}));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->image_rect(2).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          view->image_rect(2).center());
         QCOMPARE(view->selected_items(), std::vector<int>({0, 3, 4}));
     }
 

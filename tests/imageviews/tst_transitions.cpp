@@ -20,7 +20,7 @@ bool is_colour(const QImage &frame, QPoint point, const QColor &colour)
 {
     const QColor c = frame.pixelColor(point);
     return std::abs(c.red() - colour.red()) <= 2 && std::abs(c.green() - colour.green()) <= 2
-           && std::abs(c.blue() - colour.blue()) <= 2;
+        && std::abs(c.blue() - colour.blue()) <= 2;
 }
 
 } // namespace
@@ -68,46 +68,65 @@ private slots:
         QTest::newRow("none is new at once") << TransitionEffect::none << QPoint(0, 0) << new_colour;
         QTest::newRow("cross dissolve mixes") << TransitionEffect::cross_dissolve << QPoint(20, 20) << middle;
         QTest::newRow("fade through black") << TransitionEffect::fade_out_in << QPoint(20, 20) << black;
-        QTest::newRow("wipe left-right, left") << TransitionEffect::wipe_left_right << QPoint(5, 20) << new_colour;
-        QTest::newRow("wipe left-right, right") << TransitionEffect::wipe_left_right << QPoint(35, 20) << old_colour;
-        QTest::newRow("wipe right-left, right") << TransitionEffect::wipe_right_left << QPoint(35, 20) << new_colour;
-        QTest::newRow("wipe right-left, left") << TransitionEffect::wipe_right_left << QPoint(5, 20) << old_colour;
+        QTest::newRow("wipe left-right, left")
+            << TransitionEffect::wipe_left_right << QPoint(5, 20) << new_colour;
+        QTest::newRow("wipe left-right, right")
+            << TransitionEffect::wipe_left_right << QPoint(35, 20) << old_colour;
+        QTest::newRow("wipe right-left, right")
+            << TransitionEffect::wipe_right_left << QPoint(35, 20) << new_colour;
+        QTest::newRow("wipe right-left, left")
+            << TransitionEffect::wipe_right_left << QPoint(5, 20) << old_colour;
         QTest::newRow("wipe top-down, top") << TransitionEffect::wipe_top_down << QPoint(20, 5) << new_colour;
-        QTest::newRow("wipe top-down, bottom") << TransitionEffect::wipe_top_down << QPoint(20, 35) << old_colour;
-        QTest::newRow("wipe bottom-up, bottom") << TransitionEffect::wipe_bottom_up << QPoint(20, 35) << new_colour;
-        QTest::newRow("wipe bottom-up, top") << TransitionEffect::wipe_bottom_up << QPoint(20, 5) << old_colour;
-        QTest::newRow("slide from top left") << TransitionEffect::slide_from_top_left << QPoint(5, 5) << new_colour;
+        QTest::newRow("wipe top-down, bottom")
+            << TransitionEffect::wipe_top_down << QPoint(20, 35) << old_colour;
+        QTest::newRow("wipe bottom-up, bottom")
+            << TransitionEffect::wipe_bottom_up << QPoint(20, 35) << new_colour;
+        QTest::newRow("wipe bottom-up, top")
+            << TransitionEffect::wipe_bottom_up << QPoint(20, 5) << old_colour;
+        QTest::newRow("slide from top left")
+            << TransitionEffect::slide_from_top_left << QPoint(5, 5) << new_colour;
         QTest::newRow("slide from top left, far corner")
             << TransitionEffect::slide_from_top_left << QPoint(35, 35) << old_colour;
-        QTest::newRow("slide from top right") << TransitionEffect::slide_from_top_right << QPoint(35, 5) << new_colour;
+        QTest::newRow("slide from top right")
+            << TransitionEffect::slide_from_top_right << QPoint(35, 5) << new_colour;
         QTest::newRow("slide from bottom left")
             << TransitionEffect::slide_from_bottom_left << QPoint(5, 35) << new_colour;
         QTest::newRow("slide from bottom right")
             << TransitionEffect::slide_from_bottom_right << QPoint(35, 35) << new_colour;
         QTest::newRow("slide from bottom right, far corner")
             << TransitionEffect::slide_from_bottom_right << QPoint(5, 5) << old_colour;
-        QTest::newRow("push, new on the left") << TransitionEffect::push_left_right << QPoint(5, 20) << new_colour;
-        QTest::newRow("push, old on the right") << TransitionEffect::push_left_right << QPoint(35, 20) << old_colour;
-        QTest::newRow("slide left-right") << TransitionEffect::slide_left_right << QPoint(5, 20) << new_colour;
-        QTest::newRow("rectangle, centre") << TransitionEffect::expanding_rectangle << QPoint(20, 20) << new_colour;
-        QTest::newRow("rectangle, corner") << TransitionEffect::expanding_rectangle << QPoint(1, 1) << old_colour;
+        QTest::newRow("push, new on the left")
+            << TransitionEffect::push_left_right << QPoint(5, 20) << new_colour;
+        QTest::newRow("push, old on the right")
+            << TransitionEffect::push_left_right << QPoint(35, 20) << old_colour;
+        QTest::newRow("slide left-right")
+            << TransitionEffect::slide_left_right << QPoint(5, 20) << new_colour;
+        QTest::newRow("rectangle, centre")
+            << TransitionEffect::expanding_rectangle << QPoint(20, 20) << new_colour;
+        QTest::newRow("rectangle, corner")
+            << TransitionEffect::expanding_rectangle << QPoint(1, 1) << old_colour;
         QTest::newRow("circle, centre") << TransitionEffect::expanding_circle << QPoint(20, 20) << new_colour;
         QTest::newRow("circle, corner") << TransitionEffect::expanding_circle << QPoint(0, 0) << old_colour;
-        QTest::newRow("diamond, centre") << TransitionEffect::expanding_diamond << QPoint(20, 20) << new_colour;
+        QTest::newRow("diamond, centre")
+            << TransitionEffect::expanding_diamond << QPoint(20, 20) << new_colour;
         QTest::newRow("diamond, corner") << TransitionEffect::expanding_diamond << QPoint(2, 2) << old_colour;
         // Blinds of 5 pixels over 40: each band's first half opens first.
-        QTest::newRow("horizontal blinds, open") << TransitionEffect::horizontal_blinds << QPoint(20, 11) << new_colour;
-        QTest::newRow("horizontal blinds, shut") << TransitionEffect::horizontal_blinds << QPoint(20, 14) << old_colour;
-        QTest::newRow("vertical blinds, open") << TransitionEffect::vertical_blinds << QPoint(16, 20) << new_colour;
-        QTest::newRow("vertical blinds, shut") << TransitionEffect::vertical_blinds << QPoint(19, 20) << old_colour;
+        QTest::newRow("horizontal blinds, open")
+            << TransitionEffect::horizontal_blinds << QPoint(20, 11) << new_colour;
+        QTest::newRow("horizontal blinds, shut")
+            << TransitionEffect::horizontal_blinds << QPoint(20, 14) << old_colour;
+        QTest::newRow("vertical blinds, open")
+            << TransitionEffect::vertical_blinds << QPoint(16, 20) << new_colour;
+        QTest::newRow("vertical blinds, shut")
+            << TransitionEffect::vertical_blinds << QPoint(19, 20) << old_colour;
     }
     void halfwayFrame()
     {
         QFETCH(TransitionEffect, effect);
         QFETCH(QPoint, point);
         QFETCH(QColor, expected);
-        const QImage frame =
-            transition_frame(solid_picture(40, 40, old_colour), solid_picture(40, 40, new_colour), effect, 250, 500);
+        const QImage frame = transition_frame(solid_picture(40, 40, old_colour),
+                                              solid_picture(40, 40, new_colour), effect, 250, 500);
         QVERIFY2(is_colour(frame, point, expected), qPrintable(frame.pixelColor(point).name()));
     }
 
@@ -153,12 +172,13 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QColor>("first_colour");
         QTest::addColumn<QColor>("last_colour");
-        QTest::newRow("old picture stretched") << solid_picture(10, 80, old_colour) << solid_picture(40, 30, new_colour)
-                                               << QSize(40, 30) << old_colour << new_colour;
-        QTest::newRow("no old picture is black")
-            << QImage() << solid_picture(40, 30, new_colour) << QSize(40, 30) << QColor(Qt::black) << new_colour;
-        QTest::newRow("no new picture is black")
-            << solid_picture(20, 10, old_colour) << QImage() << QSize(20, 10) << old_colour << QColor(Qt::black);
+        QTest::newRow("old picture stretched")
+            << solid_picture(10, 80, old_colour) << solid_picture(40, 30, new_colour) << QSize(40, 30)
+            << old_colour << new_colour;
+        QTest::newRow("no old picture is black") << QImage() << solid_picture(40, 30, new_colour)
+                                                 << QSize(40, 30) << QColor(Qt::black) << new_colour;
+        QTest::newRow("no new picture is black") << solid_picture(20, 10, old_colour) << QImage()
+                                                 << QSize(20, 10) << old_colour << QColor(Qt::black);
         QTest::newRow("both missing") << QImage() << QImage() << QSize() << QColor() << QColor();
     }
     void sizesAndBlanks()
@@ -188,8 +208,10 @@ private slots:
     {
         const QImage from = solid_picture(8, 8, old_colour);
         const QImage to = solid_picture(8, 8, new_colour);
-        QVERIFY(is_colour(transition_frame(from, to, TransitionEffect::cross_dissolve, 0, 0), {4, 4}, new_colour));
-        QVERIFY(is_colour(transition_frame(from, to, TransitionEffect::cross_dissolve, 0, -3), {4, 4}, new_colour));
+        QVERIFY(is_colour(transition_frame(from, to, TransitionEffect::cross_dissolve, 0, 0), {4, 4},
+                          new_colour));
+        QVERIFY(is_colour(transition_frame(from, to, TransitionEffect::cross_dissolve, 0, -3), {4, 4},
+                          new_colour));
     }
 
     void effectNumbers_data()

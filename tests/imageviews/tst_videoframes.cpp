@@ -11,12 +11,13 @@
 
 namespace {
 
-const QList<QColor> frame_colours = {Qt::red,  Qt::green,   Qt::blue,          Qt::white,
-                                     Qt::black, Qt::yellow, QColor(0, 200, 200), QColor(200, 0, 200)};
+const QList<QColor> frame_colours = {
+    Qt::red, Qt::green, Qt::blue, Qt::white, Qt::black, Qt::yellow, QColor(0, 200, 200), QColor(200, 0, 200)};
 
 bool near(const QColor &a, const QColor &b)
 {
-    return qAbs(a.red() - b.red()) <= 16 && qAbs(a.green() - b.green()) <= 16 && qAbs(a.blue() - b.blue()) <= 16;
+    return qAbs(a.red() - b.red()) <= 16 && qAbs(a.green() - b.green()) <= 16
+        && qAbs(a.blue() - b.blue()) <= 16;
 }
 
 } // namespace
@@ -33,7 +34,8 @@ private slots:
         QVERIFY(write_test_video(dir.filePath(QStringLiteral("clip.avi")), frame_colours, 64, 48, "mjpeg"));
         QVERIFY(write_test_video(dir.filePath(QStringLiteral("clip.mp4")), frame_colours, 64, 48, "mpeg4"));
         QVERIFY(write_test_video(dir.filePath(QStringLiteral("gop.avi")), frame_colours, 64, 48, "mpeg4"));
-        QVERIFY(write_bytes(dir.filePath(QStringLiteral("notes.txt")), "Это не видео.\nThis is not a video.\n"));
+        QVERIFY(
+            write_bytes(dir.filePath(QStringLiteral("notes.txt")), "Это не видео.\nThis is not a video.\n"));
         QVERIFY(write_bytes(dir.filePath(QStringLiteral("noise.avi")), QByteArray(4000, '\x33')));
         QVERIFY(write_bytes(dir.filePath(QStringLiteral("empty.mpg")), QByteArray()));
         QVERIFY(write_qt_jpeg(pattern_picture(64, 48), dir.filePath(QStringLiteral("photo.jpg"))));
@@ -58,8 +60,9 @@ private slots:
             const QImage frame = video->frame(index);
             QVERIFY2(!frame.isNull(), qPrintable(QString::number(index)));
             QCOMPARE(frame.size(), QSize(64, 48));
-            QVERIFY2(near(frame.pixelColor(32, 24), frame_colours[index]),
-                     qPrintable(QStringLiteral("frame %1: %2").arg(index).arg(frame.pixelColor(32, 24).name())));
+            QVERIFY2(
+                near(frame.pixelColor(32, 24), frame_colours[index]),
+                qPrintable(QStringLiteral("frame %1: %2").arg(index).arg(frame.pixelColor(32, 24).name())));
         }
         QVERIFY(video->frame(8).isNull());
         QVERIFY(video->frame(-1).isNull());

@@ -267,21 +267,23 @@ private slots:
         const int ellipse = int(SelectionShape::ellipse);
         const int none = int(SelectionShape::none);
         // 200 x 150 fits the 400 x 300 view at 200 %.
-        QTest::newRow("rectangle at 200%") << 2 << QSize(200, 150) << QPoint(20, 40) << QPoint(120, 140) << rectangle
-                                           << QRect(10, 20, 50, 50);
-        QTest::newRow("dragged backwards") << 2 << QSize(200, 150) << QPoint(120, 140) << QPoint(20, 40) << rectangle
-                                           << QRect(10, 20, 50, 50);
+        QTest::newRow("rectangle at 200%") << 2 << QSize(200, 150) << QPoint(20, 40) << QPoint(120, 140)
+                                           << rectangle << QRect(10, 20, 50, 50);
+        QTest::newRow("dragged backwards") << 2 << QSize(200, 150) << QPoint(120, 140) << QPoint(20, 40)
+                                           << rectangle << QRect(10, 20, 50, 50);
         QTest::newRow("ellipse") << 3 << QSize(200, 150) << QPoint(1, 1) << QPoint(400, 300) << ellipse
                                  << QRect(0, 0, 200, 150);
         // 400 x 100 fits at 100 %, 100 pixels below the view's top.
-        QTest::newRow("centred picture") << 2 << QSize(400, 100) << QPoint(50, 110) << QPoint(90, 150) << rectangle
-                                         << QRect(50, 10, 40, 40);
-        QTest::newRow("cut at the picture") << 2 << QSize(400, 100) << QPoint(350, 20) << QPoint(399, 180) << rectangle
-                                            << QRect(350, 0, 49, 80);
-        QTest::newRow("outside the picture") << 2 << QSize(400, 100) << QPoint(10, 5) << QPoint(80, 60) << none << QRect();
-        QTest::newRow("a click selects nothing") << 2 << QSize(200, 150) << QPoint(30, 30) << QPoint(30, 30) << none
-                                                 << QRect();
-        QTest::newRow("no tool") << 0 << QSize(200, 150) << QPoint(20, 40) << QPoint(120, 140) << none << QRect();
+        QTest::newRow("centred picture") << 2 << QSize(400, 100) << QPoint(50, 110) << QPoint(90, 150)
+                                         << rectangle << QRect(50, 10, 40, 40);
+        QTest::newRow("cut at the picture") << 2 << QSize(400, 100) << QPoint(350, 20) << QPoint(399, 180)
+                                            << rectangle << QRect(350, 0, 49, 80);
+        QTest::newRow("outside the picture")
+            << 2 << QSize(400, 100) << QPoint(10, 5) << QPoint(80, 60) << none << QRect();
+        QTest::newRow("a click selects nothing")
+            << 2 << QSize(200, 150) << QPoint(30, 30) << QPoint(30, 30) << none << QRect();
+        QTest::newRow("no tool") << 0 << QSize(200, 150) << QPoint(20, 40) << QPoint(120, 140) << none
+                                 << QRect();
     }
     void mouseSelection()
     {
@@ -418,7 +420,8 @@ private slots:
         QFETCH(QRect, placed);
         QWidget parent;
         auto *control = new QWidget(&parent);
-        set_control_bounds_scaled(control, designed.x(), designed.y(), designed.width(), designed.height(), x, y);
+        set_control_bounds_scaled(control, designed.x(), designed.y(), designed.width(), designed.height(), x,
+                                  y);
         QCOMPARE(control->geometry(), placed);
         set_control_bounds_scaled(nullptr, 1, 1, 1, 1, 1, 1);
     }

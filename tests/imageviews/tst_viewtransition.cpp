@@ -16,7 +16,7 @@ const QColor new_colour(40, 60, 220);
 bool near(const QColor &a, const QColor &b)
 {
     return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3
-           && std::abs(a.blue() - b.blue()) <= 3;
+        && std::abs(a.blue() - b.blue()) <= 3;
 }
 
 QColor centre_of(const QImage &frame)
@@ -28,7 +28,8 @@ QColor centre_of(const QImage &frame)
 class Window : public QWidget
 {
 public:
-    Window() : view(new ImageView(this))
+    Window()
+        : view(new ImageView(this))
     {
         resize(80, 60);
         view->setGeometry(0, 0, 80, 60);

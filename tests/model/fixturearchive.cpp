@@ -99,7 +99,8 @@ QStringList MessageRecorder::texts() const
 
 int MessageRecorder::internal_errors(int number) const
 {
-    return int(recorded_texts.count(QStringLiteral("Внутренняя ошибка программы No ") + QString::number(number)));
+    return int(
+        recorded_texts.count(QStringLiteral("Внутренняя ошибка программы No ") + QString::number(number)));
 }
 
 void MessageRecorder::clear()

@@ -25,9 +25,9 @@ public:
     FixtureAlbum &operator=(const FixtureAlbum &) = delete;
 
     bool is_valid() const { return valid; }
-    QString album() const { return album_dir; }    // ends with '/'
-    QString parent() const { return parent_dir; }  // ends with '/'
-    QString base() const { return base_dir; }      // the temporary folder, ends with '/'
+    QString album() const { return album_dir; } // ends with '/'
+    QString parent() const { return parent_dir; } // ends with '/'
+    QString base() const { return base_dir; } // the temporary folder, ends with '/'
     QString small_photos() const { return small_photo_dir; }
 
     // Makes a file (and the folders it needs) with a few bytes in it; returns its path.

@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(block.lines, QList<QString>({"один", "два"}));
         QCOMPARE(block.left, 0);
         QCOMPARE(block.top, 0);
-        QCOMPARE(block.reserved_numbers, (std::array<int, 3> {}));
+        QCOMPARE(block.reserved_numbers, (std::array<int, 3>{}));
         QVERIFY(album.pages[0].text_blocks.isEmpty());
     }
 
@@ -274,17 +274,16 @@ private slots:
         QTest::addColumn<Pairs>("after");
         QTest::addColumn<int>("mainAfter");
         // Sources: (1,2) (1,5) (2,5) (1,7) | (1,5) (2,9)
-        QTest::newRow("photo with two sources") << 1 << 5 << 7 << 2
-                                                << Pairs({{1, 2}, {0, 0}, {2, 5}, {1, 6}, {0, 0}, {2, 9}}) << 6;
-        QTest::newRow("photo that was the main photo") << 1 << 2 << 2 << 1
-                                                       << Pairs({{0, 0}, {1, 4}, {2, 5}, {1, 6}, {1, 4}, {2, 9}}) << 4;
-        QTest::newRow("photo above the main photo") << 1 << 7 << 2 << 1
-                                                    << Pairs({{1, 2}, {1, 5}, {2, 5}, {0, 0}, {1, 5}, {2, 9}}) << 2;
-        QTest::newRow("photo nobody shows") << 1 << 6 << 7 << 0
-                                            << Pairs({{1, 2}, {1, 5}, {2, 5}, {1, 6}, {1, 5}, {2, 9}}) << 6;
-        QTest::newRow("video leaves the main photo") << 2 << 5 << 7 << 1
-                                                     << Pairs({{1, 2}, {1, 5}, {0, 0}, {1, 7}, {1, 5}, {2, 8}})
-                                                     << 7;
+        QTest::newRow("photo with two sources")
+            << 1 << 5 << 7 << 2 << Pairs({{1, 2}, {0, 0}, {2, 5}, {1, 6}, {0, 0}, {2, 9}}) << 6;
+        QTest::newRow("photo that was the main photo")
+            << 1 << 2 << 2 << 1 << Pairs({{0, 0}, {1, 4}, {2, 5}, {1, 6}, {1, 4}, {2, 9}}) << 4;
+        QTest::newRow("photo above the main photo")
+            << 1 << 7 << 2 << 1 << Pairs({{1, 2}, {1, 5}, {2, 5}, {0, 0}, {1, 5}, {2, 9}}) << 2;
+        QTest::newRow("photo nobody shows")
+            << 1 << 6 << 7 << 0 << Pairs({{1, 2}, {1, 5}, {2, 5}, {1, 6}, {1, 5}, {2, 9}}) << 6;
+        QTest::newRow("video leaves the main photo")
+            << 2 << 5 << 7 << 1 << Pairs({{1, 2}, {1, 5}, {0, 0}, {1, 7}, {1, 5}, {2, 8}}) << 7;
     }
     void forgetDeletedRow()
     {
@@ -325,11 +324,11 @@ private slots:
         QTest::addColumn<int>("changed");
         QTest::addColumn<Pairs>("after");
         // Sources: (2,0) (3,1) (2,2) | (2,1)
-        QTest::newRow("reversed videos") << 2 << Order({2, 1, 0}) << 3
-                                         << Pairs({{2, 2}, {3, 1}, {2, 0}, {2, 1}});
+        QTest::newRow("reversed videos")
+            << 2 << Order({2, 1, 0}) << 3 << Pairs({{2, 2}, {3, 1}, {2, 0}, {2, 1}});
         QTest::newRow("sounds") << 3 << Order({0, 4}) << 1 << Pairs({{2, 0}, {3, 4}, {2, 2}, {2, 1}});
-        QTest::newRow("list 0 changes nothing") << 0 << Order({5, 5, 5}) << 0
-                                                << Pairs({{2, 0}, {3, 1}, {2, 2}, {2, 1}});
+        QTest::newRow("list 0 changes nothing")
+            << 0 << Order({5, 5, 5}) << 0 << Pairs({{2, 0}, {3, 1}, {2, 2}, {2, 1}});
         // An order shorter than the rows the sources hold leaves those sources alone.
         QTest::newRow("short order") << 2 << Order({1, 0}) << 2 << Pairs({{2, 1}, {3, 1}, {2, 2}, {2, 0}});
     }
@@ -361,7 +360,7 @@ private slots:
         QCOMPARE(album.background, 0);
         QCOMPARE(album.font_size, 16);
         QCOMPARE(album.text_color, 0);
-        QCOMPARE(album.reserved_numbers, (std::array<int, 5> {0, 0, 0, 0, 1}));
+        QCOMPARE(album.reserved_numbers, (std::array<int, 5>{0, 0, 0, 0, 1}));
         QCOMPARE(album.main_photo, 4);
         QCOMPARE(album.title, QStringLiteral("Старый"));
         QCOMPARE(album.page_count(), 2);

@@ -93,14 +93,13 @@ private slots:
     {
         FixtureAlbum album(archive());
         QList<QPair<int, int>> entered;
-        archive_row_hooks().index_attached_file.append(
-            [&](const VIC2_BASE &a, int list, int row) {
-                if (&a == &archive())
-                    entered.append({list, row});
-            });
+        archive_row_hooks().index_attached_file.append([&](const VIC2_BASE &a, int list, int row) {
+            if (&a == &archive())
+                entered.append({list, row});
+        });
         archive().add_row(2, QStringLiteral("video"), 2, 1);
         archive_row_hooks().index_attached_file.clear();
-        QCOMPARE(entered, (QList<QPair<int, int>> {{2, 0}}));
+        QCOMPARE(entered, (QList<QPair<int, int>>{{2, 0}}));
     }
 
     void row_tests()
@@ -127,9 +126,9 @@ private slots:
         QCOMPARE(archive().lists[7].rows[0].main_photo, 2);
         link(7, 0, 1, 4);
         QCOMPARE(archive().lists[7].rows[0].main_photo, 2);
-        QCOMPARE(ids(7, 0, 1), (Ints {2, 4}));
-        QCOMPARE(ids(1, 2, 7), (Ints {0}));
-        QCOMPARE(ids(1, 4, 7), (Ints {0}));
+        QCOMPARE(ids(7, 0, 1), (Ints{2, 4}));
+        QCOMPARE(ids(1, 2, 7), (Ints{0}));
+        QCOMPARE(ids(1, 4, 7), (Ints{0}));
         QCOMPARE(archive().main_photo(7, 0), 2);
     }
 
@@ -139,9 +138,9 @@ private slots:
         QTest::addColumn<bool>("second_illustration");
         QTest::addColumn<Ints>("forward");
         QTest::addColumn<Ints>("backward");
-        QTest::newRow("neither") << false << false << Ints {1} << Ints {0};
-        QTest::newRow("second is an illustration") << false << true << Ints {1} << Ints {};
-        QTest::newRow("first is an illustration") << true << false << Ints {1} << Ints {0};
+        QTest::newRow("neither") << false << false << Ints{1} << Ints{0};
+        QTest::newRow("second is an illustration") << false << true << Ints{1} << Ints{};
+        QTest::newRow("first is an illustration") << true << false << Ints{1} << Ints{0};
     }
     void mutual_reference_and_illustrations()
     {
@@ -168,8 +167,8 @@ private slots:
         document_links_changed = 0;
         QVERIFY(archive().set_mutual_reference(7, 1, 12, 0, false));
         QCOMPARE(document_links_changed, 1);
-        QCOMPARE(ids(7, 1, 12), Ints {});
-        QCOMPARE(ids(12, 0, 7), Ints {});
+        QCOMPARE(ids(7, 1, 12), Ints{});
+        QCOMPARE(ids(12, 0, 7), Ints{});
         QVERIFY(!archive().set_mutual_reference(7, 1, 12, 0, false));
     }
 
@@ -178,9 +177,9 @@ private slots:
         FixtureAlbum album(archive());
         link(1, 0, 1, 3);
         QVERIFY(archive().set_mutual_reference(1, 0, 1, 0, true));
-        QCOMPARE(ids(1, 0, 1), (Ints {3, 0}));
+        QCOMPARE(ids(1, 0, 1), (Ints{3, 0}));
         QVERIFY(archive().set_mutual_reference(1, 0, 1, 0, false));
-        QCOMPARE(ids(1, 0, 1), Ints {3});
+        QCOMPARE(ids(1, 0, 1), Ints{3});
     }
 
     void unlinking_the_main_photo_data()
@@ -188,9 +187,9 @@ private slots:
         QTest::addColumn<Ints>("photos");
         QTest::addColumn<int>("removed");
         QTest::addColumn<int>("main_photo");
-        QTest::newRow("next photo in reference order") << Ints {3, 1, 4} << 3 << 1;
-        QTest::newRow("only photo gives the placeholder of the persons") << Ints {2} << 2 << -7;
-        QTest::newRow("another photo leaves the main photo") << Ints {3, 1} << 1 << 3;
+        QTest::newRow("next photo in reference order") << Ints{3, 1, 4} << 3 << 1;
+        QTest::newRow("only photo gives the placeholder of the persons") << Ints{2} << 2 << -7;
+        QTest::newRow("another photo leaves the main photo") << Ints{3, 1} << 1 << 3;
     }
     void unlinking_the_main_photo()
     {
@@ -235,14 +234,14 @@ private slots:
         QTest::addColumn<int>("cached");
         QTest::addColumn<bool>("success");
         QTest::addColumn<int>("chosen");
-        QTest::newRow("no photo references") << Ints {} << Ints {} << 3 << true << -1;
-        QTest::newRow("invalid cache takes the first") << Ints {2, 4} << Ints {} << -1 << true << 2;
-        QTest::newRow("document copy passed over") << Ints {2, 4} << Ints {2} << -1 << true << 4;
-        QTest::newRow("all document copies: the first") << Ints {2, 4} << Ints {2, 4} << -1 << true << 2;
-        QTest::newRow("valid cache among references stays") << Ints {2, 4} << Ints {} << 4 << true << 4;
-        QTest::newRow("valid cache not referenced") << Ints {2, 4} << Ints {} << 1 << true << 2;
-        QTest::newRow("first reference beyond the photos") << Ints {9, 4} << Ints {} << -1 << false << 9;
-        QTest::newRow("cache valid, first reference beyond") << Ints {9, 4} << Ints {} << 1 << false << 9;
+        QTest::newRow("no photo references") << Ints{} << Ints{} << 3 << true << -1;
+        QTest::newRow("invalid cache takes the first") << Ints{2, 4} << Ints{} << -1 << true << 2;
+        QTest::newRow("document copy passed over") << Ints{2, 4} << Ints{2} << -1 << true << 4;
+        QTest::newRow("all document copies: the first") << Ints{2, 4} << Ints{2, 4} << -1 << true << 2;
+        QTest::newRow("valid cache among references stays") << Ints{2, 4} << Ints{} << 4 << true << 4;
+        QTest::newRow("valid cache not referenced") << Ints{2, 4} << Ints{} << 1 << true << 2;
+        QTest::newRow("first reference beyond the photos") << Ints{9, 4} << Ints{} << -1 << false << 9;
+        QTest::newRow("cache valid, first reference beyond") << Ints{9, 4} << Ints{} << 1 << false << 9;
     }
     void main_photo_choice()
     {
@@ -328,7 +327,8 @@ private slots:
         archive().lists[12].rows.clear();
         archive().add_row(12, QStringLiteral("выпускной"), 12, 1);
         QCOMPARE(archive().main_photo(12, 0), -1);
-        QCOMPARE(archive().small_photo_path(12, 0), album.album() + QStringLiteral("___Lib/_STD_/000_PIC.sph"));
+        QCOMPARE(archive().small_photo_path(12, 0),
+                 album.album() + QStringLiteral("___Lib/_STD_/000_PIC.sph"));
     }
 
     void first_small_photo_of_a_new_archive_is_number_one()
@@ -376,18 +376,21 @@ private slots:
         archive().lists[1].rows[0].small_photo_name.clear();
         archive().last_small_photo_number = small_photo_number_warning_limit;
         QCOMPARE(archive().small_photo_path(1, 0),
-                 album.small_photos() + QString::number(small_photo_number_warning_limit + 1) + QStringLiteral(".SPH"));
+                 album.small_photos() + QString::number(small_photo_number_warning_limit + 1)
+                     + QStringLiteral(".SPH"));
         QCOMPARE(messages.texts(),
-                 QStringList {t_pozhalujsta_perezapishite_vse_malye_foto + QStringLiteral("\n") +
-                              t_v_redaktore_podklyucheniya_foto_video});
+                 QStringList{t_pozhalujsta_perezapishite_vse_malye_foto + QStringLiteral("\n")
+                             + t_v_redaktore_podklyucheniya_foto_video});
     }
 
     void small_photo_folder_uses_an_existing_spelling()
     {
         FixtureAlbum album(archive());
         QCOMPARE(archive().small_photo_folder(QString()), album.small_photos());
-        QDir(album.album() + QStringLiteral("___Lib")).rename(QStringLiteral("_SPH_"), QStringLiteral("_sph_"));
-        QCOMPARE(archive().small_photo_folder(QStringLiteral("ignored")), album.album() + QStringLiteral("___Lib/_sph_/"));
+        QDir(album.album() + QStringLiteral("___Lib"))
+            .rename(QStringLiteral("_SPH_"), QStringLiteral("_sph_"));
+        QCOMPARE(archive().small_photo_folder(QStringLiteral("ignored")),
+                 album.album() + QStringLiteral("___Lib/_sph_/"));
         QCOMPARE(archive().small_photo_dir, album.album() + QStringLiteral("___Lib/_sph_/"));
     }
 
@@ -413,8 +416,9 @@ private slots:
     {
         QTest::addColumn<QString>("relative_to_base"); // the path below the fixture's temporary folder
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("stored");          // below the base; "*" the whole path
-        QTest::newRow("inside the Album, real case kept") << "Class/Album/Photos/Img_01.JPG" << 0 << "Photos/Img_01.JPG";
+        QTest::addColumn<QString>("stored"); // below the base; "*" the whole path
+        QTest::newRow("inside the Album, real case kept")
+            << "Class/Album/Photos/Img_01.JPG" << 0 << "Photos/Img_01.JPG";
         QTest::newRow("doubled separators collapse") << "Class/Album//photos///a.jpg" << 0 << "photos/a.jpg";
         QTest::newRow("folder named like the Album and more") << "Class/Album2/a.jpg" << 3 << "Album2/a.jpg";
         QTest::newRow("under the parent folder") << "Class/Other/b.png" << 3 << "Other/b.png";
@@ -476,7 +480,7 @@ private slots:
         QCOMPARE(archive().full_file_path(2, 0), file);
         // Not marked removable: an ordinary absolute path.
         drive_table.clear();
-        if (!volume_is_removable(MountedVolume {other, QString(), QString()})) {
+        if (!volume_is_removable(MountedVolume{other, QString(), QString()})) {
             archive().set_file_path(2, 0, file);
             QCOMPARE(archive().lists[2].rows[0].path_kind, int(path_kind_absolute));
         }
@@ -487,7 +491,8 @@ private slots:
         FixtureAlbum album(archive());
         QVERIFY(archive().is_in_parent_folder(album.parent() + QStringLiteral("x/y.jpg")));
         QVERIFY(!archive().is_in_parent_folder(album.base() + QStringLiteral("Class2/y.jpg")));
-        QCOMPARE(archive().relative_to_parent_folder(album.parent() + QStringLiteral("x//y.jpg")), QStringLiteral("x/y.jpg"));
+        QCOMPARE(archive().relative_to_parent_folder(album.parent() + QStringLiteral("x//y.jpg")),
+                 QStringLiteral("x/y.jpg"));
         archive().root_parent_dir.clear();
         QVERIFY(!archive().is_in_parent_folder(album.parent() + QStringLiteral("x/y.jpg")));
     }
@@ -515,8 +520,8 @@ private slots:
         a.lists[7].rows[1].main_photo = 4;
         a.lists[1].current_row = 4;
 
-        a.folders[1].folders.append(FOLDER_V3 {QStringLiteral("лето"), {0, 3, 4}, 0});
-        a.folders[1].folders.append(FOLDER_V3 {QStringLiteral("зима"), {4, 2}, 0});
+        a.folders[1].folders.append(FOLDER_V3{QStringLiteral("лето"), {0, 3, 4}, 0});
+        a.folders[1].folders.append(FOLDER_V3{QStringLiteral("зима"), {4, 2}, 0});
         a.folders[1].count = 2;
 
         ALBUM_3 book;
@@ -534,7 +539,7 @@ private slots:
         a.lists[17].rows.clear();
         a.add_row(17, QStringLiteral("map"), 17, 1);
         VIC2_ELEMENT &map = a.lists[17].rows[0];
-        for (const auto &[list, row] : QList<QPair<int, int>> {{1, 3}, {1, 4}, {1, 3}, {7, 3}, {1, 1}}) {
+        for (const auto &[list, row] : QList<QPair<int, int>>{{1, 3}, {1, 4}, {1, 3}, {7, 3}, {1, 1}}) {
             MAP_POINT point;
             point.list = list;
             point.row = row;
@@ -569,16 +574,16 @@ private slots:
         QCOMPARE(a.lists[1].rows[3].title, QStringLiteral("photo 4"));
         QCOMPARE(a.lists[1].current_row, 3);
 
-        QCOMPARE(ids(7, 0, 1), Ints {3});
-        QCOMPARE(ids(7, 1, 1), Ints {3});
-        QCOMPARE(ids(7, 2, 1), Ints {1});
-        QCOMPARE(ids(1, 3, 1), Ints {2});
+        QCOMPARE(ids(7, 0, 1), Ints{3});
+        QCOMPARE(ids(7, 1, 1), Ints{3});
+        QCOMPARE(ids(7, 2, 1), Ints{1});
+        QCOMPARE(ids(1, 3, 1), Ints{2});
         QCOMPARE(a.lists[7].rows[0].main_photo, 3);
         QCOMPARE(a.lists[7].rows[1].main_photo, 3);
         QCOMPARE(a.lists[1].rows[3].main_photo, 3);
 
-        QCOMPARE(a.folders[1].folders[0].items, (Ints {0, 3}));
-        QCOMPARE(a.folders[1].folders[1].items, (Ints {3, 2}));
+        QCOMPARE(a.folders[1].folders[0].items, (Ints{0, 3}));
+        QCOMPARE(a.folders[1].folders[1].items, (Ints{3, 2}));
 
         QCOMPARE(a.albums[0].pages[0].sources.size(), 2);
         QCOMPARE(a.albums[0].pages[0].sources[0].row, 3);
@@ -593,8 +598,8 @@ private slots:
         QCOMPARE(map_after.map_points[1].row, 3);
         QCOMPARE(map_after.map_points[2].row, 1);
 
-        QCOMPARE(a.lists[7].rows[2].group_refs[0].members.list_numbers, (Ints {1, 7}));
-        QCOMPARE(a.lists[7].rows[2].group_refs[0].members.row_indexes, (Ints {3, 4}));
+        QCOMPARE(a.lists[7].rows[2].group_refs[0].members.list_numbers, (Ints{1, 7}));
+        QCOMPARE(a.lists[7].rows[2].group_refs[0].members.row_indexes, (Ints{3, 4}));
 
         QVERIFY(!QFileInfo::exists(small_photo));
         QVERIFY(!QFileInfo::exists(companion));
@@ -636,10 +641,10 @@ private slots:
             QCOMPARE(row.cells.size(), std::size_t(2));
         for (int person = 0; person < 2; ++person) {
             const int photo = person < deleted ? person : person + 1;
-            QCOMPARE(ids(1, photo, 7), Ints {person});
-            QCOMPARE(ids(7, person, 1), Ints {photo});
+            QCOMPARE(ids(1, photo, 7), Ints{person});
+            QCOMPARE(ids(7, person, 1), Ints{photo});
         }
-        QCOMPARE(ids(1, deleted, 7), Ints {});
+        QCOMPARE(ids(1, deleted, 7), Ints{});
         if (deleted == 1)
             QCOMPARE(relation_cell(a.relations, 0, 1), 5);
     }
@@ -709,14 +714,14 @@ private slots:
     {
         FixtureAlbum album(archive());
         VIC2_BASE &a = archive();
-        a.folders[7].folders = {FOLDER_V3 {"a", {0, 2}, 0}, FOLDER_V3 {"b", {1}, 0}, FOLDER_V3 {"c", {}, 0}};
+        a.folders[7].folders = {FOLDER_V3{"a", {0, 2}, 0}, FOLDER_V3{"b", {1}, 0}, FOLDER_V3{"c", {}, 0}};
         a.folders[7].count = 3;
         QCOMPARE(a.folder_item_count(7, 0), 2);
         QCOMPARE(a.folder_item_count(7, 3), 0);
         QCOMPARE(a.folder_item_count(25, 0), 0);
         QCOMPARE(a.shift_folder_items(7, 0), 3);
-        QCOMPARE(a.folders[7].folders[0].items, (Ints {0, 1}));
-        QCOMPARE(a.folders[7].folders[1].items, (Ints {0}));
+        QCOMPARE(a.folders[7].folders[0].items, (Ints{0, 1}));
+        QCOMPARE(a.folders[7].folders[1].items, (Ints{0}));
         a.delete_folder(7, 0);
         QCOMPARE(a.folders[7].folders.size(), 2);
         QCOMPARE(a.folders[7].folders[0].name, QStringLiteral("b"));

@@ -21,7 +21,8 @@ bool fake_message_box(int, int, int, const QString &, const QString &, const QSt
 
 int internal_errors(int number)
 {
-    return int(shown_texts.count(QStringLiteral("Внутренняя ошибка программы No ") + QString::number(number)));
+    return int(
+        shown_texts.count(QStringLiteral("Внутренняя ошибка программы No ") + QString::number(number)));
 }
 
 VIC2_DATE exact_date(int day, int month, int year, const QString &name = {})
@@ -249,8 +250,10 @@ private slots:
         QTest::newRow("first") << 0 << false << date_display_text(row.first_date) << "Первый";
         QTest::newRow("second") << 1 << true << date_display_text(row.second_date) << "";
         QTest::newRow("further") << 2 << false << date_display_text(row.dates[0]) << "Третья";
-        QTest::newRow("beyond the further dates") << 3 << true << "" << "";
-        QTest::newRow("negative") << -1 << true << "" << "";
+        QTest::newRow("beyond the further dates") << 3 << true << ""
+                                                  << "";
+        QTest::newRow("negative") << -1 << true << ""
+                                  << "";
     }
     void rowDates()
     {
@@ -288,14 +291,13 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<Ints>("photosAfter");
         QTest::addColumn<Ints>("pagesAfter");
-        QTest::newRow("duplicate page") << Ints({4, 9, 4}) << Ints({3, 0}) << 2 << Ints({4, 9})
-                                        << Ints({2, 0});
-        QTest::newRow("short pages vector") << Ints({4, 9, 4}) << Ints({5}) << 2 << Ints({4, 9})
-                                            << Ints({2, 0});
-        QTest::newRow("longer pages vector keeps the rest") << Ints({1, 2, 1, 3}) << Ints({9, 7, 7})
-                                                            << 3 << Ints({1, 2, 3}) << Ints({3, 7, 7});
-        QTest::newRow("no photo references") << Ints() << Ints({2, 0}) << 0 << Ints()
-                                             << Ints();
+        QTest::newRow("duplicate page")
+            << Ints({4, 9, 4}) << Ints({3, 0}) << 2 << Ints({4, 9}) << Ints({2, 0});
+        QTest::newRow("short pages vector")
+            << Ints({4, 9, 4}) << Ints({5}) << 2 << Ints({4, 9}) << Ints({2, 0});
+        QTest::newRow("longer pages vector keeps the rest")
+            << Ints({1, 2, 1, 3}) << Ints({9, 7, 7}) << 3 << Ints({1, 2, 3}) << Ints({3, 7, 7});
+        QTest::newRow("no photo references") << Ints() << Ints({2, 0}) << 0 << Ints() << Ints();
     }
     void normalizePages()
     {
@@ -372,7 +374,7 @@ private slots:
         point.values = {1, 1, 1, 1, 1};
         point.clear();
         QCOMPARE(point, MAP_POINT());
-        QCOMPARE(point.values, (std::array<int, 5> {}));
+        QCOMPARE(point.values, (std::array<int, 5>{}));
 
         GROUP_REF group;
         QCOMPARE(group.number, -1);
@@ -534,7 +536,7 @@ private slots:
         QCOMPARE(archive.root_length, 5);
         QCOMPARE(archive.secret_row_groups, 2);
         QCOMPARE(archive.media_row_count, 9);
-        QCOMPARE(archive.reserved_numbers, (std::array<int, 2> {5, 6}));
+        QCOMPARE(archive.reserved_numbers, (std::array<int, 2>{5, 6}));
         QCOMPARE(archive.reserved_texts.groups_of_nine[1][8], QStringLiteral("t"));
         QCOMPARE(archive.reserved_texts.group_of_seven[6], QStringLiteral("u"));
         QCOMPARE(archive.lists[7].current_row, 0);
@@ -554,7 +556,8 @@ private slots:
         QCOMPARE(archive.start_list, 0);
         QCOMPARE(archive.reserved_flag, 0);
         QCOMPARE(archive.secret_file_rows + archive.secret_subject_rows + archive.optional_file_rows
-                     + archive.optional_subject_rows + archive.special_file_rows + archive.special_subject_rows,
+                     + archive.optional_subject_rows + archive.special_file_rows
+                     + archive.special_subject_rows,
                  0);
         QCOMPARE(archive.stored_list_count, 0);
         QCOMPARE(archive.extra_setting, 0);

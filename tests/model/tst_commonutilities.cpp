@@ -112,12 +112,12 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<bool>("with_time");
         QTest::addColumn<QString>("text");
-        QTest::newRow("date only") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)) << QStringLiteral(".txt") << false
-                                   << QStringLiteral("2024_12_31.txt");
+        QTest::newRow("date only") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59))
+                                   << QStringLiteral(".txt") << false << QStringLiteral("2024_12_31.txt");
         QTest::newRow("with time") << QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)) << QString() << true
                                    << QStringLiteral("2024_03_05_140709");
-        QTest::newRow("midnight") << QDateTime(QDate(2000, 1, 2), QTime(0, 0, 0)) << QStringLiteral("x") << true
-                                  << QStringLiteral("2000_01_02_000000x");
+        QTest::newRow("midnight") << QDateTime(QDate(2000, 1, 2), QTime(0, 0, 0)) << QStringLiteral("x")
+                                  << true << QStringLiteral("2000_01_02_000000x");
     }
     void timestamps()
     {
@@ -172,8 +172,8 @@ private slots:
     {
         QTest::addColumn<Ints>("filled");
         QTest::addColumn<Ints>("used");
-        QTest::newRow("persons only") << Ints {} << Ints {7};
-        QTest::newRow("never the albums or the maps") << Ints {6, 8, 16, 17} << Ints {7, 8, 16};
+        QTest::newRow("persons only") << Ints{} << Ints{7};
+        QTest::newRow("never the albums or the maps") << Ints{6, 8, 16, 17} << Ints{7, 8, 16};
     }
     void used_lists()
     {

@@ -377,16 +377,16 @@ private slots:
     void soundOfRow_data()
     {
         QTest::addColumn<int>("list");
-        QTest::addColumn<QList<int>>("sounds");           // referenced sounds, in order
+        QTest::addColumn<QList<int>>("sounds"); // referenced sounds, in order
         QTest::addColumn<QList<int>>("illustration_only"); // which sound rows carry the mark
-        QTest::addColumn<int>("expected");                 // the sound found, -1 none
-        QTest::newRow("photo: the first sound, marked or not") << 1 << QList<int> {1, 0} << QList<int> {0} << 1;
-        QTest::newRow("text: the first sound") << 5 << QList<int> {2} << QList<int> {} << 2;
-        QTest::newRow("person: only a marked sound") << 7 << QList<int> {1, 0, 2} << QList<int> {0, 2} << 0;
-        QTest::newRow("person without a marked sound") << 7 << QList<int> {1} << QList<int> {0} << -1;
-        QTest::newRow("no sounds") << 8 << QList<int> {} << QList<int> {} << -1;
-        QTest::newRow("video never has one") << 2 << QList<int> {0} << QList<int> {0} << -1;
-        QTest::newRow("sound never has one") << 3 << QList<int> {1} << QList<int> {1} << -1;
+        QTest::addColumn<int>("expected"); // the sound found, -1 none
+        QTest::newRow("photo: the first sound, marked or not") << 1 << QList<int>{1, 0} << QList<int>{0} << 1;
+        QTest::newRow("text: the first sound") << 5 << QList<int>{2} << QList<int>{} << 2;
+        QTest::newRow("person: only a marked sound") << 7 << QList<int>{1, 0, 2} << QList<int>{0, 2} << 0;
+        QTest::newRow("person without a marked sound") << 7 << QList<int>{1} << QList<int>{0} << -1;
+        QTest::newRow("no sounds") << 8 << QList<int>{} << QList<int>{} << -1;
+        QTest::newRow("video never has one") << 2 << QList<int>{0} << QList<int>{0} << -1;
+        QTest::newRow("sound never has one") << 3 << QList<int>{1} << QList<int>{1} << -1;
     }
 
     void soundOfRow()
@@ -592,11 +592,15 @@ private slots:
         QTest::addColumn<bool>("viewable");
         QTest::newRow("plain photo, all hidden") << 1 << 0 << 0 << 0 << 0 << true << true << true << true;
         QTest::newRow("secret photo, files shown") << 1 << 1 << 0 << 1 << 0 << false << true << false << true;
-        QTest::newRow("secret photo, references shown") << 1 << 1 << 1 << 0 << 1 << true << false << true << false;
+        QTest::newRow("secret photo, references shown")
+            << 1 << 1 << 1 << 0 << 1 << true << false << true << false;
         QTest::newRow("secret text, files shown") << 5 << 1 << 0 << 1 << 0 << false << true << false << true;
-        QTest::newRow("secret album row, references shown") << 6 << 1 << 1 << 0 << 1 << true << false << true << true;
-        QTest::newRow("secret person, references hidden") << 7 << 1 << 1 << 1 << 0 << true << true << false << false;
-        QTest::newRow("secret person, references shown") << 7 << 1 << 0 << 0 << 1 << false << false << true << true;
+        QTest::newRow("secret album row, references shown")
+            << 6 << 1 << 1 << 0 << 1 << true << false << true << true;
+        QTest::newRow("secret person, references hidden")
+            << 7 << 1 << 1 << 1 << 0 << true << true << false << false;
+        QTest::newRow("secret person, references shown")
+            << 7 << 1 << 0 << 0 << 1 << false << false << true << true;
     }
 
     void secretRows()
@@ -752,7 +756,9 @@ private slots:
         access_code_entered = entered;
         QCOMPARE(block_edit_without_access_code(), blocked);
         if (blocked)
-            QCOMPARE(shown_texts, QStringList {QStringLiteral("Перед редактированием\nнеобходимо установить\nкод доступа")});
+            QCOMPARE(
+                shown_texts,
+                QStringList{QStringLiteral("Перед редактированием\nнеобходимо установить\nкод доступа")});
         else
             QVERIFY(shown_texts.isEmpty());
         ask_allow_secret_view(1);

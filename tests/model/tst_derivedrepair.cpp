@@ -1,5 +1,5 @@
-#include <QtTest>
 #include <QSet>
+#include <QtTest>
 
 #include "fixturearchive.h"
 #include "model/archiveoperations.h"
@@ -39,7 +39,7 @@ void fake_close_wait()
 {
     open_waits = 0;
 }
-const WaitWindowBackend fake_wait_window {&fake_show_wait, &fake_update_wait, &fake_close_wait};
+const WaitWindowBackend fake_wait_window{&fake_show_wait, &fake_update_wait, &fake_close_wait};
 
 } // namespace
 
@@ -64,10 +64,7 @@ private slots:
         open_waits = 0;
         install_wait_window_backend(&fake_wait_window);
     }
-    void cleanup()
-    {
-        install_wait_window_backend(nullptr);
-    }
+    void cleanup() { install_wait_window_backend(nullptr); }
 
     void clean_archive_needs_no_repair()
     {
@@ -114,17 +111,21 @@ private slots:
     {
         QTest::addColumn<int>("secret_filter");
         QTest::addColumn<int>("status_filter");
-        QTest::addColumn<Ints>("status_passes"); // rows: ordinary, special, optional, secret ordinary, illustration
+        QTest::addColumn<Ints>(
+            "status_passes"); // rows: ordinary, special, optional, secret ordinary, illustration
         QTest::addColumn<Ints>("shown");
         QTest::addColumn<Ints>("secret_passes");
         QTest::addColumn<int>("visible");
         QTest::newRow("ordinary only, no secrets")
-            << 1 << 1 << Ints {1, 0, 0, 0, 1} << Ints {1, 0, 0, 0, 0} << Ints {1, 1, 1, 0, 1} << 2;
-        QTest::newRow("special only") << 1 << 2 << Ints {0, 1, 0, 0, 0} << Ints {0, 1, 0, 0, 0} << Ints {1, 1, 1, 0, 1} << 1;
-        QTest::newRow("optional only") << 1 << 3 << Ints {0, 0, 1, 0, 0} << Ints {0, 0, 1, 0, 0} << Ints {1, 1, 1, 0, 1} << 1;
+            << 1 << 1 << Ints{1, 0, 0, 0, 1} << Ints{1, 0, 0, 0, 0} << Ints{1, 1, 1, 0, 1} << 2;
+        QTest::newRow("special only")
+            << 1 << 2 << Ints{0, 1, 0, 0, 0} << Ints{0, 1, 0, 0, 0} << Ints{1, 1, 1, 0, 1} << 1;
+        QTest::newRow("optional only")
+            << 1 << 3 << Ints{0, 0, 1, 0, 0} << Ints{0, 0, 1, 0, 0} << Ints{1, 1, 1, 0, 1} << 1;
         QTest::newRow("ordinary and optional, all secrets")
-            << 0 << 0 << Ints {1, 0, 1, 1, 1} << Ints {1, 0, 1, 1, 0} << Ints {1, 1, 1, 1, 1} << 4;
-        QTest::newRow("secrets only") << 2 << 0 << Ints {0, 0, 0, 1, 0} << Ints {0, 0, 0, 1, 0} << Ints {0, 0, 0, 1, 0} << 1;
+            << 0 << 0 << Ints{1, 0, 1, 1, 1} << Ints{1, 0, 1, 1, 0} << Ints{1, 1, 1, 1, 1} << 4;
+        QTest::newRow("secrets only")
+            << 2 << 0 << Ints{0, 0, 0, 1, 0} << Ints{0, 0, 0, 1, 0} << Ints{0, 0, 0, 1, 0} << 1;
     }
     void status_and_secret_filters()
     {
@@ -157,11 +158,11 @@ private slots:
     {
         QTest::addColumn<int>("range");
         QTest::addColumn<Ints>("counted"); // lists whose visible_rows were set
-        QTest::newRow("all lists") << 0 << Ints {1, 2, 6, 7, 20};
-        QTest::newRow("file lists") << 1 << Ints {1, 2};
-        QTest::newRow("subject lists") << 2 << Ints {6, 7, 20};
-        QTest::newRow("one list") << 7 << Ints {7};
-        QTest::newRow("no such list") << 30 << Ints {};
+        QTest::newRow("all lists") << 0 << Ints{1, 2, 6, 7, 20};
+        QTest::newRow("file lists") << 1 << Ints{1, 2};
+        QTest::newRow("subject lists") << 2 << Ints{6, 7, 20};
+        QTest::newRow("one list") << 7 << Ints{7};
+        QTest::newRow("no such list") << 30 << Ints{};
     }
     void ranges_of_lists()
     {
@@ -216,13 +217,13 @@ private slots:
         QTest::addColumn<int>("illustration");
         QTest::addColumn<Ints>("flags"); // secret files, secret subjects, optional files, optional subjects,
                                          // special files, special subjects
-        QTest::newRow("nothing") << 1 << 0 << 0 << 0 << Ints {0, 0, 0, 0, 0, 0};
-        QTest::newRow("optional file") << 3 << 5 << 0 << 0 << Ints {0, 0, 1, 0, 0, 0};
-        QTest::newRow("optional illustration") << 3 << 5 << 0 << 1 << Ints {0, 0, 0, 0, 0, 0};
-        QTest::newRow("secret illustration") << 1 << 0 << 1 << 1 << Ints {1, 0, 0, 0, 0, 0};
-        QTest::newRow("special person") << 7 << 2 << 0 << 0 << Ints {0, 0, 0, 0, 0, 1};
-        QTest::newRow("secret hobby") << 15 << 0 << 1 << 0 << Ints {0, 1, 0, 0, 0, 0};
-        QTest::newRow("album rows are not counted") << 6 << 2 << 1 << 0 << Ints {0, 0, 0, 0, 0, 0};
+        QTest::newRow("nothing") << 1 << 0 << 0 << 0 << Ints{0, 0, 0, 0, 0, 0};
+        QTest::newRow("optional file") << 3 << 5 << 0 << 0 << Ints{0, 0, 1, 0, 0, 0};
+        QTest::newRow("optional illustration") << 3 << 5 << 0 << 1 << Ints{0, 0, 0, 0, 0, 0};
+        QTest::newRow("secret illustration") << 1 << 0 << 1 << 1 << Ints{1, 0, 0, 0, 0, 0};
+        QTest::newRow("special person") << 7 << 2 << 0 << 0 << Ints{0, 0, 0, 0, 0, 1};
+        QTest::newRow("secret hobby") << 15 << 0 << 1 << 0 << Ints{0, 1, 0, 0, 0, 0};
+        QTest::newRow("album rows are not counted") << 6 << 2 << 1 << 0 << Ints{0, 0, 0, 0, 0, 0};
     }
     void archive_wide_row_flags()
     {
@@ -240,8 +241,8 @@ private slots:
         row.secret = secret;
         row.illustration_only = illustration;
         a.scan_row_flags();
-        const Ints got {a.secret_file_rows,  a.secret_subject_rows,  a.optional_file_rows,
-                        a.optional_subject_rows, a.special_file_rows, a.special_subject_rows};
+        const Ints got{a.secret_file_rows,      a.secret_subject_rows, a.optional_file_rows,
+                       a.optional_subject_rows, a.special_file_rows,   a.special_subject_rows};
         QCOMPARE(got, flags);
         QCOMPARE(a.secret_row_groups, flags[0] + flags[1]);
         QCOMPARE(a.media_row_count, 2 + (list >= 2 && list <= 5 ? 1 : 0));
@@ -302,15 +303,15 @@ private slots:
 
         // Without the full check the stale references stay.
         QVERIFY(a.refresh_derived_data());
-        QCOMPARE(person.references[10].ids, (Ints {3, 12, 9}));
+        QCOMPARE(person.references[10].ids, (Ints{3, 12, 9}));
         QCOMPARE(person.external_player, 0);
 
         full_check_mode = 1;
         QVERIFY(!a.refresh_derived_data());
         full_check_mode = 0;
-        QCOMPARE(person.references[10].ids, (Ints {3, 9}));
-        QCOMPARE(person.references[1].ids, (Ints {1}));
-        QCOMPARE(a.lists[1].rows[4].references[10].ids, Ints {});
+        QCOMPARE(person.references[10].ids, (Ints{3, 9}));
+        QCOMPARE(person.references[1].ids, (Ints{1}));
+        QCOMPARE(a.lists[1].rows[4].references[10].ids, Ints{});
         QCOMPARE(person.main_photo, 1);
         QCOMPARE(person.external_player, 1);
         QCOMPARE(a.lists[1].rows[0].external_player, 1);
@@ -350,7 +351,8 @@ private slots:
         a.last_small_photo_number = 4;
         secret_filter_files = 1;
         show_secret_files = 0;
-        a.lists[1].rows[0].file_path = QStringLiteral("/photo/that/needs/repair.jpg"); // forces the repair pass
+        a.lists[1].rows[0].file_path
+            = QStringLiteral("/photo/that/needs/repair.jpg"); // forces the repair pass
         QVERIFY(!a.refresh_derived_data());
         QCOMPARE(show_secret_files, 0);
         QCOMPARE(a.lists[1].rows[1].small_photo_name, QStringLiteral("5.SPH"));
@@ -449,9 +451,10 @@ private slots:
         QTest::addColumn<Ints>("pages");
         QTest::addColumn<Ints>("photos_after");
         QTest::addColumn<Ints>("pages_after");
-        QTest::newRow("itself and a duplicate go") << Ints {4, 2, 4, 3} << Ints {3, 1} << Ints {4, 3} << Ints {2, 1};
-        QTest::newRow("only itself") << Ints {2} << Ints {1, 0} << Ints {} << Ints {};
-        QTest::newRow("pages made") << Ints {0, 1} << Ints {} << Ints {0, 1} << Ints {2, 0};
+        QTest::newRow("itself and a duplicate go")
+            << Ints{4, 2, 4, 3} << Ints{3, 1} << Ints{4, 3} << Ints{2, 1};
+        QTest::newRow("only itself") << Ints{2} << Ints{1, 0} << Ints{} << Ints{};
+        QTest::newRow("pages made") << Ints{0, 1} << Ints{} << Ints{0, 1} << Ints{2, 0};
     }
     void multipage_rows()
     {
@@ -475,10 +478,10 @@ private slots:
         archive().lists[1].rows[3].references[1].ids = {3};
         archive().lists[1].rows[3].pages = {1, 0};
         check_multipage_photos();
-        QCOMPARE(wait_texts, QStringList {t_poisk_proverka_mnogostranichnyh_foto});
+        QCOMPARE(wait_texts, QStringList{t_poisk_proverka_mnogostranichnyh_foto});
         QCOMPARE(open_waits, 0);
-        QCOMPARE(archive().lists[1].rows[0].references[1].ids, Ints {1});
-        QCOMPARE(archive().lists[1].rows[0].pages, (Ints {1, 0}));
+        QCOMPARE(archive().lists[1].rows[0].references[1].ids, Ints{1});
+        QCOMPARE(archive().lists[1].rows[0].pages, (Ints{1, 0}));
         QVERIFY(archive().lists[1].rows[3].pages.empty());
     }
 };

@@ -11,8 +11,8 @@ Q_DECLARE_METATYPE(VIC2_DATE)
 
 namespace {
 
-VIC2_ONE_DATE point(
-    int day, int month, int year, int precision = 0, int qualifier = 0, int old_style = 0, int no_year = 0)
+VIC2_ONE_DATE point(int day, int month, int year, int precision = 0, int qualifier = 0, int old_style = 0,
+                    int no_year = 0)
 {
     VIC2_ONE_DATE p;
     p.day = day;
@@ -70,7 +70,7 @@ int dn(int d, int m, int y)
 QStringList shown_messages;
 
 bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-    const QString &, int *)
+                    const QString &, int *)
 {
     shown_messages << text;
     return true;
@@ -297,11 +297,11 @@ private slots:
     void rangeText()
     {
         QCOMPARE(date_display_text(range(point(5, 3, 2000), point(10, 3, 2000))),
-            QStringLiteral("от 5 марта 2000 до 10 марта 2000"));
+                 QStringLiteral("от 5 марта 2000 до 10 марта 2000"));
         QCOMPARE(date_to_text(range(point(5, 3, 2000), point(1, 1, 2001, 2, 7)), 0),
-            QStringLiteral("от 5 марта  до после -го года"));
+                 QStringLiteral("от 5 марта  до после -го года"));
         QCOMPARE(date_display_text(range(point(5, 3, 2000), point(31, 4, 2000))),
-            QStringLiteral("от 5 марта 2000 до Ошибка даты"));
+                 QStringLiteral("от 5 марта 2000 до Ошибка даты"));
     }
 
     void timeTexts_data()
@@ -380,15 +380,15 @@ private slots:
         const QString now = now_text();
         const QDate after = QDate::currentDate();
         QVERIFY(dotted == before.toString(QStringLiteral("dd.MM.yyyy"))
-            || dotted == after.toString(QStringLiteral("dd.MM.yyyy")));
+                || dotted == after.toString(QStringLiteral("dd.MM.yyyy")));
         QVERIFY(underlined == before.toString(QStringLiteral("dd_MM_yyyy"))
-            || underlined == after.toString(QStringLiteral("dd_MM_yyyy")));
+                || underlined == after.toString(QStringLiteral("dd_MM_yyyy")));
         const QLocale locale = QLocale::system();
         const QString short_before = locale.toString(before, QLocale::ShortFormat);
         const QString short_after = locale.toString(after, QLocale::ShortFormat);
-        QVERIFY2(
-            now.startsWith(short_before + QLatin1Char(' ')) || now.startsWith(short_after + QLatin1Char(' ')),
-            qPrintable(now));
+        QVERIFY2(now.startsWith(short_before + QLatin1Char(' '))
+                     || now.startsWith(short_after + QLatin1Char(' ')),
+                 qPrintable(now));
         QVERIFY(now.size() > short_after.size() + 1);
     }
 
@@ -481,7 +481,7 @@ private slots:
         QFETCH(bool, refused);
         QCOMPARE(add_days_to_date(source, n), expected);
         if (refused)
-            QCOMPARE(shown_messages, QStringList {QStringLiteral("Ошибка даты No 7")});
+            QCOMPARE(shown_messages, QStringList{QStringLiteral("Ошибка даты No 7")});
         else
             QVERIFY(shown_messages.isEmpty());
     }
@@ -845,8 +845,9 @@ private slots:
         QTest::newRow("hidden qualifier of an exact end")
             << range(point(5, 3, 2000), point(10, 3, 2000, 0, 7)) << 1 << 1 << dn(5, 3, 2000)
             << dn(10, 3, 2000);
-        QTest::newRow("hidden qualifier of an exact start") << range(point(5, 3, 2000, 0, 6),
-            point(10, 3, 2000)) << 1 << 1 << dn(5, 3, 2000) << dn(10, 3, 2000);
+        QTest::newRow("hidden qualifier of an exact start")
+            << range(point(5, 3, 2000, 0, 6), point(10, 3, 2000)) << 1 << 1 << dn(5, 3, 2000)
+            << dn(10, 3, 2000);
         QTest::newRow("reversed") << range(point(10, 3, 2000), point(5, 3, 2000)) << 1 << -1
                                   << dn(10, 3, 2000) << dn(5, 3, 2000);
         QTest::newRow("over the new year without years")

@@ -290,9 +290,11 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].caption, QStringLiteral("Ошибка установки типа родственной связи"));
         const QString father = firstFather == 1 ? QStringLiteral("Пётр") : QStringLiteral("Павел");
-        QCOMPARE(shown[0].text, QStringLiteral("Данный тип связи может быть только единственным,\n"
-                                               "но у Вас он уже установлен:\nдля Иван\n")
-                     + father + QStringLiteral("\nявляется отец.\nСначала измените уже установленную связь\n"));
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("Данный тип связи может быть только единственным,\n"
+                                "но у Вас он уже установлен:\nдля Иван\n")
+                     + father
+                     + QStringLiteral("\nявляется отец.\nСначала измените уже установленную связь\n"));
 
         QCOMPARE(check_relation(archive, 0, secondFather, 3, false), 0);
         QCOMPARE(shown.size(), 1);
@@ -335,7 +337,8 @@ private slots:
             QCOMPARE(shown[0].ok_text, QStringLiteral("Установить\nродственную связь"));
             QCOMPARE(shown[0].cancel_text, QStringLiteral("Отмена"));
             const QList<VIC2_ELEMENT> &rows = archive.lists[7].rows;
-            QCOMPARE(shown[0].text, QStringLiteral("Дата рождения Иван\n") + date_display_text(rows[0].first_date)
+            QCOMPARE(shown[0].text,
+                     QStringLiteral("Дата рождения Иван\n") + date_display_text(rows[0].first_date)
                          + QStringLiteral("\nДата рождения (") + kinship_kind_names[code]
                          + QStringLiteral(") Пётр\n") + date_display_text(rows[1].first_date)
                          + QStringLiteral("\n\n"));

@@ -163,9 +163,10 @@ private slots:
         QTest::addColumn<int>("k");
         QTest::addColumn<bool>("changed");
         QTest::addColumn<Pairs>("after");
-        QTest::newRow("the row itself moves too")
-            << Pairs({{7, 2}, {7, 5}, {8, 5}, {7, 7}}) << 7 << 5 << true << Pairs({{7, 2}, {7, 4}, {8, 5}, {7, 6}});
-        QTest::newRow("nothing above") << Pairs({{7, 2}, {8, 9}}) << 7 << 3 << false << Pairs({{7, 2}, {8, 9}});
+        QTest::newRow("the row itself moves too") << Pairs({{7, 2}, {7, 5}, {8, 5}, {7, 7}}) << 7 << 5 << true
+                                                  << Pairs({{7, 2}, {7, 4}, {8, 5}, {7, 6}});
+        QTest::newRow("nothing above")
+            << Pairs({{7, 2}, {8, 9}}) << 7 << 3 << false << Pairs({{7, 2}, {8, 9}});
         QTest::newRow("other lists untouched") << Pairs({{1, 4}}) << 2 << 0 << false << Pairs({{1, 4}});
         QTest::newRow("empty set") << Pairs() << 7 << 0 << false << Pairs();
     }
@@ -195,10 +196,11 @@ private slots:
         QTest::newRow("no match still shifts") << Pairs({{L, 2}, {L, 5}, {M, 5}, {L, 7}}) << L << 6 << 0
                                                << Pairs({{L, 2}, {L, 5}, {M, 5}, {L, 6}});
         // Every duplicate of the deleted row leaves the set; none stays behind as (-1, -1).
-        QTest::newRow("duplicates all go") << Pairs({{L, 5}, {L, 2}, {L, 5}, {L, 9}}) << L << 5 << 3
-                                           << Pairs({{L, 2}, {L, 8}});
+        QTest::newRow("duplicates all go")
+            << Pairs({{L, 5}, {L, 2}, {L, 5}, {L, 9}}) << L << 5 << 3 << Pairs({{L, 2}, {L, 8}});
         QTest::newRow("only entry") << Pairs({{L, 0}}) << L << 0 << 1 << Pairs();
-        QTest::newRow("free entries untouched") << Pairs({{0, 5}, {0, 6}}) << L << 5 << 0 << Pairs({{0, 5}, {0, 6}});
+        QTest::newRow("free entries untouched")
+            << Pairs({{0, 5}, {0, 6}}) << L << 5 << 0 << Pairs({{0, 5}, {0, 6}});
     }
     void dropDeletedItem()
     {

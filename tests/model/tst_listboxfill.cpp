@@ -52,13 +52,15 @@ private slots:
         QTest::addColumn<bool>("skip_illustrations");
         QTest::addColumn<bool>("skip_copies");
         QTest::addColumn<Pairs>("rows");
-        QTest::newRow("every photo") << 1 << false << false << Pairs {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}};
-        QTest::newRow("photos without illustrations") << 1 << true << false << Pairs {{1, 0}, {1, 2}, {1, 3}, {1, 4}};
-        QTest::newRow("photos without document copies") << 1 << false << true << Pairs {{1, 0}, {1, 1}, {1, 3}, {1, 4}};
+        QTest::newRow("every photo") << 1 << false << false << Pairs{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}};
+        QTest::newRow("photos without illustrations")
+            << 1 << true << false << Pairs{{1, 0}, {1, 2}, {1, 3}, {1, 4}};
+        QTest::newRow("photos without document copies")
+            << 1 << false << true << Pairs{{1, 0}, {1, 1}, {1, 3}, {1, 4}};
         // The marks are the video rows' own; photo 2 of the same index is a document copy.
-        QTest::newRow("videos judged by themselves") << 2 << true << true << Pairs {{2, 0}, {2, 1}, {2, 2}};
-        QTest::newRow("texts are listed") << 5 << true << true << Pairs {{5, 0}};
-        QTest::newRow("list 0 has no rows") << 0 << false << false << Pairs {};
+        QTest::newRow("videos judged by themselves") << 2 << true << true << Pairs{{2, 0}, {2, 1}, {2, 2}};
+        QTest::newRow("texts are listed") << 5 << true << true << Pairs{{5, 0}};
+        QTest::newRow("list 0 has no rows") << 0 << false << false << Pairs{};
     }
     void filling_rows_of_a_list()
     {
@@ -104,10 +106,10 @@ private slots:
     {
         QTest::addColumn<int>("target");
         QTest::addColumn<Pairs>("rows");
-        QTest::newRow("subject lists") << -1 << Pairs {{7, 2}, {7, 0}, {10, 0}};
-        QTest::newRow("every list") << 0 << Pairs {{1, 3}, {7, 2}, {7, 0}, {10, 0}};
-        QTest::newRow("the photo list") << 1 << Pairs {{1, 3}};
-        QTest::newRow("a list without references") << 8 << Pairs {};
+        QTest::newRow("subject lists") << -1 << Pairs{{7, 2}, {7, 0}, {10, 0}};
+        QTest::newRow("every list") << 0 << Pairs{{1, 3}, {7, 2}, {7, 0}, {10, 0}};
+        QTest::newRow("the photo list") << 1 << Pairs{{1, 3}};
+        QTest::newRow("a list without references") << 8 << Pairs{};
     }
     void linked_rows()
     {

@@ -127,8 +127,8 @@ private slots:
         const int cell = relation_cell(archive().relations, 0, 1);
         const int back = relation_cell(archive().relations, 1, 0);
         archive().add_row(maps, QStringLiteral("map"), maps, 1);
-        row_of(maps, 0).map_points.append(MAP_POINT {persons, 0, {}});
-        row_of(maps, 0).map_points.append(MAP_POINT {classes, 0, {}});
+        row_of(maps, 0).map_points.append(MAP_POINT{persons, 0, {}});
+        row_of(maps, 0).map_points.append(MAP_POINT{classes, 0, {}});
         possible_references.clear();
         possible_references.add(persons, 2);
         add_recent_reference(persons, 1);
@@ -220,10 +220,10 @@ private slots:
     {
         QTest::addColumn<int>("list");
         QTest::addColumn<Ints>("order");
-        QTest::newRow("negative list") << -1 << Ints {0, 1, 2};
-        QTest::newRow("too short") << persons << Ints {1, 0};
-        QTest::newRow("a row twice") << persons << Ints {0, 0, 1};
-        QTest::newRow("a row outside") << persons << Ints {0, 1, 3};
+        QTest::newRow("negative list") << -1 << Ints{0, 1, 2};
+        QTest::newRow("too short") << persons << Ints{1, 0};
+        QTest::newRow("a row twice") << persons << Ints{0, 0, 1};
+        QTest::newRow("a row outside") << persons << Ints{0, 1, 3};
     }
     void an_order_that_is_not_one_changes_nothing()
     {
@@ -243,11 +243,12 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<Ints>("order");
         QTest::newRow("letters, equal titles in their order")
-            << QStringList {QStringLiteral("Б"), QStringLiteral("А"), QStringLiteral("Б")} << 0 << Ints {1, 0, 2};
+            << QStringList{QStringLiteral("Б"), QStringLiteral("А"), QStringLiteral("Б")} << 0
+            << Ints{1, 0, 2};
         QTest::newRow("Latin before Cyrillic")
-            << QStringList {QStringLiteral("Борис"), QStringLiteral("anna"), QStringLiteral("Zeta"), QStringLiteral("ёлка"),
-                            QStringLiteral("Елена")}
-            << 0 << Ints {1, 2, 0, 4, 3};
+            << QStringList{QStringLiteral("Борис"), QStringLiteral("anna"), QStringLiteral("Zeta"),
+                           QStringLiteral("ёлка"), QStringLiteral("Елена")}
+            << 0 << Ints{1, 2, 0, 4, 3};
         QStringList equal;
         Ints in_place;
         for (int i = 0; i < 12; ++i) {
@@ -283,16 +284,17 @@ private slots:
         QTest::addColumn<Ints>("order");
         // Rows: 0 1990, 1 no date (counts as the year 1000), 2 the year 200 (a day number of five
         // digits, which as a text would sort after the others), 3 1990 with a time, 4 1990.
-        QTest::newRow("by date") << 1 << Ints {2, 1, 0, 4, 3};
-        QTest::newRow("reversed") << 2 << Ints {3, 0, 4, 1, 2};
+        QTest::newRow("by date") << 1 << Ints{2, 1, 0, 4, 3};
+        QTest::newRow("reversed") << 2 << Ints{3, 0, 4, 1, 2};
     }
     void sorting_by_date()
     {
         QFETCH(int, kind);
         QFETCH(Ints, order);
         FixtureAlbum album(archive(), 1, 0);
-        set_titles(classes, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-                             QStringLiteral("e")});
+        set_titles(classes,
+                   {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                    QStringLiteral("e")});
         set_exact_date(row_of(classes, 0).first_date, 5, 5, 1990);
         set_exact_date(row_of(classes, 2).first_date, 5, 5, 200);
         set_exact_date(row_of(classes, 3).first_date, 5, 5, 1990);
@@ -357,7 +359,7 @@ private slots:
         link(persons, 0, photos, 1);
         link(persons, 1, persons, 0);
         archive().add_row(maps, QStringLiteral("map"), maps, 1);
-        row_of(maps, 0).map_points.append(MAP_POINT {persons, 0, {}});
+        row_of(maps, 0).map_points.append(MAP_POINT{persons, 0, {}});
         const int moved = copy_or_move_row(false, persons, 0, classes);
         QCOMPARE(moved, 0);
         QCOMPARE(archive().lists[persons].rows.size(), qsizetype(2));
@@ -442,10 +444,10 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<Ints>("order");
-        QTest::newRow("in place") << 1 << 1 << Ints {0, 1, 2, 3};
-        QTest::newRow("forward") << 0 << 2 << Ints {1, 2, 0, 3};
-        QTest::newRow("to the front") << 3 << 0 << Ints {3, 0, 1, 2};
-        QTest::newRow("past the end") << 0 << 9 << Ints {1, 2, 3, 0};
+        QTest::newRow("in place") << 1 << 1 << Ints{0, 1, 2, 3};
+        QTest::newRow("forward") << 0 << 2 << Ints{1, 2, 0, 3};
+        QTest::newRow("to the front") << 3 << 0 << Ints{3, 0, 1, 2};
+        QTest::newRow("past the end") << 0 << 9 << Ints{1, 2, 3, 0};
     }
     void moving_a_reference()
     {
@@ -566,9 +568,9 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<Pairs>("rows");
-        QTest::newRow("all") << 0 << Pairs {{photos, 0}, {photos, 2}, {photos, 3}, {photos, 4}};
-        QTest::newRow("document copies") << 1 << Pairs {{photos, 2}};
-        QTest::newRow("others") << 2 << Pairs {{photos, 0}, {photos, 3}, {photos, 4}};
+        QTest::newRow("all") << 0 << Pairs{{photos, 0}, {photos, 2}, {photos, 3}, {photos, 4}};
+        QTest::newRow("document copies") << 1 << Pairs{{photos, 2}};
+        QTest::newRow("others") << 2 << Pairs{{photos, 0}, {photos, 3}, {photos, 4}};
     }
     void shown_rows()
     {
@@ -610,7 +612,7 @@ private slots:
         rows.add(persons, 2);
         QCOMPARE(rows_summary_text(false, rows, {}, 5), QStringLiteral("\nperson 0\nperson 2"));
         QCOMPARE(rows_summary_text(false, rows, {}, 1), QStringLiteral("\nperson 0\n... ... ..."));
-        const QStringList files {QStringLiteral("/a/b/one.jpg"), QStringLiteral("/a/two.avi")};
+        const QStringList files{QStringLiteral("/a/b/one.jpg"), QStringLiteral("/a/two.avi")};
         QCOMPARE(rows_summary_text(true, rows, files, 2), QStringLiteral("\none.jpg\ntwo.avi"));
         QCOMPARE(rows_summary_text(true, rows, files, 0), QStringLiteral("\n... ... ..."));
     }
@@ -620,9 +622,11 @@ private slots:
         TextLines memo;
         memo.lines = {QStringLiteral("old")};
         memo.modified = true;
-        show_address_in_memo({QStringLiteral("Минск"), QStringLiteral("   "), QString(), QStringLiteral("ул. Ленина")}, memo,
-                             true, true);
-        QCOMPARE(memo.lines, QStringList({QString(), t_adres, QStringLiteral("Минск"), QStringLiteral("ул. Ленина")}));
+        show_address_in_memo(
+            {QStringLiteral("Минск"), QStringLiteral("   "), QString(), QStringLiteral("ул. Ленина")}, memo,
+            true, true);
+        QCOMPARE(memo.lines,
+                 QStringList({QString(), t_adres, QStringLiteral("Минск"), QStringLiteral("ул. Ленина")}));
         QVERIFY(!memo.modified);
         show_address_in_memo({}, memo, true, true);
         QCOMPARE(memo.lines, QStringList({QString(), t_informaciya_ob_adrese_otsutstvuet}));

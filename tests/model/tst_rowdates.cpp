@@ -71,9 +71,10 @@ private slots:
         person(0).first_date = day(3, 5, 1950, QStringLiteral("Родился"));
         person(0).second_date = day(4, 6, 2001, QStringLiteral("Умер"));
         const QString expected = QStringLiteral("Родился: ") + date_display_text(person(0).first_date)
-                                 + QStringLiteral("\nУмер: ") + date_display_text(person(0).second_date);
+            + QStringLiteral("\nУмер: ") + date_display_text(person(0).second_date);
         QCOMPARE(row_dates_text(persons, 0, true, true, -1), expected);
-        QCOMPARE(row_first_date_line(persons, 0), QStringLiteral("Родился: ") + date_display_text(person(0).first_date));
+        QCOMPARE(row_first_date_line(persons, 0),
+                 QStringLiteral("Родился: ") + date_display_text(person(0).first_date));
     }
 
     void dates_text_edge_cases()
@@ -82,12 +83,14 @@ private slots:
         // The end date alone: no leading line break; the list's default name stands for the date's.
         person(1).second_date = day(4, 6, 2001);
         QCOMPARE(row_dates_text(persons, 1, true, true, -1),
-                 archive().lists[persons].second_date_name + QStringLiteral(": ") + date_display_text(person(1).second_date));
+                 archive().lists[persons].second_date_name + QStringLiteral(": ")
+                     + date_display_text(person(1).second_date));
         // A further date replaces both lines; further dates have no default name.
         person(1).first_date = day(3, 5, 1950);
         person(1).dates.append(day(1, 9, 1957, QStringLiteral("Школа")));
         person(1).dates.append(day(1, 9, 1960));
-        QCOMPARE(row_dates_text(persons, 1, true, true, 0), QStringLiteral("Школа: ") + date_display_text(person(1).dates[0]));
+        QCOMPARE(row_dates_text(persons, 1, true, true, 0),
+                 QStringLiteral("Школа: ") + date_display_text(person(1).dates[0]));
         QCOMPARE(row_dates_text(persons, 1, true, true, 1), date_display_text(person(1).dates[1]));
         QCOMPARE(row_dates_text(persons, 1, true, true, 5).count(QLatin1Char('\n')), 1);
         QCOMPARE(row_dates_text(persons, 9, true, true, -1), QString());
@@ -100,10 +103,13 @@ private slots:
         QTest::addColumn<bool>("undefined_text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("person's undefined end date") << 7 << 1 << false << QStringLiteral("Дата смерти: ");
-        QTest::newRow("with undefined text") << 7 << 1 << true << QStringLiteral("Дата смерти: Дата не определена");
+        QTest::newRow("with undefined text")
+            << 7 << 1 << true << QStringLiteral("Дата смерти: Дата не определена");
         QTest::newRow("list 0: the word for the date") << 0 << 0 << false << QStringLiteral("Дата: ");
-        QTest::newRow("list 0: the word for the end date") << 0 << 1 << false << QStringLiteral("Конечная дата: ");
-        QTest::newRow("a list without default names") << 10 << 1 << false << QStringLiteral("Конечная дата: ");
+        QTest::newRow("list 0: the word for the end date")
+            << 0 << 1 << false << QStringLiteral("Конечная дата: ");
+        QTest::newRow("a list without default names")
+            << 10 << 1 << false << QStringLiteral("Конечная дата: ");
     }
     void element_date_text_names()
     {
@@ -127,14 +133,17 @@ private slots:
         person(0).dates.append(day(1, 9, 1957, QStringLiteral("Школа")));
         person(0).dates.append(undefined());
         QCOMPARE(row_date_line(persons, 0, 0, true, false),
-                 default_first_date_names[persons] + QStringLiteral(":  ") + date_display_text(person(0).first_date));
+                 default_first_date_names[persons] + QStringLiteral(":  ")
+                     + date_display_text(person(0).first_date));
         QCOMPARE(row_date_line(persons, 0, 0, false, false), date_display_text(person(0).first_date));
         QCOMPARE(row_date_line(persons, 0, 1, true, false), QString());
-        QCOMPARE(row_date_line(persons, 0, 1, true, true), default_end_date_names[persons] + QStringLiteral(":  ") + t_date_undefined);
-        QCOMPARE(row_date_line(persons, 0, 2, true, false), QStringLiteral("Школа:  ") + date_display_text(person(0).dates[0]));
+        QCOMPARE(row_date_line(persons, 0, 1, true, true),
+                 default_end_date_names[persons] + QStringLiteral(":  ") + t_date_undefined);
+        QCOMPARE(row_date_line(persons, 0, 2, true, false),
+                 QStringLiteral("Школа:  ") + date_display_text(person(0).dates[0]));
         QCOMPARE(row_date_line(persons, 0, 3, true, false), QString());
 
-        QStringList texts {QStringLiteral("before")};
+        QStringList texts{QStringLiteral("before")};
         QCOMPARE(row_date_texts(persons, 0, texts, true), 3);
         QCOMPARE(texts[1], row_date_line(persons, 0, 0, true, false));
         QCOMPARE(texts[2], row_date_line(persons, 0, 2, true, false));
@@ -195,7 +204,7 @@ private slots:
         person(0).dates.append(day(1, 9, 1957));
         person(0).dates.append(undefined());
         person(0).dates.append(day(1, 9, 1967));
-        QList<VIC2_DATE> dates {day(1, 1, 2000)};
+        QList<VIC2_DATE> dates{day(1, 1, 2000)};
         QCOMPARE(append_row_dates(persons, 0, dates, kind), count);
     }
 
@@ -210,27 +219,31 @@ private slots:
         const VIC2_DATE first_week = range(day(1, 5, 2024), day(7, 5, 2024));
         const VIC2_DATE twenty_days = range(day(1, 5, 2024), day(20, 5, 2024));
         const VIC2_DATE winter = range(day(1, 1, 2000), day(29, 2, 2000));
-        QTest::newRow("a day within the window") << QList<VIC2_DATE> {day(3, 5, 1950)} << first_week << 0 << 4;
-        QTest::newRow("a month covering 6/30 of itself") << QList<VIC2_DATE> {month(5, 1950)} << first_week << 0 << 0;
-        QTest::newRow("a month covering 19/30 of itself") << QList<VIC2_DATE> {month(5, 1950)} << twenty_days << 0 << 5;
-        QTest::newRow("the window's very days") << QList<VIC2_DATE> {month(5, 1950)} << month(5, 2024) << 0 << 3;
-        QTest::newRow("before the window") << QList<VIC2_DATE> {day(3, 4, 1950)} << first_week << 0 << 1;
-        QTest::newRow("after the window") << QList<VIC2_DATE> {day(3, 6, 1950)} << first_week << 0 << 2;
-        QTest::newRow("before and after") << QList<VIC2_DATE> {day(3, 4, 1950), undefined(), day(3, 6, 1950)}
-                                          << first_week << 0 << 0;
-        QTest::newRow("no dates") << QList<VIC2_DATE> {} << first_week << 0 << 0;
-        QTest::newRow("undefined window, no dates") << QList<VIC2_DATE> {} << undefined() << 0 << 3;
-        QTest::newRow("undefined window, a date") << QList<VIC2_DATE> {day(3, 5, 1950)} << undefined() << 0 << 0;
-        QTest::newRow("same winter") << QList<VIC2_DATE> {winter} << winter << 0 << 3;
+        QTest::newRow("a day within the window") << QList<VIC2_DATE>{day(3, 5, 1950)} << first_week << 0 << 4;
+        QTest::newRow("a month covering 6/30 of itself")
+            << QList<VIC2_DATE>{month(5, 1950)} << first_week << 0 << 0;
+        QTest::newRow("a month covering 19/30 of itself")
+            << QList<VIC2_DATE>{month(5, 1950)} << twenty_days << 0 << 5;
+        QTest::newRow("the window's very days")
+            << QList<VIC2_DATE>{month(5, 1950)} << month(5, 2024) << 0 << 3;
+        QTest::newRow("before the window") << QList<VIC2_DATE>{day(3, 4, 1950)} << first_week << 0 << 1;
+        QTest::newRow("after the window") << QList<VIC2_DATE>{day(3, 6, 1950)} << first_week << 0 << 2;
+        QTest::newRow("before and after")
+            << QList<VIC2_DATE>{day(3, 4, 1950), undefined(), day(3, 6, 1950)} << first_week << 0 << 0;
+        QTest::newRow("no dates") << QList<VIC2_DATE>{} << first_week << 0 << 0;
+        QTest::newRow("undefined window, no dates") << QList<VIC2_DATE>{} << undefined() << 0 << 3;
+        QTest::newRow("undefined window, a date")
+            << QList<VIC2_DATE>{day(3, 5, 1950)} << undefined() << 0 << 0;
+        QTest::newRow("same winter") << QList<VIC2_DATE>{winter} << winter << 0 << 3;
         QTest::newRow("a range across the new year is split")
-            << QList<VIC2_DATE> {range(day(20, 12, 1999), day(10, 1, 2000))}
+            << QList<VIC2_DATE>{range(day(20, 12, 1999), day(10, 1, 2000))}
             << range(day(1, 1, 2024), day(5, 1, 2024)) << 0 << 5;
         QTest::newRow("a range within one year takes no part")
-            << QList<VIC2_DATE> {range(month(3, 1950), month(5, 1950))} << first_week << 0 << 0;
-        QTest::newRow("only the end date asked") << QList<VIC2_DATE> {day(3, 5, 1950), day(3, 6, 1950)} << first_week
-                                                 << 2 << 2;
-        QTest::newRow("only the first date asked") << QList<VIC2_DATE> {day(3, 5, 1950), day(3, 6, 1950)}
-                                                   << first_week << 1 << 4;
+            << QList<VIC2_DATE>{range(month(3, 1950), month(5, 1950))} << first_week << 0 << 0;
+        QTest::newRow("only the end date asked")
+            << QList<VIC2_DATE>{day(3, 5, 1950), day(3, 6, 1950)} << first_week << 2 << 2;
+        QTest::newRow("only the first date asked")
+            << QList<VIC2_DATE>{day(3, 5, 1950), day(3, 6, 1950)} << first_week << 1 << 4;
     }
     void memorable_dates()
     {

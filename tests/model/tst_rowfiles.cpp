@@ -56,14 +56,15 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<Pairs>("rows");
         QTest::newRow("every file") << 0 << person << false << 7
-                                    << Pairs {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
+                                    << Pairs{{1, 0}, {1, 1}, {1, 2}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
         QTest::newRow("shown files") << 0 << person << true << 6
-                                     << Pairs {{1, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
-        QTest::newRow("one list") << 2 << person << false << 1 << Pairs {{2, 0}};
+                                     << Pairs{{1, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
+        QTest::newRow("one list") << 2 << person << false << 1 << Pairs{{2, 0}};
         // A row of a file list stands for its whole list, and the count says 0.
-        QTest::newRow("a photo row: the photo list") << 0 << 1 << false << 0
-                                                     << Pairs {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}};
-        QTest::newRow("a photo row, shown only") << 0 << 1 << true << 0 << Pairs {{1, 0}, {1, 1}, {1, 3}, {1, 4}};
+        QTest::newRow("a photo row: the photo list")
+            << 0 << 1 << false << 0 << Pairs{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}};
+        QTest::newRow("a photo row, shown only")
+            << 0 << 1 << true << 0 << Pairs{{1, 0}, {1, 1}, {1, 3}, {1, 4}};
     }
     void files_of_a_row()
     {
@@ -91,13 +92,13 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("selector");
         QTest::addColumn<Pairs>("rows");
-        QTest::newRow("pictures") << row_files_pictures << 0 << Pairs {{1, 0}, {2, 0}, {3, 0}};
-        QTest::newRow("documents") << row_files_documents << 0 << Pairs {{1, 1}, {4, 0}, {5, 0}};
-        QTest::newRow("all") << row_files_all << 0 << Pairs {{1, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
-        QTest::newRow("lists 1, 5, 4") << row_files_all << row_files_document_lists
-                                       << Pairs {{1, 0}, {1, 1}, {5, 0}, {4, 0}};
-        QTest::newRow("videos only") << row_files_pictures << 2 << Pairs {{2, 0}};
-        QTest::newRow("documents among videos") << row_files_documents << 2 << Pairs {};
+        QTest::newRow("pictures") << row_files_pictures << 0 << Pairs{{1, 0}, {2, 0}, {3, 0}};
+        QTest::newRow("documents") << row_files_documents << 0 << Pairs{{1, 1}, {4, 0}, {5, 0}};
+        QTest::newRow("all") << row_files_all << 0 << Pairs{{1, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
+        QTest::newRow("lists 1, 5, 4")
+            << row_files_all << row_files_document_lists << Pairs{{1, 0}, {1, 1}, {5, 0}, {4, 0}};
+        QTest::newRow("videos only") << row_files_pictures << 2 << Pairs{{2, 0}};
+        QTest::newRow("documents among videos") << row_files_documents << 2 << Pairs{};
     }
     void viewable_files_by_kind()
     {

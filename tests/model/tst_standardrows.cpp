@@ -41,7 +41,7 @@ QStringList titles_of(int list)
 
 QStringList numbered(const QString &first, int count, const QString &word, const QString &last)
 {
-    QStringList titles {first};
+    QStringList titles{first};
     for (int n = 1; n <= count; ++n)
         titles << QStringLiteral("[%1] %2").arg(n).arg(word);
     titles << last;
@@ -102,13 +102,25 @@ private slots:
         QVERIFY(!about_text.isEmpty());
         for (const QString &name : archive_kind_names)
             QVERIFY(!name.isEmpty());
-        const QStringList shared = {empty_text, blank_text, two_blanks_text, ellipsis_text, quote_text, colon_text,
-                                    line_break_text, two_line_breaks_text, dash_text, open_parenthesis_text,
-                                    close_parenthesis_text, open_bracket_text, close_bracket_text,
-                                    close_bracket_blank_text, blank_open_bracket_text, open_bracket_blank_text,
+        const QStringList shared = {empty_text,
+                                    blank_text,
+                                    two_blanks_text,
+                                    ellipsis_text,
+                                    quote_text,
+                                    colon_text,
+                                    line_break_text,
+                                    two_line_breaks_text,
+                                    dash_text,
+                                    open_parenthesis_text,
+                                    close_parenthesis_text,
+                                    open_bracket_text,
+                                    close_bracket_text,
+                                    close_bracket_blank_text,
+                                    blank_open_bracket_text,
+                                    open_bracket_blank_text,
                                     blank_close_bracket_text};
-        const QStringList expected = {"", " ", "  ", "...", "\"", ":", "\n", "\n\n", "-", "(", ")", "[", "]", "] ",
-                                      " [", "[ ", " ]"};
+        const QStringList expected = {"",  " ", "  ", "...", "\"", ":",  "\n", "\n\n", "-",
+                                      "(", ")", "[",  "]",   "] ", " [", "[ ", " ]"};
         QCOMPARE(shared, expected);
     }
 
@@ -118,7 +130,7 @@ private slots:
         current_archive().add_row(7, QStringLiteral("Иванов"), 7, 1);
         ensure_standard_lists();
         QVERIFY(menu_titles.isEmpty());
-        QCOMPARE(titles_of(19), QStringList {QStringLiteral("Наш класс")});
+        QCOMPARE(titles_of(19), QStringList{QStringLiteral("Наш класс")});
         QCOMPARE(row_count(7), 1);
     }
 
@@ -127,8 +139,9 @@ private slots:
         current_archive().root_dir = QStringLiteral("/old/");
         ensure_standard_lists();
         QCOMPARE(menu_titles,
-                 (QStringList {"Пожалуйста, выберите заголовок Альбома", "Создать стандартный набор строк Альбома"}));
-        QCOMPARE(titles_of(19), QStringList {QStringLiteral("Зельво")});
+                 (QStringList{"Пожалуйста, выберите заголовок Альбома",
+                              "Создать стандартный набор строк Альбома"}));
+        QCOMPARE(titles_of(19), QStringList{QStringLiteral("Зельво")});
         QCOMPARE(archive_name(), QStringLiteral("Зельво"));
         QCOMPARE(current_album_kind, 0);
         QCOMPARE(current_kind_title, QStringLiteral("Зельво"));
@@ -152,13 +165,13 @@ private slots:
         QCOMPARE(row_count(7), 1);
         QCOMPARE(row_count(1), 1);
         QCOMPARE(archive.name, QStringLiteral("Выпуск 2005"));
-        QCOMPARE(titles_of(19), QStringList {QStringLiteral("Выпуск 2005")});
+        QCOMPARE(titles_of(19), QStringList{QStringLiteral("Выпуск 2005")});
 
         clear_current_archive();
         archive.add_row(8, QStringLiteral("Класс"), 8, 1);
         current_album_kind = 4;
         ensure_standard_lists();
-        QCOMPARE(titles_of(19), QStringList {QStringLiteral("Мой класс")});
+        QCOMPARE(titles_of(19), QStringList{QStringLiteral("Мой класс")});
         QCOMPARE(row_count(8), 1);
     }
 
@@ -173,7 +186,7 @@ private slots:
         QCOMPARE(row_count(7), 0);
         QCOMPARE(archive.name, QString());
         QCOMPARE(archive.root_dir, album_folder);
-        QCOMPARE(titles_of(19), QStringList {QStringLiteral("Выпускной Альбом")});
+        QCOMPARE(titles_of(19), QStringList{QStringLiteral("Выпускной Альбом")});
         QCOMPARE(archive.lists[19].rows[0].row_kind, 19);
     }
 
@@ -181,7 +194,7 @@ private slots:
     {
         menu_answers = {3};
         QCOMPARE(choose_album_title(), 3);
-        QCOMPARE(menu_titles, QStringList {QStringLiteral("Пожалуйста, выберите заголовок Альбома")});
+        QCOMPARE(menu_titles, QStringList{QStringLiteral("Пожалуйста, выберите заголовок Альбома")});
         const QList<MENU_CHOICE> &lines = menu_lines.first();
         QCOMPARE(lines.size(), 8);
         const QStringList captions = {"Выпускной Альбом", "Зельво", "Альбом", "Мой класс"};
@@ -201,7 +214,7 @@ private slots:
     {
         menu_answers = {4};
         QCOMPARE(choose_standard_set(), 4);
-        QCOMPARE(menu_titles, QStringList {QStringLiteral("Создать стандартный набор строк Альбома")});
+        QCOMPARE(menu_titles, QStringList{QStringLiteral("Создать стандартный набор строк Альбома")});
         const QList<MENU_CHOICE> &lines = menu_lines.first();
         QCOMPARE(lines.size(), 7);
         const QStringList captions = {"Школа\n(для одного класса)", "Школа\n(несколько классов)", "Институт",
@@ -222,30 +235,33 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("set");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("names");  // lists 8, 10, 11, 12
-        QTest::addColumn<QStringList>("forms");  // list 8
+        QTest::addColumn<QStringList>("names"); // lists 8, 10, 11, 12
+        QTest::addColumn<QStringList>("forms"); // list 8
         QTest::addColumn<QStringList>("places"); // list 10
-        QTest::addColumn<QStringList>("years");  // list 11
+        QTest::addColumn<QStringList>("years"); // list 11
 
         const QStringList school_names = {"Классы/коллективы", "Школа", "Годы обучения", "События"};
         const QStringList school_places = {"Школа", "Спортзал", "Классные комнаты", "Уроки", "После уроков"};
         const QStringList school_years = numbered("Дошкольные годы", 11, "класс", "После школы...");
         QTest::newRow("school with one form")
             << 1 << 1 << "Выпускной Альбом" << school_names
-            << QStringList {"Класс", "Преподаватели", "Спортивная команда"} << school_places << school_years;
+            << QStringList{"Класс", "Преподаватели", "Спортивная команда"} << school_places << school_years;
         QTest::newRow("school with several forms")
             << 4 << 2 << "Мой класс" << school_names
-            << QStringList {"Класс А", "Класс Б", "Класс В", "Другие классы", "Преподаватели", "Спортивная команда"}
+            << QStringList{"Класс А",       "Класс Б",       "Класс В",
+                           "Другие классы", "Преподаватели", "Спортивная команда"}
             << school_places << school_years;
-        QTest::newRow("institute")
-            << 3 << 3 << "Альбом" << QStringList {"Группы/коллективы", "Институт", "Годы обучения", "События"}
-            << QStringList {"Группа 1", "Группа 2", "Другие группы", "Преподаватели", "Спортивная команда"}
-            << QStringList {"Институт", "Спортзал", "Классные комнаты", "Занятия", "После занятий"}
-            << numbered("До поступления", 5, "курс", "После окончания");
-        QTest::newRow("no set")
-            << 0 << 4 << "Зельво" << QStringList {default_list_names[8], default_list_names[10], default_list_names[11],
-                                                  default_list_names[12]}
-            << QStringList {} << QStringList {} << QStringList {};
+        QTest::newRow("institute") << 3 << 3 << "Альбом"
+                                   << QStringList{"Группы/коллективы", "Институт", "Годы обучения", "События"}
+                                   << QStringList{"Группа 1", "Группа 2", "Другие группы", "Преподаватели",
+                                                  "Спортивная команда"}
+                                   << QStringList{"Институт", "Спортзал", "Классные комнаты", "Занятия",
+                                                  "После занятий"}
+                                   << numbered("До поступления", 5, "курс", "После окончания");
+        QTest::newRow("no set") << 0 << 4 << "Зельво"
+                                << QStringList{default_list_names[8], default_list_names[10],
+                                               default_list_names[11], default_list_names[12]}
+                                << QStringList{} << QStringList{} << QStringList{};
     }
 
     void standardSets()
@@ -261,7 +277,7 @@ private slots:
         ensure_standard_lists();
         QCOMPARE(current_album_kind, kind);
         QCOMPARE(current_archive().album_kind, kind);
-        QCOMPARE(titles_of(19), QStringList {title});
+        QCOMPARE(titles_of(19), QStringList{title});
         QCOMPARE(archive_name(), title);
         const QList<int> lists = {8, 10, 11, 12};
         for (int i = 0; i < lists.size(); ++i)
@@ -269,7 +285,7 @@ private slots:
         QCOMPARE(titles_of(8), forms);
         QCOMPARE(titles_of(10), places);
         QCOMPARE(titles_of(11), years);
-        QCOMPARE(titles_of(12), set == 4 ? QStringList {} : events);
+        QCOMPARE(titles_of(12), set == 4 ? QStringList{} : events);
         // The rows are plain: shown, of their own list, with no dates or references.
         for (const int list : lists) {
             for (int row = 0; row < row_count(list); ++row) {
@@ -314,7 +330,7 @@ private slots:
         for (int i = 0; i < lists.size(); ++i)
             QCOMPARE(row_count(lists[i]), 2 * once[i]);
         QCOMPARE(row_count(19), 1);
-        QCOMPARE(titles_of(19), QStringList {QStringLiteral("Мой класс")});
+        QCOMPARE(titles_of(19), QStringList{QStringLiteral("Мой класс")});
         QCOMPARE(current_album_kind, 4);
     }
 };

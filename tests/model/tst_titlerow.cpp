@@ -196,7 +196,7 @@ private slots:
 
     void listButtonDefaults()
     {
-        QCOMPARE(default_list_button_table, (Table {7, 8, 10, 11, 12, 6}));
+        QCOMPARE(default_list_button_table, (Table{7, 8, 10, 11, 12, 6}));
         list_button_table = {1, 1, 1, 1, 1, 1};
         reset_list_button_table();
         QCOMPARE(list_button_table, default_list_button_table);
@@ -209,15 +209,15 @@ private slots:
         QTest::addColumn<Table>("table");
         QTest::addColumn<int>("left"); // numbers left unread
         QTest::newRow("six entries, two out of range")
-            << QList<int> {6, 7, 0, 19, 13, 12, 6, 0, 0, 99} << true << Table {7, 8, 10, 13, 12, 6} << 1;
+            << QList<int>{6, 7, 0, 19, 13, 12, 6, 0, 0, 99} << true << Table{7, 8, 10, 13, 12, 6} << 1;
         QTest::newRow("three entries")
-            << QList<int> {3, 1, 2, 3, 5, 5} << false << Table {1, 2, 3, 1, 1, 1} << 0;
+            << QList<int>{3, 1, 2, 3, 5, 5} << false << Table{1, 2, 3, 1, 1, 1} << 0;
         QTest::newRow("eight entries")
-            << QList<int> {8, 2, 3, 4, 5, 9, 14, 15, 16, 0, 0} << false << Table {2, 3, 4, 5, 9, 14} << 0;
-        QTest::newRow("no block") << QList<int> {} << false << Table {1, 1, 1, 1, 1, 1} << 0;
-        QTest::newRow("negative count") << QList<int> {-4, 0, 0} << false << Table {1, 1, 1, 1, 1, 1} << 0;
+            << QList<int>{8, 2, 3, 4, 5, 9, 14, 15, 16, 0, 0} << false << Table{2, 3, 4, 5, 9, 14} << 0;
+        QTest::newRow("no block") << QList<int>{} << false << Table{1, 1, 1, 1, 1, 1} << 0;
+        QTest::newRow("negative count") << QList<int>{-4, 0, 0} << false << Table{1, 1, 1, 1, 1, 1} << 0;
         QTest::newRow("edges of the range")
-            << QList<int> {6, 1, 18, -1, 17, 0, 2, 0, 0} << true << Table {1, 18, 10, 17, 12, 2} << 0;
+            << QList<int>{6, 1, 18, -1, 17, 0, 2, 0, 0} << true << Table{1, 18, 10, 17, 12, 2} << 0;
     }
 
     void listButtonBlock()
@@ -254,7 +254,7 @@ private slots:
         read.add_row(19, QStringLiteral("Наш класс"), 19, 1);
         set_stream({6, 8, 7, 10, 11, 12, 6, 0, 0});
         QVERIFY(read_list_button_block(read));
-        QCOMPARE(list_button_table, (Table {8, 7, 10, 11, 12, 6}));
+        QCOMPARE(list_button_table, (Table{8, 7, 10, 11, 12, 6}));
 
         reset_list_button_table();
         add(19, QStringLiteral("Наш класс"));
@@ -271,7 +271,7 @@ private slots:
         list_button_table = {1, 1, 1, 1, 1, 1};
         set_stream({999999999, 13, 14});
         QVERIFY(!read_list_button_block());
-        QCOMPARE(list_button_table, (Table {13, 14, 10, 11, 12, 6}));
+        QCOMPARE(list_button_table, (Table{13, 14, 10, 11, 12, 6}));
     }
 
     void writerWritesNothing()

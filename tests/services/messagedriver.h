@@ -15,7 +15,7 @@
 // What a message window showed, taken while it was up.
 struct MessageSnapshot
 {
-    QStringList lines;          // texts of the shown line labels, top to bottom
+    QStringList lines; // texts of the shown line labels, top to bottom
     QList<QRect> line_geometry;
     bool caption_shown = false;
     QString caption;
@@ -134,7 +134,8 @@ private:
 inline MessageDriver::Action press(int key)
 {
     return [key](TFormMessage_3 *w) {
-        QWidget *target = w->CheckBox1->hasFocus() ? static_cast<QWidget *>(w->CheckBox1) : static_cast<QWidget *>(w);
+        QWidget *target
+            = w->CheckBox1->hasFocus() ? static_cast<QWidget *>(w->CheckBox1) : static_cast<QWidget *>(w);
         QTest::keyClick(target, Qt::Key(key));
     };
 }

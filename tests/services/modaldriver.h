@@ -10,8 +10,7 @@
 // test can drive a window whose exec() it is blocked in. A window the action leaves open is
 // rejected, and a window that never shows ends the polling after a few seconds, so that no
 // test hangs on a modal loop.
-template <class W>
-class ModalDriver : public QObject
+template<class W> class ModalDriver : public QObject
 {
 public:
     using Action = std::function<void(W *)>;

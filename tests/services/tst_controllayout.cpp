@@ -1,10 +1,10 @@
-#include <QtTest>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "services/bevel.h"
 #include "services/bevelframes.h"
@@ -211,7 +211,8 @@ private slots:
     {
         QWidget container;
         container.resize(100, 30);
-        const QList<QWidget *> buttons = make_buttons(&container, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        const QList<QWidget *> buttons
+            = make_buttons(&container, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         layout_button_row(&container, buttons, 3, 0, 3, 2, 1);
         QCOMPARE(widths(buttons), (QList<int>{31, 31, 30}));
         // The spare pixels go to the leftmost buttons; the buttons after them keep their gap.
@@ -231,10 +232,13 @@ private slots:
         QTest::addColumn<QList<int>>("expected_lefts");
         QTest::addColumn<int>("container_width");
         QTest::newRow("11 fixed width") << 11 << 40 << QList<int>{40, 40, 40} << QList<int>{3, 46, 89} << 300;
-        QTest::newRow("11 first button's width") << 11 << 0 << QList<int>{50, 50, 50} << QList<int>{3, 56, 109} << 300;
-        QTest::newRow("0 keeps widths, no spreading") << 0 << 0 << QList<int>{50, 50, 50} << QList<int>{3, 56, 109} << 300;
+        QTest::newRow("11 first button's width")
+            << 11 << 0 << QList<int>{50, 50, 50} << QList<int>{3, 56, 109} << 300;
+        QTest::newRow("0 keeps widths, no spreading")
+            << 0 << 0 << QList<int>{50, 50, 50} << QList<int>{3, 56, 109} << 300;
         QTest::newRow("1 squares") << 1 << 0 << QList<int>{26, 26, 26} << QList<int>{3, 32, 61} << 300;
-        QTest::newRow("0 with a total width") << 0 << 1 << QList<int>{50, 50, 50} << QList<int>{3, 56, 109} << 162;
+        QTest::newRow("0 with a total width")
+            << 0 << 1 << QList<int>{50, 50, 50} << QList<int>{3, 56, 109} << 162;
         QTest::newRow("7 equal shares") << 7 << 0 << QList<int>{96, 96, 96} << QList<int>{3, 102, 201} << 300;
     }
     void rowModes()
@@ -246,7 +250,8 @@ private slots:
         QFETCH(int, container_width);
         QWidget container;
         container.resize(300, 30);
-        const QList<QWidget *> buttons = make_buttons(&container, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        const QList<QWidget *> buttons
+            = make_buttons(&container, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         layout_button_row(&container, buttons, 3, total, mode, 3, 2);
         QCOMPARE(widths(buttons), expected_widths);
         QCOMPARE(lefts(buttons), expected_lefts);
@@ -257,8 +262,8 @@ private slots:
     {
         QWidget container;
         container.resize(400, 30);
-        const QList<QWidget *> buttons =
-            make_buttons(&container, {QStringLiteral("Да"), QStringLiteral("Записать всё"), QStringLiteral("Нет")});
+        const QList<QWidget *> buttons = make_buttons(
+            &container, {QStringLiteral("Да"), QStringLiteral("Записать всё"), QStringLiteral("Нет")});
         layout_button_row(&container, buttons, 3, 0, 2, 4, 0);
         // Caption widths, then one spare pixel each (the row is far narrower than 400).
         for (QWidget *b : buttons)
@@ -277,7 +282,8 @@ private slots:
             // Weighted by the captions, before the spare pixels (at most one each) are spread.
             for (QWidget *b : buttons) {
                 const int weighted = int(share * text_width(b) / mean);
-                QVERIFY2(b->width() == weighted || b->width() == weighted + 1, qPrintable(QString::number(mode)));
+                QVERIFY2(b->width() == weighted || b->width() == weighted + 1,
+                         qPrintable(QString::number(mode)));
             }
             QVERIFY(buttons[1]->width() > buttons[0]->width());
         }
@@ -303,10 +309,12 @@ private slots:
         QFETCH(bool, empty_captions);
         QWidget container;
         container.resize(100, 30);
-        const QList<QWidget *> buttons =
-            count == 0 ? QList<QWidget *>{}
-                       : make_buttons(&container, empty_captions ? QStringList{QString(), QString(), QString()}
-                                                                 : QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        const QList<QWidget *> buttons = count == 0
+            ? QList<QWidget *>{}
+            : make_buttons(&container,
+                           empty_captions
+                               ? QStringList{QString(), QString(), QString()}
+                               : QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         layout_button_row(&container, buttons, count, 0, mode, 2, 1);
         if (empty_captions || count > 3) {
             // Equal shares, as without weighing.
@@ -327,7 +335,8 @@ private slots:
         QTest::newRow("0 halves") << 0 << 10 << 70 << QRect(2, 3, 100, 34) << QRect(104, 3, 100, 34);
         QTest::newRow("1 own widths") << 1 << 30 << 10 << QRect(2, 3, 150, 34) << QRect(154, 3, 50, 34);
         QTest::newRow("1 own widths both 0") << 1 << 0 << 0 << QRect(2, 3, 100, 34) << QRect(104, 3, 100, 34);
-        QTest::newRow("other mode: only vertical") << 9 << 30 << 10 << QRect(2, 3, 30, 34) << QRect(77, 3, 10, 34);
+        QTest::newRow("other mode: only vertical")
+            << 9 << 30 << 10 << QRect(2, 3, 30, 34) << QRect(77, 3, 10, 34);
     }
     void buttonPairs()
     {
@@ -492,10 +501,14 @@ private slots:
         QTest::addColumn<bool>("inside");
         QTest::newRow("inside") << ControlRect{10, 10, 20, 20} << ControlRect{0, 0, 30, 30} << false << true;
         QTest::newRow("same") << ControlRect{0, 0, 30, 30} << ControlRect{0, 0, 30, 30} << false << true;
-        QTest::newRow("sticks out") << ControlRect{10, 10, 40, 20} << ControlRect{0, 0, 30, 30} << false << false;
-        QTest::newRow("elsewhere, smaller") << ControlRect{100, 100, 110, 110} << ControlRect{0, 0, 30, 30} << false << false;
-        QTest::newRow("elsewhere, sizes only") << ControlRect{100, 100, 110, 110} << ControlRect{0, 0, 30, 30} << true << true;
-        QTest::newRow("larger, sizes only") << ControlRect{0, 0, 40, 10} << ControlRect{50, 50, 80, 80} << true << false;
+        QTest::newRow("sticks out") << ControlRect{10, 10, 40, 20} << ControlRect{0, 0, 30, 30} << false
+                                    << false;
+        QTest::newRow("elsewhere, smaller")
+            << ControlRect{100, 100, 110, 110} << ControlRect{0, 0, 30, 30} << false << false;
+        QTest::newRow("elsewhere, sizes only")
+            << ControlRect{100, 100, 110, 110} << ControlRect{0, 0, 30, 30} << true << true;
+        QTest::newRow("larger, sizes only")
+            << ControlRect{0, 0, 40, 10} << ControlRect{50, 50, 80, 80} << true << false;
     }
     void rectInside()
     {
@@ -559,7 +572,8 @@ private slots:
         QCOMPARE(label.toolTip(), QStringLiteral("Подсказка подписи"));
 
         set_hints_shown(&owner, false);
-        for (QWidget *w : {static_cast<QWidget *>(&label), static_cast<QWidget *>(&speed), static_cast<QWidget *>(&check)}) {
+        for (QWidget *w : {static_cast<QWidget *>(&label), static_cast<QWidget *>(&speed),
+                           static_cast<QWidget *>(&check)}) {
             QVERIFY(!control_shows_hint(w));
             QVERIFY(w->toolTip().isEmpty());
         }

@@ -1,6 +1,6 @@
-#include <QtTest>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -108,10 +108,7 @@ private slots:
         QVERIFY(archive.set_mutual_reference(1, photo, 7, 2, true));
         QVERIFY(archive.set_mutual_reference(1, photo, 8, 0, true));
     }
-    void init()
-    {
-        events.clear();
-    }
+    void init() { events.clear(); }
 
     // ---- list boxes
 
@@ -169,7 +166,9 @@ private slots:
         possible_references.add(7, 2);
         possible_references.current_index = 2;
         fill_check_rows(&box);
-        QCOMPARE(line_texts(box), (QStringList{QStringLiteral("Иванов"), QStringLiteral("Петров"), QStringLiteral("Сидоров")}));
+        QCOMPARE(
+            line_texts(box),
+            (QStringList{QStringLiteral("Иванов"), QStringLiteral("Петров"), QStringLiteral("Сидоров")}));
         QCOMPARE(line_marks(box), (QList<bool>{false, false, false}));
 
         box.setCurrentRow(-1);
@@ -206,8 +205,10 @@ private slots:
         LIST_BOX set;
         build_check_rows_for(1, photo, &box, done, &set);
         QCOMPARE(done, 1);
-        QCOMPARE(line_texts(box), (QStringList{QStringLiteral("Петров"), QStringLiteral("[") + list_name(1) + QStringLiteral("]Фото"),
-                                               QStringLiteral("Иванов"), QStringLiteral("Сидоров"), QStringLiteral("5А")}));
+        QCOMPARE(line_texts(box),
+                 (QStringList{QStringLiteral("Петров"),
+                              QStringLiteral("[") + list_name(1) + QStringLiteral("]Фото"),
+                              QStringLiteral("Иванов"), QStringLiteral("Сидоров"), QStringLiteral("5А")}));
         QCOMPARE(line_marks(box), (QList<bool>{false, false, true, true, true}));
         QCOMPARE(set.count(), 5);
         QCOMPARE(set.list_at(4), 8);
@@ -263,9 +264,10 @@ private slots:
     void driveListByVolume()
     {
         DriveComboBox drives;
-        drives.set_volumes({MountedVolume{QStringLiteral("/"), QStringLiteral("/dev/sda1"), QStringLiteral("ext4")},
-                            MountedVolume{QStringLiteral("/media/nobody/NOWHERE/"), QStringLiteral("/dev/sdz1"),
-                                          QStringLiteral("vfat")}});
+        drives.set_volumes(
+            {MountedVolume{QStringLiteral("/"), QStringLiteral("/dev/sda1"), QStringLiteral("ext4")},
+             MountedVolume{QStringLiteral("/media/nobody/NOWHERE/"), QStringLiteral("/dev/sdz1"),
+                           QStringLiteral("vfat")}});
         QCOMPARE(drives.count(), 2);
         QCOMPARE(drives.itemText(1), QStringLiteral("NOWHERE"));
         QCOMPARE(selected_drive_letter(&drives), QString()); // nothing selected
@@ -286,9 +288,10 @@ private slots:
         DirectoryListBox folders;
         folders.set_directory(dir.path());
         DriveComboBox drives;
-        drives.set_volumes({MountedVolume{QStringLiteral("/"), QStringLiteral("/dev/sda1"), QStringLiteral("ext4")},
-                            MountedVolume{QStringLiteral("/media/nobody/NOWHERE/"), QStringLiteral("/dev/sdz1"),
-                                          QStringLiteral("vfat")}});
+        drives.set_volumes(
+            {MountedVolume{QStringLiteral("/"), QStringLiteral("/dev/sda1"), QStringLiteral("ext4")},
+             MountedVolume{QStringLiteral("/media/nobody/NOWHERE/"), QStringLiteral("/dev/sdz1"),
+                           QStringLiteral("vfat")}});
         go_to_selected_drive(&drives, &folders); // nothing selected: nothing happens
         QVERIFY(events.isEmpty());
 
@@ -382,7 +385,9 @@ private slots:
     {
         QStringList paths{QStringLiteral("старое")};
         QCOMPARE(collect_folder_files(nullptr, true, QStringLiteral("/data/"), paths), 0);
-        QCOMPARE(events, (QStringList{QStringLiteral("show:Поиск файлов в папке .../data/"), QStringLiteral("close")}));
+        QCOMPARE(
+            events,
+            (QStringList{QStringLiteral("show:Поиск файлов в папке .../data/"), QStringLiteral("close")}));
         // Without the editor's lister the plain walk finds the files below the folder.
         QTemporaryDir dir;
         const QString root = dir.path() + QStringLiteral("/");
@@ -390,8 +395,8 @@ private slots:
         make_file(root + QStringLiteral("deep/one.jpg"));
         make_file(root + QStringLiteral("two.jpg"));
         QCOMPARE(collect_folder_files(nullptr, true, root, paths), 2);
-        QCOMPARE(
-            paths, (QStringList {root + QStringLiteral("two.jpg"), root + QStringLiteral("deep/one.jpg")}));
+        QCOMPARE(paths,
+                 (QStringList{root + QStringLiteral("two.jpg"), root + QStringLiteral("deep/one.jpg")}));
         install_recursive_file_lister(fake_lister);
         QCOMPARE(collect_folder_files(nullptr, true, QStringLiteral("/data/"), paths), 2);
         QCOMPARE(lister_folder, QStringLiteral("/data/"));

@@ -1,8 +1,8 @@
-#include <QtTest>
 #include <QCursor>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtTest>
 
 #include "modaldriver.h"
 #include "model/messagebox.h"
@@ -21,7 +21,7 @@ namespace {
 // What the menu showed, taken while it was up.
 struct MenuView
 {
-    QList<QRect> buttons;  // the shown line buttons, in order
+    QList<QRect> buttons; // the shown line buttons, in order
     QList<QString> captions;
     QList<bool> enabled;
     QList<bool> flat;
@@ -117,10 +117,7 @@ private slots:
         install_dropdown_menu_window();
         QVERIFY(FormMenu1);
     }
-    void init()
-    {
-        clear_menu1();
-    }
+    void init() { clear_menu1(); }
 
     void lineHeights_data()
     {
@@ -148,7 +145,7 @@ private slots:
         QCOMPARE(view.size.height(), view.lines_top + count * (2 + line_height) + 2 + spacer);
         // Lines follow each other, each after a 2-px gap.
         for (int i = 0; i < count; ++i)
-            QCOMPARE(view.buttons[i].y(), 2 + i * (2 + line_height) );
+            QCOMPARE(view.buttons[i].y(), 2 + i * (2 + line_height));
     }
 
     void onlyTwentyOneLinesShown()
@@ -296,8 +293,7 @@ private slots:
                 QVERIFY(w->isVisible());
                 QCursor::setPos(outside);
                 QTRY_VERIFY(!w->isVisible());
-            }
-                break;
+            } break;
             }
         });
         QCOMPARE(result, 0);
@@ -338,9 +334,10 @@ private slots:
     void f1InTheMenuOpensTheHelpFile_data()
     {
         QTest::addColumn<QStringList>("files"); // below the library folder
-        QTest::addColumn<QString>("opened");    // empty: none, and the user is told
+        QTest::addColumn<QString>("opened"); // empty: none, and the user is told
         QTest::newRow("doc in СПРАВКА before htm in HELP")
-            << QStringList{QStringLiteral("СПРАВКА/Справка Альбома.doc"), QStringLiteral("HELP/Справка Альбома.htm")}
+            << QStringList{QStringLiteral("СПРАВКА/Справка Альбома.doc"),
+                           QStringLiteral("HELP/Справка Альбома.htm")}
             << QStringLiteral("СПРАВКА/Справка Альбома.doc");
         QTest::newRow("no help file") << QStringList{} << QString();
     }
@@ -408,7 +405,8 @@ private slots:
         QTest::newRow("near the bottom edge") << 100 << 1030 << false << QStringLiteral("bottom");
         QTest::newRow("negative") << -50 << -20 << false << QStringLiteral("zero");
         QTest::newRow("inside") << 300 << 200 << false << QStringLiteral("as given");
-        QTest::newRow("window: -1111 is no special place") << -1111 << -1111 << true << QStringLiteral("window");
+        QTest::newRow("window: -1111 is no special place")
+            << -1111 << -1111 << true << QStringLiteral("window");
     }
     void placing()
     {

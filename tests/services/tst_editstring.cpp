@@ -1,8 +1,8 @@
-#include <QtTest>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest>
 
 #include "modaldriver.h"
 #include "model/accessors.h"
@@ -98,10 +98,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             archive.add_row(8, QStringLiteral("Класс %1").arg(i + 1), 8, 1);
     }
-    void init()
-    {
-        edit_string_allow_empty = 0;
-    }
+    void init() { edit_string_allow_empty = 0; }
 
     void freeTextChecksWhileTyping()
     {
@@ -116,7 +113,8 @@ private slots:
             QVERIFY(w->SB_Ok->isEnabled());
             click_ok(w);
         });
-        QVERIFY(input_text_line(text, QStringLiteral("Название"), QStringLiteral("Готово"), QStringLiteral("Отмена")));
+        QVERIFY(input_text_line(text, QStringLiteral("Название"), QStringLiteral("Готово"),
+                                QStringLiteral("Отмена")));
         QCOMPARE(text, QStringLiteral(" Новое имя"));
         QCOMPARE(view.caption, QStringLiteral("Ввод строки"));
         QCOMPARE(view.title, QStringLiteral("Название"));
@@ -172,7 +170,8 @@ private slots:
             QVERIFY(w->SB_Ok->isEnabled());
             click_ok(w);
         });
-        QVERIFY(input_text_line(text, QStringLiteral("Заголовок страницы"), QStringLiteral("ОК"), QStringLiteral("Отмена")));
+        QVERIFY(input_text_line(text, QStringLiteral("Заголовок страницы"), QStringLiteral("ОК"),
+                                QStringLiteral("Отмена")));
         QCOMPARE(text, QString());
     }
 
@@ -243,10 +242,10 @@ private slots:
         QTest::addColumn<QString>("initial");
         QTest::newRow("new folder") << 0 << QStringLiteral("Название нового каталога (папки)")
                                     << QStringLiteral("Создать папку") << QString();
-        QTest::newRow("folder") << 1 << QStringLiteral("Новое название папки") << QStringLiteral("Переименовать")
-                                << QStringLiteral("Имя");
-        QTest::newRow("file") << 2 << QStringLiteral("Новое название файла") << QStringLiteral("Переименовать")
-                              << QStringLiteral("Имя");
+        QTest::newRow("folder") << 1 << QStringLiteral("Новое название папки")
+                                << QStringLiteral("Переименовать") << QStringLiteral("Имя");
+        QTest::newRow("file") << 2 << QStringLiteral("Новое название файла")
+                              << QStringLiteral("Переименовать") << QStringLiteral("Имя");
     }
     void fileOrFolderKinds()
     {
@@ -277,7 +276,8 @@ private slots:
             mended = view_of(w);
             click_ok(w);
         });
-        QVERIFY(input_text_line(text, QStringLiteral("Название"), QStringLiteral("ОК"), QStringLiteral("Отмена")));
+        QVERIFY(input_text_line(text, QStringLiteral("Название"), QStringLiteral("ОК"),
+                                QStringLiteral("Отмена")));
         QVERIFY(!view.ok_enabled);
         QCOMPARE(view.title_color, red);
         QVERIFY(view.title.contains(QStringLiteral("Windows-1251")));
@@ -324,7 +324,8 @@ private slots:
         QCOMPARE(row_count(8), 3);
         QString text;
         expect([](TFormEditString *w) { QTest::mouseClick(w->SB_Cancel, Qt::LeftButton); });
-        edit_string_modal(-1, 8, text, QStringLiteral("Т"), QStringLiteral("Применить"), QStringLiteral("Отмена"));
+        edit_string_modal(-1, 8, text, QStringLiteral("Т"), QStringLiteral("Применить"),
+                          QStringLiteral("Отмена"));
         QCOMPARE(view.text, QStringLiteral("Классы/Группы...  № 4"));
     }
 
@@ -338,7 +339,8 @@ private slots:
             chosen = view_of(w);
             click_ok(w);
         });
-        QVERIFY(edit_string_modal(-1, 8, text, QStringLiteral("Т"), QStringLiteral("Применить"), QStringLiteral("Отмена")));
+        QVERIFY(edit_string_modal(-1, 8, text, QStringLiteral("Т"), QStringLiteral("Применить"),
+                                  QStringLiteral("Отмена")));
         QCOMPARE(chosen.text, list_name(10) + QStringLiteral("  № ") + QString::number(row_count(10) + 1));
         QCOMPARE(edit_string_chosen_list, 10);
     }
@@ -410,8 +412,9 @@ private slots:
         expect([&](TFormEditString *w) {
             before = w->pos();
             QTest::mousePress(w->LabelTitle, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-            QMouseEvent move(QEvent::MouseMove, QPointF(45, 25), QPointF(w->LabelTitle->mapToGlobal(QPoint(45, 25))),
-                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPointF(45, 25),
+                             QPointF(w->LabelTitle->mapToGlobal(QPoint(45, 25))), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(w->LabelTitle, &move);
             QTest::mouseRelease(w->LabelTitle, Qt::LeftButton, Qt::NoModifier, QPoint(45, 25));
             after = w->pos();

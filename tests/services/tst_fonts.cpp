@@ -1,9 +1,9 @@
-#include <QtTest>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QtTest>
 
 #include "services/bevel.h"
 #include "services/controlkind.h"
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(font_height_table[40], -24);
 
         apply_font_step(2);
-        QCOMPARE(font_size_table[4], 5);   // entries below 5 keep their size
+        QCOMPARE(font_size_table[4], 5); // entries below 5 keep their size
         QCOMPARE(font_size_table[10], 12);
         QCOMPARE(font_size_table[17], 18); // clamped
         QCOMPARE(font_height_table[10], font_height_for_size(12));
@@ -208,7 +208,7 @@ private slots:
         set_component_fonts(&form, 1);
         QCOMPARE(font_point_size(button->font()), 10);
         QCOMPARE(font_point_size(label->font()), 9); // labels are not among the font-step controls
-        apply_form_fonts(&form);                      // at 96 dpi: sizes stay
+        apply_form_fonts(&form); // at 96 dpi: sizes stay
         QCOMPARE(font_point_size(button->font()), 10);
         is_96_dpi = 0;
         apply_form_fonts(&form);

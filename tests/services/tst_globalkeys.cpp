@@ -1,5 +1,5 @@
-#include <QtTest>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include "model/messagebox.h"
 #include "model/programconstants.h"
@@ -34,11 +34,11 @@ void stop_media()
 }
 
 // Each F11 callee notes its name and the guard it saw.
-#define F11_CALLEE(name)                                                                                          \
-    void name()                                                                                                   \
-    {                                                                                                             \
-        calls.append(QStringLiteral(#name) + QLatin1Char(':') + QString::number(hint_toggle_guard) + QLatin1Char(':') \
-                     + QString::number(show_hints));                                                              \
+#define F11_CALLEE(name)                                                                                     \
+    void name()                                                                                              \
+    {                                                                                                        \
+        calls.append(QStringLiteral(#name) + QLatin1Char(':') + QString::number(hint_toggle_guard)           \
+                     + QLatin1Char(':') + QString::number(show_hints));                                      \
     }
 F11_CALLEE(lbiemv)
 F11_CALLEE(display_mode)
@@ -93,23 +93,25 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("folder");
         QTest::newRow("the folder order before the extension order")
-            << QStringList{QStringLiteral("СПРАВКА/Справка Альбома.doc"), QStringLiteral("HELP/Справка Альбома.htm")}
+            << QStringList{QStringLiteral("СПРАВКА/Справка Альбома.doc"),
+                           QStringLiteral("HELP/Справка Альбома.htm")}
             << QStringLiteral("СПРАВКА/Справка Альбома.doc") << QStringLiteral("СПРАВКА");
         QTest::newRow("htm before hlp")
-            << QStringList{QStringLiteral("СПРАВКА/Справка Альбома.hlp"), QStringLiteral("СПРАВКА/Справка Альбома.htm")}
+            << QStringList{QStringLiteral("СПРАВКА/Справка Альбома.hlp"),
+                           QStringLiteral("СПРАВКА/Справка Альбома.htm")}
             << QStringLiteral("СПРАВКА/Справка Альбома.htm") << QStringLiteral("СПРАВКА");
         QTest::newRow("extension order mht rtf")
-            << QStringList{QStringLiteral("СПРАВКА/Справка Альбома.rtf"), QStringLiteral("СПРАВКА/Справка Альбома.mht")}
+            << QStringList{QStringLiteral("СПРАВКА/Справка Альбома.rtf"),
+                           QStringLiteral("СПРАВКА/Справка Альбома.mht")}
             << QStringLiteral("СПРАВКА/Справка Альбома.mht") << QStringLiteral("СПРАВКА");
-        QTest::newRow("only in HELP")
-            << QStringList{QStringLiteral("HELP/Справка Альбома.rtf")} << QStringLiteral("HELP/Справка Альбома.rtf")
-            << QStringLiteral("HELP");
+        QTest::newRow("only in HELP") << QStringList{QStringLiteral("HELP/Справка Альбома.rtf")}
+                                      << QStringLiteral("HELP/Справка Альбома.rtf") << QStringLiteral("HELP");
         QTest::newRow("folder in another case")
             << QStringList{QStringLiteral("Справка/Справка Альбома.htm")}
             << QStringLiteral("Справка/Справка Альбома.htm") << QStringLiteral("Справка");
         QTest::newRow("help folder in another case")
-            << QStringList{QStringLiteral("Help/Справка Альбома.doc")} << QStringLiteral("Help/Справка Альбома.doc")
-            << QStringLiteral("Help");
+            << QStringList{QStringLiteral("Help/Справка Альбома.doc")}
+            << QStringLiteral("Help/Справка Альбома.doc") << QStringLiteral("Help");
         QTest::newRow("file name in another case")
             << QStringList{QStringLiteral("СПРАВКА/СПРАВКА АЛЬБОМА.HTM")}
             << QStringLiteral("СПРАВКА/СПРАВКА АЛЬБОМА.HTM") << QStringLiteral("СПРАВКА");
@@ -194,9 +196,11 @@ private slots:
         QCOMPARE(show_hints, 0);
         QCOMPARE(hint_toggle_guard, 1);
         const QStringList expected{
-            QStringLiteral("lbiemv:0:0"),       QStringLiteral("display_mode:0:0"), QStringLiteral("viewer:0:0"),
-            QStringLiteral("connection_editor:0:0"), QStringLiteral("album_editor:0:0"), QStringLiteral("ge_layout:0:0"),
-            QStringLiteral("album_viewer:0:0"), QStringLiteral("ge_texts:0:0"),     QStringLiteral("main_texts:1:0")};
+            QStringLiteral("lbiemv:0:0"),       QStringLiteral("display_mode:0:0"),
+            QStringLiteral("viewer:0:0"),       QStringLiteral("connection_editor:0:0"),
+            QStringLiteral("album_editor:0:0"), QStringLiteral("ge_layout:0:0"),
+            QStringLiteral("album_viewer:0:0"), QStringLiteral("ge_texts:0:0"),
+            QStringLiteral("main_texts:1:0")};
         QCOMPARE(calls, expected);
         handle_global_key(Qt::Key_F11);
         QCOMPARE(show_hints, 1);

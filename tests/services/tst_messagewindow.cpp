@@ -31,9 +31,15 @@ const QList<Call> &calls()
              int state = 0;
              return ask_yes_cancel_with_check(sample, QStringLiteral("Больше не спрашивать"), &state);
          }},
-        {"ask_custom", [] { return ask_custom(1, QStringLiteral("Записать"), QStringLiteral("Не записывать"), sample); }},
-        {"show_message", [] { show_message(sample); return true; }},
-        {"ask_custom_plain", [] { return ask_custom_plain(sample, QStringLiteral("Вперёд"), QStringLiteral("Назад")); }},
+        {"ask_custom",
+         [] { return ask_custom(1, QStringLiteral("Записать"), QStringLiteral("Не записывать"), sample); }},
+        {"show_message",
+         [] {
+             show_message(sample);
+             return true;
+         }},
+        {"ask_custom_plain",
+         [] { return ask_custom_plain(sample, QStringLiteral("Вперёд"), QStringLiteral("Назад")); }},
     };
     return table;
 }
@@ -105,8 +111,8 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("empty") << QString() << QStringList{};
         QTest::newRow("one") << QStringLiteral("Файл записан") << QStringList{QStringLiteral("Файл записан")};
-        QTest::newRow("empty middle line") << QStringLiteral("а\n\nб")
-                                           << QStringList{QStringLiteral("а"), QString(), QStringLiteral("б")};
+        QTest::newRow("empty middle line")
+            << QStringLiteral("а\n\nб") << QStringList{QStringLiteral("а"), QString(), QStringLiteral("б")};
         QTest::newRow("trailing line feed") << QStringLiteral("а\n") << QStringList{QStringLiteral("а")};
         QStringList twelve;
         for (int i = 1; i <= 12; ++i)
@@ -151,8 +157,8 @@ private slots:
         QFETCH(int, call);
         QFETCH(int, action);
         QFETCH(bool, result);
-        const QList<MessageDriver::Action> actions{press(Qt::Key_Return), press(Qt::Key_Escape), press(Qt::Key_Space),
-                                                   click_ok(), click_cancel()};
+        const QList<MessageDriver::Action> actions{press(Qt::Key_Return), press(Qt::Key_Escape),
+                                                   press(Qt::Key_Space), click_ok(), click_cancel()};
         driver.expect(actions[action]);
         QCOMPARE(calls()[call].run(), result);
         QCOMPARE(driver.snapshots.size(), 1);
@@ -165,7 +171,8 @@ private slots:
         QTest::addColumn<QString>("cancel"); // empty: hidden
         QTest::newRow("message") << call_index("show_message") << QStringLiteral("Да") << QString();
         QTest::newRow("yes/no") << call_index("ask_yes_no") << QStringLiteral("Да") << QStringLiteral("Нет");
-        QTest::newRow("continue") << call_index("message_box_ex continue") << QStringLiteral("Продолжить") << QString();
+        QTest::newRow("continue") << call_index("message_box_ex continue") << QStringLiteral("Продолжить")
+                                  << QString();
         QTest::newRow("none shown") << call_index("message_box_ex hidden") << QString() << QString();
         QTest::newRow("yes/cancel") << call_index("ask_yes_cancel_with_check") << QStringLiteral("Да")
                                     << QStringLiteral("Отмена");
@@ -393,7 +400,8 @@ private slots:
 
     void checkBoxLayout()
     {
-        const QString check_text = QStringLiteral("Не показывать это сообщение в дальнейшем, даже если очень хочется");
+        const QString check_text
+            = QStringLiteral("Не показывать это сообщение в дальнейшем, даже если очень хочется");
         driver.expect(press(Qt::Key_Escape));
         int state = 0;
         message_box_with_check(2, 2, QStringLiteral("а"), QString(), check_text, &state);

@@ -74,17 +74,15 @@ private slots:
         install_pending_font_steps_hook(pending_fonts);
         reset_form_tables();
     }
-    void init()
-    {
-        events.clear();
-    }
+    void init() { events.clear(); }
 
     void aWindowWithoutItsUnitYetStillOpens()
     {
         QCOMPARE(window_created(26), 0);
         QVERIFY(create_form_on_demand(26) != 0);
-        QCOMPARE(events, (QStringList{QStringLiteral("show:Загрузка программы ...[27]"), QStringLiteral("fonts"),
-                                      QStringLiteral("close")}));
+        QCOMPARE(events,
+                 (QStringList{QStringLiteral("show:Загрузка программы ...[27]"), QStringLiteral("fonts"),
+                              QStringLiteral("close")}));
         QCOMPARE(window_created(26), 1);
         QVERIFY(window_table[26]);
         QVERIFY(!window_table[26]->isVisible());
@@ -108,8 +106,9 @@ private slots:
     {
         QFETCH(int, number);
         QCOMPARE(create_form_on_demand(number), 0);
-        QCOMPARE(events, (QStringList{QStringLiteral("close"),
-                                      QStringLiteral("message:Проблемы загрузки программы [%1]").arg(number)}));
+        QCOMPARE(events,
+                 (QStringList{QStringLiteral("close"),
+                              QStringLiteral("message:Проблемы загрузки программы [%1]").arg(number)}));
         QCOMPARE(window_created(number), 0);
         QVERIFY(!register_ensure_routine(number, [] { return 1; }));
     }
@@ -125,8 +124,9 @@ private slots:
         FormListEditor_v3 = new TFormListEditorStandIn(nullptr); // made at start
         QVERIFY(register_ensure_routine(27, ensure_list_editor_form));
         QVERIFY(create_form_on_demand(27) != 0);
-        QCOMPARE(events, (QStringList{QStringLiteral("show:Загрузка программы ...[28]"), QStringLiteral("fonts"),
-                                      QStringLiteral("close")}));
+        QCOMPARE(events,
+                 (QStringList{QStringLiteral("show:Загрузка программы ...[28]"), QStringLiteral("fonts"),
+                              QStringLiteral("close")}));
         QVERIFY(list_editor_on_demand);
         QCOMPARE(window_table[27].data(), list_editor_on_demand);
         QCOMPARE(list_editor_on_demand->parentWidget(), FormListEditor_v3); // owned by the start-up instance
@@ -158,7 +158,9 @@ private slots:
     {
         QVERIFY(register_ensure_routine(15, [] { return 0; }));
         QCOMPARE(create_form_on_demand(15), 0);
-        QCOMPARE(events, (QStringList{QStringLiteral("close"), QStringLiteral("message:Проблемы загрузки программы [15]")}));
+        QCOMPARE(events,
+                 (QStringList{QStringLiteral("close"),
+                              QStringLiteral("message:Проблемы загрузки программы [15]")}));
         QCOMPARE(window_created(15), 0);
     }
 

@@ -1,6 +1,6 @@
-#include <QtTest>
 #include <QCursor>
 #include <QLabel>
+#include <QtTest>
 
 #include "modaldriver.h"
 #include "services/menulinebutton.h"

@@ -1,5 +1,5 @@
-#include <QtTest>
 #include <QStyle>
+#include <QtTest>
 
 #include "services/fonts.h"
 #include "services/programstyle.h"

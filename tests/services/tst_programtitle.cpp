@@ -18,9 +18,9 @@ private slots:
     void kindTitles()
     {
         QCOMPARE(album_kind_titles.size(), size_t(6));
-        const QStringList expected{QStringLiteral("Зельво"),  QStringLiteral("Выпускной Альбом"),
+        const QStringList expected{QStringLiteral("Зельво"),           QStringLiteral("Выпускной Альбом"),
                                    QStringLiteral("Выпускной Альбом"), QStringLiteral("Альбом"),
-                                   QStringLiteral("Мой класс"), QStringLiteral("Альбом")};
+                                   QStringLiteral("Мой класс"),        QStringLiteral("Альбом")};
         for (int kind = 0; kind < 6; ++kind)
             QCOMPARE(album_kind_titles[size_t(kind)], expected[kind]);
     }
@@ -33,9 +33,11 @@ private slots:
         QTest::addColumn<QString>("application_title");
         QTest::newRow("kind 0") << 0 << QString() << QStringLiteral("Зельво") << QStringLiteral("Зельво");
         QTest::newRow("kind 5") << 5 << QString() << QStringLiteral("Альбом") << QStringLiteral("Альбом");
-        QTest::newRow("kind 4, named archive") << 4 << QStringLiteral("Выпуск 1990") << QStringLiteral("Мой класс")
-                                               << QStringLiteral("Выпуск 1990");
-        QTest::newRow("kind 4, no name") << 4 << QString() << QStringLiteral("Мой класс") << QStringLiteral("Мой класс");
+        QTest::newRow("kind 4, named archive")
+            << 4 << QStringLiteral("Выпуск 1990") << QStringLiteral("Мой класс")
+            << QStringLiteral("Выпуск 1990");
+        QTest::newRow("kind 4, no name")
+            << 4 << QString() << QStringLiteral("Мой класс") << QStringLiteral("Мой класс");
         // A damaged file may carry a kind outside 0..5: the title is kind 0's.
         QTest::newRow("kind 9") << 9 << QString() << QStringLiteral("Зельво") << QStringLiteral("Зельво");
         QTest::newRow("kind -1") << -1 << QString() << QStringLiteral("Зельво") << QStringLiteral("Зельво");

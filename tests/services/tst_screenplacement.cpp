@@ -1,6 +1,6 @@
-#include <QtTest>
 #include <QLabel>
 #include <QPushButton>
+#include <QtTest>
 
 #include "services/formplacement.h"
 #include "services/formscaling.h"
@@ -30,10 +30,7 @@ private slots:
         size_remembered = 0;
         install_main_window_size_hook(count_size_remembered);
     }
-    void cleanupTestCase()
-    {
-        clear_screen_geometry_override();
-    }
+    void cleanupTestCase() { clear_screen_geometry_override(); }
 
     void smallScreen_data()
     {
@@ -73,7 +70,8 @@ private slots:
         const QRect wide(0, 40, 1920, 1040);
         const QRect square(0, 24, 1280, 1024);
         QTest::newRow("0 normal") << square << 0 << 0 << QRect(128, 128, 1024, 768);
-        QTest::newRow("0 on a small screen is 4") << QRect(10, 20, 1024, 740) << 0 << 4 << QRect(0, 0, 1024, 740);
+        QTest::newRow("0 on a small screen is 4")
+            << QRect(10, 20, 1024, 740) << 0 << 4 << QRect(0, 0, 1024, 740);
         QTest::newRow("1 wide: largest 5:4 at the top") << wide << 1 << 1 << QRect(310, 40, 1300, 1040);
         QTest::newRow("1 square") << square << 1 << 1 << QRect(0, 24, 1280, 1024);
         QTest::newRow("2 own size") << wide << 2 << 2 << QRect(810, 420, 300, 200);

@@ -27,8 +27,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("ending");
-        QTest::newRow("empty path names an unknown volume")
-            << QString() << QStringLiteral("\nна диск ?:");
+        QTest::newRow("empty path names an unknown volume") << QString() << QStringLiteral("\nна диск ?:");
         QTest::newRow("a path names its volume") << QStringLiteral("/tmp/x/1.SPH") << QStringLiteral(":");
     }
     void texts()

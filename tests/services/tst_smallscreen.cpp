@@ -1,5 +1,5 @@
-#include <QtTest>
 #include <QTemporaryFile>
+#include <QtTest>
 
 #include "services/formplacement.h"
 #include "services/screenarea.h"

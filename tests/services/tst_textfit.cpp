@@ -1,6 +1,6 @@
-#include <QtTest>
 #include <QLabel>
 #include <QToolButton>
+#include <QtTest>
 
 #include "services/fonts.h"
 #include "services/textfit.h"
@@ -17,10 +17,7 @@ class TestTextFit : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        text_width_allowance = 1.1;
-    }
+    void init() { text_width_allowance = 1.1; }
 
     void widths()
     {

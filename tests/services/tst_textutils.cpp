@@ -65,11 +65,14 @@ private slots:
 
     void folderKeys()
     {
-        QCOMPARE(folder_path_normalized(QStringLiteral("/Album/Photos/a.jpg"), true), QStringLiteral("/ALBUM/PHOTOS/"));
-        QCOMPARE(folder_path_normalized(QStringLiteral("/Album/Photos"), false), QStringLiteral("/ALBUM/PHOTOS/"));
+        QCOMPARE(folder_path_normalized(QStringLiteral("/Album/Photos/a.jpg"), true),
+                 QStringLiteral("/ALBUM/PHOTOS/"));
+        QCOMPARE(folder_path_normalized(QStringLiteral("/Album/Photos"), false),
+                 QStringLiteral("/ALBUM/PHOTOS/"));
         QCOMPARE(path_normalized_with_separator(QStringLiteral("/Album//")), QStringLiteral("/ALBUM/"));
         QCOMPARE(folder_path_normalized(QStringLiteral("name.jpg"), true), QStringLiteral("/"));
-        QCOMPARE(collapse_doubled_char(QStringLiteral("aa--b-c--"), QLatin1Char('-')), QStringLiteral("aa-b-c-"));
+        QCOMPARE(collapse_doubled_char(QStringLiteral("aa--b-c--"), QLatin1Char('-')),
+                 QStringLiteral("aa-b-c-"));
     }
 
     void textToLong_data()
@@ -117,7 +120,8 @@ private slots:
         QCOMPARE(drop_last_char(QStringLiteral("ab/")), QStringLiteral("ab"));
         QCOMPARE(shorten_with_ellipsis(QStringLiteral("abcdef"), 3), QStringLiteral("abc..."));
         QCOMPARE(shorten_with_ellipsis(QStringLiteral("abc"), 3), QStringLiteral("abc"));
-        QCOMPARE(shortened_two_lines(QStringLiteral("abcd"), QStringLiteral("xy"), 2), QStringLiteral("ab...\nxy"));
+        QCOMPARE(shortened_two_lines(QStringLiteral("abcd"), QStringLiteral("xy"), 2),
+                 QStringLiteral("ab...\nxy"));
         QCOMPARE(shortened_lines(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("cdef"), 3),
                  QStringLiteral("a\nb\ncde..."));
     }
@@ -150,9 +154,12 @@ private slots:
         QTest::newRow("hundredths -0.07") << hundredths_text(-0.07) << QStringLiteral("-0.07");
         QTest::newRow("hundredths 0") << hundredths_text(0) << QStringLiteral("0.00");
         QTest::newRow("hundredths 3.14159") << hundredths_text(3.14159) << QStringLiteral("3.14");
-        QTest::newRow("hundredths huge stays defined") << hundredths_text(1e300) << QStringLiteral("90000000000000000.00");
-        QTest::newRow("bracket before") << bracketed_text(QStringLiteral("x"), true, false) << QStringLiteral(" [x]");
-        QTest::newRow("bracket both") << bracketed_text(QStringLiteral("x"), true, true) << QStringLiteral(" [x] ");
+        QTest::newRow("hundredths huge stays defined")
+            << hundredths_text(1e300) << QStringLiteral("90000000000000000.00");
+        QTest::newRow("bracket before")
+            << bracketed_text(QStringLiteral("x"), true, false) << QStringLiteral(" [x]");
+        QTest::newRow("bracket both")
+            << bracketed_text(QStringLiteral("x"), true, true) << QStringLiteral(" [x] ");
         QTest::newRow("bracket none") << bracketed_text(QString(), false, false) << QStringLiteral("[]");
         QTest::newRow("bracket number") << bracketed_number(12, false, true) << QStringLiteral("[12] ");
     }
@@ -177,14 +184,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("comma stays") << QStringLiteral("Hello, big world")
-                                     << QStringList{QStringLiteral("Hello,"), QStringLiteral("big"), QStringLiteral("world")};
-        QTest::newRow("slash starts") << QStringLiteral("a /b") << QStringList{QStringLiteral("a"), QStringLiteral("/b")};
-        QTest::newRow("point ends") << QStringLiteral("x.y") << QStringList{QStringLiteral("x."), QStringLiteral("y")};
-        QTest::newRow("blanks around") << QStringLiteral("  one   two  ")
-                                       << QStringList{QStringLiteral("one"), QStringLiteral("two")};
-        QTest::newRow("separator at the end lost") << QStringLiteral("a ,") << QStringList{QStringLiteral("a")};
-        QTest::newRow("double comma") << QStringLiteral("a,,b")
-                                      << QStringList{QStringLiteral("a,"), QStringLiteral(",b")};
+                                     << QStringList{QStringLiteral("Hello,"), QStringLiteral("big"),
+                                                    QStringLiteral("world")};
+        QTest::newRow("slash starts")
+            << QStringLiteral("a /b") << QStringList{QStringLiteral("a"), QStringLiteral("/b")};
+        QTest::newRow("point ends") << QStringLiteral("x.y")
+                                    << QStringList{QStringLiteral("x."), QStringLiteral("y")};
+        QTest::newRow("blanks around")
+            << QStringLiteral("  one   two  ") << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+        QTest::newRow("separator at the end lost")
+            << QStringLiteral("a ,") << QStringList{QStringLiteral("a")};
+        QTest::newRow("double comma")
+            << QStringLiteral("a,,b") << QStringList{QStringLiteral("a,"), QStringLiteral(",b")};
         QTest::newRow("empty") << QString() << QStringList{};
     }
     void splitWords()
@@ -212,9 +223,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("a b") << QStringLiteral("a b") << 2 << QStringLiteral("a\nb");
         QTest::newRow("one word") << QStringLiteral("слово") << 1 << QStringLiteral("слово");
-        QTest::newRow("balanced") << QStringLiteral("один два три четыре") << 2 << QStringLiteral("один два три\nчетыре");
-        QTest::newRow("long first word") << QStringLiteral("длинноеслово а б") << 2
-                                         << QStringLiteral("длинноеслово\nа б");
+        QTest::newRow("balanced") << QStringLiteral("один два три четыре") << 2
+                                  << QStringLiteral("один два три\nчетыре");
+        QTest::newRow("long first word")
+            << QStringLiteral("длинноеслово а б") << 2 << QStringLiteral("длинноеслово\nа б");
     }
     void twoLines()
     {
@@ -232,8 +244,10 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("files");
         QTest::addColumn<QString>("lines");
-        const QString one = QStringLiteral("файл"), few = QStringLiteral("файла"), many = QStringLiteral("файлов");
-        const QString l1 = QStringLiteral("строка"), l2 = QStringLiteral("строки"), l5 = QStringLiteral("строк");
+        const QString one = QStringLiteral("файл"), few = QStringLiteral("файла"),
+                      many = QStringLiteral("файлов");
+        const QString l1 = QStringLiteral("строка"), l2 = QStringLiteral("строки"),
+                      l5 = QStringLiteral("строк");
         QTest::newRow("0") << 0 << many << l5;
         QTest::newRow("1") << 1 << one << l1;
         QTest::newRow("2") << 2 << few << l2;

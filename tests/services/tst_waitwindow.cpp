@@ -1,6 +1,6 @@
-#include <QtTest>
 #include <QDialog>
 #include <QLabel>
+#include <QtTest>
 
 #include "model/albumkind.h"
 #include "model/waitcursor.h"
@@ -26,10 +26,7 @@ private slots:
         w = FormWaitPlease;
         QVERIFY(w);
     }
-    void init()
-    {
-        wait_window_suppressed = 0;
-    }
+    void init() { wait_window_suppressed = 0; }
     void cleanup()
     {
         close_wait();
@@ -96,9 +93,10 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("progress");
         QTest::newRow("empty detail") << QString() << 0 << QStringLiteral("Копирование  []") << false;
-        QTest::newRow("detail and half") << QStringLiteral("фото.jpg") << 50
-                                         << QStringLiteral("Копирование  [фото.jpg]") << true;
-        QTest::newRow("above 100 not capped") << QStringLiteral("x") << 150 << QStringLiteral("Копирование  [x]") << true;
+        QTest::newRow("detail and half")
+            << QStringLiteral("фото.jpg") << 50 << QStringLiteral("Копирование  [фото.jpg]") << true;
+        QTest::newRow("above 100 not capped")
+            << QStringLiteral("x") << 150 << QStringLiteral("Копирование  [x]") << true;
     }
     void updates()
     {

@@ -1,8 +1,8 @@
 #include "mainwindowfixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryFile>
 #include <QTest>
@@ -19,7 +19,8 @@ bool copy_folder_tree(const QString &from, const QString &to)
     QDir source(from);
     if (!source.exists() || !QDir().mkpath(to))
         return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
@@ -56,7 +57,7 @@ SampleAlbumStart::~SampleAlbumStart()
 {
     stop_main_timer();
     destroy_main_window();
-    heartbeat_hooks() = HeartbeatHooks {};
+    heartbeat_hooks() = HeartbeatHooks{};
     start.reset();
 }
 

@@ -19,8 +19,8 @@ QStringList recorded_texts;
 QStringList recorded_captions;
 QList<bool> queued_answers;
 
-bool record_message(int, int cancel_code, int, const QString &, const QString &ok_text, const QString &cancel_text,
-                    const QString &text, const QString &, int *)
+bool record_message(int, int cancel_code, int, const QString &, const QString &ok_text,
+                    const QString &cancel_text, const QString &text, const QString &, int *)
 {
     recorded_texts.append(text);
     const bool question = cancel_code >= 1 && cancel_code <= 3;
@@ -58,7 +58,7 @@ QColor small_photo_colour(int i)
 bool near_colour(const QColor &a, const QColor &b, int tolerance)
 {
     return a.isValid() && b.isValid() && std::abs(a.red() - b.red()) <= tolerance
-           && std::abs(a.green() - b.green()) <= tolerance && std::abs(a.blue() - b.blue()) <= tolerance;
+        && std::abs(a.green() - b.green()) <= tolerance && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 MosaicAlbum::MosaicAlbum()
@@ -70,7 +70,8 @@ MosaicAlbum::MosaicAlbum()
     album_dir = QDir(temporary.path()).canonicalPath() + QStringLiteral("/Album/");
     const QString small_photo_dir = album_dir + QStringLiteral("___Lib/_SPH_/");
     const QString standard_dir = album_dir + QStringLiteral("___Lib/_STD_/");
-    valid = QDir().mkpath(small_photo_dir) && QDir().mkpath(standard_dir) && QDir().mkpath(album_dir + "photos");
+    valid = QDir().mkpath(small_photo_dir) && QDir().mkpath(standard_dir)
+        && QDir().mkpath(album_dir + "photos");
 
     album_folder = album_dir;
     library_folder = album_dir + QStringLiteral("___Lib/");

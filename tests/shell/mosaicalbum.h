@@ -15,13 +15,12 @@ QColor photo_colour(int i);
 QColor small_photo_colour(int i);
 
 // What a photo row of the fixture is like.
-enum class Photo
-{
+enum class Photo {
     with_small_photo,
     without_small_photo,
     secret,
     illustration,
-    file_gone,  // neither the photo nor a small photo exists
+    file_gone, // neither the photo nor a small photo exists
     unreadable, // the photo file holds no picture, and no small photo exists
 };
 

@@ -14,7 +14,7 @@ public:
     QSet<QString> unplayable;
     bool no_output = false;
     QStringList opened; // every path open was called with
-    int closes = 0;     // closes of a held sound
+    int closes = 0; // closes of a held sound
     SoundDeviceMode current = SoundDeviceMode::not_ready;
 
     SoundOpenResult open(const QString &path) override;

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include <QToolButton>
 #include <QDialog>
+#include <QToolButton>
 #include <QWidget>
 
 #include "model/accessors.h"
@@ -91,7 +91,7 @@ public:
     ~StartedProgram()
     {
         destroy_main_window();
-        heartbeat_hooks() = HeartbeatHooks {};
+        heartbeat_hooks() = HeartbeatHooks{};
         delete start;
     }
     TFormStart *start = nullptr;
@@ -107,7 +107,10 @@ class TestExitSequence : public QObject
     QString root;
 
     QString info_file() const { return root + QStringLiteral("Zelvo.klv"); }
-    QString backup(int n) const { return root + QStringLiteral("___Lib/Backup/Backup__%1.klv").arg(n, 2, 10, QLatin1Char('0')); }
+    QString backup(int n) const
+    {
+        return root + QStringLiteral("___Lib/Backup/Backup__%1.klv").arg(n, 2, 10, QLatin1Char('0'));
+    }
 
 private slots:
     void init()
@@ -131,7 +134,7 @@ private slots:
             mark_archive_changed();
             answers = {true, true};
             QCOMPARE(run_exit_sequence(), 1);
-            QCOMPARE(asked_texts(), (QStringList {save_question(), end_question()}));
+            QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
             QCOMPARE(asked[0].caption, QStringLiteral("Внимание!"));
             QCOMPARE(asked[1].caption, QStringLiteral("Внимание!"));
             QCOMPARE(asked[0].style, 100);
@@ -169,7 +172,7 @@ private slots:
         current_archive().add_row(8, QStringLiteral("10 А"), 1, 1);
         answers = {save, end};
         QCOMPARE(run_exit_sequence(), end ? 1 : 0);
-        QCOMPARE(asked_texts(), (QStringList {save_question(), end_question()}));
+        QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
         QFile f(info_file());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll() != before, save);
@@ -194,7 +197,7 @@ private slots:
         count_archive_change(1);
         answers = {true};
         QCOMPARE(run_exit_sequence(), 1);
-        QCOMPARE(asked_texts(), QStringList {end_question()});
+        QCOMPARE(asked_texts(), QStringList{end_question()});
         QVERIFY(QFileInfo::exists(backup(0)));
         QVERIFY(QFileInfo::exists(small_photo)); // the written file refers to it
         VIC2_BASE read;
@@ -251,7 +254,7 @@ private slots:
         mark_archive_changed();
         answers = {true, end};
         QCOMPARE(FormMain->close(), end);
-        QCOMPARE(asked_texts(), (QStringList {save_question(), end_question()}));
+        QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
         QCOMPARE(FormMain->isVisible(), !end);
         QCOMPARE(main_timer_enabled, end ? 0 : 1);
         VIC2_BASE read;
@@ -282,7 +285,7 @@ private slots:
         question.hide();
         answers = {false, false};
         QVERIFY(!FormMain->close());
-        QCOMPARE(asked_texts(), (QStringList {save_question(), end_question()}));
+        QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
     }
 
     void exitButtonOfTheMainWindow_data()
@@ -301,7 +304,7 @@ private slots:
         mark_archive_changed();
         answers = {true, end};
         QTest::mouseClick(FormMain->SB_Exit, Qt::LeftButton);
-        QCOMPARE(asked_texts(), (QStringList {save_question(), end_question()}));
+        QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
         QCOMPARE(program_closing, end ? 1 : 0);
         QCOMPARE(program.start->TimerMain->isActive(), !end);
         // The window may still paint over the cleared archive before the loop ends.
@@ -317,7 +320,7 @@ private slots:
         StartedProgram program(root);
         answers = {false};
         QCOMPARE(run_exit_sequence(), 0);
-        QCOMPARE(asked_texts(), QStringList {end_question()});
+        QCOMPARE(asked_texts(), QStringList{end_question()});
         QVERIFY(!QFileInfo::exists(backup(0)));
         QCOMPARE(program.start->TimerMain->isActive(), true);
     }

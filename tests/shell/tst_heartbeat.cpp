@@ -27,7 +27,7 @@ Calls calls;
 
 void install_counting_hooks()
 {
-    calls = Calls {};
+    calls = Calls{};
     HeartbeatHooks hooks;
     hooks.first_tick_preparation = [] {
         ++calls.preparation;

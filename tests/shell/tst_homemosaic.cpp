@@ -94,7 +94,8 @@ private slots:
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         for (int i = 0; i < mosaic_slot_count; ++i) {
-            QCOMPARE(mosaic.panel(i)->objectName(), QStringLiteral("PP_%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+            QCOMPARE(mosaic.panel(i)->objectName(),
+                     QStringLiteral("PP_%1").arg(i + 1, 2, 10, QLatin1Char('0')));
             QCOMPARE(mosaic.view(i)->objectName(), QStringLiteral("II_%1").arg(i + 1));
             QCOMPARE(mosaic.view(i)->parentWidget(), mosaic.panel(i));
             QVERIFY(!mosaic.view(i)->is_shown()); // hidden until a picture comes
@@ -148,17 +149,17 @@ private slots:
         const int with = int(Photo::with_small_photo);
         const int without = int(Photo::without_small_photo);
         QTest::newRow("small photos")
-            << QList<int> {with, with} << true << QList<int> {0, 1} << QList<int> {1, 1};
+            << QList<int>{with, with} << true << QList<int>{0, 1} << QList<int>{1, 1};
         QTest::newRow("photo stands in with background creation")
-            << QList<int> {with, without, with} << true << QList<int> {0, 1, 2} << QList<int> {1, 0, 1};
+            << QList<int>{with, without, with} << true << QList<int>{0, 1, 2} << QList<int>{1, 0, 1};
         QTest::newRow("left out without background creation")
-            << QList<int> {with, without, with} << false << QList<int> {0, 2} << QList<int> {1, 1};
+            << QList<int>{with, without, with} << false << QList<int>{0, 2} << QList<int>{1, 1};
         QTest::newRow("secret and illustration left out")
-            << QList<int> {int(Photo::secret), with, int(Photo::illustration)} << true << QList<int> {1}
-            << QList<int> {1};
+            << QList<int>{int(Photo::secret), with, int(Photo::illustration)} << true << QList<int>{1}
+            << QList<int>{1};
         QTest::newRow("gone file left out")
-            << QList<int> {int(Photo::file_gone), with} << true << QList<int> {1} << QList<int> {1};
-        QTest::newRow("no photos") << QList<int> {} << true << QList<int> {} << QList<int> {};
+            << QList<int>{int(Photo::file_gone), with} << true << QList<int>{1} << QList<int>{1};
+        QTest::newRow("no photos") << QList<int>{} << true << QList<int>{} << QList<int>{};
     }
     void sources()
     {
@@ -178,7 +179,8 @@ private slots:
         QCOMPARE(source_kinds(mosaic), kinds);
         QVERIFY(mosaic.restart_requested());
         for (const MosaicSource &source : mosaic.sources())
-            QCOMPARE(source.path, source.kind == 1 ? album.small_photo_path(source.row) : album.photo_path(source.row));
+            QCOMPARE(source.path,
+                     source.kind == 1 ? album.small_photo_path(source.row) : album.photo_path(source.row));
     }
 
     // Going through a long photo list shows the wait window meanwhile.
@@ -263,7 +265,8 @@ private slots:
         QCOMPARE(mosaic.transition_index(), 1);
         for (int change = 1; change < table_size; ++change) {
             mosaic.rotate();
-            QCOMPARE(mosaic.transition(mosaic.current_slot())->effect(), HomeMosaic::transition_table().at(change));
+            QCOMPARE(mosaic.transition(mosaic.current_slot())->effect(),
+                     HomeMosaic::transition_table().at(change));
         }
         QCOMPARE(mosaic.transition_index(), 0); // the change without effect starts the table again
         QVERIFY(!mosaic.transition(mosaic.current_slot())->is_running());
@@ -297,7 +300,7 @@ private slots:
         const QString written = mosaic.sources().at(missing).path;
         QCOMPARE(mosaic.sources().at(missing).kind, mosaic_source_small_photo);
         QVERIFY(QFile::exists(written));
-        QCOMPARE(written_small_photos, QStringList {written});
+        QCOMPARE(written_small_photos, QStringList{written});
         QCOMPARE(current_archive().small_photo_change_count, 2); // a write counts on both counters
         QImage small(written);
         QCOMPARE(std::max(small.width(), small.height()), 140);
@@ -363,11 +366,10 @@ private slots:
         QTest::addColumn<int>("first_row_shown");
         const int with = int(Photo::with_small_photo);
         const int without = int(Photo::without_small_photo);
-        QTest::newRow("all small photos: off") << QList<int> {with, with, with} << 0 << 1;
-        QTest::newRow("only the last without: off") << QList<int> {with, with, without} << 0 << 1;
-        QTest::newRow("one in the middle: on") << QList<int> {with, with, without, with} << 1 << 1;
-        QTest::newRow("start two before it")
-            << QList<int> {with, with, with, with, without, with} << 1 << 3;
+        QTest::newRow("all small photos: off") << QList<int>{with, with, with} << 0 << 1;
+        QTest::newRow("only the last without: off") << QList<int>{with, with, without} << 0 << 1;
+        QTest::newRow("one in the middle: on") << QList<int>{with, with, without, with} << 1 << 1;
+        QTest::newRow("start two before it") << QList<int>{with, with, with, with, without, with} << 1 << 3;
     }
     void restart()
     {
@@ -546,9 +548,11 @@ private slots:
         background_small_photos_value() = 1;
         mosaic.ask_cancel_background_creation();
         QCOMPARE(messages.texts(),
-                 QStringList {QStringLiteral("В фоновом режиме автоматически\nсоздаются и записываются\nне созданные "
-                                             "ранее файлы \"малых фото\",\nчто иногда мешает просмотру")});
-        QCOMPARE(messages.captions(), QStringList {QStringLiteral("Прекратить запись\n\"малых фото\"|Отмена")});
+                 QStringList{
+                     QStringLiteral("В фоновом режиме автоматически\nсоздаются и записываются\nне созданные "
+                                    "ранее файлы \"малых фото\",\nчто иногда мешает просмотру")});
+        QCOMPARE(messages.captions(),
+                 QStringList{QStringLiteral("Прекратить запись\n\"малых фото\"|Отмена")});
         QCOMPARE(background_small_photos_value(), answer ? 0 : 1);
         QCOMPARE(switched.count(), answer ? 1 : 0);
         background_small_photos_value() = 1;

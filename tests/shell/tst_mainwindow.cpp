@@ -7,6 +7,7 @@
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "mainwindowfixture.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
@@ -20,10 +21,9 @@
 #include "shell/mainwindow.h"
 #include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtextfit.h"
-#include "storage/infofile.h"
-#include "mainwindowfixture.h"
-#include "windowqueue.h"
 #include "startfixture.h"
+#include "storage/infofile.h"
+#include "windowqueue.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ private slots:
     }
     void cleanup()
     {
-        main_window_hooks() = MainWindowHooks {};
+        main_window_hooks() = MainWindowHooks{};
         start.reset();
     }
 
@@ -156,9 +156,8 @@ private slots:
     {
         QTest::mouseClick(FormMain->SB_list_A, Qt::LeftButton);
         LBIEMV *widget = FormMain->list_widget;
-        const auto loaded_count = [widget] {
-            return int(std::count(widget->loaded.begin(), widget->loaded.end(), 1));
-        };
+        const auto loaded_count
+            = [widget] { return int(std::count(widget->loaded.begin(), widget->loaded.end(), 1)); };
         QCOMPARE(loaded_count(), 0);
         QTest::mouseClick(widget->buttons[view_list_and_pictures - lbiemv_first_button], Qt::LeftButton);
         QCOMPARE(widget->view_mode, 1);
@@ -221,7 +220,8 @@ private slots:
         QCOMPARE(viewed_set.count(), row_reference_count(sample_person_list, 3, sample_photo_list));
         for (int i = 0; i < viewed_set.count(); ++i) {
             QCOMPARE(viewed_set.list_at(i), sample_photo_list);
-            QVERIFY(current_archive().find_reference(sample_photo_list, viewed_set.item_at(i), sample_person_list, 3)
+            QVERIFY(current_archive().find_reference(sample_photo_list, viewed_set.item_at(i),
+                                                     sample_person_list, 3)
                     >= 0);
         }
         // A double click on the photo does the same.
@@ -273,8 +273,9 @@ private slots:
         QVERIFY(!FormMain->SB_SLIDE_SHOW->isEnabled());
         QCOMPARE(FormMain->SB_SLIDE_SHOW->text(), QStringLiteral("Слайд\nшоу"));
         // A range of dates reads over three lines.
-        QCOMPARE(FormMain->LL_date->text(), row_date_text(sample_year_list, 1, false) + QStringLiteral("\n-:-\n")
-                                                + row_end_date_text(sample_year_list, 1, false));
+        QCOMPARE(FormMain->LL_date->text(),
+                 row_date_text(sample_year_list, 1, false) + QStringLiteral("\n-:-\n")
+                     + row_end_date_text(sample_year_list, 1, false));
     }
 
     void go_to_row_data()
@@ -435,9 +436,8 @@ private slots:
             QCOMPARE(FormMain->list_widget->entry_name(i), titles.last());
         }
         QStringList sorted = titles;
-        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
-            return QString::localeAwareCompare(a, b) < 0;
-        });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
         QCOMPARE(titles, sorted);
     }
 
@@ -468,9 +468,10 @@ private slots:
                     QTest::mouseClick(button, Qt::LeftButton);
         };
         QTest::mouseClick(FormMain->SB_SORT_LIST, Qt::LeftButton);
-        QCOMPARE(captions, QStringList({QStringLiteral("Сортировать по алфавиту"),
-                                        QStringLiteral("Сортировать по датам (возрастание)"),
-                                        QStringLiteral("Сортировать по датам (убывание)")}));
+        QCOMPARE(captions,
+                 QStringList({QStringLiteral("Сортировать по алфавиту"),
+                              QStringLiteral("Сортировать по датам (возрастание)"),
+                              QStringLiteral("Сортировать по датам (убывание)")}));
         // By name: each line's title comes before the next one's.
         const LIST_BOX &set = FormMain->main_list_set;
         QCOMPARE(set.count(), row_count(sample_person_list));
@@ -478,9 +479,8 @@ private slots:
         for (int i = 0; i < set.count(); ++i)
             titles << row_title(set.list_at(i), set.item_at(i));
         QStringList sorted = titles;
-        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
-            return QString::localeAwareCompare(a, b) < 0;
-        });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
         QCOMPARE(titles, sorted);
         QCOMPARE(shown_title(), row_title(sample_person_list, 0));
     }

@@ -38,7 +38,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("title");
         QTest::newRow("editors") << QStringLiteral("SB_EDIT") << QStringLiteral("Вызов редактора");
-        QTest::newRow("search and dates") << QStringLiteral("SB_next_functions") << QStringLiteral("Поиск, Подбор, Даты");
+        QTest::newRow("search and dates")
+            << QStringLiteral("SB_next_functions") << QStringLiteral("Поиск, Подбор, Даты");
     }
     void buttonsOpenTheirMenus()
     {
@@ -57,7 +58,8 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
         QTest::newRow("all photos") << QStringLiteral("SB_all_photo") << QStringLiteral("Все фото");
-        QTest::newRow("all lists") << QStringLiteral("SB_all_lists") << QStringLiteral("Строки списков Альбома");
+        QTest::newRow("all lists") << QStringLiteral("SB_all_lists")
+                                   << QStringLiteral("Строки списков Альбома");
         QTest::newRow("comment") << QStringLiteral("SB_info") << QStringLiteral("Комментарий к Альбому");
     }
     void buttonsOfPartsNotBuiltSaySo()
@@ -69,15 +71,16 @@ private slots:
         QVERIFY(control->isEnabled());
         QTest::mouseClick(control, Qt::LeftButton);
         QCOMPARE(shown_messages,
-                 QStringList {QLatin1Char('"') + caption + QLatin1Char('"') + t_eta_chast_programmy_esche_ne_gotova});
+                 QStringList{QLatin1Char('"') + caption + QLatin1Char('"')
+                             + t_eta_chast_programmy_esche_ne_gotova});
     }
 
     void keysOfTheWindowSwitchTheFullEditors_data()
     {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<int>("full");
-        QTest::newRow("F11, F9") << QList<int> {Qt::Key_F11, Qt::Key_F9} << 1;
-        QTest::newRow("F11, F5, F9") << QList<int> {Qt::Key_F11, Qt::Key_F5, Qt::Key_F9} << 0;
+        QTest::newRow("F11, F9") << QList<int>{Qt::Key_F11, Qt::Key_F9} << 1;
+        QTest::newRow("F11, F5, F9") << QList<int>{Qt::Key_F11, Qt::Key_F5, Qt::Key_F9} << 0;
     }
     void keysOfTheWindowSwitchTheFullEditors()
     {

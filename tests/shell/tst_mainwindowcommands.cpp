@@ -23,9 +23,9 @@
 #include "services/screenarea.h"
 #include "services/shellopen.h"
 #include "shell/commandwindows.h"
+#include "shell/heartbeat.h"
 #include "shell/maincommands.h"
 #include "shell/startarchive.h"
-#include "shell/heartbeat.h"
 #include "storage/albumfolders.h"
 #include "storage/backups.h"
 #include "storage/infofile.h"
@@ -48,8 +48,8 @@ struct Asked
 QList<Asked> asked;
 QList<bool> answers; // in turn; an unexpected question is answered false
 
-bool answering_backend(int, int, int, const QString &, const QString &ok_text, const QString &, const QString &text,
-                       const QString &, int *)
+bool answering_backend(int, int, int, const QString &, const QString &ok_text, const QString &,
+                       const QString &text, const QString &, int *)
 {
     asked.append({text, ok_text});
     return answers.isEmpty() ? false : answers.takeFirst();
@@ -58,39 +58,63 @@ bool answering_backend(int, int, int, const QString &, const QString &ok_text, c
 QStringList calls; // what the stand-in windows and the main window's links were asked
 LIST_BOX given_set;
 bool window_answer = true;
-RowReference picked {9, 1};
+RowReference picked{9, 1};
 QList<QUrl> opened;
 
-void record_go_to_row(int list, int row) { calls << QStringLiteral("go_to_row %1 %2").arg(list).arg(row); }
-void record_show_list(int list) { calls << QStringLiteral("show_list %1").arg(list); }
-void record_captions() { calls << QStringLiteral("captions"); }
-void record_refresh() { calls << QStringLiteral("refresh"); }
-void record_title() { calls << QStringLiteral("title"); }
-void record_mosaic() { calls << QStringLiteral("mosaic %1").arg(mosaic_enabled); }
+void record_go_to_row(int list, int row)
+{
+    calls << QStringLiteral("go_to_row %1 %2").arg(list).arg(row);
+}
+void record_show_list(int list)
+{
+    calls << QStringLiteral("show_list %1").arg(list);
+}
+void record_captions()
+{
+    calls << QStringLiteral("captions");
+}
+void record_refresh()
+{
+    calls << QStringLiteral("refresh");
+}
+void record_title()
+{
+    calls << QStringLiteral("title");
+}
+void record_mosaic()
+{
+    calls << QStringLiteral("mosaic %1").arg(mosaic_enabled);
+}
 QString dialog_answer;
 bool answer_open_dialog(const QString &, const QString &, const QString &, QString *chosen)
 {
     *chosen = dialog_answer;
     return !dialog_answer.isEmpty();
 }
-void record_hint(const QString &hint) { calls << QStringLiteral("hint ") + hint; }
+void record_hint(const QString &hint)
+{
+    calls << QStringLiteral("hint ") + hint;
+}
 
 void record_file_service(int list, int row, int mode, int sub_mode, int flag)
 {
-    calls << QStringLiteral("file_service %1 %2 %3 %4 %5").arg(list).arg(row).arg(mode).arg(sub_mode).arg(flag);
+    calls
+        << QStringLiteral("file_service %1 %2 %3 %4 %5").arg(list).arg(row).arg(mode).arg(sub_mode).arg(flag);
 }
 void record_file_service_at(int list, int row, int page)
 {
     calls << QStringLiteral("file_service_at %1 %2 %3").arg(list).arg(row).arg(page);
 }
-void record_find(int owner, int scope, int mode, int flag, LIST_BOX &, SearchResultCallback callback, const QString &text)
+void record_find(int owner, int scope, int mode, int flag, LIST_BOX &, SearchResultCallback callback,
+                 const QString &text)
 {
     calls << QStringLiteral("find %1 %2 %3 %4 %5 %6")
                  .arg(owner)
                  .arg(scope)
                  .arg(mode)
                  .arg(flag)
-                 .arg(callback == search_result_received ? QStringLiteral("callback") : QStringLiteral("other"))
+                 .arg(callback == search_result_received ? QStringLiteral("callback")
+                                                         : QStringLiteral("other"))
                  .arg(text);
 }
 bool record_dates(int mode)
@@ -131,7 +155,10 @@ void record_ge(int window_mode, int a, int photo, int b)
 {
     calls << QStringLiteral("ge %1 %2 %3 %4").arg(window_mode).arg(a).arg(photo).arg(b);
 }
-void record_album_editor(int list, int row) { calls << QStringLiteral("album_editor %1 %2").arg(list).arg(row); }
+void record_album_editor(int list, int row)
+{
+    calls << QStringLiteral("album_editor %1 %2").arg(list).arg(row);
+}
 int record_media(const QString &path)
 {
     calls << QStringLiteral("media ") + name_part_of(path);
@@ -178,10 +205,10 @@ QString not_ready(const QString &caption)
 } // namespace
 
 namespace QTest {
-template <>
-char *toString(const Line &line)
+template<> char *toString(const Line &line)
 {
-    return qstrdup(qPrintable(QStringLiteral("%1 (%2, %3)").arg(line.caption).arg(line.id).arg(line.enabled)));
+    return qstrdup(
+        qPrintable(QStringLiteral("%1 (%2, %3)").arg(line.caption).arg(line.id).arg(line.enabled)));
 }
 } // namespace QTest
 
@@ -297,12 +324,14 @@ private slots:
         QCOMPARE(windows->shown, 1);
         QList<Line> expected;
         if (offered)
-            expected << Line {QStringLiteral("Создать стандартный набор строк для\nЗельва"), 99, true};
-        expected << Line {QStringLiteral("Составление списков"), 2, true}
-                 << Line {QStringLiteral("Копирование файлов"), 3, true}
-                 << Line {QStringLiteral("Подключение файлов, установка ссылок"), 4, true}
-                 << Line {QStringLiteral("Установка ссылок"), 5, true} << Line {QStringLiteral("Основной редактор"), 1, true}
-                 << Line {QStringLiteral("Записать файл Альбома"), 9, true} << Line {QStringLiteral("Дополнительно"), 10, true};
+            expected << Line{QStringLiteral("Создать стандартный набор строк для\nЗельва"), 99, true};
+        expected << Line{QStringLiteral("Составление списков"), 2, true}
+                 << Line{QStringLiteral("Копирование файлов"), 3, true}
+                 << Line{QStringLiteral("Подключение файлов, установка ссылок"), 4, true}
+                 << Line{QStringLiteral("Установка ссылок"), 5, true}
+                 << Line{QStringLiteral("Основной редактор"), 1, true}
+                 << Line{QStringLiteral("Записать файл Альбома"), 9, true}
+                 << Line{QStringLiteral("Дополнительно"), 10, true};
         QCOMPARE(menu1_shown(), expected);
         QCOMPARE(FormMenu1->LabelTitle->text(), QStringLiteral("Вызов редактора"));
         QCOMPARE(list_name(16), QStringLiteral("Шаблоны страниц"));
@@ -333,7 +362,7 @@ private slots:
         install_stand_ins();
         windows->actions << choose(id);
         editors_menu_command();
-        QCOMPARE(calls, QStringList {call});
+        QCOMPARE(calls, QStringList{call});
         QCOMPARE(asked.size(), 1);
     }
 
@@ -346,14 +375,16 @@ private slots:
         QTest::addColumn<int>("questions");
         QTest::addColumn<bool>("written");
         const QString inside = QStringLiteral("Zelvo.klv");
-        QTest::newRow("read at start: no question") << false << 1 << inside << QList<bool> {} << 0 << true;
-        QTest::newRow("read with the dialog: replace") << true << 1 << inside << QList<bool> {true} << 1 << true;
-        QTest::newRow("read with the dialog: cancel") << true << 1 << inside << QList<bool> {false} << 1 << false;
-        QTest::newRow("another kind") << true << 2 << inside << QList<bool> {true} << 1 << true;
-        QTest::newRow("outside the Album: cancel") << true << 1 << QStringLiteral("/elsewhere/x.klv") << QList<bool> {false}
-                                                   << 1 << false;
+        QTest::newRow("read at start: no question") << false << 1 << inside << QList<bool>{} << 0 << true;
+        QTest::newRow("read with the dialog: replace")
+            << true << 1 << inside << QList<bool>{true} << 1 << true;
+        QTest::newRow("read with the dialog: cancel")
+            << true << 1 << inside << QList<bool>{false} << 1 << false;
+        QTest::newRow("another kind") << true << 2 << inside << QList<bool>{true} << 1 << true;
+        QTest::newRow("outside the Album: cancel")
+            << true << 1 << QStringLiteral("/elsewhere/x.klv") << QList<bool>{false} << 1 << false;
         QTest::newRow("outside the Album: go on, replace")
-            << true << 1 << QStringLiteral("/elsewhere/x.klv") << QList<bool> {true, true} << 2 << true;
+            << true << 1 << QStringLiteral("/elsewhere/x.klv") << QList<bool>{true, true} << 2 << true;
     }
     void writingTheInformationFile()
     {
@@ -375,13 +406,16 @@ private slots:
         if (questions > 0) {
             const bool outside = info_path.startsWith(QLatin1Char('/'));
             if (outside) {
-                QCOMPARE(asked[0].text, QStringLiteral("Прочитан файл не из папки Архива.\nКорректная запись невозможна"));
+                QCOMPARE(asked[0].text,
+                         QStringLiteral("Прочитан файл не из папки Архива.\nКорректная запись невозможна"));
                 QCOMPARE(asked[0].ok_text, QStringLiteral("Продолжить"));
             }
             if (!outside || questions == 2) {
                 QCOMPARE(asked.last().ok_text, QStringLiteral("Записать файл"));
-                QVERIFY(asked.last().text.endsWith(QStringLiteral("Заменить существующий файл ?\n") + path_read_at_start));
-                QCOMPARE(asked.last().text.startsWith(QStringLiteral("Был прочитан файл другого типа (")), kind != 1);
+                QVERIFY(asked.last().text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
+                                                   + path_read_at_start));
+                QCOMPARE(asked.last().text.startsWith(QStringLiteral("Был прочитан файл другого типа (")),
+                         kind != 1);
             }
         }
         QCOMPARE(QFileInfo::exists(path_read_at_start), written);
@@ -407,13 +441,14 @@ private slots:
         windows->actions << choose(99);
         editors_menu_command();
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].text, QStringLiteral("Создать стандартный набор строк?\n\nШкола,Спортзал,Классные комнаты...\n"
-                                               "Одноклассники, Преподаватели...\n[1] класс ... [11] класс..."));
+        QCOMPARE(asked[0].text,
+                 QStringLiteral("Создать стандартный набор строк?\n\nШкола,Спортзал,Классные комнаты...\n"
+                                "Одноклассники, Преподаватели...\n[1] класс ... [11] класс..."));
         QCOMPARE(asked[0].ok_text, QStringLiteral("Создать стандартный набор"));
         if (create) {
             QVERIFY(windows->shown > 1); // the title and the set are offered
             QCOMPARE(main_current_list_value(), 7);
-            QCOMPARE(calls, (QStringList {QStringLiteral("captions"), QStringLiteral("go_to_row 7 0")}));
+            QCOMPARE(calls, (QStringList{QStringLiteral("captions"), QStringLiteral("go_to_row 7 0")}));
         } else {
             QCOMPARE(windows->shown, 1);
             QVERIFY(calls.isEmpty());
@@ -428,10 +463,11 @@ private slots:
         QTest::addColumn<int>("photos");
         QTest::addColumn<QList<int>>("ids");
         QTest::addColumn<bool>("graphic_editor");
-        QTest::newRow("plain") << false << false << 19 << 4 << QList<int> {8, 88, 14} << true;
-        QTest::newRow("secret photos") << false << true << 19 << 4 << QList<int> {90, 8, 88, 14} << true;
-        QTest::newRow("full editors") << true << false << 7 << 0 << QList<int> {8, 88, 81, 82, 83, 84, 14} << true;
-        QTest::newRow("no photo, no row list") << false << false << 19 << 0 << QList<int> {8, 88, 14} << false;
+        QTest::newRow("plain") << false << false << 19 << 4 << QList<int>{8, 88, 14} << true;
+        QTest::newRow("secret photos") << false << true << 19 << 4 << QList<int>{90, 8, 88, 14} << true;
+        QTest::newRow("full editors")
+            << true << false << 7 << 0 << QList<int>{8, 88, 81, 82, 83, 84, 14} << true;
+        QTest::newRow("no photo, no row list") << false << false << 19 << 0 << QList<int>{8, 88, 14} << false;
     }
     void additionalEditorsMenuLines()
     {
@@ -477,7 +513,7 @@ private slots:
         main_current_row = row;
         windows->actions << choose(10) << choose(88);
         editors_menu_command();
-        QCOMPARE(calls, QStringList {QStringLiteral("ge 1 1 %1 1").arg(photo)});
+        QCOMPARE(calls, QStringList{QStringLiteral("ge 1 1 %1 1").arg(photo)});
         QCOMPARE(work_row_set.count(), 1);
         QCOMPARE(work_row_set.list_at(0), 1);
         QCOMPARE(work_row_set.item_at(0), photo);
@@ -503,7 +539,7 @@ private slots:
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].text, QStringLiteral("Удалить BACKUP?\n\n") + folder);
         // The mosaic stands still while the backup is written and its sources rebuilt.
-        QCOMPARE(calls, QStringList {QStringLiteral("mosaic 0")});
+        QCOMPARE(calls, QStringList{QStringLiteral("mosaic 0")});
         QCOMPARE(mosaic_enabled, 1);
         QCOMPARE(QFileInfo::exists(folder + QStringLiteral("Backup__00.klv")), !erase);
         QCOMPARE(QFileInfo::exists(folder), !erase);
@@ -525,8 +561,8 @@ private slots:
         dialog_answer = path;
         windows->actions << choose(10) << choose(14);
         editors_menu_command();
-        install_storage_window_hooks(StorageWindowHooks {});
-        QCOMPARE(calls, (QStringList {QStringLiteral("title"), QStringLiteral("refresh")}));
+        install_storage_window_hooks(StorageWindowHooks{});
+        QCOMPARE(calls, (QStringList{QStringLiteral("title"), QStringLiteral("refresh")}));
         QCOMPARE(archive_read_with_dialog, 1);
         QCOMPARE(row_title(7, 0), QStringLiteral("Сидоров"));
         backups_enabled = 1;
@@ -536,7 +572,8 @@ private slots:
         windows->actions << choose(9);
         editors_menu_command();
         QCOMPARE(asked.size(), 1);
-        QVERIFY(asked[0].text.endsWith(QStringLiteral("Заменить существующий файл ?\n") + path_read_at_start));
+        QVERIFY(
+            asked[0].text.endsWith(QStringLiteral("Заменить существующий файл ?\n") + path_read_at_start));
         QVERIFY(!QFileInfo::exists(path_read_at_start));
     }
 
@@ -545,11 +582,11 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("dates_answer");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("photos") << 1 << true << QStringList {QStringLiteral("find 0 200 0 1 callback ")};
-        QTest::newRow("rows") << 2 << true << QStringList {QStringLiteral("find 0 300 1 1 callback ")};
+        QTest::newRow("photos") << 1 << true << QStringList{QStringLiteral("find 0 200 0 1 callback ")};
+        QTest::newRow("rows") << 2 << true << QStringList{QStringLiteral("find 0 300 1 1 callback ")};
         QTest::newRow("dates, a row chosen")
-            << 4 << true << QStringList {QStringLiteral("dates 0"), QStringLiteral("go_to_row 11 2")};
-        QTest::newRow("dates, closed") << 4 << false << QStringList {QStringLiteral("dates 0")};
+            << 4 << true << QStringList{QStringLiteral("dates 0"), QStringLiteral("go_to_row 11 2")};
+        QTest::newRow("dates, closed") << 4 << false << QStringList{QStringLiteral("dates 0")};
     }
     void searchAndDatesMenu()
     {
@@ -559,9 +596,10 @@ private slots:
         work_photo_set.add(1, 0);
         windows->actions << choose(id);
         search_and_dates_menu_command();
-        QCOMPARE(menu1_shown(), (QList<Line> {{QStringLiteral("Знаменательные даты"), 4, true},
-                                              {QStringLiteral("Поиск фото/видео"), 1, true},
-                                              {QStringLiteral("Поиск строки в списках"), 2, true}}));
+        QCOMPARE(menu1_shown(),
+                 (QList<Line>{{QStringLiteral("Знаменательные даты"), 4, true},
+                              {QStringLiteral("Поиск фото/видео"), 1, true},
+                              {QStringLiteral("Поиск строки в списках"), 2, true}}));
         QCOMPARE(FormMenu1->LabelTitle->text(), QStringLiteral("Поиск, Подбор, Даты"));
         QCOMPARE(work_photo_set.count(), 0);
         QCOMPARE(asked.size(), 1); // not ready yet
@@ -583,7 +621,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("all found rows: the virtual list") << 1 << 1 << QStringLiteral("show_list 2000");
         QTest::newRow("a row of a subject list") << 0 << 8 << QStringLiteral("go_to_row 8 1");
-        QTest::newRow("one photo: the viewer at it") << 0 << 1 << QStringLiteral("view 1 1 Результат поиска go_to");
+        QTest::newRow("one photo: the viewer at it")
+            << 0 << 1 << QStringLiteral("view 1 1 Результат поиска go_to");
     }
     void searchResults()
     {
@@ -595,7 +634,7 @@ private slots:
         found.add(1, 0);
         found.add(1, 1);
         search_result_received(all_found, list, 1, found);
-        QCOMPARE(calls, QStringList {expected});
+        QCOMPARE(calls, QStringList{expected});
         QCOMPARE(virtual_list_set == found, all_found == 1);
         if (list == 1 && !all_found)
             QCOMPARE(given_set, found);
@@ -609,7 +648,7 @@ private slots:
         install_stand_ins();
         all_files_command();
         QCOMPARE(windows->shown, 0); // no menu: nothing but photos
-        QCOMPARE(calls, QStringList {QStringLiteral("viewer 4")});
+        QCOMPARE(calls, QStringList{QStringLiteral("viewer 4")});
     }
 
     void allFilesMenu_data()
@@ -618,9 +657,9 @@ private slots:
         QTest::addColumn<QList<int>>("lists"); // of the set the viewer gets
         QTest::addColumn<QList<int>>("rows");
         // The shown photos of the photo list leave the document copies out.
-        QTest::newRow("all photos") << 1 << QList<int> {1, 1, 1} << QList<int> {0, 1, 3};
-        QTest::newRow("documents") << 100 << QList<int> {1, 5} << QList<int> {2, 0};
-        QTest::newRow("all files") << 110 << QList<int> {1, 1, 1, 1, 5} << QList<int> {0, 1, 2, 3, 0};
+        QTest::newRow("all photos") << 1 << QList<int>{1, 1, 1} << QList<int>{0, 1, 3};
+        QTest::newRow("documents") << 100 << QList<int>{1, 5} << QList<int>{2, 0};
+        QTest::newRow("all files") << 110 << QList<int>{1, 1, 1, 1, 5} << QList<int>{0, 1, 2, 3, 0};
     }
     void allFilesMenu()
     {
@@ -634,13 +673,14 @@ private slots:
         windows->actions << choose(id);
         all_files_command();
         QCOMPARE(FormMenu1->LabelTitle->text(), QStringLiteral("Просмотр подключенных к Альбому файлов"));
-        QCOMPARE(menu1_shown(), (QList<Line> {{QStringLiteral("Все фото"), 1, true},
-                                              {QStringLiteral("Все [Работы/документы]"), 100, true},
-                                              {QStringLiteral("Все видео"), 2, false},
-                                              {QStringLiteral("Все звукозаписи"), 3, false},
-                                              {QStringLiteral("Все текстовые файлы"), 5, true},
-                                              {QStringLiteral("Все прочие файлы"), 4, false},
-                                              {QStringLiteral("ВСЕ ФАЙЛЫ"), 110, true}}));
+        QCOMPARE(menu1_shown(),
+                 (QList<Line>{{QStringLiteral("Все фото"), 1, true},
+                              {QStringLiteral("Все [Работы/документы]"), 100, true},
+                              {QStringLiteral("Все видео"), 2, false},
+                              {QStringLiteral("Все звукозаписи"), 3, false},
+                              {QStringLiteral("Все текстовые файлы"), 5, true},
+                              {QStringLiteral("Все прочие файлы"), 4, false},
+                              {QStringLiteral("ВСЕ ФАЙЛЫ"), 110, true}}));
         QCOMPARE(given_set.count(), int(lists.size()));
         for (int i = 0; i < given_set.count(); ++i) {
             QCOMPARE(given_set.list_at(i), lists[i]);
@@ -662,7 +702,7 @@ private slots:
         current_archive().add_row(14, QStringLiteral("Документ"), 14, 1);
         current_archive().add_row(15, QStringLiteral("Вне набора"), 15, 1);
         all_lists_command();
-        QStringList expected {QStringLiteral("pick Строки списков Альбома 0")};
+        QStringList expected{QStringLiteral("pick Строки списков Альбома 0")};
         if (picked_one)
             expected << QStringLiteral("go_to_row 9 1");
         QCOMPARE(calls, expected);
@@ -676,12 +716,12 @@ private slots:
         QTest::addColumn<int>("choice");
         QTest::addColumn<QString>("opened_name");
         QTest::addColumn<QString>("played");
-        QTest::newRow("no video: the help file at once") << QStringList {} << -1 << QStringLiteral("Справка Альбома.htm")
-                                                         << QString();
-        QTest::newRow("only the second video") << QStringList {QStringLiteral("help_B.mpg")} << 3 << QString()
+        QTest::newRow("no video: the help file at once")
+            << QStringList{} << -1 << QStringLiteral("Справка Альбома.htm") << QString();
+        QTest::newRow("only the second video") << QStringList{QStringLiteral("help_B.mpg")} << 3 << QString()
                                                << QStringLiteral("media help_B.mpg");
         QTest::newRow("both, the help file chosen")
-            << QStringList {QStringLiteral("HELP_A.MPG"), QStringLiteral("help_B.mpg")} << 1
+            << QStringList{QStringLiteral("HELP_A.MPG"), QStringLiteral("help_B.mpg")} << 1
             << QStringLiteral("Справка Альбома.htm") << QString();
     }
     void helpButton()
@@ -693,7 +733,7 @@ private slots:
         install_stand_ins();
         const QString help = library_folder + QStringLiteral("СПРАВКА/");
         QVERIFY(QDir().mkpath(help));
-        for (const QString &name : QStringList {QStringLiteral("Справка Альбома.htm")} + videos) {
+        for (const QString &name : QStringList{QStringLiteral("Справка Альбома.htm")} + videos) {
             QFile file(help + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
@@ -703,14 +743,14 @@ private slots:
         QCOMPARE(windows->shown, choice > 0 ? 1 : 0);
         if (choice > 0) {
             QCOMPARE(menu2_shown(),
-                     (QList<Line> {{QStringLiteral("Справка о работе программы"), 1, true},
-                                   {QStringLiteral("Видео: просмотр Альбома"), 2, videos.size() == 2},
-                                   {QStringLiteral("Видео: создание Альбома"), 3, true}}));
+                     (QList<Line>{{QStringLiteral("Справка о работе программы"), 1, true},
+                                  {QStringLiteral("Видео: просмотр Альбома"), 2, videos.size() == 2},
+                                  {QStringLiteral("Видео: создание Альбома"), 3, true}}));
         }
         QCOMPARE(opened.size(), opened_name.isEmpty() ? 0 : 1);
         if (!opened_name.isEmpty())
             QCOMPARE(QFileInfo(opened[0].toLocalFile()).fileName(), opened_name);
-        QCOMPARE(calls, played.isEmpty() ? QStringList {} : QStringList {played});
+        QCOMPARE(calls, played.isEmpty() ? QStringList{} : QStringList{played});
     }
 
     void titleIsEditedInTheOneLineInput_data()
@@ -760,9 +800,9 @@ private slots:
         install_stand_ins();
         window_answer = ok;
         edit_archive_comment_command();
-        QCOMPARE(calls, QStringList {QStringLiteral("lines Комментарий к Альбому 0")});
+        QCOMPARE(calls, QStringList{QStringLiteral("lines Комментарий к Альбому 0")});
         QCOMPARE(current_archive().comments[0].lines,
-                 ok ? QList<QString> {QStringLiteral("Новый комментарий")} : QList<QString> {});
+                 ok ? QList<QString>{QStringLiteral("Новый комментарий")} : QList<QString>{});
         QCOMPARE(archive_change_count() != 0, ok);
     }
 
@@ -770,11 +810,11 @@ private slots:
     {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<int>("full");
-        QTest::newRow("F11, F9") << QList<int> {Qt::Key_F11, Qt::Key_F9} << 1;
-        QTest::newRow("F11, F9 twice") << QList<int> {Qt::Key_F11, Qt::Key_F9, Qt::Key_F11, Qt::Key_F9} << 0;
-        QTest::newRow("F11, F5, F9") << QList<int> {Qt::Key_F11, Qt::Key_F5, Qt::Key_F9} << 0;
-        QTest::newRow("F9 alone") << QList<int> {Qt::Key_F9} << 0;
-        QTest::newRow("F11, F9, F9") << QList<int> {Qt::Key_F11, Qt::Key_F9, Qt::Key_F9} << 1;
+        QTest::newRow("F11, F9") << QList<int>{Qt::Key_F11, Qt::Key_F9} << 1;
+        QTest::newRow("F11, F9 twice") << QList<int>{Qt::Key_F11, Qt::Key_F9, Qt::Key_F11, Qt::Key_F9} << 0;
+        QTest::newRow("F11, F5, F9") << QList<int>{Qt::Key_F11, Qt::Key_F5, Qt::Key_F9} << 0;
+        QTest::newRow("F9 alone") << QList<int>{Qt::Key_F9} << 0;
+        QTest::newRow("F11, F9, F9") << QList<int>{Qt::Key_F11, Qt::Key_F9, Qt::Key_F9} << 1;
     }
     void keysSwitchTheFullEditors()
     {

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "imageviews/imageview.h"
+#include "mainwindowfixture.h"
 #include "model/accessors.h"
 #include "services/heartbeatstate.h"
 #include "shell/heartbeat.h"
@@ -12,9 +13,8 @@
 #include "shell/mainwindow.h"
 #include "shell/mainwindowhooks.h"
 #include "shell/mainwindowmosaic.h"
-#include "storage/infofile.h"
-#include "mainwindowfixture.h"
 #include "startfixture.h"
+#include "storage/infofile.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ private slots:
     }
     void cleanup()
     {
-        main_window_hooks() = MainWindowHooks {};
+        main_window_hooks() = MainWindowHooks{};
         start.reset();
         QVERIFY(!main_window_mosaic()); // it went with its window
     }
@@ -81,7 +81,7 @@ private slots:
         QVERIFY(!FormMain->II_mosaic[0]->is_empty());
         const int row = mosaic->shown_row(0);
         QVERIFY(QFile::exists(row_small_photo_path(1, row)));
-        QCOMPARE(written_small_photos, QStringList {row_small_photo_path(1, row)});
+        QCOMPARE(written_small_photos, QStringList{row_small_photo_path(1, row)});
 
         tick_mosaic_steps(mosaic_slot_count - 1);
         for (int i = 0; i < mosaic_slot_count; ++i)

@@ -5,12 +5,12 @@
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "mainwindowfixture.h"
 #include "model/accessors.h"
 #include "services/modaldriver.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindowhooks.h"
 #include "shell/quickviewer.h"
-#include "mainwindowfixture.h"
 
 // The main window's double clicks open the quick viewer: a row of the list panel, the home
 // picture.
@@ -44,7 +44,7 @@ private slots:
     }
     void cleanup()
     {
-        main_window_hooks() = MainWindowHooks {};
+        main_window_hooks() = MainWindowHooks{};
         start.reset();
     }
 

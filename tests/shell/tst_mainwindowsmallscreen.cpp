@@ -4,9 +4,9 @@
 #include <QToolButton>
 
 #include "imageviews/lbiemv/lbiemv.h"
+#include "mainwindowfixture.h"
 #include "services/screenarea.h"
 #include "shell/mainwindow.h"
-#include "mainwindowfixture.h"
 
 // The main window on an offscreen screen of 800 by 600 pixels: it takes the whole screen, its
 // spacers shrink and the buttons of both columns get the smaller font, so that every list button

@@ -21,8 +21,8 @@ struct Message
 };
 QList<Message> messages;
 
-bool record_message(int, int, int, const QString &caption, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
+bool record_message(int, int, int, const QString &caption, const QString &, const QString &,
+                    const QString &text, const QString &, int *)
 {
     messages.append({text, caption});
     return true;
@@ -97,9 +97,10 @@ private slots:
         QTest::addColumn<bool>("album_viewer");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("caption");
-        const QString refused = QStringLiteral("Не могу запустить программу \"по умолчанию\"\n%1\nстандартным для "
-                                               "Вашей установки Windows способом.\nПожалуйста, измените настройки "
-                                               "Вашей системы");
+        const QString refused
+            = QStringLiteral("Не могу запустить программу \"по умолчанию\"\n%1\nстандартным для "
+                             "Вашей установки Windows способом.\nПожалуйста, измените настройки "
+                             "Вашей системы");
         const QString refused_caption = QStringLiteral("Проблемы при запуске программы \"по умолчанию\"");
         QTest::newRow("desktop refuses") << false << false << refused << refused_caption;
         QTest::newRow("file missing") << true << false << QStringLiteral("НЕ НАЙДЕН ФАЙЛ\n%1") << QString();
@@ -132,17 +133,35 @@ private slots:
         QTest::addColumn<QString>("opened"); // empty: refused
         QTest::addColumn<QString>("message");
         QTest::newRow("full address unchanged") << "https://school.example/klass?id=7#a"
-                                                << "https://school.example/klass?id=7#a" << "";
-        QTest::newRow("other scheme unchanged") << "ftp://files.example/a" << "ftp://files.example/a" << "";
-        QTest::newRow("www and a point") << "www.school.example" << "http://www.school.example" << "";
-        QTest::newRow("www in capitals") << "WWW.School.example" << "http://www.school.example" << "";
-        QTest::newRow("no w: www. put in front") << "school.example/a" << "http://www.school.example/a" << "";
-        QTest::newRow("three w without a point") << "wwwschool.example" << ""
+                                                << "https://school.example/klass?id=7#a"
+                                                << "";
+        QTest::newRow("other scheme unchanged") << "ftp://files.example/a"
+                                                << "ftp://files.example/a"
+                                                << "";
+        QTest::newRow("www and a point") << "www.school.example"
+                                         << "http://www.school.example"
+                                         << "";
+        QTest::newRow("www in capitals") << "WWW.School.example"
+                                         << "http://www.school.example"
+                                         << "";
+        QTest::newRow("no w: www. put in front") << "school.example/a"
+                                                 << "http://www.school.example/a"
+                                                 << "";
+        QTest::newRow("three w without a point") << "wwwschool.example"
+                                                 << ""
                                                  << "Ошибка адреса сайта\nwwwschool.example";
-        QTest::newRow("two w") << "ww.school.example" << "" << "Ошибка адреса сайта\nww.school.example";
-        QTest::newRow("one w") << "w.school.example" << "" << "Ошибка адреса сайта\nw.school.example";
-        QTest::newRow("five characters") << "ab.ru" << "" << "Слишком короткий адрес сайта\nab.ru";
-        QTest::newRow("seven characters") << "http://" << "" << "Слишком короткий адрес сайта\nhttp://";
+        QTest::newRow("two w") << "ww.school.example"
+                               << ""
+                               << "Ошибка адреса сайта\nww.school.example";
+        QTest::newRow("one w") << "w.school.example"
+                               << ""
+                               << "Ошибка адреса сайта\nw.school.example";
+        QTest::newRow("five characters") << "ab.ru"
+                                         << ""
+                                         << "Слишком короткий адрес сайта\nab.ru";
+        QTest::newRow("seven characters") << "http://"
+                                          << ""
+                                          << "Слишком короткий адрес сайта\nhttp://";
     }
     void webAddress()
     {

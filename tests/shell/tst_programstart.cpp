@@ -22,7 +22,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
-        QCOMPARE(write_fixture_archive(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Выпуск 2008"), 6), 6);
+        QCOMPARE(write_fixture_archive(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Выпуск 2008"), 6),
+                 6);
         reset_start_globals();
         record_messages();
         read_start_path_from({QStringLiteral("kelvara"), root});
@@ -60,7 +61,7 @@ private slots:
         QVERIFY(start.TimerMain->isActive());
         QTest::qWait(100);
         destroy_main_window();
-        heartbeat_hooks() = HeartbeatHooks {};
+        heartbeat_hooks() = HeartbeatHooks{};
     }
 };
 

@@ -60,12 +60,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // empty: the test's tone
         QTest::addColumn<bool>("playable");
         QTest::newRow("tone") << "tone.wav" << QByteArray() << true;
-        QTest::newRow("header and nothing else") << "cut.wav" << QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16) << false;
+        QTest::newRow("header and nothing else")
+            << "cut.wav" << QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16) << false;
         QTest::newRow("empty file") << "empty.wav" << QByteArray("") << false;
-        QTest::newRow("text named as a sound") << "text.mp3" << QByteArray("Список учеников 10 Б класса\n")
-                                               << false;
-        QTest::newRow("garbage after RIFF") << "garbage.wav" << QByteArray("RIFF garbage, no sound here").repeated(9)
-                                            << false;
+        QTest::newRow("text named as a sound")
+            << "text.mp3" << QByteArray("Список учеников 10 Б класса\n") << false;
+        QTest::newRow("garbage after RIFF")
+            << "garbage.wav" << QByteArray("RIFF garbage, no sound here").repeated(9) << false;
     }
     void probeTellsSoundFromOtherFiles()
     {
@@ -74,7 +75,7 @@ private slots:
         QFETCH(bool, playable);
         const QString path = folder.filePath(name);
         QVERIFY(bytes.isEmpty() && name == QLatin1String("tone.wav") ? write_test_wav(path, 200)
-                                                                      : write_bytes(path, bytes));
+                                                                     : write_bytes(path, bytes));
         QCOMPARE(sound_file_is_playable(path), playable);
     }
 

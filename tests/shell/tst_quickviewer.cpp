@@ -15,8 +15,8 @@
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/thumbnailview.h"
 #include "model/accessors.h"
-#include "model/mainselection.h"
 #include "model/currentarchive.h"
+#include "model/mainselection.h"
 #include "model/secretview.h"
 #include "services/menulinebutton.h"
 #include "services/modaldriver.h"
@@ -90,10 +90,11 @@ QList<int> editor_call; // window mode, list, row, type
 
 void record_editor(int window_mode, int list, int row, int type)
 {
-    editor_call = {window_mode, list, row, type, work_row_set.count(), work_row_set.list_at(0), work_row_set.item_at(0)};
+    editor_call = {
+        window_mode, list, row, type, work_row_set.count(), work_row_set.list_at(0), work_row_set.item_at(0)};
 }
 
-const QList<QColor> colours {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
 
 } // namespace
 
@@ -135,7 +136,8 @@ private slots:
         opened.clear();
         photos.clear();
         for (int i = 0; i < colours.size(); ++i)
-            photos.append(album->add_photo(QStringLiteral("p%1.jpg").arg(i), solid_picture(64, 48, colours[i])));
+            photos.append(
+                album->add_photo(QStringLiteral("p%1.jpg").arg(i), solid_picture(64, 48, colours[i])));
     }
 
     void cleanup()
@@ -261,14 +263,16 @@ private slots:
         QTest::addColumn<int>("show_secret");
         QTest::addColumn<QString>("middle");
         QTest::newRow("missing file") << false << 1 << QString();
-        QTest::newRow("secret, viewing off") << true << 0 << QStringLiteral("[секретный файл, просмотр отключен]\n\n");
+        QTest::newRow("secret, viewing off")
+            << true << 0 << QStringLiteral("[секретный файл, просмотр отключен]\n\n");
     }
     void missingOrHiddenPhoto()
     {
         QFETCH(bool, secret);
         QFETCH(int, show_secret);
         QFETCH(QString, middle);
-        const int row = secret ? album->add_photo("s.jpg", solid_picture(20, 20, Qt::red), false, true) : photos[3];
+        const int row
+            = secret ? album->add_photo("s.jpg", solid_picture(20, 20, Qt::red), false, true) : photos[3];
         const QString path = current_archive().full_file_path(1, row);
         if (!secret)
             QVERIFY(QFile::remove(path));
@@ -276,7 +280,7 @@ private slots:
         QVERIFY(!while_shown([&] { show_small_view_row(1, row); }, [](TFormSmallView *) {}));
         const QString expected = secret ? QStringLiteral("Файл\n") + middle + path
                                         : QStringLiteral("Файл\n") + path + QStringLiteral("\nне найден");
-        QCOMPARE(messages->texts(), QStringList {expected});
+        QCOMPARE(messages->texts(), QStringList{expected});
         QCOMPARE(viewer()->shown, 0);
     }
 
@@ -359,7 +363,7 @@ private slots:
         archive.append_row(4, row);
         archive.set_file_path(4, 0, document);
         QVERIFY(!while_shown([&] { show_small_view_row(4, 0); }, [](TFormSmallView *) {}));
-        QCOMPARE(opened, QStringList {document});
+        QCOMPARE(opened, QStringList{document});
         QVERIFY(messages->texts().isEmpty());
     }
 
@@ -398,10 +402,11 @@ private slots:
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QList<int>>("entries"); // the entry shown after each key
         QTest::newRow("next, wrapping")
-            << 1 << QList<int> {Qt::Key_Return, Qt::Key_Space, Qt::Key_PageDown} << QList<int> {2, 0, 1};
-        QTest::newRow("previous, wrapping") << 0 << QList<int> {Qt::Key_PageUp, Qt::Key_PageUp} << QList<int> {2, 1};
-        QTest::newRow("first and last") << 1 << QList<int> {Qt::Key_End, Qt::Key_Home} << QList<int> {2, 0};
-        QTest::newRow("start out of range") << 7 << QList<int> {Qt::Key_Return} << QList<int> {1};
+            << 1 << QList<int>{Qt::Key_Return, Qt::Key_Space, Qt::Key_PageDown} << QList<int>{2, 0, 1};
+        QTest::newRow("previous, wrapping")
+            << 0 << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp} << QList<int>{2, 1};
+        QTest::newRow("first and last") << 1 << QList<int>{Qt::Key_End, Qt::Key_Home} << QList<int>{2, 0};
+        QTest::newRow("start out of range") << 7 << QList<int>{Qt::Key_Return} << QList<int>{1};
     }
     void walkingTheSet()
     {
@@ -413,7 +418,7 @@ private slots:
         set.add(1, photos[0]);
         set.add(1, photos[3]);
         set.add(7, person); // through its main photo
-        const QList<QColor> entry_colours {colours[0], colours[3], colours[4]};
+        const QList<QColor> entry_colours{colours[0], colours[3], colours[4]};
         QList<int> currents;
         QList<QColor> seen;
         bool buttons_hidden = false;
@@ -455,7 +460,7 @@ private slots:
                                 colour = shown_colour(w);
                                 QVERIFY(w->isVisible());
                             }));
-        QCOMPARE(currents, (QList<int> {0, 0}));
+        QCOMPARE(currents, (QList<int>{0, 0}));
         QVERIFY(near(colour, colours[2]));
     }
 
@@ -518,8 +523,8 @@ private slots:
                                 w->run_menu_command(31);
                                 QVERIFY(!w->isVisible());
                             }));
-        QCOMPARE(menu.ids, (QList<int> {1, 2, 3, 4, 1000, 10, 1000, 11, 12, 1000, 23, 24, 1000, 31}));
-        QCOMPARE(currents, (QList<int> {2, 0, 1}));
+        QCOMPARE(menu.ids, (QList<int>{1, 2, 3, 4, 1000, 10, 1000, 11, 12, 1000, 23, 24, 1000, 31}));
+        QCOMPARE(currents, (QList<int>{2, 0, 1}));
         QCOMPARE(mode_after, 1);
     }
 
@@ -537,13 +542,14 @@ private slots:
         MenuChoice menu;
         int offered = -1;
         bool panel_hidden = false;
-        QVERIFY(while_shown([&] { bare ? show_small_view_row_bare(1, photos[0]) : show_small_view_row(1, photos[0]); },
-                            [&](TFormSmallView *w) {
-                                offered = w->menu_offered;
-                                panel_hidden = w->PanelButtons->isHidden();
-                                menu.choose(31);
-                                QTest::mouseClick(w->ImageEnViewSmallView, Qt::RightButton);
-                            }));
+        QVERIFY(while_shown(
+            [&] { bare ? show_small_view_row_bare(1, photos[0]) : show_small_view_row(1, photos[0]); },
+            [&](TFormSmallView *w) {
+                offered = w->menu_offered;
+                panel_hidden = w->PanelButtons->isHidden();
+                menu.choose(31);
+                QTest::mouseClick(w->ImageEnViewSmallView, Qt::RightButton);
+            }));
         QCOMPARE(offered, bare ? 1 : 0);
         QCOMPARE(panel_hidden, bare);
         QCOMPARE(menu.driver.did_run(), bare);
@@ -562,7 +568,7 @@ private slots:
                                 QTest::mouseClick(w->ImageEnViewSmallView, Qt::RightButton);
                             }));
         album_viewer_open = 0;
-        QCOMPARE(menu.ids, (QList<int> {11, 12, 1000, 23, 24, 1000, 31}));
+        QCOMPARE(menu.ids, (QList<int>{11, 12, 1000, 23, 24, 1000, 31}));
     }
 
     // The print line closes the viewer and opens the graphic editor's print page on the shown
@@ -587,7 +593,7 @@ private slots:
         command_window_hooks.ge_open = nullptr;
         QVERIFY(closed);
         if (editor) {
-            QCOMPARE(editor_call, (QList<int> {2, 1, photos[2], 2, 1, 1, photos[2]}));
+            QCOMPARE(editor_call, (QList<int>{2, 1, photos[2], 2, 1, 1, photos[2]}));
             QVERIFY(messages->texts().isEmpty());
         } else {
             QVERIFY(editor_call.isEmpty());
@@ -630,13 +636,20 @@ private slots:
         QTest::addColumn<bool>("shows");
         QTest::addColumn<bool>("desktop");
         QTest::addColumn<QString>("message_end");
-        QTest::newRow("jpeg") << "a.jpg" << "jpeg" << true << false << QString();
-        QTest::newRow("picture under another extension") << "scan.xyz" << "png" << true << false << QString();
-        QTest::newRow("missing picture") << "gone.jpg" << "" << false << false << "\nне найден";
-        QTest::newRow("unreadable picture") << "bad.jpg" << "junk" << false << false << "Проблемы чтения файла";
-        QTest::newRow("video") << "clip.avi" << "junk" << false << true << QString();
-        QTest::newRow("sound") << "song.mp3" << "junk" << false << true << QString();
-        QTest::newRow("other file") << "notes.xyz" << "junk" << false << true << QString();
+        QTest::newRow("jpeg") << "a.jpg"
+                              << "jpeg" << true << false << QString();
+        QTest::newRow("picture under another extension") << "scan.xyz"
+                                                         << "png" << true << false << QString();
+        QTest::newRow("missing picture") << "gone.jpg"
+                                         << "" << false << false << "\nне найден";
+        QTest::newRow("unreadable picture") << "bad.jpg"
+                                            << "junk" << false << false << "Проблемы чтения файла";
+        QTest::newRow("video") << "clip.avi"
+                               << "junk" << false << true << QString();
+        QTest::newRow("sound") << "song.mp3"
+                               << "junk" << false << true << QString();
+        QTest::newRow("other file") << "notes.xyz"
+                                    << "junk" << false << true << QString();
     }
     void files()
     {
@@ -669,7 +682,7 @@ private slots:
             QCOMPARE(label, QStringLiteral("Файл  ") + name);
             QVERIFY(!strip_shown);
         }
-        QCOMPARE(opened, desktop ? QStringList {path} : QStringList());
+        QCOMPARE(opened, desktop ? QStringList{path} : QStringList());
         if (message_end.isEmpty()) {
             QVERIFY(messages->texts().isEmpty());
         } else {
@@ -684,13 +697,20 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("content"); // "dir", "png", "junk"
         QTest::addColumn<int>("kind");
-        QTest::newRow("folder named like a picture") << "holiday.jpg" << "dir" << -1;
-        QTest::newRow("plain folder") << "folder" << "dir" << -1;
-        QTest::newRow("photo") << "a.JPG" << "junk" << 1;
-        QTest::newRow("picture under another extension") << "scan.xyz" << "png" << 1;
-        QTest::newRow("other file") << "scan2.xyz" << "junk" << 4;
-        QTest::newRow("video") << "clip.avi" << "junk" << 2;
-        QTest::newRow("sound") << "song.mp3" << "junk" << 3;
+        QTest::newRow("folder named like a picture") << "holiday.jpg"
+                                                     << "dir" << -1;
+        QTest::newRow("plain folder") << "folder"
+                                      << "dir" << -1;
+        QTest::newRow("photo") << "a.JPG"
+                               << "junk" << 1;
+        QTest::newRow("picture under another extension") << "scan.xyz"
+                                                         << "png" << 1;
+        QTest::newRow("other file") << "scan2.xyz"
+                                    << "junk" << 4;
+        QTest::newRow("video") << "clip.avi"
+                               << "junk" << 2;
+        QTest::newRow("sound") << "song.mp3"
+                               << "junk" << 3;
     }
     void viewerKindOfFile()
     {

@@ -104,8 +104,8 @@ private slots:
         QCOMPARE(play_sound_file(broken), 0);
         QCOMPARE(messages, QStringList{QStringLiteral("Не получается проигрывание звукового файла")});
         QCOMPARE(media_player_state(), 0); // the device was closed for the new file and stays so
-        QCOMPARE(sound_playing, 1);         // the flag is the earlier sound's, and stays
-        stop_media();                       // nothing held: nothing to do
+        QCOMPARE(sound_playing, 1); // the flag is the earlier sound's, and stays
+        stop_media(); // nothing held: nothing to do
         QCOMPARE(device->closes, 1);
     }
 

@@ -28,8 +28,8 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("shown_height");
-        QTest::newRow("wide") << 600 << 300 << 252;  // limit 504 x 300 / 600
-        QTest::newRow("tall") << 300 << 900 << 504;  // capped to a square of the limit
+        QTest::newRow("wide") << 600 << 300 << 252; // limit 504 x 300 / 600
+        QTest::newRow("tall") << 300 << 900 << 504; // capped to a square of the limit
     }
     void picture_size()
     {
@@ -74,8 +74,10 @@ private slots:
         splash.update_splash_progress(-1, percent);
         QVERIFY(splash.shown);
         QCOMPARE(splash.LL_data->text(), label);
-        QCOMPARE(splash.II_data->width(), qMax(1, qMin(int(qMin(percent, 100) * 0.01 * splash.PP_data->width() + 1),
-                                                       splash.PP_data->width() - 2)));
+        QCOMPARE(splash.II_data->width(),
+                 qMax(1,
+                      qMin(int(qMin(percent, 100) * 0.01 * splash.PP_data->width() + 1),
+                           splash.PP_data->width() - 2)));
         splash.close_splash();
     }
 

@@ -30,13 +30,18 @@ private slots:
 
     void start_folder_data()
     {
-        QTest::addColumn<QString>("start_pth");   // "-" no file
+        QTest::addColumn<QString>("start_pth"); // "-" no file
         QTest::addColumn<QString>("expected_sub"); // the Album folder below the temporary folder
-        QTest::newRow("no START.pth") << "-" << "";
-        QTest::newRow("empty first line") << "\nother/" << "";
-        QTest::newRow("line with a final separator") << "{root}/target/\n" << "target";
-        QTest::newRow("line without a final separator") << "{root}/target\n" << "target";
-        QTest::newRow("doubled separators and CRLF") << "{root}//target//\r\n" << "target";
+        QTest::newRow("no START.pth") << "-"
+                                      << "";
+        QTest::newRow("empty first line") << "\nother/"
+                                          << "";
+        QTest::newRow("line with a final separator") << "{root}/target/\n"
+                                                     << "target";
+        QTest::newRow("line without a final separator") << "{root}/target\n"
+                                                        << "target";
+        QTest::newRow("doubled separators and CRLF") << "{root}//target//\r\n"
+                                                     << "target";
     }
     void start_folder()
     {
@@ -48,10 +53,12 @@ private slots:
         QVERIFY(QDir(root).mkpath(QStringLiteral("target")));
         const QString start = root + QStringLiteral("/start/");
         if (start_pth != QStringLiteral("-"))
-            write_text(start + QStringLiteral("START.pth"), start_pth.replace(QStringLiteral("{root}"), root).toUtf8());
+            write_text(start + QStringLiteral("START.pth"),
+                       start_pth.replace(QStringLiteral("{root}"), root).toUtf8());
 
         QCOMPARE(read_start_path_from({QStringLiteral("kelvara"), start}), 1);
-        const QString expected = expected_sub.isEmpty() ? start : root + QLatin1Char('/') + expected_sub + QLatin1Char('/');
+        const QString expected
+            = expected_sub.isEmpty() ? start : root + QLatin1Char('/') + expected_sub + QLatin1Char('/');
         QCOMPARE(album_folder, expected);
         QCOMPARE(library_folder, expected + QStringLiteral("___Lib/"));
         // Read once per run: a second call keeps the folder.
@@ -82,7 +89,8 @@ private slots:
         QTemporaryDir dir;
         const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
         QVERIFY(QDir(root).mkpath(QStringLiteral("___Lib")));
-        const QString file = root + (in_library ? QStringLiteral("___Lib/") : QString()) + QStringLiteral("Zelvo.klv");
+        const QString file
+            = root + (in_library ? QStringLiteral("___Lib/") : QString()) + QStringLiteral("Zelvo.klv");
         QCOMPARE(write_fixture_archive(file, QStringLiteral("Класс 10 «Б»"), 4), 4);
         read_start_path_from({QStringLiteral("kelvara"), root});
 
@@ -121,7 +129,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message_part");
         QTest::newRow("empty") << QByteArray() << t_oshibka_chteniya_dannyh_slishkom_malenkij_razmer_fajla;
-        QTest::newRow("20 bytes") << QByteArray(20, 'x') << t_oshibka_chteniya_dannyh_slishkom_malenkij_razmer_fajla;
+        QTest::newRow("20 bytes") << QByteArray(20, 'x')
+                                  << t_oshibka_chteniya_dannyh_slishkom_malenkij_razmer_fajla;
         QTest::newRow("noise") << QByteArray(4000, '\x7f') << QStringLiteral("повреждён");
     }
     void damaged_file()
@@ -171,7 +180,8 @@ private slots:
         QCOMPARE(archive.reference_count(19, 0, 7), 10);
         QCOMPARE(archive.reference_count(19, 0, 19), 1);
         QCOMPARE(shown_messages.size(), 1);
-        QCOMPARE(shown_messages[0], QStringLiteral("Прочитан файл,\nне являющийся файлом Альбома.\nВозможны ошибки."));
+        QCOMPARE(shown_messages[0],
+                 QStringLiteral("Прочитан файл,\nне являющийся файлом Альбома.\nВозможны ошибки."));
     }
 };
 

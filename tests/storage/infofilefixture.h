@@ -48,8 +48,9 @@ inline std::deque<bool> &queued_answers()
     return answers;
 }
 
-inline bool recording_backend(int ok_code, int cancel_code, int style, const QString &caption, const QString &ok_text,
-                              const QString &cancel_text, const QString &text, const QString &, int *)
+inline bool recording_backend(int ok_code, int cancel_code, int style, const QString &caption,
+                              const QString &ok_text, const QString &cancel_text, const QString &text,
+                              const QString &, int *)
 {
     shown_messages().append({ok_code, cancel_code, style, caption, ok_text, cancel_text, text});
     if (queued_answers().empty())
@@ -145,7 +146,6 @@ private:
     QString saved_library;
 };
 
-
 // ---------------------------------------------------------------- streams built by hand
 
 // A whole information file of a given version written item by item, as the layout describes
@@ -155,12 +155,12 @@ struct HandBuiltFile
 {
     int version = 350;
     int stored_lists = 21;
-    std::vector<int> header_numbers {1, 1};
+    std::vector<int> header_numbers{1, 1};
     QString name = QStringLiteral("Тест");
     std::function<void(int slot)> list; // default: an empty list
-    std::function<void()> albums;       // default: no album
-    std::function<void()> relations;    // default: an empty matrix
-    std::vector<int> settings {0, 0, 0, 0, 0, 0, 0};
+    std::function<void()> albums; // default: no album
+    std::function<void()> relations; // default: an empty matrix
+    std::vector<int> settings{0, 0, 0, 0, 0, 0, 0};
     QByteArray tail; // bytes between the settings and the trailer
 };
 
@@ -197,13 +197,13 @@ inline QByteArray build_stream(const HandBuiltFile &f)
     write_number(0);
     if (f.version >= 350) {
         write_int_list(f.header_numbers);
-        write_text_list(QStringList {QString(), QString(), QString()});
+        write_text_list(QStringList{QString(), QString(), QString()});
         for (int i = 0; i < 3; ++i)
             write_text_list(QStringList());
     } else {
         for (int i = 0; i < f.stored_lists; ++i)
             write_number(0);
-        write_text_list(QStringList {QStringLiteral("старый комментарий")});
+        write_text_list(QStringList{QStringLiteral("старый комментарий")});
     }
     write_number(0);
     write_text(f.name);
@@ -233,8 +233,8 @@ inline QByteArray build_stream(const HandBuiltFile &f)
         write_text(QStringLiteral("s%1").arg(i));
     write_plain_date(5, 3, 2000);
     write_number(-1); // option a
-    write_number(1);  // option b
-    write_number(0);  // option c
+    write_number(1); // option b
+    write_number(0); // option c
     for (int slot = 0; slot < 21; ++slot)
         write_number(0);
     write_int_list(f.settings);
@@ -245,8 +245,8 @@ inline QByteArray build_stream(const HandBuiltFile &f)
 
 // ---------------------------------------------------------------- comparison
 
-#define KELVARA_DIFF(field)                                                                         \
-    if (!(a.field == b.field))                                                                      \
+#define KELVARA_DIFF(field)                                                                                  \
+    if (!(a.field == b.field))                                                                               \
         out << (where + QStringLiteral(#field));
 
 inline void diff_date(const QString &where, const VIC2_DATE &a, const VIC2_DATE &b, QStringList &out)
@@ -527,7 +527,8 @@ inline void build_full_archive(VIC2_BASE &archive, const QString &root)
     // Comments, addresses, map points, group references.
     archive.lists[7].rows[0].comment.add_line(QStringLiteral("Отличник"));
     archive.lists[7].rows[0].comment.add_line(QStringLiteral("строка 2"));
-    archive.lists[10].rows[0].address.lines = {QStringLiteral("Москва"), QString(), QStringLiteral("ул. Ленина, 1")};
+    archive.lists[10].rows[0].address.lines
+        = {QStringLiteral("Москва"), QString(), QStringLiteral("ул. Ленина, 1")};
     MAP_POINT point;
     point.list = 10;
     point.row = 1;

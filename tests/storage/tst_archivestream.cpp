@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include <sys/resource.h>
 #include <csignal>
+#include <sys/resource.h>
 
 #include "model/messagebox.h"
 #include "storage/archivestream.h"
@@ -275,15 +275,15 @@ private slots:
     void substitutionTableIsPinned()
     {
         // The table is ours; pinned so that files written by one build read in every other.
-        const QByteArray expected = QByteArray::fromHex(
-            "003ff9eb2a7cd611caf493e5b667a2304f07b3643a1615c5ce473dc628353e33"
-            "d8b22b63743b95c01c6804229a729edf0ff2f71fb81dd940bda01425e21a1e01"
-            "37cc5d9289d0941952ddc4feb0cf5410ec9c486d4eefff97cbe47a819942878c"
-            "babcb92313f1e70d29f673a67d536f6ef8e02d6a24828483b4cd5a7e056c7bac"
-            "e15b7577768fdc5e8b44e9885ffde885c2de430a4626ed57fb5c2cb151d72ed1"
-            "39ea0ea3abf06bc3d3d4b5a47fc9c7db4c9b211278aa0cc1346260ee6138d5e6"
-            "27b790a74a171baedaad08584179184d459ffaa8a9be069d2036c8af8649912f"
-            "71803cf3590bbf668e8aa1035096bb55a56531e309fc69327002d298f58d4b56");
+        const QByteArray expected
+            = QByteArray::fromHex("003ff9eb2a7cd611caf493e5b667a2304f07b3643a1615c5ce473dc628353e33"
+                                  "d8b22b63743b95c01c6804229a729edf0ff2f71fb81dd940bda01425e21a1e01"
+                                  "37cc5d9289d0941952ddc4feb0cf5410ec9c486d4eefff97cbe47a819942878c"
+                                  "babcb92313f1e70d29f673a67d536f6ef8e02d6a24828483b4cd5a7e056c7bac"
+                                  "e15b7577768fdc5e8b44e9885ffde885c2de430a4626ed57fb5c2cb151d72ed1"
+                                  "39ea0ea3abf06bc3d3d4b5a47fc9c7db4c9b211278aa0cc1346260ee6138d5e6"
+                                  "27b790a74a171baedaad08584179184d459ffaa8a9be069d2036c8af8649912f"
+                                  "71803cf3590bbf668e8aa1035096bb55a56531e309fc69327002d298f58d4b56");
         const auto &table = substitution_table();
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(table.data()), 256), expected);
         QCOMPARE(substituted(QByteArray("0123456789-")), QByteArray::fromHex("0ff2f71fb81dd940bda072"));
@@ -352,7 +352,8 @@ private slots:
             QCOMPARE(stream_buffer, QByteArray(size, '7'));
             QVERIFY(shown_messages.isEmpty());
         } else {
-            QCOMPARE(shown_messages, QStringList{QStringLiteral("Ошибка чтения данных. Слишком маленький размер файла")});
+            QCOMPARE(shown_messages,
+                     QStringList{QStringLiteral("Ошибка чтения данных. Слишком маленький размер файла")});
         }
     }
 

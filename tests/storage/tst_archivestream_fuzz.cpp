@@ -75,10 +75,7 @@ class TestArchiveStreamFuzz : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        install_message_box_backend(quiet);
-    }
+    void initTestCase() { install_message_box_backend(quiet); }
 
     void everyTruncationDecodes()
     {

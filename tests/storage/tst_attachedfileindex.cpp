@@ -44,8 +44,8 @@ int untick_on_question = 0;
 bool answering_backend(int, int, int, const QString &, const QString &ok_text, const QString &cancel_text,
                        const QString &text, const QString &check_text, int *check_state)
 {
-    asked_texts.append(ok_text + QLatin1Char('|') + cancel_text + QLatin1Char('|') + check_text + QLatin1Char('|')
-                       + text);
+    asked_texts.append(ok_text + QLatin1Char('|') + cancel_text + QLatin1Char('|') + check_text
+                       + QLatin1Char('|') + text);
     if (check_state && untick_on_question)
         *check_state = 0;
     return answer_confirm;
@@ -191,7 +191,8 @@ private slots:
         archive().lists[2].rows[row].file_path = QStringLiteral("video//clip.avi");
         int list = 0;
         int found = 0;
-        QCOMPARE(find_attached_file(album->album() + QStringLiteral("video/clip.avi"), 2, list, found, false), 1);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("video/clip.avi"), 2, list, found, false),
+                 1);
         QCOMPARE(list, 2);
         QCOMPARE(found, row);
     }
@@ -202,13 +203,16 @@ private slots:
         const int text = connect_row(5, album->album() + QStringLiteral("texts/note.txt"));
         int list = 0;
         int row = 0;
-        QCOMPARE(find_attached_file(album->album() + QStringLiteral("texts/note.txt"), 5, list, row, false), 1);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("texts/note.txt"), 5, list, row, false),
+                 1);
         QCOMPARE(list, 5);
         QCOMPARE(row, text);
         // A negative kind is taken from the file.
-        QCOMPARE(find_attached_file(album->album() + QStringLiteral("sound/song.mp3"), -1, list, row, false), 1);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("sound/song.mp3"), -1, list, row, false),
+                 1);
         QCOMPARE(list, 3);
-        QCOMPARE(find_attached_file(album->album() + QStringLiteral("sound/song.qqq"), -1, list, row, false), 0);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("sound/song.qqq"), -1, list, row, false),
+                 0);
     }
 
     void appended_rows_keep_or_drop_the_index()
@@ -229,7 +233,9 @@ private slots:
         // Longer than every path of its array: the index goes and is built with the row in it.
         const int longer = connect_row(1, album->album() + QStringLiteral("p/cccccccccccccccc.jpg"));
         QVERIFY(!attached_index_valid);
-        QCOMPARE(find_attached_file(album->album() + QStringLiteral("p/cccccccccccccccc.jpg"), 1, list, row, false), 1);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("p/cccccccccccccccc.jpg"), 1, list, row,
+                                    false),
+                 1);
         QCOMPARE(row, longer);
         QVERIFY(attached_index_valid);
     }
@@ -270,18 +276,22 @@ private slots:
 
         // A changed path is not found until the row is entered again; its old path no longer is.
         archive().set_file_path(2, longest, album->album() + QStringLiteral("v/changed.avi"));
-        QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/longest.avi"), 2, list, row, false), 0);
-        QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/changed.avi"), 2, list, row, false), 0);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/longest.avi"), 2, list, row, false),
+                 0);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/changed.avi"), 2, list, row, false),
+                 0);
         unindex_attached_file(2, longest);
         QVERIFY(attached_index_valid);
-        QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/changed.avi"), 2, list, row, false), 1);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/changed.avi"), 2, list, row, false),
+                 1);
         QCOMPARE(row, longest);
 
         // The row in the bucket of the longest length is found and entered again.
         archive().set_file_path(2, longest, album->album() + QStringLiteral("v/longest.avi"));
         unindex_attached_file(2, longest);
         QVERIFY(attached_index_valid);
-        QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/longest.avi"), 2, list, row, false), 1);
+        QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/longest.avi"), 2, list, row, false),
+                 1);
 
         // A row the index does not hold: the index goes.
         const int unknown = archive().add_row(4, QStringLiteral("x"), 4, 1) - 1;
@@ -352,8 +362,8 @@ private slots:
         archive().lists[1].rows[same].second_date = other;
         QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
         QCOMPARE(asked_texts.size(), qsizetype(1));
-        QVERIFY(asked_texts[0].startsWith(t_vstavlen_nuzhnyj_disk + QLatin1Char('|') + t_vstavlen_drugoj_disk + QLatin1Char('|')
-                                          + t_proveryat_datu_zapisi_fajla));
+        QVERIFY(asked_texts[0].startsWith(t_vstavlen_nuzhnyj_disk + QLatin1Char('|') + t_vstavlen_drugoj_disk
+                                          + QLatin1Char('|') + t_proveryat_datu_zapisi_fajla));
         QVERIFY(asked_texts[0].contains(file));
         QVERIFY(asked_texts[0].contains(QStringLiteral("дата в Альбоме: ") + date_short_text(other)));
         QCOMPARE(compared_row_date, other);
@@ -436,16 +446,19 @@ private slots:
         VIC2_DATE undefined;
         reset_date(undefined);
         int setting = 1;
-        QCOMPARE(report_already_attached_file(QStringLiteral("/m/x.jpg"), undefined, undefined, disc_buttons, setting),
+        QCOMPARE(report_already_attached_file(QStringLiteral("/m/x.jpg"), undefined, undefined, disc_buttons,
+                                              setting),
                  result);
         QCOMPARE(asked_texts.size(), qsizetype(1));
-        const QString expected = t_imya_fajla_na_vneshnem_nositele_sovpadaet_s_imenem + QStringLiteral("/m/x.jpg")
-                                 + t_no_data_zapisi_fajla_otlichaetsya_data_v_albome + t_date_undefined
-                                 + t_data_fajla + t_date_undefined + t_vozmozhen_prosmotr_drugogo_fajla;
+        const QString expected = t_imya_fajla_na_vneshnem_nositele_sovpadaet_s_imenem
+            + QStringLiteral("/m/x.jpg") + t_no_data_zapisi_fajla_otlichaetsya_data_v_albome
+            + t_date_undefined + t_data_fajla + t_date_undefined + t_vozmozhen_prosmotr_drugogo_fajla;
         QVERIFY(asked_texts[0].endsWith(expected));
         QCOMPARE(asked_texts[0].startsWith(t_vstavlen_nuzhnyj_disk), disc_buttons);
         setting = 0;
-        QCOMPARE(report_already_attached_file(QStringLiteral("/m/x.jpg"), undefined, undefined, disc_buttons, setting), 1);
+        QCOMPARE(report_already_attached_file(QStringLiteral("/m/x.jpg"), undefined, undefined, disc_buttons,
+                                              setting),
+                 1);
         QCOMPARE(asked_texts.size(), qsizetype(1));
     }
 };

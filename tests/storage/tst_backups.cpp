@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "infofilefixture.h"
-#include "model/currentarchive.h"
 #include "model/accessors.h"
+#include "model/currentarchive.h"
 #include "storage/archivefiles.h"
 #include "storage/backups.h"
 #include "storage/infofile.h"
@@ -106,7 +106,7 @@ private slots:
         fill_current_archive(album, QStringLiteral("Иванов"));
         VIC2_BASE &archive = current_archive();
         archive.small_photo_change_count = 1;
-        const QStringList small_photos {album.library() + QStringLiteral("_SPH_/1.SPH")};
+        const QStringList small_photos{album.library() + QStringLiteral("_SPH_/1.SPH")};
         written_small_photos = small_photos;
         const int changes = archive.change_count;
         QVERIFY(changes > 0);
@@ -155,7 +155,8 @@ private slots:
         fill_current_archive(album, QStringLiteral("Иванов"));
         QCOMPARE(write_backup_copy(), 1);
         QVERIFY(QFileInfo::exists(album.library() + QStringLiteral("BACKUP/Backup__00.klv")));
-        QCOMPARE(QDir(album.library()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList {QStringLiteral("BACKUP")});
+        QCOMPARE(QDir(album.library()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("BACKUP")});
     }
 };
 

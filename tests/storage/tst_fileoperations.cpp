@@ -26,7 +26,8 @@ void write_file(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    QVERIFY2(f.write(bytes) == bytes.size() && f.flush(), qPrintable(path + QStringLiteral(": ") + f.errorString()));
+    QVERIFY2(f.write(bytes) == bytes.size() && f.flush(),
+             qPrintable(path + QStringLiteral(": ") + f.errorString()));
 }
 
 QByteArray file_bytes(const QString &path)
@@ -49,7 +50,9 @@ QDateTime mtime(const QString &path)
 
 dev_t device_of(const QString &path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : dev_t(0);
 }
 
@@ -63,7 +66,7 @@ class TestFileOperations : public QObject
 {
     Q_OBJECT
     QTemporaryDir home; // HOME and XDG_DATA_HOME: the trash lives here, on the tests' own volume
-    QString dir;        // a fresh folder for each test, ending with '/'
+    QString dir; // a fresh folder for each test, ending with '/'
     QString data_home;
 
 private slots:
@@ -99,10 +102,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("LF") << QByteArray("one\ntwo\n") << QStringList{QStringLiteral("one"), QStringLiteral("two")};
-        QTest::newRow("CRLF") << QByteArray("one\r\ntwo\r\n") << QStringList{QStringLiteral("one"), QStringLiteral("two")};
-        QTest::newRow("no final LF") << QByteArray("one\ntwo") << QStringList{QStringLiteral("one"), QStringLiteral("two")};
-        QTest::newRow("empty lines") << QByteArray("\n\nx\n") << QStringList{QString(), QString(), QStringLiteral("x")};
+        QTest::newRow("LF") << QByteArray("one\ntwo\n")
+                            << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+        QTest::newRow("CRLF") << QByteArray("one\r\ntwo\r\n")
+                              << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+        QTest::newRow("no final LF") << QByteArray("one\ntwo")
+                                     << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+        QTest::newRow("empty lines") << QByteArray("\n\nx\n")
+                                     << QStringList{QString(), QString(), QStringLiteral("x")};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
         QTest::newRow("cp1251") << QByteArray("\xC4\xE0\xF2\xE0\r\n") << QStringList{QStringLiteral("Дата")};
     }
@@ -176,10 +183,12 @@ private slots:
         QVERIFY(!create_small_photo_folder(dir + QStringLiteral("a/b")));
         QCOMPARE(questions.takeLast(), QStringLiteral("Не могу создать папку _SPH_"));
         QVERIFY(!create_folder_for_writing(dir + QStringLiteral("a/b")));
-        QCOMPARE(questions.takeLast(), QStringLiteral("Не могу создать папку для записи файлов\n") + dir + QStringLiteral("a/b"));
+        QCOMPARE(questions.takeLast(),
+                 QStringLiteral("Не могу создать папку для записи файлов\n") + dir + QStringLiteral("a/b"));
         QVERIFY(!ensure_folder_exists(dir + QStringLiteral("a/b"), false));
         QVERIFY(questions.isEmpty());
-        QVERIFY(!create_folder_with_message(dir + QStringLiteral("a/b"), QStringLiteral("ignored"), QStringLiteral("Копия: ")));
+        QVERIFY(!create_folder_with_message(dir + QStringLiteral("a/b"), QStringLiteral("ignored"),
+                                            QStringLiteral("Копия: ")));
         QCOMPARE(questions.size(), 2);
         QCOMPARE(questions.last(), QStringLiteral("Копия: ") + dir + QStringLiteral("a/b"));
     }
@@ -204,7 +213,8 @@ private slots:
         QCOMPARE(warn_if_root_folder(folder, true), root);
         QCOMPARE(questions.size(), root ? 1 : 0);
         if (root)
-            QCOMPARE(questions.first(), QStringLiteral("Возможны проблемы при записи\nв корневой каталог\n/"));
+            QCOMPARE(questions.first(),
+                     QStringLiteral("Возможны проблемы при записи\nв корневой каталог\n/"));
     }
 
     // ------------------------------------------------------------ copies and moves
@@ -216,10 +226,13 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::newRow("upper extension") << QStringLiteral("/a/Photos") << QStringLiteral("/cam/img_01.jpg")
                                          << QStringLiteral("/a/Photos/img_01.JPG");
-        QTest::newRow("folder with slash") << QStringLiteral("/a/Photos//") << QStringLiteral("/cam/Фото.jpeg")
-                                           << QStringLiteral("/a/Photos/Фото.JPEG");
-        QTest::newRow("no extension") << QStringLiteral("/a") << QStringLiteral("/cam/README") << QStringLiteral("/a/README");
-        QTest::newRow("trailing dot") << QStringLiteral("/a") << QStringLiteral("/cam/x.") << QStringLiteral("/a/x.");
+        QTest::newRow("folder with slash")
+            << QStringLiteral("/a/Photos//") << QStringLiteral("/cam/Фото.jpeg")
+            << QStringLiteral("/a/Photos/Фото.JPEG");
+        QTest::newRow("no extension")
+            << QStringLiteral("/a") << QStringLiteral("/cam/README") << QStringLiteral("/a/README");
+        QTest::newRow("trailing dot")
+            << QStringLiteral("/a") << QStringLiteral("/cam/x.") << QStringLiteral("/a/x.");
     }
 
     void composedTargets()
@@ -257,7 +270,8 @@ private slots:
         // The folder must exist for copy_file_to_new_folder.
         QVERIFY(!copy_file_to_new_folder(source, dir + QStringLiteral("none"), false, target));
         QVERIFY(!QFileInfo::exists(dir + QStringLiteral("none")));
-        QVERIFY(copy_file_creating_folder(source, dir + QStringLiteral("made"), false, true, QString(), QString(), target));
+        QVERIFY(copy_file_creating_folder(source, dir + QStringLiteral("made"), false, true, QString(),
+                                          QString(), target));
         QCOMPARE(target, dir + QStringLiteral("made/img_01.JPG"));
     }
 
@@ -274,7 +288,8 @@ private slots:
     void copyOfMissingFileFails()
     {
         QString target;
-        QVERIFY(!copy_or_move_file_to_folder(false, dir + QStringLiteral("missing.jpg"), dir, false, false, target));
+        QVERIFY(!copy_or_move_file_to_folder(false, dir + QStringLiteral("missing.jpg"), dir, false, false,
+                                             target));
         QVERIFY(!QFileInfo::exists(target));
     }
 
@@ -286,7 +301,8 @@ private slots:
         write_file(dir + QStringLiteral("dest/a.JPG"), "precious");
 
         QString target;
-        QVERIFY(!copy_or_move_file_to_folder(true, source, dir + QStringLiteral("dest"), false, false, target));
+        QVERIFY(
+            !copy_or_move_file_to_folder(true, source, dir + QStringLiteral("dest"), false, false, target));
         QCOMPARE(file_bytes(dir + QStringLiteral("dest/a.JPG")), QByteArray("precious"));
         QCOMPARE(file_bytes(source), QByteArray("moving"));
 
@@ -366,7 +382,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(photo));
         QVERIFY(!QFileInfo::exists(dir + QStringLiteral("IMG_0001.thm")));
         QVERIFY(QFileInfo::exists(dir + QStringLiteral("IMG_0002.THM")));
-        QCOMPARE(trashed_names(data_home), (QStringList{QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0001.thm")}));
+        QCOMPARE(trashed_names(data_home),
+                 (QStringList{QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0001.thm")}));
         QVERIFY(questions.isEmpty());
     }
 
@@ -448,7 +465,8 @@ private slots:
         QVERIFY(make_file_writable(true, path));
         QVERIFY(QFile::permissions(path) & QFileDevice::WriteOwner);
         QCOMPARE(questions.size(), 2);
-        QCOMPARE(questions.first(), QStringLiteral("Файл только для чтения\nИзменить на возможность записи/удаления?"));
+        QCOMPARE(questions.first(),
+                 QStringLiteral("Файл только для чтения\nИзменить на возможность записи/удаления?"));
         QVERIFY(ask_before_unprotect); // the second answer was yes
 
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
@@ -467,8 +485,8 @@ private slots:
         // First question yes, second (keep warning?) no.
         static int asked = 0;
         asked = 0;
-        install_message_box_backend([](int, int, int, const QString &, const QString &, const QString &, const QString &,
-                                       const QString &, int *) { return ++asked == 1; });
+        install_message_box_backend([](int, int, int, const QString &, const QString &, const QString &,
+                                       const QString &, const QString &, int *) { return ++asked == 1; });
         QVERIFY(make_file_writable(true, path));
         QVERIFY(!ask_before_unprotect);
         install_message_box_backend(fake_message_box);

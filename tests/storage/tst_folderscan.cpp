@@ -28,10 +28,12 @@ bool lookup_connected(const QString &path, int)
 }
 
 QStringList wait_log;
-const WaitWindowBackend logging_wait{
-    [](const QString &text) { wait_log << QStringLiteral("show ") + text; },
-    [](const QString &text, int, int) { wait_log << QStringLiteral("update ") + text; return 0; },
-    [] { wait_log << QStringLiteral("close"); }};
+const WaitWindowBackend logging_wait{[](const QString &text) { wait_log << QStringLiteral("show ") + text; },
+                                     [](const QString &text, int, int) {
+                                         wait_log << QStringLiteral("update ") + text;
+                                         return 0;
+                                     },
+                                     [] { wait_log << QStringLiteral("close"); }};
 } // namespace
 
 class TestFolderScan : public QObject
@@ -60,12 +62,14 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::newRow("any, skipping")
             << QStringLiteral("*") << true << QStringList{QStringLiteral(".h.png"), QStringLiteral("a.jpg")};
-        QTest::newRow("any, not skipping")
-            << QStringLiteral("*") << false
-            << QStringList{QStringLiteral(".h.png"), QStringLiteral("a.jpg"), QStringLiteral("b.ini"), QStringLiteral("c")};
+        QTest::newRow("any, not skipping") << QStringLiteral("*") << false
+                                           << QStringList{QStringLiteral(".h.png"), QStringLiteral("a.jpg"),
+                                                          QStringLiteral("b.ini"), QStringLiteral("c")};
         QTest::newRow("jpg") << QStringLiteral("jpg") << false << QStringList{QStringLiteral("a.jpg")};
-        QTest::newRow("JPG any case") << QStringLiteral("JPG") << true << QStringList{QStringLiteral("a.jpg")};
-        QTest::newRow("png finds the hidden file") << QStringLiteral("png") << true << QStringList{QStringLiteral(".h.png")};
+        QTest::newRow("JPG any case")
+            << QStringLiteral("JPG") << true << QStringList{QStringLiteral("a.jpg")};
+        QTest::newRow("png finds the hidden file")
+            << QStringLiteral("png") << true << QStringList{QStringLiteral(".h.png")};
         QTest::newRow("ini skipped") << QStringLiteral("ini") << true << QStringList{};
     }
 
@@ -103,7 +107,8 @@ private slots:
     void missingFolderYieldsNothing()
     {
         QStringList paths{QStringLiteral("x")};
-        QCOMPARE(scan_folder_files(root + QStringLiteral("none"), paths, QStringLiteral("*"), false, true), 1);
+        QCOMPARE(scan_folder_files(root + QStringLiteral("none"), paths, QStringLiteral("*"), false, true),
+                 1);
         QCOMPARE(list_folder_files(root + QStringLiteral("none"), paths), 0);
     }
 
@@ -132,7 +137,8 @@ private slots:
         folder_list = QStringList{QStringLiteral("stale")};
         walk_subfolders(root, true);
         QCOMPARE(names_relative_to(root, folder_list),
-                 (QStringList{QStringLiteral(".hidden/"), QStringLiteral("x/"), QStringLiteral("x/y/"), QStringLiteral("z/")}));
+                 (QStringList{QStringLiteral(".hidden/"), QStringLiteral("x/"), QStringLiteral("x/y/"),
+                              QStringLiteral("z/")}));
         walk_subfolders(root + QStringLiteral("z"), false);
         QCOMPARE(folder_list.size(), 4);
     }
@@ -180,7 +186,8 @@ private slots:
         QCOMPARE(wait_log.first(), QStringLiteral("show Поиск файлов в папке архива ..."));
         QCOMPARE(wait_log.last(), QStringLiteral("close"));
         QCOMPARE(names_relative_to(root, paths),
-                 (QStringList{QStringLiteral("Photos/c.avi"), QStringLiteral("Photos/2001/b.jpg"), QStringLiteral("top.jpg")}));
+                 (QStringList{QStringLiteral("Photos/c.avi"), QStringLiteral("Photos/2001/b.jpg"),
+                              QStringLiteral("top.jpg")}));
         QCOMPARE(folder_list.last(), root);
     }
 
@@ -190,20 +197,21 @@ private slots:
         library_folder = root + QStringLiteral("___Lib/");
         for (const char *d : {"___Lib/_SPH_", "b/deep", "a", ".hidden"})
             QVERIFY(QDir().mkpath(root + QLatin1String(d)));
-        for (const char *f :
-            {"top.exe", "noext", "a/x.jpg", "b/y.SPH", "b/deep/z.avi", ".hidden/h.jpg", "___Lib/_SPH_/1.SPH"})
+        for (const char *f : {"top.exe", "noext", "a/x.jpg", "b/y.SPH", "b/deep/z.avi", ".hidden/h.jpg",
+                              "___Lib/_SPH_/1.SPH"})
             touch(root + QLatin1String(f));
         // A link back to the top ends there, a link to a folder is walked once, a broken link is no file.
         QVERIFY(QFile::link(root, root + QStringLiteral("b/deep/up")));
         QVERIFY(QFile::link(root + QStringLiteral("gone"), root + QStringLiteral("broken.jpg")));
 
-        QStringList paths {QStringLiteral("kept")};
+        QStringList paths{QStringLiteral("kept")};
         QCOMPARE(list_files_recursive(root.chopped(1), paths), 7);
         QCOMPARE(paths.first(), QStringLiteral("kept"));
-        QCOMPARE(names_relative_to(root, paths.mid(1)),
-            (QStringList {QStringLiteral("noext"), QStringLiteral("top.exe"), QStringLiteral(".hidden/h.jpg"),
-                QStringLiteral("___Lib/_SPH_/1.SPH"), QStringLiteral("a/x.jpg"), QStringLiteral("b/y.SPH"),
-                QStringLiteral("b/deep/z.avi")}));
+        QCOMPARE(
+            names_relative_to(root, paths.mid(1)),
+            (QStringList{QStringLiteral("noext"), QStringLiteral("top.exe"), QStringLiteral(".hidden/h.jpg"),
+                         QStringLiteral("___Lib/_SPH_/1.SPH"), QStringLiteral("a/x.jpg"),
+                         QStringLiteral("b/y.SPH"), QStringLiteral("b/deep/z.avi")}));
 
         QStringList none;
         QCOMPARE(list_files_recursive(root + QStringLiteral("missing"), none), 0);
@@ -243,7 +251,8 @@ private slots:
         QCOMPARE(find_files_in_folders(root, paths, connected_files), 1);
         QCOMPARE(paths, connected_paths);
         QCOMPARE(find_files_in_folders(root, paths, unconnected_files), 2);
-        QCOMPARE(names_relative_to(root, paths), (QStringList{QStringLiteral("b.jpg"), QStringLiteral("c.7z")}));
+        QCOMPARE(names_relative_to(root, paths),
+                 (QStringList{QStringLiteral("b.jpg"), QStringLiteral("c.7z")}));
 
         connected_paths << root + QStringLiteral("b.jpg") << root + QStringLiteral("c.7z");
         QCOMPARE(find_files_in_folders(root, paths, unconnected_files), 0);

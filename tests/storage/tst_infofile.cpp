@@ -110,8 +110,8 @@ private slots:
         QCOMPARE(album_viewer_page_answer_value(), 1);
         QCOMPARE(stored_setting_first, 11);
         QCOMPARE(stored_setting_fourth, 44);
-        QCOMPARE(read.settings, (std::vector<int> {11, 2, 1, 44, 17, 55, -66}));
-        QCOMPARE(list_button_table, (std::array<int, 6> {9, 9, 9, 9, 9, 9})); // never written
+        QCOMPARE(read.settings, (std::vector<int>{11, 2, 1, 44, 17, 55, -66}));
+        QCOMPARE(list_button_table, (std::array<int, 6>{9, 9, 9, 9, 9, 9})); // never written
         QCOMPARE(read.lists[0].rows.size(), 0);
         QCOMPARE(read.lists[3].rows[1].status, row_status_optional);
         QCOMPARE(read.lists[12].rows[1].group_refs.size(), 2);
@@ -160,13 +160,13 @@ private slots:
         const QByteArray plain = plain_form(album.info_file());
         const QByteArray path = album.info_file().toUtf8(); // ASCII in the temporary folder
         const QByteArray path_item = QByteArray::number(QByteArray::number(path.size()).size())
-                                     + QByteArray::number(path.size()) + path;
+            + QByteArray::number(path.size()) + path;
         const QByteArray header = QByteArray("221") + "0" + "3350" + "0" + "0" // counts, version, code
-                                  + "12" + "11" + "14"                          // program kind, album kind
-                                  + "13" + "0" + "0" + "0"                      // three header texts
-                                  + "0" + "0" + "0"                              // three comments
-                                  + "0" + "0"                                    // start list, name
-                                  + path_item + "0" + "11";                      // path, option d, secret option
+            + "12" + "11" + "14" // program kind, album kind
+            + "13" + "0" + "0" + "0" // three header texts
+            + "0" + "0" + "0" // three comments
+            + "0" + "0" // start list, name
+            + path_item + "0" + "11"; // path, option d, secret option
         QCOMPARE(plain.left(header.size()), header);
         // Slot 0, then its placeholder name; slot 1 without rows.
         QCOMPARE(plain.mid(header.size(), 17), QByteArray("00211000_PIC.sph0"));
@@ -254,10 +254,10 @@ private slots:
     {
         QTest::addColumn<std::vector<int>>("stored");
         QTest::addColumn<std::vector<int>>("result"); // strip option, page answer, extra setting
-        QTest::newRow("seven") << std::vector<int> {1, 2, 3, 4, 5, 6, 7} << std::vector<int> {2, 3, 5};
-        QTest::newRow("three") << std::vector<int> {1, 2, 3} << std::vector<int> {2, 3, -1};
-        QTest::newRow("eight") << std::vector<int> {1, 2, 3, 4, 5, 6, 7, 8} << std::vector<int> {-1, -1, -1};
-        QTest::newRow("none") << std::vector<int> {} << std::vector<int> {-1, -1, -1};
+        QTest::newRow("seven") << std::vector<int>{1, 2, 3, 4, 5, 6, 7} << std::vector<int>{2, 3, 5};
+        QTest::newRow("three") << std::vector<int>{1, 2, 3} << std::vector<int>{2, 3, -1};
+        QTest::newRow("eight") << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8} << std::vector<int>{-1, -1, -1};
+        QTest::newRow("none") << std::vector<int>{} << std::vector<int>{-1, -1, -1};
     }
 
     void storedSettings()
@@ -315,7 +315,7 @@ private slots:
         const QString copy_word = document_copy_word;
         const QString documents = documents_word;
         main_current_list_value() = -1;
-        written_small_photos = QStringList {QStringLiteral("/tmp/1.SPH")};
+        written_small_photos = QStringList{QStringLiteral("/tmp/1.SPH")};
         small_photo_folder_check = 0;
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, album.info_file()), 1);
@@ -354,7 +354,7 @@ private slots:
         archive.small_photo_change_count = 1;
         const int changes = archive.change_count;
         QVERIFY(changes > 0);
-        written_small_photos = QStringList {QStringLiteral("/tmp/5.SPH")};
+        written_small_photos = QStringList{QStringLiteral("/tmp/5.SPH")};
         bool refused = true;
         if (through_permissions) {
             QFile::setPermissions(album.library(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -364,17 +364,19 @@ private slots:
         }
         shown_messages().clear();
         const int written = refused ? write_archive_file(archive, album.info_file()) : 0;
-        QFile::setPermissions(album.library(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(album.library(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (!refused)
             QSKIP("running with rights that ignore folder permissions");
         QCOMPARE(written, 0);
         QCOMPARE(message_texts().size(), 1);
-        QVERIFY(message_texts().first().startsWith(t_problemy_zapisi_fajla + QStringLiteral("\n") + album.info_file()));
+        QVERIFY(message_texts().first().startsWith(t_problemy_zapisi_fajla + QStringLiteral("\n")
+                                                   + album.info_file()));
         QCOMPARE(archive.change_count, changes);
         QCOMPARE(archive.small_photo_change_count, 1);
         QCOMPARE(written_small_photos.size(), 1);
         QCOMPARE(file_bytes(album.info_file()), good);
-        QCOMPARE(QDir(album.library()).entryList(QDir::Files), QStringList {QStringLiteral("Zelvo.klv")});
+        QCOMPARE(QDir(album.library()).entryList(QDir::Files), QStringList{QStringLiteral("Zelvo.klv")});
         written_small_photos.clear();
     }
 
@@ -406,7 +408,7 @@ private slots:
         VIC2_BASE archive;
         archive.add_row(7, QStringLiteral("Иванов"), 1, 1);
         archive.small_photo_change_count = 2;
-        written_small_photos = QStringList {QStringLiteral("/tmp/1.SPH")};
+        written_small_photos = QStringList{QStringLiteral("/tmp/1.SPH")};
         QCOMPARE(write_archive_file(archive, album.info_file()), 1);
         QCOMPARE(archive.change_count, 0);
         QCOMPARE(archive.small_photo_change_count, 0);

@@ -3,10 +3,10 @@
 #include <QRandomGenerator>
 
 #include "infofilefixture.h"
-#include "model/currentarchive.h"
 #include "model/accessors.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "model/currentarchive.h"
 #include "model/listbuttons.h"
+#include "services/catalogue/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/cp1251.h"
 #include "storage/infofile.h"
@@ -60,7 +60,7 @@ HandBuiltFile file_with_persons(int n, int stored = 21, int rows_slot = 7)
             write_text_list(QStringList());
             write_number(0); // address
             for (int k = 0; k < stored; ++k)
-                write_int_list(k == rows_slot ? std::vector<int> {(r + 1) % n} : std::vector<int>());
+                write_int_list(k == rows_slot ? std::vector<int>{(r + 1) % n} : std::vector<int>());
         }
         write_number(0);
     };
@@ -258,14 +258,14 @@ private slots:
         QCOMPARE(read_archive_file(archive, album.info_file()), 1);
         QCOMPARE(message_texts().join(QLatin1Char('|')), QString());
         QCOMPARE(archive.lists[7].rows.size(), 2);
-        QCOMPARE(archive.lists[7].rows[1].references[7].ids, std::vector<int> {0});
+        QCOMPARE(archive.lists[7].rows[1].references[7].ids, std::vector<int>{0});
     }
 
     void listButtonBlockBeforeTheTrailer_data()
     {
         QTest::addColumn<int>("rows_slot");
         QTest::addColumn<ButtonTable>("table");
-        QTest::newRow("read when list 19 has rows") << 19 << ButtonTable {7, 8, 10, 13, 12, 6};
+        QTest::newRow("read when list 19 has rows") << 19 << ButtonTable{7, 8, 10, 13, 12, 6};
         QTest::newRow("skipped without them") << 7 << ButtonTable(default_list_button_table);
     }
 
@@ -315,10 +315,10 @@ private slots:
         HandBuiltFile f = file_with_persons(2);
         f.relations = [] {
             write_number(5);
-            write_int_list(std::vector<int> {1, 5, 4, 6});
-            write_int_list(std::vector<int> {0, 7});
+            write_int_list(std::vector<int>{1, 5, 4, 6});
+            write_int_list(std::vector<int>{0, 7});
             for (int i = 2; i < 5; ++i)
-                write_int_list(std::vector<int> {0, 9});
+                write_int_list(std::vector<int>{0, 9});
         };
         QVERIFY(put_file(album.info_file(), stored_form(build_stream(f))));
         VIC2_BASE archive;
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(archive.lists[7].rows.size(), 3);
         for (const VIC2_ELEMENT &row : archive.lists[7].rows)
             QCOMPARE(row.references.size(), 21);
-        QCOMPARE(archive.lists[7].rows[2].references[7].ids, std::vector<int> {0});
+        QCOMPARE(archive.lists[7].rows[2].references[7].ids, std::vector<int>{0});
         if (stored < 21)
             QCOMPARE(archive.lists[20].name, default_list_names[20]);
 

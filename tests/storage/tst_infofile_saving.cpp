@@ -21,8 +21,14 @@ int video_refresh_flag = 0;
 QString dialog_folder;
 QString dialog_answer;
 
-void count_startup_photo() { ++startup_photo_saves; }
-void count_refresh() { ++main_window_refreshes; }
+void count_startup_photo()
+{
+    ++startup_photo_saves;
+}
+void count_refresh()
+{
+    ++main_window_refreshes;
+}
 
 bool answer_save_dialog(const QString &folder, const QString &, const QString &, QString &name)
 {
@@ -139,7 +145,8 @@ private slots:
         const int changes = archive.change_count;
         QCOMPARE(save_current_archive(), 0);
         QCOMPARE(archive.change_count, changes);
-        QCOMPARE(message_texts(), QStringList {t_problemy_zapisi_fajla + QStringLiteral("\n") + archive.info_file_path});
+        QCOMPARE(message_texts(),
+                 QStringList{t_problemy_zapisi_fajla + QStringLiteral("\n") + archive.info_file_path});
     }
 
     void saveRecountsTheSmallPhotoNumbers()
@@ -199,7 +206,7 @@ private slots:
         count_archive_change(1);
 
         QCOMPARE(close_archive_on_exit(0), 1);
-        QCOMPARE(message_texts(), QStringList {end_question()}); // written without a question
+        QCOMPARE(message_texts(), QStringList{end_question()}); // written without a question
         QVERIFY(QFileInfo::exists(album.library() + QStringLiteral("Backup/Backup__00.klv")));
         QVERIFY(QFileInfo::exists(small_photo)); // the written file refers to it
         QCOMPARE(program_closing, 1);
@@ -229,7 +236,7 @@ private slots:
         queued_answers() = {false, true}; // do not write; end the program
 
         QCOMPARE(close_archive_on_exit(0), 1);
-        QCOMPARE(message_texts(), (QStringList {save_question(), end_question()}));
+        QCOMPARE(message_texts(), (QStringList{save_question(), end_question()}));
         for (const QString &path : small_photos)
             QVERIFY(!QFileInfo::exists(path));
         QVERIFY(QFileInfo::exists(other)); // only small-photo files go
@@ -256,7 +263,7 @@ private slots:
         archive.add_row(7, QStringLiteral("Иванов"), 1, 1);
         queued_answers() = {save, end};
         QCOMPARE(close_archive_on_exit(0), end ? 1 : 0);
-        QCOMPARE(message_texts(), (QStringList {save_question(), end_question()}));
+        QCOMPARE(message_texts(), (QStringList{save_question(), end_question()}));
         QCOMPARE(QFileInfo::exists(album.info_file()), save);
         QVERIFY(QFileInfo::exists(album.library() + QStringLiteral("Backup/Backup__00.klv")));
         QCOMPARE(program_closing, end ? 1 : 0);
@@ -269,7 +276,7 @@ private slots:
         start_archive(album);
         queued_answers() = {false};
         QCOMPARE(ask_save_and_exit(), 0);
-        QCOMPARE(message_texts(), QStringList {end_question()});
+        QCOMPARE(message_texts(), QStringList{end_question()});
         QCOMPARE(shown_messages()[0].style, 100);
         QCOMPARE(shown_messages()[0].caption, t_vnimanie);
     }

@@ -29,7 +29,7 @@ void write_version_row(int v, const QString &title, int illustration, int status
                        const std::vector<std::pair<int, int>> &references)
 {
     write_number(with_extras ? 0 : -1); // main photo
-    write_number(0);                    // path kind
+    write_number(0); // path kind
     write_text(title);
     write_text(with_extras ? QStringLiteral("Фото/a.jpg") : QString());
     write_text(with_extras ? QStringLiteral("3.SPH") : QString());
@@ -52,17 +52,17 @@ void write_version_row(int v, const QString &title, int illustration, int status
     write_undefined_date();
     write_number(0);
     if (v >= 290)
-        write_int_list(std::vector<int> {with_extras ? 2 : 0, 0});
-    write_text_list(QStringList {title + QStringLiteral(": комментарий")});
+        write_int_list(std::vector<int>{with_extras ? 2 : 0, 0});
+    write_text_list(QStringList{title + QStringLiteral(": комментарий")});
     // An address of two lines.
     if (v >= 301) {
         write_number(2);
-        write_text_list(QStringList {QStringLiteral("Минск"), QStringLiteral("ул. Мира")});
+        write_text_list(QStringList{QStringLiteral("Минск"), QStringLiteral("ул. Мира")});
     } else {
         write_number(1);
         for (int i = 0; i < 14; ++i)
             write_text(i == 0 ? QStringLiteral("Минск") : QString());
-        write_text_list(QStringList {QStringLiteral("ул. Мира")});
+        write_text_list(QStringList{QStringLiteral("ул. Мира")});
     }
     for (int k = 0; k < 21; ++k) {
         std::vector<int> ids;
@@ -92,7 +92,7 @@ void write_version_list(int v, int slot)
     if (slot == 1) {
         write_number(1);
         const int illustration = v >= 322 ? 101 : 2; // illustration and document copy
-        const int status = v >= 322 ? 201 : 6;       // special and secret
+        const int status = v >= 322 ? 201 : 6; // special and secret
         write_version_row(v, QStringLiteral("Фото"), illustration, status, true, {{7, 0}, {7, 1}});
     } else {
         write_number(2);
@@ -131,7 +131,7 @@ void write_version_albums(int v)
     write_text_list(QStringList());
     write_number(0);
     write_number(0);
-    write_text_list(QStringList {QStringLiteral("Подпись")});
+    write_text_list(QStringList{QStringLiteral("Подпись")});
     write_number(1);
     write_number(0);
     write_text_list(QStringList());
@@ -146,8 +146,8 @@ void write_version_relations(int v)
 {
     write_number(2);
     if (v >= 322) {
-        write_int_list(std::vector<int> {1, 5});
-        write_int_list(std::vector<int> {0, 7});
+        write_int_list(std::vector<int>{1, 5});
+        write_int_list(std::vector<int>{0, 7});
         return;
     }
     for (int value : {0, 5, 7, 0})
@@ -180,7 +180,8 @@ private slots:
     void olderVersions_data()
     {
         QTest::addColumn<int>("version");
-        for (int v : {351, 350, 349, 323, 322, 321, 315, 314, 313, 301, 300, 299, 290, 289, 280, 279, 230, 229})
+        for (int v :
+             {351, 350, 349, 323, 322, 321, 315, 314, 313, 301, 300, 299, 290, 289, 280, 279, 230, 229})
             QTest::newRow(qPrintable(QStringLiteral("version %1").arg(v))) << v;
     }
 
@@ -209,7 +210,7 @@ private slots:
         QCOMPARE(archive.album_kind, v >= 350 ? 2 : 1);
         QCOMPARE(current_album_kind, archive.album_kind);
         QCOMPARE(archive.comments[0].lines,
-                 v >= 350 ? QList<QString>() : QList<QString> {QStringLiteral("старый комментарий")});
+                 v >= 350 ? QList<QString>() : QList<QString>{QStringLiteral("старый комментарий")});
 
         // Lists
         const VIC2_OBJECT &photos = archive.lists[1];
@@ -234,20 +235,21 @@ private slots:
         QCOMPARE(photo.external_player, v >= 230 ? 1 : 0);
         QCOMPARE(photo.map_points.size(), v >= 230 ? 1 : 0);
         if (v >= 230)
-            QCOMPARE(photo.map_points[0].values, (std::array<int, 5> {1, 2, 3, 4, 5}));
-        QCOMPARE(photo.pages, (v >= 290 ? std::vector<int> {2, 0} : std::vector<int> {}));
+            QCOMPARE(photo.map_points[0].values, (std::array<int, 5>{1, 2, 3, 4, 5}));
+        QCOMPARE(photo.pages, (v >= 290 ? std::vector<int>{2, 0} : std::vector<int>{}));
         QCOMPARE(photo.first_date.from.day, 8);
         QCOMPARE(photo.first_date.from.month, 9);
         QCOMPARE(photo.first_date.from.year, 1983);
-        QCOMPARE(photo.comment.lines, QList<QString> {QStringLiteral("Фото: комментарий")});
-        QCOMPARE(photo.references[7].ids, (std::vector<int> {0, 1}));
+        QCOMPARE(photo.comment.lines, QList<QString>{QStringLiteral("Фото: комментарий")});
+        QCOMPARE(photo.references[7].ids, (std::vector<int>{0, 1}));
 
         // A person's address
         const VIC2_ELEMENT &person = archive.lists[7].rows[1];
         QCOMPARE(person.title, QStringLiteral("Петрова"));
-        QCOMPARE(person.references[1].ids, std::vector<int> {0});
+        QCOMPARE(person.references[1].ids, std::vector<int>{0});
         if (v >= 301) {
-            QCOMPARE(person.address.lines, (QList<QString> {QStringLiteral("Минск"), QStringLiteral("ул. Мира")}));
+            QCOMPARE(person.address.lines,
+                     (QList<QString>{QStringLiteral("Минск"), QStringLiteral("ул. Мира")}));
             QCOMPARE(address_line_count, 2);
         } else {
             QCOMPARE(person.address.lines.size(), 15);
@@ -277,7 +279,7 @@ private slots:
             QCOMPARE(converted.pages[0].sources.size(), 1);
             QCOMPARE(converted.pages[0].text_blocks.size(), 1);
             QCOMPARE(converted.pages[0].text_blocks[0].left, album_second_slot);
-            QCOMPARE(converted.pages[0].text_blocks[0].lines, QList<QString> {QStringLiteral("Подпись")});
+            QCOMPARE(converted.pages[0].text_blocks[0].lines, QList<QString>{QStringLiteral("Подпись")});
             QCOMPARE(converted.pages[1].sources[0].left, album_first_slot);
             QCOMPARE(archive.albums[1].title, t_chtenie_pustogo_alboma);
             QCOMPARE(archive.albums[1].pages.size(), 0);

@@ -88,8 +88,10 @@ private slots:
     {
         QCOMPARE(sibling_path_with_name(QStringLiteral("/a//Photos/img.Jpg"), QStringLiteral("new")),
                  QStringLiteral("/a/Photos/new.Jpg"));
-        QCOMPARE(path_with_sph_extension(QStringLiteral("/a/Photos/img.jpg")), QStringLiteral("/a/Photos/img.SPH"));
-        QCOMPARE(path_with_sph_extension(QStringLiteral("/a/Photos/img")), QStringLiteral("/a/Photos/img.SPH"));
+        QCOMPARE(path_with_sph_extension(QStringLiteral("/a/Photos/img.jpg")),
+                 QStringLiteral("/a/Photos/img.SPH"));
+        QCOMPARE(path_with_sph_extension(QStringLiteral("/a/Photos/img")),
+                 QStringLiteral("/a/Photos/img.SPH"));
     }
 
     void uniqueNames()
@@ -103,7 +105,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         QCOMPARE(unique_file_name(free, true), dir.filePath(QStringLiteral("Photo_2.Jpg")));
-        QCOMPARE(unique_file_name(dir.filePath(QStringLiteral("noext")), false), dir.filePath(QStringLiteral("noext_1")));
+        QCOMPARE(unique_file_name(dir.filePath(QStringLiteral("noext")), false),
+                 dir.filePath(QStringLiteral("noext_1")));
     }
 
     void folderTexts_data()
@@ -111,12 +114,13 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("trimmed");
         QTest::addColumn<QString>("last");
-        QTest::newRow("folder with slashes") << QStringLiteral("/home/anna/Фото//") << QStringLiteral("/home/anna/Фото")
-                                             << QStringLiteral("ФОТО");
+        QTest::newRow("folder with slashes") << QStringLiteral("/home/anna/Фото//")
+                                             << QStringLiteral("/home/anna/Фото") << QStringLiteral("ФОТО");
         QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/") << QString();
         QTest::newRow("empty") << QString() << QString() << QString();
         QTest::newRow("no slash") << QStringLiteral("abc") << QStringLiteral("abc") << QString();
-        QTest::newRow("top folder") << QStringLiteral("/media") << QStringLiteral("/media") << QStringLiteral("MEDIA");
+        QTest::newRow("top folder") << QStringLiteral("/media") << QStringLiteral("/media")
+                                    << QStringLiteral("MEDIA");
     }
 
     void folderTexts()
@@ -141,21 +145,25 @@ private slots:
 
     void mountTableParsing()
     {
-        const QByteArray info =
-            "21 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-            "22 21 0:5 / /proc rw - proc proc rw\n"
-            "23 21 0:20 / /sys rw - sysfs sysfs rw\n"
-            "40 21 8:17 / /media/anna/My\\040Stick rw,nosuid shared:9 - vfat /dev/sdb1 rw\n"
-            "41 21 8:33 / /mnt/data rw - ext4 /dev/sdc1 rw\n"
-            "42 21 0:40 / /dev/shm rw - tmpfs tmpfs rw\n"
-            "43 21 8:49 / /mnt/data rw - xfs /dev/sdd1 rw\n";
+        const QByteArray info
+            = "21 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+              "22 21 0:5 / /proc rw - proc proc rw\n"
+              "23 21 0:20 / /sys rw - sysfs sysfs rw\n"
+              "40 21 8:17 / /media/anna/My\\040Stick rw,nosuid shared:9 - vfat /dev/sdb1 rw\n"
+              "41 21 8:33 / /mnt/data rw - ext4 /dev/sdc1 rw\n"
+              "42 21 0:40 / /dev/shm rw - tmpfs tmpfs rw\n"
+              "43 21 8:49 / /mnt/data rw - xfs /dev/sdd1 rw\n";
         const QList<MountedVolume> v = parse_mount_info(info);
         QCOMPARE(v.size(), 4);
-        QCOMPARE(v[0], (MountedVolume{QStringLiteral("/"), QStringLiteral("/dev/sda1"), QStringLiteral("ext4")}));
+        QCOMPARE(v[0],
+                 (MountedVolume{QStringLiteral("/"), QStringLiteral("/dev/sda1"), QStringLiteral("ext4")}));
         QCOMPARE(v[1].root, QStringLiteral("/media/anna/My Stick/"));
-        QCOMPARE(v.last(), (MountedVolume{QStringLiteral("/mnt/data/"), QStringLiteral("/dev/sdd1"), QStringLiteral("xfs")}));
+        QCOMPARE(v.last(),
+                 (MountedVolume{QStringLiteral("/mnt/data/"), QStringLiteral("/dev/sdd1"),
+                                QStringLiteral("xfs")}));
 
-        QCOMPARE(volume_root_of(QStringLiteral("/media/anna/My Stick/DCIM/a.jpg"), v), QStringLiteral("/media/anna/My Stick/"));
+        QCOMPARE(volume_root_of(QStringLiteral("/media/anna/My Stick/DCIM/a.jpg"), v),
+                 QStringLiteral("/media/anna/My Stick/"));
         QCOMPARE(volume_root_of(QStringLiteral("/media/anna/My Sticker/a.jpg"), v), QStringLiteral("/"));
         QCOMPARE(volume_root_of(QStringLiteral("/mnt/data"), v), QStringLiteral("/mnt/data/"));
     }
@@ -176,16 +184,25 @@ private slots:
         write("devices/sdc/removable", "0\n");
         write("devices/sdc/sdc1/partition", "1\n");
         QVERIFY(QDir().mkpath(sys.filePath(QStringLiteral("class"))));
-        QVERIFY(QFile::link(sys.filePath(QStringLiteral("devices/sdb/sdb1")), sys.filePath(QStringLiteral("class/sdb1"))));
-        QVERIFY(QFile::link(sys.filePath(QStringLiteral("devices/sdc/sdc1")), sys.filePath(QStringLiteral("class/sdc1"))));
+        QVERIFY(QFile::link(sys.filePath(QStringLiteral("devices/sdb/sdb1")),
+                            sys.filePath(QStringLiteral("class/sdb1"))));
+        QVERIFY(QFile::link(sys.filePath(QStringLiteral("devices/sdc/sdc1")),
+                            sys.filePath(QStringLiteral("class/sdc1"))));
         const QString cls = sys.filePath(QStringLiteral("class"));
 
-        QVERIFY(volume_is_removable({QStringLiteral("/mnt/stick/"), QStringLiteral("/dev/sdb1"), QStringLiteral("vfat")}, cls));
-        QVERIFY(!volume_is_removable({QStringLiteral("/mnt/data/"), QStringLiteral("/dev/sdc1"), QStringLiteral("ext4")}, cls));
-        QVERIFY(volume_is_removable({QStringLiteral("/media/anna/X/"), QStringLiteral("/dev/sdc1"), QStringLiteral("ext4")}, cls));
-        QVERIFY(volume_is_removable({QStringLiteral("/run/media/anna/X/"), QStringLiteral("/dev/sdc1"), QStringLiteral("ext4")}, cls));
-        QVERIFY(volume_is_removable({QStringLiteral("/mnt/cd/"), QStringLiteral("/dev/sr0"), QStringLiteral("iso9660")}, cls));
-        QVERIFY(!volume_is_removable({QStringLiteral("/dev/shm/"), QStringLiteral("tmpfs"), QStringLiteral("tmpfs")}, cls));
+        QVERIFY(volume_is_removable(
+            {QStringLiteral("/mnt/stick/"), QStringLiteral("/dev/sdb1"), QStringLiteral("vfat")}, cls));
+        QVERIFY(!volume_is_removable(
+            {QStringLiteral("/mnt/data/"), QStringLiteral("/dev/sdc1"), QStringLiteral("ext4")}, cls));
+        QVERIFY(volume_is_removable(
+            {QStringLiteral("/media/anna/X/"), QStringLiteral("/dev/sdc1"), QStringLiteral("ext4")}, cls));
+        QVERIFY(volume_is_removable(
+            {QStringLiteral("/run/media/anna/X/"), QStringLiteral("/dev/sdc1"), QStringLiteral("ext4")},
+            cls));
+        QVERIFY(volume_is_removable(
+            {QStringLiteral("/mnt/cd/"), QStringLiteral("/dev/sr0"), QStringLiteral("iso9660")}, cls));
+        QVERIFY(!volume_is_removable(
+            {QStringLiteral("/dev/shm/"), QStringLiteral("tmpfs"), QStringLiteral("tmpfs")}, cls));
     }
 
     void driveKinds()
@@ -222,7 +239,8 @@ private slots:
         QTest::newRow("library file") << QStringLiteral("/home/a/Album/___Lib/Zelvo.klv") << 1 << 1 << 0;
         QTest::newRow("library itself") << QStringLiteral("/home/a/Album/___lib") << 1 << 1 << 0;
         QTest::newRow("library2") << QStringLiteral("/home/a/Album/___Lib2/x") << 1 << 0 << 0;
-        QTest::newRow("standard picture") << QStringLiteral("/home/a/Album/___Lib/_STD_/000_blank.jpg") << 1 << 1 << 1;
+        QTest::newRow("standard picture")
+            << QStringLiteral("/home/a/Album/___Lib/_STD_/000_blank.jpg") << 1 << 1 << 1;
         QTest::newRow("doubled slashes") << QStringLiteral("/home//a/Album///___Lib//_STD_/x") << 1 << 1 << 1;
         QTest::newRow("elsewhere") << QStringLiteral("/tmp/x.jpg") << 0 << 0 << 0;
         QTest::newRow("Album inside another path") << QStringLiteral("/x/home/a/Album/y.jpg") << 0 << 0 << 0;
@@ -266,15 +284,20 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("position");
-        QTest::newRow("inside") << QStringLiteral("/home/a/Album") << QStringLiteral("/home/a/Album/x.jpg") << 1;
-        QTest::newRow("folder itself") << QStringLiteral("/home/a/Album/") << QStringLiteral("/home/a/album") << 1;
-        QTest::newRow("Album2") << QStringLiteral("/home/a/Album") << QStringLiteral("/home/a/Album2/x.jpg") << 0;
+        QTest::newRow("inside") << QStringLiteral("/home/a/Album") << QStringLiteral("/home/a/Album/x.jpg")
+                                << 1;
+        QTest::newRow("folder itself")
+            << QStringLiteral("/home/a/Album/") << QStringLiteral("/home/a/album") << 1;
+        QTest::newRow("Album2") << QStringLiteral("/home/a/Album") << QStringLiteral("/home/a/Album2/x.jpg")
+                                << 0;
         QTest::newRow("absolute deeper") << QStringLiteral("/a/b") << QStringLiteral("/x/a/b/c") << 0;
-        QTest::newRow("name at depth") << QStringLiteral("___Lib") << QStringLiteral("/home/a/Album/___LIB/_SPH_/1.sph") << 15;
+        QTest::newRow("name at depth")
+            << QStringLiteral("___Lib") << QStringLiteral("/home/a/Album/___LIB/_SPH_/1.sph") << 15;
         QTest::newRow("name at start") << QStringLiteral("___Lib") << QStringLiteral("___Lib/x") << 1;
         QTest::newRow("name as a part") << QStringLiteral("___Lib") << QStringLiteral("/a/x___Lib/y") << 0;
         QTest::newRow("name as a prefix") << QStringLiteral("___Lib") << QStringLiteral("/a/___Lib2/y") << 0;
-        QTest::newRow("later whole name") << QStringLiteral("___Lib") << QStringLiteral("/a/x___Lib/___Lib/y") << 12;
+        QTest::newRow("later whole name")
+            << QStringLiteral("___Lib") << QStringLiteral("/a/x___Lib/___Lib/y") << 12;
     }
 
     void underFolder()
@@ -362,9 +385,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("pattern");
         QTest::newRow("photo") << 1 << true << QStringLiteral("keep") << QStringLiteral("keep");
-        QTest::newRow("video") << 2 << true << QStringLiteral("Файлы AVI и MPG") << QStringLiteral("*.avi;*.mpg;");
-        QTest::newRow("sound") << 3 << true << QStringLiteral("Файлы MP3, MID, WAV") << QStringLiteral("*.mp3;*.mid;*.wav;");
-        QTest::newRow("other") << 4 << true << QStringLiteral("Файлы VOB,MOV,DOC,RTF ...") << QStringLiteral("*.*;");
+        QTest::newRow("video") << 2 << true << QStringLiteral("Файлы AVI и MPG")
+                               << QStringLiteral("*.avi;*.mpg;");
+        QTest::newRow("sound") << 3 << true << QStringLiteral("Файлы MP3, MID, WAV")
+                               << QStringLiteral("*.mp3;*.mid;*.wav;");
+        QTest::newRow("other") << 4 << true << QStringLiteral("Файлы VOB,MOV,DOC,RTF ...")
+                               << QStringLiteral("*.*;");
         QTest::newRow("text") << 5 << true << QStringLiteral("Текстовые файлы txt, DOC, RTF ...")
                               << QStringLiteral("*.txt;*.doc;*.rtf;");
         QTest::newRow("none") << 6 << false << QStringLiteral("keep") << QStringLiteral("keep");
@@ -385,13 +411,15 @@ private slots:
     void openDialog()
     {
         QString path = QStringLiteral("old.avi");
-        QVERIFY(!prepare_open_dialog(QStringLiteral("/def/"), QStringLiteral("Видео"), QStringLiteral("*.avi;"), path));
+        QVERIFY(!prepare_open_dialog(QStringLiteral("/def/"), QStringLiteral("Видео"),
+                                     QStringLiteral("*.avi;"), path));
         QCOMPARE(path, QStringLiteral("old.avi"));
 
         StorageWindowHooks hooks;
         hooks.run_open_dialog = fake_dialog;
         install_storage_window_hooks(hooks);
-        QVERIFY(prepare_open_dialog(QStringLiteral("/def/"), QStringLiteral("Видео"), QStringLiteral("*.avi;"), path));
+        QVERIFY(prepare_open_dialog(QStringLiteral("/def/"), QStringLiteral("Видео"),
+                                    QStringLiteral("*.avi;"), path));
         QCOMPARE(dialog_start, QStringLiteral("/def/"));
         QCOMPARE(dialog_name, QStringLiteral("old.avi"));
         QCOMPARE(dialog_filter, QStringLiteral("Видео|*.avi;"));

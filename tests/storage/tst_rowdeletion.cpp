@@ -13,8 +13,8 @@ namespace {
 QStringList asked;
 QList<bool> answers; // taken in order; false when none is left
 
-bool scripted(int, int cancel_code, int, const QString &, const QString &, const QString &, const QString &text,
-              const QString &, int *)
+bool scripted(int, int cancel_code, int, const QString &, const QString &, const QString &,
+              const QString &text, const QString &, int *)
 {
     asked << text;
     if (cancel_code == 0)
@@ -108,7 +108,8 @@ private slots:
         const int rows = row_count(2);
         answers = {false};
         QVERIFY(!delete_row_with_question(true, 2, row, record));
-        QCOMPARE(asked, QStringList{QStringLiteral("Отключить источник от Альбома?\n\nВыпускной\n\n") + video});
+        QCOMPARE(asked,
+                 QStringList{QStringLiteral("Отключить источник от Альбома?\n\nВыпускной\n\n") + video});
         QCOMPARE(row_count(2), rows);
         QVERIFY(QFileInfo::exists(video));
         QVERIFY(told.isEmpty());
@@ -165,7 +166,8 @@ private slots:
         answers = {true};
         delete_row_and_file(4, row, record);
         QVERIFY(QFileInfo::exists(blank));
-        QCOMPARE(asked.last(), QStringLiteral("Не могу уничтожить файл. Снимите защиту от записи\n\n") + blank);
+        QCOMPARE(asked.last(),
+                 QStringLiteral("Не могу уничтожить файл. Снимите защиту от записи\n\n") + blank);
         QCOMPARE(told[0].result, 2);
     }
 

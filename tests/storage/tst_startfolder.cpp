@@ -51,19 +51,20 @@ private slots:
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("start");       // "" for the current folder
-        QTest::addColumn<QString>("named_file");  // "" when none
-        QTest::newRow("one folder") << QStringList {QStringLiteral("/x/A")} << QStringLiteral("/x/A/") << QString();
-        QTest::newRow("one folder with separator") << QStringList {QStringLiteral("/x/A/")} << QStringLiteral("/x/A/")
-                                                   << QString();
-        QTest::newRow("doubled separators") << QStringList {QStringLiteral("/x//A")} << QStringLiteral("/x/A/")
-                                            << QString();
-        QTest::newRow("folder and file") << QStringList {QStringLiteral("/x/A"), QStringLiteral("/x/B/MY.klv")}
+        QTest::addColumn<QString>("start"); // "" for the current folder
+        QTest::addColumn<QString>("named_file"); // "" when none
+        QTest::newRow("one folder") << QStringList{QStringLiteral("/x/A")} << QStringLiteral("/x/A/")
+                                    << QString();
+        QTest::newRow("one folder with separator")
+            << QStringList{QStringLiteral("/x/A/")} << QStringLiteral("/x/A/") << QString();
+        QTest::newRow("doubled separators")
+            << QStringList{QStringLiteral("/x//A")} << QStringLiteral("/x/A/") << QString();
+        QTest::newRow("folder and file") << QStringList{QStringLiteral("/x/A"), QStringLiteral("/x/B/MY.klv")}
                                          << QStringLiteral("/x/A/") << QStringLiteral("/x/B/MY.klv");
-        QTest::newRow("three arguments") << QStringList {QStringLiteral("/x/A"), QStringLiteral("/x/B/MY.klv"),
-                                                         QStringLiteral("/x/C")}
-                                         << QString() << QString();
-        QTest::newRow("none") << QStringList {} << QString() << QString();
+        QTest::newRow("three arguments")
+            << QStringList{QStringLiteral("/x/A"), QStringLiteral("/x/B/MY.klv"), QStringLiteral("/x/C")}
+            << QString() << QString();
+        QTest::newRow("none") << QStringList{} << QString() << QString();
     }
 
     void commandLine()
@@ -73,7 +74,8 @@ private slots:
         QFETCH(QString, named_file);
         const SavedStartState saved;
         QString text = QStringLiteral("old");
-        const int length = start_folder_from_arguments(QStringList {QStringLiteral("kelvara")} + arguments, text);
+        const int length
+            = start_folder_from_arguments(QStringList{QStringLiteral("kelvara")} + arguments, text);
         const QString expected = start.isEmpty() ? QDir::currentPath() + QStringLiteral("/") : start;
         QCOMPARE(text, expected);
         QCOMPARE(length, int(expected.size()));
@@ -93,7 +95,7 @@ private slots:
     {
         const SavedStartState saved;
         QString text;
-        QCOMPARE(start_folder_from_arguments(QStringList {QStringLiteral("kelvara"), QString()}, text), 0);
+        QCOMPARE(start_folder_from_arguments(QStringList{QStringLiteral("kelvara"), QString()}, text), 0);
         QCOMPARE(text, QString());
     }
 
@@ -104,7 +106,7 @@ private slots:
         const QString a = album.base() + QStringLiteral("A");
         const QString b = album.base() + QStringLiteral("B/MY.klv");
         QString text;
-        QVERIFY(start_folder_from_arguments(QStringList {QStringLiteral("kelvara"), a, b}, text) > 0);
+        QVERIFY(start_folder_from_arguments(QStringList{QStringLiteral("kelvara"), a, b}, text) > 0);
         album_folder = album_folder_from_start_path(text);
         setup_program_paths();
         QCOMPARE(album_folder, album.base() + QStringLiteral("B/"));
@@ -133,14 +135,16 @@ private slots:
     void startPathFile_data()
     {
         QTest::addColumn<QByteArray>("content"); // null: no file
-        QTest::addColumn<QString>("folder");     // below the temporary folder; "" the start folder
+        QTest::addColumn<QString>("folder"); // below the temporary folder; "" the start folder
         QTest::newRow("LF") << QByteArray("@/Other/\n") << QStringLiteral("Other/");
         QTest::newRow("CRLF") << QByteArray("@/Other/\r\nsecond line\r\n") << QStringLiteral("Other/");
         QTest::newRow("no final separator") << QByteArray("@/Other\r\n") << QStringLiteral("Other/");
         QTest::newRow("no line end") << QByteArray("@/Other") << QStringLiteral("Other/");
-        QTest::newRow("doubled separators") << QByteArray("@//Other//Deeper\n") << QStringLiteral("Other/Deeper/");
+        QTest::newRow("doubled separators")
+            << QByteArray("@//Other//Deeper\n") << QStringLiteral("Other/Deeper/");
         QTest::newRow("relative to the start folder") << QByteArray("Sub\n") << QStringLiteral("Start/Sub/");
-        QTest::newRow("cp1251 name") << QByteArray("@/\xC0\xEB\xFC\xE1\xEE\xEC\n") << QStringLiteral("Альбом/");
+        QTest::newRow("cp1251 name") << QByteArray("@/\xC0\xEB\xFC\xE1\xEE\xEC\n")
+                                     << QStringLiteral("Альбом/");
         QTest::newRow("empty first line") << QByteArray("\r\n@/Other\r\n") << QString();
         QTest::newRow("empty file") << QByteArray("") << QString();
         QTest::newRow("no file") << QByteArray() << QString();
@@ -169,16 +173,18 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("root");
         QTest::addColumn<int>("level");
-        QTest::newRow("in the Album") << QStringLiteral("/x/ALBUM/ZELVO.KLV") << QStringLiteral("/x/ALBUM/") << 0;
-        QTest::newRow("in the library") << QStringLiteral("/x/ALBUM/___Lib/Zelvo.klv") << QStringLiteral("/x/ALBUM/") << 1;
-        QTest::newRow("library in upper case") << QStringLiteral("/x/ALBUM/___LIB/ZELVO.KLV") << QStringLiteral("/x/ALBUM/")
-                                               << 1;
+        QTest::newRow("in the Album")
+            << QStringLiteral("/x/ALBUM/ZELVO.KLV") << QStringLiteral("/x/ALBUM/") << 0;
+        QTest::newRow("in the library")
+            << QStringLiteral("/x/ALBUM/___Lib/Zelvo.klv") << QStringLiteral("/x/ALBUM/") << 1;
+        QTest::newRow("library in upper case")
+            << QStringLiteral("/x/ALBUM/___LIB/ZELVO.KLV") << QStringLiteral("/x/ALBUM/") << 1;
         QTest::newRow("dated copy") << QStringLiteral("/x/ALBUM/___Lib/_архив_KLV_/2024_01_01.klv")
                                     << QStringLiteral("/x/ALBUM/") << 2;
-        QTest::newRow("backup") << QStringLiteral("/x/ALBUM/___Lib/Backup/Backup__07.klv") << QStringLiteral("/x/ALBUM/")
-                                << 1;
-        QTest::newRow("a name that only contains the library's") << QStringLiteral("/x/my___Lib/Zelvo.klv")
-                                                                  << QStringLiteral("/x/my___Lib/") << 0;
+        QTest::newRow("backup") << QStringLiteral("/x/ALBUM/___Lib/Backup/Backup__07.klv")
+                                << QStringLiteral("/x/ALBUM/") << 1;
+        QTest::newRow("a name that only contains the library's")
+            << QStringLiteral("/x/my___Lib/Zelvo.klv") << QStringLiteral("/x/my___Lib/") << 0;
     }
 
     void albumFolderOfAnInformationFile()
@@ -196,7 +202,8 @@ private slots:
         const QString other = album.base() + QStringLiteral("Other/");
         QVERIFY(QDir().mkpath(other + QStringLiteral("___LIB/_sph_")));
         QCOMPARE(child_folder(other, QStringLiteral("___Lib/")), other + QStringLiteral("___LIB/"));
-        QCOMPARE(child_folder(other + QStringLiteral("___LIB"), QStringLiteral("_SPH_")), other + QStringLiteral("___LIB/_sph_/"));
+        QCOMPARE(child_folder(other + QStringLiteral("___LIB"), QStringLiteral("_SPH_")),
+                 other + QStringLiteral("___LIB/_sph_/"));
         QCOMPARE(child_folder(other, QStringLiteral("New")), other + QStringLiteral("New/"));
         // The exact spelling wins when both exist.
         QCOMPARE(child_folder(album.album(), QStringLiteral("___Lib")), album.library());
@@ -208,13 +215,17 @@ private slots:
     {
         TemporaryAlbum album;
         const QString path = album.base() + QStringLiteral("lines.txt");
-        QCOMPARE(write_lines_to_file(path, QStringList {QStringLiteral("Первая"), QString(), QStringLiteral("третья")}), 3);
+        QCOMPARE(write_lines_to_file(
+                     path, QStringList{QStringLiteral("Первая"), QString(), QStringLiteral("третья")}),
+                 3);
         QCOMPARE(file_bytes(path), QByteArray("\xCF\xE5\xF0\xE2\xE0\xFF\n\n\xF2\xF0\xE5\xF2\xFC\xFF\n"));
         QCOMPARE(first_line_of_file(path), QStringLiteral("Первая"));
         QCOMPARE(first_line_of_file(album.base() + QStringLiteral("missing.txt")), QString());
-        QCOMPARE(write_lines_to_file(album.base() + QStringLiteral("no/such/folder.txt"), QStringList {QStringLiteral("x")}), 0);
+        QCOMPARE(write_lines_to_file(album.base() + QStringLiteral("no/such/folder.txt"),
+                                     QStringList{QStringLiteral("x")}),
+                 0);
         // A letter the file cannot hold: nothing is written, the old file stays.
-        QCOMPARE(write_lines_to_file(path, QStringList {QStringLiteral("李")}), 0);
+        QCOMPARE(write_lines_to_file(path, QStringList{QStringLiteral("李")}), 0);
         QCOMPARE(first_line_of_file(path), QStringLiteral("Первая"));
         QCOMPARE(message_texts().size(), 1);
     }

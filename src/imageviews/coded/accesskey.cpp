@@ -27,7 +27,8 @@ AccessKey::~AccessKey()
     wipe();
 }
 
-AccessKey::AccessKey(AccessKey &&other) noexcept : key(std::exchange(other.key, nullptr))
+AccessKey::AccessKey(AccessKey &&other) noexcept
+    : key(std::exchange(other.key, nullptr))
 {
 }
 

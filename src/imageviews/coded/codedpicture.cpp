@@ -26,7 +26,7 @@ static_assert(AccessKey::key_bytes == crypto_aead_xchacha20poly1305_ietf_KEYBYTE
 // What is authenticated beside the pixels: the format version, the picture's size and format.
 std::array<unsigned char, 14> associated_data(int width, int height)
 {
-    std::array<unsigned char, 14> ad {'K', 'L', 'V', 'C', static_cast<unsigned char>(coded_picture_version)};
+    std::array<unsigned char, 14> ad{'K', 'L', 'V', 'C', static_cast<unsigned char>(coded_picture_version)};
     for (int i = 0; i < 4; ++i) {
         ad[5 + i] = static_cast<unsigned char>(static_cast<quint32>(width) >> (8 * i));
         ad[9 + i] = static_cast<unsigned char>(static_cast<quint32>(height) >> (8 * i));
@@ -40,7 +40,9 @@ QString chunk_text(const unsigned char *nonce, const unsigned char *tag)
 {
     const QByteArray n = QByteArray(reinterpret_cast<const char *>(nonce), nonce_bytes).toBase64();
     const QByteArray t = QByteArray(reinterpret_cast<const char *>(tag), tag_bytes).toBase64();
-    return QStringLiteral("v%1 %2 %3").arg(coded_picture_version).arg(QString::fromLatin1(n), QString::fromLatin1(t));
+    return QStringLiteral("v%1 %2 %3")
+        .arg(coded_picture_version)
+        .arg(QString::fromLatin1(n), QString::fromLatin1(t));
 }
 
 bool parse_chunk(const QString &text, QByteArray *nonce, QByteArray *tag)
@@ -102,8 +104,8 @@ QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int
     unsigned long long tag_length = 0;
     if (crypto_aead_xchacha20poly1305_ietf_encrypt_detached(
             reinterpret_cast<unsigned char *>(cipher.data()), tag, &tag_length,
-            reinterpret_cast<const unsigned char *>(plain.constData()), static_cast<unsigned long long>(plain.size()),
-            ad.data(), ad.size(), nullptr, nonce, key.bytes())
+            reinterpret_cast<const unsigned char *>(plain.constData()),
+            static_cast<unsigned long long>(plain.size()), ad.data(), ad.size(), nullptr, nonce, key.bytes())
         != 0)
         return {};
 
@@ -121,7 +123,8 @@ QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int
     return png;
 }
 
-bool write_coded_picture_file(const QImage &picture, const QString &path, const AccessKey &key, int compression)
+bool write_coded_picture_file(const QImage &picture, const QString &path, const AccessKey &key,
+                              int compression)
 {
     const QByteArray png = encode_coded_picture(picture, key, compression);
     if (png.isEmpty() || path.isEmpty())
@@ -180,7 +183,8 @@ PictureRead decode_coded_picture(const QByteArray &png, const AccessKey &key)
     const auto ad = associated_data(rgb.width(), rgb.height());
     if (crypto_aead_xchacha20poly1305_ietf_decrypt_detached(
             reinterpret_cast<unsigned char *>(plain.data()), nullptr,
-            reinterpret_cast<const unsigned char *>(cipher.constData()), static_cast<unsigned long long>(cipher.size()),
+            reinterpret_cast<const unsigned char *>(cipher.constData()),
+            static_cast<unsigned long long>(cipher.size()),
             reinterpret_cast<const unsigned char *>(tag.constData()), ad.data(), ad.size(),
             reinterpret_cast<const unsigned char *>(nonce.constData()), key.bytes())
         != 0)

@@ -19,7 +19,8 @@ extern const char coded_picture_text_key[]; // the PNG text chunk's keyword
 // PNG bytes of the coded picture, made from a copy (the caller's picture stays as it was);
 // compression 0 (none) to 9 (smallest). Empty when the picture is null or the key not set.
 QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int compression);
-bool write_coded_picture_file(const QImage &picture, const QString &path, const AccessKey &key, int compression);
+bool write_coded_picture_file(const QImage &picture, const QString &path, const AccessKey &key,
+                              int compression);
 
 // The picture back from a coded PNG: wrong_code when the key does not open it (or the file was
 // altered), no_code when no key is set. A PNG without the coded chunk is an ordinary picture

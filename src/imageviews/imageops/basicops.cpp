@@ -21,7 +21,8 @@ QImage pasted_at(const QImage &target, const QImage &source, int x, int y)
     QImage result = target.copy();
     if (result.format() == QImage::Format_Indexed8 || result.format() == QImage::Format_Mono
         || result.format() == QImage::Format_MonoLSB)
-        result = result.convertToFormat(result.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        result
+            = result.convertToFormat(result.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (source.isNull())
         return result;
     QPainter painter(&result);

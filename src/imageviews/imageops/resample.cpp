@@ -64,8 +64,8 @@ double filter_value(ResampleFilter filter, double x)
 // The source samples and weights that make up each output sample along one axis.
 struct AxisWeights
 {
-    std::vector<int> first;   // first source index per output index
-    std::vector<int> count;   // number of source samples per output index
+    std::vector<int> first; // first source index per output index
+    std::vector<int> count; // number of source samples per output index
     std::vector<float> weights; // `stride` weights per output index
     int stride = 0;
 };
@@ -118,7 +118,8 @@ inline uchar to_byte(float v)
 }
 
 template<int channels>
-QImage resample_channels(const QImage &src, int width, int height, ResampleFilter filter, QImage::Format format)
+QImage resample_channels(const QImage &src, int width, int height, ResampleFilter filter,
+                         QImage::Format format)
 {
     const int in_w = src.width();
     const int in_h = src.height();

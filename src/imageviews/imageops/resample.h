@@ -6,8 +6,7 @@
 // Resampling of pictures with the filters the small-photo settings offer. Every function takes
 // the caller's picture by reference and returns a new one; the caller's picture is never changed.
 
-enum class ResampleFilter
-{
+enum class ResampleFilter {
     triangle,
     hermite,
     bspline,

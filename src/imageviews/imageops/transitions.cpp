@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int blind_count = 8;  // bands of the blinds
+constexpr int blind_count = 8; // bands of the blinds
 constexpr int square_count = 8; // squares across the shorter side of the random squares
 
 QImage frame_of(const QImage &picture, const QSize &size)
@@ -42,8 +42,7 @@ QImage blended(const QImage &a, const QImage &b, int weight)
 }
 
 // a where shows_new(x, y) is false, b where it is true.
-template<class Predicate>
-QImage masked(const QImage &a, const QImage &b, Predicate shows_new)
+template<class Predicate> QImage masked(const QImage &a, const QImage &b, Predicate shows_new)
 {
     QImage out = a.copy();
     for (int y = 0; y < a.height(); ++y) {
@@ -162,15 +161,15 @@ QImage frame_between(const QImage &a, const QImage &b, TransitionEffect effect, 
 const QList<TransitionEffect> &transition_effects()
 {
     static const QList<TransitionEffect> effects = {
-        TransitionEffect::cross_dissolve,       TransitionEffect::fade_out_in,
-        TransitionEffect::wipe_left_right,      TransitionEffect::wipe_right_left,
-        TransitionEffect::wipe_top_down,        TransitionEffect::wipe_bottom_up,
-        TransitionEffect::slide_from_top_left,  TransitionEffect::slide_from_top_right,
+        TransitionEffect::cross_dissolve,         TransitionEffect::fade_out_in,
+        TransitionEffect::wipe_left_right,        TransitionEffect::wipe_right_left,
+        TransitionEffect::wipe_top_down,          TransitionEffect::wipe_bottom_up,
+        TransitionEffect::slide_from_top_left,    TransitionEffect::slide_from_top_right,
         TransitionEffect::slide_from_bottom_left, TransitionEffect::slide_from_bottom_right,
-        TransitionEffect::push_left_right,      TransitionEffect::slide_left_right,
-        TransitionEffect::random_points,        TransitionEffect::expanding_rectangle,
-        TransitionEffect::expanding_circle,     TransitionEffect::expanding_diamond,
-        TransitionEffect::horizontal_blinds,    TransitionEffect::vertical_blinds,
+        TransitionEffect::push_left_right,        TransitionEffect::slide_left_right,
+        TransitionEffect::random_points,          TransitionEffect::expanding_rectangle,
+        TransitionEffect::expanding_circle,       TransitionEffect::expanding_diamond,
+        TransitionEffect::horizontal_blinds,      TransitionEffect::vertical_blinds,
         TransitionEffect::random_squares,
     };
     return effects;
@@ -184,7 +183,8 @@ TransitionEffect transition_effect_of_number(int number)
     return TransitionEffect::none;
 }
 
-QImage transition_frame(const QImage &from, const QImage &to, TransitionEffect effect, int elapsed, int duration)
+QImage transition_frame(const QImage &from, const QImage &to, TransitionEffect effect, int elapsed,
+                        int duration)
 {
     if (from.isNull() && to.isNull())
         return QImage();

@@ -87,7 +87,7 @@ void apply_hint_setting_to_all_lbiemv()
         widget->apply_hint_setting();
 }
 
-void lbiemv_form_close_hook() {}
+void lbiemv_form_close_hook() { }
 
 LBIEMV::LBIEMV()
     : QWidget(nullptr)
@@ -98,7 +98,8 @@ LBIEMV::LBIEMV()
 LBIEMV::~LBIEMV()
 {
     // The heartbeat walks the registry; a widget that went with its window must not be in it.
-    lbiemv_registry.erase(std::remove(lbiemv_registry.begin(), lbiemv_registry.end(), this), lbiemv_registry.end());
+    lbiemv_registry.erase(std::remove(lbiemv_registry.begin(), lbiemv_registry.end(), this),
+                          lbiemv_registry.end());
 }
 
 void LBIEMV::reset_fields()
@@ -409,9 +410,8 @@ void LBIEMV::place_buttons()
         button(number)->resize(height - 1, height);
     }
     if (toolbar_side == 0) {
-        const auto put = [&](int number, int left) {
-            button(number)->move(left, is_size_button(number) ? 6 : 3);
-        };
+        const auto put
+            = [&](int number, int left) { button(number)->move(left, is_size_button(number) ? 6 : 3); };
         put(7, 3);
         int left9 = 28;
         if (with_8) {
@@ -480,7 +480,8 @@ void LBIEMV::arrange_controls()
         area.setTop(area.top() + bevel_height);
     }
     if (toolbar_side == 0 && toolbar_at_bottom) {
-        toolbar->setGeometry(area.left(), area.bottom() - toolbar_thickness + 1, area.width(), toolbar_thickness);
+        toolbar->setGeometry(area.left(), area.bottom() - toolbar_thickness + 1, area.width(),
+                             toolbar_thickness);
         area.setBottom(area.bottom() - toolbar_thickness);
     }
     if (toolbar_side == 0) {
@@ -521,7 +522,8 @@ void LBIEMV::arrange_controls()
             list_box->setGeometry(area.right() - w + 1, area.top(), w, area.height());
             area.setRight(area.right() - w);
             if (splitter_on) {
-                splitter->setGeometry(area.right() - splitter_width + 1, area.top(), splitter_width, area.height());
+                splitter->setGeometry(area.right() - splitter_width + 1, area.top(), splitter_width,
+                                      area.height());
                 area.setRight(area.right() - splitter_width);
             }
             break;
@@ -555,7 +557,8 @@ bool LBIEMV::eventFilter(QObject *watched, QEvent *event)
         fill_parent();
         return false;
     }
-    if (event->type() == QEvent::KeyPress && owner_form && (watched == list_box || watched == thumbnail_view)) {
+    if (event->type() == QEvent::KeyPress && owner_form
+        && (watched == list_box || watched == thumbnail_view)) {
         // The owner's key handling runs first, as for its own controls; a key it takes goes no
         // further.
         const auto *key = static_cast<QKeyEvent *>(event);

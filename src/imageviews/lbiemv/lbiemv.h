@@ -50,22 +50,22 @@ int lbiemv_control_number(const QObject *control);
 // The options of LBIEMV::create, in the order the owners give them.
 struct LbiemvOptions
 {
-    int button_group = 0;                 // exclusive group of the mode buttons 7..9; 13 and 14 take the next
+    int button_group = 0; // exclusive group of the mode buttons 7..9; 13 and 14 take the next
     int show_list_and_pictures_button = 1;
     int show_information_buttons = 0;
-    int hint_mode = 0;                    // what the caption shows for the entry under the mouse
-    int vertical_toolbar_side = 0;        // 0 across the top or bottom; 1 at the left; other values at the right
+    int hint_mode = 0; // what the caption shows for the entry under the mouse
+    int vertical_toolbar_side = 0; // 0 across the top or bottom; 1 at the left; other values at the right
     int toolbar_at_bottom = 0;
-    int double_click_opens = 0;           // a double click opens the quick viewer
-    int prefix_mode = 0;                  // lines start with "[+]" or five spaces instead of one space
+    int double_click_opens = 0; // a double click opens the quick viewer
+    int prefix_mode = 0; // lines start with "[+]" or five spaces instead of one space
     int list_border = 0;
-    int colour_scheme = 0;                // set_text_colours
-    int list_placement = 0;               // 0 left, 1..99 right, 100 and more at the bottom
+    int colour_scheme = 0; // set_text_colours
+    int list_placement = 0; // 0 left, 1..99 right, 100 and more at the bottom
     int multi_select = 0;
-    int list_drag = 0;                    // list lines can be dragged (automatic drag mode)
-    int thumbnail_size = 0;               // 0: 140
-    std::function<void()> fill_callback;  // kept for the owner; the widget never calls it
-    int wait_texts = 1;                   // long fills show the wait window
+    int list_drag = 0; // list lines can be dragged (automatic drag mode)
+    int thumbnail_size = 0; // 0: 140
+    std::function<void()> fill_callback; // kept for the owner; the widget never calls it
+    int wait_texts = 1; // long fills show the wait window
 };
 
 // The list widget of nearly every window: one ordered set of entries shown twice, as text lines
@@ -98,12 +98,12 @@ public:
     QFrame *toolbar = nullptr;
     QFrame *button_panel = nullptr;
     QWidget *top_spacer = nullptr; // only with the toolbar at the bottom
-    QFrame *bevel = nullptr;       // only when bevel_wanted was set before create
+    QFrame *bevel = nullptr; // only when bevel_wanted was set before create
     LbiemvSplitter *splitter = nullptr;
     LbiemvListBox *list_box = nullptr;
     ThumbnailView *thumbnail_view = nullptr;
     QLabel *caption_label = nullptr;
-    std::array<QToolButton *, 8> buttons {}; // buttons 7..14 at 0..7
+    std::array<QToolButton *, 8> buttons{}; // buttons 7..14 at 0..7
 
     // ---- State
     VIC2_BASE *archive = nullptr; // the archive the entries refer to
@@ -113,7 +113,8 @@ public:
     int view_mode = 0; // 0 list only, 1 list and pictures, 2 pictures only
     int list_width = 0;
     int prefix_mode = 0;
-    int hint_mode = 0; // 0 nothing, 1 file name, 2 title, 3 and 5 title with date (5: no caption on selection)
+    int hint_mode
+        = 0; // 0 nothing, 1 file name, 2 title, 3 and 5 title with date (5: no caption on selection)
     int keep_caption = 0;
     int viewer_flag = 0; // the quick viewer opens without its button panel
     int hovered_index = -1;
@@ -164,7 +165,8 @@ public:
 
     // ---- Entries
     int fill_from_list_box(const LIST_BOX &box, int make_thumbnails);
-    int fill_from_list_box_with_callback(const LIST_BOX &box, int make_thumbnails, std::function<void()> callback);
+    int fill_from_list_box_with_callback(const LIST_BOX &box, int make_thumbnails,
+                                         std::function<void()> callback);
     int add_entry(const QString &text, int list, int row, const QString &path, int load_now);
     int add_item_ex(int list, int row, int load_now);
     int add_item(int list, int row);
@@ -255,7 +257,7 @@ public:
                            int &index);
     void set_click_mode(int mode, ClickCallback callback);
     void set_viewer_flag(int value) { viewer_flag = value; }
-    void before_mouse_action() {}
+    void before_mouse_action() { }
     void update_nav_buttons(QWidget *first, QWidget *previous, QWidget *next, QWidget *last);
     int navigate(QWidget *first, QWidget *previous, QWidget *next, QWidget *last, int command);
 

@@ -15,9 +15,9 @@
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "services/catalogue/catalogue_texts.h"
-#include "services/timerstatescope.h"
 #include "services/listboxselection.h"
 #include "services/textwidth.h"
+#include "services/timerstatescope.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
 
@@ -218,7 +218,8 @@ void LBIEMV::set_entry(int index, int list, int row, const QString &path)
             thumbnail_view->set_image_file_name(index, archive->small_photo_path(list, row));
             const QString picture = list == 1 ? paths[index] : archive->main_photo_path(list, row);
             if (archive->small_photo_viewable(list, row))
-                set_thumbnail_from_file(index, thumbnail_view, picture, archive->photo_is_coded(list, row) != 0);
+                set_thumbnail_from_file(index, thumbnail_view, picture,
+                                        archive->photo_is_coded(list, row) != 0);
             else
                 thumbnail_view->set_image(index, QImage());
         } else {

@@ -456,7 +456,9 @@ bool LBIEMV::on_click(QObject *sender)
         return false;
     const bool from_list = sender == list_box;
     const bool from_thumbnails = sender == thumbnail_view;
-    const int number = from_list ? lbiemv_list_box : from_thumbnails ? lbiemv_thumbnails : lbiemv_control_number(sender);
+    const int number = from_list ? lbiemv_list_box
+        : from_thumbnails        ? lbiemv_thumbnails
+                                 : lbiemv_control_number(sender);
     int noted = current;
     if (from_list)
         noted = list_box->currentRow();
@@ -495,8 +497,8 @@ void LBIEMV::on_double_click(QObject *sender)
     if (!is_created())
         return;
     const int number = sender == list_box ? lbiemv_list_box
-                       : sender == thumbnail_view ? lbiemv_thumbnails
-                                                  : lbiemv_control_number(sender);
+        : sender == thumbnail_view        ? lbiemv_thumbnails
+                                          : lbiemv_control_number(sender);
     after_selection_step(number);
     if (!valid(current) || !double_click_opens)
         return;
@@ -539,8 +541,9 @@ bool LBIEMV::on_mouse_down(QObject *sender, Qt::MouseButton button, int x, int y
             click_callback(lists[index], rows[index], paths[index]);
         break;
     case 3:
-        apply_view_command(buttons[view_information_on - lbiemv_first_button]->isChecked() ? view_information_off
-                                                                                           : view_information_on);
+        apply_view_command(buttons[view_information_on - lbiemv_first_button]->isChecked()
+                               ? view_information_off
+                               : view_information_on);
         break;
     default:
         break;

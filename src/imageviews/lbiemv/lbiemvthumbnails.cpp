@@ -5,8 +5,8 @@
 
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/thumbnailslots.h"
-#include "imageviews/thumbnailwaittexts.h"
 #include "imageviews/thumbnailview.h"
+#include "imageviews/thumbnailwaittexts.h"
 #include "model/accessors.h"
 #include "model/archiverecords.h"
 #include "model/messagebox.h"
@@ -14,8 +14,8 @@
 #include "model/waitwindow.h"
 #include "services/catalogue/catalogue_texts.h"
 #include "services/heartbeatstate.h"
-#include "services/timerstatescope.h"
 #include "services/listboxselection.h"
+#include "services/timerstatescope.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
 
@@ -149,7 +149,8 @@ void LBIEMV::load_thumbnail(int index)
     }
     if (!file_exists(work))
         work = blank_picture_path();
-    thumbnail_view->store_type = from_full_image ? ThumbnailView::StoreType::thumb : ThumbnailView::StoreType::normal;
+    thumbnail_view->store_type
+        = from_full_image ? ThumbnailView::StoreType::thumb : ThumbnailView::StoreType::normal;
     loaded[index] = 1;
     if (index >= thumbnail_view->image_count())
         return;

@@ -31,7 +31,8 @@ double balance_threshold()
 
 void LBIEMV::set_button_down(int number)
 {
-    if (number >= lbiemv_first_button && number <= lbiemv_last_button && buttons[number - lbiemv_first_button])
+    if (number >= lbiemv_first_button && number <= lbiemv_last_button
+        && buttons[number - lbiemv_first_button])
         buttons[number - lbiemv_first_button]->setChecked(true);
 }
 
@@ -173,7 +174,8 @@ void LBIEMV::apply_layout()
     if (view_mode == 1) {
         const int least = thumbnail_view->vertical_bar_shown() ? 50 : 35;
         if (side_list && thumbnails_shown() && thumbnail_view->width() < least) {
-            list_box->resize(std::max(0, list_box->width() - (least - thumbnail_view->width())), list_box->height());
+            list_box->resize(std::max(0, list_box->width() - (least - thumbnail_view->width())),
+                             list_box->height());
             arrange_controls();
         }
         if (list_width < m || list_width > width() - m) {

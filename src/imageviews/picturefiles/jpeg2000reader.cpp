@@ -10,9 +10,7 @@
 
 namespace {
 
-void stay_quiet(const char *, void *)
-{
-}
+void stay_quiet(const char *, void *) { }
 
 struct CodecDeleter
 {
@@ -58,7 +56,7 @@ bool is_jp2_data(const QByteArray &head)
 bool is_j2k_data(const QByteArray &head)
 {
     return head.size() >= 4 && uchar(head[0]) == 0xFF && uchar(head[1]) == 0x4F && uchar(head[2]) == 0xFF
-           && uchar(head[3]) == 0x51;
+        && uchar(head[3]) == 0x51;
 }
 
 PictureRead read_jpeg2000_file(const QString &path)
@@ -109,8 +107,8 @@ PictureRead read_jpeg2000_file(const QString &path)
     if (!first.data || first.w == 0 || first.h == 0)
         return picture_failure(PictureError::unreadable);
     for (OPJ_UINT32 c = 0; c < image->numcomps; ++c)
-        if (!image->comps[c].data || image->comps[c].w == 0 || image->comps[c].h == 0 || image->comps[c].prec == 0
-            || image->comps[c].prec > 31)
+        if (!image->comps[c].data || image->comps[c].w == 0 || image->comps[c].h == 0
+            || image->comps[c].prec == 0 || image->comps[c].prec > 31)
             return picture_failure(PictureError::unreadable);
     const int width = static_cast<int>(first.w);
     const int height = static_cast<int>(first.h);

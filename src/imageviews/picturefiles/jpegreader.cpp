@@ -11,8 +11,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 #include "imageviews/imageops/boxsize.h"
 
@@ -37,7 +37,8 @@ void stay_quiet(j_common_ptr)
     // Warnings about damaged data: the picture is still shown as far as it could be read.
 }
 
-bool set_memory_source(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, const uchar *data, std::size_t size)
+bool set_memory_source(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, const uchar *data,
+                       std::size_t size)
 {
     if (setjmp(err->jump))
         return false;
@@ -60,9 +61,7 @@ struct FileSource
     JOCTET buffer[64 * 1024];
 };
 
-void init_file_source(j_decompress_ptr)
-{
-}
+void init_file_source(j_decompress_ptr) { }
 
 boolean fill_file_buffer(j_decompress_ptr cinfo)
 {
@@ -96,9 +95,7 @@ void skip_file_data(j_decompress_ptr cinfo, long count)
     source->base.bytes_in_buffer -= static_cast<std::size_t>(count);
 }
 
-void term_file_source(j_decompress_ptr)
-{
-}
+void term_file_source(j_decompress_ptr) { }
 
 bool start_decoding(jpeg_decompress_struct *cinfo, JumpingErrorManager *err)
 {
@@ -107,8 +104,8 @@ bool start_decoding(jpeg_decompress_struct *cinfo, JumpingErrorManager *err)
     return jpeg_start_decompress(cinfo) != 0;
 }
 
-bool decode_lines(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, uchar *bits, std::size_t bytes_per_line,
-                  uchar *cmyk_line)
+bool decode_lines(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, uchar *bits,
+                  std::size_t bytes_per_line, uchar *cmyk_line)
 {
     if (setjmp(err->jump))
         return false;
@@ -122,7 +119,8 @@ bool decode_lines(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, uchar
             // Adobe writes CMYK inverted; others store ink amounts.
             const bool inverted = cinfo->saw_Adobe_marker;
             for (JDIMENSION x = 0; x < cinfo->output_width; ++x) {
-                int c = cmyk_line[x * 4], m = cmyk_line[x * 4 + 1], yy = cmyk_line[x * 4 + 2], k = cmyk_line[x * 4 + 3];
+                int c = cmyk_line[x * 4], m = cmyk_line[x * 4 + 1], yy = cmyk_line[x * 4 + 2],
+                    k = cmyk_line[x * 4 + 3];
                 if (!inverted) {
                     c = 255 - c;
                     m = 255 - m;
@@ -167,16 +165,17 @@ PictureRead decode_picture(jpeg_decompress_struct &cinfo, JumpingErrorManager &e
         return result;
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGB;
-    cinfo.scale_num = static_cast<unsigned>(
-        scale_numerator(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height), decode_box));
+    cinfo.scale_num = static_cast<unsigned>(scale_numerator(
+        static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height), decode_box));
     cinfo.scale_denom = 8;
     if (cinfo.scale_num < 8)
         cinfo.do_fancy_upsampling = FALSE; // the picture is filtered down further anyway
-    const qint64 decoded_bytes = qint64(cinfo.image_width) * cinfo.image_height * (cmyk ? 4 : 3) * cinfo.scale_num
-                                 * cinfo.scale_num / 64;
+    const qint64 decoded_bytes = qint64(cinfo.image_width) * cinfo.image_height * (cmyk ? 4 : 3)
+        * cinfo.scale_num * cinfo.scale_num / 64;
     if (decoded_bytes > max_decoded_bytes || !start_decoding(&cinfo, &err))
         return result;
-    QImage image(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), QImage::Format_RGB888);
+    QImage image(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
+                 QImage::Format_RGB888);
     if (image.isNull())
         return result;
     QByteArray cmyk_line;

@@ -23,13 +23,12 @@ void jump_on_error(j_common_ptr cinfo)
     std::longjmp(manager->jump, 1);
 }
 
-void stay_quiet(j_common_ptr)
-{
-}
+void stay_quiet(j_common_ptr) { }
 
 // Holds no objects with destructors: libjpeg's errors jump back into it.
-bool compress(jpeg_compress_struct *cinfo, JumpingErrorManager *err, const uchar *bits, std::size_t bytes_per_line,
-              int width, int height, int quality, unsigned char **out, unsigned long *out_size)
+bool compress(jpeg_compress_struct *cinfo, JumpingErrorManager *err, const uchar *bits,
+              std::size_t bytes_per_line, int width, int height, int quality, unsigned char **out,
+              unsigned long *out_size)
 {
     if (setjmp(err->jump))
         return false;
@@ -69,8 +68,8 @@ QByteArray encode_jpeg(const QImage &picture, int quality)
     jpeg_create_compress(&cinfo);
     unsigned char *out = nullptr;
     unsigned long out_size = 0;
-    const bool done = compress(&cinfo, &err, rgb.constBits(), static_cast<std::size_t>(rgb.bytesPerLine()), rgb.width(),
-                               rgb.height(), quality, &out, &out_size);
+    const bool done = compress(&cinfo, &err, rgb.constBits(), static_cast<std::size_t>(rgb.bytesPerLine()),
+                               rgb.width(), rgb.height(), quality, &out, &out_size);
     jpeg_destroy_compress(&cinfo);
     QByteArray bytes;
     if (done && out)

@@ -5,15 +5,14 @@
 
 // How reading a picture file ended. A wrong access code is an error of its own, so that a coded
 // picture read with another code is never taken for a picture.
-enum class PictureError
-{
+enum class PictureError {
     none,
-    missing,    // no such file
+    missing, // no such file
     unreadable, // not a picture of a known format, or damaged
-    no_code,    // a coded picture, and no access code was entered
+    no_code, // a coded picture, and no access code was entered
     wrong_code, // a coded picture that the access code does not open (or that was tampered with)
     secret_hidden, // a coded or secret photo while the run may not show secret files
-    other_disk,    // the file on a removable disk is not the row's (another disk is inserted)
+    other_disk, // the file on a removable disk is not the row's (another disk is inserted)
 };
 
 struct PictureRead

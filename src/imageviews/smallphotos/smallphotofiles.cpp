@@ -52,7 +52,8 @@ bool load_small_photo_into_view(const QString &path, ImageView *view, bool coded
         view->set_load_error(PictureError::missing);
         return false;
     }
-    const PictureRead read = coded ? read_coded_picture_file(path, access_code_key()) : read_jpeg_file(path, 0);
+    const PictureRead read
+        = coded ? read_coded_picture_file(path, access_code_key()) : read_jpeg_file(path, 0);
     if (!read.ok()) {
         view->clear();
         view->set_load_error(read.error == PictureError::none ? PictureError::unreadable : read.error);
@@ -73,7 +74,8 @@ bool write_small_photo_picture(const QImage &small_photo, const QString &path, b
     if (small_photo_folder_check && create_small_photo_folder(folder_part_of(path)))
         small_photo_folder_check = 0;
     // A small photo is the program's own cache: it is written over, never sent to the trash.
-    const bool written = write_whole_file(path, small_photo_file_content(small_photo, coded, access_code_key()));
+    const bool written
+        = write_whole_file(path, small_photo_file_content(small_photo, coded, access_code_key()));
     if (written) {
         written_small_photos.append(path);
         count_archive_change(1);

@@ -45,14 +45,8 @@ void set_media_anchor(QWidget *form, QWidget *panel, QWidget *bevel, int x, int 
     media_window_to_front();
 }
 
-void raise_video_window()
-{
-}
+void raise_video_window() { }
 
-void media_window_to_front()
-{
-}
+void media_window_to_front() { }
 
-void center_media_window()
-{
-}
+void center_media_window() { }

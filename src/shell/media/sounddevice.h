@@ -12,9 +12,9 @@
 enum class SoundDeviceMode { not_ready, open, playing, stopped, paused, seeking };
 
 enum class SoundOpenResult {
-    opened,     // the device holds the sound, stopped at its start
+    opened, // the device holds the sound, stopped at its start
     unplayable, // the file is no sound that can be played; the device stays closed
-    no_device,  // the machine has no audio output; the device stays closed
+    no_device, // the machine has no audio output; the device stays closed
 };
 
 class SoundDevice
