@@ -474,7 +474,7 @@ void ThumbnailView::mousePressEvent(QMouseEvent *event)
 {
     const QPoint position = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
-        left_press_inside = true;
+        clicks.left_pressed();
         const int index = image_at(position);
         if (index >= 0) {
             const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -499,13 +499,7 @@ void ThumbnailView::mouseReleaseEvent(QMouseEvent *event)
     emit mouse_released(event->button(), position);
     if (event->button() != Qt::LeftButton)
         return;
-    const bool was_inside = left_press_inside;
-    left_press_inside = false;
-    if (double_click_pending) {
-        double_click_pending = false;
-        return;
-    }
-    if (was_inside)
+    if (clicks.left_released())
         emit clicked();
 }
 
@@ -518,8 +512,7 @@ void ThumbnailView::mouseDoubleClickEvent(QMouseEvent *event)
     const int index = image_at(event->position().toPoint());
     if (index >= 0 && !is_selected(index))
         select_item(index);
-    left_press_inside = true;
-    double_click_pending = true;
+    clicks.double_clicked();
     emit double_clicked();
 }
 

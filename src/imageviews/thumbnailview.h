@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "imageviews/clicktracker.h"
 #include "imageviews/thumbnailslots.h"
 
 // How a thumbnail view draws its cells. Change the fields, then call update_view().
@@ -141,8 +142,7 @@ private:
     int selected = -1;
     ScrollBarMode bar_mode = ScrollBarMode::as_needed;
     bool bar_shown = false;
-    bool left_press_inside = false;
-    bool double_click_pending = false;
+    ClickTracker clicks;
 
     bool valid(int index) const { return index >= 0 && index < image_count(); }
     int columns_for(int width) const;

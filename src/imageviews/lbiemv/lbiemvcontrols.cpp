@@ -12,7 +12,7 @@ LbiemvListBox::LbiemvListBox(QWidget *parent)
 void LbiemvListBox::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        left_press_inside = true;
+        clicks.left_pressed();
         QListWidget::mousePressEvent(event);
     } else {
         event->accept();
@@ -27,13 +27,7 @@ void LbiemvListBox::mouseReleaseEvent(QMouseEvent *event)
     emit mouse_released(event->button(), event->position().toPoint());
     if (event->button() != Qt::LeftButton)
         return;
-    const bool was_inside = left_press_inside;
-    left_press_inside = false;
-    if (double_click_pending) {
-        double_click_pending = false;
-        return;
-    }
-    if (was_inside)
+    if (clicks.left_released())
         emit clicked();
 }
 
@@ -44,8 +38,7 @@ void LbiemvListBox::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     QListWidget::mouseDoubleClickEvent(event);
-    left_press_inside = true;
-    double_click_pending = true;
+    clicks.double_clicked();
     emit double_clicked();
 }
 

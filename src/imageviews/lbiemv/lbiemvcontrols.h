@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QListWidget>
 
+#include "imageviews/clicktracker.h"
+
 // The text list of a list widget. It reports the mouse and the keys that move its focused line
 // after handling them, so that the widget can follow; a right press leaves the selection alone.
 class LbiemvListBox : public QListWidget
@@ -28,8 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool left_press_inside = false;
-    bool double_click_pending = false;
+    ClickTracker clicks;
 };
 
 // The bar between the list and the thumbnails; dragging it reports how far it moved.
