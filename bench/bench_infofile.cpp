@@ -29,10 +29,9 @@
 #include "model/currentarchive.h"
 #include "storage/archivestream.h"
 #include "storage/infofile.h"
+#include "model/listnumbers.h"
 
 namespace {
-constexpr int photo_list = 1;
-constexpr int person_list = 7;
 constexpr int references_per_photo = 4;
 constexpr int person_count = 2000;
 

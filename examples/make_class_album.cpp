@@ -13,20 +13,15 @@
 #include <cstdio>
 
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/listoperations.h"
 #include "storage/archivefiles.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int photo_list = 1;
-constexpr int person_list = 7;
-constexpr int class_list = 8;
-constexpr int school_list = 10;
-constexpr int year_list = 11;
-constexpr int event_list = 12;
-constexpr int title_list = 19;
 
 constexpr int picture_width = 480;
 constexpr int picture_height = 360;
@@ -255,24 +250,24 @@ int main(int argc, char *argv[])
 
     archive.add_row(title_list, archive.name, title_list, 1);
     archive.add_row(school_list, QStringLiteral("Школа № 17"), school_list, 1);
-    archive.add_row(class_list, QStringLiteral("Класс «А»"), class_list, 1);
+    archive.add_row(group_list, QStringLiteral("Класс «А»"), group_list, 1);
     for (int year = 2003; year < 2008; ++year) {
-        archive.add_row(year_list, QStringLiteral("%1/%2 учебный год").arg(year).arg(year + 1), year_list, 1);
-        VIC2_DATE &date = archive.lists[year_list].rows.last().first_date;
+        archive.add_row(school_years_list, QStringLiteral("%1/%2 учебный год").arg(year).arg(year + 1), school_years_list, 1);
+        VIC2_DATE &date = archive.lists[school_years_list].rows.last().first_date;
         date = day_date(1, 9, year);
-        archive.lists[year_list].rows.last().second_date = day_date(31, 5, year + 1);
+        archive.lists[school_years_list].rows.last().second_date = day_date(31, 5, year + 1);
     }
     for (const Person &person : people) {
         const int row = archive.add_row(person_list, QString::fromUtf8(person.name), person.sex, 1) - 1;
         archive.lists[person_list].rows[row].first_date
             = day_date(person.birth_day, person.birth_month, person.birth_year);
-        link_rows(person_list, row, class_list, 0);
+        link_rows(person_list, row, group_list, 0);
         link_rows(person_list, row, school_list, 0);
     }
     for (const Event &event : events) {
         const int row = archive.add_row(event_list, QString::fromUtf8(event.title), event_list, 1) - 1;
         archive.lists[event_list].rows[row].first_date = day_date(event.day, event.month, event.year);
-        link_rows(event_list, row, class_list, 0);
+        link_rows(event_list, row, group_list, 0);
     }
 
     QRandomGenerator random(2008);
@@ -287,7 +282,7 @@ int main(int argc, char *argv[])
         archive.lists[photo_list].rows[row].first_date = date;
         for (int person : who)
             link_rows(photo_list, row, person_list, person);
-        link_rows(photo_list, row, class_list, 0);
+        link_rows(photo_list, row, group_list, 0);
         if (event >= 0)
             link_rows(photo_list, row, event_list, event);
         ++written;

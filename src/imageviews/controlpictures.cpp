@@ -16,14 +16,12 @@
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/pathtexts.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int photo_list = 1;
-constexpr int video_list = 2;
-constexpr int sound_list = 3;
 
 ItemMediaHooks media_hooks;
 

@@ -6,10 +6,10 @@
 #include "imageviews/pictureloading.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int photo_list = 1;
 
 // The picture's background (its top-left pixel) is left out, so that the icon stands on the
 // window's own background.

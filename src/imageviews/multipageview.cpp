@@ -17,10 +17,10 @@
 #include "imageviews/viewfit.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int photo_list = 1;
 constexpr int side_left = 1;
 constexpr int side_right = 2;
 constexpr int side_bottom = 0;

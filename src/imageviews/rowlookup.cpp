@@ -3,11 +3,10 @@
 #include "model/accessors.h"
 #include "model/textutils.h"
 #include "storage/pathtexts.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int first_file_list = 1;
-constexpr int last_file_list = 5;
 
 } // namespace
 

@@ -9,11 +9,11 @@
 #include "model/messagebox.h"
 #include "model/secretview.h"
 #include "model/waitcursor.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int photo_list = 1;
 
 bool photo_row_hidden(int photo_row)
 {

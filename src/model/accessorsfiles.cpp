@@ -5,7 +5,7 @@
 #include "model/currentarchive.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 QString standard_folder_text;
 

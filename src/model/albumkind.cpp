@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QVariant>
 
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 int current_album_kind = 0;
 

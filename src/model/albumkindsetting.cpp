@@ -3,7 +3,7 @@
 #include "model/albumkind.h"
 #include "model/currentarchive.h"
 #include "model/modelwindowhooks.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 void set_album_kind(int kind)
 {

@@ -4,7 +4,7 @@
 #include "model/archiveoperations.h"
 #include "model/archiveoperations_rowaccess.h"
 
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
 

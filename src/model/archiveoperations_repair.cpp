@@ -18,15 +18,14 @@
 #include "model/textutils.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/pathtexts.h"
+#include "model/listnumbers.h"
 
 using namespace archive_access;
 
 namespace {
 
-constexpr int first_file_list = 1;
-constexpr int last_file_list = 5;
 constexpr int kinship_size_error = 21;
 
 // The wait window of this pass stays away while the start-up splash window shows progress.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/archiverecords.h"
+#include "model/listnumbers.h"
 
 namespace archive_access {
 
@@ -44,10 +45,6 @@ inline int rows_in(const VIC2_BASE &archive, int list)
     return object ? int(object->rows.size()) : 0;
 }
 
-constexpr int photo_list = 1;
-constexpr int album_list = 6;
-constexpr int person_list = 7;
-constexpr int map_list = 17;
 
 inline int photo_count(const VIC2_BASE &archive)
 {

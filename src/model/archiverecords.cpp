@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 using namespace Qt::Literals::StringLiterals;
 

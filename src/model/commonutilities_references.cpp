@@ -5,13 +5,12 @@
 #include "model/archiverecords.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
+#include "model/listnumbers.h"
 
 LIST_BOX recent_references;
 
 namespace {
 
-constexpr int first_subject_list = 7;
-constexpr int last_subject_list = 16;
 constexpr int first_rows_wanted = 14;
 constexpr int recent_references_kept = 29;
 

@@ -8,16 +8,11 @@
 #include "model/kinship.h"
 #include "model/listoperations.h"
 #include "model/relationcheck.h"
+#include "model/listnumbers.h"
 
 std::vector<int> used_subject_lists;
 
 namespace {
-constexpr int first_file_list = 1;
-constexpr int last_file_list = 5;
-constexpr int photo_list = 1;
-constexpr int person_list = 7;
-constexpr int first_subject_list = 7;
-constexpr int last_used_list = 16;
 } // namespace
 
 int set_person_relation(int person_i, int person_j, int relation_code)
@@ -51,7 +46,7 @@ bool is_plain_file_row(int list, int row)
 int collect_used_lists()
 {
     used_subject_lists.clear();
-    for (int list = first_subject_list; list <= last_used_list; ++list) {
+    for (int list = first_subject_list; list <= last_subject_list; ++list) {
         if (row_count(list) > 0)
             used_subject_lists.push_back(list);
     }

@@ -6,7 +6,7 @@
 
 #include "model/datecalendar.h"
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 using date_calendar::days_in_month;
 using date_calendar::month_days;

@@ -5,7 +5,7 @@
 #include <QLocale>
 
 #include "model/datecalendar.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 

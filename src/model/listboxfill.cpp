@@ -5,14 +5,13 @@
 #include "model/secretview.h"
 #include "model/textlinescontrol.h"
 #include "storage/infofile.h"
+#include "model/listnumbers.h"
 
 int main_current_row = -1;
 
 namespace {
 
 constexpr int list_slots = 21;
-constexpr int first_subject_list = 7;
-constexpr int last_list = 20;
 
 ViewFileSet file_set_viewer = nullptr;
 

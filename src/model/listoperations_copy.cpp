@@ -7,10 +7,10 @@
 #include "model/archiverecords.h"
 #include "model/currentarchive.h"
 #include "model/programconstants.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
+#include "model/listnumbers.h"
 
 namespace {
-constexpr int map_list = 17;
 } // namespace
 
 int repoint_row_references(VIC2_BASE &archive, int list, int row, int from_list, int from_row, int to_list,

@@ -11,15 +11,10 @@
 #include "model/kinship.h"
 #include "model/messagebox.h"
 #include "model/waitcursor.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int photo_list = 1;
-constexpr int first_file_list = 1;
-constexpr int last_file_list = 5;
-constexpr int album_list = 6;
-constexpr int person_list = 7;
-constexpr int map_list = 17;
 constexpr int references_outside_order_error = 43;
 constexpr int album_count_error = 44;
 

@@ -10,13 +10,10 @@
 #include "model/currentarchive.h"
 #include "model/secretview.h"
 #include "model/waitwindow.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int photo_list = 1;
-constexpr int album_list = 6;
-constexpr int first_subject_list = 7;
-constexpr int map_list = 17;
 
 const std::vector<int> *references_into(int list, int row, int target_list)
 {

@@ -10,11 +10,10 @@
 #include "model/textlinescontrol.h"
 #include "model/textutils.h"
 #include "model/waitcursor.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
+#include "model/listnumbers.h"
 
 namespace {
-constexpr int first_file_list = 1;
-constexpr int last_file_list = 5;
 const QString left_out_text = QStringLiteral("\n... ... ...");
 } // namespace
 

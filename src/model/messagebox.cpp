@@ -2,7 +2,7 @@
 
 #include <QDebug>
 
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 int no_check_box_state = -1;
 int internal_error_hidden = 0;

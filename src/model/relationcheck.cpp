@@ -3,11 +3,11 @@
 #include "model/archiverecords.h"
 #include "model/inexactdate.h"
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int persons_list = 7;
 
 QString kind_name(int kind)
 {
@@ -57,9 +57,9 @@ bool same_time(int relation)
 
 int check_relation(const VIC2_BASE &archive, int i, int j, int code, bool warnings)
 {
-    if (archive.lists.size() <= persons_list)
+    if (archive.lists.size() <= person_list)
         return 0;
-    const QList<VIC2_ELEMENT> &persons = archive.lists[persons_list].rows;
+    const QList<VIC2_ELEMENT> &persons = archive.lists[person_list].rows;
     if (i < 0 || j < 0 || i >= persons.size() || j >= persons.size())
         return 0;
 

@@ -5,11 +5,10 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int photo_list = 1;
-constexpr int last_file_list = 5;
 
 bool kind_takes(int kind, int file_list, bool document_copy)
 {

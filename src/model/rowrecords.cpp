@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
+#include "model/listnumbers.h"
 
 int list_count = 21;
 
@@ -252,7 +253,6 @@ bool VIC2_ELEMENT::is_multipage() const
 
 int VIC2_ELEMENT::normalize_pages()
 {
-    constexpr int photo_list = 1;
     VIC2_REFERENCE *photos = reference_of(photo_list);
     if (!photos) {
         pages.clear();

@@ -2,7 +2,7 @@
 
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 int access_code_entered = 1;
 int show_secret_files = 1;

@@ -3,7 +3,7 @@
 #include <QTime>
 
 #include "model/datecalendar.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 void clear_time_of_day(TimeOfDay &time)
 {

@@ -7,12 +7,12 @@
 #include "model/albumkindsetting.h"
 #include "model/currentarchive.h"
 #include "model/modelwindowhooks.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/programfolders.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int title_list = 19;
 
 void add_title_row(const QString &title)
 {

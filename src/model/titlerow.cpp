@@ -4,12 +4,12 @@
 #include "model/albumkind.h"
 #include "model/currentarchive.h"
 #include "model/modelwindowhooks.h"
+#include "model/listnumbers.h"
 
 const std::array<int, 5> title_row_lists = {7, 8, 10, 11, 12};
 
 namespace {
 
-constexpr int title_list = 19;
 
 // References both ways, each added only when missing, so that linking twice links once.
 void link_with_title_row(VIC2_BASE &archive, int list, int row)

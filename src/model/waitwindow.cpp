@@ -1,6 +1,6 @@
 #include "model/waitwindow.h"
 
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 int wait_window_suppressed = 1;
 

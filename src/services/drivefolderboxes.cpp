@@ -6,7 +6,7 @@
 
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/folderscan.h"
 #include "storage/pathtexts.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/editstringwindow.h"
 
 bool input_text_line(QString &text, const QString &title, const QString &ok_caption,

@@ -10,7 +10,7 @@
 
 #include "model/accessors.h"
 #include "model/textutils.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/filenamecheck.h"
 #include "services/fonts.h"
 #include "services/formplacement.h"

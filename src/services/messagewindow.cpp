@@ -17,7 +17,7 @@
 #include "model/textutils.h"
 #include "model/waitwindow.h"
 #include "services/bevel.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/fonts.h"
 #include "services/formscaling.h"
 #include "services/programstyle.h"

@@ -5,7 +5,7 @@
 
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 std::array<QPointer<QWidget>, window_table_size> window_table{};
 std::array<unsigned char, created_flag_count> created_flags{};

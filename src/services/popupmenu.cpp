@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/fonts.h"
 #include "services/formplacement.h"
 #include "services/menulinebutton.h"

@@ -2,7 +2,7 @@
 
 #include "model/accessors.h"
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/drives.h"
 
 QString small_photo_write_error_text(const QString &path)

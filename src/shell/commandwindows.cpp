@@ -1,7 +1,7 @@
 #include "shell/commandwindows.h"
 
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/dropdownmenu.h"
 
 CommandWindowHooks command_window_hooks;

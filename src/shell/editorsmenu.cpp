@@ -13,7 +13,7 @@
 #include "model/standardrows.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/dropdownmenu.h"
 #include "shell/commandwindows.h"
 #include "shell/heartbeat.h"
@@ -26,11 +26,10 @@
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
 #include "storage/windowhooks.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int title_list = 19;
-constexpr int page_templates_list = 16;
 constexpr std::array<int, 5> default_reference_lists{7, 8, 10, 11, 12};
 constexpr int standard_rows_threshold = 10;
 constexpr int wrap_path_length = 64;

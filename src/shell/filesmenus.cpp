@@ -5,17 +5,13 @@
 #include "model/listboxfill.h"
 #include "model/listoperations.h"
 #include "model/programconstants.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/dropdownmenu.h"
 #include "shell/commandwindows.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int first_file_list = 1;
-constexpr int last_file_list = 5;
-constexpr int photo_list = 1;
-constexpr int text_list = 5;
-constexpr int first_subject_list = 7;
 
 enum SearchMenuId { id_find_photos = 1, id_find_rows = 2, id_memorable_dates = 4 };
 constexpr int scope_file_lists = 200; // lists 1 to 5

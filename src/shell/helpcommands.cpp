@@ -4,7 +4,7 @@
 
 #include "model/messagebox.h"
 #include "model/programconstants.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/helpfile.h"
 #include "services/popupmenu.h"
 #include "services/shellopen.h"

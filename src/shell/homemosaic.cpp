@@ -16,16 +16,16 @@
 #include "imageviews/viewtransition.h"
 #include "model/accessors.h"
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/heartbeatstate.h"
 #include "services/programstyle.h"
 #include "shell/heartbeat.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int photo_list = 1;
 constexpr int last_slot = mosaic_slot_count - 1;
 constexpr int spacer_count = mosaic_slot_count + 1;
 constexpr int timer_mode_configured = 2;

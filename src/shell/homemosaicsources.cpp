@@ -5,10 +5,10 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/waitwindow.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int photo_list = 1;
 constexpr int wait_window_rows = 100; // longer lists show the wait window while they are gone through
 
 } // namespace

@@ -7,12 +7,13 @@
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/secretview.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/editstringwindow.h"
 #include "services/globalkeys.h"
 #include "services/popupmenu.h"
 #include "shell/commandwindows.h"
 #include "storage/infofile.h"
+#include "model/listnumbers.h"
 
 MainWindowLinks main_window_links;
 int show_full_editors = 0;
@@ -21,7 +22,6 @@ int archive_read_with_dialog = 0;
 
 namespace {
 
-constexpr int title_list = 19;
 constexpr int albums_button = 5;
 
 } // namespace

@@ -22,12 +22,10 @@
 #include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtexts.h"
 #include "storage/programfolders.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int title_list = 19;
-constexpr int photo_list = 1;
-constexpr int album_list = 6;
 constexpr int caption_font_size = 12;
 constexpr int title_font_size = 16;
 constexpr int kind_title_bar_height = 43;

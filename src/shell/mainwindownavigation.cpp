@@ -21,13 +21,12 @@
 #include "shell/mainwindowtextfit.h"
 #include "shell/mainwindowtexts.h"
 #include "storage/infofile.h"
+#include "model/listnumbers.h"
 
 namespace {
 
 constexpr int timer_slot_list = 1;
 constexpr int timer_slot_list_click = 3;
-constexpr int album_list = 6;
-constexpr int first_non_button_list = 19;
 constexpr int list_button_count_for_rows = 5; // the album button never shows a row of go_to_row
 
 int &current_list()
@@ -221,7 +220,7 @@ void TFormMain_v3::PP_obj_listClick(QObject *sender)
 void TFormMain_v3::RenameCurrentRow()
 {
     const int list = current_list();
-    if (list <= 0 || list >= first_non_button_list || !row_exists(list, main_current_row))
+    if (list <= 0 || list >= title_list || !row_exists(list, main_current_row))
         return;
     QString text = row_title(list, main_current_row);
     if (!input_text_line_at(0, text, mw_new_row_title, mw_set_new_title, mw_cancel))
@@ -237,7 +236,7 @@ void go_to_row(int list, int row)
 {
     if (!FormMain)
         return;
-    if (list > 0 && list < first_non_button_list) {
+    if (list > 0 && list < title_list) {
         for (int i = 0; i < list_button_count_for_rows; ++i) {
             if (list_button_table[i] != list)
                 continue;

@@ -23,12 +23,11 @@
 #include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtexts.h"
 #include "storage/infofile.h"
+#include "model/listnumbers.h"
 
 namespace {
 
 constexpr int timer_slot_row = 2;
-constexpr int album_list = 6;
-constexpr int photo_list = 1;
 constexpr int caption_font_size = 12;
 constexpr int date_font_size = 16;
 

@@ -20,7 +20,7 @@
 #include "model/albumkind.h"
 #include "model/splashprogress.h"
 #include "services/buttonrows.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/formscaling.h"
 #include "services/globalkeys.h"
 #include "services/programstyle.h"

@@ -21,16 +21,16 @@
 #include "model/mainselection.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "shell/commandwindows.h"
 #include "shell/media/mediaopening.h"
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
 #include "shell/viewerfilekind.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int photo_list = 1;
 constexpr int kind_photo = 1;
 constexpr int kind_video = 2;
 constexpr int kind_sound = 3;

@@ -15,7 +15,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/inexactdate.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/programstyle.h"
 #include "services/screenarea.h"
 #include "services/textfit.h"

@@ -15,12 +15,13 @@
 #include "model/textutils.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/archivestream.h"
 #include "storage/filekinds.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
+#include "model/listnumbers.h"
 
 int start_path_read = 0;
 int archive_loaded = -1;
@@ -31,7 +32,6 @@ QString video_placeholder_name;
 namespace {
 
 int start_tables_built = 0;
-constexpr int title_list = 19;
 
 // The archive's own wording of a label wins; an archive without one takes the program's.
 void share_label(QString &archive_label, QString &program_word)

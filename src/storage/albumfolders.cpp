@@ -1,7 +1,7 @@
 #include "storage/albumfolders.h"
 
 #include "model/textutils.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
 #include "storage/windowhooks.h"

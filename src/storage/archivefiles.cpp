@@ -11,7 +11,7 @@
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "model/waitcursor.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/albumfolders.h"
 #include "storage/cp1251.h"
 #include "storage/infofile.h"

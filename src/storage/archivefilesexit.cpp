@@ -6,7 +6,7 @@
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/backups.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"

@@ -5,7 +5,7 @@
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/backups.h"
 #include "storage/infofile.h"

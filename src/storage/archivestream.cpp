@@ -6,7 +6,7 @@
 #include "model/messagebox.h"
 #include "model/splashprogress.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/cp1251.h"
 
 #include <algorithm>

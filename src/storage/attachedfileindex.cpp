@@ -11,12 +11,13 @@
 #include "model/currentarchive.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/albumfolders.h"
 #include "storage/filekinds.h"
 #include "storage/folderscan.h"
 #include "storage/pathtexts.h"
 #include "storage/removablevolumes.h"
+#include "model/listnumbers.h"
 
 FIND_SRC_ARRAY photo_buckets;
 FIND_SRC_ARRAY source_buckets;
@@ -31,9 +32,6 @@ int making_small_photo = 0;
 
 namespace {
 
-constexpr int first_file_list = 1;
-constexpr int last_file_list = 5;
-constexpr int photo_list = 1;
 constexpr int no_length = 100000;
 
 AttachedIndexHooks index_hooks;

@@ -12,7 +12,7 @@
 
 #include "model/messagebox.h"
 #include "model/textutils.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/foldercreation.h"
 #include "storage/pathtexts.h"
 

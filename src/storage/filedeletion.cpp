@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/albumfolders.h"
 #include "storage/pathtexts.h"
 

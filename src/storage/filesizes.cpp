@@ -4,7 +4,7 @@
 
 #include "model/messagebox.h"
 #include "model/textutils.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 qint64 stream_size(QIODevice &file)
 {

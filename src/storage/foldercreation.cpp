@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/pathtexts.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"

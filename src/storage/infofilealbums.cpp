@@ -1,6 +1,6 @@
 #include "model/albumrecords.h"
 
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/archivestream.h"
 #include "storage/infofile.h"
 #include "storage/infofileblocks.h"

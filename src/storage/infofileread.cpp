@@ -9,11 +9,12 @@
 #include "model/programconstants.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/archivestream.h"
 #include "storage/infofileblocks.h"
 #include "storage/textfiles.h"
+#include "model/listnumbers.h"
 
 #include <algorithm>
 
@@ -30,9 +31,6 @@ constexpr int version_early_warning = 323;
 constexpr int version_groups_of_nine = 314;
 constexpr int max_stored_list_count = 100;
 constexpr int settings_total = 7;
-constexpr int first_start_list = 7;
-constexpr int albums_list = 6;
-constexpr int persons_list = 7;
 constexpr int program_kind_with_list_buttons = 1;
 constexpr int program_kind_with_empty_block = 3;
 
@@ -135,7 +133,7 @@ void read_header(VIC2_BASE &archive, const QString &path, ReadFindings &found)
         read_comment(archive.comments[0]);
     }
 
-    archive.current_list = first_start_list;
+    archive.current_list = first_subject_list;
     archive.start_list = read_number();
     read_text(archive.name);
     read_text(archive.info_file_path);
@@ -168,7 +166,7 @@ void read_body(VIC2_BASE &archive, ReadFindings &found)
 
     read_albums(archive);
     const int persons
-        = persons_list < archive.lists.size() ? int(archive.lists[persons_list].rows.size()) : 0;
+        = person_list < archive.lists.size() ? int(archive.lists[person_list].rows.size()) : 0;
     read_relations(archive.relations, persons);
     if (!info_stream_intact())
         return;
@@ -273,7 +271,7 @@ void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &fo
     background_small_photos_value() = archive.option_c == 0 ? 1 : 0;
     apply_settings(archive);
 
-    if (archive.start_list >= first_start_list && archive.start_list < archive.lists.size()
+    if (archive.start_list >= first_subject_list && archive.start_list < archive.lists.size()
         && !archive.lists[archive.start_list].rows.isEmpty()) {
         archive.current_list = archive.start_list;
         main_current_list_value() = archive.start_list;
@@ -292,8 +290,8 @@ void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &fo
         read_list_button_block();
     }
 
-    if (albums_list < archive.lists.size() && archive.lists[albums_list].name.isEmpty())
-        archive.lists[albums_list].name = default_list_names[albums_list];
+    if (album_list < archive.lists.size() && archive.lists[album_list].name.isEmpty())
+        archive.lists[album_list].name = default_list_names[album_list];
 
     if (info_file_hooks.collect_first_rows)
         info_file_hooks.collect_first_rows();

@@ -11,7 +11,7 @@
 #include "model/messagebox.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/archivestream.h"
 #include "storage/infofileblocks.h"
 

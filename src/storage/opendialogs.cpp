@@ -1,6 +1,6 @@
 #include "storage/opendialogs.h"
 
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/pathtexts.h"
 #include "storage/windowhooks.h"
 

@@ -5,7 +5,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/filedeletion.h"
 
 namespace {

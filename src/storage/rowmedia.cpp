@@ -3,11 +3,9 @@
 #include "model/accessors.h"
 #include "model/commonutilities.h"
 #include "storage/filekinds.h"
+#include "model/listnumbers.h"
 
 namespace {
-constexpr int photo_list = 1;
-constexpr int video_list = 2;
-constexpr int other_files_list = 4;
 constexpr int video_kind = 2;
 } // namespace
 
@@ -15,7 +13,7 @@ bool is_video_item(int list, int row)
 {
     if (list == video_list)
         return true;
-    if (list == other_files_list)
+    if (list == other_file_list)
         return file_kind_of_path(row_file_path(list, row)) == video_kind;
     return false;
 }
@@ -28,9 +26,9 @@ bool current_row_has_media()
         return false;
     if (row_reference_count(list, row, photo_list) > 0 || row_reference_count(list, row, video_list) > 0)
         return true;
-    const int others = row_reference_count(list, row, other_files_list);
+    const int others = row_reference_count(list, row, other_file_list);
     for (int i = 0; i < others; ++i) {
-        if (is_video_item(other_files_list, referenced_row(list, row, other_files_list, i)))
+        if (is_video_item(other_file_list, referenced_row(list, row, other_file_list, i)))
             return true;
     }
     return is_video_item(list, row);

@@ -11,7 +11,7 @@
 #include "model/currentarchive.h"
 #include "model/secretview.h"
 #include "services/bevel.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "testpictures.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/filedates.h"
 #include "testpictures.h"
 

@@ -14,7 +14,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/smallphotowriteerror.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"

@@ -4,7 +4,7 @@
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/drives.h"
 #include "storage/filedeletion.h"
 

@@ -3,7 +3,7 @@
 #include "model/archiverecords.h"
 #include "model/inexactdate.h"
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 using Ints = std::vector<int>;
 Q_DECLARE_METATYPE(Ints)

@@ -10,7 +10,7 @@
 #include "model/messagebox.h"
 #include "model/modelwindowhooks.h"
 #include "model/secretview.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 

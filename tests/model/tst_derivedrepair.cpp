@@ -7,7 +7,7 @@
 #include "model/secretview.h"
 #include "model/splashprogress.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/filedeletion.h"
 
 using Ints = std::vector<int>;

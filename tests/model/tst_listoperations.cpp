@@ -8,7 +8,7 @@
 #include "model/listoperations.h"
 #include "model/secretview.h"
 #include "model/textlinescontrol.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 using fixture::FixtureAlbum;
 using fixture::MessageRecorder;

@@ -4,7 +4,7 @@
 #include "model/currentarchive.h"
 #include "model/memorabledates.h"
 #include "model/rowdates.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 using fixture::FixtureAlbum;
 

@@ -7,7 +7,7 @@
 #include "model/modelwindowhooks.h"
 #include "model/programconstants.h"
 #include "model/standardrows.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/programfolders.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/cp1251.h"
 
 class TestCatalogue : public QObject

@@ -7,7 +7,7 @@
 #include "modaldriver.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/editstringinputs.h"
 #include "services/editstringwindow.h"
 #include "services/filenamecheck.h"

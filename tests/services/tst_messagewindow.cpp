@@ -3,7 +3,7 @@
 #include "messagedriver.h"
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/screenarea.h"
 #include "services/textwidth.h"
 #include "services/waitpleasewindow.h"

@@ -7,7 +7,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "shell/exitsequence.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"

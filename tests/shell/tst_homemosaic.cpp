@@ -9,7 +9,7 @@
 #include "model/currentarchive.h"
 #include "model/waitwindow.h"
 #include "mosaicalbum.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/heartbeatstate.h"
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"

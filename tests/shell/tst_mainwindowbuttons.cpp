@@ -5,7 +5,7 @@
 
 #include "../services/modaldriver.h"
 #include "mainwindowfixture.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/dropdownmenu.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"

@@ -14,7 +14,7 @@
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "model/secretview.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/dropdownmenu.h"
 #include "services/editstringwindow.h"
 #include "services/helpfile.h"

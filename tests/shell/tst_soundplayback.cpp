@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/globalkeys.h"
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"

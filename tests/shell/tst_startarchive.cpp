@@ -2,7 +2,7 @@
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "shell/startarchive.h"
 #include "startfixture.h"
 #include "storage/archivefiles.h"

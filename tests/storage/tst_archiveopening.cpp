@@ -3,7 +3,7 @@
 #include "infofilefixture.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/albumfolders.h"
 #include "storage/archivefiles.h"
 #include "storage/archiveopening.h"

@@ -2,7 +2,7 @@
 
 #include "infofilefixture.h"
 #include "model/currentarchive.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/albumfolders.h"
 #include "storage/attachedfileindex.h"
 #include "storage/drives.h"

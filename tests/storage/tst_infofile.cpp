@@ -5,7 +5,7 @@
 #include "model/currentarchive.h"
 #include "model/listbuttons.h"
 #include "model/programconstants.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/infofile.h"
 #include "storage/infofileblocks.h"

@@ -6,7 +6,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listbuttons.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/cp1251.h"
 #include "storage/infofile.h"

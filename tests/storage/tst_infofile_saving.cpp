@@ -4,7 +4,7 @@
 #include "model/accessors.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/backups.h"
 #include "storage/filedeletion.h"

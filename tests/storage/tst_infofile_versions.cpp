@@ -2,7 +2,7 @@
 
 #include "infofilefixture.h"
 #include "model/albumkind.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/infofile.h"
 
 using namespace infofile_fixture;

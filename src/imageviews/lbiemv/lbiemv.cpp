@@ -15,7 +15,7 @@
 #include "imageviews/thumbnailviewtools.h"
 #include "model/currentarchive.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/fonts.h"
 #include "services/programstyle.h"
 #include "services/textwidth.h"

@@ -14,7 +14,7 @@
 #include "model/textutils.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/listboxselection.h"
 #include "services/textwidth.h"
 #include "services/timerstatescope.h"

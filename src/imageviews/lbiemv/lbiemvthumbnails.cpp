@@ -12,7 +12,7 @@
 #include "model/messagebox.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/heartbeatstate.h"
 #include "services/listboxselection.h"
 #include "services/timerstatescope.h"

@@ -1,6 +1,6 @@
 #include "imageviews/picturefiles/pictureread.h"
 
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 
 QString picture_error_text(PictureError error)
 {

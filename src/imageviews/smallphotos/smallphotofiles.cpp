@@ -9,7 +9,7 @@
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "model/accessors.h"
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "storage/filedeletion.h"
 #include "storage/foldercreation.h"
 #include "storage/infofile.h"

@@ -11,14 +11,14 @@
 #include "model/accessors.h"
 #include "model/messagebox.h"
 #include "model/waitcursor.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/smallphotowriteerror.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
+#include "model/listnumbers.h"
 
 namespace {
 
-constexpr int photo_list = 1;
 
 } // namespace
 

@@ -7,9 +7,9 @@
 #include "imageviews/viewfit.h"
 #include "model/accessors.h"
 #include "model/secretview.h"
+#include "model/listnumbers.h"
 
 namespace {
-constexpr int photo_list = 1;
 }
 
 int show_photo_row_small_photo(int photo_row, ImageView *view, bool fallback)

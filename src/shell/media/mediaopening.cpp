@@ -6,17 +6,15 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/shellopen.h"
 #include "shell/media/soundplayback.h"
+#include "model/listnumbers.h"
 
 int album_viewer_open = 0;
 
 namespace {
 
-constexpr int video_list = 2;
-constexpr int sound_list = 3;
-constexpr int other_file_list = 4;
 
 } // namespace
 

@@ -4,7 +4,7 @@
 
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/globalkeys.h"
 #include "shell/media/qtsounddevice.h"
 #include "shell/media/sounddevice.h"

@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "model/messagebox.h"
-#include "services/catalogue/catalogue_texts.h"
+#include "texts/catalogue_texts.h"
 #include "services/shellopen.h"
 
 namespace {
