@@ -160,9 +160,7 @@ void flip_view_image_horizontally(ImageView *view)
 {
     if (!view || view->is_empty())
         return;
-    const double zoom = view->zoom();
-    view->set_image(flipped_horizontally(view->image()));
-    view->set_zoom(zoom);
+    view->set_image_keeping_zoom(flipped_horizontally(view->image()));
 }
 
 bool save_protected_png(QString &path, ImageView *view, int compression, bool make_new_name)

@@ -17,12 +17,12 @@
 #include "model/textutils.h"
 #include "model/waitwindow.h"
 #include "services/bevel.h"
-#include "texts/catalogue_texts.h"
 #include "services/fonts.h"
 #include "services/formscaling.h"
 #include "services/programstyle.h"
 #include "services/screenarea.h"
 #include "services/textwidth.h"
+#include "texts/catalogue_texts.h"
 
 TFormMessage_3 *FormMessage_3 = nullptr;
 
@@ -46,14 +46,6 @@ QLabel *picture_label(const QPixmap &pixmap, QWidget *parent)
     label->setScaledContents(true);
     label->hide();
     return label;
-}
-
-void fill_with(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 void write_with(QWidget *widget, const QColor &color)
@@ -272,9 +264,9 @@ void TFormMessage_3::apply_style(int style)
 
 void TFormMessage_3::apply_colors()
 {
-    fill_with(PanelMess, panel_color);
-    fill_with(Panelbkg, panel_color);
-    fill_with(PanelDIV1, panel_color);
+    fill_background(PanelMess, panel_color);
+    fill_background(Panelbkg, panel_color);
+    fill_background(PanelDIV1, panel_color);
     for (QWidget *widget : {static_cast<QWidget *>(LabelCaption), static_cast<QWidget *>(CheckBox1),
                             static_cast<QWidget *>(SB_Ok), static_cast<QWidget *>(SB_Cancel)})
         write_with(widget, text_color);
@@ -419,7 +411,7 @@ void TFormMessage_3::SetupMessage(int ok_code, int cancel_code, int style, const
 
 void TFormMessage_3::showEvent(QShowEvent *event)
 {
-    fill_with(this, common_background_color);
+    fill_background(this, common_background_color);
     if (!first_show_done) {
         first_show_done = true;
         set_form_scaled(this, false);
