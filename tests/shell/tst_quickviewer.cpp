@@ -102,7 +102,7 @@ class TestQuickViewer : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<fixture::ImageAlbum> album;
+    std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageScript> messages;
     QList<int> photos; // five photo rows, one colour each, 64 x 48
 
@@ -128,7 +128,7 @@ private slots:
 
     void init()
     {
-        album = std::make_unique<fixture::ImageAlbum>();
+        album = std::make_unique<fixture::FixtureAlbum>(fixture::image_album());
         QVERIFY(album->is_valid());
         messages = std::make_unique<fixture::MessageScript>();
         show_secret_files = 1;
