@@ -8,7 +8,6 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/inexactdate.h"
-#include "model/messagebox.h"
 #include "model/secretview.h"
 #include "model/waitwindow.h"
 #include "services/heartbeatstate.h"
@@ -163,15 +162,6 @@ void record_close()
 
 const WaitWindowBackend recording_wait{&record_show, &record_update, &record_close};
 
-QStringList message_texts;
-
-bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
-{
-    message_texts.append(text);
-    return true;
-}
-
 } // namespace
 
 WaitRecorder::WaitRecorder(int esc_at_update)
@@ -219,22 +209,6 @@ QList<int> WaitRecorder::busy_at_updates() const
 QList<int> WaitRecorder::suppressed_at_updates() const
 {
     return wait_suppressed;
-}
-
-MessageRecorder::MessageRecorder()
-{
-    message_texts.clear();
-    install_message_box_backend(&record_message);
-}
-
-MessageRecorder::~MessageRecorder()
-{
-    install_message_box_backend(nullptr);
-}
-
-QStringList MessageRecorder::texts() const
-{
-    return message_texts;
 }
 
 } // namespace thumbnail_album

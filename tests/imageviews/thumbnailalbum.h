@@ -11,6 +11,7 @@
 class ThumbnailView;
 
 #include "fixturealbum.h"
+#include "fixturemessages.h"
 
 // The thumbnail tests' Album (fixture::FixtureAlbum), made the current archive:
 //   <tmp>/Album/photos/p<i>.jpg     photo i (list 1), a JPEG of photo_colour(i)
@@ -67,13 +68,6 @@ public:
     QList<int> suppressed_at_updates() const;
 };
 
-// The message window as a recorder.
-class MessageRecorder
-{
-public:
-    MessageRecorder();
-    ~MessageRecorder();
-    QStringList texts() const;
-};
+using fixture::MessageRecorder;
 
 } // namespace thumbnail_album

@@ -315,7 +315,7 @@ private slots:
             QVERIFY(write_qt_jpeg(picture, path));
         else
             QVERIFY(picture.save(path, content.toLatin1().constData()));
-        fixture::MessageScript messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         PictureControl control;
         QCOMPARE(load_picture_into_timage(path, &control), loaded);
         QCOMPARE(control.has_picture(), loaded);
@@ -333,7 +333,7 @@ private slots:
 
     void missingPictureReported()
     {
-        fixture::MessageScript messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         PictureControl control;
         const QString path = QStringLiteral("/nonexistent/фон.frv");
         QVERIFY(!load_picture_into_timage(path, &control));

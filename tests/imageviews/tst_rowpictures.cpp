@@ -115,7 +115,7 @@ private slots:
     void missingAndInvalidRows()
     {
         fixture::FixtureAlbum album(fixture::image_album());
-        fixture::MessageScript messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const int row = album.add_photo(QStringLiteral("p.jpg"), picture);
         QFile::remove(album.album() + QStringLiteral("photos/p.jpg"));
         ImageView view;
@@ -131,7 +131,7 @@ private slots:
     void retriedAtMostOnce()
     {
         fixture::FixtureAlbum album(fixture::image_album());
-        fixture::MessageScript messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const int row = album.add_photo(QStringLiteral("p.jpg"), picture);
         VIC2_ELEMENT *element = archive_row(1, row);
         element->path_kind = path_kind_in_album_parent;
@@ -165,7 +165,7 @@ private slots:
         QFETCH(bool, shown);
         QFETCH(int, questions);
         fixture::FixtureAlbum album(fixture::image_album());
-        fixture::MessageScript messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const int row = album.add_photo(QStringLiteral("card.jpg"), picture);
         const QString path = album.album() + QStringLiteral("photos/card.jpg");
         VIC2_ELEMENT *element = archive_row(1, row);

@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(archive.small_photo_change_count, 2);
 
         // A folder where the file should go: the write fails.
-        fixture::MessageScript messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const QString path = row_small_photo_path(1, row);
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkpath(path));
@@ -202,7 +202,7 @@ private slots:
     void writeWarnings()
     {
         fixture::FixtureAlbum album(fixture::image_album());
-        fixture::MessageScript messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const QString blocked = album.small_photos() + QStringLiteral("blocked.SPH");
         QVERIFY(QDir().mkpath(blocked));
         ImageView view;
@@ -229,7 +229,7 @@ private slots:
     void writerRefusals()
     {
         fixture::FixtureAlbum album(fixture::image_album());
-        fixture::MessageScript messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         ImageView view;
         QVERIFY(!write_small_photo_file(nullptr, album.small_photos() + "1.SPH", false));
         QVERIFY(!write_small_photo_file(&view, QString(), false));
@@ -278,7 +278,7 @@ private slots:
     void reportedWriteError()
     {
         fixture::FixtureAlbum album(fixture::image_album());
-        fixture::MessageScript messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const int row = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
         const QString path = row_small_photo_path(1, row);
         QVERIFY(QDir().mkpath(path));
@@ -316,7 +316,7 @@ private slots:
     void unreadablePhoto()
     {
         fixture::FixtureAlbum album(fixture::image_album());
-        fixture::MessageScript messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const int row = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
         QVERIFY(write_bytes(album.album() + QStringLiteral("photos/p.jpg"), "damaged"));
         QVERIFY(!write_small_photo_from_file(row)); // no reports

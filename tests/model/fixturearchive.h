@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include "fixturealbum.h"
+#include "fixturemessages.h"
 
 namespace fixture {
 
@@ -14,16 +14,5 @@ namespace fixture {
 // Its photo list holds photo_count rows "photos/p<i>.jpg" (files made on disk, small photos
 // "<i+1>.SPH" made too), its persons list person_count rows.
 AlbumOptions model_album(int photo_count = 5, int person_count = 3);
-
-// Messages the model showed through the message window while a recorder was installed.
-class MessageRecorder
-{
-public:
-    MessageRecorder();
-    ~MessageRecorder();
-    QStringList texts() const;
-    int internal_errors(int number) const;
-    void clear();
-};
 
 } // namespace fixture

@@ -3,27 +3,11 @@
 #include <QImage>
 #include <QList>
 
-#include "model/messagebox.h"
 #include "testpictures.h"
 
 namespace mosaic_album {
 
 namespace {
-
-QStringList recorded_texts;
-QStringList recorded_captions;
-QList<bool> queued_answers;
-
-bool record_message(int, int cancel_code, int, const QString &, const QString &ok_text,
-                    const QString &cancel_text, const QString &text, const QString &, int *)
-{
-    recorded_texts.append(text);
-    const bool question = cancel_code >= 1 && cancel_code <= 3;
-    if (!question)
-        return true;
-    recorded_captions.append(ok_text + QLatin1Char('|') + cancel_text);
-    return queued_answers.isEmpty() ? false : queued_answers.takeFirst();
-}
 
 bool write_jpeg(const QColor &colour, int width, int height, const QString &path)
 {
@@ -74,35 +58,6 @@ fixture::AlbumOptions home_mosaic_album()
     options.pictures = &mosaic_pictures;
     options.writes_small_photos = true;
     return options;
-}
-
-Messages::Messages()
-{
-    recorded_texts.clear();
-    recorded_captions.clear();
-    queued_answers.clear();
-    install_message_box_backend(&record_message);
-}
-
-Messages::~Messages()
-{
-    install_message_box_backend(nullptr);
-    queued_answers.clear();
-}
-
-QStringList Messages::texts() const
-{
-    return recorded_texts;
-}
-
-QStringList Messages::captions() const
-{
-    return recorded_captions;
-}
-
-void Messages::answer(bool yes)
-{
-    queued_answers.append(yes);
 }
 
 } // namespace mosaic_album

@@ -2,9 +2,9 @@
 
 #include <QColor>
 #include <QString>
-#include <QStringList>
 
 #include "fixturealbum.h"
+#include "fixturemessages.h"
 
 // The mosaic tests' Album (fixture::FixtureAlbum), made the current archive; its photo rows
 // (add_photos) are titled "ФОТО <row>":
@@ -20,17 +20,6 @@ QColor photo_colour(int i);
 QColor small_photo_colour(int i);
 
 fixture::AlbumOptions home_mosaic_album();
-
-// The message window as a recorder that answers questions from a queue (no once it runs out).
-class Messages
-{
-public:
-    Messages();
-    ~Messages();
-    QStringList texts() const;
-    QStringList captions() const; // the OK and Cancel captions of each question, joined by '|'
-    void answer(bool yes);
-};
 
 bool near_colour(const QColor &a, const QColor &b, int tolerance = 24);
 

@@ -540,7 +540,7 @@ private slots:
     void cancellingBackgroundCreation()
     {
         QFETCH(bool, answer);
-        Messages messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         messages.answer(answer);
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
