@@ -213,7 +213,7 @@ void TFormMessage_3::reset_window()
 void TFormMessage_3::FormClose()
 {
     reset_window();
-    dragging = false;
+    drag.stop();
     QCoreApplication::processEvents();
 }
 
@@ -459,33 +459,19 @@ void TFormMessage_3::keyPressEvent(QKeyEvent *event)
         event->ignore();
 }
 
-void TFormMessage_3::start_drag(const QPoint &global)
-{
-    dragging = true;
-    drag_start = global;
-}
-
-void TFormMessage_3::drag_to(const QPoint &global)
-{
-    if (!dragging)
-        return;
-    move(pos() + (global - drag_start));
-    drag_start = global;
-}
-
 void TFormMessage_3::mousePressEvent(QMouseEvent *event)
 {
-    start_drag(event->globalPosition().toPoint());
+    drag.start(event->globalPosition().toPoint());
 }
 
 void TFormMessage_3::mouseMoveEvent(QMouseEvent *event)
 {
-    drag_to(event->globalPosition().toPoint());
+    drag.follow(this, event->globalPosition().toPoint());
 }
 
 void TFormMessage_3::mouseReleaseEvent(QMouseEvent *)
 {
-    dragging = false;
+    drag.stop();
 }
 
 bool TFormMessage_3::eventFilter(QObject *watched, QEvent *event)
@@ -496,16 +482,14 @@ bool TFormMessage_3::eventFilter(QObject *watched, QEvent *event)
             return handle_key(static_cast<QKeyEvent *>(event)->key());
         break;
     case QEvent::MouseButtonPress:
-        start_drag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        drag.start(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return watched != CheckBox1; // the check box still toggles
     case QEvent::MouseMove:
-        if (dragging) {
-            drag_to(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        if (drag.follow(this, static_cast<QMouseEvent *>(event)->globalPosition().toPoint()))
             return watched != CheckBox1;
-        }
         break;
     case QEvent::MouseButtonRelease:
-        dragging = false;
+        drag.stop();
         break;
     default:
         break;
