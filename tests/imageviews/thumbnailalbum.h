@@ -8,10 +8,10 @@
 
 #include <memory>
 
-class ThumbnailView;
-
 #include "fixturealbum.h"
 #include "fixturemessages.h"
+
+class ThumbnailView;
 
 // The thumbnail tests' Album (fixture::FixtureAlbum), made the current archive:
 //   <tmp>/Album/photos/p<i>.jpg     photo i (list 1), a JPEG of photo_colour(i)
