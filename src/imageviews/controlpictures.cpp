@@ -14,14 +14,13 @@
 #include "imageviews/workview.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
-#include "texts/catalogue_texts.h"
 #include "storage/pathtexts.h"
-#include "model/listnumbers.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
-
 
 ItemMediaHooks media_hooks;
 
@@ -88,10 +87,8 @@ bool load_file_into_picture(const QString &path, PictureControl *control)
 bool load_photo_row_into_picture(int photo_row, PictureControl *control)
 {
     hide(control);
-    const VIC2_ELEMENT *element = archive_row(photo_list, photo_row);
-    // A row only marked secret is kept from view like a coded one: the guarded loader decides.
-    const bool guarded = photo_is_secret(photo_row) || (element && element->secret != 0);
-    if (!guarded)
+    // A guarded row goes through the guarded loader, which decides.
+    if (!photo_row_is_guarded(photo_row))
         return load_file_into_picture(row_file_path(photo_list, photo_row), control);
     if (!show_secret_files)
         return false;

@@ -43,6 +43,13 @@ void ImageView::set_image(const QImage &image)
         emit selection_changed();
 }
 
+void ImageView::set_image_keeping_zoom(const QImage &image)
+{
+    const double zoom = zoom_percent;
+    set_image(image);
+    set_zoom(zoom);
+}
+
 void ImageView::clear()
 {
     set_image(QImage());

@@ -67,6 +67,8 @@ public:
 
     const QImage &image() const { return picture; }
     void set_image(const QImage &image); // also zoom 100, scrolled to the top-left, no selection
+    // An edit of the picture shown: set_image, and then the zoom the view had.
+    void set_image_keeping_zoom(const QImage &image);
     void clear(); // an empty picture, zoom 100; the view stays shown or hidden
     bool is_empty() const { return picture.isNull(); }
 

@@ -51,16 +51,6 @@ void add_to_layout(QWidget *panel, QWidget *control, int stretch)
 
 } // namespace
 
-MULTI_PAGE_VIEW::~MULTI_PAGE_VIEW()
-{
-    multi_page = 0;
-    photo_row = -1;
-    side = 0;
-    last_side = -1;
-    page_count = 0;
-    current_page = 0;
-}
-
 void MULTI_PAGE_VIEW::bind_controls(ThumbnailView *page_strip, ImageView *view, QWidget *view_panel,
                                     QWidget *pages_panel, QWidget *buttons_panel, QAbstractButton *next,
                                     QAbstractButton *previous, QSplitter *panels_splitter)
@@ -295,11 +285,7 @@ bool MULTI_PAGE_VIEW::open_item(int list, int row, int fit_mode)
     if (main >= 0)
         return open_photo_row(main, fit_mode);
     // A picture that is not a photo row: nothing of the item shown before stays current.
-    multi_page = 0;
-    photo_row = -1;
-    page_count = 0;
-    pages.clear();
-    page_path.clear();
+    static_cast<MultiPageItem &>(*this) = MultiPageItem();
     const bool shown = show_item_image(list, row, large_view, fit_mode);
     update_buttons();
     return shown;

@@ -10,6 +10,17 @@ class QSplitter;
 class QWidget;
 class ThumbnailView;
 
+// The item shown and its pages: what opening another item starts afresh. A plain struct, so
+// that nothing of the item before can stay behind.
+struct MultiPageItem
+{
+    int multi_page = 0; // the item shown has pages
+    int photo_row = -1; // row of list 1 shown in the large view
+    int page_count = 0; // pages in the strip, the row itself included
+    std::vector<int> pages; // the page rows: the item's row first, then its page references
+    QString page_path; // full path of the page shown; empty when nothing is shown
+};
+
 // A large view with a strip of page thumbnails, for multi-page photo rows: the row itself is the
 // first page and the photos it references in the photo list (list 1) are the further pages. The
 // quick viewer and the photo viewer each own one and bind their controls to it once; each item
@@ -19,7 +30,7 @@ class ThumbnailView;
 // The splitter holds the large view's panel and the strip panel; the strip panel holds the strip
 // and the button panel, which holds the two buttons. A press or double click on a page thumbnail
 // reaches the owner as one on the large view (ImageView::mouse_pressed, double_clicked).
-class MULTI_PAGE_VIEW
+class MULTI_PAGE_VIEW : public MultiPageItem
 {
 public:
     ThumbnailView *strip = nullptr;
@@ -30,17 +41,12 @@ public:
     QAbstractButton *next_button = nullptr;
     QAbstractButton *previous_button = nullptr;
     QSplitter *splitter = nullptr;
-    int multi_page = 0; // the item shown has pages
-    int photo_row = -1; // row of list 1 shown in the large view
     int side = 0; // strip side of the item
     int last_side = -1; // side of the previous layout
-    int page_count = 0; // pages in the strip, the row itself included
     int current_page = 0;
-    std::vector<int> pages; // the page rows: the item's row first, then its page references
-    QString page_path; // full path of the page shown; empty when nothing is shown
 
     MULTI_PAGE_VIEW() = default;
-    ~MULTI_PAGE_VIEW();
+    ~MULTI_PAGE_VIEW() = default;
     MULTI_PAGE_VIEW(const MULTI_PAGE_VIEW &) = delete;
     MULTI_PAGE_VIEW &operator=(const MULTI_PAGE_VIEW &) = delete;
 

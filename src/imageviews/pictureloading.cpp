@@ -24,21 +24,6 @@ bool file_starts_as_png(const QString &path)
     return is_png_data(file.read(8));
 }
 
-void put_into_view(ImageView *view, const PictureRead &read, int fit_mode, bool show)
-{
-    view->set_load_error(read.ok()
-                             ? PictureError::none
-                             : (read.error == PictureError::none ? PictureError::unreadable : read.error));
-    if (!read.ok()) {
-        view->clear();
-        return;
-    }
-    view->set_image(read.image);
-    fit_view_by_mode(view, fit_mode);
-    if (show)
-        view->set_shown(true);
-}
-
 // The first "<n>.EIM" of the folder that no file has, in any case of its letters.
 QString first_free_coded_name(const QString &folder)
 {
@@ -54,6 +39,22 @@ QString first_free_coded_name(const QString &folder)
 }
 
 } // namespace
+
+void put_read_into_view(ImageView *view, const PictureRead &read, int fit_mode, ViewShowing showing)
+{
+    if (!read.ok()) {
+        view->set_load_error(read.error == PictureError::none ? PictureError::unreadable : read.error);
+        view->clear();
+        if (showing == ViewShowing::show_or_hide && read.error != PictureError::missing)
+            view->set_shown(false);
+        return;
+    }
+    view->set_load_error(PictureError::none);
+    view->set_image(read.image);
+    fit_view_by_mode(view, fit_mode);
+    if (showing != ViewShowing::keep)
+        view->set_shown(true);
+}
 
 int image_file_load_kind(const QString &path)
 {
@@ -103,7 +104,7 @@ bool load_image_file_into_view(const QString &path, ImageView *view, bool coded,
     }
     CursorWait wait;
     view->set_shown(false);
-    put_into_view(view, read_image_file(path, coded, access_code_key()), fit_mode, true);
+    put_read_into_view(view, read_image_file(path, coded, access_code_key()), fit_mode, ViewShowing::show);
     return !view->load_aborted();
 }
 
@@ -122,7 +123,7 @@ bool load_image_with_key(const QString &path, const AccessKey &key, ImageView *v
     const int kind = image_file_load_kind(path);
     if (kind == load_kind_plain_small_photo || kind == load_kind_companion) {
         // The camera's JPEG reader, whatever the content; the view's visibility is left alone.
-        put_into_view(view, read_jpeg_file(path, 0), fit_none, false);
+        put_read_into_view(view, read_jpeg_file(path, 0), fit_none, ViewShowing::keep);
         return !view->load_aborted();
     }
     if (path.isEmpty() || !QFile::exists(path)) {
@@ -131,9 +132,9 @@ bool load_image_with_key(const QString &path, const AccessKey &key, ImageView *v
         return false;
     }
     view->set_shown(false);
-    put_into_view(view,
-                  read_image_file(path, kind == load_kind_coded || kind == load_kind_coded_small_photo, key),
-                  fit_none, true);
+    put_read_into_view(
+        view, read_image_file(path, kind == load_kind_coded || kind == load_kind_coded_small_photo, key),
+        fit_none, ViewShowing::show);
     return !view->load_aborted();
 }
 
@@ -159,9 +160,7 @@ void flip_view_image_horizontally(ImageView *view)
 {
     if (!view || view->is_empty())
         return;
-    const double zoom = view->zoom();
-    view->set_image(flipped_horizontally(view->image()));
-    view->set_zoom(zoom);
+    view->set_image_keeping_zoom(flipped_horizontally(view->image()));
 }
 
 bool save_protected_png(QString &path, ImageView *view, int compression, bool make_new_name)

@@ -29,6 +29,17 @@ PictureRead read_image_by_kind(const QString &path, const AccessKey &key, int de
 // for kind 0.
 PictureRead read_image(const QString &path, const AccessKey &key, int decode_box = 0);
 
+// What putting a read into a view does to the view's visibility.
+enum class ViewShowing {
+    keep, // left as it is
+    show, // a picture shows the view
+    show_or_hide, // a picture shows the view; a failed read hides it, but for a missing file
+};
+
+// A read into the view: on success the picture, fitted by fit_mode (viewfit.h); on failure an
+// empty view whose load_error() says why.
+void put_read_into_view(ImageView *view, const PictureRead &read, int fit_mode, ViewShowing showing);
+
 // The core loader: a missing file clears the view and gives false; otherwise the view is hidden,
 // the file read (coded or plain), and on success the picture fitted by fit_mode (viewfit.h) and
 // the view shown. On failure the view stays hidden and empty; view->load_error() says why.

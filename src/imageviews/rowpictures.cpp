@@ -6,44 +6,23 @@
 #include "imageviews/viewfit.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
 #include "model/waitcursor.h"
 #include "texts/catalogue_texts.h"
-#include "model/listnumbers.h"
 
-namespace {
-
-
-bool photo_row_hidden(int photo_row)
+bool photo_row_is_guarded(int photo_row)
 {
     const VIC2_ELEMENT *element = archive_row(photo_list, photo_row);
-    const bool secret = element && element->secret != 0;
-    return (photo_is_secret(photo_row) || secret) && !show_secret_files;
+    return photo_is_secret(photo_row) || (element && element->secret != 0);
 }
-
-void show_read_in_view(ImageView *view, const PictureRead &read, int fit_mode)
-{
-    if (read.ok()) {
-        view->set_image(read.image);
-        view->set_load_error(PictureError::none);
-        fit_view_by_mode(view, fit_mode);
-        view->set_shown(true);
-        return;
-    }
-    view->set_load_error(read.error == PictureError::none ? PictureError::unreadable : read.error);
-    view->clear();
-    if (read.error != PictureError::missing)
-        view->set_shown(false);
-}
-
-} // namespace
 
 PictureRead read_photo_row_image(int photo_row, int decode_box)
 {
     if (photo_row < 0)
         return picture_failure(PictureError::missing);
-    if (photo_row_hidden(photo_row))
+    if (photo_row_is_guarded(photo_row) && !show_secret_files)
         return picture_failure(PictureError::secret_hidden);
     const bool coded = photo_is_secret(photo_row);
     // A second try only after the file-system test has stored the row's path again.
@@ -82,7 +61,7 @@ bool show_photo_row_image(int photo_row, ImageView *view, int fit_mode)
         return false;
     view->clear();
     CursorWait wait;
-    show_read_in_view(view, read_photo_row_image(photo_row), fit_mode);
+    put_read_into_view(view, read_photo_row_image(photo_row), fit_mode, ViewShowing::show_or_hide);
     return !view->load_aborted();
 }
 
@@ -92,7 +71,7 @@ bool show_item_image(int list, int row, ImageView *view, int fit_mode)
         return false;
     view->clear();
     CursorWait wait;
-    show_read_in_view(view, read_item_image(list, row), fit_mode);
+    put_read_into_view(view, read_item_image(list, row), fit_mode, ViewShowing::show_or_hide);
     return !view->load_aborted();
 }
 

@@ -13,6 +13,10 @@ struct VIC2_ELEMENT;
 // dates differ (the user says another disk is inserted), 10 the file is not there.
 int check_other_drive_file(int list, int row, bool question_allowed);
 
+// A photo row that is coded, or only marked secret: its picture is kept from view while the run
+// may not show secret files.
+bool photo_row_is_guarded(int photo_row);
+
 // The picture of a photo row (an index in list 1), read by the guarded rule: not for a coded or
 // secret row while secret files may not be shown (error secret_hidden); a file on another
 // removable drive only when it is the row's; a failed read whose row path was stored again by

@@ -4,12 +4,11 @@
 
 #include <algorithm>
 
+#include "imageviews/thumbnailloading.h"
 #include "imageviews/thumbnailslots.h"
 #include "imageviews/thumbnailview.h"
 #include "imageviews/thumbnailviewtools.h"
-#include "imageviews/thumbnailwaittexts.h"
 #include "model/accessors.h"
-#include "model/messagebox.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "services/fonts.h"
@@ -21,8 +20,6 @@ IEMV_STD standard_thumbnail_set;
 namespace {
 
 constexpr int standard_size = 140;
-constexpr int progress_wait_above = 297;
-constexpr int progress_step = 100;
 constexpr int load_all_below = 50;
 constexpr int visible_loads_per_pass = 15;
 constexpr int loading_interval = 120;
@@ -55,18 +52,7 @@ IEMV_STD::~IEMV_STD()
 
 void IEMV_STD::reset()
 {
-    view = nullptr;
-    done = 0;
-    selected = 0;
-    cursor = 0;
-    count = 0;
-    current_list = 0;
-    current_row = 0;
-    work_path.clear();
-    rows.clear();
-    titles.clear();
-    date_texts.clear();
-    loaded.clear();
+    static_cast<ThumbnailSetData &>(*this) = ThumbnailSetData();
 }
 
 int IEMV_STD::fill(ThumbnailView *target, const LIST_BOX &set, int standard)
@@ -84,33 +70,21 @@ int IEMV_STD::fill(ThumbnailView *target, const LIST_BOX &set, int standard)
     const int side = standard ? standard_size : viewer_thumbnail_size;
     view->look.thumb_width = side;
     view->look.thumb_height = side;
-    const bool progress = count > progress_wait_above;
-    if (progress)
-        show_wait(picture_set_wait_text(count));
-    suppress_idle_polling(true);
-    const int total = count;
-    for (int i = 0; i < total; ++i) {
-        view->append_image();
-        loaded.push_back(0);
+    const int kept = append_placeholders(view.data(), count, PlaceholderCount::last_index);
+    if (kept < count) {
+        count = kept;
+        rows.list_numbers.resize(kept);
+        rows.row_indexes.resize(kept);
+        if (rows.current_index >= kept)
+            rows.current_index = -1;
+    }
+    loaded.assign(kept, 0);
+    for (int i = 0; i < kept; ++i) {
         rows.get_at(i, current_list, current_row);
         titles.push_back(row_title(current_list, current_row));
         date_texts.push_back(row_date_text(current_list, current_row, false));
         cursor = i;
-        if (progress && (i + 1) % progress_step == 0) {
-            const int percent = int(double(i) / total * 100 + 0.5);
-            if (update_wait(QString::number(i), 0, percent) == 2) {
-                const int kept = i + 1;
-                show_message(interrupted_loading_text(kept, total));
-                count = kept;
-                rows.list_numbers.resize(kept);
-                rows.row_indexes.resize(kept);
-                if (rows.current_index >= kept)
-                    rows.current_index = -1;
-                break;
-            }
-        }
     }
-    suppress_idle_polling(false);
     set_thumb_size(view->look.thumb_width);
     close_wait();
     return count;
@@ -145,13 +119,8 @@ int IEMV_STD::load_visible_thumbnails()
     int made = 0;
     {
         CursorWait wait;
-        for (int i = 0; i < count; ++i) {
-            if (loaded[i] || view->image_visibility(i) == 0)
-                continue;
-            load_thumbnail(i);
-            if (++made >= visible_loads_per_pass)
-                break;
-        }
+        made = load_unloaded_thumbnails(loaded, count, 0, visible_loads_per_pass, view.data(),
+                                        [this](int index) { load_thumbnail(index); });
     }
     if (made == 0 && std::all_of(loaded.begin(), loaded.end(), [](int l) { return l != 0; }))
         done = 1;

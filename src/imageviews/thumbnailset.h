@@ -9,18 +9,10 @@
 
 class ThumbnailView;
 
-// A thumbnail set over a LIST_BOX of archive rows, shown in a thumbnail view that belongs to a
-// window (the photo viewer's strip). Filling puts a placeholder in every slot; the real
-// thumbnails come a few at a time on the heartbeat, visible ones first. Each thumbnail can carry
-// the row's title above it and the text of its first date below it.
-class IEMV_STD
+// The data of a thumbnail set (IEMV_STD): a plain struct, so that a reset gives every field its
+// first value.
+struct ThumbnailSetData
 {
-public:
-    IEMV_STD();
-    ~IEMV_STD();
-    IEMV_STD(const IEMV_STD &) = delete;
-    IEMV_STD &operator=(const IEMV_STD &) = delete;
-
     QPointer<ThumbnailView> view; // none after a reset; also none once the window dropped its view
     int done = 0; // every thumbnail has been loaded
     int selected = 0;
@@ -33,6 +25,19 @@ public:
     std::vector<QString> titles; // per entry: the row's title
     std::vector<QString> date_texts; // per entry: its first date's text (empty when undefined)
     std::vector<int> loaded; // per entry: 1 once loaded, or found to have no picture
+};
+
+// A thumbnail set over a LIST_BOX of archive rows, shown in a thumbnail view that belongs to a
+// window (the photo viewer's strip). Filling puts a placeholder in every slot; the real
+// thumbnails come a few at a time on the heartbeat, visible ones first. Each thumbnail can carry
+// the row's title above it and the text of its first date below it.
+class IEMV_STD : public ThumbnailSetData
+{
+public:
+    IEMV_STD();
+    ~IEMV_STD();
+    IEMV_STD(const IEMV_STD &) = delete;
+    IEMV_STD &operator=(const IEMV_STD &) = delete;
 
     void reset();
     // Fills the set; the view's thumbnails are 140 wide with standard_size, else the size the

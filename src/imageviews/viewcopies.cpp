@@ -14,16 +14,12 @@ void convert_view_to_24bit(ImageView *view)
 {
     if (!view || view->is_empty())
         return;
-    const double zoom = view->zoom();
-    view->set_image(to_24bit(view->image()));
-    view->set_zoom(zoom);
+    view->set_image_keeping_zoom(to_24bit(view->image()));
 }
 
 void copy_view_image_to_point(const ImageView *source, ImageView *target, int x, int y)
 {
     if (!source || !target || source->is_empty() || target->is_empty())
         return;
-    const double zoom = target->zoom();
-    target->set_image(pasted_at(target->image(), source->image(), x, y));
-    target->set_zoom(zoom);
+    target->set_image_keeping_zoom(pasted_at(target->image(), source->image(), x, y));
 }

@@ -29,14 +29,6 @@ constexpr int title_margin = 19;
 
 const QColor menu_background(238, 238, 238);
 
-void fill_with(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 QPixmap exit_picture()
 {
     QPixmap pixmap(exit_button_size - 6, exit_button_size - 6);
@@ -140,7 +132,7 @@ TFormMenu1::TFormMenu1(QWidget *parent)
 {
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
-    fill_with(this, menu_background);
+    fill_background(this, menu_background);
 
     Panel5 = new QFrame(this);
     LabelTitle = new QLabel(Panel5);

@@ -10,7 +10,6 @@
 
 #include "model/accessors.h"
 #include "model/textutils.h"
-#include "texts/catalogue_texts.h"
 #include "services/filenamecheck.h"
 #include "services/fonts.h"
 #include "services/formplacement.h"
@@ -19,6 +18,7 @@
 #include "services/programstyle.h"
 #include "services/textfit.h"
 #include "storage/cp1251.h"
+#include "texts/catalogue_texts.h"
 
 int edit_string_chosen_list = 0;
 int edit_string_allow_empty = 0;
@@ -358,19 +358,14 @@ bool TFormEditString::eventFilter(QObject *watched, QEvent *event)
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        dragging = true;
-        drag_start = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        drag.start(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;
     case QEvent::MouseMove:
-        if (dragging) {
-            const QPoint now = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-            move(pos() + (now - drag_start));
-            drag_start = now;
+        if (drag.follow(this, static_cast<QMouseEvent *>(event)->globalPosition().toPoint()))
             return true;
-        }
         break;
     case QEvent::MouseButtonRelease:
-        dragging = false;
+        drag.stop();
         break;
     default:
         break;

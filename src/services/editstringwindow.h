@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "services/windowdrag.h"
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -88,8 +90,7 @@ private:
     void apply_fonts();
 
     int title_height = title_base_height;
-    bool dragging = false;
-    QPoint drag_start;
+    WindowDrag drag;
 };
 
 // The start-up instance, which the operations above work on; null until

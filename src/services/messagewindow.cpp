@@ -17,12 +17,12 @@
 #include "model/textutils.h"
 #include "model/waitwindow.h"
 #include "services/bevel.h"
-#include "texts/catalogue_texts.h"
 #include "services/fonts.h"
 #include "services/formscaling.h"
 #include "services/programstyle.h"
 #include "services/screenarea.h"
 #include "services/textwidth.h"
+#include "texts/catalogue_texts.h"
 
 TFormMessage_3 *FormMessage_3 = nullptr;
 
@@ -46,14 +46,6 @@ QLabel *picture_label(const QPixmap &pixmap, QWidget *parent)
     label->setScaledContents(true);
     label->hide();
     return label;
-}
-
-void fill_with(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 void write_with(QWidget *widget, const QColor &color)
@@ -221,7 +213,7 @@ void TFormMessage_3::reset_window()
 void TFormMessage_3::FormClose()
 {
     reset_window();
-    dragging = false;
+    drag.stop();
     QCoreApplication::processEvents();
 }
 
@@ -272,9 +264,9 @@ void TFormMessage_3::apply_style(int style)
 
 void TFormMessage_3::apply_colors()
 {
-    fill_with(PanelMess, panel_color);
-    fill_with(Panelbkg, panel_color);
-    fill_with(PanelDIV1, panel_color);
+    fill_background(PanelMess, panel_color);
+    fill_background(Panelbkg, panel_color);
+    fill_background(PanelDIV1, panel_color);
     for (QWidget *widget : {static_cast<QWidget *>(LabelCaption), static_cast<QWidget *>(CheckBox1),
                             static_cast<QWidget *>(SB_Ok), static_cast<QWidget *>(SB_Cancel)})
         write_with(widget, text_color);
@@ -419,7 +411,7 @@ void TFormMessage_3::SetupMessage(int ok_code, int cancel_code, int style, const
 
 void TFormMessage_3::showEvent(QShowEvent *event)
 {
-    fill_with(this, common_background_color);
+    fill_background(this, common_background_color);
     if (!first_show_done) {
         first_show_done = true;
         set_form_scaled(this, false);
@@ -467,33 +459,19 @@ void TFormMessage_3::keyPressEvent(QKeyEvent *event)
         event->ignore();
 }
 
-void TFormMessage_3::start_drag(const QPoint &global)
-{
-    dragging = true;
-    drag_start = global;
-}
-
-void TFormMessage_3::drag_to(const QPoint &global)
-{
-    if (!dragging)
-        return;
-    move(pos() + (global - drag_start));
-    drag_start = global;
-}
-
 void TFormMessage_3::mousePressEvent(QMouseEvent *event)
 {
-    start_drag(event->globalPosition().toPoint());
+    drag.start(event->globalPosition().toPoint());
 }
 
 void TFormMessage_3::mouseMoveEvent(QMouseEvent *event)
 {
-    drag_to(event->globalPosition().toPoint());
+    drag.follow(this, event->globalPosition().toPoint());
 }
 
 void TFormMessage_3::mouseReleaseEvent(QMouseEvent *)
 {
-    dragging = false;
+    drag.stop();
 }
 
 bool TFormMessage_3::eventFilter(QObject *watched, QEvent *event)
@@ -504,16 +482,14 @@ bool TFormMessage_3::eventFilter(QObject *watched, QEvent *event)
             return handle_key(static_cast<QKeyEvent *>(event)->key());
         break;
     case QEvent::MouseButtonPress:
-        start_drag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        drag.start(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return watched != CheckBox1; // the check box still toggles
     case QEvent::MouseMove:
-        if (dragging) {
-            drag_to(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        if (drag.follow(this, static_cast<QMouseEvent *>(event)->globalPosition().toPoint()))
             return watched != CheckBox1;
-        }
         break;
     case QEvent::MouseButtonRelease:
-        dragging = false;
+        drag.stop();
         break;
     default:
         break;

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <array>
 
+#include "services/windowdrag.h"
+
 class Bevel;
 class QCheckBox;
 class QFrame;
@@ -55,8 +57,7 @@ public:
     QColor panel_color{192, 192, 192};
     QColor text_color{0, 0, 0};
     int picture = 0; // 0 none, 1..3 one of II1..II3
-    bool dragging = false;
-    QPoint drag_start;
+    WindowDrag drag;
     int button_base_height = 45;
     int button_extra_height = 8;
 
@@ -75,8 +76,6 @@ private:
     void apply_style(int style);
     void apply_colors();
     void apply_fonts();
-    void start_drag(const QPoint &global);
-    void drag_to(const QPoint &global);
     bool handle_key(int key);
 
     QFont text_font;

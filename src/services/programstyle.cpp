@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QWidget>
 
 #include "services/fonts.h"
 
@@ -37,4 +38,12 @@ void apply_program_style(QApplication &app)
     QFont font(program_font_family);
     font.setPointSize(9);
     app.setFont(font);
+}
+
+void fill_background(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }

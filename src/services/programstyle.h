@@ -3,6 +3,7 @@
 #include <QColor>
 
 class QApplication;
+class QWidget;
 
 // The program's look: Qt's Fusion style with a light slate palette and emerald accents,
 // and Liberation Sans as the application font.
@@ -11,3 +12,6 @@ class QApplication;
 extern QColor common_background_color;
 
 void apply_program_style(QApplication &app);
+
+// The widget paints its background in the colour instead of showing its parent through.
+void fill_background(QWidget *widget, const QColor &colour);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "services/bevelframes.h"
+#include "services/programstyle.h"
 
 void STEP_BUTTONS::attach(QWidget *panel_given, QWidget *upper_bevel_given, QWidget *lower_bevel_given,
                           QAbstractButton *upper_button_given, QAbstractButton *lower_button_given)
@@ -13,12 +14,8 @@ void STEP_BUTTONS::attach(QWidget *panel_given, QWidget *upper_bevel_given, QWid
     lower_bevel = lower_bevel_given;
     upper_button = upper_button_given;
     lower_button = lower_button_given;
-    if (panel && panel->parentWidget()) {
-        QPalette palette = panel->palette();
-        palette.setColor(QPalette::Window, panel->parentWidget()->palette().color(QPalette::Window));
-        panel->setPalette(palette);
-        panel->setAutoFillBackground(true);
-    }
+    if (panel && panel->parentWidget())
+        fill_background(panel, panel->parentWidget()->palette().color(QPalette::Window));
 }
 
 void STEP_BUTTONS::layout(int left, int top, int width, int height)

@@ -26,14 +26,6 @@ namespace {
 const QColor wait_text_color(0, 35, 70);
 const QColor wait_panel_color(234, 234, 234);
 
-void fill_with(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 QPixmap bar_picture()
 {
     QPixmap pixmap(200, TFormWaitPlease::progress_height);
@@ -173,7 +165,7 @@ void TFormWaitPlease::close_window()
 
 void TFormWaitPlease::showEvent(QShowEvent *event)
 {
-    fill_with(this, common_background_color);
+    fill_background(this, common_background_color);
     if (!first_show_done) {
         first_show_done = true;
         scale_form(this, 0, 0, true);
@@ -186,7 +178,7 @@ void TFormWaitPlease::showEvent(QShowEvent *event)
         LabelWait->setFont(font);
     }
     shown = 1;
-    fill_with(Panel1, wait_panel_color);
+    fill_background(Panel1, wait_panel_color);
     PanelProgress->hide();
     setWindowTitle(program_title());
     esc_flag = 0;

@@ -11,6 +11,9 @@
 
 #include <openjpeg.h>
 
+#include "imageviews/coded/accesskey.h"
+#include "imageviews/coded/codedpicture.h"
+
 QImage pattern_picture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB888);
@@ -174,4 +177,35 @@ QByteArray jpeg_with_exif_orientation(const QByteArray &jpeg, int orientation)
     app1 += char(length & 0xFF);
     app1 += payload;
     return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+bool DrawnPictures::write_photo(const QString &path, int) const
+{
+    return write_qt_jpeg(solid_picture(64, 48, Qt::gray), path, 95);
+}
+
+bool DrawnPictures::write_small_photo(const QString &path, int) const
+{
+    return write_qt_jpeg(solid_picture(40, 30, Qt::gray), path, 95);
+}
+
+bool DrawnPictures::write_picture(const QString &path, const QImage &picture, bool coded) const
+{
+    return coded ? write_coded_picture_file(picture, path, access_code_key(), 5)
+                 : write_qt_jpeg(picture, path, 95);
+}
+
+bool DrawnPictures::write_standard_pictures(const QString &) const
+{
+    return true;
+}
+
+bool DrawnPictures::set_access_code(const QString &code, const QByteArray &salt) const
+{
+    return ::set_access_code(code, salt);
+}
+
+void DrawnPictures::remove_access_code() const
+{
+    ::remove_access_code();
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include "fixturealbum.h"
+
 // Pictures the image tests make for themselves.
 
 // A picture with a different colour in every pixel area: gradients in red and green, a diagonal
@@ -28,3 +30,18 @@ int max_sample_difference(const QImage &a, const QImage &b);
 bool write_cmyk_jpeg(const QString &path, int width, int height, const uchar stored_cmyk[4]);
 // The JPEG with an EXIF block (APP1) carrying only the orientation tag inserted after its start.
 QByteArray jpeg_with_exif_orientation(const QByteArray &jpeg, int orientation);
+
+// The pictures of a fixture Album for the tests that show them: JPEGs drawn with Qt's own
+// writer, coded pictures and the run's access code from the image views. The photos and small
+// photos are grey unless a test folder's own kind draws them in its colours; there are no
+// placeholder pictures unless it writes them.
+class DrawnPictures : public fixture::AlbumPictures
+{
+public:
+    bool write_photo(const QString &path, int row) const override;
+    bool write_small_photo(const QString &path, int row) const override;
+    bool write_picture(const QString &path, const QImage &picture, bool coded) const override;
+    bool write_standard_pictures(const QString &folder) const override;
+    bool set_access_code(const QString &code, const QByteArray &salt) const override;
+    void remove_access_code() const override;
+};

@@ -1,7 +1,6 @@
 #include "thumbnailalbum.h"
 
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 
 #include "imageviews/thumbnailslots.h"
@@ -9,12 +8,9 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/inexactdate.h"
-#include "model/messagebox.h"
 #include "model/secretview.h"
 #include "model/waitwindow.h"
 #include "services/heartbeatstate.h"
-#include "storage/albumfolders.h"
-#include "storage/programfolders.h"
 #include "testpictures.h"
 
 namespace thumbnail_album {
@@ -36,114 +32,73 @@ QColor small_photo_colour(int i)
 
 namespace {
 
-bool write_picture(const QString &path, const QColor &colour, int width = 64, int height = 48)
+bool draw_picture(const QString &path, const QColor &colour, int width = 64, int height = 48)
 {
     QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
     return write_qt_jpeg(solid_picture(width, height, colour), path, 95);
 }
 
-bool write_some_bytes(const QString &path)
+// Photos and small photos in their colours, the standard pictures each in its own.
+class ThumbnailPictures : public DrawnPictures
 {
-    QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("kelvara test file") > 0 && file.flush();
-}
+public:
+    bool write_photo(const QString &path, int row) const override
+    {
+        return draw_picture(path, photo_colour(row));
+    }
+    bool write_small_photo(const QString &path, int row) const override
+    {
+        return draw_picture(path, small_photo_colour(row), 40, 30);
+    }
+    bool write_standard_pictures(const QString &folder) const override
+    {
+        return draw_picture(folder + "000_video.sph", video_placeholder_colour)
+            && draw_picture(folder + "000_sound.sph", sound_placeholder_colour)
+            && draw_picture(folder + "000_film.sph", film_placeholder_colour)
+            && draw_picture(folder + "000_blank.jpg", blank_colour);
+    }
+};
+
+const ThumbnailPictures thumbnail_pictures;
 
 } // namespace
 
-ThumbnailAlbum::ThumbnailAlbum(int photo_count, int person_count)
+std::unique_ptr<fixture::FixtureAlbum> make_thumbnail_album(int photo_count, int person_count)
 {
-    saved_album_folder = album_folder;
-    saved_library_folder = library_folder;
-    saved_standard_folder = standard_folder_text;
-    if (!temporary.isValid())
-        return;
-    base_dir = QDir(temporary.path()).canonicalPath() + QLatin1Char('/');
-    album_dir = base_dir + QStringLiteral("Album/");
-    valid = QDir().mkpath(small_photos()) && QDir().mkpath(standard_pictures())
-        && QDir().mkpath(base_dir + "free");
-
-    album_folder = album_dir;
-    library_folder = album_dir + QStringLiteral("___Lib/");
-    setup_file_lib_folders();
-    standard_folder_text = standard_pictures();
-    show_secret_files = 1;
+    fixture::AlbumOptions options;
+    options.archive = true;
+    options.photos = photo_count;
+    options.persons = person_count;
+    options.pictures = &thumbnail_pictures;
+    options.show_secret_files = 1;
+    auto album = std::make_unique<fixture::FixtureAlbum>(options);
     thumbnail_load_failed = false;
-
-    valid = valid && write_picture(standard_pictures() + "000_video.sph", video_placeholder_colour)
-        && write_picture(standard_pictures() + "000_sound.sph", sound_placeholder_colour)
-        && write_picture(standard_pictures() + "000_film.sph", film_placeholder_colour)
-        && write_picture(standard_pictures() + "000_blank.jpg", blank_colour);
-
     VIC2_BASE &archive = current_archive();
-    archive.clear(0);
-    archive.root_dir = album_dir;
-    archive.root_length = int(album_dir.size());
-    archive.root_parent_dir = base_dir;
-    archive.small_photo_dir = small_photos();
-    archive.standard_dir = standard_pictures();
-
-    for (int i = 0; i < photo_count; ++i) {
-        VIC2_ELEMENT photo;
-        photo.reset_as(QStringLiteral("photo %1").arg(i), 1);
-        photo.file_path = QStringLiteral("photos/p%1.jpg").arg(i);
-        photo.main_photo = i;
-        photo.small_photo_name = QStringLiteral("%1.SPH").arg(i + 1);
-        valid = valid && write_picture(photo_path(i), photo_colour(i))
-            && write_picture(small_photo_path(i), small_photo_colour(i), 40, 30);
-        archive.lists[1].append_row(photo);
-    }
-    archive.last_small_photo_number = photo_count;
     for (int i = 0; i < person_count; ++i) {
-        VIC2_ELEMENT person;
-        person.reset_as(QStringLiteral("person %1").arg(i), 1);
+        VIC2_ELEMENT &person = archive.lists[7].rows[i];
         person.main_photo = i < photo_count ? i : -7;
         if (i % 2 == 0)
             set_exact_date(person.first_date, 1, i + 1, 1990);
-        archive.lists[7].append_row(person);
     }
-    VIC2_ELEMENT video;
-    video.reset_as(QStringLiteral("video 0"), 2);
-    video.file_path = QStringLiteral("videos/v0.avi");
-    video.main_photo = photo_count > 0 ? 0 : -2;
-    valid = valid && write_some_bytes(album_dir + video.file_path);
-    archive.lists[2].append_row(video);
-    archive.change_count = 0;
+    const int video = album->add_file_row(2, QStringLiteral("video 0"), QStringLiteral("videos/v0.avi"));
+    archive.lists[2].rows[video].main_photo = photo_count > 0 ? 0 : -2;
+    return album;
 }
 
-ThumbnailAlbum::~ThumbnailAlbum()
+QString free_file(const fixture::FixtureAlbum &album, const QString &name, const QColor &colour)
 {
-    current_archive().clear(0);
-    album_folder = saved_album_folder;
-    library_folder = saved_library_folder;
-    standard_folder_text = saved_standard_folder;
-    setup_file_lib_folders();
-}
-
-QString ThumbnailAlbum::photo_path(int i) const
-{
-    return album_dir + QStringLiteral("photos/p%1.jpg").arg(i);
-}
-
-QString ThumbnailAlbum::small_photo_path(int i) const
-{
-    return small_photos() + QStringLiteral("%1.SPH").arg(i + 1);
-}
-
-QString ThumbnailAlbum::free_file(const QString &name, const QColor &colour) const
-{
-    const QString path = base_dir + QStringLiteral("free/") + name;
+    const QString path = missing_file(album, name);
     const QString lower = name.toLower();
     if (lower.endsWith(".jpg") || lower.endsWith(".jpeg"))
-        write_picture(path, colour);
+        draw_picture(path, colour);
     else
-        write_some_bytes(path);
+        fixture::FixtureAlbum::make_file(path);
     return path;
 }
 
-QString ThumbnailAlbum::missing_file(const QString &name) const
+QString missing_file(const fixture::FixtureAlbum &album, const QString &name)
 {
-    return base_dir + QStringLiteral("free/") + name;
+    return album.base() + QStringLiteral("free/") + name;
 }
 
 QColor slot_colour(const ThumbnailView *view, int slot)
@@ -207,15 +162,6 @@ void record_close()
 
 const WaitWindowBackend recording_wait{&record_show, &record_update, &record_close};
 
-QStringList message_texts;
-
-bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
-{
-    message_texts.append(text);
-    return true;
-}
-
 } // namespace
 
 WaitRecorder::WaitRecorder(int esc_at_update)
@@ -263,22 +209,6 @@ QList<int> WaitRecorder::busy_at_updates() const
 QList<int> WaitRecorder::suppressed_at_updates() const
 {
     return wait_suppressed;
-}
-
-MessageRecorder::MessageRecorder()
-{
-    message_texts.clear();
-    install_message_box_backend(&record_message);
-}
-
-MessageRecorder::~MessageRecorder()
-{
-    install_message_box_backend(nullptr);
-}
-
-QStringList MessageRecorder::texts() const
-{
-    return message_texts;
 }
 
 } // namespace thumbnail_album

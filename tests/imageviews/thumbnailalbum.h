@@ -4,18 +4,23 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QWidget>
+
+#include <memory>
+
+#include "fixturealbum.h"
+#include "fixturemessages.h"
 
 class ThumbnailView;
 
-// A small Album for the thumbnail tests, built in a temporary folder and made the current archive:
+// The thumbnail tests' Album (fixture::FixtureAlbum), made the current archive:
 //   <tmp>/Album/photos/p<i>.jpg     photo i (list 1), a JPEG of photo_colour(i)
 //   <tmp>/Album/___Lib/_SPH_/<i+1>.SPH  its small photo, a JPEG of small_photo_colour(i)
 //   <tmp>/Album/___Lib/_STD_/       the standard pictures, each of its own colour
 //   <tmp>/free/                     files that are not connected (free_file)
 // Persons (list 7): person i has photo i as its main photo and the first date 1.<i+1>.1990 when
-// i is even. Videos (list 2): "videos/v0.avi" with photo 0 as its main photo.
+// i is even. Videos (list 2): "videos/v0.avi" with photo 0 as its main photo. Secret files are
+// shown.
 namespace thumbnail_album {
 
 QColor photo_colour(int i);
@@ -25,33 +30,10 @@ extern const QColor sound_placeholder_colour; // 000_sound.sph
 extern const QColor film_placeholder_colour; // 000_film.sph
 extern const QColor blank_colour; // 000_blank.jpg
 
-class ThumbnailAlbum
-{
-public:
-    explicit ThumbnailAlbum(int photo_count = 6, int person_count = 4);
-    ~ThumbnailAlbum();
-    ThumbnailAlbum(const ThumbnailAlbum &) = delete;
-    ThumbnailAlbum &operator=(const ThumbnailAlbum &) = delete;
-
-    bool is_valid() const { return valid; }
-    QString album() const { return album_dir; } // ends with '/'
-    QString small_photos() const { return album_dir + QStringLiteral("___Lib/_SPH_/"); }
-    QString standard_pictures() const { return album_dir + QStringLiteral("___Lib/_STD_/"); }
-    QString photo_path(int i) const;
-    QString small_photo_path(int i) const;
-    // A free file in <tmp>/free/: a JPEG of the colour for picture names, a few bytes otherwise.
-    QString free_file(const QString &name, const QColor &colour = Qt::gray) const;
-    QString missing_file(const QString &name) const; // a path in <tmp>/free/ with no file
-
-private:
-    QTemporaryDir temporary;
-    bool valid = false;
-    QString base_dir;
-    QString album_dir;
-    QString saved_album_folder;
-    QString saved_library_folder;
-    QString saved_standard_folder;
-};
+std::unique_ptr<fixture::FixtureAlbum> make_thumbnail_album(int photo_count = 6, int person_count = 4);
+// A free file in <tmp>/free/: a JPEG of the colour for picture names, a few bytes otherwise.
+QString free_file(const fixture::FixtureAlbum &album, const QString &name, const QColor &colour = Qt::gray);
+QString missing_file(const fixture::FixtureAlbum &album, const QString &name); // in <tmp>/free/, no file
 
 // The colour at the middle of a slot's picture; invalid for an empty slot or the placeholder.
 QColor slot_colour(const ThumbnailView *view, int slot);
@@ -86,13 +68,6 @@ public:
     QList<int> suppressed_at_updates() const;
 };
 
-// The message window as a recorder.
-class MessageRecorder
-{
-public:
-    MessageRecorder();
-    ~MessageRecorder();
-    QStringList texts() const;
-};
+using fixture::MessageRecorder;
 
 } // namespace thumbnail_album

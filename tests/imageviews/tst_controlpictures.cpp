@@ -11,8 +11,8 @@
 #include "model/currentarchive.h"
 #include "model/secretview.h"
 #include "services/bevel.h"
-#include "texts/catalogue_texts.h"
 #include "testpictures.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -192,7 +192,7 @@ private slots:
 
     void fileIntoPicture()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QString jpeg = album.album() + "photos/a.jpg";
         QVERIFY(write_qt_jpeg(pattern_picture(64, 48), jpeg));
@@ -227,7 +227,7 @@ private slots:
         QFETCH(bool, secret);
         QFETCH(int, permission);
         QFETCH(bool, shown);
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QImage picture = pattern_picture(50, 30);
         const int row = album.add_photo(coded ? "p.EIM" : "p.jpg", picture, coded, secret);
@@ -249,7 +249,7 @@ private slots:
 
     void itemIntoPicture()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const int photo = album.add_photo("class.jpg", solid_picture(90, 60, Qt::green));
         const int with_photo = album.add_person("Иванов", photo);
@@ -315,7 +315,7 @@ private slots:
             QVERIFY(write_qt_jpeg(picture, path));
         else
             QVERIFY(picture.save(path, content.toLatin1().constData()));
-        fixture::MessageScript messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         PictureControl control;
         QCOMPARE(load_picture_into_timage(path, &control), loaded);
         QCOMPARE(control.has_picture(), loaded);
@@ -333,7 +333,7 @@ private slots:
 
     void missingPictureReported()
     {
-        fixture::MessageScript messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         PictureControl control;
         const QString path = QStringLiteral("/nonexistent/фон.frv");
         QVERIFY(!load_picture_into_timage(path, &control));
@@ -360,7 +360,7 @@ private slots:
         QFETCH(bool, with_control);
         QFETCH(bool, shown);
         QFETCH(int, sound);
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const int photo = album.add_photo("m.jpg", solid_picture(40, 20, Qt::red));
         int row = photo;
@@ -403,7 +403,7 @@ private slots:
     void itemMediaWithoutHooks()
     {
         install_item_media_hooks({});
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int row = add_file_row(2, "clip", "clip.avi");
         QVERIFY(!show_item_media_in_frame(nullptr, nullptr, 2, row));
         install_item_media_hooks({&record_recent, &record_media});
@@ -434,7 +434,7 @@ private slots:
         QFETCH(QString, relative);
         QFETCH(int, list);
         QFETCH(int, row);
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         add_file_row(1, "class", "photos/Class 1987.jpg");
         add_file_row(1, "b", "photos/b.jpg");
@@ -452,7 +452,7 @@ private slots:
 
     void rowLookupEmptyPath()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         int list = 0;
         int row = 0;
         QVERIFY(!scan_rows_for_file_path(QString(), list, row));

@@ -303,8 +303,8 @@ private slots:
 
     void ownerKeysComeFirst()
     {
-        ThumbnailAlbum album;
-        QVERIFY(album.is_valid());
+        const auto album = make_thumbnail_album();
+        QVERIFY(album->is_valid());
         OwnerWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

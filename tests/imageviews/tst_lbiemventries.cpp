@@ -16,7 +16,7 @@ class TestLbiemvEntries : public QObject
     Q_OBJECT
 
     QTemporaryDir data_home; // deleted small photos go to the trash in here
-    std::unique_ptr<ThumbnailAlbum> album;
+    std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<OwnerWindow> window;
     LBIEMV *w = nullptr;
 
@@ -63,7 +63,7 @@ private slots:
 
     void init()
     {
-        album = std::make_unique<ThumbnailAlbum>(6, 4);
+        album = make_thumbnail_album(6, 4);
         QVERIFY(album->is_valid());
         window = std::make_unique<OwnerWindow>(600, 400);
         window->show();
@@ -154,7 +154,7 @@ private slots:
         QFETCH(QString, free_line);
         LBIEMV *widget = make_widget(prefix_mode);
         widget->add_item_ex(1, 1, 0);
-        widget->add_entry(QStringLiteral("pic"), 0, 0, album->free_file("pic.jpg"), 0);
+        widget->add_entry(QStringLiteral("pic"), 0, 0, free_file(*album, "pic.jpg"), 0);
         QCOMPARE(widget->line_text(0), row_line);
         QCOMPARE(widget->line_text(1), free_line);
         QCOMPARE(widget->line_text(-1), QString());
@@ -167,7 +167,7 @@ private slots:
 
     void freeFilesKeepTheirCase()
     {
-        const QString path = album->free_file("Mixed Case.JPG");
+        const QString path = free_file(*album, "Mixed Case.JPG");
         w->add_entry(QStringLiteral("Mixed Case"), 0, 0, path, 0);
         w->add_item(1, 2);
         check_invariants(w);
@@ -209,7 +209,7 @@ private slots:
     void setEntryPaths()
     {
         w->add_item(1, 0);
-        w->add_entry(QStringLiteral("free"), 0, 0, album->free_file("a.jpg"), 0);
+        w->add_entry(QStringLiteral("free"), 0, 0, free_file(*album, "a.jpg"), 0);
         w->set_entry(0, 1, 3, QStringLiteral(" ")); // a blank keeps the stored path
         QCOMPARE(w->rows[0], 3);
         QCOMPARE(w->paths[0], album->photo_path(0));
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(w->free_count, 1);
         w->set_entry(1, 1, 5, QString());
         QCOMPARE(w->free_count, 0);
-        w->set_entry(0, 0, 0, album->free_file("b.jpg"));
+        w->set_entry(0, 0, 0, free_file(*album, "b.jpg"));
         QCOMPARE(w->free_count, 1);
         QCOMPARE(w->line_text(0), QStringLiteral(" b"));
         check_invariants(w);
@@ -274,7 +274,7 @@ private slots:
     void removeByRowAndPath()
     {
         w->fill_from_list_box(photos(3), 0);
-        const QString free = album->free_file("c.jpg");
+        const QString free = free_file(*album, "c.jpg");
         w->add_entry(QStringLiteral("c"), 0, 0, free, 0);
         QCOMPARE(w->remove_item_entry(1, 1), 3);
         QCOMPARE(w->remove_item_entry(1, 1), 3);
@@ -360,7 +360,7 @@ private slots:
     void readingEntries()
     {
         w->fill_from_list_box(photos(2), 0);
-        const QString free = album->free_file("d.avi");
+        const QString free = free_file(*album, "d.avi");
         w->add_entry(QStringLiteral("d"), 0, 7, free, 0);
         int list = -1, row = -1;
         QString path;
@@ -423,8 +423,8 @@ private slots:
         source->add_item_ex(1, 0, 0);
         source->add_item_ex(1, 3, 0);
         source->add_item_ex(7, 1, 0);
-        source->add_entry(QStringLiteral("e"), 0, 0, album->free_file("e.jpg"), 0);
-        source->add_entry(QStringLiteral("notes"), 0, 0, album->free_file("notes.txt"), 0);
+        source->add_entry(QStringLiteral("e"), 0, 0, free_file(*album, "e.jpg"), 0);
+        source->add_entry(QStringLiteral("notes"), 0, 0, free_file(*album, "notes.txt"), 0);
         source->select_entry(2);
         source->copy_entries_to(*target, expand);
         QCOMPARE(lines(target), target_lines);
@@ -439,7 +439,7 @@ private slots:
     void swapEntries()
     {
         w->fill_from_list_box(photos(3), 1);
-        w->add_entry(QStringLiteral("f"), 0, 0, album->free_file("f.jpg"), 0);
+        w->add_entry(QStringLiteral("f"), 0, 0, free_file(*album, "f.jpg"), 0);
         w->marks[0] = 1;
         w->loaded[0] = 1;
         w->swap_entries(0, 3, 1, 1);

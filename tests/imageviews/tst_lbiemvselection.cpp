@@ -38,7 +38,7 @@ class TestLbiemvSelection : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ThumbnailAlbum> album;
+    std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<OwnerWindow> window;
     LBIEMV *w = nullptr;
     QString free_path;
@@ -102,9 +102,9 @@ class TestLbiemvSelection : public QObject
 private slots:
     void init()
     {
-        album = std::make_unique<ThumbnailAlbum>(6, 4);
+        album = make_thumbnail_album(6, 4);
         QVERIFY(album->is_valid());
-        free_path = album->free_file("free.jpg", Qt::green);
+        free_path = free_file(*album, "free.jpg", Qt::green);
         window = std::make_unique<OwnerWindow>(900, 700);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

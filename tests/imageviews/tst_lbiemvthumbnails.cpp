@@ -18,7 +18,7 @@ class TestLbiemvThumbnails : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ThumbnailAlbum> album;
+    std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<OwnerWindow> window;
 
     LBIEMV *make_widget(int width, int height, int entries, int size = 140, int wait_texts = 1)
@@ -51,7 +51,7 @@ class TestLbiemvThumbnails : public QObject
 private slots:
     void init()
     {
-        album = std::make_unique<ThumbnailAlbum>(6, 4);
+        album = make_thumbnail_album(6, 4);
         QVERIFY(album->is_valid());
         timer_busy = 0;
         idle_polling_suppressed = 0;
@@ -161,7 +161,7 @@ private slots:
         QFile::remove(album->photo_path(3));
         current_archive().lists[1].rows[4].secret = 1;
         show_secret_files = 0;
-        const QString std = album->standard_pictures();
+        const QString std = album->standard();
         struct Case
         {
             int list;
@@ -170,18 +170,18 @@ private slots:
             QString picture;
             QColor colour;
         };
-        const QString free_photo = album->free_file("free.jpg", Qt::green);
+        const QString free_photo = free_file(*album, "free.jpg", Qt::green);
         const QList<Case> cases = {
             {1, 0, QString(), album->small_photo_path(0), small_photo_colour(0)},
             {1, 1, QString(), album->photo_path(1), photo_colour(1)},
             {7, 2, QString(), album->small_photo_path(2), small_photo_colour(2)},
             {2, 0, QString(), album->small_photo_path(0), small_photo_colour(0)},
             {0, 0, free_photo, free_photo, Qt::green},
-            {0, 0, album->free_file("clip.avi"), std + "000_video.sph", video_placeholder_colour},
-            {0, 0, album->free_file("song.mp3"), std + "000_sound.sph", sound_placeholder_colour},
-            {0, 0, album->free_file("notes.txt"), std + "000_film.sph", film_placeholder_colour},
-            {0, 0, album->free_file("data.xyz"), std + "000_film.sph", film_placeholder_colour},
-            {0, 0, album->missing_file("gone.jpg"), std + "000_blank.jpg", blank_colour},
+            {0, 0, free_file(*album, "clip.avi"), std + "000_video.sph", video_placeholder_colour},
+            {0, 0, free_file(*album, "song.mp3"), std + "000_sound.sph", sound_placeholder_colour},
+            {0, 0, free_file(*album, "notes.txt"), std + "000_film.sph", film_placeholder_colour},
+            {0, 0, free_file(*album, "data.xyz"), std + "000_film.sph", film_placeholder_colour},
+            {0, 0, missing_file(*album, "gone.jpg"), std + "000_blank.jpg", blank_colour},
             {1, 3, QString(), std + "000_blank.jpg", blank_colour},
             {1, 4, QString(), std + "000_blank.jpg", blank_colour}, // a secret photo stays hidden
         };
@@ -309,7 +309,7 @@ private slots:
     {
         LBIEMV *w = make_widget(700, 500, 0, 60);
         QVERIFY(w);
-        const QString free_photo = album->free_file("free.jpg", Qt::green);
+        const QString free_photo = free_file(*album, "free.jpg", Qt::green);
         w->add_item_ex(1, 2, 0);
         w->add_item_ex(2, 0, 0);
         w->add_entry(QStringLiteral("free"), 0, 0, free_photo, 0);

@@ -25,7 +25,7 @@ class TestLbiemvView : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ThumbnailAlbum> album;
+    std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<OwnerWindow> window;
     LBIEMV *w = nullptr;
 
@@ -52,7 +52,7 @@ class TestLbiemvView : public QObject
 private slots:
     void init()
     {
-        album = std::make_unique<ThumbnailAlbum>(6, 4);
+        album = make_thumbnail_album(6, 4);
         QVERIFY(album->is_valid());
         w = make_widget(800, 600);
         QVERIFY(w);
@@ -415,7 +415,7 @@ private slots:
     void freeFileInformationIsItsPath()
     {
         MessageRecorder messages;
-        const QString path = album->free_file("info.jpg");
+        const QString path = free_file(*album, "info.jpg");
         w->add_entry(QStringLiteral("info"), 0, 0, path, 1);
         w->select_entry(6);
         w->apply_view_command(13);

@@ -77,7 +77,7 @@ struct PageWindow
 
 // A photo row of n pages (the row and n - 1 further photo rows it references), each a picture of
 // its own colour; the page data gives the strip's side. Returns the rows, the item's first.
-QList<int> add_paged_photo(fixture::ImageAlbum &album, const QString &name, int n, int side,
+QList<int> add_paged_photo(fixture::FixtureAlbum &album, const QString &name, int n, int side,
                            int colour_from = 0)
 {
     QList<int> rows;
@@ -136,7 +136,7 @@ private slots:
         QFETCH(int, orientation);
         QFETCH(int, strip_index);
         QFETCH(int, grid_width);
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QList<int> rows = add_paged_photo(album, "doc", 4, side);
         PageWindow shown;
@@ -177,7 +177,7 @@ private slots:
     // Switching pages shows each page's picture and moves the thumbnail selection and buttons.
     void switchingPages()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QList<int> rows = add_paged_photo(album, "letter", 4, 0);
         PageWindow shown;
@@ -212,7 +212,7 @@ private slots:
     void pageBeyondTheItem()
     {
         QFETCH(int, index);
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QList<int> rows = add_paged_photo(album, "long", 4, 0);
         PageWindow shown;
@@ -233,7 +233,7 @@ private slots:
     // The pages of the item shown before are out of reach once another item is built.
     void pagesOfThePreviousItem()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QList<int> paged = add_paged_photo(album, "long", 5, 0);
         const int single = album.add_photo("single.jpg", solid_picture(40, 30, Qt::gray));
@@ -264,7 +264,7 @@ private slots:
     void notMultiPage()
     {
         QFETCH(QString, case_name);
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QList<int> rows = add_paged_photo(album, "p", 3, 1);
         VIC2_ELEMENT &item = current_archive().lists[1].rows[rows[0]];
@@ -291,7 +291,7 @@ private slots:
     // The strip panel gets 100 pixels only when the side changes; a size the user gave it stays.
     void sideChanges()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QList<int> right = add_paged_photo(album, "r", 3, 2);
         const QList<int> right_too = add_paged_photo(album, "rr", 2, 2);
@@ -331,7 +331,7 @@ private slots:
     // Page 0 keeps the strip where it is when its thumbnail shows whole; other pages are centred.
     void centring()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QList<int> rows = add_paged_photo(album, "many", 10, 1);
         PageWindow shown;
@@ -363,7 +363,7 @@ private slots:
 
     void fitStripThumbs()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QList<int> bottom = add_paged_photo(album, "b", 3, 0);
         const QList<int> left = add_paged_photo(album, "l", 3, 1);
@@ -396,7 +396,7 @@ private slots:
     // Pressing or double-clicking a page thumbnail acts as on the large view.
     void stripMouseReachesTheView()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QList<int> rows = add_paged_photo(album, "m", 2, 0);
         PageWindow shown;
@@ -419,7 +419,7 @@ private slots:
 
     void selfReferenceIsNoPage()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QList<int> rows = add_paged_photo(album, "s", 3, 0);
         current_archive().lists[1].rows[rows[0]].add_reference(1, rows[0]);
@@ -433,7 +433,7 @@ private slots:
 
     void codedPageWithoutPermission()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QList<int> rows = add_paged_photo(album, "c", 2, 0);
         const int coded = album.add_photo("c_2.EIM", solid_picture(64, 48, Qt::white), true);
@@ -454,7 +454,7 @@ private slots:
 
     void photoRowThatCannotBeShown()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const int row = album.add_photo("gone.jpg", solid_picture(10, 10, Qt::red));
         QVERIFY(QFile::remove(row_file_path(1, row)));
@@ -468,7 +468,7 @@ private slots:
     // Rows of other lists open their main photo with its pages, or their own picture alone.
     void openItem()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QList<int> rows = add_paged_photo(album, "class", 3, 2, 4);
         const int with_pages = album.add_person("Сидоров", rows[0]);
@@ -496,7 +496,7 @@ private slots:
 
     void closeAndHide()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const QList<int> rows = add_paged_photo(album, "h", 3, 0);
         PageWindow shown;
@@ -535,7 +535,7 @@ private slots:
     // or the list's icon.
     void itemPictureOrListIcon()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const int photo = album.add_photo("face.jpg", solid_picture(50, 40, Qt::green));
         const int person = album.add_person("Орлов", photo);

@@ -11,9 +11,9 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
-#include "texts/catalogue_texts.h"
 #include "storage/filedates.h"
 #include "testpictures.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class TestRowPictures : public QObject
 private slots:
     void plainPhoto()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(album.is_valid());
         const int row = album.add_photo(QStringLiteral("p.jpg"), picture);
         QWidget window;
@@ -62,7 +62,7 @@ private slots:
 
     void codedPhoto()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int row = album.add_photo(QStringLiteral("1.EIM"), picture, true);
         ImageView view;
         QVERIFY(show_photo_row_image(row, &view, fit_none));
@@ -86,7 +86,7 @@ private slots:
         QFETCH(bool, coded);
         QFETCH(bool, secret);
         QFETCH(bool, hidden);
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int row = album.add_photo(coded ? QStringLiteral("1.EIM") : QStringLiteral("p.jpg"), picture,
                                         coded, secret);
         show_secret_files = 0;
@@ -103,7 +103,7 @@ private slots:
 
     void wrongCodeShowsNothing()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int row = album.add_photo(QStringLiteral("1.EIM"), picture, true);
         set_access_code(QStringLiteral("не тот код"), album.salt());
         ImageView view;
@@ -114,8 +114,8 @@ private slots:
 
     void missingAndInvalidRows()
     {
-        fixture::ImageAlbum album;
-        fixture::MessageScript messages;
+        fixture::FixtureAlbum album(fixture::image_album());
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const int row = album.add_photo(QStringLiteral("p.jpg"), picture);
         QFile::remove(album.album() + QStringLiteral("photos/p.jpg"));
         ImageView view;
@@ -130,8 +130,8 @@ private slots:
     // a loop.
     void retriedAtMostOnce()
     {
-        fixture::ImageAlbum album;
-        fixture::MessageScript messages;
+        fixture::FixtureAlbum album(fixture::image_album());
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const int row = album.add_photo(QStringLiteral("p.jpg"), picture);
         VIC2_ELEMENT *element = archive_row(1, row);
         element->path_kind = path_kind_in_album_parent;
@@ -164,8 +164,8 @@ private slots:
         QFETCH(int, check);
         QFETCH(bool, shown);
         QFETCH(int, questions);
-        fixture::ImageAlbum album;
-        fixture::MessageScript messages;
+        fixture::FixtureAlbum album(fixture::image_album());
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const int row = album.add_photo(QStringLiteral("card.jpg"), picture);
         const QString path = album.album() + QStringLiteral("photos/card.jpg");
         VIC2_ELEMENT *element = archive_row(1, row);
@@ -199,14 +199,14 @@ private slots:
 
     void notOnOtherDrive()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int row = album.add_photo(QStringLiteral("p.jpg"), picture);
         QCOMPARE(check_other_drive_file(1, row, true), 0);
     }
 
     void itemImages()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int photo = album.add_photo(QStringLiteral("p.jpg"), picture);
         const int with_photo = album.add_person(QStringLiteral("Иванов"), photo);
         const int without = album.add_person(QStringLiteral("Петров"));
@@ -228,7 +228,7 @@ private slots:
     // The maker's reader decodes a large JPEG at a reduced scale.
     void reducedDecode()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int row = album.add_photo(QStringLiteral("big.jpg"), solid_picture(4000, 3000, Qt::darkGreen));
         QCOMPARE(read_item_image(1, row, 140).image.size(), QSize(500, 375));
         QCOMPARE(read_photo_row_image(row).image.size(), QSize(4000, 3000));
@@ -236,7 +236,7 @@ private slots:
 
     void thumbnails()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int plain = album.add_photo(QStringLiteral("p.jpg"), picture);
         const int coded = album.add_photo(QStringLiteral("1.EIM"), picture, true);
         FakeThumbnails strip(3);
@@ -265,7 +265,7 @@ private slots:
     // After one plain thumbnail failed, missing files give empty slots without a read.
     void failureLatch()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         FakeThumbnails strip(2);
         strip.set_slot_image(0, picture);
         QVERIFY(!thumbnail_load_failed);

@@ -14,11 +14,11 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
-#include "texts/catalogue_texts.h"
 #include "services/smallphotowriteerror.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
 #include "testpictures.h"
+#include "texts/catalogue_texts.h"
 
 Q_DECLARE_METATYPE(ResampleFilter)
 
@@ -73,7 +73,7 @@ private slots:
     {
         QFETCH(QSize, picture);
         QFETCH(QSize, small);
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int row = album.add_photo(
             QStringLiteral("p.jpg"), solid_picture(picture.width(), picture.height(), QColor(40, 160, 90)));
         QVERIFY(write_small_photo_from_file(row));
@@ -115,7 +115,7 @@ private slots:
     // under another.
     void codedRow()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const QImage picture = pattern_picture(300, 200);
         const int row = album.add_photo(QStringLiteral("1.EIM"), picture, true);
         QVERIFY(write_small_photo_from_file(row));
@@ -163,7 +163,7 @@ private slots:
     // The maker uses the editor's smoothing choice.
     void makerUsesFilterChoice()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const QImage picture = pattern_picture(280, 200);
         const int row = album.add_photo(QStringLiteral("1.EIM"), picture, true);
         small_photo_filter_choice = SmallPhotoFilterChoice{false, false, true, false};
@@ -176,7 +176,7 @@ private slots:
     // Two changes on both counters for a made small photo, one for a failed write.
     void changeCounts()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int row = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
         VIC2_BASE &archive = current_archive();
         QVERIFY(write_small_photo_from_file(row));
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(archive.small_photo_change_count, 2);
 
         // A folder where the file should go: the write fails.
-        fixture::MessageScript messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const QString path = row_small_photo_path(1, row);
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkpath(path));
@@ -201,8 +201,8 @@ private slots:
     // One message and one question per failed write while warnings are on; "yes" ends them.
     void writeWarnings()
     {
-        fixture::ImageAlbum album;
-        fixture::MessageScript messages;
+        fixture::FixtureAlbum album(fixture::image_album());
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const QString blocked = album.small_photos() + QStringLiteral("blocked.SPH");
         QVERIFY(QDir().mkpath(blocked));
         ImageView view;
@@ -228,8 +228,8 @@ private slots:
 
     void writerRefusals()
     {
-        fixture::ImageAlbum album;
-        fixture::MessageScript messages;
+        fixture::FixtureAlbum album(fixture::image_album());
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         ImageView view;
         QVERIFY(!write_small_photo_file(nullptr, album.small_photos() + "1.SPH", false));
         QVERIFY(!write_small_photo_file(&view, QString(), false));
@@ -244,7 +244,7 @@ private slots:
     // The small-photo folder is made at the first write after a read of the information file.
     void folderMadeOnce()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         QVERIFY(QDir(album.small_photos()).removeRecursively());
         small_photo_folder_check = 1;
         ImageView view;
@@ -257,7 +257,7 @@ private slots:
     // A small photo already there is written over; with a new name the row gets the next number.
     void names()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int row = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
         ImageView view;
         view.set_image(solid_picture(90, 60, Qt::red));
@@ -277,8 +277,8 @@ private slots:
     // With reports a failed write also names the row and the path.
     void reportedWriteError()
     {
-        fixture::ImageAlbum album;
-        fixture::MessageScript messages;
+        fixture::FixtureAlbum album(fixture::image_album());
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const int row = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
         const QString path = row_small_photo_path(1, row);
         QVERIFY(QDir().mkpath(path));
@@ -292,7 +292,7 @@ private slots:
 
     void rewriteIgnoresThirdArgument()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int row = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
         ImageView view;
         view.set_image(pattern_picture(90, 60));
@@ -304,7 +304,7 @@ private slots:
 
     void onlyPhotoList()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int photo = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
         const int person = album.add_person(QStringLiteral("Иванов"), photo);
         ImageView view;
@@ -315,8 +315,8 @@ private slots:
 
     void unreadablePhoto()
     {
-        fixture::ImageAlbum album;
-        fixture::MessageScript messages;
+        fixture::FixtureAlbum album(fixture::image_album());
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         const int row = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
         QVERIFY(write_bytes(album.album() + QStringLiteral("photos/p.jpg"), "damaged"));
         QVERIFY(!write_small_photo_from_file(row)); // no reports
@@ -328,7 +328,7 @@ private slots:
 
     void readers()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int plain = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
         const int coded = album.add_photo(QStringLiteral("1.EIM"), pattern_picture(90, 60), true);
         const int secret = album.add_photo(QStringLiteral("s.jpg"), pattern_picture(90, 60), false, true);
@@ -371,7 +371,7 @@ private slots:
 
     void itemSmallPhotos()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int photo = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
         const int with_photo = album.add_person(QStringLiteral("Иванов"), photo);
         const int without = album.add_person(QStringLiteral("Петров"));
@@ -392,7 +392,7 @@ private slots:
 
     void ensureSmallPhoto()
     {
-        fixture::ImageAlbum album;
+        fixture::FixtureAlbum album(fixture::image_album());
         const int row = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
         VIC2_BASE &archive = current_archive();
 

@@ -15,7 +15,7 @@ class TestThumbnailSet : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ThumbnailAlbum> album;
+    std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<QWidget> window;
     ThumbnailView *view = nullptr;
 
@@ -30,7 +30,7 @@ class TestThumbnailSet : public QObject
 private slots:
     void init()
     {
-        album = std::make_unique<ThumbnailAlbum>(6, 4);
+        album = make_thumbnail_album(6, 4);
         QVERIFY(album->is_valid());
         window = std::make_unique<QWidget>();
         window->resize(400, 300);

@@ -4,15 +4,16 @@
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
-#include "texts/catalogue_texts.h"
 #include "storage/drives.h"
 #include "storage/filedeletion.h"
+#include "texts/catalogue_texts.h"
 
 using Ints = std::vector<int>;
 Q_DECLARE_METATYPE(Ints)
 
 using fixture::FixtureAlbum;
 using fixture::MessageRecorder;
+using fixture::model_album;
 
 namespace {
 
@@ -74,7 +75,7 @@ private slots:
         QFETCH(int, shown_mark);
         QFETCH(int, stored_kind);
         QFETCH(int, matrix_size);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         const int before = int(archive().lists[list].rows.size());
         const int count = archive().add_row(list, QStringLiteral("Новая"), kind, shown_mark);
         QCOMPARE(count, before + 1);
@@ -91,7 +92,7 @@ private slots:
 
     void appended_row_is_entered_in_the_index()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         QList<QPair<int, int>> entered;
         archive_row_hooks().index_attached_file.append([&](const VIC2_BASE &a, int list, int row) {
             if (&a == &archive())
@@ -104,7 +105,7 @@ private slots:
 
     void row_tests()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         QVERIFY(archive().row_exists(1, 4));
         QVERIFY(!archive().row_exists(1, 5));
         QVERIFY(!archive().row_exists(0, 0));
@@ -121,7 +122,7 @@ private slots:
 
     void first_photo_reference_becomes_main_photo()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(7, 0, 1, 2);
         QCOMPARE(archive().lists[7].rows[0].main_photo, 2);
         link(7, 0, 1, 4);
@@ -148,7 +149,7 @@ private slots:
         QFETCH(bool, second_illustration);
         QFETCH(Ints, forward);
         QFETCH(Ints, backward);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().lists[7].rows[0].illustration_only = first_illustration ? 1 : 0;
         archive().lists[1].rows[1].illustration_only = second_illustration ? 1 : 0;
         QVERIFY(archive().set_mutual_reference(7, 0, 1, 1, true));
@@ -159,7 +160,7 @@ private slots:
 
     void clearing_mutual_reference_and_document_links()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().lists[12].rows.clear();
         archive().add_row(12, QStringLiteral("diploma"), 12, 1);
         archive().lists[12].rows[0].document_copy = 1;
@@ -174,7 +175,7 @@ private slots:
 
     void self_reference_is_removed_once()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(1, 0, 1, 3);
         QVERIFY(archive().set_mutual_reference(1, 0, 1, 0, true));
         QCOMPARE(ids(1, 0, 1), (Ints{3, 0}));
@@ -196,7 +197,7 @@ private slots:
         QFETCH(Ints, photos);
         QFETCH(int, removed);
         QFETCH(int, main_photo);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         for (int photo : photos)
             link(7, 0, 1, photo);
         QCOMPARE(archive().lists[7].rows[0].main_photo, photos.front());
@@ -206,7 +207,7 @@ private slots:
 
     void reference_reads()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(7, 2, 1, 4);
         QCOMPARE(archive().find_reference(7, 2, 1, 4), 0);
         QCOMPARE(archive().find_reference(7, 2, 1, 3), -1);
@@ -250,7 +251,7 @@ private slots:
         QFETCH(int, cached);
         QFETCH(bool, success);
         QFETCH(int, chosen);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_ELEMENT &person = archive().lists[7].rows[1];
         person.references[1].ids = photos;
         for (int photo : document_copies)
@@ -267,7 +268,7 @@ private slots:
 
     void main_photo_of_photos_and_albums()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().lists[1].rows[3].main_photo = -1;
         QCOMPARE(archive().main_photo(1, 3), 3);
         QCOMPARE(archive().lists[1].rows[3].main_photo, 3);
@@ -291,7 +292,7 @@ private slots:
 
     void pictures_and_coding()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(7, 0, 1, 1);
         archive().lists[1].rows[1].coded = 1;
         archive().lists[1].rows[2].pages = {2, 0};
@@ -321,7 +322,7 @@ private slots:
 
     void row_without_photo_shows_the_placeholder_small_photo()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().lists[1].rows.clear();
         archive().lists[1].row_count();
         archive().lists[12].rows.clear();
@@ -333,7 +334,7 @@ private slots:
 
     void first_small_photo_of_a_new_archive_is_number_one()
     {
-        FixtureAlbum album(archive(), 0, 0);
+        FixtureAlbum album(model_album(0, 0));
         QCOMPARE(archive().last_small_photo_number, 0);
         archive().add_row(1, QStringLiteral("first"), 1, 1);
         const QString path = archive().small_photo_path(1, 0);
@@ -348,7 +349,7 @@ private slots:
 
     void no_small_photo_path_before_its_folder_is_known()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().small_photo_dir.clear();
         QCOMPARE(archive().small_photo_path(1, 2), QString());
         QVERIFY(archive().set_mutual_reference(7, 0, 1, 2, true));
@@ -357,7 +358,7 @@ private slots:
 
     void small_photo_of_subject_rows_and_secrets()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(7, 0, 1, 3);
         QCOMPARE(archive().small_photo_path(7, 0), album.small_photos() + QStringLiteral("4.SPH"));
         archive().lists[1].rows[3].secret = 1;
@@ -371,7 +372,7 @@ private slots:
 
     void very_high_small_photo_number_asks_for_new_small_photos()
     {
-        FixtureAlbum album(archive(), 1, 0);
+        FixtureAlbum album(model_album(1, 0));
         MessageRecorder messages;
         archive().lists[1].rows[0].small_photo_name.clear();
         archive().last_small_photo_number = small_photo_number_warning_limit;
@@ -385,7 +386,7 @@ private slots:
 
     void small_photo_folder_uses_an_existing_spelling()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         QCOMPARE(archive().small_photo_folder(QString()), album.small_photos());
         QDir(album.album() + QStringLiteral("___Lib"))
             .rename(QStringLiteral("_SPH_"), QStringLiteral("_sph_"));
@@ -400,7 +401,7 @@ private slots:
         QCOMPARE(small_photo_number_of(QStringLiteral("17x.SPH")), 17);
         QCOMPARE(small_photo_number_of(QStringLiteral("abc.SPH")), 0);
         QCOMPARE(small_photo_number_of(QString()), 0);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().lists[1].rows[2].small_photo_name = QStringLiteral("40.SPH");
         archive().lists[1].rows[2].secret = 1;
         archive().lists[1].rows[4].small_photo_name.clear();
@@ -429,7 +430,7 @@ private slots:
         QFETCH(QString, relative_to_base);
         QFETCH(int, kind);
         QFETCH(QString, stored);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         const QString path = album.base() + relative_to_base;
         const int changes = archive().change_count;
         const QString result = archive().set_file_path(1, 0, path);
@@ -464,7 +465,7 @@ private slots:
         }
         if (other.isEmpty())
             QSKIP("no second writable volume to stand for a removable drive");
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         if (volume_root_of(album.album(), volumes) == other)
             QSKIP("the temporary folder lies on the only second volume");
         drive_table.append({other, 2});
@@ -488,7 +489,7 @@ private slots:
 
     void parent_folder_helpers()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         QVERIFY(archive().is_in_parent_folder(album.parent() + QStringLiteral("x/y.jpg")));
         QVERIFY(!archive().is_in_parent_folder(album.base() + QStringLiteral("Class2/y.jpg")));
         QCOMPARE(archive().relative_to_parent_folder(album.parent() + QStringLiteral("x//y.jpg")),
@@ -499,7 +500,7 @@ private slots:
 
     void full_path_of_other_lists_is_the_main_photo()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(7, 1, 1, 0);
         QCOMPARE(archive().full_file_path(7, 1), album.album() + QStringLiteral("photos/p0.jpg"));
         QCOMPARE(archive().full_file_path(1, 9), QString());
@@ -509,7 +510,7 @@ private slots:
 
     void deleting_photo_three_of_five()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_BASE &a = archive();
         link(7, 0, 1, 3);
         link(7, 0, 1, 4);
@@ -626,7 +627,7 @@ private slots:
         QFETCH(int, deleted);
         QFETCH(int, current_before);
         QFETCH(int, current_after);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_BASE &a = archive();
         for (int person = 0; person < 3; ++person)
             link(1, person, 7, person);
@@ -651,7 +652,7 @@ private slots:
 
     void deleting_the_only_row()
     {
-        FixtureAlbum album(archive(), 1, 0);
+        FixtureAlbum album(model_album(1, 0));
         archive().lists[1].current_row = 0;
         QCOMPARE(archive().delete_row(1, 0), 2);
         QCOMPARE(archive().lists[1].current_row, 0);
@@ -671,7 +672,7 @@ private slots:
     {
         QFETCH(int, list);
         QFETCH(int, row);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         const VIC2_BASE before = archive();
         QCOMPARE(archive().delete_row(list, row), 0);
         QVERIFY(archive() == before);
@@ -679,7 +680,7 @@ private slots:
 
     void deleting_a_photo_without_small_photo_draws_no_number()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().lists[1].rows[2].small_photo_name.clear();
         archive().delete_row(1, 2);
         QCOMPARE(archive().last_small_photo_number, 5);
@@ -688,7 +689,7 @@ private slots:
 
     void deleting_a_hidden_secret_photo_takes_its_small_photo()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().lists[1].rows[1].secret = 1;
         archive().lists[1].rows[1].coded = 1;
         show_secret_files = 0;
@@ -698,7 +699,7 @@ private slots:
 
     void unlinking_counts_rows_that_had_the_photo_as_main_photo()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(7, 0, 1, 2);
         link(7, 1, 1, 2);
         link(7, 1, 1, 0);
@@ -712,7 +713,7 @@ private slots:
 
     void folders()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_BASE &a = archive();
         a.folders[7].folders = {FOLDER_V3{"a", {0, 2}, 0}, FOLDER_V3{"b", {1}, 0}, FOLDER_V3{"c", {}, 0}};
         a.folders[7].count = 3;
@@ -736,7 +737,7 @@ private slots:
 
     void date_names()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_BASE &a = archive();
         QCOMPARE(a.date_name(7, 0, 0), QStringLiteral("Дата рождения"));
         QCOMPARE(a.date_name(7, 0, 1), QStringLiteral("Дата смерти"));
@@ -755,7 +756,7 @@ private slots:
 
     void albums_and_their_rows()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_BASE &a = archive();
         for (int i = 0; i < 3; ++i) {
             ALBUM_3 book;
@@ -819,7 +820,7 @@ private slots:
 
     void fresh_archive_at_a_folder()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_BASE &a = archive();
         a.name = QStringLiteral("old");
         a.lists[12].name = QStringLiteral("changed");

@@ -8,6 +8,7 @@
 #include "model/secretview.h"
 
 using fixture::FixtureAlbum;
+using fixture::model_album;
 
 using Ints = std::vector<int>;
 Q_DECLARE_METATYPE(Ints)
@@ -46,7 +47,7 @@ private slots:
 
     void first_rows_come_from_the_lowest_lists()
     {
-        FixtureAlbum album(archive(), 1, 10);
+        FixtureAlbum album(model_album(1, 10));
         add_rows(8, 10);
         row_of(7, 1).secret = 1;
         show_secret_references = 0;
@@ -78,7 +79,7 @@ private slots:
 
     void recent_references_are_cleared_with_the_archive()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         add_recent_reference(7, 1);
         archive().delete_row(7, 2);
         QCOMPARE(recent_references.count(), 0);
@@ -141,7 +142,7 @@ private slots:
 
     void person_relations()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         row_of(7, 0).row_kind = 1;
         const int brother = relation_encode(3, 0);
         QCOMPARE(set_person_relation(0, 1, brother), 1);
@@ -157,7 +158,7 @@ private slots:
 
     void plain_file_rows()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         QVERIFY(is_plain_file_row(1, 0));
         QVERIFY(!is_plain_file_row(1, -1));
         QVERIFY(!is_plain_file_row(1, 9));
@@ -179,7 +180,7 @@ private slots:
     {
         QFETCH(Ints, filled);
         QFETCH(Ints, used);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         for (const int list : filled)
             add_rows(list, 1);
         used_subject_lists = {99};

@@ -7,14 +7,15 @@
 #include "model/secretview.h"
 #include "model/splashprogress.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/filedeletion.h"
+#include "texts/catalogue_texts.h"
 
 using Ints = std::vector<int>;
 Q_DECLARE_METATYPE(Ints)
 
 using fixture::FixtureAlbum;
 using fixture::MessageRecorder;
+using fixture::model_album;
 
 namespace {
 
@@ -68,7 +69,7 @@ private slots:
 
     void clean_archive_needs_no_repair()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         QVERIFY(archive().set_mutual_reference(7, 0, 1, 2, true));
         archive().lists[1].rows[3].row_kind = 0;
         MessageRecorder messages;
@@ -87,7 +88,7 @@ private slots:
 
     void no_wait_window_while_the_splash_shows_progress()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         splash_showing = 1;
         archive().refresh_derived_data();
         QVERIFY(wait_texts.isEmpty());
@@ -95,7 +96,7 @@ private slots:
 
     void default_date_names_fill_gaps()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().lists[7].first_date_name.clear();
         archive().lists[13].second_date_name.clear();
         archive().lists[12].first_date_name = QStringLiteral("Своё");
@@ -135,7 +136,7 @@ private slots:
         QFETCH(Ints, shown);
         QFETCH(Ints, secret_passes);
         QFETCH(int, visible);
-        FixtureAlbum album(archive(), 5, 0);
+        FixtureAlbum album(model_album(5, 0));
         QList<VIC2_ELEMENT> &rows = archive().lists[1].rows;
         rows[1].status = row_status_special;
         rows[2].status = row_status_optional;
@@ -182,7 +183,7 @@ private slots:
 
     void view_flags_follow_the_filters()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().lists[1].rows[0].secret = 1;
         archive().lists[7].rows[0].secret = 1;
         secret_filter_files = 0;
@@ -198,7 +199,7 @@ private slots:
 
     void secret_row_hidden_by_the_filter_loses_all_view_flags()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_ELEMENT &person = archive().lists[7].rows[1];
         person.secret = 1;
         archive().recount_visible_rows(2, 1, 1);
@@ -252,7 +253,7 @@ private slots:
 
     void coded_photo_becomes_secret()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().lists[1].rows[2].file_path = QStringLiteral("photos/p2.eim");
         archive().refresh_derived_data();
         QCOMPARE(archive().lists[1].rows[2].secret, 1);
@@ -273,7 +274,7 @@ private slots:
         QFETCH(QString, below_base);
         QFETCH(int, kind);
         QFETCH(QString, stored);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         const QString whole = album.base() + below_base;
         VIC2_ELEMENT &photo = archive().lists[1].rows[1];
         photo.path_kind = path_kind_in_album;
@@ -290,7 +291,7 @@ private slots:
 
     void full_check_drops_references_to_missing_rows()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_BASE &a = archive();
         a.lists[10].rows.clear();
         for (int i = 0; i < 10; ++i)
@@ -319,7 +320,7 @@ private slots:
 
     void full_check_rebases_paths_under_the_parent()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_ELEMENT &photo = archive().lists[1].rows[2];
         photo.path_kind = path_kind_absolute;
         photo.file_path = album.parent() + QStringLiteral("Old/p2.jpg");
@@ -340,7 +341,7 @@ private slots:
 
     void small_photo_names_never_collide_with_secret_ones()
     {
-        FixtureAlbum album(archive(), 4, 0);
+        FixtureAlbum album(model_album(4, 0));
         VIC2_BASE &a = archive();
         // A secret photo holds the highest number while secrets are hidden; the stored running
         // number lags behind it.
@@ -384,7 +385,7 @@ private slots:
         QFETCH(int, matrix_rows);
         QFETCH(int, short_row);
         QFETCH(int, errors);
-        FixtureAlbum album(archive(), 2, persons);
+        FixtureAlbum album(model_album(2, persons));
         resize_relation_matrix(archive().relations, matrix_rows);
         if (persons > 1)
             set_relation_cell(archive().relations, 0, 1, 4);
@@ -418,7 +419,7 @@ private slots:
         QFETCH(int, current_row);
         QFETCH(int, list_after);
         QFETCH(int, row_after);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().lists[7].current_row = 2;
         archive().current_list = current_list;
         if (current_list < archive().lists.size())
@@ -430,7 +431,7 @@ private slots:
 
     void illustration_marks_of_subjects_are_cleared()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().lists[7].rows[0].illustration_only = 1;
         archive().lists[7].rows[0].shown = 0;
         archive().lists[1].rows[0].illustration_only = 1;
@@ -462,7 +463,7 @@ private slots:
         QFETCH(Ints, pages);
         QFETCH(Ints, photos_after);
         QFETCH(Ints, pages_after);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_ELEMENT &photo = archive().lists[1].rows[2];
         photo.references[1].ids = photos;
         photo.pages = pages;
@@ -473,7 +474,7 @@ private slots:
 
     void all_multipage_photos()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().lists[1].rows[0].references[1].ids = {0, 1};
         archive().lists[1].rows[3].references[1].ids = {3};
         archive().lists[1].rows[3].pages = {1, 0};

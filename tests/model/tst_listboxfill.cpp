@@ -7,6 +7,7 @@
 #include "storage/infofile.h"
 
 using fixture::FixtureAlbum;
+using fixture::model_album;
 
 using Pairs = QList<QPair<int, int>>;
 Q_DECLARE_METATYPE(Pairs)
@@ -68,7 +69,7 @@ private slots:
         QFETCH(bool, skip_illustrations);
         QFETCH(bool, skip_copies);
         QFETCH(Pairs, rows);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         row_of(1, 1).illustration_only = 1;
         row_of(1, 2).document_copy = 1;
         for (int i = 0; i < 3; ++i)
@@ -84,7 +85,7 @@ private slots:
 
     void visible_rows_and_the_viewer()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         row_of(1, 1).illustration_only = 1;
         row_of(1, 2).document_copy = 1;
         LIST_BOX box;
@@ -115,7 +116,7 @@ private slots:
     {
         QFETCH(int, target);
         QFETCH(Pairs, rows);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_ELEMENT &row = row_of(7, 1);
         row.references[0].append(0); // list 0 never counts
         row.references[1].append(3);
@@ -163,7 +164,7 @@ private slots:
 
     void valid_references()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         QVERIFY(reference_valid(1, 4));
         QVERIFY(!reference_valid(1, 5));
         QVERIFY(!reference_valid(0, 0));

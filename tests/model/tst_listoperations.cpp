@@ -12,6 +12,7 @@
 
 using fixture::FixtureAlbum;
 using fixture::MessageRecorder;
+using fixture::model_album;
 
 using Ints = std::vector<int>;
 using Pairs = QList<QPair<int, int>>;
@@ -114,7 +115,7 @@ private slots:
 
     void reorder_follows_every_pointer()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         MessageRecorder messages;
         link(photos, 0, persons, 0);
         link(photos, 3, persons, 2);
@@ -157,7 +158,7 @@ private slots:
 
     void reordering_photos_moves_album_sources_and_main_photos()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(persons, 0, photos, 2);
         QCOMPARE(row_of(persons, 0).main_photo, 2);
         archive().albums.append(album_showing({{photos, 0}, {photos, 4}, {persons, 0}}, 0));
@@ -174,7 +175,7 @@ private slots:
 
     void reordering_a_source_list_moves_its_album_sources()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         for (int i = 0; i < 3; ++i)
             archive().add_row(videos, QStringLiteral("clip %1").arg(i), videos, 1);
         archive().albums.append(album_showing({{videos, 0}, {videos, 2}, {photos, 0}}, 0));
@@ -185,7 +186,7 @@ private slots:
 
     void reordering_the_albums()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         MessageRecorder messages;
         ALBUM_3 first = album_showing({}, -1);
         first.title = QStringLiteral("first");
@@ -209,7 +210,7 @@ private slots:
 
     void references_outside_the_list_are_reported()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         MessageRecorder messages;
         row_of(photos, 0).references[persons].append(9);
         QCOMPARE(reorder_list_rows(persons, {1, 0, 2}), 1);
@@ -229,7 +230,7 @@ private slots:
     {
         QFETCH(int, list);
         QFETCH(Ints, order);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         const VIC2_BASE before = archive();
         QCOMPARE(reorder_list_rows(list, order), 0);
         QVERIFY(archive() == before);
@@ -262,7 +263,7 @@ private slots:
         QFETCH(QStringList, titles);
         QFETCH(int, kind);
         QFETCH(Ints, order);
-        FixtureAlbum album(archive(), 1, 0);
+        FixtureAlbum album(model_album(1, 0));
         set_titles(classes, titles);
         TextLines box;
         Ints out;
@@ -291,7 +292,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(Ints, order);
-        FixtureAlbum album(archive(), 1, 0);
+        FixtureAlbum album(model_album(1, 0));
         set_titles(classes,
                    {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
                     QStringLiteral("e")});
@@ -309,7 +310,7 @@ private slots:
 
     void sorting_a_few_rows()
     {
-        FixtureAlbum album(archive(), 1, 0);
+        FixtureAlbum album(model_album(1, 0));
         set_titles(classes, {QStringLiteral("один"), QStringLiteral("два"), QStringLiteral("три")});
         TextLines box;
         Ints out;
@@ -322,7 +323,7 @@ private slots:
 
     void date_sort_keys()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_DATE thousand;
         set_exact_date(thousand, 1, 1, 1000);
         int start = 0;
@@ -341,7 +342,7 @@ private slots:
 
     void copying_a_row()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(persons, 0, photos, 1);
         DropCounter drops;
         const int copy = copy_or_move_row(true, persons, 0, persons);
@@ -355,7 +356,7 @@ private slots:
 
     void moving_a_row_to_another_list()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(persons, 0, photos, 1);
         link(persons, 1, persons, 0);
         archive().add_row(maps, QStringLiteral("map"), maps, 1);
@@ -376,7 +377,7 @@ private slots:
 
     void moving_a_row_within_its_list()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(persons, 0, photos, 1);
         const int moved = copy_or_move_row(false, persons, 0, persons);
         QCOMPARE(moved, 2);
@@ -386,7 +387,7 @@ private slots:
 
     void repointing_references()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(photos, 0, persons, 0);
         link(photos, 1, persons, 0);
         link(photos, 1, persons, 2);
@@ -406,7 +407,7 @@ private slots:
 
     void linking_rows()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link_rows(persons, 0, photos, 3);
         QCOMPARE(ids(persons, 0, photos), Ints({3}));
         QCOMPARE(ids(photos, 3, persons), Ints({0}));
@@ -421,7 +422,7 @@ private slots:
 
     void references_to_a_set()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         LIST_BOX set;
         set.add(photos, 0);
         set.add(0, 5); // a free entry: no row
@@ -454,7 +455,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(Ints, order);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         for (int photo = 0; photo < 4; ++photo)
             link(persons, 0, photos, photo);
         archive().change_count = 0;
@@ -466,7 +467,7 @@ private slots:
 
     void references_in_shown_order()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         for (int photo = 0; photo < 4; ++photo)
             link(persons, 0, photos, photo);
         row_of(photos, 1).shown = 0;
@@ -480,7 +481,7 @@ private slots:
 
     void counting_and_comparing_references()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(persons, 0, photos, 0);
         link(persons, 0, photos, 1);
         link(persons, 1, photos, 0);
@@ -505,7 +506,7 @@ private slots:
 
     void main_photo_from_references()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(persons, 0, photos, 0);
         link(persons, 0, photos, 1);
         row_of(photos, 0).document_copy = 1;
@@ -520,7 +521,7 @@ private slots:
 
     void pages_of_a_multi_page_photo()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         link(photos, 0, photos, 3);
         link(photos, 0, photos, 4);
         row_of(photos, 0).pages = {2, 0, 0};
@@ -534,7 +535,7 @@ private slots:
 
     void cross_references()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         row_of(photos, 0).references[persons].append(1);
         row_of(photos, 1).references[persons].append(2);
         row_of(photos, 2).illustration_only = 1;
@@ -549,7 +550,7 @@ private slots:
 
     void files_of_a_row()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         archive().add_row(videos, QStringLiteral("clip"), videos, 1);
         link(persons, 0, photos, 3);
         link(persons, 0, photos, 1);
@@ -576,7 +577,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(Pairs, rows);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         row_of(photos, 1).shown = 0;
         row_of(photos, 2).document_copy = 1;
         LIST_BOX out;
@@ -586,7 +587,7 @@ private slots:
 
     void viewable_references()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         row_of(photos, 0).illustration_only = 1;
         row_of(photos, 1).illustration_only = 1;
         row_of(photos, 2).secret = 1;
@@ -606,7 +607,7 @@ private slots:
 
     void summary_texts()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         LIST_BOX rows;
         rows.add(persons, 0);
         rows.add(persons, 2);

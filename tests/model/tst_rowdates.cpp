@@ -7,6 +7,7 @@
 #include "texts/catalogue_texts.h"
 
 using fixture::FixtureAlbum;
+using fixture::model_album;
 
 namespace {
 
@@ -67,7 +68,7 @@ class TestRowDates : public QObject
 private slots:
     void dates_text_with_first_and_end()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         person(0).first_date = day(3, 5, 1950, QStringLiteral("Родился"));
         person(0).second_date = day(4, 6, 2001, QStringLiteral("Умер"));
         const QString expected = QStringLiteral("Родился: ") + date_display_text(person(0).first_date)
@@ -79,7 +80,7 @@ private slots:
 
     void dates_text_edge_cases()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         // The end date alone: no leading line break; the list's default name stands for the date's.
         person(1).second_date = day(4, 6, 2001);
         QCOMPARE(row_dates_text(persons, 1, true, true, -1),
@@ -117,7 +118,7 @@ private slots:
         QFETCH(int, k);
         QFETCH(bool, undefined_text);
         QFETCH(QString, expected);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         VIC2_ELEMENT element;
         QCOMPARE(element_date_text(element, list, undefined_text, k), expected);
         element.first_date = day(3, 5, 1950, QStringLiteral("Своё"));
@@ -128,7 +129,7 @@ private slots:
 
     void date_lines()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         person(0).first_date = day(3, 5, 1950);
         person(0).dates.append(day(1, 9, 1957, QStringLiteral("Школа")));
         person(0).dates.append(undefined());
@@ -151,7 +152,7 @@ private slots:
 
     void weekdays()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         person(0).first_date = day(3, 5, 1950); // a Wednesday
         person(0).first_date.time_seconds = 3600;
         QCOMPARE(row_date_weekday(persons, 0, 0), 3);
@@ -168,7 +169,7 @@ private slots:
 
     void effective_date_of_a_row()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         QVERIFY(date_is_undefined(collect_row_dates(persons, 0)));
         // A school year has no day range: it stands only while no other date has one.
         VIC2_DATE school_year = month(24, 1957);
@@ -199,7 +200,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(int, count);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         person(0).first_date = day(3, 5, 1950);
         person(0).dates.append(day(1, 9, 1957));
         person(0).dates.append(undefined());
@@ -251,7 +252,7 @@ private slots:
         QFETCH(VIC2_DATE, window);
         QFETCH(int, kind);
         QFETCH(int, code);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         if (!row_dates.isEmpty())
             person(0).first_date = row_dates[0];
         if (row_dates.size() > 1)

@@ -5,6 +5,7 @@
 #include "model/rowfiles.h"
 
 using fixture::FixtureAlbum;
+using fixture::model_album;
 
 using Pairs = QList<QPair<int, int>>;
 Q_DECLARE_METATYPE(Pairs)
@@ -73,7 +74,7 @@ private slots:
         QFETCH(bool, shown_only);
         QFETCH(int, result);
         QFETCH(Pairs, rows);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         QVERIFY(album.is_valid());
         build_rows();
         LIST_BOX set;
@@ -105,7 +106,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, selector);
         QFETCH(Pairs, rows);
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         QVERIFY(album.is_valid());
         build_rows();
         LIST_BOX set;
@@ -115,7 +116,7 @@ private slots:
 
     void document_files_and_missing_rows()
     {
-        FixtureAlbum album(archive());
+        FixtureAlbum album(model_album());
         QVERIFY(album.is_valid());
         build_rows();
         // The document copy among the photos and the text of list 5.

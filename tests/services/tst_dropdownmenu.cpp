@@ -1,9 +1,9 @@
 #include <QCursor>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
+#include "fixturealbum.h"
 #include "modaldriver.h"
 #include "model/messagebox.h"
 #include "model/modelwindowhooks.h"
@@ -345,8 +345,8 @@ private slots:
     {
         QFETCH(QStringList, files);
         QFETCH(QString, opened);
-        QTemporaryDir album;
-        const QString library = album.path() + QStringLiteral("/___Lib/");
+        fixture::FixtureAlbum album;
+        const QString library = album.library();
         for (const QString &file : files) {
             QVERIFY(QDir().mkpath(QFileInfo(library + file).absolutePath()));
             QFile f(library + file);

@@ -1,6 +1,6 @@
-#include <QTemporaryDir>
 #include <QtTest>
 
+#include "fixturealbum.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "services/globalkeys.h"
@@ -64,7 +64,7 @@ void make_file(const QString &path)
 class TestGlobalKeys : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> album;
+    std::unique_ptr<fixture::FixtureAlbum> album;
     QString library;
 
 private slots:
@@ -75,10 +75,10 @@ private slots:
     }
     void init()
     {
-        album = std::make_unique<QTemporaryDir>();
-        QVERIFY(album->isValid());
-        library = album->path() + QStringLiteral("/___Lib/");
-        QVERIFY(QDir().mkpath(library));
+        album.reset(); // gives back the folders before the next Album takes them
+        album = std::make_unique<fixture::FixtureAlbum>();
+        QVERIFY(album->is_valid());
+        library = album->library();
         remembered_work_folder = library;
         opened.clear();
         messages.clear();

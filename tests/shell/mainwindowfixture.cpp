@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -14,32 +12,23 @@
 #include "shell/startwindow.h"
 #include "startfixture.h"
 
-bool copy_folder_tree(const QString &from, const QString &to)
+namespace {
+
+fixture::AlbumOptions sample_album_copy()
 {
-    QDir source(from);
-    if (!source.exists() || !QDir().mkpath(to))
-        return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + QLatin1Char('/') + source.relativeFilePath(path);
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(target))
-                return false;
-        } else if (!QFile::copy(path, target)) {
-            return false;
-        }
-    }
-    return true;
+    fixture::AlbumOptions options;
+    // The sample lies beside the tests in the source tree (cleaned by text: tests/data may not exist).
+    options.copy_of = QDir::cleanPath(QStringLiteral(KELVARA_TEST_DATA "/../../examples/class-album"));
+    return options;
 }
 
+} // namespace
+
 SampleAlbumStart::SampleAlbumStart()
+    : album(sample_album_copy())
 {
-    root = QDir(dir.path()).canonicalPath() + QStringLiteral("/album/");
-    // The sample lies beside the tests in the source tree (cleaned by text: tests/data may not exist).
-    const QString sample = QDir::cleanPath(QStringLiteral(KELVARA_TEST_DATA "/../../examples/class-album"));
-    if (!copy_folder_tree(sample, root))
+    root = album.album();
+    if (!album.is_valid())
         return;
     reset_start_globals();
     record_messages();

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QTemporaryDir>
 
 #include <memory>
+
+#include "fixturealbum.h"
 
 class QObject;
 class TFormStart;
@@ -21,7 +22,7 @@ public:
     QString root; // the copy's folder, ending with '/'
 
 private:
-    QTemporaryDir dir;
+    fixture::FixtureAlbum album; // the copy
     std::unique_ptr<TFormStart> start;
     bool ok = false;
 };
@@ -33,9 +34,6 @@ constexpr int sample_class_list = 8;
 constexpr int sample_school_list = 10;
 constexpr int sample_year_list = 11;
 constexpr int sample_event_list = 12;
-
-// Copies a folder tree; false when anything could not be copied.
-bool copy_folder_tree(const QString &from, const QString &to);
 
 // Runs the test object's cases on an offscreen screen of the given size (written to a
 // configuration file of the offscreen platform); the program's exit code.

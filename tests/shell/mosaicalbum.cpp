@@ -1,34 +1,13 @@
 #include "mosaicalbum.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QList>
 
-#include "model/currentarchive.h"
-#include "model/messagebox.h"
-#include "storage/albumfolders.h"
-#include "storage/infofile.h"
-#include "storage/programfolders.h"
+#include "testpictures.h"
 
 namespace mosaic_album {
 
 namespace {
-
-QStringList recorded_texts;
-QStringList recorded_captions;
-QList<bool> queued_answers;
-
-bool record_message(int, int cancel_code, int, const QString &, const QString &ok_text,
-                    const QString &cancel_text, const QString &text, const QString &, int *)
-{
-    recorded_texts.append(text);
-    const bool question = cancel_code >= 1 && cancel_code <= 3;
-    if (!question)
-        return true;
-    recorded_captions.append(ok_text + QLatin1Char('|') + cancel_text);
-    return queued_answers.isEmpty() ? false : queued_answers.takeFirst();
-}
 
 bool write_jpeg(const QColor &colour, int width, int height, const QString &path)
 {
@@ -37,11 +16,20 @@ bool write_jpeg(const QColor &colour, int width, int height, const QString &path
     return picture.save(path, "JPEG", 95);
 }
 
-bool write_bytes(const QString &path, const QByteArray &bytes)
+class MosaicPictures : public DrawnPictures
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
+public:
+    bool write_photo(const QString &path, int row) const override
+    {
+        return write_jpeg(photo_colour(row), 320, 240, path);
+    }
+    bool write_small_photo(const QString &path, int row) const override
+    {
+        return write_jpeg(small_photo_colour(row), 140, 105, path);
+    }
+};
+
+const MosaicPictures mosaic_pictures;
 
 } // namespace
 
@@ -61,109 +49,15 @@ bool near_colour(const QColor &a, const QColor &b, int tolerance)
         && std::abs(a.green() - b.green()) <= tolerance && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
-MosaicAlbum::MosaicAlbum()
+fixture::AlbumOptions home_mosaic_album()
 {
-    saved_album_folder = album_folder;
-    saved_library_folder = library_folder;
-    if (!temporary.isValid())
-        return;
-    album_dir = QDir(temporary.path()).canonicalPath() + QStringLiteral("/Album/");
-    const QString small_photo_dir = album_dir + QStringLiteral("___Lib/_SPH_/");
-    const QString standard_dir = album_dir + QStringLiteral("___Lib/_STD_/");
-    valid = QDir().mkpath(small_photo_dir) && QDir().mkpath(standard_dir)
-        && QDir().mkpath(album_dir + "photos");
-
-    album_folder = album_dir;
-    library_folder = album_dir + QStringLiteral("___Lib/");
-    setup_file_lib_folders();
-
-    VIC2_BASE &archive = current_archive();
-    archive.clear(0);
-    archive.root_dir = album_dir;
-    archive.root_length = int(album_dir.size());
-    archive.root_parent_dir = QDir(temporary.path()).canonicalPath() + QLatin1Char('/');
-    archive.small_photo_dir = small_photo_dir;
-    archive.standard_dir = standard_dir;
-    archive.last_small_photo_number = 1000; // numbers for written small photos, apart from the fixture's
-    archive.change_count = 0;
-    archive.small_photo_change_count = 0;
-    written_small_photos.clear();
-    small_photo_folder_check = 0;
-    background_small_photos_value() = 1;
-}
-
-MosaicAlbum::~MosaicAlbum()
-{
-    current_archive().clear(0);
-    written_small_photos.clear();
-    album_folder = saved_album_folder;
-    library_folder = saved_library_folder;
-    setup_file_lib_folders();
-}
-
-QString MosaicAlbum::photo_path(int row) const
-{
-    return album_dir + QStringLiteral("photos/p%1.jpg").arg(row);
-}
-
-QString MosaicAlbum::small_photo_path(int row) const
-{
-    const VIC2_ELEMENT *element = archive_row(1, row);
-    return element ? current_archive().small_photo_dir + element->small_photo_name : QString();
-}
-
-int MosaicAlbum::add(Photo kind, int count)
-{
-    VIC2_BASE &archive = current_archive();
-    const int first = archive.lists[1].row_count();
-    for (int row = first; row < first + count; ++row) {
-        VIC2_ELEMENT photo;
-        photo.reset_as(QStringLiteral("ФОТО %1").arg(row), 1);
-        photo.file_path = QStringLiteral("photos/p%1.jpg").arg(row);
-        photo.small_photo_name = QStringLiteral("%1.SPH").arg(row + 1);
-        photo.main_photo = row;
-        photo.secret = kind == Photo::secret ? 1 : 0;
-        photo.illustration_only = kind == Photo::illustration ? 1 : 0;
-        archive.append_row(1, photo);
-        if (kind == Photo::unreadable)
-            valid = valid && write_bytes(photo_path(row), "not a picture");
-        else if (kind != Photo::file_gone)
-            valid = valid && write_jpeg(photo_colour(row), 320, 240, photo_path(row));
-        if (kind == Photo::with_small_photo || kind == Photo::secret || kind == Photo::illustration)
-            valid = valid && write_jpeg(small_photo_colour(row), 140, 105, small_photo_path(row));
-    }
-    archive.change_count = 0;
-    archive.small_photo_change_count = 0;
-    return first;
-}
-
-Messages::Messages()
-{
-    recorded_texts.clear();
-    recorded_captions.clear();
-    queued_answers.clear();
-    install_message_box_backend(&record_message);
-}
-
-Messages::~Messages()
-{
-    install_message_box_backend(nullptr);
-    queued_answers.clear();
-}
-
-QStringList Messages::texts() const
-{
-    return recorded_texts;
-}
-
-QStringList Messages::captions() const
-{
-    return recorded_captions;
-}
-
-void Messages::answer(bool yes)
-{
-    queued_answers.append(yes);
+    fixture::AlbumOptions options;
+    options.archive = true;
+    options.photo_title = QStringLiteral("ФОТО %1");
+    options.last_small_photo_number = 1000;
+    options.pictures = &mosaic_pictures;
+    options.writes_small_photos = true;
+    return options;
 }
 
 } // namespace mosaic_album

@@ -9,11 +9,11 @@
 #include "model/currentarchive.h"
 #include "model/waitwindow.h"
 #include "mosaicalbum.h"
-#include "texts/catalogue_texts.h"
 #include "services/heartbeatstate.h"
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"
 #include "storage/infofile.h"
+#include "texts/catalogue_texts.h"
 
 using namespace mosaic_album;
 
@@ -167,9 +167,9 @@ private slots:
         QFETCH(bool, background);
         QFETCH(QList<int>, rows);
         QFETCH(QList<int>, kinds);
-        MosaicAlbum album;
+        fixture::FixtureAlbum album(home_mosaic_album());
         for (int kind : photos)
-            album.add(Photo(kind));
+            album.add_photos(Photo(kind));
         QVERIFY(album.is_valid());
         background_small_photos_value() = background ? 1 : 0;
         Strip strip;
@@ -195,8 +195,8 @@ private slots:
     {
         QFETCH(int, photos);
         QFETCH(int, shows);
-        MosaicAlbum album;
-        album.add(Photo::file_gone, photos);
+        fixture::FixtureAlbum album(home_mosaic_album());
+        album.add_photos(Photo::file_gone, photos);
         wait_shows = wait_closes = 0;
         const int suppressed = wait_window_suppressed;
         wait_window_suppressed = 0;
@@ -215,8 +215,8 @@ private slots:
     // restart is the one after the start position.
     void firstPassFillsTheFourteenPictures()
     {
-        MosaicAlbum album;
-        album.add(Photo::with_small_photo, 20);
+        fixture::FixtureAlbum album(home_mosaic_album());
+        album.add_photos(Photo::with_small_photo, 20);
         QVERIFY(album.is_valid());
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
@@ -241,8 +241,8 @@ private slots:
     // through every effect, then one change without, then from the first again.
     void changesAfterTheFirstPassUseTransitions()
     {
-        MosaicAlbum album;
-        album.add(Photo::with_small_photo, 20);
+        fixture::FixtureAlbum album(home_mosaic_album());
+        album.add_photos(Photo::with_small_photo, 20);
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         mosaic.rebuild_sources();
@@ -278,10 +278,10 @@ private slots:
     // on; the picture shown is the small photo just written.
     void writesAMissingSmallPhotoBeforeShowingIt()
     {
-        MosaicAlbum album;
-        album.add(Photo::with_small_photo, 2);
-        const int missing = album.add(Photo::without_small_photo);
-        album.add(Photo::with_small_photo, 2);
+        fixture::FixtureAlbum album(home_mosaic_album());
+        album.add_photos(Photo::with_small_photo, 2);
+        const int missing = album.add_photos(Photo::without_small_photo);
+        album.add_photos(Photo::with_small_photo, 2);
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         QSignalSpy switched(&mosaic, &HomeMosaic::background_creation_changed);
@@ -312,8 +312,8 @@ private slots:
     // With background creation off the photo itself shows and nothing is written.
     void withoutBackgroundCreationThePhotoShows()
     {
-        MosaicAlbum album;
-        album.add(Photo::without_small_photo, 3);
+        fixture::FixtureAlbum album(home_mosaic_album());
+        album.add_photos(Photo::without_small_photo, 3);
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         mosaic.rebuild_sources();
@@ -337,10 +337,10 @@ private slots:
     // A photo that cannot be made into a small photo switches background creation off.
     void aFailedWriteStopsBackgroundCreation()
     {
-        MosaicAlbum album;
-        album.add(Photo::with_small_photo);
-        const int unreadable = album.add(Photo::unreadable);
-        album.add(Photo::without_small_photo);
+        fixture::FixtureAlbum album(home_mosaic_album());
+        album.add_photos(Photo::with_small_photo);
+        const int unreadable = album.add_photos(Photo::unreadable);
+        album.add_photos(Photo::without_small_photo);
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         QSignalSpy switched(&mosaic, &HomeMosaic::background_creation_changed);
@@ -376,9 +376,9 @@ private slots:
         QFETCH(QList<int>, photos);
         QFETCH(int, background);
         QFETCH(int, first_row_shown);
-        MosaicAlbum album;
+        fixture::FixtureAlbum album(home_mosaic_album());
         for (int kind : photos)
-            album.add(Photo(kind));
+            album.add_photos(Photo(kind));
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         QSignalSpy switched(&mosaic, &HomeMosaic::background_creation_changed);
@@ -407,9 +407,9 @@ private slots:
     {
         QFETCH(int, photos);
         QFETCH(int, step_at_120);
-        MosaicAlbum album;
+        fixture::FixtureAlbum album(home_mosaic_album());
         if (photos > 0)
-            album.add(Photo::with_small_photo, photos);
+            album.add_photos(Photo::with_small_photo, photos);
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         mosaic.rebuild_sources();
@@ -430,8 +430,8 @@ private slots:
     // the wrap on, but a view still hidden is filled plainly.
     void fewSourcesRepeatInTheEmptySlots()
     {
-        MosaicAlbum album;
-        album.add(Photo::with_small_photo, 3);
+        fixture::FixtureAlbum album(home_mosaic_album());
+        album.add_photos(Photo::with_small_photo, 3);
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         mosaic.rebuild_sources();
@@ -449,8 +449,8 @@ private slots:
     // A source whose file has gone is blanked at its turn; its slot keeps the picture it had.
     void aGoneFileKeepsTheSlotsPicture()
     {
-        MosaicAlbum album;
-        album.add(Photo::with_small_photo, 20);
+        fixture::FixtureAlbum album(home_mosaic_album());
+        album.add_photos(Photo::with_small_photo, 20);
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         mosaic.rebuild_sources();
@@ -467,8 +467,8 @@ private slots:
 
     void standsStillWhileDisabled()
     {
-        MosaicAlbum album;
-        album.add(Photo::with_small_photo, 3);
+        fixture::FixtureAlbum album(home_mosaic_album());
+        album.add_photos(Photo::with_small_photo, 3);
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         mosaic.rebuild_sources();
@@ -484,8 +484,8 @@ private slots:
     // The heartbeat moves the mosaic every twelfth idle tick, never while the timer is busy.
     void heartbeatDrivesTheMosaic()
     {
-        MosaicAlbum album;
-        album.add(Photo::with_small_photo, 5);
+        fixture::FixtureAlbum album(home_mosaic_album());
+        album.add_photos(Photo::with_small_photo, 5);
         Strip strip;
         static HomeMosaic *driven = nullptr;
         HomeMosaic mosaic(&strip, spacer_width);
@@ -515,8 +515,8 @@ private slots:
     // A double click on a picture that shows a photo names its row; an empty one says nothing.
     void doubleClickNamesTheRow()
     {
-        MosaicAlbum album;
-        album.add(Photo::with_small_photo, 5);
+        fixture::FixtureAlbum album(home_mosaic_album());
+        album.add_photos(Photo::with_small_photo, 5);
         Strip strip;
         QVERIFY(QTest::qWaitForWindowExposed(&strip));
         HomeMosaic mosaic(&strip, spacer_width);
@@ -540,7 +540,7 @@ private slots:
     void cancellingBackgroundCreation()
     {
         QFETCH(bool, answer);
-        Messages messages;
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
         messages.answer(answer);
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);

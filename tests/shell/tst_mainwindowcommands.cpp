@@ -8,13 +8,13 @@
 
 #include <functional>
 
+#include "fixturealbum.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "model/secretview.h"
-#include "texts/catalogue_texts.h"
 #include "services/dropdownmenu.h"
 #include "services/editstringwindow.h"
 #include "services/helpfile.h"
@@ -32,6 +32,7 @@
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
 #include "storage/windowhooks.h"
+#include "texts/catalogue_texts.h"
 #include "windowqueue.h"
 
 // The main window's commands driven through the program's own menu windows and one-line input;
@@ -216,7 +217,7 @@ class TestMainWindowCommands : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<fixture::FixtureAlbum> album_folders;
     std::unique_ptr<WindowQueue> windows;
     QString root;
 
@@ -270,14 +271,11 @@ private slots:
 
     void init()
     {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        root = QDir(dir->path()).canonicalPath() + QLatin1Char('/');
-        album_folder = root;
-        library_folder = root + QStringLiteral("___Lib/");
+        album_folders.reset(); // gives back the folders before the next Album takes them
+        album_folders = std::make_unique<fixture::FixtureAlbum>();
+        QVERIFY(album_folders->is_valid());
+        root = album_folders->album();
         remembered_work_folder = library_folder;
-        setup_file_lib_folders();
-        QVERIFY(QDir().mkpath(library_folder));
         path_read_at_start = root + QStringLiteral("Zelvo.klv");
         reset_main_window_commands_for_tests();
         install_view_file_set(nullptr);

@@ -102,8 +102,8 @@ class TestQuickViewer : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<fixture::ImageAlbum> album;
-    std::unique_ptr<fixture::MessageScript> messages;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<fixture::MessageRecorder> messages;
     QList<int> photos; // five photo rows, one colour each, 64 x 48
 
     TFormSmallView *viewer() { return FormSmallView; }
@@ -128,9 +128,9 @@ private slots:
 
     void init()
     {
-        album = std::make_unique<fixture::ImageAlbum>();
+        album = std::make_unique<fixture::FixtureAlbum>(fixture::image_album());
         QVERIFY(album->is_valid());
-        messages = std::make_unique<fixture::MessageScript>();
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
         show_secret_files = 1;
         right_click_mode = 0;
         opened.clear();

@@ -49,7 +49,7 @@ class TestSmallInfoWindow : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<fixture::ImageAlbum> album;
+    std::unique_ptr<fixture::FixtureAlbum> album;
     int photo = -1;
     int person = -1;
 
@@ -86,7 +86,7 @@ private slots:
 
     void init()
     {
-        album = std::make_unique<fixture::ImageAlbum>();
+        album = std::make_unique<fixture::FixtureAlbum>(fixture::image_album());
         QVERIFY(album->is_valid());
         photo = album->add_photo("class.jpg", solid_picture(80, 60, Qt::darkGreen));
         person = album->add_person("Иванова Мария", photo);

@@ -2,17 +2,17 @@
 
 // Shared by the tests of the information file, the backups and the start folder: an archive
 // with every kind of content, a field-by-field comparison that names what differs, a message
-// window that records and answers, and a temporary Album. Header-only, so that it joins only
+// window that records and answers, and the fixture Album. Header-only, so that it joins only
 // the tests that include it.
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <deque>
 #include <functional>
 
+#include "fixturealbum.h"
 #include "model/albumkind.h"
 #include "model/archiverecords.h"
 #include "model/kinship.h"
@@ -110,41 +110,8 @@ inline QByteArray plain_form(const QString &path)
     return bytes;
 }
 
-// A temporary Album: <tmp>/Album/ with its library folder; the program's folder globals point
-// at it while the object lives.
-class TemporaryAlbum
-{
-public:
-    TemporaryAlbum()
-    {
-        saved_album = album_folder;
-        saved_library = library_folder;
-        album_dir = temporary.path() + QStringLiteral("/Album/");
-        library_dir = album_dir + QStringLiteral("___Lib/");
-        QDir().mkpath(library_dir);
-        album_folder = album_dir;
-        library_folder = library_dir;
-    }
-    ~TemporaryAlbum()
-    {
-        album_folder = saved_album;
-        library_folder = saved_library;
-    }
-    TemporaryAlbum(const TemporaryAlbum &) = delete;
-    TemporaryAlbum &operator=(const TemporaryAlbum &) = delete;
-
-    QString base() const { return temporary.path() + QStringLiteral("/"); }
-    QString album() const { return album_dir; }
-    QString library() const { return library_dir; }
-    QString info_file() const { return library_dir + QStringLiteral("Zelvo.klv"); }
-
-private:
-    QTemporaryDir temporary;
-    QString album_dir;
-    QString library_dir;
-    QString saved_album;
-    QString saved_library;
-};
+// The temporary Album (folders only: no archive is touched).
+using fixture::FixtureAlbum;
 
 // ---------------------------------------------------------------- streams built by hand
 

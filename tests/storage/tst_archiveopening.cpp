@@ -3,13 +3,13 @@
 #include "infofilefixture.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
-#include "texts/catalogue_texts.h"
 #include "storage/albumfolders.h"
 #include "storage/archivefiles.h"
 #include "storage/archiveopening.h"
 #include "storage/backups.h"
 #include "storage/infofile.h"
 #include "storage/windowhooks.h"
+#include "texts/catalogue_texts.h"
 
 using namespace infofile_fixture;
 
@@ -52,7 +52,7 @@ void count_playback_stop()
 }
 
 // An archive written to the backup folder: the file another archive is read from.
-QString write_other_archive(const TemporaryAlbum &album)
+QString write_other_archive(const FixtureAlbum &album)
 {
     VIC2_BASE other;
     other.root_dir = album.album();
@@ -64,7 +64,7 @@ QString write_other_archive(const TemporaryAlbum &album)
     return write_archive_file(other, path) ? path : QString();
 }
 
-void fill_current_archive(const TemporaryAlbum &album)
+void fill_current_archive(const FixtureAlbum &album)
 {
     clear_current_archive();
     archive().root_dir = album.album();
@@ -80,13 +80,12 @@ class TestArchiveOpening : public QObject
 {
     Q_OBJECT
 
-    TemporaryAlbum *album = nullptr;
+    FixtureAlbum *album = nullptr;
 
 private slots:
     void init()
     {
-        album = new TemporaryAlbum;
-        setup_file_lib_folders();
+        album = new FixtureAlbum;
         record_messages();
         backups_enabled = 1;
         dialog_calls.clear();
@@ -104,7 +103,6 @@ private slots:
         backups_enabled = 1;
         delete album;
         album = nullptr;
-        setup_file_lib_folders();
     }
 
     void reading_keeps_the_album_folder()

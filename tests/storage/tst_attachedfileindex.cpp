@@ -2,12 +2,12 @@
 
 #include "infofilefixture.h"
 #include "model/currentarchive.h"
-#include "texts/catalogue_texts.h"
 #include "storage/albumfolders.h"
 #include "storage/attachedfileindex.h"
 #include "storage/drives.h"
 #include "storage/filedates.h"
 #include "storage/folderscan.h"
+#include "texts/catalogue_texts.h"
 
 using namespace infofile_fixture;
 
@@ -72,13 +72,12 @@ class TestAttachedFileIndex : public QObject
 {
     Q_OBJECT
 
-    TemporaryAlbum *album = nullptr;
+    FixtureAlbum *album = nullptr;
 
 private slots:
     void init()
     {
-        album = new TemporaryAlbum;
-        setup_file_lib_folders();
+        album = new FixtureAlbum;
         archive().clear(0);
         archive().root_dir = album->album();
         archive().root_parent_dir = album->base();
@@ -99,7 +98,6 @@ private slots:
         archive().clear(0);
         delete album;
         album = nullptr;
-        setup_file_lib_folders();
         drive_table.clear();
     }
 

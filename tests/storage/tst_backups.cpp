@@ -12,17 +12,17 @@ using namespace infofile_fixture;
 // The ring of 100 rolling backups with its counter file.
 
 namespace {
-QString backup_file(const TemporaryAlbum &album, int n)
+QString backup_file(const FixtureAlbum &album, int n)
 {
     return album.library() + QStringLiteral("Backup/Backup__%1.klv").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-QString counter_file(const TemporaryAlbum &album)
+QString counter_file(const FixtureAlbum &album)
 {
     return album.library() + QStringLiteral("Backup/Backup_ind.txt");
 }
 
-void fill_current_archive(const TemporaryAlbum &album, const QString &title)
+void fill_current_archive(const FixtureAlbum &album, const QString &title)
 {
     VIC2_BASE &archive = current_archive();
     clear_current_archive();
@@ -67,7 +67,7 @@ private slots:
     {
         QFETCH(QByteArray, counter);
         QFETCH(int, number);
-        TemporaryAlbum album;
+        FixtureAlbum album;
         fill_current_archive(album, QStringLiteral("Иванов"));
         if (!counter.isNull())
             QVERIFY(put_file(counter_file(album), counter));
@@ -80,7 +80,7 @@ private slots:
 
     void firstBackupIsNotOverwrittenBySecond()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         QVERIFY(!QFileInfo::exists(album.library() + QStringLiteral("Backup")));
         fill_current_archive(album, QStringLiteral("Первая версия"));
         QCOMPARE(write_backup_copy(), 1);
@@ -102,7 +102,7 @@ private slots:
 
     void backupIsNotASave()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         fill_current_archive(album, QStringLiteral("Иванов"));
         VIC2_BASE &archive = current_archive();
         archive.small_photo_change_count = 1;
@@ -122,7 +122,7 @@ private slots:
 
     void fromNinetyNineTheRingStartsAgain()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         fill_current_archive(album, QStringLiteral("Иванов"));
         QVERIFY(put_file(counter_file(album), QByteArray("99\n")));
         QVERIFY(put_file(backup_file(album, 0), QByteArray("old backup 00")));
@@ -133,7 +133,7 @@ private slots:
 
     void switchedOffOrWithoutAlbum()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         fill_current_archive(album, QStringLiteral("Иванов"));
         backups_enabled = 0;
         QCOMPARE(write_backup_copy(), 0);
@@ -150,7 +150,7 @@ private slots:
 
     void existingBackupFolderOfAnotherCaseIsUsed()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         QVERIFY(QDir().mkpath(album.library() + QStringLiteral("BACKUP")));
         fill_current_archive(album, QStringLiteral("Иванов"));
         QCOMPARE(write_backup_copy(), 1);

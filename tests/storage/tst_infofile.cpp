@@ -5,10 +5,10 @@
 #include "model/currentarchive.h"
 #include "model/listbuttons.h"
 #include "model/programconstants.h"
-#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/infofile.h"
 #include "storage/infofileblocks.h"
+#include "texts/catalogue_texts.h"
 
 using namespace infofile_fixture;
 
@@ -52,7 +52,7 @@ VIC2_BASE expected_after_reading(const VIC2_BASE &written)
     return e;
 }
 
-void prepare_folders(VIC2_BASE &archive, const TemporaryAlbum &album)
+void prepare_folders(VIC2_BASE &archive, const FixtureAlbum &album)
 {
     archive.root_dir = album.album();
     archive.root_parent_dir = album.base();
@@ -79,7 +79,7 @@ private slots:
 
     void roundTripKeepsEveryField()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE archive;
         build_full_archive(archive, album.album());
         prepare_folders(archive, album);
@@ -128,7 +128,7 @@ private slots:
 
     void readingTwiceGivesTheSameArchive()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE archive;
         build_full_archive(archive, album.album());
         prepare_folders(archive, album);
@@ -153,7 +153,7 @@ private slots:
 
     void headerOfAnEmptyArchive()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE archive;
         current_album_kind = 4;
         QCOMPARE(write_archive_file(archive, album.info_file()), 1);
@@ -204,7 +204,7 @@ private slots:
 
     void savingANoYearDateLeavesItInMemory()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE archive;
         archive.add_row(7, QStringLiteral("Иванов"), 1, 1);
         VIC2_DATE birthday = make_date(23, 2, 1971, date_precision_day, 0);
@@ -264,7 +264,7 @@ private slots:
     {
         QFETCH(std::vector<int>, stored);
         QFETCH(std::vector<int>, result);
-        TemporaryAlbum album;
+        FixtureAlbum album;
         HandBuiltFile f;
         f.settings = stored;
         QVERIFY(put_file(album.info_file(), stored_form(build_stream(f))));
@@ -281,7 +281,7 @@ private slots:
 
     void headerOnlyRead()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE archive;
         build_full_archive(archive, album.album());
         QCOMPARE(write_archive_file(archive, album.info_file()), 1);
@@ -298,7 +298,7 @@ private slots:
 
     void readingSetsTheProgramValues()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE archive;
         build_full_archive(archive, album.album());
         current_album_kind = 3;
@@ -344,7 +344,7 @@ private slots:
     void writeFailureKeepsTheOldFile()
     {
         QFETCH(bool, through_permissions);
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE archive;
         archive.add_row(7, QStringLiteral("Первый"), 0, 1);
         QCOMPARE(write_archive_file(archive, album.info_file()), 1);
@@ -382,7 +382,7 @@ private slots:
 
     void writeToAFolderThatIsMissing()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE archive;
         archive.add_row(8, QStringLiteral("Класс"), 8, 1);
         archive.info_file_path = QStringLiteral("/old/path.klv");
@@ -404,7 +404,7 @@ private slots:
 
     void successfulWriteResetsCounters()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE archive;
         archive.add_row(7, QStringLiteral("Иванов"), 1, 1);
         archive.small_photo_change_count = 2;
@@ -420,7 +420,7 @@ private slots:
 
     void readingTheCurrentArchiveFromItsFile()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE &archive = current_archive();
         build_full_archive(archive, album.album());
         prepare_folders(archive, album);

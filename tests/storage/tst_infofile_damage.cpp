@@ -6,10 +6,10 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listbuttons.h"
-#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/cp1251.h"
 #include "storage/infofile.h"
+#include "texts/catalogue_texts.h"
 
 using namespace infofile_fixture;
 
@@ -106,7 +106,7 @@ private slots:
     {
         QFETCH(int, size);
         QFETCH(QString, message);
-        TemporaryAlbum album;
+        FixtureAlbum album;
         QVERIFY(put_file(album.info_file(), QByteArray(size, '7')));
         VIC2_BASE archive = good_archive(album.album());
         const VIC2_BASE before = archive;
@@ -140,7 +140,7 @@ private slots:
     {
         QFETCH(double, share);
         QFETCH(int, less);
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE written = good_archive(album.album());
         QCOMPARE(write_archive_file(written, album.info_file()), 1);
         QByteArray bytes = file_bytes(album.info_file());
@@ -176,7 +176,7 @@ private slots:
     void foreignFiles()
     {
         QFETCH(QByteArray, bytes);
-        TemporaryAlbum album;
+        FixtureAlbum album;
         QVERIFY(put_file(album.info_file(), bytes));
         VIC2_BASE archive = good_archive(album.album());
         const VIC2_BASE before = archive;
@@ -240,7 +240,7 @@ private slots:
     void countsTheFileCannotHold()
     {
         QFETCH(QByteArray, content);
-        TemporaryAlbum album;
+        FixtureAlbum album;
         QVERIFY(put_file(album.info_file(), stored_form(content)));
         VIC2_BASE archive = good_archive(album.album());
         const VIC2_BASE before = archive;
@@ -252,7 +252,7 @@ private slots:
 
     void goodHandBuiltFileIsRead()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         QVERIFY(put_file(album.info_file(), stored_form(build_stream(file_with_persons(2)))));
         VIC2_BASE archive;
         QCOMPARE(read_archive_file(archive, album.info_file()), 1);
@@ -273,7 +273,7 @@ private slots:
     {
         QFETCH(int, rows_slot);
         QFETCH(ButtonTable, table);
-        TemporaryAlbum album;
+        FixtureAlbum album;
         HandBuiltFile f = file_with_persons(2, 21, rows_slot);
         f.tail = QByteArray("16") + "17" + "10" + "219" + "213" + "212" + "16" + "0" + "0";
         QVERIFY(put_file(album.info_file(), stored_form(build_stream(f))));
@@ -299,7 +299,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(int, capped);
-        TemporaryAlbum album;
+        FixtureAlbum album;
         HandBuiltFile f = file_with_persons(2);
         f.header_numbers = {1, kind};
         QVERIFY(put_file(album.info_file(), stored_form(build_stream(f))));
@@ -311,7 +311,7 @@ private slots:
 
     void kinshipLargerThanThePersonsList()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         HandBuiltFile f = file_with_persons(2);
         f.relations = [] {
             write_number(5);
@@ -340,7 +340,7 @@ private slots:
     void storedListCounts()
     {
         QFETCH(int, stored);
-        TemporaryAlbum album;
+        FixtureAlbum album;
         QVERIFY(put_file(album.info_file(), stored_form(build_stream(file_with_persons(3, stored)))));
         VIC2_BASE archive;
         QCOMPARE(read_archive_file(archive, album.info_file()), 1);
@@ -365,7 +365,7 @@ private slots:
 
     void failedReadNeverLetsASaveOverwriteTheGoodFile()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE &archive = current_archive();
         build_full_archive(archive, album.album());
         archive.root_dir = album.album();
@@ -389,7 +389,7 @@ private slots:
 
     void damagedBytesNeverCrashTheReader()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE written = good_archive(album.album());
         QCOMPARE(write_archive_file(written, album.info_file()), 1);
         const QByteArray plain = plain_form(album.info_file());

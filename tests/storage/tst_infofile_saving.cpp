@@ -4,11 +4,11 @@
 #include "model/accessors.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
-#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/backups.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
+#include "texts/catalogue_texts.h"
 
 using namespace infofile_fixture;
 
@@ -55,7 +55,7 @@ QString save_question()
     return t_dannye_byli_izmeneny_i_ne_zapisany + t_zapisat_albom + QStringLiteral(" ?");
 }
 
-void start_archive(const TemporaryAlbum &album)
+void start_archive(const FixtureAlbum &album)
 {
     clear_current_archive();
     VIC2_BASE &archive = current_archive();
@@ -106,7 +106,7 @@ private slots:
     void savingAnEmptyArchiveAsksFirst()
     {
         QFETCH(bool, write_empty);
-        TemporaryAlbum album;
+        FixtureAlbum album;
         start_archive(album);
         QVERIFY(put_file(album.info_file(), QByteArray("the file before")));
         queued_answers().push_back(write_empty);
@@ -120,7 +120,7 @@ private slots:
 
     void saveGoesToTheDefaultPathWithoutAFileName()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         start_archive(album);
         VIC2_BASE &archive = current_archive();
         archive.add_row(7, QStringLiteral("Иванов"), 1, 1);
@@ -137,7 +137,7 @@ private slots:
 
     void failedSaveIsReported()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         start_archive(album);
         VIC2_BASE &archive = current_archive();
         archive.add_row(7, QStringLiteral("Иванов"), 1, 1);
@@ -151,7 +151,7 @@ private slots:
 
     void saveRecountsTheSmallPhotoNumbers()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         start_archive(album);
         VIC2_BASE &archive = current_archive();
         archive.add_row(1, QStringLiteral("a"), 1, 1);
@@ -172,7 +172,7 @@ private slots:
 
     void datedCopyLeavesTheArchiveItsOwnFile()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         start_archive(album);
         VIC2_BASE &archive = current_archive();
         archive.add_row(7, QStringLiteral("Иванов"), 1, 1);
@@ -194,7 +194,7 @@ private slots:
 
     void exitWithOnlySmallPhotosWritten()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         start_archive(album);
         VIC2_BASE &archive = current_archive();
         archive.add_row(1, QStringLiteral("photo"), 1, 1);
@@ -219,7 +219,7 @@ private slots:
 
     void exitWithoutSavingDeletesTheSmallPhotos()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         start_archive(album);
         backups_enabled = 0;
         VIC2_BASE &archive = current_archive();
@@ -257,7 +257,7 @@ private slots:
     {
         QFETCH(bool, save);
         QFETCH(bool, end);
-        TemporaryAlbum album;
+        FixtureAlbum album;
         start_archive(album);
         VIC2_BASE &archive = current_archive();
         archive.add_row(7, QStringLiteral("Иванов"), 1, 1);
@@ -272,7 +272,7 @@ private slots:
 
     void unchangedArchiveOnlyAsksToEnd()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         start_archive(album);
         queued_answers() = {false};
         QCOMPARE(ask_save_and_exit(), 0);
@@ -283,7 +283,7 @@ private slots:
 
     void modeTwoSkipsTheQuestions()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         start_archive(album);
         current_archive().add_row(7, QStringLiteral("Иванов"), 1, 1);
         QCOMPARE(close_archive_on_exit(2), 1);
@@ -294,7 +294,7 @@ private slots:
 
     void saveInfoFileGivesANewArchiveItsDefaultPath()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         VIC2_BASE archive;
         archive.add_row(8, QStringLiteral("Класс"), 8, 1);
         QCOMPARE(archive.save_info_file(), 1);

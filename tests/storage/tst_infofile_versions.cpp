@@ -2,8 +2,8 @@
 
 #include "infofilefixture.h"
 #include "model/albumkind.h"
-#include "texts/catalogue_texts.h"
 #include "storage/infofile.h"
+#include "texts/catalogue_texts.h"
 
 using namespace infofile_fixture;
 
@@ -189,7 +189,7 @@ private slots:
     {
         QFETCH(int, version);
         const int v = version;
-        TemporaryAlbum album;
+        FixtureAlbum album;
         QVERIFY(put_file(album.info_file(), stored_form(versioned_stream(v))));
         VIC2_BASE archive;
         QCOMPARE(read_archive_file(archive, album.info_file()), 1);

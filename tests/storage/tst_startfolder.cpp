@@ -102,7 +102,7 @@ private slots:
     void namedInformationFileMakesItsFolderTheAlbum()
     {
         const SavedStartState saved;
-        TemporaryAlbum album;
+        FixtureAlbum album;
         const QString a = album.base() + QStringLiteral("A");
         const QString b = album.base() + QStringLiteral("B/MY.klv");
         QString text;
@@ -154,7 +154,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, folder);
-        TemporaryAlbum album;
+        FixtureAlbum album;
         const QString start = album.base() + QStringLiteral("Start/");
         QVERIFY(QDir().mkpath(start));
         if (!content.isNull()) {
@@ -198,7 +198,7 @@ private slots:
 
     void foldersOfAnotherCaseAreUsed()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         const QString other = album.base() + QStringLiteral("Other/");
         QVERIFY(QDir().mkpath(other + QStringLiteral("___LIB/_sph_")));
         QCOMPARE(child_folder(other, QStringLiteral("___Lib/")), other + QStringLiteral("___LIB/"));
@@ -213,7 +213,7 @@ private slots:
 
     void textFileLines()
     {
-        TemporaryAlbum album;
+        FixtureAlbum album;
         const QString path = album.base() + QStringLiteral("lines.txt");
         QCOMPARE(write_lines_to_file(
                      path, QStringList{QStringLiteral("Первая"), QString(), QStringLiteral("третья")}),

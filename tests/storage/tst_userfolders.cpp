@@ -33,13 +33,12 @@ class TestUserFolders : public QObject
 {
     Q_OBJECT
 
-    TemporaryAlbum *album = nullptr;
+    FixtureAlbum *album = nullptr;
 
 private slots:
     void init()
     {
-        album = new TemporaryAlbum;
-        setup_file_lib_folders();
+        album = new FixtureAlbum;
         clear_current_archive();
         archive().root_dir = album->album();
         user_photo_folder.clear();
@@ -52,7 +51,6 @@ private slots:
         user_photo_folder.clear();
         delete album;
         album = nullptr;
-        setup_file_lib_folders();
     }
 
     void the_user_photo_folder_is_made_in_the_album()

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "imageviews/imageops/basicops.h"
+#include "imageviews/picturefiles/wholefile.h"
 
 const char coded_picture_text_key[] = "Kelvara-Coded";
 
@@ -126,19 +127,7 @@ QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int
 bool write_coded_picture_file(const QImage &picture, const QString &path, const AccessKey &key,
                               int compression)
 {
-    const QByteArray png = encode_coded_picture(picture, key, compression);
-    if (png.isEmpty() || path.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (file.write(png) != png.size() || !file.flush()) {
-        file.close();
-        file.remove();
-        return false;
-    }
-    file.close();
-    return true;
+    return write_whole_file(path, encode_coded_picture(picture, key, compression));
 }
 
 bool is_coded_png(const QByteArray &png)

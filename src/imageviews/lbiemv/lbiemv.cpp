@@ -15,10 +15,10 @@
 #include "imageviews/thumbnailviewtools.h"
 #include "model/currentarchive.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "services/fonts.h"
 #include "services/programstyle.h"
 #include "services/textwidth.h"
+#include "texts/catalogue_texts.h"
 
 std::vector<LBIEMV *> lbiemv_registry;
 
@@ -92,7 +92,6 @@ void lbiemv_form_close_hook() { }
 LBIEMV::LBIEMV()
     : QWidget(nullptr)
 {
-    reset_fields();
 }
 
 LBIEMV::~LBIEMV()
@@ -104,49 +103,8 @@ LBIEMV::~LBIEMV()
 
 void LBIEMV::reset_fields()
 {
-    archive = nullptr;
-    thumbnails_built = 0;
-    current = -1;
-    all_loaded = 0;
-    view_mode = 0;
-    list_width = 0;
-    prefix_mode = 0;
-    hint_mode = 0;
-    keep_caption = 0;
-    viewer_flag = 0;
-    hovered_index = -1;
-    multi_select = 0;
-    wait_texts = 1;
-    pictures_shown = 0;
-    info_on_selection = 0;
-    toolbar_side = 0;
-    toolbar_at_bottom = 0;
-    list_placement = 0;
-    list_height = 0;
-    click_mode = 0;
-    paths.clear();
-    loaded.clear();
-    marks.clear();
-    lists.clear();
-    rows.clear();
-    selected_index = -1;
-    entry_count = 0;
-    thumbnail_count = 0;
-    widest_line = 0;
-    double_click_opens = 0;
-    list_drag = 0;
-    free_count = 0;
-    thumbnail_size = 140;
-    default_thumbnail_size = 140;
-    size_buttons_shown = 0;
-    button_group = 0;
-    list_columns = 0;
-    caption_text.clear();
-    name_prefix.clear();
-    fill_callback = nullptr;
-    click_callback = nullptr;
-    owner_form = nullptr;
-    timer_count = 0;
+    static_cast<LbiemvSettings &>(*this) = LbiemvSettings();
+    static_cast<LbiemvEntries &>(*this) = LbiemvEntries();
 }
 
 void LBIEMV::create_simple(QWidget *parent, const QString &prefix, int double_click, int prefix_lines,
@@ -588,22 +546,7 @@ void LBIEMV::reset(VIC2_BASE *with_archive)
         caption_text.clear();
         button_panel->hide();
     }
-    paths.clear();
-    loaded.clear();
-    marks.clear();
-    lists.clear();
-    rows.clear();
-    current = -1;
-    selected_index = -1;
-    thumbnails_built = 0;
-    all_loaded = 0;
-    free_count = 0;
-    widest_line = 0;
-    thumbnail_count = 0;
-    timer_count = 0;
-    entry_count = 0;
-    hovered_index = -1;
-    view_mode = 0;
+    static_cast<LbiemvEntries &>(*this) = LbiemvEntries();
     apply_hint_setting();
     if (with_archive)
         archive = with_archive;

@@ -68,6 +68,63 @@ struct LbiemvOptions
     int wait_texts = 1; // long fills show the wait window
 };
 
+// A widget's entries and how far their thumbnails came: what LBIEMV::reset empties. A plain
+// struct, so that a reset gives every field its first value.
+struct LbiemvEntries
+{
+    std::vector<QString> paths; // per entry: the file path, its case kept
+    std::vector<int> loaded;
+    std::vector<int> marks;
+    std::vector<int> lists;
+    std::vector<int> rows;
+    int current = -1; // the entry last made current
+    int selected_index = -1;
+    int thumbnails_built = 0;
+    int all_loaded = 0;
+    int free_count = 0;
+    int widest_line = 0;
+    int thumbnail_count = 0;
+    int timer_count = 0; // the entry count as the heartbeat sees it; 0 skips the widget
+    int entry_count = 0;
+    int hovered_index = -1;
+    int view_mode = 0; // 0 list only, 1 list and pictures, 2 pictures only
+};
+
+using LbiemvClickCallback = std::function<void(int list, int row, const QString &path)>;
+
+// What a widget is told or works out for itself, back to these values when it is created.
+struct LbiemvSettings
+{
+    VIC2_BASE *archive = nullptr; // the archive the entries refer to
+    int list_width = 0;
+    int prefix_mode = 0;
+    int hint_mode
+        = 0; // 0 nothing, 1 file name, 2 title, 3 and 5 title with date (5: no caption on selection)
+    int keep_caption = 0;
+    int viewer_flag = 0; // the quick viewer opens without its button panel
+    int multi_select = 0;
+    int wait_texts = 1;
+    int pictures_shown = 0;
+    int info_on_selection = 0;
+    int toolbar_side = 0;
+    int toolbar_at_bottom = 0;
+    int list_placement = 0;
+    int list_height = 0;
+    int click_mode = 0; // 0 none, 1 information window, 2 owner call-back, 3 switch information on selection
+    int double_click_opens = 0;
+    int list_drag = 0;
+    int thumbnail_size = 140;
+    int default_thumbnail_size = 140;
+    int size_buttons_shown = 0;
+    int button_group = 0;
+    int list_columns = 0; // the list's columns: 0 one column
+    QString caption_text;
+    QString name_prefix;
+    std::function<void()> fill_callback;
+    LbiemvClickCallback click_callback;
+    QPointer<QWidget> owner_form;
+};
+
 // The list widget of nearly every window: one ordered set of entries shown twice, as text lines
 // and as thumbnails, side by side on one panel under a small toolbar. An entry is either a row
 // of the current archive (list number and row index) or a free file (list 0) known by its path.
@@ -80,12 +137,12 @@ struct LbiemvOptions
 //
 // Operations on a widget that is not created do nothing and answer 0, -1, false or an empty text;
 // invalid entry indexes are ignored.
-class LBIEMV : public QWidget
+class LBIEMV : public QWidget, public LbiemvSettings, public LbiemvEntries
 {
     Q_OBJECT
 
 public:
-    using ClickCallback = std::function<void(int list, int row, const QString &path)>;
+    using ClickCallback = LbiemvClickCallback;
 
     LBIEMV();
     ~LBIEMV() override;
@@ -105,52 +162,8 @@ public:
     QLabel *caption_label = nullptr;
     std::array<QToolButton *, 8> buttons{}; // buttons 7..14 at 0..7
 
-    // ---- State
-    VIC2_BASE *archive = nullptr; // the archive the entries refer to
-    int thumbnails_built = 0;
-    int current = -1; // the entry last made current
-    int all_loaded = 0;
-    int view_mode = 0; // 0 list only, 1 list and pictures, 2 pictures only
-    int list_width = 0;
-    int prefix_mode = 0;
-    int hint_mode
-        = 0; // 0 nothing, 1 file name, 2 title, 3 and 5 title with date (5: no caption on selection)
-    int keep_caption = 0;
-    int viewer_flag = 0; // the quick viewer opens without its button panel
-    int hovered_index = -1;
-    int multi_select = 0;
-    int wait_texts = 1;
-    int pictures_shown = 0;
-    int info_on_selection = 0;
-    int toolbar_side = 0;
-    int toolbar_at_bottom = 0;
-    int list_placement = 0;
-    int list_height = 0;
-    int click_mode = 0; // 0 none, 1 information window, 2 owner call-back, 3 switch information on selection
-    std::vector<QString> paths; // per entry: the file path, its case kept
-    std::vector<int> loaded;
-    std::vector<int> marks;
-    std::vector<int> lists;
-    std::vector<int> rows;
-    int selected_index = -1;
-    int entry_count = 0;
-    int thumbnail_count = 0;
-    int widest_line = 0;
-    int double_click_opens = 0;
-    int list_drag = 0;
-    int free_count = 0;
-    int thumbnail_size = 140;
-    int default_thumbnail_size = 140;
-    int size_buttons_shown = 0;
-    int button_group = 0;
-    int list_columns = 0; // the list's columns: 0 one column
-    QString caption_text;
-    QString name_prefix;
-    std::function<void()> fill_callback;
-    ClickCallback click_callback;
-    QPointer<QWidget> owner_form;
+    // ---- State (the entries and the settings are the two bases; these are kept over a reset)
     int bevel_wanted = 0;
-    int timer_count = 0; // the entry count as the heartbeat sees it; 0 skips the widget
 
     // ---- Creation and lifetime
     void create(QWidget *parent, const QString &prefix, const LbiemvOptions &options);

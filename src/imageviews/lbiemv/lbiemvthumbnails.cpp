@@ -4,27 +4,25 @@
 #include <QListWidget>
 
 #include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "imageviews/thumbnailloading.h"
 #include "imageviews/thumbnailslots.h"
 #include "imageviews/thumbnailview.h"
-#include "imageviews/thumbnailwaittexts.h"
 #include "model/accessors.h"
 #include "model/archiverecords.h"
-#include "model/messagebox.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "services/heartbeatstate.h"
 #include "services/listboxselection.h"
 #include "services/timerstatescope.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
 constexpr int brief_wait_above = 50;
-constexpr int progress_wait_above = 297;
-constexpr int progress_step = 100;
 constexpr int visible_loads_per_pass = 15;
+constexpr int other_loads_per_pass = 3;
 
 bool file_exists(const QString &path)
 {
@@ -83,27 +81,9 @@ void LBIEMV::build_thumbnails()
     thumbnail_count = n;
     pictures_shown = 1;
     close_wait();
-    const bool progress = n > progress_wait_above;
-    if (progress)
-        show_wait(picture_set_wait_text(n));
-    suppress_idle_polling(true);
-    int made = n;
-    for (int i = 0; i < n; ++i) {
-        thumbnail_view->append_image();
-        // Every hundredth picture but the last: then there is nothing left to break off.
-        if (progress && (i + 1) % progress_step == 0 && i + 1 < n) {
-            const int percent = int(double(i) / n * 100 + 0.5);
-            if (update_wait(QString::number(i + 1), 0, percent) == 2) {
-                made = i + 1;
-                break;
-            }
-        }
-    }
-    if (made < n) {
-        show_message(interrupted_loading_text(made, n));
+    const int made = append_placeholders(thumbnail_view, n, PlaceholderCount::made);
+    if (made < n)
         cut_entries(made);
-    }
-    suppress_idle_polling(false);
     load_visible_thumbnails();
     select_entry(current);
     show();
@@ -199,24 +179,12 @@ int LBIEMV::load_visible_thumbnails()
         return 1;
     thumbnail_count = thumbnail_view->image_count();
     const int n = std::min(thumbnail_count, int(lists.size()));
-    int k = 0;
-    for (int i = 0; i < n; ++i) {
-        if (loaded[i] || thumbnail_view->image_visibility(i) == 0)
-            continue;
-        load_thumbnail(i);
-        if (++k >= visible_loads_per_pass)
-            break;
-    }
-    // A few of the others too, so that a long list fills in while nobody scrolls.
-    if (k < visible_loads_per_pass - 1) {
-        for (int i = 0; i < n; ++i) {
-            if (loaded[i])
-                continue;
-            load_thumbnail(i);
-            if (++k > 2)
-                break;
-        }
-    }
+    const auto load = [this](int index) { load_thumbnail(index); };
+    int k = load_unloaded_thumbnails(loaded, n, 0, visible_loads_per_pass, thumbnail_view, load);
+    // A few of the others too, so that a long list fills in while nobody scrolls: up to three
+    // loads in all, and one at least.
+    if (k < visible_loads_per_pass - 1)
+        k = load_unloaded_thumbnails(loaded, n, k, std::max(k + 1, other_loads_per_pass), nullptr, load);
     if (k == 0)
         all_loaded = 1;
     return all_loaded;

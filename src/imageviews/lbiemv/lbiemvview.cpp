@@ -403,12 +403,8 @@ int LBIEMV::configure(int command, int index, int value)
         case -700:
             thumbnail_view->look.background = common_background_color;
             thumbnail_view->look.thumbnail_border_colour = common_background_color;
-            for (QWidget *control : {static_cast<QWidget *>(this), parent_panel.data()}) {
-                QPalette palette = control->palette();
-                palette.setColor(QPalette::Window, common_background_color);
-                control->setPalette(palette);
-                control->setAutoFillBackground(true);
-            }
+            for (QWidget *control : {static_cast<QWidget *>(this), parent_panel.data()})
+                fill_background(control, common_background_color);
             thumbnail_view->update_view();
             return 0;
         case -600:

@@ -15,27 +15,9 @@
 #include <jpeglib.h>
 
 #include "imageviews/imageops/boxsize.h"
+#include "imageviews/picturefiles/jpegerrors.h"
 
 namespace {
-
-// libjpeg reports fatal errors through error_exit, which must not return: jump back to the
-// caller's setjmp. Functions that call setjmp hold no objects with destructors.
-struct JumpingErrorManager
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
-void jump_on_error(j_common_ptr cinfo)
-{
-    auto *manager = reinterpret_cast<JumpingErrorManager *>(cinfo->err);
-    std::longjmp(manager->jump, 1);
-}
-
-void stay_quiet(j_common_ptr)
-{
-    // Warnings about damaged data: the picture is still shown as far as it could be read.
-}
 
 bool set_memory_source(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, const uchar *data,
                        std::size_t size)
@@ -191,9 +173,7 @@ PictureRead decode_picture(jpeg_decompress_struct &cinfo, JumpingErrorManager &e
 
 void make_decompressor(jpeg_decompress_struct &cinfo, JumpingErrorManager &err)
 {
-    cinfo.err = jpeg_std_error(&err.base);
-    err.base.error_exit = jump_on_error;
-    err.base.output_message = stay_quiet;
+    cinfo.err = jumping_errors(err);
     jpeg_create_decompress(&cinfo);
 }
 

@@ -1,7 +1,5 @@
 #include "imageviews/picturefiles/jpegwriter.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -9,21 +7,10 @@
 
 #include <jpeglib.h>
 
+#include "imageviews/picturefiles/jpegerrors.h"
+#include "imageviews/picturefiles/wholefile.h"
+
 namespace {
-
-struct JumpingErrorManager
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
-void jump_on_error(j_common_ptr cinfo)
-{
-    auto *manager = reinterpret_cast<JumpingErrorManager *>(cinfo->err);
-    std::longjmp(manager->jump, 1);
-}
-
-void stay_quiet(j_common_ptr) { }
 
 // Holds no objects with destructors: libjpeg's errors jump back into it.
 bool compress(jpeg_compress_struct *cinfo, JumpingErrorManager *err, const uchar *bits,
@@ -62,9 +49,7 @@ QByteArray encode_jpeg(const QImage &picture, int quality)
 
     jpeg_compress_struct cinfo;
     JumpingErrorManager err;
-    cinfo.err = jpeg_std_error(&err.base);
-    err.base.error_exit = jump_on_error;
-    err.base.output_message = stay_quiet;
+    cinfo.err = jumping_errors(err);
     jpeg_create_compress(&cinfo);
     unsigned char *out = nullptr;
     unsigned long out_size = 0;
@@ -80,17 +65,5 @@ QByteArray encode_jpeg(const QImage &picture, int quality)
 
 bool write_jpeg_file(const QImage &picture, const QString &path, int quality)
 {
-    const QByteArray bytes = encode_jpeg(picture, quality);
-    if (bytes.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.close();
-        file.remove();
-        return false;
-    }
-    file.close();
-    return true;
+    return write_whole_file(path, encode_jpeg(picture, quality));
 }

@@ -6,30 +6,17 @@
 #include "imageviews/coded/codedpicture.h"
 #include "imageviews/imageview.h"
 #include "imageviews/picturefiles/jpegreader.h"
+#include "imageviews/picturefiles/wholefile.h"
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "model/accessors.h"
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
 #include "storage/filedeletion.h"
 #include "storage/foldercreation.h"
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
-
-bool write_whole_file(const QString &path, const QByteArray &bytes)
-{
-    if (bytes.isEmpty())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written)
-        file.remove(); // never leave half a small photo behind
-    return written;
-}
 
 void tell_write_failed(const QString &path)
 {
