@@ -18,16 +18,17 @@
 #include "imageviews/viewsetup.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/mainselection.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
-#include "texts/catalogue_texts.h"
 #include "shell/commandwindows.h"
 #include "shell/media/mediaopening.h"
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
 #include "shell/viewerfilekind.h"
-#include "model/listnumbers.h"
+#include "shell/windowopener.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -312,12 +313,12 @@ void TFormSmallView::run_menu_command(int id)
         const int list = shown_list;
         const int row = shown_row;
         close_view();
-        if (command_window_hooks.ge_open && list > 0 && row >= 0) {
+        if (list > 0 && row >= 0) {
             // The graphic editor prints the shared row set from its current entry.
             work_row_set.clear();
             work_row_set.add(list, row);
             work_row_set.current_index = 0;
-            command_window_hooks.ge_open(2, list, row, 2);
+            window_opener().ge_open(2, list, row, 2, t_napechatat_izobrazhenie);
         } else {
             report_window_not_built(t_napechatat_izobrazhenie);
         }

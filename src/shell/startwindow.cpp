@@ -13,8 +13,6 @@
 #include "shell/heartbeat.h"
 #include "shell/startarchive.h"
 
-TFormStart *FormStart = nullptr;
-
 TFormStart::TFormStart(QObject *parent)
     : QObject(parent)
     , TimerMain(new QTimer(this))

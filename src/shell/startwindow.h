@@ -27,8 +27,6 @@ public:
     QTimer *TimerMain = nullptr;
 };
 
-extern TFormStart *FormStart;
-
 // The start window's creation steps (the colour, the start path, the font tables, the screen,
 // the timer stopped at 5 ms, the 100 timer-state slots cleared).
 void start_window_create(TFormStart *form);

@@ -7,10 +7,10 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
 #include "shell/exitsequence.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
+#include "shell/program.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
 #include "shell/startwindow.h"
@@ -19,6 +19,7 @@
 #include "storage/backups.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
+#include "texts/catalogue_texts.h"
 
 // Leaving the program through the exit button's sequence and through the window manager's
 // close, on an Album that the program's own start read.
@@ -78,23 +79,21 @@ public:
         application_ending = 0;
         backups_enabled = 1;
         written_small_photos.clear();
-        read_start_path_from({QStringLiteral("kelvara"), root});
-        start = new TFormStart;
-        create_splash_window();
-        create_main_window();
-        install_exit_on_close(FormMain);
-        main_timer_enabled = 1;
+        program = build_program({QStringLiteral("kelvara"), root});
+        // The questions go to the test's answers, not to the program's message window.
+        install_message_box_backend(answering_backend);
+        heartbeat().main_timer_enabled = 1;
         for (int tick = 1; tick <= 23; ++tick)
             heartbeat_tick();
-        start->TimerMain->start();
+        program->start->TimerMain->start();
     }
     ~StartedProgram()
     {
-        destroy_main_window();
-        heartbeat_hooks() = HeartbeatHooks{};
-        delete start;
+        program.reset();
+        reset_heartbeat_for_tests();
     }
-    TFormStart *start = nullptr;
+    TFormMain_v3 *window() const { return program->main.get(); }
+    std::unique_ptr<Program> program;
 };
 
 } // namespace
@@ -140,7 +139,7 @@ private slots:
             QCOMPARE(asked[0].style, 100);
             QVERIFY(QFileInfo::exists(backup(0))); // the rolling backup comes before the question
             QCOMPARE(program_closing, 1);
-            QCOMPARE(main_timer_enabled, 0);
+            QCOMPARE(heartbeat().main_timer_enabled, 0);
             QCOMPARE(row_count(7), 0); // the archive is cleared on the way out
         }
         asked.clear();
@@ -178,8 +177,8 @@ private slots:
         QCOMPARE(f.readAll() != before, save);
         QCOMPARE(program_closing, end ? 1 : 0);
         // Going on: the heartbeat runs again and the archive stays as it was.
-        QCOMPARE(main_timer_enabled, end ? 0 : 1);
-        QCOMPARE(program.start->TimerMain->isActive(), !end);
+        QCOMPARE(heartbeat().main_timer_enabled, end ? 0 : 1);
+        QCOMPARE(program.program->start->TimerMain->isActive(), !end);
         if (!end) {
             QCOMPARE(row_count(7), 3);
             QCOMPARE(row_count(8), 1);
@@ -234,7 +233,7 @@ private slots:
         QVERIFY(!asked_texts().contains(end_question()));
         QCOMPARE(asked.last().text, t_albom_ne_zapisan_rabota_prodolzhaetsya);
         QCOMPARE(program_closing, 0);
-        QCOMPARE(main_timer_enabled, 1);
+        QCOMPARE(heartbeat().main_timer_enabled, 1);
         QCOMPARE(row_count(7), 4);
         QVERIFY(archive_change_count() != 0);
     }
@@ -249,22 +248,22 @@ private slots:
     {
         QFETCH(bool, end);
         StartedProgram program(root);
-        FormMain->show();
+        program.window()->show();
         current_archive().lists[7].rows[0].title = QStringLiteral("Закрыто окном");
         mark_archive_changed();
         answers = {true, end};
-        QCOMPARE(FormMain->close(), end);
+        QCOMPARE(program.window()->close(), end);
         QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
-        QCOMPARE(FormMain->isVisible(), !end);
-        QCOMPARE(main_timer_enabled, end ? 0 : 1);
+        QCOMPARE(program.window()->isVisible(), !end);
+        QCOMPARE(heartbeat().main_timer_enabled, end ? 0 : 1);
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, info_file()), 1);
         QCOMPARE(read.lists[7].rows[0].title, QStringLiteral("Закрыто окном"));
         if (end) {
             // Closes that come while the program ends are not asked about again.
             asked.clear();
-            FormMain->show();
-            QVERIFY(FormMain->close());
+            program.window()->show();
+            QVERIFY(program.window()->close());
             QVERIFY(asked.isEmpty());
         }
     }
@@ -272,19 +271,19 @@ private slots:
     void closeWhileAModalWindowIsUpIsRefused()
     {
         StartedProgram program(root);
-        FormMain->show();
+        program.window()->show();
         mark_archive_changed();
-        QDialog question(FormMain);
+        QDialog question(program.window());
         question.setWindowModality(Qt::ApplicationModal);
         question.show();
         QVERIFY(QApplication::activeModalWidget());
-        QVERIFY(!FormMain->close());
+        QVERIFY(!program.window()->close());
         QVERIFY(asked.isEmpty());
-        QVERIFY(FormMain->isVisible());
-        QCOMPARE(program.start->TimerMain->isActive(), true);
+        QVERIFY(program.window()->isVisible());
+        QCOMPARE(program.program->start->TimerMain->isActive(), true);
         question.hide();
         answers = {false, false};
-        QVERIFY(!FormMain->close());
+        QVERIFY(!program.window()->close());
         QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
     }
 
@@ -298,17 +297,17 @@ private slots:
     {
         QFETCH(bool, end);
         StartedProgram program(root);
-        FormMain->show();
-        FormMain->ListButtonClick(0); // a list on show while the archive goes
+        program.window()->show();
+        program.window()->ListButtonClick(0); // a list on show while the archive goes
         current_archive().lists[7].rows[2].title = QStringLiteral("Кнопкой выхода");
         mark_archive_changed();
         answers = {true, end};
-        QTest::mouseClick(FormMain->SB_Exit, Qt::LeftButton);
+        QTest::mouseClick(program.window()->SB_Exit, Qt::LeftButton);
         QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
         QCOMPARE(program_closing, end ? 1 : 0);
-        QCOMPARE(program.start->TimerMain->isActive(), !end);
+        QCOMPARE(program.program->start->TimerMain->isActive(), !end);
         // The window may still paint over the cleared archive before the loop ends.
-        FormMain->repaint();
+        program.window()->repaint();
         QTest::qWait(30);
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, info_file()), 1);
@@ -322,7 +321,7 @@ private slots:
         QCOMPARE(run_exit_sequence(), 0);
         QCOMPARE(asked_texts(), QStringList{end_question()});
         QVERIFY(!QFileInfo::exists(backup(0)));
-        QCOMPARE(program.start->TimerMain->isActive(), true);
+        QCOMPARE(program.program->start->TimerMain->isActive(), true);
     }
 };
 

@@ -7,13 +7,6 @@
 // windows and never shown. It plays no video and has nothing on screen, so the operations that
 // bring it forward or centre it change nothing a user sees; the viewers call them all the same.
 
-// Makes the sound device and installs playback where other parts call it: F5 (stop_media), row
-// previews (play_row_media_in_bevel), storage's stops before reading another archive or closing
-// previews, and the main window's help videos and web sites. Advances the splash window's bar.
-void create_media_window();
-// Stops what plays and lets go of the sound device; called after the event loop has ended.
-void destroy_media_window();
-
 // Where the viewers last placed the media window: a window, a panel, a frame and an offset.
 struct MediaAnchor
 {
@@ -24,6 +17,8 @@ struct MediaAnchor
     int y = 0;
 };
 const MediaAnchor &media_anchor();
+// Forgets the anchor (the program is taken down).
+void clear_media_anchor();
 
 void set_media_anchor(QWidget *form, QWidget *panel, QWidget *bevel, int x, int y);
 void raise_video_window();
