@@ -266,6 +266,8 @@ void Program::install_lower_hooks()
     archive_file_hooks.timestamp_text_with_time = make_timestamp_text_with_time;
     archive_file_hooks.choose_save_file = choose_save_file;
 
+    info_file_hooks.viewer_strip_option = &viewer_strip_option;
+
     storage_window_hooks.stop_all_playback = stop_all_playback;
     storage_window_hooks.close_small_view = [] { window_opener().close_small_view(); };
     storage_window_hooks.run_open_dialog = run_open_dialog;
@@ -292,6 +294,7 @@ Program::~Program()
     archive_file_hooks.refresh_main_window = nullptr;
     archive_file_hooks.timestamp_text_with_time = nullptr;
     archive_file_hooks.choose_save_file = nullptr;
+    info_file_hooks.viewer_strip_option = nullptr;
     ModelWindowHooks model_hooks = installed_model_window_hooks();
     model_hooks.show_main_home_view = nullptr;
     model_hooks.apply_album_kind = nullptr;
