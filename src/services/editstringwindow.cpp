@@ -10,7 +10,6 @@
 
 #include "model/accessors.h"
 #include "model/textutils.h"
-#include "texts/catalogue_texts.h"
 #include "services/filenamecheck.h"
 #include "services/fonts.h"
 #include "services/formplacement.h"
@@ -19,6 +18,7 @@
 #include "services/programstyle.h"
 #include "services/textfit.h"
 #include "storage/cp1251.h"
+#include "texts/catalogue_texts.h"
 
 int edit_string_chosen_list = 0;
 int edit_string_allow_empty = 0;
@@ -93,7 +93,14 @@ void install_edit_string_window()
 {
     if (!FormEditString)
         FormEditString = new TFormEditString();
-    register_ensure_routine(13, create_edit_string_form);
+    // The one-line input of window number 13, as create_form_on_demand makes it.
+    class EditStringForm : public OnDemandForm
+    {
+    public:
+        int ensure_form() override { return create_edit_string_form(); }
+    };
+    static EditStringForm form;
+    register_ensure_routine(13, &form);
 }
 
 // ---------------------------------------------------------------- the window
