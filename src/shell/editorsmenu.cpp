@@ -198,6 +198,7 @@ void MainCommands::write_information_file_command()
     VIC2_BASE &archive = current_archive();
     archive.refresh_derived_data();
     close_wait();
+    const QString path_read_at_start = start ? start->path_read_at_start : QString();
 
     if (archive_read_with_dialog) {
         QString prefix;

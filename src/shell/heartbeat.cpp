@@ -5,7 +5,6 @@
 #include "model/secretview.h"
 #include "model/waitwindow.h"
 #include "services/heartbeatstate.h"
-#include "shell/startarchive.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ void Heartbeat::first_tick()
     emit first_tick_preparation();
     if (!main_timer_enabled)
         return;
-    load_start_archive();
+    emit load_start_archive();
     emit show_main_window();
     first_load_done = 1;
     emit close_splash();

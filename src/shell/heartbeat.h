@@ -79,7 +79,8 @@ public:
     void reset();
 
 signals:
-    void first_tick_preparation(); // the main window's preparation before the load
+    void first_tick_preparation(); // the main window's and the start's preparation before the load
+    void load_start_archive(); // the start reads the Album's information file
     void show_main_window(); // show, bring to the front, repaint
     void set_main_window_alpha(int alpha); // 255: opaque, blending off
     void repaint_requested(); // the main window repaints

@@ -7,6 +7,7 @@
 #include "model/mainselection.h"
 
 class QWidget;
+class StartArchive;
 
 // The commands of the main window's buttons and keys: the editors menu (and the information
 // file's write), the search and dates menu with the call-back of search results, the all-files
@@ -24,6 +25,9 @@ public:
     explicit MainCommands(QWidget *window = nullptr);
 
     QWidget *window; // the main window, owner of the screen-size menu
+    // The start's archive: the information file it read, which the write replaces (none: the
+    // write keeps the archive's own path).
+    StartArchive *start = nullptr;
     int show_full_editors = 0; // the developer lines of the second editors menu; F11 then F9
     int full_editors_key_armed = 0; // F11 was the last key
     int archive_read_with_dialog = 0; // another information file was read through the editors menu

@@ -204,7 +204,6 @@ void TFormMain_v3::first_tick_preparation()
     build_extension_tables();
     if (!prepared_once) {
         prepared_once = true;
-        setup_start_tables();
         heartbeat().fade_allowed = 1;
     }
 }

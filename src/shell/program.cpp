@@ -17,6 +17,7 @@
 #include "shell/filedialogs.h"
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"
+#include "shell/maincommands.h"
 #include "shell/mainwindow.h"
 #include "shell/media/mediaopening.h"
 #include "shell/media/mediawindow.h"
@@ -171,8 +172,7 @@ void Program::build(const QStringList &arguments)
     // The windows in their fixed order: the start window first (it fixes the Album folder from
     // the arguments), then the splash, the wait and message windows, the main window, the media
     // window and the viewers.
-    read_start_path_from(arguments);
-    start = std::make_unique<TFormStart>();
+    start = std::make_unique<TFormStart>(arguments);
     splash = std::make_unique<TFormLoadProcess>();
     splash->setAttribute(Qt::WA_DeleteOnClose, false);
     install_splash_backend(&program_splash_backend);
@@ -191,6 +191,7 @@ void Program::build(const QStringList &arguments)
 void Program::make_main_window()
 {
     main = std::make_unique<TFormMain_v3>();
+    main->commands->start = &start->start_archive;
     // Closing the main window leaves the way the exit button does.
     install_exit_on_close(main.get());
 }
@@ -215,6 +216,11 @@ void Program::connect_heartbeat()
     TFormMain_v3 *window = main.get();
     QObject::connect(&beat, &Heartbeat::first_tick_preparation, window,
                      &TFormMain_v3::first_tick_preparation);
+    StartArchive *start_archive = &start->start_archive;
+    QObject::connect(&beat, &Heartbeat::first_tick_preparation, start.get(),
+                     [start_archive] { start_archive->setup_start_tables(); });
+    QObject::connect(&beat, &Heartbeat::load_start_archive, start.get(),
+                     [start_archive] { start_archive->load_start_archive(); });
     QObject::connect(&beat, &Heartbeat::show_main_window, window, &TFormMain_v3::show_for_heartbeat);
     QObject::connect(&beat, &Heartbeat::set_main_window_alpha, window,
                      &TFormMain_v3::set_alpha_for_heartbeat);

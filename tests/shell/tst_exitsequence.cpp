@@ -144,7 +144,7 @@ private slots:
         }
         asked.clear();
         StartedProgram again(root);
-        QCOMPARE(archive_loaded, 1);
+        QCOMPARE(again.program->start->start_archive.archive_loaded, 1);
         QCOMPARE(row_title(7, 1), QStringLiteral("Ученица Петрова"));
         QCOMPARE(archive_change_count(), 0);
         QVERIFY(asked.isEmpty());

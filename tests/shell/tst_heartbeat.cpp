@@ -75,14 +75,19 @@ class TestHeartbeat : public QObject
     Q_OBJECT
 
     QTemporaryDir album;
+    std::unique_ptr<StartArchive> start_archive;
 
 private slots:
     void init()
     {
         reset_start_globals();
         record_messages();
-        read_start_path_from({QStringLiteral("kelvara"), album.path()});
+        start_archive = std::make_unique<StartArchive>();
+        start_archive->read_start_path_from({QStringLiteral("kelvara"), album.path()});
         connect_counting_windows();
+        // The start reads the archive when the first tick asks, as the program connects it.
+        connect(&heartbeat(), &Heartbeat::load_start_archive, this,
+                [this] { start_archive->load_start_archive(); });
         set_timer_mode(1);
     }
 
@@ -92,7 +97,7 @@ private slots:
         QCOMPARE(calls.preparation, 1);
         QCOMPARE(calls.shown, 1);
         QCOMPARE(calls.splash_closed, 1);
-        QCOMPARE(archive_loaded, 0); // an empty folder: a new archive
+        QCOMPARE(start_archive->archive_loaded, 0); // an empty folder: a new archive
         QCOMPARE(heartbeat().first_load_done, 1);
         QCOMPARE(heartbeat().counter, 2);
 
@@ -150,7 +155,7 @@ private slots:
         QObject::disconnect(&beat, &Heartbeat::first_tick_preparation, nullptr, nullptr);
         QObject::connect(&beat, &Heartbeat::first_tick_preparation, [] { stop_main_timer(); });
         heartbeat_tick();
-        QCOMPARE(archive_loaded, -1);
+        QCOMPARE(start_archive->archive_loaded, -1);
         QCOMPARE(calls.shown, 0);
         QCOMPARE(calls.thumbnail_steps, 0);
     }

@@ -274,6 +274,7 @@ class TestMainWindowCommands : public QObject
     std::unique_ptr<WindowQueue> windows;
     QString root;
     std::unique_ptr<MainCommands> commands;
+    StartArchive start_archive;
     MainWindowStandIn main_window;
     StandInWindowsOfParts windows_of_parts;
 
@@ -320,10 +321,11 @@ private slots:
         remembered_work_folder = library_folder;
         setup_file_lib_folders();
         QVERIFY(QDir().mkpath(library_folder));
-        path_read_at_start = root + QStringLiteral("Zelvo.klv");
+        start_archive.path_read_at_start = root + QStringLiteral("Zelvo.klv");
         reset_main_window_commands_for_tests();
         // The main window's part of the commands, as the window connects them.
         commands = std::make_unique<MainCommands>();
+        commands->start = &start_archive;
         connect(commands.get(), &MainCommands::set_list_button_captions, record_captions);
         connect(commands.get(), &MainCommands::refresh_main_window, record_refresh);
         connect(commands.get(), &MainCommands::show_title, record_title);
@@ -453,15 +455,15 @@ private slots:
             if (!outside || questions == 2) {
                 QCOMPARE(asked.last().ok_text, QStringLiteral("Записать файл"));
                 QVERIFY(asked.last().text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
-                                                   + path_read_at_start));
+                                                   + start_archive.path_read_at_start));
                 QCOMPARE(asked.last().text.startsWith(QStringLiteral("Был прочитан файл другого типа (")),
                          kind != 1);
             }
         }
-        QCOMPARE(QFileInfo::exists(path_read_at_start), written);
+        QCOMPARE(QFileInfo::exists(start_archive.path_read_at_start), written);
         QCOMPARE(commands->archive_read_with_dialog, read_with_dialog && !written ? 1 : 0);
         if (written) {
-            QCOMPARE(archive.info_file_path, path_read_at_start);
+            QCOMPARE(archive.info_file_path, start_archive.path_read_at_start);
             QCOMPARE(archive.change_count, 0);
         }
     }
@@ -612,9 +614,9 @@ private slots:
         windows->actions << choose(9);
         commands->editors_menu_command();
         QCOMPARE(asked.size(), 1);
-        QVERIFY(
-            asked[0].text.endsWith(QStringLiteral("Заменить существующий файл ?\n") + path_read_at_start));
-        QVERIFY(!QFileInfo::exists(path_read_at_start));
+        QVERIFY(asked[0].text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
+                                       + start_archive.path_read_at_start));
+        QVERIFY(!QFileInfo::exists(start_archive.path_read_at_start));
     }
 
     void searchAndDatesMenu_data()

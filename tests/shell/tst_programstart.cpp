@@ -39,7 +39,7 @@ private slots:
         beat.main_timer_enabled = 1;
 
         heartbeat_tick();
-        QCOMPARE(archive_loaded, 1);
+        QCOMPARE(program->start->start_archive.archive_loaded, 1);
         QVERIFY(FormMain->isVisible());
         QCOMPARE(program->splash->shown, 0);
         for (int tick = 2; tick <= 23; ++tick)
