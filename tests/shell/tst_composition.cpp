@@ -18,6 +18,8 @@
 #include "shell/homemosaic.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
+#include "shell/quickviewer.h"
+#include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
 #include "shell/windowopener.h"
 #include "startfixture.h"
@@ -167,6 +169,46 @@ private slots:
         QCOMPARE(
             shown_messages,
             QStringList{QStringLiteral("\"Составление списков\"") + t_eta_chast_programmy_esche_ne_gotova});
+    }
+
+    // The viewers the program built open through the installed opener on the program's own
+    // windows.
+    void viewersOpenThroughTheOpener_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("show_small_view") << "show_small_view";
+        QTest::newRow("show_small_view_row") << "show_small_view_row";
+        QTest::newRow("show_small_view_set") << "show_small_view_set";
+        QTest::newRow("show_small_info") << "show_small_info";
+    }
+    void viewersOpenThroughTheOpener()
+    {
+        QFETCH(QString, entry);
+        const int photo = row_main_photo(19, 0);
+        QVERIFY(photo >= 0);
+        QWidget *shown = nullptr;
+        if (entry == QLatin1String("show_small_info")) {
+            ModalDriver<TFormSmallInfo4> driver;
+            driver.when_shown([&](TFormSmallInfo4 *w) { shown = w; });
+            window_opener().show_small_info(sample_person_list, 0);
+            QCOMPARE(shown, program().small_info.get());
+            return;
+        }
+        ModalDriver<TFormSmallView> driver;
+        driver.when_shown([&](TFormSmallView *w) {
+            shown = w;
+            w->close_view();
+        });
+        if (entry == QLatin1String("show_small_view")) {
+            window_opener().show_small_view(photo);
+        } else if (entry == QLatin1String("show_small_view_row")) {
+            window_opener().show_small_view_row(sample_photo_list, photo);
+        } else {
+            LIST_BOX set;
+            set.add(sample_photo_list, photo);
+            window_opener().show_small_view_set(set, 0, 0);
+        }
+        QCOMPARE(shown, program().small_view.get());
     }
 
     // F11 switches the hints of the list widgets the main window has.
