@@ -11,6 +11,7 @@
 class HomeMosaic;
 class ImageView;
 class LBIEMV;
+class ExitSequence;
 class MainCommands;
 class PictureControl;
 class QFrame;
@@ -164,6 +165,8 @@ public:
     // ---- The commands of the buttons and keys, and the home mosaic over PP_SPH
     MainCommands *commands = nullptr;
     QPointer<HomeMosaic> mosaic;
+    // The exit button's sequence, which the window manager's close of the window takes too.
+    ExitSequence *exit_sequence = nullptr;
 
     // ---- Layout, captions and refresh (mainwindowlayout.cpp, mainwindowcaptions.cpp)
     void FormShow();

@@ -48,7 +48,7 @@ void TFormMain_v3::SB_HelpClick()
 
 void TFormMain_v3::SB_ExitClick()
 {
-    run_exit_sequence();
+    exit_sequence->run_exit_sequence();
 }
 
 void TFormMain_v3::SpeedButton2Click()

@@ -35,6 +35,7 @@
 #include "services/screenarea.h"
 #include "services/textfit.h"
 #include "services/textwidth.h"
+#include "shell/exitsequence.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowtexts.h"
 #include "storage/infofile.h"
@@ -108,6 +109,7 @@ TFormMain_v3::TFormMain_v3(QWidget *parent)
     list_widget = new LBIEMV;
     reference_widget = new LBIEMV;
     commands = new MainCommands(this);
+    exit_sequence = new ExitSequence(this);
 
     build_buffer_page();
     build_title_bar();

@@ -13,7 +13,6 @@
 #include "services/messagewindow.h"
 #include "services/screenarea.h"
 #include "services/sharedservices.h"
-#include "shell/exitsequence.h"
 #include "shell/filedialogs.h"
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"
@@ -192,8 +191,6 @@ void Program::make_main_window()
 {
     main = std::make_unique<TFormMain_v3>();
     main->commands->start = &start->start_archive;
-    // Closing the main window leaves the way the exit button does.
-    install_exit_on_close(main.get());
 }
 
 void Program::make_media_window()

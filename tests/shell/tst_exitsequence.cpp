@@ -132,7 +132,7 @@ private slots:
             current_archive().lists[7].rows[1].title = QStringLiteral("Ученица Петрова");
             mark_archive_changed();
             answers = {true, true};
-            QCOMPARE(run_exit_sequence(), 1);
+            QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 1);
             QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
             QCOMPARE(asked[0].caption, QStringLiteral("Внимание!"));
             QCOMPARE(asked[1].caption, QStringLiteral("Внимание!"));
@@ -170,7 +170,7 @@ private slots:
         StartedProgram program(root);
         current_archive().add_row(8, QStringLiteral("10 А"), 1, 1);
         answers = {save, end};
-        QCOMPARE(run_exit_sequence(), end ? 1 : 0);
+        QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), end ? 1 : 0);
         QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
         QFile f(info_file());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -195,7 +195,7 @@ private slots:
         current_archive().lists[1].rows[0].small_photo_name = QStringLiteral("1.SPH");
         count_archive_change(1);
         answers = {true};
-        QCOMPARE(run_exit_sequence(), 1);
+        QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 1);
         QCOMPARE(asked_texts(), QStringList{end_question()});
         QVERIFY(QFileInfo::exists(backup(0)));
         QVERIFY(QFileInfo::exists(small_photo)); // the written file refers to it
@@ -214,7 +214,7 @@ private slots:
         count_archive_change(1);
         current_archive().add_row(7, QStringLiteral("Новый"), 1, 1); // not only small photos
         answers = {false, true};
-        QCOMPARE(run_exit_sequence(), 1);
+        QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 1);
         for (const QString &path : small_photos)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
     }
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(!put_file(root + QStringLiteral("blocker")).isEmpty());
         current_archive().info_file_path = root + QStringLiteral("blocker/Zelvo.klv");
         answers = {true, true, true, true};
-        QCOMPARE(run_exit_sequence(), 0);
+        QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 0);
         QVERIFY(asked.size() >= 3);
         QCOMPARE(asked[0].text, save_question());
         QVERIFY(!asked_texts().contains(end_question()));
@@ -318,7 +318,7 @@ private slots:
     {
         StartedProgram program(root);
         answers = {false};
-        QCOMPARE(run_exit_sequence(), 0);
+        QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 0);
         QCOMPARE(asked_texts(), QStringList{end_question()});
         QVERIFY(!QFileInfo::exists(backup(0)));
         QCOMPARE(program.program->start->TimerMain->isActive(), true);
