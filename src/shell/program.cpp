@@ -195,6 +195,7 @@ void Program::make_main_window()
 
 void Program::make_media_window()
 {
+    media = std::make_unique<MediaWindow>();
     sound_device();
     install_item_media(&parts->item_media);
     splash_step();
@@ -203,6 +204,7 @@ void Program::make_media_window()
 void Program::make_viewers()
 {
     small_view = std::make_unique<TFormSmallView>();
+    small_view->media_window = media.get();
     splash_step();
     small_info = std::make_unique<TFormSmallInfo4>();
 }
@@ -308,7 +310,7 @@ Program::~Program()
     main.reset();
     install_item_media(nullptr);
     release_sound_device();
-    clear_media_anchor();
+    media.reset();
     install_splash_backend(nullptr);
     splash.reset();
     start.reset();

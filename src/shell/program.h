@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class MediaWindow;
 class QApplication;
 class TFormLoadProcess;
 class TFormMain_v3;
@@ -28,6 +29,7 @@ public:
     std::unique_ptr<TFormStart> start; // fixes the Album folder, owns the heartbeat's timer
     std::unique_ptr<TFormLoadProcess> splash;
     std::unique_ptr<TFormMain_v3> main;
+    std::unique_ptr<MediaWindow> media; // never shown: the sound device's owner
     std::unique_ptr<TFormSmallView> small_view; // the quick viewer
     std::unique_ptr<TFormSmallInfo4> small_info;
 

@@ -399,8 +399,8 @@ void TFormSmallView::mousePressEvent(QMouseEvent *event)
 
 void TFormSmallView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (media_playing)
-        raise_video_window();
+    if (media_playing && media_window)
+        media_window->raise_video_window();
     QDialog::mouseMoveEvent(event);
 }
 

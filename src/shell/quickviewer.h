@@ -8,6 +8,7 @@
 #include "services/popupmenulines.h"
 
 class ImageView;
+class MediaWindow;
 class QFrame;
 class QLabel;
 class QSplitter;
@@ -97,6 +98,7 @@ public:
     int first_show = 1;
     MULTI_PAGE_VIEW page_view;
     MENU_POP_UP_2 popup_menu;
+    MediaWindow *media_window = nullptr; // where videos and sounds of the shown items play
 
     // True while the window runs its modal loop.
     bool in_modal_loop() const { return modal_depth > 0; }

@@ -239,13 +239,16 @@ void TFormSmallView::show_set_entry()
     shown_row = row;
     page_view.hide_all();
     if (list == 2 || list == 3) {
-        set_media_anchor(this, PanelBKG_SV, Bevel1, 0, 0);
+        if (media_window)
+            media_window->set_media_anchor(this, PanelBKG_SV, Bevel1, 0, 0);
         show_item_media_in_frame(Bevel1, nullptr, list, row);
         media_playing = 1;
-        center_media_window();
+        if (media_window)
+            media_window->center_media_window();
         clear_image_view(ImageEnViewSmallView);
         ImageEnViewSmallView->update();
-        media_window_to_front();
+        if (media_window)
+            media_window->media_window_to_front();
         return;
     }
     if (list == 4 || list == 5) {

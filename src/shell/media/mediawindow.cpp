@@ -1,29 +1,13 @@
 #include "shell/media/mediawindow.h"
 
-namespace {
-
-MediaAnchor anchor;
-
-} // namespace
-
-const MediaAnchor &media_anchor()
-{
-    return anchor;
-}
-
-void clear_media_anchor()
-{
-    anchor = {};
-}
-
-void set_media_anchor(QWidget *form, QWidget *panel, QWidget *bevel, int x, int y)
+void MediaWindow::set_media_anchor(QWidget *form, QWidget *panel, QWidget *bevel, int x, int y)
 {
     anchor = {form, panel, bevel, x, y};
     media_window_to_front();
 }
 
-void raise_video_window() { }
+void MediaWindow::raise_video_window() { }
 
-void media_window_to_front() { }
+void MediaWindow::media_window_to_front() { }
 
-void center_media_window() { }
+void MediaWindow::center_media_window() { }

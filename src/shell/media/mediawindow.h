@@ -3,10 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 
-// The program's media window: the owner of the sound device, made at start with the other
-// windows and never shown. It plays no video and has nothing on screen, so the operations that
-// bring it forward or centre it change nothing a user sees; the viewers call them all the same.
-
 // Where the viewers last placed the media window: a window, a panel, a frame and an offset.
 struct MediaAnchor
 {
@@ -16,11 +12,19 @@ struct MediaAnchor
     int x = 0;
     int y = 0;
 };
-const MediaAnchor &media_anchor();
-// Forgets the anchor (the program is taken down).
-void clear_media_anchor();
 
-void set_media_anchor(QWidget *form, QWidget *panel, QWidget *bevel, int x, int y);
-void raise_video_window();
-void media_window_to_front();
-void center_media_window();
+// The program's media window: the owner of the sound device, made at start with the other
+// windows and never shown. It plays no video and has nothing on screen, so the operations that
+// bring it forward or centre it change nothing a user sees; the viewers call them all the same.
+class MediaWindow
+{
+public:
+    const MediaAnchor &media_anchor() const { return anchor; }
+    void set_media_anchor(QWidget *form, QWidget *panel, QWidget *bevel, int x, int y);
+    void raise_video_window();
+    void media_window_to_front();
+    void center_media_window();
+
+private:
+    MediaAnchor anchor;
+};
