@@ -74,8 +74,7 @@ public:
     void add_drive_polling_window(DrivePollingWindow *window);
     void remove_drive_polling_window(DrivePollingWindow *window);
 
-    // Back to the state at program start, with nothing connected or installed (tests, and a
-    // program that is built anew).
+    // Back to the state at program start, with nothing connected or installed (tests).
     void reset();
 
 signals:

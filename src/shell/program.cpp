@@ -255,7 +255,7 @@ void Program::connect_list_widgets()
 
 void Program::install_lower_hooks()
 {
-    // The model's and storage's calls into the windows, as those layers take them today.
+    // The model's and storage's calls into the windows, through the entry points those layers keep.
     ModelWindowHooks model_hooks = installed_model_window_hooks();
     model_hooks.show_main_home_view = [] { window_opener().show_main_home_view(); };
     model_hooks.apply_album_kind = [] {
