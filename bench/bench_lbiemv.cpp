@@ -232,7 +232,7 @@ int run_scenario(const Scenario &scenario, const QString &album, int rows, int p
     int most_in_a_pass = 0;
     for (int i = 0; i < passes; ++i) {
         const int before = loaded_count(widget);
-        lbiemv_timer_step();
+        widget.timer_step();
         QApplication::processEvents();
         most_in_a_pass = std::max(most_in_a_pass, loaded_count(widget) - before);
     }

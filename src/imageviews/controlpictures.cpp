@@ -22,7 +22,7 @@
 
 namespace {
 
-ItemMediaHooks media_hooks;
+ItemMedia *item_media = nullptr;
 
 void hide(PictureControl *control)
 {
@@ -59,14 +59,14 @@ PictureRead read_frame_file(const QString &path)
 
 } // namespace
 
-void install_item_media_hooks(const ItemMediaHooks &hooks)
+void install_item_media(ItemMedia *media)
 {
-    media_hooks = hooks;
+    item_media = media;
 }
 
-ItemMediaHooks &item_media_hooks()
+ItemMedia *installed_item_media()
 {
-    return media_hooks;
+    return item_media;
 }
 
 void copy_work_view_to_picture(PictureControl *control)
@@ -182,13 +182,13 @@ bool load_picture_into_timage(const QString &path, PictureControl *control)
 bool show_item_media_in_frame(QWidget *frame, PictureControl *control, int list, int row)
 {
     hide(control);
-    if (media_hooks.add_recent_reference)
-        media_hooks.add_recent_reference(list, row);
+    if (item_media)
+        item_media->add_recent_reference(list, row);
     bool shown = false;
     if (control)
         shown = load_item_into_picture_in_frame(frame, control, list, row);
-    if ((list == video_list || list == sound_list) && media_hooks.play_row_media_in_bevel)
-        media_hooks.play_row_media_in_bevel(list == sound_list ? 1 : 0, frame, control, list, row);
+    if ((list == video_list || list == sound_list) && item_media)
+        item_media->play_row_media_in_bevel(list == sound_list ? 1 : 0, frame, control, list, row);
     if (control)
         control->setVisible(shown);
     return shown;

@@ -42,14 +42,15 @@ bool load_picture_into_timage(const QString &path, PictureControl *control);
 // picture was shown; the result says whether one was.
 bool show_item_media_in_frame(QWidget *frame, PictureControl *control, int list, int row);
 
-// The windows' parts that the preview calls: the recently used references and media playback.
-// The start-up installs them; what is not installed is not done.
-struct ItemMediaHooks
+// What the preview asks of the parts above the image views: to note the row as recently used and
+// to play its media. The composition root installs the program's; without one neither is done.
+class ItemMedia
 {
-    void (*add_recent_reference)(int list, int row) = nullptr;
+public:
+    virtual ~ItemMedia() = default;
+    virtual void add_recent_reference(int list, int row) = 0;
     // sound: 0 a video, 1 a sound recording.
-    void (*play_row_media_in_bevel)(int sound, QWidget *frame, QWidget *control, int list, int row) = nullptr;
+    virtual void play_row_media_in_bevel(int sound, QWidget *frame, QWidget *control, int list, int row) = 0;
 };
-void install_item_media_hooks(const ItemMediaHooks &hooks);
-// The installed hooks, for a part of the windows that sets its own entry only.
-ItemMediaHooks &item_media_hooks();
+void install_item_media(ItemMedia *media);
+ItemMedia *installed_item_media();

@@ -93,7 +93,14 @@ void install_edit_string_window()
 {
     if (!FormEditString)
         FormEditString = new TFormEditString();
-    register_ensure_routine(13, create_edit_string_form);
+    // The one-line input of window number 13, as create_form_on_demand makes it.
+    class EditStringForm : public OnDemandForm
+    {
+    public:
+        int ensure_form() override { return create_edit_string_form(); }
+    };
+    static EditStringForm form;
+    register_ensure_routine(13, &form);
 }
 
 // ---------------------------------------------------------------- the window

@@ -8,15 +8,8 @@
 int sound_and_video_on = 1;
 int show_hints = 1;
 int hint_toggle_guard = 1;
-GlobalKeyHooks global_key_hooks;
 
 namespace {
-
-void call(void (*hook)())
-{
-    if (hook)
-        hook();
-}
 
 void open_help()
 {
@@ -29,26 +22,33 @@ void switch_sound_and_video()
     const bool was_on = sound_and_video_on != 0;
     sound_and_video_on = was_on ? 0 : 1;
     if (was_on)
-        call(global_key_hooks.stop_media);
+        emit global_keys().stop_media();
 }
 
 void switch_hints()
 {
+    GlobalKeys &keys = global_keys();
     hint_toggle_guard = 0;
     show_hints = 1 - show_hints;
-    call(global_key_hooks.apply_hint_setting_to_all_lbiemv);
-    call(global_key_hooks.main_window_display_mode_stub);
-    call(global_key_hooks.apply_viewer_hint_mode);
-    call(global_key_hooks.apply_hints_to_connection_editor);
-    call(global_key_hooks.refresh_album_editor_texts);
-    call(global_key_hooks.ge_reapply_layout);
-    call(global_key_hooks.album_viewer_reapply_layout);
-    call(global_key_hooks.ge_reapply_texts);
+    emit keys.apply_hint_setting_to_all_lbiemv();
+    emit keys.main_window_display_mode_stub();
+    emit keys.apply_viewer_hint_mode();
+    emit keys.apply_hints_to_connection_editor();
+    emit keys.refresh_album_editor_texts();
+    emit keys.ge_reapply_layout();
+    emit keys.album_viewer_reapply_layout();
+    emit keys.ge_reapply_texts();
     hint_toggle_guard = 1;
-    call(global_key_hooks.main_window_texts_stub);
+    emit keys.main_window_texts_stub();
 }
 
 } // namespace
+
+GlobalKeys &global_keys()
+{
+    static GlobalKeys keys;
+    return keys;
+}
 
 void handle_global_key(int key)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 // The keys every window passes on at the end of its own key handling: F1 opens the help
 // file, F5 switches sound and video playback on or off, F11 switches the hints of the
 // controls in all windows. The message window, the pop-up menu, the one-line input and the
@@ -13,25 +15,29 @@ extern int show_hints;
 // passes its click on as F11 only while this is 1.
 extern int hint_toggle_guard;
 
-// What the key handler asks of the windows; each window sets its own entries when it exists.
-// An entry left null is skipped.
-struct GlobalKeyHooks
+// What the key handler tells the windows, as signals of one object; the composition root
+// connects each window's own step when it makes the window. A step nobody connected is skipped.
+class GlobalKeys : public QObject
 {
-    void (*stop_media)() = nullptr; // F5 when playback was switched off
+    Q_OBJECT
 
-    // F11, called in this order.
-    void (*apply_hint_setting_to_all_lbiemv)() = nullptr;
-    void (*main_window_display_mode_stub)() = nullptr;
-    void (*apply_viewer_hint_mode)() = nullptr;
-    void (*apply_hints_to_connection_editor)() = nullptr;
-    void (*refresh_album_editor_texts)() = nullptr;
-    void (*ge_reapply_layout)() = nullptr;
-    void (*album_viewer_reapply_layout)() = nullptr;
-    void (*ge_reapply_texts)() = nullptr;
-    void (*main_window_texts_stub)() = nullptr; // after the guard is back to 1
+signals:
+    void stop_media(); // F5 when playback was switched off
+
+    // F11, sent in this order.
+    void apply_hint_setting_to_all_lbiemv();
+    void main_window_display_mode_stub();
+    void apply_viewer_hint_mode();
+    void apply_hints_to_connection_editor();
+    void refresh_album_editor_texts();
+    void ge_reapply_layout();
+    void album_viewer_reapply_layout();
+    void ge_reapply_texts();
+    void main_window_texts_stub(); // after the guard is back to 1
 };
 
-extern GlobalKeyHooks global_key_hooks;
+// The program's one key handler object, whose signals the windows connect to.
+GlobalKeys &global_keys();
 
 // key: a Qt::Key code. Keys other than F1, F5 and F11 do nothing.
 void handle_global_key(int key);

@@ -14,12 +14,12 @@ namespace {
 
 constexpr std::array<int, 14> program_window_numbers{5, 6, 9, 13, 14, 15, 18, 20, 25, 26, 27, 28, 29, 31};
 
-PendingFontStepsHook pending_font_steps_hook = nullptr;
+PendingFontSteps *pending_font_steps = nullptr;
 
-std::map<int, EnsureFormRoutine> &ensure_routines()
+std::map<int, OnDemandForm *> &ensure_routines()
 {
-    static std::map<int, EnsureFormRoutine> routines;
-    return routines;
+    static std::map<int, OnDemandForm *> forms;
+    return forms;
 }
 
 // The windows of other parts of the program register their routines as they are built.
@@ -47,11 +47,11 @@ bool is_on_demand_window_number(int number)
         != program_window_numbers.end();
 }
 
-bool register_ensure_routine(int number, EnsureFormRoutine routine)
+bool register_ensure_routine(int number, OnDemandForm *form)
 {
-    if (!is_on_demand_window_number(number) || !routine)
+    if (!is_on_demand_window_number(number) || !form)
         return false;
-    ensure_routines()[number] = std::move(routine);
+    ensure_routines()[number] = form;
     QWidget *&stand_in = stand_ins[size_t(number)];
     if (stand_in) {
         if (window_table[size_t(number)] == stand_in)
@@ -67,7 +67,7 @@ int create_form_on_demand(int number)
     int result = 0;
     if (is_on_demand_window_number(number)) {
         const auto found = ensure_routines().find(number);
-        result = found != ensure_routines().end() ? found->second() : ensure_stand_in(number);
+        result = found != ensure_routines().end() ? found->second->ensure_form() : ensure_stand_in(number);
     }
     close_wait();
     if (result != 0) {
@@ -97,13 +97,13 @@ void show_form_loading_wait(int number)
     show_wait(t_zagruzka_programmy + QLatin1Char('[') + QString::number(number + 1) + QLatin1Char(']'));
 }
 
-void install_pending_font_steps_hook(PendingFontStepsHook hook)
+void install_pending_font_steps(PendingFontSteps *steps)
 {
-    pending_font_steps_hook = hook;
+    pending_font_steps = steps;
 }
 
 void apply_pending_font_steps()
 {
-    if (pending_font_steps_hook)
-        pending_font_steps_hook();
+    if (pending_font_steps)
+        pending_font_steps->apply_pending_font_steps();
 }

@@ -7,8 +7,8 @@
 #include <functional>
 
 // Windows made on first use, reached through one creation operation that takes a window
-// number. Each window's own unit registers its ensure routine for its number at start; the
-// routine makes the window the first time (showing the loading text), records it in
+// number. Each window's own unit registers its window (an OnDemandForm) for its number at start;
+// the window's ensure routine makes the window the first time (showing the loading text), records it in
 // window_table, applies the main window's pending font steps and answers non-zero when the
 // window exists. Callers open such a window only after create_form_on_demand answered
 // non-zero.
@@ -26,12 +26,20 @@ constexpr int created_flag_count = 33; // created flags, numbers 0..32
 extern std::array<QPointer<QWidget>, window_table_size> window_table;
 extern std::array<unsigned char, created_flag_count> created_flags;
 
-using EnsureFormRoutine = std::function<int()>;
+// A window of another part made on first use, as its unit gives it to the creation operation.
+class OnDemandForm
+{
+public:
+    virtual ~OnDemandForm() = default;
+    // Makes the window the first time (ensure_form_instance below does the usual steps) and
+    // answers non-zero when the window exists.
+    virtual int ensure_form() = 0;
+};
 
-// Makes routine the ensure routine of a window number of the program (the list above); a
-// number without a window of the program is refused (false). Registering again replaces the
-// earlier routine.
-bool register_ensure_routine(int number, EnsureFormRoutine routine);
+// Makes form's ensure routine the one of a window number of the program (the list above); a
+// number without a window of the program, or no form, is refused (false). Registering again
+// replaces the earlier form. The form stays the unit's own and must outlive its registration.
+bool register_ensure_routine(int number, OnDemandForm *form);
 // True for the numbers of the program's windows.
 bool is_on_demand_window_number(int number);
 
@@ -51,9 +59,14 @@ void reset_form_tables();
 void show_form_loading_wait(int number);
 
 // The main window's pending font steps, which every ensure routine applies last on every
-// call. The main window installs them; until then nothing happens.
-using PendingFontStepsHook = void (*)();
-void install_pending_font_steps_hook(PendingFontStepsHook hook);
+// call. The main window installs its own; until then nothing happens.
+class PendingFontSteps
+{
+public:
+    virtual ~PendingFontSteps() = default;
+    virtual void apply_pending_font_steps() = 0;
+};
+void install_pending_font_steps(PendingFontSteps *steps);
 void apply_pending_font_steps();
 
 // The usual ensure routine, for the windows' units: when on_demand is null, shows the loading

@@ -1,15 +1,8 @@
 #include "shell/commandwindows.h"
 
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
 #include "services/dropdownmenu.h"
-
-CommandWindowHooks command_window_hooks;
-
-void install_command_window_hooks(const CommandWindowHooks &hooks)
-{
-    command_window_hooks = hooks;
-}
+#include "texts/catalogue_texts.h"
 
 void report_window_not_built(const QString &caption)
 {

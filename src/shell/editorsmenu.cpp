@@ -8,16 +8,17 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "model/standardrows.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "services/dropdownmenu.h"
 #include "shell/commandwindows.h"
 #include "shell/heartbeat.h"
 #include "shell/startarchive.h"
+#include "shell/windowopener.h"
 #include "storage/albumfolders.h"
 #include "storage/archivefiles.h"
 #include "storage/archiveopening.h"
@@ -26,7 +27,7 @@
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
 #include "storage/windowhooks.h"
-#include "model/listnumbers.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -69,14 +70,6 @@ int default_reference_rows()
     return rows;
 }
 
-void open_file_service_on_title_row(int mode, int sub_mode, int flag, const QString &caption)
-{
-    if (command_window_hooks.open_file_service)
-        command_window_hooks.open_file_service(title_list, 0, mode, sub_mode, flag);
-    else
-        report_window_not_built(caption);
-}
-
 // The one photo the graphic editor opens on from the main window: the current row's main
 // photo, else the Album's, else the last photo; -1 when there is none.
 int graphic_editor_photo()
@@ -90,19 +83,6 @@ int graphic_editor_photo()
     if (photo < 0)
         photo = last_row_index(1);
     return photo < 0 || !row_exists(1, photo) ? -1 : photo;
-}
-
-void open_graphic_editor(const QString &caption)
-{
-    if (!command_window_hooks.ge_open) {
-        report_window_not_built(caption);
-        return;
-    }
-    const int photo = graphic_editor_photo();
-    work_row_set.clear();
-    if (photo >= 0)
-        work_row_set.add(1, photo);
-    command_window_hooks.ge_open(1, 1, photo, 1);
 }
 
 QString backup_folder_of_album()
@@ -123,32 +103,44 @@ void delete_folder_with_files(const QString &folder)
     QDir().rmdir(folder);
 }
 
-void erase_backups()
+} // namespace
+
+void MainCommands::open_file_service_on_title_row(int mode, int sub_mode, int flag, const QString &caption)
 {
-    mosaic_enabled = 0;
+    window_opener().open_file_service(title_list, 0, mode, sub_mode, flag, caption);
+}
+
+void MainCommands::open_graphic_editor(const QString &caption)
+{
+    const int photo = graphic_editor_photo();
+    work_row_set.clear();
+    if (photo >= 0)
+        work_row_set.add(1, photo);
+    window_opener().ge_open(1, 1, photo, 1, caption);
+}
+
+void MainCommands::erase_backups()
+{
+    Heartbeat &beat = heartbeat();
+    beat.mosaic_enabled = 0;
     write_backup_copy();
-    if (main_window_links.rebuild_mosaic_sources)
-        main_window_links.rebuild_mosaic_sources();
+    emit rebuild_mosaic_sources();
     const QString folder = backup_folder_of_album();
     if (QFileInfo(folder).isDir() && ask_yes_no(t_udalit_backup + folder))
         delete_folder_with_files(folder);
-    mosaic_enabled = 1;
+    beat.mosaic_enabled = 1;
 }
 
-void read_another_information_file()
+void MainCommands::read_another_information_file()
 {
     if (!open_archive_dialog())
         return;
-    if (main_window_links.show_title)
-        main_window_links.show_title();
+    emit show_title();
     archive_read_with_dialog = 1;
-    if (main_window_links.refresh_main_window)
-        main_window_links.refresh_main_window();
+    emit refresh_main_window();
 }
 
-} // namespace
-
-void editors_menu_command()
+void MainCommands::editors_menu_command()
 {
     if (VIC2_OBJECT *templates = archive_list(page_templates_list))
         templates->name = t_shablony_stranic;
@@ -173,10 +165,7 @@ void editors_menu_command()
     const QString caption = chosen_menu1_caption(chosen);
     switch (chosen) {
     case id_main_editor:
-        if (command_window_hooks.open_file_service_at)
-            command_window_hooks.open_file_service_at(title_list, 0, 0);
-        else
-            report_window_not_built(caption);
+        window_opener().open_file_service_at(title_list, 0, 0, caption);
         break;
     case id_compose_lists:
         open_file_service_on_title_row(mode_lists, sub_lists_only, 0, caption);
@@ -204,11 +193,12 @@ void editors_menu_command()
     }
 }
 
-void write_information_file_command()
+void MainCommands::write_information_file_command()
 {
     VIC2_BASE &archive = current_archive();
     archive.refresh_derived_data();
     close_wait();
+    const QString path_read_at_start = start ? start->path_read_at_start : QString();
 
     if (archive_read_with_dialog) {
         QString prefix;
@@ -236,7 +226,7 @@ void write_information_file_command()
         archive_read_with_dialog = 0;
 }
 
-void standard_rows_command()
+void MainCommands::standard_rows_command()
 {
     if (!ask_custom_plain(t_sozdat_standartnyj_nabor_strok
                               + t_shkola_sportzal_klassnye_komnaty_odnoklassniki_prepodavateli
@@ -247,13 +237,11 @@ void standard_rows_command()
     int &list = main_current_list_value();
     if (list <= 0 || row_count(list) == 0)
         list = default_reference_lists[0];
-    if (main_window_links.set_list_button_captions)
-        main_window_links.set_list_button_captions();
-    if (main_window_links.go_to_row)
-        main_window_links.go_to_row(list, 0);
+    emit set_list_button_captions();
+    window_opener().go_to_row(list, 0);
 }
 
-void additional_editors_menu()
+void MainCommands::additional_editors_menu()
 {
     const VIC2_BASE &archive = current_archive();
     const int list = main_current_list_value();
@@ -281,25 +269,16 @@ void additional_editors_menu()
         open_file_service_on_title_row(keep_mode, sub_access_code, access_code_flag, caption);
         break;
     case id_album_editor:
-        if (command_window_hooks.open_album_editor_for_row)
-            command_window_hooks.open_album_editor_for_row(list, main_current_row);
-        else
-            report_window_not_built(caption);
+        window_opener().open_album_editor_for_row(list, main_current_row, caption);
         break;
     case id_graphic_editor:
         open_graphic_editor(caption);
         break;
     case id_coding_window:
-        if (command_window_hooks.show_coding_window_default)
-            command_window_hooks.show_coding_window_default();
-        else
-            report_window_not_built(caption);
+        window_opener().show_coding_window_default(caption);
         break;
     case id_full_list_editor:
-        if (command_window_hooks.open_list_editor_current)
-            command_window_hooks.open_list_editor_current();
-        else
-            report_window_not_built(caption);
+        window_opener().open_list_editor_current(caption);
         break;
     case id_full_connection_editor:
         if (storage_window_hooks.open_connection_editor_at)

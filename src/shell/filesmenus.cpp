@@ -3,15 +3,15 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
+#include "model/listnumbers.h"
 #include "model/listoperations.h"
 #include "model/programconstants.h"
-#include "texts/catalogue_texts.h"
 #include "services/dropdownmenu.h"
 #include "shell/commandwindows.h"
-#include "model/listnumbers.h"
+#include "shell/windowopener.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
-
 
 enum SearchMenuId { id_find_photos = 1, id_find_rows = 2, id_memorable_dates = 4 };
 constexpr int scope_file_lists = 200; // lists 1 to 5
@@ -29,21 +29,22 @@ int document_copy_photos()
     return count;
 }
 
-void view_set_or_report(const LIST_BOX &set, const QString &caption)
-{
-    if (!view_all_files(set))
-        report_window_not_built(caption);
-}
-
 void go_to(int list, int row)
 {
-    if (main_window_links.go_to_row)
-        main_window_links.go_to_row(list, row);
+    window_opener().go_to_row(list, row);
+}
+
+// The photo and video viewer on every visible row of the list.
+void view_all_rows(int list, const QString &caption)
+{
+    LIST_BOX rows;
+    fill_visible_list_rows(list, rows);
+    window_opener().view_all_files(rows, caption);
 }
 
 } // namespace
 
-void search_and_dates_menu_command()
+void MainCommands::search_and_dates_menu_command()
 {
     clear_menu1();
     add_menu1_item(t_znamenatelnye_daty, id_memorable_dates);
@@ -58,20 +59,12 @@ void search_and_dates_menu_command()
     switch (chosen) {
     case id_find_photos:
     case id_find_rows:
-        if (!command_window_hooks.find_open) {
-            report_window_not_built(caption);
-            break;
-        }
-        command_window_hooks.find_open(0, chosen == id_find_photos ? scope_file_lists : scope_subject_lists,
-                                       chosen == id_find_photos ? 0 : 1, 1, work_photo_set,
-                                       search_result_received, QString());
+        window_opener().find_open(0, chosen == id_find_photos ? scope_file_lists : scope_subject_lists,
+                                  chosen == id_find_photos ? 0 : 1, 1, work_photo_set, search_result_received,
+                                  QString(), caption);
         break;
     case id_memorable_dates:
-        if (!command_window_hooks.show_memorable_dates) {
-            report_window_not_built(caption);
-            break;
-        }
-        if (command_window_hooks.show_memorable_dates(0) && goto_reference.list > 0)
+        if (window_opener().show_memorable_dates(0, caption) && goto_reference.list > 0)
             go_to(goto_reference.list, goto_reference.row);
         break;
     default:
@@ -83,14 +76,11 @@ void search_result_received(int all_found, int list, int row, const LIST_BOX &fo
 {
     if (all_found) {
         virtual_list_set = found;
-        if (main_window_links.show_list)
-            main_window_links.show_list(virtual_list_index);
+        window_opener().show_list(virtual_list_index);
     } else if (list >= first_subject_list) {
         go_to(list, row);
-    } else if (command_window_hooks.view_set_at_row) {
-        command_window_hooks.view_set_at_row(found, list, row, t_rezultat_poiska, go_to_reference);
     } else {
-        report_window_not_built(t_rezultat_poiska);
+        window_opener().view_set_at_row(found, list, row, t_rezultat_poiska, go_to_reference);
     }
 }
 
@@ -99,15 +89,14 @@ void go_to_reference()
     go_to(goto_reference.list, goto_reference.row);
 }
 
-void all_files_command()
+void MainCommands::all_files_command()
 {
     const int document_photos = document_copy_photos();
     int others = 0;
     for (int list = 2; list <= last_file_list; ++list)
         others += row_count(list);
     if (document_photos == 0 && others == 0) {
-        if (!view_all_rows_of_list(photo_list))
-            report_window_not_built(t_vse_foto);
+        view_all_rows(photo_list, t_vse_foto);
         return;
     }
 
@@ -129,30 +118,25 @@ void all_files_command()
     const int chosen = show_menu1(t_prosmotr_podklyuchennyh_k_albomu_fajlov);
     const QString caption = chosen_menu1_caption(chosen);
     if (chosen >= first_file_list && chosen <= last_file_list) {
-        if (!view_all_rows_of_list(chosen))
-            report_window_not_built(caption);
+        view_all_rows(chosen, caption);
     } else if (chosen == id_documents) {
         collect_shown_rows(photo_list, photo_list, 1, work_photo_set, true);
         collect_shown_rows(text_list, text_list, 0, work_photo_set, false);
-        view_set_or_report(work_photo_set, caption);
+        window_opener().view_all_files(work_photo_set, caption);
     } else if (chosen == id_all_files) {
         collect_shown_rows(first_file_list, last_file_list, 0, work_photo_set, true);
-        view_set_or_report(work_photo_set, caption);
+        window_opener().view_all_files(work_photo_set, caption);
     }
 }
 
-void all_lists_command()
+void MainCommands::all_lists_command()
 {
     work_row_set.clear();
     for (int list = first_subject_list; list <= 14; ++list)
         for (int row = 0; row < row_count(list); ++row)
             work_row_set.add(list, row);
-    if (!command_window_hooks.pick_row_from_set_at) {
-        report_window_not_built(t_stroki_spiskov_alboma);
-        return;
-    }
     int list = 0;
     int row = 0;
-    if (command_window_hooks.pick_row_from_set_at(t_stroki_spiskov_alboma, work_row_set, 0, list, row))
+    if (window_opener().pick_row_from_set_at(t_stroki_spiskov_alboma, work_row_set, 0, list, row))
         go_to(list, row);
 }

@@ -1,97 +1,75 @@
 #include "shell/heartbeat.h"
 
-#include <QPointer>
 #include <QTimer>
 
 #include "model/secretview.h"
 #include "model/waitwindow.h"
 #include "services/heartbeatstate.h"
-#include "shell/startarchive.h"
-
-int heartbeat_counter = 1;
-int fade_allowed = 0;
-int mosaic_enabled = 0;
-int startup_phase = 1;
-int mosaic_tick_counter = 0;
-int first_load_done = 0;
-int main_window_alpha = 0;
-int main_timer_enabled = 1;
-int heartbeat_nested_ticks_skipped = 0;
 
 namespace {
-
-HeartbeatHooks hooks;
-QPointer<QTimer> main_timer;
-bool tick_running = false;
-bool secret_view_asked = false;
 
 constexpr int opaque_alpha = 255;
 constexpr int fade_step = 12;
 constexpr int mosaic_tick_period = 11; // the mosaic moves when the counter exceeds this
-
-void apply_timer_interval(int milliseconds)
-{
-    if (main_timer)
-        main_timer->setInterval(milliseconds);
-}
-
-void set_alpha(int alpha)
-{
-    main_window_alpha = alpha;
-    if (hooks.set_main_window_alpha)
-        hooks.set_main_window_alpha(alpha);
-}
-
-void raise_message_window()
-{
-    if (hooks.raise_message_window)
-        hooks.raise_message_window();
-}
-
-void close_splash_window()
-{
-    if (hooks.close_splash)
-        hooks.close_splash();
-}
 
 // A message box opened by the first tick (a damaged file, a foreign file) runs its own event
 // loop, in which the timer keeps firing; those ticks must not start the work a second time.
 class TickGuard
 {
 public:
-    TickGuard()
-        : entered_(!tick_running)
+    explicit TickGuard(bool &running)
+        : running_(running)
+        , entered_(!running)
     {
-        tick_running = true;
+        running_ = true;
     }
     ~TickGuard()
     {
         if (entered_)
-            tick_running = false;
+            running_ = false;
     }
     bool entered() const { return entered_; }
 
 private:
+    bool &running_;
     bool entered_;
 };
 
-void first_tick()
+} // namespace
+
+Heartbeat &heartbeat()
 {
-    if (hooks.first_tick_preparation)
-        hooks.first_tick_preparation();
-    if (!main_timer_enabled)
-        return;
-    load_start_archive();
-    if (hooks.show_main_window)
-        hooks.show_main_window();
-    first_load_done = 1;
-    close_splash_window();
-    heartbeat_idle_work();
+    static Heartbeat beat;
+    return beat;
 }
 
-void end_fade()
+void Heartbeat::apply_timer_interval(int milliseconds)
 {
-    heartbeat_counter = 0;
+    if (main_timer)
+        main_timer->setInterval(milliseconds);
+}
+
+void Heartbeat::set_alpha(int alpha)
+{
+    main_window_alpha = alpha;
+    emit set_main_window_alpha(alpha);
+}
+
+void Heartbeat::first_tick()
+{
+    emit first_tick_preparation();
+    if (!main_timer_enabled)
+        return;
+    emit load_start_archive();
+    emit show_main_window();
+    first_load_done = 1;
+    emit close_splash();
+    idle_work();
+}
+
+void Heartbeat::end_fade()
+{
+    counter = 0;
     set_alpha(opaque_alpha);
     mosaic_enabled = 1;
     set_timer_mode(2);
@@ -104,108 +82,112 @@ void end_fade()
     }
 }
 
-} // namespace
-
-void install_heartbeat_hooks(const HeartbeatHooks &new_hooks)
-{
-    hooks = new_hooks;
-}
-
-HeartbeatHooks &heartbeat_hooks()
-{
-    return hooks;
-}
-
-void attach_main_timer(QTimer *timer)
+void Heartbeat::attach_main_timer(QTimer *timer)
 {
     main_timer = timer;
-    install_heartbeat_interval_hook(apply_timer_interval);
+    install_heartbeat_interval_hook([](int milliseconds) { heartbeat().apply_timer_interval(milliseconds); });
     if (timer)
         timer->setInterval(heartbeat_interval);
 }
 
-void stop_main_timer()
+void Heartbeat::stop_main_timer()
 {
     main_timer_enabled = 0;
     if (main_timer)
         main_timer->stop();
 }
 
-void start_main_timer()
+void Heartbeat::start_main_timer()
 {
     main_timer_enabled = 1;
     if (main_timer)
         main_timer->start();
 }
 
-void repaint_main_window()
+void Heartbeat::repaint_main_window()
 {
-    if (hooks.repaint_main_window)
-        hooks.repaint_main_window();
+    emit repaint_requested();
     idle_polling_suppressed = 0;
 }
 
-void heartbeat_tick()
+void Heartbeat::set_thumbnail_loading(ThumbnailLoading *new_loading)
 {
-    const TickGuard guard;
+    loading = new_loading;
+}
+
+void Heartbeat::add_drive_polling_window(DrivePollingWindow *window)
+{
+    if (window && !polling_windows.contains(window))
+        polling_windows.append(window);
+}
+
+void Heartbeat::remove_drive_polling_window(DrivePollingWindow *window)
+{
+    polling_windows.removeAll(window);
+}
+
+void Heartbeat::tick()
+{
+    const TickGuard guard(tick_running);
     if (!guard.entered()) {
-        ++heartbeat_nested_ticks_skipped;
+        ++nested_ticks_skipped;
         return;
     }
-    if (heartbeat_counter == 0) {
-        heartbeat_idle_work();
+    if (counter == 0) {
+        idle_work();
         return;
     }
     // Advanced before the long first-tick work, so that its branch never runs twice.
-    const int c = heartbeat_counter++;
+    const int c = counter++;
     if (c == 1) {
         first_tick();
         return;
     }
     if (!main_timer_enabled)
         return;
-    close_splash_window();
-    raise_message_window();
-    const int b = heartbeat_counter;
+    emit close_splash();
+    emit raise_message_window();
+    const int b = counter;
     if (b > 253 && fade_allowed) {
         end_fade();
     } else if (fade_allowed) {
-        heartbeat_counter = b + fade_step - 1;
-        set_alpha(heartbeat_counter);
+        counter = b + fade_step - 1;
+        set_alpha(counter);
     }
-    raise_message_window();
-    heartbeat_idle_work();
+    emit raise_message_window();
+    idle_work();
 }
 
-void heartbeat_idle_work()
+void Heartbeat::idle_work()
 {
     bool pending = false;
     if (polling_window_open == 0)
-        pending = hooks.continue_thumbnail_loading && hooks.continue_thumbnail_loading();
+        pending = loading && loading->continue_thumbnail_loading();
     if (!pending && timer_busy == 0) {
         ++mosaic_tick_counter;
         if (mosaic_tick_counter > mosaic_tick_period) {
-            if (mosaic_enabled && hooks.rotate_mosaic)
-                hooks.rotate_mosaic();
+            if (mosaic_enabled)
+                emit rotate_mosaic();
             mosaic_tick_counter = 0;
         }
     }
     if (idle_polling_suppressed)
         return;
 
-    polling_window_open = hooks.poll_file_service_drives ? hooks.poll_file_service_drives() : 0;
-    if (polling_window_open == 0 && hooks.refresh_connection_editor)
-        polling_window_open = hooks.refresh_connection_editor();
-    if (polling_window_open == 0 && hooks.ge_poll_drives)
-        polling_window_open = hooks.ge_poll_drives();
+    polling_window_open = 0;
+    for (DrivePollingWindow *window : polling_windows) {
+        polling_window_open = window->poll_drives();
+        if (polling_window_open != 0)
+            break;
+    }
 
-    if (hooks.lbiemv_timer_step)
-        hooks.lbiemv_timer_step();
+    emit idle_step();
 }
 
-void reset_heartbeat_for_tests()
+void Heartbeat::reset()
 {
-    heartbeat_counter = 1;
+    disconnect(this, nullptr, nullptr, nullptr);
+    counter = 1;
     fade_allowed = 0;
     mosaic_enabled = 0;
     startup_phase = 1;
@@ -213,13 +195,49 @@ void reset_heartbeat_for_tests()
     first_load_done = 0;
     main_window_alpha = 0;
     main_timer_enabled = 1;
-    heartbeat_nested_ticks_skipped = 0;
+    nested_ticks_skipped = 0;
     secret_view_asked = false;
     tick_running = false;
+    loading = nullptr;
+    polling_windows.clear();
+}
+
+void heartbeat_tick()
+{
+    heartbeat().tick();
+}
+
+void heartbeat_idle_work()
+{
+    heartbeat().idle_work();
+}
+
+void attach_main_timer(QTimer *timer)
+{
+    heartbeat().attach_main_timer(timer);
+}
+
+void stop_main_timer()
+{
+    heartbeat().stop_main_timer();
+}
+
+void start_main_timer()
+{
+    heartbeat().start_main_timer();
+}
+
+void repaint_main_window()
+{
+    heartbeat().repaint_main_window();
+}
+
+void reset_heartbeat_for_tests()
+{
+    heartbeat().reset();
     timer_busy = 0;
     idle_polling_suppressed = 0;
     polling_window_open = 0;
     configured_interval = 24;
     timer_state_slots = {};
-    hooks = HeartbeatHooks{};
 }

@@ -1,21 +1,14 @@
 #include "shell/maincommands.h"
 
-#include <QUrl>
-
 #include "model/messagebox.h"
 #include "model/programconstants.h"
-#include "texts/catalogue_texts.h"
 #include "services/helpfile.h"
 #include "services/popupmenu.h"
 #include "services/shellopen.h"
-#include "shell/commandwindows.h"
+#include "shell/windowopener.h"
 #include "storage/albumfolders.h"
 #include "storage/archivefiles.h"
-
-// Kelvara has no web site or shop of its own yet: their lines stay disabled until the addresses
-// are set here.
-QString developer_site_address;
-QString shop_site_address;
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -27,29 +20,23 @@ const QString making_video_name = QStringLiteral("help_B.mpg");
 
 void play_video(const QString &path)
 {
-    if (command_window_hooks.play_media_file)
-        command_window_hooks.play_media_file(path);
-    else
-        shell_open_file(path);
+    window_opener().play_media_file(path);
 }
 
 void open_address(const QString &address)
 {
-    if (command_window_hooks.open_web_address)
-        command_window_hooks.open_web_address(address);
-    else
-        shell_open_url(QUrl::fromUserInput(address));
+    window_opener().open_web_address(address);
 }
 
 } // namespace
 
-void open_help_file_command()
+void MainCommands::open_help_file_command()
 {
     find_help_file(compose_help_file_name(help_file_name));
     open_help_file();
 }
 
-void show_program_help()
+void MainCommands::show_program_help()
 {
     // The search also fixes the help folder ("СПРАВКА" or "HELP") in which the videos lie.
     find_help_file(compose_help_file_name(help_file_name));
@@ -81,7 +68,7 @@ void show_program_help()
     }
 }
 
-void web_sites_command()
+void MainCommands::web_sites_command()
 {
     clear_menu2();
     add_menu2_item_enabled(t_sajt_razrabotchika_programmy, !developer_site_address.isEmpty(),
@@ -100,7 +87,7 @@ void web_sites_command()
     }
 }
 
-void show_about_text()
+void MainCommands::show_about_text()
 {
     show_message(t_o_programme);
 }

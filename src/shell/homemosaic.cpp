@@ -15,14 +15,14 @@
 #include "imageviews/viewsetup.h"
 #include "imageviews/viewtransition.h"
 #include "model/accessors.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
 #include "services/heartbeatstate.h"
 #include "services/programstyle.h"
 #include "shell/heartbeat.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
-#include "model/listnumbers.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ void HomeMosaic::restart()
 
 void HomeMosaic::rotate()
 {
-    if (!mosaic_enabled)
+    if (!heartbeat().mosaic_enabled)
         return;
     const bool restarting = restart_request;
     restart_request = false;

@@ -6,100 +6,21 @@
 #include <QToolButton>
 
 #include "imageviews/imageview.h"
-#include "imageviews/lbiemv/lbiemvhooks.h"
+#include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/picturecontrol.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
-#include "model/modelwindowhooks.h"
-#include "model/splashprogress.h"
 #include "model/standardrows.h"
-#include "services/messagewindow.h"
 #include "services/ondemandforms.h"
 #include "services/screenarea.h"
-#include "services/shellopen.h"
 #include "shell/heartbeat.h"
+#include "shell/homemosaic.h"
 #include "shell/maincommands.h"
-#include "shell/mainwindowhooks.h"
-#include "shell/mainwindowmosaic.h"
-#include "shell/splashwindow.h"
 #include "shell/startarchive.h"
+#include "shell/windowopener.h"
 #include "storage/archivefiles.h"
 #include "storage/archivestream.h"
 #include "storage/filekinds.h"
-
-int main_window_width = 0;
-int main_window_height = 0;
-
-namespace {
-
-bool prepared_once = false;
-
-void show_for_heartbeat()
-{
-    if (!FormMain)
-        return;
-    FormMain->show();
-    FormMain->raise();
-    FormMain->activateWindow();
-    FormMain->repaint();
-}
-
-void set_alpha_for_heartbeat(int alpha)
-{
-    if (!FormMain)
-        return;
-    FormMain->setWindowOpacity(alpha >= 254 ? 1.0 : alpha / 255.0);
-    if (FormMain->isHidden())
-        FormMain->show();
-    FormMain->repaint();
-}
-
-void repaint_for_heartbeat()
-{
-    if (FormMain)
-        FormMain->repaint();
-}
-
-void store_main_window_size()
-{
-    if (!FormMain)
-        return;
-    main_window_width = FormMain->width();
-    main_window_height = FormMain->height();
-}
-
-void show_list_for_commands(int index)
-{
-    if (FormMain)
-        FormMain->ShowList(index);
-}
-
-void list_button_captions_for_commands()
-{
-    if (FormMain)
-        FormMain->update_list_button_captions();
-}
-
-void title_for_commands()
-{
-    ensure_standard_lists();
-    if (FormMain)
-        FormMain->update_title();
-}
-
-void comment_hint_for_commands(const QString &hint)
-{
-    if (FormMain)
-        FormMain->SB_info->setToolTip(hint);
-}
-
-void apply_album_kind_to_main_window()
-{
-    if (FormMain)
-        FormMain->apply_album_kind();
-}
-
-} // namespace
 
 // ---- Wiring the controls to their handlers
 
@@ -125,10 +46,8 @@ void TFormMain_v3::connect_controls()
     connect(Splitter2, &QSplitter::splitterMoved, this, [this](int, int) { Splitter2Moved(); });
     connect(IEV_lst, &ImageView::double_clicked, this, [this] { SB_view_idxClick(); });
     connect(IEV_main, &ImageView::double_clicked, this, [this] { IEV_mainDblClick(); });
-    for (int i = 0; i < int(II_mosaic.size()); ++i)
-        connect(II_mosaic[i], &ImageView::double_clicked, this, [this, i] { mosaic_double_click(i); });
 
-    // The commands (maincommands.h).
+    // The commands (maincommands.h); the mosaic's views tell the mosaic of double clicks.
     connect(SB_EDIT, &QToolButton::clicked, this, [this] { SB_EDITClick(); });
     connect(SB_top_EDIT, &QToolButton::clicked, this, [this] { SB_top_EDITClick(); });
     connect(SB_all_photo, &QToolButton::clicked, this, [this] { SB_all_photoClick(); });
@@ -153,64 +72,115 @@ void TFormMain_v3::connect_controls()
         control->installEventFilter(this);
 }
 
-// ---- What other windows call
-
-void refresh_main_window()
+void TFormMain_v3::connect_commands()
 {
-    if (FormMain)
-        FormMain->refresh();
+    connect(commands, &MainCommands::set_list_button_captions, this,
+            &TFormMain_v3::update_list_button_captions);
+    connect(commands, &MainCommands::refresh_main_window, this, &TFormMain_v3::refresh);
+    connect(commands, &MainCommands::show_title, this, [this] {
+        ensure_standard_lists();
+        update_title();
+    });
+    connect(commands, &MainCommands::rebuild_mosaic_sources, this, &TFormMain_v3::run_mosaic_source_rebuild);
+    connect(commands, &MainCommands::set_comment_hint, SB_info, &QToolButton::setToolTip);
 }
 
-void show_main_window(int show, int refresh)
+// ---- The home mosaic
+
+void TFormMain_v3::install_mosaic()
 {
-    if (!FormMain)
-        return;
+    QList<QWidget *> panels;
+    QList<ImageView *> views;
+    for (int i = 0; i < mosaic_slot_count; ++i) {
+        panels << PP_mosaic[i];
+        views << II_mosaic[i];
+    }
+    // The spacer BB_1 is never shown; its width is the gap between the pictures.
+    mosaic = new HomeMosaic(PP_SPH, panels, views, BB_1 ? BB_1->minimumWidth() : 0);
+    connect(mosaic, &HomeMosaic::background_creation_changed, SpeedButton1, &QToolButton::setVisible);
+    connect(mosaic, &HomeMosaic::photo_double_clicked, this,
+            [](int row) { window_opener().show_small_view(row); });
+}
+
+void TFormMain_v3::run_mosaic_layout()
+{
+    if (mosaic)
+        mosaic->lay_out();
+}
+
+void TFormMain_v3::run_mosaic_source_rebuild()
+{
+    if (mosaic)
+        mosaic->rebuild_sources();
+}
+
+bool TFormMain_v3::take_file_service_home_request()
+{
+    const bool asked = file_service_home_request != 0;
+    file_service_home_request = 0;
+    return asked;
+}
+
+// ---- What the heartbeat and other windows ask
+
+void TFormMain_v3::show_for_heartbeat()
+{
+    show();
+    raise();
+    activateWindow();
+    repaint();
+}
+
+void TFormMain_v3::set_alpha_for_heartbeat(int alpha)
+{
+    setWindowOpacity(alpha >= 254 ? 1.0 : alpha / 255.0);
+    if (isHidden())
+        show();
+    repaint();
+}
+
+void TFormMain_v3::lbiemv_timer_step()
+{
+    // By pointer: a step may end the window's widgets.
+    for (LBIEMV *widget : {list_widget, reference_widget})
+        if (widget)
+            widget->timer_step();
+}
+
+void TFormMain_v3::apply_hint_setting_to_lbiemv()
+{
+    for (LBIEMV *widget : {list_widget, reference_widget})
+        if (widget)
+            widget->apply_hint_setting();
+}
+
+void TFormMain_v3::show_main_window(int show, int refresh)
+{
     if (!show) {
-        FormMain->hide();
+        hide();
         return;
     }
-    FormMain->show();
+    QWidget::show();
     if (refresh)
-        FormMain->refresh();
+        this->refresh();
     else
-        FormMain->SB0Click();
+        SB0Click();
 }
 
-void show_main_window_refreshed(int show)
+void TFormMain_v3::show_main_home_view()
 {
-    show_main_window(show, 1);
+    SB0Click();
 }
 
-void hide_main_list()
+void TFormMain_v3::send_main_window_back()
 {
-    if (FormMain)
-        FormMain->SB0Click();
+    lower();
 }
 
-void show_main_home_view()
+void TFormMain_v3::remember_size()
 {
-    if (FormMain)
-        FormMain->SB0Click();
-}
-
-void set_main_window_visible(int visible)
-{
-    if (!FormMain)
-        return;
-    FormMain->setVisible(visible != 0);
-    FormMain->repaint();
-}
-
-void send_main_window_back()
-{
-    if (FormMain)
-        FormMain->lower();
-}
-
-void send_main_window_back_unless(int flag)
-{
-    if (flag == 0)
-        send_main_window_back();
+    main_window_width = width();
+    main_window_height = height();
 }
 
 void main_window_refresh_stub() { }
@@ -221,17 +191,11 @@ void main_window_album_stub() { }
 void main_window_service_mode_stub() { }
 void main_window_questionnaire_stub() { }
 
-bool main_window_open_file(const QString &path)
-{
-    return shell_open_file(path);
-}
+// ---- The first tick
 
-// ---- Creation in the start
-
-void main_window_first_tick_preparation()
+void TFormMain_v3::first_tick_preparation()
 {
-    if (FormMain)
-        FormMain->hide();
+    hide();
     detect_small_screen();
     QApplication::setApplicationDisplayName(program_title());
     reset_form_tables();
@@ -240,48 +204,6 @@ void main_window_first_tick_preparation()
     build_extension_tables();
     if (!prepared_once) {
         prepared_once = true;
-        setup_start_tables();
-        fade_allowed = 1;
+        heartbeat().fade_allowed = 1;
     }
-}
-
-void create_main_window()
-{
-    if (FormMain)
-        return;
-    FormMain = new TFormMain_v3;
-    HeartbeatHooks &hooks = heartbeat_hooks();
-    hooks.first_tick_preparation = main_window_first_tick_preparation;
-    hooks.show_main_window = show_for_heartbeat;
-    hooks.set_main_window_alpha = set_alpha_for_heartbeat;
-    hooks.repaint_main_window = repaint_for_heartbeat;
-    hooks.close_splash = close_splash;
-    hooks.raise_message_window = bring_message_box_to_front;
-
-    ModelWindowHooks model_hooks = installed_model_window_hooks();
-    model_hooks.show_main_home_view = show_main_home_view;
-    model_hooks.apply_album_kind = apply_album_kind_to_main_window;
-    install_model_window_hooks(model_hooks);
-    archive_file_hooks.refresh_main_window = refresh_main_window;
-
-    MainWindowLinks links;
-    links.window = FormMain;
-    links.go_to_row = go_to_row;
-    links.show_list = show_list_for_commands;
-    links.set_list_button_captions = list_button_captions_for_commands;
-    links.refresh_main_window = refresh_main_window;
-    links.show_title = title_for_commands;
-    links.rebuild_mosaic_sources = run_mosaic_source_rebuild;
-    links.set_comment_hint = comment_hint_for_commands;
-    install_main_window_links(links);
-    install_main_window_size_hook(store_main_window_size);
-    install_main_window_mosaic(FormMain);
-}
-
-void destroy_main_window()
-{
-    delete FormMain;
-    FormMain = nullptr;
-    // A new main window (the tests make one per start) is prepared anew.
-    prepared_once = false;
 }

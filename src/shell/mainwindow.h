@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 
 #include "model/listbox.h"
 
+class HomeMosaic;
 class ImageView;
 class LBIEMV;
+class ExitSequence;
+class MainCommands;
 class PictureControl;
 class QFrame;
 class QLabel;
@@ -151,9 +155,18 @@ public:
     int references_area_height = 326;
     int reference_list_in_view = 0;
     int reference_layout_done = 0;
+    int file_service_home_request = 0; // the file service asks for the home view at the next show
+    int main_window_width = 0; // the size at the last placement of a window
+    int main_window_height = 0; // (remember_main_window_size)
     LIST_BOX main_list_set; // the rows in the list panel, in display order
     QString row_title_text; // the row panel's title and dates before fitting, fitted again
     QString row_dates_text; // whenever their labels change size
+
+    // ---- The commands of the buttons and keys, and the home mosaic over PP_SPH
+    MainCommands *commands = nullptr;
+    QPointer<HomeMosaic> mosaic;
+    // The exit button's sequence, which the window manager's close of the window takes too.
+    ExitSequence *exit_sequence = nullptr;
 
     // ---- Layout, captions and refresh (mainwindowlayout.cpp, mainwindowcaptions.cpp)
     void FormShow();
@@ -219,8 +232,32 @@ public:
     void SB_EDIT_refClick();
     void SpeedButton1Click();
     void IEV_mainDblClick();
-    void mosaic_double_click(int slot);
     void main_key_press(QKeyEvent *event);
+
+    // ---- What the heartbeat and other windows ask of the window (mainwindow.cpp)
+    // The preparation before the first load; once per window.
+    void first_tick_preparation();
+    void show_for_heartbeat(); // show, bring to the front, repaint
+    void set_alpha_for_heartbeat(int alpha);
+    // One lazy-loading step of both list widgets (the heartbeat's idle step), and the hint
+    // setting applied to them (F11).
+    void lbiemv_timer_step();
+    void apply_hint_setting_to_lbiemv();
+    // Shows or hides the window; when shown, refreshes it (refresh 1) or only returns to the home
+    // view.
+    void show_main_window(int show, int refresh);
+    void show_main_home_view();
+    // Goes to a row: for 0 < list < 19 the list button that shows that list opens on the row
+    // (nothing when no button 0..4 shows it); any other value is a list index of ShowList.
+    void go_to_row(int list, int row);
+    void send_main_window_back();
+    void remember_size();
+
+signals:
+    // Parts that other windows build: the comment editor's folder becomes the Album folder, and
+    // the archive's custom header picture is loaded after the first show.
+    void set_comment_editor_folder(const QString &folder);
+    void load_custom_header_picture();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -245,36 +282,19 @@ private:
     void show_current_row_photo();
     void fit_row_texts();
     void set_list_buttons_up();
-};
+    void connect_commands();
+    void install_mosaic();
+    void run_mosaic_layout();
+    void run_mosaic_source_rebuild();
+    bool take_file_service_home_request();
 
-// The one main window; null until the start creates it.
-extern TFormMain_v3 *FormMain;
+    bool prepared_once = false;
+};
 
 // The colour behind the main window's pictures and the thumbnail widgets once it exists.
 extern const QColor main_window_common_colour; // RGB 214, 214, 214
 
-// ---- What other windows call
-
-// Rebuilds the window after the archive changed: standard lists and title, home picture,
-// mosaic sources, button states, then the home view.
-void refresh_main_window();
-// Shows or hides the window; when shown, refreshes it (refresh 1) or only returns to the home
-// view.
-void show_main_window(int show, int refresh);
-void show_main_window_refreshed(int show);
-void hide_main_list(); // back to the home view
-void show_main_home_view(); // the home view
-void set_main_window_visible(int visible);
-// The window's size at the last placement of a window (remember_main_window_size).
-extern int main_window_width;
-extern int main_window_height;
-void send_main_window_back();
-void send_main_window_back_unless(int flag);
-// Goes to a row: for 0 < list < 19 the list button that shows that list opens on the row
-// (nothing when no button 0..4 shows it); any other value is a list index of ShowList.
-void go_to_row(int list, int row);
-
-// Empty hooks that other windows call after their changes; the main window has nothing to do.
+// Empty steps that other windows call after their changes; the main window has nothing to do.
 void main_window_refresh_stub();
 void main_window_texts_stub();
 void main_window_after_write_stub();
@@ -282,13 +302,3 @@ void main_window_display_mode_stub();
 void main_window_album_stub();
 void main_window_service_mode_stub();
 void main_window_questionnaire_stub();
-
-// Opens a file or an address with its associated program (the help button and the help key).
-bool main_window_open_file(const QString &path);
-
-// Creates the main window and installs its parts of the heartbeat (first-tick preparation,
-// showing, fading, repainting) and of the lower layers' window hooks.
-void create_main_window();
-void destroy_main_window();
-// The main window's preparation before the first load (also used by tests).
-void main_window_first_tick_preparation();

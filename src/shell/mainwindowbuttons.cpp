@@ -4,75 +4,76 @@
 
 #include "model/accessors.h"
 #include "shell/exitsequence.h"
+#include "shell/homemosaic.h"
 #include "shell/maincommands.h"
-#include "shell/mainwindowhooks.h"
+#include "shell/windowopener.h"
 
 // The command buttons and keys of the window lead to the commands (maincommands.h); the
-// mosaic's own buttons go through its hooks.
+// mosaic's own button goes to the mosaic.
 
 void TFormMain_v3::SB_EDITClick()
 {
-    editors_menu_command();
+    commands->editors_menu_command();
 }
 
 void TFormMain_v3::SB_top_EDITClick()
 {
-    main_editor_command();
+    commands->main_editor_command();
 }
 
 void TFormMain_v3::SB_all_photoClick()
 {
-    all_files_command();
+    commands->all_files_command();
 }
 
 void TFormMain_v3::SB_next_functionsClick()
 {
-    search_and_dates_menu_command();
+    commands->search_and_dates_menu_command();
 }
 
 void TFormMain_v3::SB_all_listsClick()
 {
-    all_lists_command();
+    commands->all_lists_command();
 }
 
 void TFormMain_v3::SB_infoClick()
 {
-    edit_archive_comment_command();
+    commands->edit_archive_comment_command();
 }
 
 void TFormMain_v3::SB_HelpClick()
 {
-    show_program_help();
+    commands->show_program_help();
 }
 
 void TFormMain_v3::SB_ExitClick()
 {
-    run_exit_sequence();
+    exit_sequence->run_exit_sequence();
 }
 
 void TFormMain_v3::SpeedButton2Click()
 {
-    web_sites_command();
+    commands->web_sites_command();
 }
 
 void TFormMain_v3::SB_screensizeClick()
 {
-    screen_size_command();
+    commands->screen_size_command();
 }
 
 void TFormMain_v3::SB_total_1Click()
 {
-    row_editor_command();
+    commands->row_editor_command();
 }
 
 void TFormMain_v3::SB_EDIT_refClick()
 {
-    row_references_command();
+    commands->row_references_command();
 }
 
 void TFormMain_v3::main_key_press(QKeyEvent *event)
 {
-    if (main_window_key(event->key()))
+    if (commands->main_window_key(event->key()))
         event->accept();
     else
         event->ignore();
@@ -80,20 +81,14 @@ void TFormMain_v3::main_key_press(QKeyEvent *event)
 
 void TFormMain_v3::SpeedButton1Click()
 {
-    if (main_window_hooks().cancel_background_small_photos)
-        main_window_hooks().cancel_background_small_photos();
-}
-
-void TFormMain_v3::mosaic_double_click(int slot)
-{
-    if (main_window_hooks().mosaic_double_click)
-        main_window_hooks().mosaic_double_click(slot);
+    if (mosaic)
+        mosaic->ask_cancel_background_creation();
 }
 
 // A double click on the home picture shows the title row's main photo in the quick viewer.
 void TFormMain_v3::IEV_mainDblClick()
 {
     const int photo = row_main_photo(19, 0);
-    if (photo >= 0 && main_window_hooks().show_small_view)
-        main_window_hooks().show_small_view(photo);
+    if (photo >= 0)
+        window_opener().show_small_view(photo);
 }

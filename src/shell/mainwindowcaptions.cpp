@@ -14,15 +14,14 @@
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/listbuttons.h"
+#include "model/listnumbers.h"
 #include "model/mainselection.h"
 #include "model/standardrows.h"
 #include "services/programstyle.h"
 #include "services/textfit.h"
 #include "services/textwidth.h"
-#include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtexts.h"
 #include "storage/programfolders.h"
-#include "model/listnumbers.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ void set_caption_keeping_lines(QToolButton *button, const QString &text, bool en
 
 void TFormMain_v3::update_title()
 {
-    const QString title = current_archive_title();
+    const QString title = row_title(19, 0); // the title row of list 19
     LL_title->setText(title);
     fit_text_to_width(LL_title, title, LL_title->width(), title_font_size);
     PanelBKG_TOP->setFixedHeight(qMax(title_bar_height, text_height_of(LL_title) + 4));

@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,26 +18,29 @@
 #include "imageviews/viewsetup.h"
 #include "model/albumkind.h"
 #include "model/albumkindsetting.h"
+#include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/listbuttons.h"
 #include "model/messagebox.h"
+#include "model/programconstants.h"
 #include "model/splashprogress.h"
 #include "services/buttonrows.h"
 #include "services/cursors.h"
 #include "services/fonts.h"
 #include "services/formplacement.h"
 #include "services/heartbeatstate.h"
+#include "services/helpfile.h"
 #include "services/messagewindow.h"
 #include "services/programstyle.h"
 #include "services/screenarea.h"
 #include "services/textfit.h"
 #include "services/textwidth.h"
+#include "shell/exitsequence.h"
 #include "shell/maincommands.h"
-#include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtexts.h"
 #include "storage/infofile.h"
+#include "storage/programfolders.h"
 
-TFormMain_v3 *FormMain = nullptr;
 const QColor main_window_common_colour(214, 214, 214);
 
 namespace {
@@ -104,6 +108,8 @@ TFormMain_v3::TFormMain_v3(QWidget *parent)
     setAutoFillBackground(true);
     list_widget = new LBIEMV;
     reference_widget = new LBIEMV;
+    commands = new MainCommands(this);
+    exit_sequence = new ExitSequence(this);
 
     build_buffer_page();
     build_title_bar();
@@ -128,12 +134,13 @@ TFormMain_v3::TFormMain_v3(QWidget *parent)
     LL_CREATE_LIST->raise();
 
     connect_controls();
+    connect_commands();
 
     Panel12->hide();
     LL_CREATE_LIST->hide();
     reset_list_button_table();
     Bevel56->hide();
-    if (show_full_editors)
+    if (commands->show_full_editors)
         show_message(mw_full_editors_notice);
     PanelSRC_regime->hide();
     LL_debug->hide();
@@ -159,6 +166,7 @@ TFormMain_v3::TFormMain_v3(QWidget *parent)
     fit_button_to_glyph(SB_SORT_LIST_EDIT);
     fit_button_to_glyph(SB_EDIT_ref);
     SB_total_1->setFixedWidth(SB_EDIT_ref->width());
+    install_mosaic();
 }
 
 TFormMain_v3::~TFormMain_v3()
@@ -168,8 +176,6 @@ TFormMain_v3::~TFormMain_v3()
         delete list_widget;
     if (reference_widget && !reference_widget->parent())
         delete reference_widget;
-    if (FormMain == this)
-        FormMain = nullptr;
 }
 
 void TFormMain_v3::build_buffer_page()
@@ -600,7 +606,7 @@ void TFormMain_v3::FormShow()
     apply_small_screen_rules();
     if (first_show)
         first_show_work();
-    else if (!splash_window_shown())
+    else if (!splash_showing)
         set_timer_mode(2);
     update_title();
     update_list_button_captions();
@@ -638,16 +644,18 @@ void TFormMain_v3::first_show_work()
     main_current_row = 0;
     common_background_color = Image10->picture().pixelColor(2, 2);
     IEV_main_photo->set_background(common_background_color);
-    find_main_window_help_file();
-    SB_Help->setEnabled(help_file_exists());
-    set_comment_editor_folder_to_album();
+    find_help_file(compose_help_file_name(help_file_name));
+    SB_Help->setEnabled(!help_file_path.isEmpty() && QFileInfo(help_file_path).isFile());
+    emit set_comment_editor_folder(album_folder);
     run_mosaic_source_rebuild();
     rebuild_home_picture();
-    clear_archive_change_counts();
+    VIC2_BASE &archive = current_archive();
+    archive.change_count = 0;
+    archive.small_photo_change_count = 0;
     create_list_widgets();
     first_show = 0;
     ShowList(-1);
-    load_custom_header_picture();
+    emit load_custom_header_picture();
 }
 
 void TFormMain_v3::keyPressEvent(QKeyEvent *event)
@@ -676,10 +684,10 @@ bool TFormMain_v3::eventFilter(QObject *watched, QEvent *event)
         RenameCurrentRow();
         return true;
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == LL_title) {
-        edit_archive_title_command();
+        commands->edit_archive_title_command();
         return true;
     } else if (event->type() == QEvent::MouseButtonDblClick && watched == II_album_kind) {
-        show_about_text();
+        commands->show_about_text();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -12,6 +12,7 @@
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/listbuttons.h"
+#include "model/listnumbers.h"
 #include "model/mainselection.h"
 #include "model/waitcursor.h"
 #include "services/cursors.h"
@@ -21,7 +22,6 @@
 #include "shell/mainwindowtextfit.h"
 #include "shell/mainwindowtexts.h"
 #include "storage/infofile.h"
-#include "model/listnumbers.h"
 
 namespace {
 
@@ -232,20 +232,18 @@ void TFormMain_v3::RenameCurrentRow()
 
 // ---- Going to a row
 
-void go_to_row(int list, int row)
+void TFormMain_v3::go_to_row(int list, int row)
 {
-    if (!FormMain)
-        return;
     if (list > 0 && list < title_list) {
         for (int i = 0; i < list_button_count_for_rows; ++i) {
             if (list_button_table[i] != list)
                 continue;
             store_list_current_row(list, row);
-            FormMain->list_button_of_index(i)->setChecked(true);
-            FormMain->ShowList(i);
+            list_button_of_index(i)->setChecked(true);
+            ShowList(i);
             return;
         }
         return;
     }
-    FormMain->ShowList(list);
+    ShowList(list);
 }

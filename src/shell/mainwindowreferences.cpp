@@ -13,9 +13,8 @@
 #include "model/listboxfill.h"
 #include "model/mainselection.h"
 #include "services/textfit.h"
-#include "shell/commandwindows.h"
-#include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtexts.h"
+#include "shell/windowopener.h"
 #include "storage/infofile.h"
 
 namespace {
@@ -152,10 +151,7 @@ void TFormMain_v3::SB_view_refClick()
     int row = 0;
     if (reference_widget->current_item(list, row) < 0 || list <= 0)
         return;
-    if (main_window_hooks().view_row_files)
-        main_window_hooks().view_row_files(list, row);
-    else
-        report_window_not_built(mw_view_by_reference);
+    window_opener().view_row_files(list, row, mw_view_by_reference);
 }
 
 void TFormMain_v3::Splitter2Moved()

@@ -11,6 +11,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
+#include "model/listnumbers.h"
 #include "model/listoperations.h"
 #include "model/mainselection.h"
 #include "model/programconstants.h"
@@ -18,12 +19,10 @@
 #include "services/programstyle.h"
 #include "services/textfit.h"
 #include "services/timerstatescope.h"
-#include "shell/commandwindows.h"
 #include "shell/maincommands.h"
-#include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtexts.h"
+#include "shell/windowopener.h"
 #include "storage/infofile.h"
-#include "model/listnumbers.h"
 
 namespace {
 
@@ -169,22 +168,15 @@ void TFormMain_v3::view_row_files_of_kind(int kind, const QString &caption)
 {
     if (collect_viewable_files_of_row(current_list(), main_current_row, kind, 0, work_photo_set) <= 0)
         return;
-    if (!view_all_files(work_photo_set))
-        report_window_not_built(caption);
+    window_opener().view_all_files(work_photo_set, caption);
 }
 
 void TFormMain_v3::SB_SLIDE_SHOWClick()
 {
-    if (main_window_hooks().start_slide_show_for_row)
-        main_window_hooks().start_slide_show_for_row(current_list(), main_current_row, 1);
-    else
-        report_window_not_built(mw_slide_show);
+    window_opener().start_slide_show_for_row(current_list(), main_current_row, 1, mw_slide_show);
 }
 
 void TFormMain_v3::SB_album_tmpClick()
 {
-    if (main_window_hooks().show_album_of_row)
-        main_window_hooks().show_album_of_row(current_list(), main_current_row, go_to_reference);
-    else
-        report_window_not_built(mw_album);
+    window_opener().show_album_of_row(current_list(), main_current_row, go_to_reference, mw_album);
 }

@@ -8,9 +8,8 @@
 #include "model/listboxfill.h"
 #include "model/listoperations.h"
 #include "services/popupmenu.h"
-#include "shell/commandwindows.h"
-#include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtexts.h"
+#include "shell/windowopener.h"
 #include "storage/infofile.h"
 
 namespace {
@@ -70,12 +69,8 @@ void TFormMain_v3::SB_SORT_LIST_EDITClick()
     const int list = current_list();
     if (list <= 0)
         return;
-    if (!main_window_hooks().sort_list_rows) {
-        report_window_not_built(mw_sort_edit_hint);
-        return;
-    }
     // The list's stored current row follows its row through a new order.
-    if (main_window_hooks().sort_list_rows(list))
+    if (window_opener().sort_list_rows(list, mw_sort_edit_hint))
         go_to_row(list, list_current_row(list));
 }
 
@@ -85,10 +80,6 @@ void TFormMain_v3::SB_SORT_REFClick()
     const int row = main_current_row;
     if (list <= 0 || row < 0)
         return;
-    if (!main_window_hooks().sort_row_references) {
-        report_window_not_built(mw_sort_references_hint);
-        return;
-    }
-    if (main_window_hooks().sort_row_references(list, row))
+    if (window_opener().sort_row_references(list, row, mw_sort_references_hint))
         go_to_row(list, row);
 }

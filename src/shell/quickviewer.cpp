@@ -13,28 +13,23 @@
 #include <cmath>
 
 #include "imageviews/imageview.h"
-#include "imageviews/lbiemv/lbiemvhooks.h"
 #include "imageviews/thumbnailview.h"
 #include "imageviews/viewfit.h"
 #include "imageviews/viewsetup.h"
 #include "model/albumkind.h"
-#include "model/splashprogress.h"
 #include "services/buttonrows.h"
-#include "texts/catalogue_texts.h"
 #include "services/formscaling.h"
 #include "services/globalkeys.h"
 #include "services/programstyle.h"
 #include "services/screenarea.h"
 #include "services/viewkeys.h"
-#include "shell/mainwindowhooks.h"
 #include "shell/media/mediaopening.h"
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
 #include "shell/viewerfilekind.h"
-#include "storage/attachedfileindex.h"
-#include "storage/windowhooks.h"
+#include "shell/windowopener.h"
+#include "texts/catalogue_texts.h"
 
-TFormSmallView *FormSmallView = nullptr;
 int right_click_mode = 0;
 
 namespace {
@@ -165,11 +160,7 @@ TFormSmallView::TFormSmallView(QWidget *parent)
     IEMV_multipage_PANEL->installEventFilter(this);
 }
 
-TFormSmallView::~TFormSmallView()
-{
-    if (FormSmallView == this)
-        FormSmallView = nullptr;
-}
+TFormSmallView::~TFormSmallView() = default;
 
 // ---- Showing and closing
 
@@ -408,8 +399,8 @@ void TFormSmallView::mousePressEvent(QMouseEvent *event)
 
 void TFormSmallView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (media_playing)
-        raise_video_window();
+    if (media_playing && media_window)
+        media_window->raise_video_window();
     QDialog::mouseMoveEvent(event);
 }
 
@@ -452,53 +443,42 @@ void TFormSmallView::strip_selection_changed()
     press_zoom_button_for(std::lround(ImageEnViewSmallView->zoom()) == 100 ? 100 : 1);
 }
 
-// ---- The one window and its entry operations
+// ---- The entry operations
 
 namespace {
-
-TFormSmallView *viewer()
-{
-    if (!FormSmallView)
-        create_small_view_window();
-    return FormSmallView;
-}
 
 // A request for a bare view that no window used (a row without a picture, a file that was
 // played) must not strip the buttons off the next, unrelated show.
 void forget_unused_bare_request(TFormSmallView *window)
 {
-    if (window && !window->in_modal_loop())
+    if (!window->in_modal_loop())
         window->bare = 0;
 }
 
 } // namespace
 
-void create_small_view_window()
+void TFormSmallView::show_small_view_row(int list, int row)
 {
-    if (!FormSmallView) {
-        FormSmallView = new TFormSmallView;
-        splash_step();
-    }
-    lbiemv_window_hooks.show_small_view_row = show_small_view_row;
-    lbiemv_window_hooks.show_small_view_file = show_small_view_file;
-    lbiemv_window_hooks.hide_small_view_buttons = hide_small_view_buttons;
-    storage_window_hooks.close_small_view = close_small_view;
-    main_window_hooks().show_small_view = show_small_view;
-    install_attached_index_hooks({viewer_kind_of_file});
+    set.clear();
+    set_count = 0;
+    show_item(list, row, 0);
+    forget_unused_bare_request(this);
+}
+
+void TFormSmallView::show_small_view_file(const QString &path, int kind)
+{
+    show_file(path, kind);
+    forget_unused_bare_request(this);
 }
 
 void show_small_view(int photo_row)
 {
-    viewer()->show_photo_row(photo_row, 0);
+    window_opener().show_small_view(photo_row);
 }
 
 void show_small_view_row(int list, int row)
 {
-    TFormSmallView *window = viewer();
-    window->set.clear();
-    window->set_count = 0;
-    window->show_item(list, row, 0);
-    forget_unused_bare_request(window);
+    window_opener().show_small_view_row(list, row);
 }
 
 void show_small_view_row_bare(int list, int row)
@@ -509,18 +489,17 @@ void show_small_view_row_bare(int list, int row)
 
 void show_small_view_set(const LIST_BOX &rows, int start, int page)
 {
-    viewer()->show_set(rows, start, page);
+    window_opener().show_small_view_set(rows, start, page);
 }
 
 void show_small_view_file(const QString &path, int kind)
 {
-    viewer()->show_file(path, kind);
-    forget_unused_bare_request(FormSmallView);
+    window_opener().show_small_view_file(path, kind);
 }
 
 void show_small_view_bitmap(const ImageView *view)
 {
-    viewer()->show_bitmap(view);
+    window_opener().show_small_view_bitmap(view);
 }
 
 void show_small_view_bitmap_bare(const ImageView *view)
@@ -531,11 +510,10 @@ void show_small_view_bitmap_bare(const ImageView *view)
 
 void close_small_view()
 {
-    if (FormSmallView)
-        FormSmallView->close_view();
+    window_opener().close_small_view();
 }
 
 void hide_small_view_buttons()
 {
-    viewer()->bare = 1;
+    window_opener().hide_small_view_buttons();
 }

@@ -8,6 +8,7 @@
 #include "services/popupmenulines.h"
 
 class ImageView;
+class MediaWindow;
 class QFrame;
 class QLabel;
 class QSplitter;
@@ -43,6 +44,10 @@ public:
     void show_set(const LIST_BOX &rows, int start, int page);
     // Closes the window when it is shown.
     void close_view();
+    // The entries of the window opener: a row of any list, or a file, as the only item (a bare
+    // request that nothing used is forgotten).
+    void show_small_view_row(int list, int row);
+    void show_small_view_file(const QString &path, int kind);
 
     // Set walking (next, previous, first, last). Without a set the window closes; a set of one
     // entry stays where it is.
@@ -93,6 +98,7 @@ public:
     int first_show = 1;
     MULTI_PAGE_VIEW page_view;
     MENU_POP_UP_2 popup_menu;
+    MediaWindow *media_window = nullptr; // where videos and sounds of the shown items play
 
     // True while the window runs its modal loop.
     bool in_modal_loop() const { return modal_depth > 0; }
@@ -127,19 +133,11 @@ private:
     int modal_depth = 0;
 };
 
-// The one quick viewer; null until create_small_view_window.
-extern TFormSmallView *FormSmallView;
-
 // The program-wide right-click setting that the viewers share: 1 a right click always shows the
 // next picture; otherwise the quick viewer offers its menu (when it has one).
 extern int right_click_mode;
 
-// Makes the window (once) and installs it (again) where the lists and the storage layer open and close
-// it: double clicks in the list widgets, the list widgets' bare view, close_preview_windows and
-// the attached-file index's viewer kind.
-void create_small_view_window();
-
-// Entry operations, on the one window (made when missing).
+// The entry operations, on the window the installed window opener shows (windowopener.h).
 void show_small_view(int photo_row);
 void show_small_view_row(int list, int row);
 void show_small_view_row_bare(int list, int row);

@@ -18,16 +18,17 @@
 #include "imageviews/viewsetup.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/mainselection.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
-#include "texts/catalogue_texts.h"
 #include "shell/commandwindows.h"
 #include "shell/media/mediaopening.h"
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
 #include "shell/viewerfilekind.h"
-#include "model/listnumbers.h"
+#include "shell/windowopener.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -238,13 +239,16 @@ void TFormSmallView::show_set_entry()
     shown_row = row;
     page_view.hide_all();
     if (list == 2 || list == 3) {
-        set_media_anchor(this, PanelBKG_SV, Bevel1, 0, 0);
+        if (media_window)
+            media_window->set_media_anchor(this, PanelBKG_SV, Bevel1, 0, 0);
         show_item_media_in_frame(Bevel1, nullptr, list, row);
         media_playing = 1;
-        center_media_window();
+        if (media_window)
+            media_window->center_media_window();
         clear_image_view(ImageEnViewSmallView);
         ImageEnViewSmallView->update();
-        media_window_to_front();
+        if (media_window)
+            media_window->media_window_to_front();
         return;
     }
     if (list == 4 || list == 5) {
@@ -312,12 +316,12 @@ void TFormSmallView::run_menu_command(int id)
         const int list = shown_list;
         const int row = shown_row;
         close_view();
-        if (command_window_hooks.ge_open && list > 0 && row >= 0) {
+        if (list > 0 && row >= 0) {
             // The graphic editor prints the shared row set from its current entry.
             work_row_set.clear();
             work_row_set.add(list, row);
             work_row_set.current_index = 0;
-            command_window_hooks.ge_open(2, list, row, 2);
+            window_opener().ge_open(2, list, row, 2, t_napechatat_izobrazhenie);
         } else {
             report_window_not_built(t_napechatat_izobrazhenie);
         }

@@ -9,19 +9,17 @@
 #include <QToolButton>
 
 #include "imageviews/imageview.h"
-#include "imageviews/lbiemv/lbiemvhooks.h"
 #include "imageviews/rowpictures.h"
 #include "imageviews/viewsetup.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/inexactdate.h"
-#include "texts/catalogue_texts.h"
 #include "services/programstyle.h"
 #include "services/screenarea.h"
 #include "services/textfit.h"
 #include "shell/quickviewer.h"
-
-TFormSmallInfo4 *FormSmallInfo4 = nullptr;
+#include "shell/windowopener.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -79,11 +77,7 @@ TFormSmallInfo4::TFormSmallInfo4(QWidget *parent)
     MemoInfo->viewport()->installEventFilter(this);
 }
 
-TFormSmallInfo4::~TFormSmallInfo4()
-{
-    if (FormSmallInfo4 == this)
-        FormSmallInfo4 = nullptr;
-}
+TFormSmallInfo4::~TFormSmallInfo4() = default;
 
 void TFormSmallInfo4::fill(int list, int row)
 {
@@ -146,19 +140,15 @@ void TFormSmallInfo4::IEV_SVDblClick()
     accept();
 }
 
-void create_small_info_window()
+void TFormSmallInfo4::show_small_info(int list, int row)
 {
-    if (!FormSmallInfo4)
-        FormSmallInfo4 = new TFormSmallInfo4;
-    lbiemv_window_hooks.show_small_info = show_small_info;
+    if (list == 0 || row < 0 || row >= row_count(list))
+        return;
+    fill(list, row);
+    exec();
 }
 
 void show_small_info(int list, int row)
 {
-    if (list == 0 || row < 0 || row >= row_count(list))
-        return;
-    if (!FormSmallInfo4)
-        create_small_info_window();
-    FormSmallInfo4->fill(list, row);
-    FormSmallInfo4->exec();
+    window_opener().show_small_info(list, row);
 }

@@ -21,6 +21,9 @@ public:
 
     // The row's title, dates and main photo; the comment area stays closed.
     void fill(int list, int row);
+    // When the list is not 0 and the row is one of its rows, fills the window with the row and
+    // shows it modally; otherwise nothing.
+    void show_small_info(int list, int row);
 
     static constexpr int design_width = 294;
     static constexpr int design_height = 370;
@@ -45,12 +48,5 @@ private:
     void IEV_SVDblClick();
 };
 
-// The one small information window; null until made.
-extern TFormSmallInfo4 *FormSmallInfo4;
-
-// Makes the window (once) and installs it as the list widgets' information window.
-void create_small_info_window();
-
-// When the list is not 0 and the row is one of its rows, fills the window with the row and
-// shows it modally; otherwise nothing.
+// Through the window opener (windowopener.h): the small information window on the row.
 void show_small_info(int list, int row);

@@ -15,15 +15,12 @@
 #include "shell/startwindow.h"
 #include "storage/programfolders.h"
 
-TFormLoadProcess *FormLoadProcess = nullptr;
-
 namespace {
 
 constexpr int window_width = 520;
 constexpr int spacer_width = 8;
 constexpr int bare_height = 32;
 constexpr int bar_height = 18;
-bool first_creation = true;
 
 QFrame *make_panel(QWidget *parent, QFrame *&bar, QLabel *&label)
 {
@@ -40,20 +37,6 @@ QFrame *make_panel(QWidget *parent, QFrame *&bar, QLabel *&label)
     label->setMinimumWidth(48);
     return panel;
 }
-
-void backend_set_bars(int program_percent, int data_percent)
-{
-    if (FormLoadProcess)
-        FormLoadProcess->update_splash_progress(program_percent, data_percent);
-}
-
-void backend_step()
-{
-    if (FormLoadProcess)
-        FormLoadProcess->splash_step();
-}
-
-const SplashBackend splash_backend{backend_set_bars, backend_step};
 
 } // namespace
 
@@ -90,13 +73,11 @@ TFormLoadProcess::TFormLoadProcess(QWidget *parent)
     bars->addWidget(LL_data);
     outer->addWidget(PanelMain);
 
-    if (first_creation) {
-        first_creation = false;
-        fallback_picture_path = library_folder + QStringLiteral("Zelvo__.jpg");
-        picture_path = library_folder + QStringLiteral("Zelvo.jpg");
-        picture_width_limit = window_width - 2 * spacer_width;
-        picture_loaded = load_splash_picture(picture_path);
-    }
+    // The picture of the Album, once for the window.
+    fallback_picture_path = library_folder + QStringLiteral("Zelvo__.jpg");
+    picture_path = library_folder + QStringLiteral("Zelvo.jpg");
+    picture_width_limit = window_width - 2 * spacer_width;
+    picture_loaded = load_splash_picture(picture_path);
     // The two bars share the panel's width evenly.
     const int half = (window_width - 3 * spacer_width) / 2 - 56;
     PP_pgm->setFixedWidth(half);
@@ -199,19 +180,4 @@ void TFormLoadProcess::closeEvent(QCloseEvent *event)
     splash_showing = 0;
     picture_width_limit = ImageFirst->width();
     QWidget::closeEvent(event);
-}
-
-void create_splash_window()
-{
-    if (FormLoadProcess)
-        return;
-    FormLoadProcess = new TFormLoadProcess;
-    FormLoadProcess->setAttribute(Qt::WA_DeleteOnClose, false);
-    install_splash_backend(&splash_backend);
-}
-
-void close_splash()
-{
-    if (FormLoadProcess)
-        FormLoadProcess->close_splash();
 }

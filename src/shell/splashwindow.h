@@ -52,8 +52,3 @@ protected:
 private:
     void place_bar(QFrame *bar, QFrame *panel, QLabel *label, int percent);
 };
-
-// The program's one splash window, made by the start and installed as the splash backend.
-extern TFormLoadProcess *FormLoadProcess;
-void create_splash_window();
-void close_splash();

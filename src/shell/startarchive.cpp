@@ -9,29 +9,21 @@
 #include "model/albumkind.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/listoperations.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "model/textutils.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/archivestream.h"
 #include "storage/filekinds.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
-#include "model/listnumbers.h"
-
-int start_path_read = 0;
-int archive_loaded = -1;
-QString path_read_at_start;
-int video_picture_is_png = 0;
-QString video_placeholder_name;
+#include "texts/catalogue_texts.h"
 
 namespace {
-
-int start_tables_built = 0;
 
 // The archive's own wording of a label wins; an archive without one takes the program's.
 void share_label(QString &archive_label, QString &program_word)
@@ -74,12 +66,12 @@ QString keep_refused_file(const QString &path)
     return QFile::copy(path, copy) ? copy : QString();
 }
 
-int read_start_path()
+int StartArchive::read_start_path()
 {
     return read_start_path_from(QCoreApplication::arguments());
 }
 
-int read_start_path_from(const QStringList &arguments)
+int StartArchive::read_start_path_from(const QStringList &arguments)
 {
     if (start_path_read)
         return album_folder.isEmpty() ? 0 : 1;
@@ -104,7 +96,7 @@ int read_start_path_from(const QStringList &arguments)
     return 1;
 }
 
-void setup_start_tables()
+void StartArchive::setup_start_tables()
 {
     build_substitution_table();
     build_extension_tables();
@@ -128,7 +120,7 @@ QString start_information_file_path()
     return in_album;
 }
 
-int load_start_archive()
+int StartArchive::load_start_archive()
 {
     if (archive_loaded != -1)
         return archive_loaded;
@@ -171,12 +163,4 @@ int load_start_archive()
 
     archive_loaded = read ? 1 : 0;
     return archive_loaded;
-}
-
-void reset_start_state_for_tests()
-{
-    start_path_read = 0;
-    archive_loaded = -1;
-    start_tables_built = 0;
-    path_read_at_start.clear();
 }

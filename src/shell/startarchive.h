@@ -3,30 +3,35 @@
 #include <QString>
 #include <QStringList>
 
-// The Album folder fixed before any window uses a path, and the first read of the information
-// file on the heartbeat's first tick. Both run once per run.
+// The start of a run: the Album folder fixed before any window uses a path, and the first read
+// of the information file on the heartbeat's first tick. The start window owns it; each runs
+// once for it.
+class StartArchive
+{
+public:
+    int start_path_read = 0; // 1 once "START.pth" was looked at
+    int archive_loaded = -1; // -1 until load_start_archive ran, then its result
+    QString path_read_at_start; // the information file the start read (or will create)
+    int video_picture_is_png = 0; // 1 when the standard folder holds "000_video.png"
+    QString video_placeholder_name;
+    int start_tables_built = 0;
 
-extern int start_path_read; // 1 once "START.pth" was looked at
-extern int archive_loaded; // -1 until load_start_archive ran, then its result
-extern QString path_read_at_start; // the information file the start read (or will create)
-extern int video_picture_is_png; // 1 when the standard folder holds "000_video.png"
-extern QString video_placeholder_name;
+    // The Album folder from the command line or the current folder, redirected by the first line
+    // of "START.pth" in it; then the library folder and every derived folder. 0 when no folder
+    // could be found (the user was told).
+    int read_start_path();
+    // The same over an argument list whose first entry is the program (tests give their own).
+    int read_start_path_from(const QStringList &arguments);
 
-// The Album folder from the command line or the current folder, redirected by the first line of
-// "START.pth" in it; then the library folder and every derived folder. 0 when no folder could be
-// found (the user was told).
-int read_start_path();
-// The same over an argument list whose first entry is the program (tests give their own).
-int read_start_path_from(const QStringList &arguments);
+    // The table set-up that precedes the first load (byte substitution, file kinds, the start
+    // path, an empty current archive); the archive once.
+    void setup_start_tables();
 
-// The table set-up that precedes the first load (byte substitution, file kinds, the start path,
-// an empty current archive); once.
-void setup_start_tables();
-
-// Reads the information file of the Album (or of its library folder) into the current archive.
-// A folder without one keeps a new, empty archive whose first write creates the file in the
-// Album folder. Returns 1 when a file was read; only the first call does anything.
-int load_start_archive();
+    // Reads the information file of the Album (or of its library folder) into the current
+    // archive. A folder without one keeps a new, empty archive whose first write creates the file
+    // in the Album folder. Returns 1 when a file was read; only the first call does anything.
+    int load_start_archive();
+};
 
 // The information file the start reads: the Album's, else the library's, else the Album's again
 // (where a new archive will be written).
@@ -35,6 +40,3 @@ QString start_information_file_path();
 // Copies an information file that the reader refused beside itself ("<name>.damaged", then
 // ".damaged1", ...) and returns the copy's path (empty when it could not be copied).
 QString keep_refused_file(const QString &path);
-
-// Forgets that the start ran, so that tests can run it again.
-void reset_start_state_for_tests();

@@ -13,12 +13,11 @@
 #include "shell/heartbeat.h"
 #include "shell/startarchive.h"
 
-TFormStart *FormStart = nullptr;
-
-TFormStart::TFormStart(QObject *parent)
+TFormStart::TFormStart(const QStringList &arguments, QObject *parent)
     : QObject(parent)
     , TimerMain(new QTimer(this))
 {
+    start_archive.read_start_path_from(arguments);
     TimerMain->setTimerType(Qt::PreciseTimer);
     connect(TimerMain, &QTimer::timeout, this, [] { heartbeat_tick(); });
     start_window_create(this);
@@ -39,7 +38,8 @@ void start_window_create(TFormStart *form)
 {
     program_title();
     common_background_color = start_window_background;
-    read_start_path();
+    if (form)
+        form->start_archive.read_start_path();
     // Sizes 0..4 keep their index; the rest is clamped to 5..18.
     init_font_tables();
     screen_rate();

@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QObject>
+#include <QStringList>
+
+#include "shell/startarchive.h"
 
 class QTimer;
 
@@ -18,16 +21,16 @@ class TFormStart : public QObject
 {
     Q_OBJECT
 public:
-    explicit TFormStart(QObject *parent = nullptr);
+    // The Album folder comes from the arguments (the first is the program).
+    explicit TFormStart(const QStringList &arguments, QObject *parent = nullptr);
     ~TFormStart() override;
 
     // The first show: the heartbeat starts.
     void form_show();
 
     QTimer *TimerMain = nullptr;
+    StartArchive start_archive; // the Album folder and the first read of its information file
 };
-
-extern TFormStart *FormStart;
 
 // The start window's creation steps (the colour, the start path, the font tables, the screen,
 // the timer stopped at 5 ms, the 100 timer-state slots cleared).

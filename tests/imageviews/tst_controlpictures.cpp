@@ -37,6 +37,18 @@ void record_media(int sound, QWidget *frame, QWidget *control, int list, int row
     media_calls.append({sound, frame, control, list, row});
 }
 
+// The parts above the image views, as the composition root installs them.
+class RecordingItemMedia : public ItemMedia
+{
+public:
+    void add_recent_reference(int list, int row) override { record_recent(list, row); }
+    void play_row_media_in_bevel(int sound, QWidget *frame, QWidget *control, int list, int row) override
+    {
+        record_media(sound, frame, control, list, row);
+    }
+};
+RecordingItemMedia recording_item_media;
+
 // A row of a file list whose file lies at relative (a path inside the Album); files need not exist.
 int add_file_row(int list, const QString &title, const QString &relative)
 {
@@ -60,12 +72,12 @@ private slots:
     void initTestCase()
     {
         image_work_view = &buffer;
-        install_item_media_hooks({&record_recent, &record_media});
+        install_item_media(&recording_item_media);
     }
     void cleanupTestCase()
     {
         image_work_view = nullptr;
-        install_item_media_hooks({});
+        install_item_media(nullptr);
     }
     void init()
     {
@@ -402,11 +414,11 @@ private slots:
 
     void itemMediaWithoutHooks()
     {
-        install_item_media_hooks({});
+        install_item_media(nullptr);
         fixture::FixtureAlbum album(fixture::image_album());
         const int row = add_file_row(2, "clip", "clip.avi");
         QVERIFY(!show_item_media_in_frame(nullptr, nullptr, 2, row));
-        install_item_media_hooks({&record_recent, &record_media});
+        install_item_media(&recording_item_media);
         QVERIFY(media_calls.isEmpty());
     }
 

@@ -23,7 +23,6 @@ private slots:
     {
         OwnerWindow window;
         auto *w = new LBIEMV;
-        const int before = int(lbiemv_registry.size());
         w->create(window.panel, QStringLiteral("A"), LbiemvOptions());
         QVERIFY(w->is_created());
         ThumbnailView *view = w->thumbnail_view;
@@ -33,7 +32,6 @@ private slots:
         QCOMPARE(w->thumbnail_view, view);
         QCOMPARE(int(w->children().size()), children);
         QCOMPARE(w->name_prefix, QStringLiteral("A"));
-        QCOMPARE(int(lbiemv_registry.size()), before + 1);
         QCOMPARE(w->timer_count, 0);
     }
 
@@ -233,28 +231,30 @@ private slots:
         QCOMPARE(w->thumbnail_view->look.thumb_height, size);
     }
 
-    void destroyedWidgetLeavesTheRegistry()
+    // The owner connects its widgets to the heartbeat's steps; a destroyed widget gets none.
+    void destroyedWidgetGetsNoMoreSteps()
     {
         OwnerWindow window;
-        auto *w = new LBIEMV;
+        QPointer<LBIEMV> w = new LBIEMV;
         w->create_simple(window.panel, QStringLiteral("D"), 0, 0, 0);
-        QVERIFY(std::find(lbiemv_registry.begin(), lbiemv_registry.end(), w) != lbiemv_registry.end());
-        QCOMPARE(register_lbiemv(w), int(lbiemv_registry.size())); // no second entry
-        delete w;
-        QVERIFY(std::find(lbiemv_registry.begin(), lbiemv_registry.end(), w) == lbiemv_registry.end());
-        lbiemv_timer_step(); // walks only live widgets
+        QObject steps;
+        connect(&steps, &QObject::objectNameChanged, w.data(), &LBIEMV::timer_step);
+        steps.setObjectName(QStringLiteral("step"));
+        delete w.data();
+        QVERIFY(w.isNull());
+        steps.setObjectName(QStringLiteral("next step")); // reaches only live widgets
     }
 
     void widgetDiesWithItsWindow()
     {
-        LBIEMV *w = nullptr;
+        QPointer<LBIEMV> w;
         {
             OwnerWindow window;
             w = new LBIEMV;
             w->create_simple(window.panel, QStringLiteral("W"), 0, 0, 0);
-            QVERIFY(std::find(lbiemv_registry.begin(), lbiemv_registry.end(), w) != lbiemv_registry.end());
+            QVERIFY(!w.isNull());
         }
-        QVERIFY(std::find(lbiemv_registry.begin(), lbiemv_registry.end(), w) == lbiemv_registry.end());
+        QVERIFY(w.isNull());
     }
 
     void notCreatedDoesNothing()
@@ -291,11 +291,11 @@ private slots:
         w->create_simple(window.panel, QStringLiteral("G"), 0, 0, 0);
         const int saved = show_hints;
         show_hints = 0;
-        apply_hint_setting_to_all_lbiemv();
+        w->apply_hint_setting();
         QCOMPARE(button(w, 9)->toolTip(), QString());
         QCOMPARE(window.panel->toolTip(), QString());
         show_hints = 1;
-        apply_hint_setting_to_all_lbiemv();
+        w->apply_hint_setting();
         QCOMPARE(button(w, 9)->toolTip(), QStringLiteral("Список - изображения"));
         QCOMPARE(window.panel->toolTip(), QStringLiteral("панель"));
         show_hints = saved;

@@ -57,6 +57,18 @@ class TestLbiemvSelection : public QObject
         box.add(7, 1);
         widget->fill_from_list_box(box, 0);
         widget->add_entry(QStringLiteral("free"), 0, 0, free_path, 0);
+        // The windows the widget asks for, as the composition connects them.
+        connect(widget, &LBIEMV::small_info_requested, &record_info);
+        connect(widget, &LBIEMV::small_view_requested, [](int list, int row, bool bare) {
+            if (bare)
+                record_bare();
+            record_row(list, row);
+        });
+        connect(widget, &LBIEMV::small_view_file_requested, [](const QString &path, int kind, bool bare) {
+            if (bare)
+                record_bare();
+            record_file(path, kind);
+        });
         widget->list_width = 250;
         widget->apply_view_command(8);
         widget->select_entry(0);
@@ -110,17 +122,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         w = make_widget(0);
         opened.clear();
-        LbiemvWindowHooks hooks;
-        hooks.show_small_info = &record_info;
-        hooks.hide_small_view_buttons = &record_bare;
-        hooks.show_small_view_row = &record_row;
-        hooks.show_small_view_file = &record_file;
-        install_lbiemv_window_hooks(hooks);
     }
 
     void cleanup()
     {
-        install_lbiemv_window_hooks(LbiemvWindowHooks());
         window.reset();
         album.reset();
     }

@@ -226,7 +226,7 @@ private slots:
             w->loaded[visible[i]] = i < unloaded_visible ? 0 : 1;
         w->all_loaded = 0;
         const std::vector<int> before = w->loaded;
-        lbiemv_timer_step(); // the heartbeat's step
+        w->timer_step(); // the heartbeat's step
         int visible_made = 0;
         int others_made = 0;
         for (int i = 0; i < 200; ++i) {
@@ -255,7 +255,7 @@ private slots:
         for (int i = 0; i < 200; ++i)
             w->thumbnail_view->show_placeholder(i);
         w->all_loaded = 0;
-        lbiemv_timer_step();
+        w->timer_step();
         for (int i = 0; i < 200; ++i) {
             const bool is_visible = std::find(visible.begin(), visible.end(), i) != visible.end();
             if (w->loaded[i])
@@ -282,7 +282,7 @@ private slots:
         w->add_item_ex(1, 5, 0);
         QCOMPARE(w->all_loaded, 0);
         QVERIFY(w->thumbnail_view->shows_placeholder(30));
-        lbiemv_timer_step();
+        w->timer_step();
         QCOMPARE(w->loaded[30], 1);
         QVERIFY(near_colour(slot_colour(w->thumbnail_view, 30), small_photo_colour(5)));
     }
@@ -297,12 +297,14 @@ private slots:
         QCOMPARE(empty->timer_count, 0);
         std::fill(w->loaded.begin(), w->loaded.end(), 0);
         w->all_loaded = 0;
-        lbiemv_timer_step();
+        w->timer_step();
+        empty->timer_step(); // the owner steps each of its widgets
         QVERIFY(std::count(w->loaded.begin(), w->loaded.end(), 1) > 0);
         QCOMPARE(empty->load_visible_thumbnails(), 1); // nothing built: nothing to do
         w->clear();
         QCOMPARE(w->timer_count, 0);
-        lbiemv_timer_step();
+        w->timer_step();
+        empty->timer_step();
     }
 
     void refreshRule()

@@ -63,7 +63,6 @@ private slots:
     {
         window.reset();
         album.reset();
-        install_lbiemv_window_hooks(LbiemvWindowHooks());
     }
 
     void viewCommands_data()
@@ -395,9 +394,7 @@ private slots:
 
     void informationCommands()
     {
-        LbiemvWindowHooks hooks;
-        hooks.show_small_info = &record_info;
-        install_lbiemv_window_hooks(hooks);
+        connect(w, &LBIEMV::small_info_requested, &record_info);
         w->select_entry(2);
         w->apply_view_command(13);
         QCOMPARE(w->info_on_selection, 1);

@@ -316,14 +316,15 @@ private slots:
         fill_lines(2);
         const int hints = show_hints;
         hook_calls = 0;
-        global_key_hooks.apply_hint_setting_to_all_lbiemv = count_hook;
+        const QMetaObject::Connection hook
+            = QObject::connect(&global_keys(), &GlobalKeys::apply_hint_setting_to_all_lbiemv, count_hook);
         show_and([](TFormMenu1 *w) {
             QTest::keyClick(w, Qt::Key_F11);
             QVERIFY(w->isVisible());
             QTest::keyClick(w, Qt::Key_F5); // not passed on
             QTest::keyClick(w, Qt::Key_Escape);
         });
-        global_key_hooks.apply_hint_setting_to_all_lbiemv = nullptr;
+        QObject::disconnect(hook);
         QCOMPARE(show_hints, 1 - hints);
         QCOMPARE(hook_calls, 1);
         QCOMPARE(sound_and_video_on, 1);

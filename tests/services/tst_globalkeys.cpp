@@ -166,7 +166,8 @@ private slots:
 
     void f5SwitchesSoundAndVideo()
     {
-        global_key_hooks.stop_media = stop_media;
+        GlobalKeys &keys = global_keys();
+        const QMetaObject::Connection stop = QObject::connect(&keys, &GlobalKeys::stop_media, stop_media);
         QCOMPARE(sound_and_video_on, 1);
         handle_global_key(Qt::Key_F5);
         QCOMPARE(sound_and_video_on, 0);
@@ -174,7 +175,7 @@ private slots:
         handle_global_key(Qt::Key_F5);
         QCOMPARE(sound_and_video_on, 1);
         QCOMPARE(calls.size(), 1); // switching on stops nothing
-        global_key_hooks.stop_media = nullptr;
+        QObject::disconnect(stop);
         handle_global_key(Qt::Key_F5); // without a player nothing breaks
         handle_global_key(Qt::Key_F5);
         QCOMPARE(sound_and_video_on, 1);
@@ -182,15 +183,16 @@ private slots:
 
     void f11SwitchesHintsInEveryWindow()
     {
-        global_key_hooks.apply_hint_setting_to_all_lbiemv = lbiemv;
-        global_key_hooks.main_window_display_mode_stub = display_mode;
-        global_key_hooks.apply_viewer_hint_mode = viewer;
-        global_key_hooks.apply_hints_to_connection_editor = connection_editor;
-        global_key_hooks.refresh_album_editor_texts = album_editor;
-        global_key_hooks.ge_reapply_layout = ge_layout;
-        global_key_hooks.album_viewer_reapply_layout = album_viewer;
-        global_key_hooks.ge_reapply_texts = ge_texts;
-        global_key_hooks.main_window_texts_stub = main_texts;
+        GlobalKeys &keys = global_keys();
+        QObject::connect(&keys, &GlobalKeys::apply_hint_setting_to_all_lbiemv, lbiemv);
+        QObject::connect(&keys, &GlobalKeys::main_window_display_mode_stub, display_mode);
+        QObject::connect(&keys, &GlobalKeys::apply_viewer_hint_mode, viewer);
+        QObject::connect(&keys, &GlobalKeys::apply_hints_to_connection_editor, connection_editor);
+        QObject::connect(&keys, &GlobalKeys::refresh_album_editor_texts, album_editor);
+        QObject::connect(&keys, &GlobalKeys::ge_reapply_layout, ge_layout);
+        QObject::connect(&keys, &GlobalKeys::album_viewer_reapply_layout, album_viewer);
+        QObject::connect(&keys, &GlobalKeys::ge_reapply_texts, ge_texts);
+        QObject::connect(&keys, &GlobalKeys::main_window_texts_stub, main_texts);
         QCOMPARE(show_hints, 1);
         handle_global_key(Qt::Key_F11);
         QCOMPARE(show_hints, 0);
@@ -204,7 +206,7 @@ private slots:
         QCOMPARE(calls, expected);
         handle_global_key(Qt::Key_F11);
         QCOMPARE(show_hints, 1);
-        global_key_hooks = GlobalKeyHooks();
+        QObject::disconnect(&keys, nullptr, nullptr, nullptr);
         handle_global_key(Qt::Key_F11); // windows that do not exist yet are skipped
         handle_global_key(Qt::Key_F11);
         QCOMPARE(show_hints, 1);

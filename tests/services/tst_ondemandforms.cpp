@@ -34,10 +34,27 @@ bool record_message(int, int, int, const QString &, const QString &, const QStri
     return true;
 }
 
-void pending_fonts()
+// Stands for the main window's pending font steps.
+class RecordingFontSteps : public PendingFontSteps
 {
-    events.append(QStringLiteral("fonts"));
-}
+public:
+    void apply_pending_font_steps() override { events.append(QStringLiteral("fonts")); }
+};
+RecordingFontSteps pending_fonts;
+
+// A window unit's form whose ensure routine the test gives.
+class RoutineForm : public OnDemandForm
+{
+public:
+    explicit RoutineForm(std::function<int()> routine)
+        : routine(std::move(routine))
+    {
+    }
+    int ensure_form() override { return routine(); }
+
+private:
+    std::function<int()> routine;
+};
 
 // A window unit as the other parts of the program write one.
 class TFormListEditorStandIn : public QWidget
@@ -71,7 +88,7 @@ private slots:
     {
         install_wait_window_backend(&recording_wait);
         install_message_box_backend(record_message);
-        install_pending_font_steps_hook(pending_fonts);
+        install_pending_font_steps(&pending_fonts);
         reset_form_tables();
     }
     void init() { events.clear(); }
@@ -110,7 +127,8 @@ private slots:
                  (QStringList{QStringLiteral("close"),
                               QStringLiteral("message:Проблемы загрузки программы [%1]").arg(number)}));
         QCOMPARE(window_created(number), 0);
-        QVERIFY(!register_ensure_routine(number, [] { return 1; }));
+        RoutineForm form([] { return 1; });
+        QVERIFY(!register_ensure_routine(number, &form));
     }
 
     void windowCreatedOutsideTheTableIsZero()
@@ -122,7 +140,8 @@ private slots:
     void aRegisteredUnitMakesItsWindowOnce()
     {
         FormListEditor_v3 = new TFormListEditorStandIn(nullptr); // made at start
-        QVERIFY(register_ensure_routine(27, ensure_list_editor_form));
+        static RoutineForm list_editor(ensure_list_editor_form);
+        QVERIFY(register_ensure_routine(27, &list_editor));
         QVERIFY(create_form_on_demand(27) != 0);
         QCOMPARE(events,
                  (QStringList{QStringLiteral("show:Загрузка программы ...[28]"), QStringLiteral("fonts"),
@@ -144,11 +163,12 @@ private slots:
     {
         QVERIFY(create_form_on_demand(31) != 0);
         QVERIFY(window_table[31]);
-        bool called = false;
-        QVERIFY(register_ensure_routine(31, [&called] {
+        static bool called = false;
+        static RoutineForm crop_window([] {
             called = true;
             return 1;
-        }));
+        });
+        QVERIFY(register_ensure_routine(31, &crop_window));
         QVERIFY(!window_table[31]);
         QVERIFY(create_form_on_demand(31) != 0);
         QVERIFY(called);
@@ -156,7 +176,8 @@ private slots:
 
     void aUnitThatCannotMakeItsWindowFails()
     {
-        QVERIFY(register_ensure_routine(15, [] { return 0; }));
+        static RoutineForm album_viewer([] { return 0; });
+        QVERIFY(register_ensure_routine(15, &album_viewer));
         QCOMPARE(create_form_on_demand(15), 0);
         QCOMPARE(events,
                  (QStringList{QStringLiteral("close"),
@@ -193,15 +214,16 @@ private slots:
         wait_window_suppressed = 0; // as once the program has started
         static TFormListEditorStandIn *startup = nullptr;
         static TFormListEditorStandIn *made = nullptr;
-        QString text_while_making;
-        bool shown_while_making = false;
-        QVERIFY(register_ensure_routine(29, [&] {
-            return ensure_form_instance<TFormListEditorStandIn>(29, made, startup, true, [&](QWidget *owner) {
+        static QString text_while_making;
+        static bool shown_while_making = false;
+        static RoutineForm row_picker([] {
+            return ensure_form_instance<TFormListEditorStandIn>(29, made, startup, true, [](QWidget *owner) {
                 text_while_making = FormWaitPlease->LabelWait->text();
                 shown_while_making = FormWaitPlease->isVisible();
                 return new TFormListEditorStandIn(owner);
             });
-        }));
+        });
+        QVERIFY(register_ensure_routine(29, &row_picker));
         QVERIFY(create_form_on_demand(29) != 0);
         QCOMPARE(text_while_making, QStringLiteral("Загрузка программы ...[30]"));
         QVERIFY(shown_while_making);

@@ -7,9 +7,7 @@
 
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
-#include "shell/splashwindow.h"
 #include "shell/startarchive.h"
-#include "shell/startwindow.h"
 #include "startfixture.h"
 
 namespace {
@@ -31,23 +29,19 @@ SampleAlbumStart::SampleAlbumStart()
     if (!album.is_valid())
         return;
     reset_start_globals();
+    program = build_program({QStringLiteral("kelvara"), root});
+    // The program's own message window stands aside: the tests read what would have been shown.
     record_messages();
-    read_start_path_from({QStringLiteral("kelvara"), root});
-    start = std::make_unique<TFormStart>();
-    create_splash_window();
-    create_main_window();
-    main_timer_enabled = 1;
+    heartbeat().main_timer_enabled = 1;
     for (int tick = 1; tick <= 23; ++tick)
         heartbeat_tick();
-    ok = FormMain && FormMain->isVisible() && heartbeat_counter == 0;
+    ok = program->main->isVisible() && heartbeat().counter == 0;
 }
 
 SampleAlbumStart::~SampleAlbumStart()
 {
-    stop_main_timer();
-    destroy_main_window();
-    heartbeat_hooks() = HeartbeatHooks{};
-    start.reset();
+    program.reset();
+    reset_heartbeat_for_tests();
 }
 
 int run_tests_on_screen(QObject &test, int width, int height, int argc, char *argv[])

@@ -5,13 +5,14 @@
 #include <memory>
 
 #include "fixturealbum.h"
+#include "shell/program.h"
 
 class QObject;
-class TFormStart;
+class TFormMain_v3;
 
 // The program started on a copy of the sample Album (examples/class-album) on the offscreen
-// platform: the start window, the splash and the main window are made and the heartbeat is
-// ticked by hand through the load and the fade. The copy keeps the sample itself untouched.
+// platform: the program is built as main() builds it, and the heartbeat is ticked by hand
+// through the load and the fade. The copy keeps the sample itself untouched.
 class SampleAlbumStart
 {
 public:
@@ -19,11 +20,12 @@ public:
     ~SampleAlbumStart();
 
     bool started() const { return ok; }
+    TFormMain_v3 *main_window() const { return program ? program->main.get() : nullptr; }
     QString root; // the copy's folder, ending with '/'
+    std::unique_ptr<Program> program;
 
 private:
     fixture::FixtureAlbum album; // the copy
-    std::unique_ptr<TFormStart> start;
     bool ok = false;
 };
 

@@ -34,7 +34,6 @@ void record_messages()
 
 void reset_start_globals()
 {
-    reset_start_state_for_tests();
     reset_heartbeat_for_tests();
     info_file_named = 0;
     named_info_file.clear();

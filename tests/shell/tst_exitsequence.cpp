@@ -7,10 +7,10 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
 #include "shell/exitsequence.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
+#include "shell/program.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
 #include "shell/startwindow.h"
@@ -19,6 +19,7 @@
 #include "storage/backups.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
+#include "texts/catalogue_texts.h"
 
 // Leaving the program through the exit button's sequence and through the window manager's
 // close, on an Album that the program's own start read.
@@ -78,23 +79,21 @@ public:
         application_ending = 0;
         backups_enabled = 1;
         written_small_photos.clear();
-        read_start_path_from({QStringLiteral("kelvara"), root});
-        start = new TFormStart;
-        create_splash_window();
-        create_main_window();
-        install_exit_on_close(FormMain);
-        main_timer_enabled = 1;
+        program = build_program({QStringLiteral("kelvara"), root});
+        // The questions go to the test's answers, not to the program's message window.
+        install_message_box_backend(answering_backend);
+        heartbeat().main_timer_enabled = 1;
         for (int tick = 1; tick <= 23; ++tick)
             heartbeat_tick();
-        start->TimerMain->start();
+        program->start->TimerMain->start();
     }
     ~StartedProgram()
     {
-        destroy_main_window();
-        heartbeat_hooks() = HeartbeatHooks{};
-        delete start;
+        program.reset();
+        reset_heartbeat_for_tests();
     }
-    TFormStart *start = nullptr;
+    TFormMain_v3 *window() const { return program->main.get(); }
+    std::unique_ptr<Program> program;
 };
 
 } // namespace
@@ -133,19 +132,19 @@ private slots:
             current_archive().lists[7].rows[1].title = QStringLiteral("Ученица Петрова");
             mark_archive_changed();
             answers = {true, true};
-            QCOMPARE(run_exit_sequence(), 1);
+            QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 1);
             QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
             QCOMPARE(asked[0].caption, QStringLiteral("Внимание!"));
             QCOMPARE(asked[1].caption, QStringLiteral("Внимание!"));
             QCOMPARE(asked[0].style, 100);
             QVERIFY(QFileInfo::exists(backup(0))); // the rolling backup comes before the question
             QCOMPARE(program_closing, 1);
-            QCOMPARE(main_timer_enabled, 0);
+            QCOMPARE(heartbeat().main_timer_enabled, 0);
             QCOMPARE(row_count(7), 0); // the archive is cleared on the way out
         }
         asked.clear();
         StartedProgram again(root);
-        QCOMPARE(archive_loaded, 1);
+        QCOMPARE(again.program->start->start_archive.archive_loaded, 1);
         QCOMPARE(row_title(7, 1), QStringLiteral("Ученица Петрова"));
         QCOMPARE(archive_change_count(), 0);
         QVERIFY(asked.isEmpty());
@@ -171,15 +170,15 @@ private slots:
         StartedProgram program(root);
         current_archive().add_row(8, QStringLiteral("10 А"), 1, 1);
         answers = {save, end};
-        QCOMPARE(run_exit_sequence(), end ? 1 : 0);
+        QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), end ? 1 : 0);
         QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
         QFile f(info_file());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll() != before, save);
         QCOMPARE(program_closing, end ? 1 : 0);
         // Going on: the heartbeat runs again and the archive stays as it was.
-        QCOMPARE(main_timer_enabled, end ? 0 : 1);
-        QCOMPARE(program.start->TimerMain->isActive(), !end);
+        QCOMPARE(heartbeat().main_timer_enabled, end ? 0 : 1);
+        QCOMPARE(program.program->start->TimerMain->isActive(), !end);
         if (!end) {
             QCOMPARE(row_count(7), 3);
             QCOMPARE(row_count(8), 1);
@@ -196,7 +195,7 @@ private slots:
         current_archive().lists[1].rows[0].small_photo_name = QStringLiteral("1.SPH");
         count_archive_change(1);
         answers = {true};
-        QCOMPARE(run_exit_sequence(), 1);
+        QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 1);
         QCOMPARE(asked_texts(), QStringList{end_question()});
         QVERIFY(QFileInfo::exists(backup(0)));
         QVERIFY(QFileInfo::exists(small_photo)); // the written file refers to it
@@ -215,7 +214,7 @@ private slots:
         count_archive_change(1);
         current_archive().add_row(7, QStringLiteral("Новый"), 1, 1); // not only small photos
         answers = {false, true};
-        QCOMPARE(run_exit_sequence(), 1);
+        QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 1);
         for (const QString &path : small_photos)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
     }
@@ -228,13 +227,13 @@ private slots:
         QVERIFY(!put_file(root + QStringLiteral("blocker")).isEmpty());
         current_archive().info_file_path = root + QStringLiteral("blocker/Zelvo.klv");
         answers = {true, true, true, true};
-        QCOMPARE(run_exit_sequence(), 0);
+        QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 0);
         QVERIFY(asked.size() >= 3);
         QCOMPARE(asked[0].text, save_question());
         QVERIFY(!asked_texts().contains(end_question()));
         QCOMPARE(asked.last().text, t_albom_ne_zapisan_rabota_prodolzhaetsya);
         QCOMPARE(program_closing, 0);
-        QCOMPARE(main_timer_enabled, 1);
+        QCOMPARE(heartbeat().main_timer_enabled, 1);
         QCOMPARE(row_count(7), 4);
         QVERIFY(archive_change_count() != 0);
     }
@@ -249,22 +248,22 @@ private slots:
     {
         QFETCH(bool, end);
         StartedProgram program(root);
-        FormMain->show();
+        program.window()->show();
         current_archive().lists[7].rows[0].title = QStringLiteral("Закрыто окном");
         mark_archive_changed();
         answers = {true, end};
-        QCOMPARE(FormMain->close(), end);
+        QCOMPARE(program.window()->close(), end);
         QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
-        QCOMPARE(FormMain->isVisible(), !end);
-        QCOMPARE(main_timer_enabled, end ? 0 : 1);
+        QCOMPARE(program.window()->isVisible(), !end);
+        QCOMPARE(heartbeat().main_timer_enabled, end ? 0 : 1);
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, info_file()), 1);
         QCOMPARE(read.lists[7].rows[0].title, QStringLiteral("Закрыто окном"));
         if (end) {
             // Closes that come while the program ends are not asked about again.
             asked.clear();
-            FormMain->show();
-            QVERIFY(FormMain->close());
+            program.window()->show();
+            QVERIFY(program.window()->close());
             QVERIFY(asked.isEmpty());
         }
     }
@@ -272,19 +271,19 @@ private slots:
     void closeWhileAModalWindowIsUpIsRefused()
     {
         StartedProgram program(root);
-        FormMain->show();
+        program.window()->show();
         mark_archive_changed();
-        QDialog question(FormMain);
+        QDialog question(program.window());
         question.setWindowModality(Qt::ApplicationModal);
         question.show();
         QVERIFY(QApplication::activeModalWidget());
-        QVERIFY(!FormMain->close());
+        QVERIFY(!program.window()->close());
         QVERIFY(asked.isEmpty());
-        QVERIFY(FormMain->isVisible());
-        QCOMPARE(program.start->TimerMain->isActive(), true);
+        QVERIFY(program.window()->isVisible());
+        QCOMPARE(program.program->start->TimerMain->isActive(), true);
         question.hide();
         answers = {false, false};
-        QVERIFY(!FormMain->close());
+        QVERIFY(!program.window()->close());
         QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
     }
 
@@ -298,17 +297,17 @@ private slots:
     {
         QFETCH(bool, end);
         StartedProgram program(root);
-        FormMain->show();
-        FormMain->ListButtonClick(0); // a list on show while the archive goes
+        program.window()->show();
+        program.window()->ListButtonClick(0); // a list on show while the archive goes
         current_archive().lists[7].rows[2].title = QStringLiteral("Кнопкой выхода");
         mark_archive_changed();
         answers = {true, end};
-        QTest::mouseClick(FormMain->SB_Exit, Qt::LeftButton);
+        QTest::mouseClick(program.window()->SB_Exit, Qt::LeftButton);
         QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
         QCOMPARE(program_closing, end ? 1 : 0);
-        QCOMPARE(program.start->TimerMain->isActive(), !end);
+        QCOMPARE(program.program->start->TimerMain->isActive(), !end);
         // The window may still paint over the cleared archive before the loop ends.
-        FormMain->repaint();
+        program.window()->repaint();
         QTest::qWait(30);
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, info_file()), 1);
@@ -319,10 +318,10 @@ private slots:
     {
         StartedProgram program(root);
         answers = {false};
-        QCOMPARE(run_exit_sequence(), 0);
+        QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 0);
         QCOMPARE(asked_texts(), QStringList{end_question()});
         QVERIFY(!QFileInfo::exists(backup(0)));
-        QCOMPARE(program.start->TimerMain->isActive(), true);
+        QCOMPARE(program.program->start->TimerMain->isActive(), true);
     }
 };
 

@@ -25,31 +25,47 @@ struct Calls
 };
 Calls calls;
 
-void install_counting_hooks()
+// The answers of the idle work, counted.
+class CountingThumbnails : public ThumbnailLoading
+{
+public:
+    bool continue_thumbnail_loading() override
+    {
+        ++calls.thumbnail_steps;
+        return calls.thumbnails_pending;
+    }
+};
+class CountingFileService : public DrivePollingWindow
+{
+public:
+    int poll_drives() override
+    {
+        ++calls.polls;
+        return calls.file_service_open;
+    }
+};
+CountingThumbnails thumbnails;
+CountingFileService file_service;
+
+// The windows' parts of the ticks, as the composition root connects them.
+void connect_counting_windows()
 {
     calls = Calls{};
-    HeartbeatHooks hooks;
-    hooks.first_tick_preparation = [] {
+    Heartbeat &beat = heartbeat();
+    QObject::connect(&beat, &Heartbeat::first_tick_preparation, [] {
         ++calls.preparation;
-        fade_allowed = 1;
+        heartbeat().fade_allowed = 1;
         // A modal message inside the first tick runs an event loop in which the timer fires.
         if (calls.tick_inside_preparation)
             heartbeat_tick();
-    };
-    hooks.show_main_window = [] { ++calls.shown; };
-    hooks.set_main_window_alpha = [](int alpha) { calls.alphas << alpha; };
-    hooks.close_splash = [] { ++calls.splash_closed; };
-    hooks.rotate_mosaic = [] { ++calls.mosaic; };
-    hooks.poll_file_service_drives = [] {
-        ++calls.polls;
-        return calls.file_service_open;
-    };
-    hooks.continue_thumbnail_loading = [] {
-        ++calls.thumbnail_steps;
-        return calls.thumbnails_pending;
-    };
-    hooks.lbiemv_timer_step = [] { ++calls.lbiemv_steps; };
-    install_heartbeat_hooks(hooks);
+    });
+    QObject::connect(&beat, &Heartbeat::show_main_window, [] { ++calls.shown; });
+    QObject::connect(&beat, &Heartbeat::set_main_window_alpha, [](int alpha) { calls.alphas << alpha; });
+    QObject::connect(&beat, &Heartbeat::close_splash, [] { ++calls.splash_closed; });
+    QObject::connect(&beat, &Heartbeat::rotate_mosaic, [] { ++calls.mosaic; });
+    QObject::connect(&beat, &Heartbeat::idle_step, [] { ++calls.lbiemv_steps; });
+    beat.set_thumbnail_loading(&thumbnails);
+    beat.add_drive_polling_window(&file_service);
 }
 
 } // namespace
@@ -59,14 +75,19 @@ class TestHeartbeat : public QObject
     Q_OBJECT
 
     QTemporaryDir album;
+    std::unique_ptr<StartArchive> start_archive;
 
 private slots:
     void init()
     {
         reset_start_globals();
         record_messages();
-        read_start_path_from({QStringLiteral("kelvara"), album.path()});
-        install_counting_hooks();
+        start_archive = std::make_unique<StartArchive>();
+        start_archive->read_start_path_from({QStringLiteral("kelvara"), album.path()});
+        connect_counting_windows();
+        // The start reads the archive when the first tick asks, as the program connects it.
+        connect(&heartbeat(), &Heartbeat::load_start_archive, this,
+                [this] { start_archive->load_start_archive(); });
         set_timer_mode(1);
     }
 
@@ -76,9 +97,9 @@ private slots:
         QCOMPARE(calls.preparation, 1);
         QCOMPARE(calls.shown, 1);
         QCOMPARE(calls.splash_closed, 1);
-        QCOMPARE(archive_loaded, 0); // an empty folder: a new archive
-        QCOMPARE(first_load_done, 1);
-        QCOMPARE(heartbeat_counter, 2);
+        QCOMPARE(start_archive->archive_loaded, 0); // an empty folder: a new archive
+        QCOMPARE(heartbeat().first_load_done, 1);
+        QCOMPARE(heartbeat().counter, 2);
 
         for (int tick = 2; tick <= 22; ++tick)
             heartbeat_tick();
@@ -86,15 +107,15 @@ private slots:
         for (int i = 0; i < calls.alphas.size(); ++i)
             QCOMPARE(calls.alphas[i], 14 + 12 * i);
         QCOMPARE(calls.alphas.last(), 254);
-        QCOMPARE(heartbeat_counter, 254);
-        QCOMPARE(mosaic_enabled, 0);
+        QCOMPARE(heartbeat().counter, 254);
+        QCOMPARE(heartbeat().mosaic_enabled, 0);
         QCOMPARE(heartbeat_interval, 12);
 
         heartbeat_tick(); // tick 23 finds 255: opaque
         QCOMPARE(calls.alphas.last(), 255);
-        QCOMPARE(heartbeat_counter, 0);
-        QCOMPARE(mosaic_enabled, 1);
-        QCOMPARE(startup_phase, 0);
+        QCOMPARE(heartbeat().counter, 0);
+        QCOMPARE(heartbeat().mosaic_enabled, 1);
+        QCOMPARE(heartbeat().startup_phase, 0);
         QCOMPARE(timer_mode, 2);
         QCOMPARE(heartbeat_interval, 24);
         QCOMPARE(calls.preparation, 1);
@@ -104,11 +125,11 @@ private slots:
     void no_fade_without_permission()
     {
         heartbeat_tick();
-        fade_allowed = 0;
+        heartbeat().fade_allowed = 0;
         for (int i = 0; i < 30; ++i)
             heartbeat_tick();
         QVERIFY(calls.alphas.isEmpty());
-        QCOMPARE(heartbeat_counter, 32);
+        QCOMPARE(heartbeat().counter, 32);
     }
 
     void disabled_timer_does_nothing_and_fade_resumes()
@@ -129,10 +150,12 @@ private slots:
 
     void disabled_during_preparation_stops_the_first_tick()
     {
-        HeartbeatHooks &hooks = heartbeat_hooks();
-        hooks.first_tick_preparation = [] { stop_main_timer(); };
+        // The preparation stops the timer instead.
+        Heartbeat &beat = heartbeat();
+        QObject::disconnect(&beat, &Heartbeat::first_tick_preparation, nullptr, nullptr);
+        QObject::connect(&beat, &Heartbeat::first_tick_preparation, [] { stop_main_timer(); });
         heartbeat_tick();
-        QCOMPARE(archive_loaded, -1);
+        QCOMPARE(start_archive->archive_loaded, -1);
         QCOMPARE(calls.shown, 0);
         QCOMPARE(calls.thumbnail_steps, 0);
     }
@@ -143,8 +166,8 @@ private slots:
         heartbeat_tick();
         QCOMPARE(calls.preparation, 1);
         QCOMPARE(calls.shown, 1);
-        QCOMPARE(heartbeat_nested_ticks_skipped, 1);
-        QCOMPARE(heartbeat_counter, 2);
+        QCOMPARE(heartbeat().nested_ticks_skipped, 1);
+        QCOMPARE(heartbeat().counter, 2);
         heartbeat_tick(); // the guard is released afterwards
         QCOMPARE(calls.alphas, QList<int>({14}));
     }
@@ -212,8 +235,8 @@ private slots:
         QFETCH(int, busy);
         QFETCH(bool, pending);
         QFETCH(int, expected);
-        heartbeat_counter = 0;
-        mosaic_enabled = 1;
+        heartbeat().counter = 0;
+        heartbeat().mosaic_enabled = 1;
         timer_busy = busy;
         calls.thumbnails_pending = pending;
         for (int i = 0; i < 24; ++i)
@@ -224,7 +247,7 @@ private slots:
 
     void open_file_window_holds_the_thumbnail_set()
     {
-        heartbeat_counter = 0;
+        heartbeat().counter = 0;
         calls.file_service_open = 1;
         heartbeat_tick();
         QCOMPARE(calls.thumbnail_steps, 1); // the first tick had seen no window yet
@@ -237,7 +260,7 @@ private slots:
 
     void suppressed_polls_skip_drives_and_lists()
     {
-        heartbeat_counter = 0;
+        heartbeat().counter = 0;
         suppress_idle_polling(true);
         heartbeat_tick();
         heartbeat_tick();

@@ -82,7 +82,7 @@ private slots:
     void init()
     {
         reset_heartbeat_for_tests();
-        mosaic_enabled = 1;
+        heartbeat().mosaic_enabled = 1;
         configured_interval = 24;
         set_timer_mode(2);
     }
@@ -472,11 +472,11 @@ private slots:
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         mosaic.rebuild_sources();
-        mosaic_enabled = 0;
+        heartbeat().mosaic_enabled = 0;
         rotate_times(mosaic, 3);
         QCOMPARE(mosaic.current_slot(), -1);
         QVERIFY(mosaic.restart_requested());
-        mosaic_enabled = 1;
+        heartbeat().mosaic_enabled = 1;
         mosaic.rotate();
         QCOMPARE(mosaic.current_slot(), 0);
     }
@@ -487,15 +487,11 @@ private slots:
         fixture::FixtureAlbum album(home_mosaic_album());
         album.add_photos(Photo::with_small_photo, 5);
         Strip strip;
-        static HomeMosaic *driven = nullptr;
         HomeMosaic mosaic(&strip, spacer_width);
-        driven = &mosaic;
         mosaic.rebuild_sources();
-        HeartbeatHooks hooks;
-        hooks.rotate_mosaic = [] { driven->rotate(); };
-        install_heartbeat_hooks(hooks);
-        heartbeat_counter = 0;
-        mosaic_enabled = 1;
+        connect(&heartbeat(), &Heartbeat::rotate_mosaic, &mosaic, &HomeMosaic::rotate);
+        heartbeat().counter = 0;
+        heartbeat().mosaic_enabled = 1;
         for (int tick = 0; tick < 11; ++tick)
             heartbeat_tick();
         QCOMPARE(mosaic.current_slot(), -1);
@@ -509,7 +505,6 @@ private slots:
         for (int tick = 0; tick < 12; ++tick)
             heartbeat_tick();
         QCOMPARE(mosaic.current_slot(), 1);
-        driven = nullptr;
     }
 
     // A double click on a picture that shows a photo names its row; an empty one says nothing.

@@ -19,13 +19,15 @@
 #include "services/popupmenu.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
-#include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtextfit.h"
 #include "startfixture.h"
 #include "storage/infofile.h"
 #include "windowqueue.h"
+#include "windowstandins.h"
 
 namespace {
+
+TFormMain_v3 *FormMain = nullptr; // the started program's main window
 
 // The row title as the row panel shows it, on one line (a long title is broken into two).
 QString shown_title()
@@ -66,6 +68,20 @@ void record_viewer(LIST_BOX set)
     ++viewer_calls;
 }
 
+// Stands for the photo and video viewer.
+class RecordingViewer : public StandInWindows
+{
+public:
+    void view_all_files(const LIST_BOX &set, const QString &) override { record_viewer(set); }
+};
+
+// Stands for the sort dialog of a list's rows.
+class ReversingSort : public StandInWindows
+{
+public:
+    bool sort_list_rows(int list, const QString &) override { return sort_dialog_reverses(list); }
+};
+
 } // namespace
 
 // The main window over the sample Album: the list buttons, the row panel, the references and
@@ -77,6 +93,7 @@ class TestMainWindow : public QObject
 private:
     std::unique_ptr<SampleAlbumStart> start;
     std::unique_ptr<WindowQueue> windows; // made once the application exists
+    std::unique_ptr<StandInWindows> stand_in; // windows of other parts, while a test needs them
 
 private slots:
     void initTestCase()
@@ -89,12 +106,14 @@ private slots:
     {
         start = std::make_unique<SampleAlbumStart>();
         QVERIFY(start->started());
+        FormMain = start->main_window();
         FormMain->resize(1024, 768);
     }
     void cleanup()
     {
-        main_window_hooks() = MainWindowHooks{};
+        stand_in.reset();
         start.reset();
+        FormMain = nullptr;
     }
 
     void starts_on_the_home_view()
@@ -119,7 +138,7 @@ private slots:
     {
         while (row_count(sample_photo_list) > 0)
             delete_archive_row(sample_photo_list, row_count(sample_photo_list) - 1);
-        refresh_main_window();
+        FormMain->refresh();
         QVERIFY(!FormMain->SB_all_photo->isEnabled());
         QCOMPARE(FormMain->home_picture_shown, 1);
         QVERIFY(FormMain->IEV_main->isVisible());
@@ -211,11 +230,11 @@ private slots:
     // viewer exists the user is told it is not ready.
     void view_button_opens_the_rows_photos()
     {
-        ::go_to_row(sample_person_list, 3);
+        FormMain->go_to_row(sample_person_list, 3);
         viewer_calls = 0;
-        install_view_file_set(record_viewer);
+        stand_in = std::make_unique<RecordingViewer>();
         QTest::mouseClick(FormMain->SB_view_idx, Qt::LeftButton);
-        install_view_file_set(nullptr);
+        stand_in.reset();
         QCOMPARE(viewer_calls, 1);
         QCOMPARE(viewed_set.count(), row_reference_count(sample_person_list, 3, sample_photo_list));
         for (int i = 0; i < viewed_set.count(); ++i) {
@@ -225,9 +244,9 @@ private slots:
                     >= 0);
         }
         // A double click on the photo does the same.
-        install_view_file_set(record_viewer);
+        stand_in = std::make_unique<RecordingViewer>();
         QTest::mouseDClick(FormMain->IEV_lst, Qt::LeftButton);
-        install_view_file_set(nullptr);
+        stand_in.reset();
         QCOMPARE(viewer_calls, 2);
 
         shown_messages.clear();
@@ -243,29 +262,29 @@ private slots:
         QVERIFY(photos > 1);
         const int copy = referenced_row(sample_person_list, 3, sample_photo_list, 0);
         current_archive().lists[sample_photo_list].rows[copy].document_copy = 1;
-        ::go_to_row(sample_person_list, 3);
+        FormMain->go_to_row(sample_person_list, 3);
         QVERIFY(FormMain->SB_ref_doc->isVisible());
         QVERIFY(FormMain->SB_ref_doc->isEnabled());
         QCOMPARE(FormMain->SB_ref_doc->text().remove(QLatin1Char('\n')), QStringLiteral("Работы/документы"));
         viewer_calls = 0;
-        install_view_file_set(record_viewer);
+        stand_in = std::make_unique<RecordingViewer>();
         QTest::mouseClick(FormMain->SB_ref_doc, Qt::LeftButton);
         QCOMPARE(viewer_calls, 1);
         QCOMPARE(viewed_set.count(), 1);
         QCOMPARE(viewed_set.item_at(0), copy);
         QTest::mouseClick(FormMain->SB_view_idx, Qt::LeftButton);
-        install_view_file_set(nullptr);
+        stand_in.reset();
         QCOMPARE(viewed_set.count(), photos - 1);
         QCOMPARE(viewed_set.find(sample_photo_list, copy), -1);
         // A row without document files has no such button.
-        ::go_to_row(sample_person_list, 0);
+        FormMain->go_to_row(sample_person_list, 0);
         QVERIFY(FormMain->SB_ref_doc->isHidden());
     }
 
     void row_without_photos_disables_viewing()
     {
         // The years of study have no photos.
-        ::go_to_row(sample_year_list, 1);
+        FormMain->go_to_row(sample_year_list, 1);
         QCOMPARE(shown_list(), sample_year_list);
         QCOMPARE(main_current_row, 1);
         QVERIFY(!FormMain->SB_view_idx->isEnabled());
@@ -293,8 +312,8 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, button);
         // From a row of another list.
-        ::go_to_row(sample_year_list, 0);
-        ::go_to_row(list, row);
+        FormMain->go_to_row(sample_year_list, 0);
+        FormMain->go_to_row(list, row);
         QCOMPARE(shown_list(), list);
         QCOMPARE(main_current_row, row);
         QVERIFY(FormMain->list_button_of_index(button)->isChecked());
@@ -304,19 +323,19 @@ private slots:
 
     void go_to_row_elsewhere()
     {
-        ::go_to_row(sample_person_list, 1);
+        FormMain->go_to_row(sample_person_list, 1);
         // No list button shows list 13: nothing changes.
-        ::go_to_row(13, 0);
+        FormMain->go_to_row(13, 0);
         QCOMPARE(shown_list(), sample_person_list);
         QCOMPARE(main_current_row, 1);
         // The title list and above: the home view.
-        ::go_to_row(19, 0);
+        FormMain->go_to_row(19, 0);
         QVERIFY(FormMain->PP_current_object->isHidden());
         // The virtual list.
         virtual_list_set.clear();
         virtual_list_set.add(sample_event_list, 1);
         virtual_list_set.add(sample_person_list, 4);
-        ::go_to_row(2000, 0);
+        FormMain->go_to_row(2000, 0);
         QVERIFY(FormMain->PP_current_object->isVisible());
         QVERIFY(FormMain->SB_NULL->isChecked());
         QCOMPARE(FormMain->list_widget->count(), 2);
@@ -327,7 +346,7 @@ private slots:
         QCOMPARE(shown_list(), sample_person_list);
         QCOMPARE(main_current_row, 4);
         // The home view again.
-        ::go_to_row(-1, 0);
+        FormMain->go_to_row(-1, 0);
         QVERIFY(FormMain->PP_current_object->isHidden());
         QCOMPARE(shown_list(), 0);
     }
@@ -356,7 +375,7 @@ private slots:
     void album_rows()
     {
         current_archive().add_row(6, QStringLiteral("Выпускной альбом"), 6, 1);
-        refresh_main_window();
+        FormMain->refresh();
         QVERIFY(FormMain->SB_album->isEnabled());
         QTest::mouseClick(FormMain->SB_album, Qt::LeftButton);
         QCOMPARE(shown_list(), 6);
@@ -372,7 +391,7 @@ private slots:
     void empty_virtual_list()
     {
         virtual_list_set.clear();
-        ::go_to_row(2000, 0);
+        FormMain->go_to_row(2000, 0);
         QVERIFY(FormMain->PP_current_object->isVisible());
         QCOMPARE(FormMain->list_widget->count(), 0);
         QCOMPARE(shown_list(), 0);
@@ -390,7 +409,7 @@ private slots:
 
     void hidden_references_keep_80_pixels()
     {
-        ::go_to_row(sample_person_list, 0);
+        FormMain->go_to_row(sample_person_list, 0);
         QList<int> sizes = FormMain->Splitter2->sizes();
         FormMain->Splitter2->setSizes({sizes[0] + sizes[1] - 200, 200});
         FormMain->Splitter2Moved();
@@ -405,7 +424,7 @@ private slots:
 
     void display_sort_changes_only_the_panel()
     {
-        ::go_to_row(sample_event_list, 1);
+        FormMain->go_to_row(sample_event_list, 1);
         const QString title = row_title(sample_event_list, 1);
         const QString first_before = row_title(sample_event_list, 0);
         FormMain->sort_list_panel(3); // dates falling
@@ -425,7 +444,7 @@ private slots:
             virtual_list_set.add(sample_event_list, row);
             virtual_list_set.add(sample_person_list, row);
         }
-        ::go_to_row(2000, 0);
+        FormMain->go_to_row(2000, 0);
         FormMain->sort_list_panel(1);
         const LIST_BOX &set = FormMain->main_list_set;
         QCOMPARE(set.count(), 6);
@@ -445,8 +464,8 @@ private slots:
     // than the home view.
     void sort_dialog_returns_to_the_list()
     {
-        main_window_hooks().sort_list_rows = sort_dialog_reverses;
-        ::go_to_row(sample_event_list, 0);
+        stand_in = std::make_unique<ReversingSort>();
+        FormMain->go_to_row(sample_event_list, 0);
         const QString title = row_title(sample_event_list, 0);
         FormMain->SB_SORT_LIST_EDITClick();
         QVERIFY(FormMain->PP_current_object->isVisible());
@@ -457,7 +476,7 @@ private slots:
 
     void display_sort_from_its_menu()
     {
-        ::go_to_row(sample_person_list, 0);
+        FormMain->go_to_row(sample_person_list, 0);
         QStringList captions;
         windows->actions << [&captions](QDialog *) {
             for (MenuLineButton *button : FormMenu2->line_buttons)
@@ -494,7 +513,7 @@ private slots:
     void rename_row_by_double_click()
     {
         QFETCH(bool, apply);
-        ::go_to_row(sample_event_list, 2);
+        FormMain->go_to_row(sample_event_list, 2);
         const QString before = row_title(sample_event_list, 2);
         QString seen;
         windows->actions << [&seen, apply](QDialog *dialog) {
@@ -540,14 +559,14 @@ private slots:
 
     void refresh_returns_home_with_new_captions()
     {
-        ::go_to_row(sample_person_list, 2);
+        FormMain->go_to_row(sample_person_list, 2);
         current_archive().lists[sample_person_list].name = QStringLiteral("Одноклассники");
-        refresh_main_window();
+        FormMain->refresh();
         QVERIFY(FormMain->PP_current_object->isHidden());
         QCOMPARE(FormMain->SB_list_A->text(), QStringLiteral("Одноклассники"));
-        show_main_window_refreshed(0);
+        FormMain->show_main_window(0, 1);
         QVERIFY(FormMain->isHidden());
-        show_main_window_refreshed(1);
+        FormMain->show_main_window(1, 1);
         QVERIFY(FormMain->isVisible());
     }
 };

@@ -5,11 +5,11 @@
 
 #include "../services/modaldriver.h"
 #include "mainwindowfixture.h"
-#include "texts/catalogue_texts.h"
 #include "services/dropdownmenu.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
 #include "startfixture.h"
+#include "texts/catalogue_texts.h"
 
 // The main window's command buttons and keys on the sample Album lead to their commands: the
 // menus show under their titles, the commands whose windows are not built say so.
@@ -27,8 +27,8 @@ private slots:
     {
         program = std::make_unique<SampleAlbumStart>();
         QVERIFY(program->started());
-        show_full_editors = 0;
-        full_editors_key_armed = 0;
+        QCOMPARE(program->main_window()->commands->show_full_editors, 0);
+        QCOMPARE(program->main_window()->commands->full_editors_key_armed, 0);
         shown_messages.clear();
     }
     void cleanup() { program.reset(); }
@@ -47,7 +47,7 @@ private slots:
         QFETCH(QString, title);
         QString seen;
         menu.when_shown([&](TFormMenu1 *w) { seen = w->LabelTitle->text(); });
-        QTest::mouseClick(FormMain->findChild<QToolButton *>(button), Qt::LeftButton);
+        QTest::mouseClick(program->main_window()->findChild<QToolButton *>(button), Qt::LeftButton);
         QVERIFY(menu.did_run());
         QCOMPARE(seen, title);
         QVERIFY(shown_messages.isEmpty());
@@ -66,7 +66,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, caption);
-        QToolButton *control = FormMain->findChild<QToolButton *>(button);
+        QToolButton *control = program->main_window()->findChild<QToolButton *>(button);
         QVERIFY(control);
         QVERIFY(control->isEnabled());
         QTest::mouseClick(control, Qt::LeftButton);
@@ -87,8 +87,8 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(int, full);
         for (const int key : keys)
-            QTest::keyClick(FormMain, Qt::Key(key));
-        QCOMPARE(show_full_editors, full);
+            QTest::keyClick(program->main_window(), Qt::Key(key));
+        QCOMPARE(program->main_window()->commands->show_full_editors, full);
     }
 };
 

@@ -26,6 +26,7 @@
 #include "shell/heartbeat.h"
 #include "shell/maincommands.h"
 #include "shell/startarchive.h"
+#include "shell/windowsnotbuilt.h"
 #include "storage/albumfolders.h"
 #include "storage/backups.h"
 #include "storage/infofile.h"
@@ -84,7 +85,7 @@ void record_title()
 }
 void record_mosaic()
 {
-    calls << QStringLiteral("mosaic %1").arg(mosaic_enabled);
+    calls << QStringLiteral("mosaic %1").arg(heartbeat().mosaic_enabled);
 }
 QString dialog_answer;
 bool answer_open_dialog(const QString &, const QString &, const QString &, QString *chosen)
@@ -107,7 +108,7 @@ void record_file_service_at(int list, int row, int page)
     calls << QStringLiteral("file_service_at %1 %2 %3").arg(list).arg(row).arg(page);
 }
 void record_find(int owner, int scope, int mode, int flag, LIST_BOX &, SearchResultCallback callback,
-                 const QString &text)
+                 const QString &text, const QString &)
 {
     calls << QStringLiteral("find %1 %2 %3 %4 %5 %6")
                  .arg(owner)
@@ -171,6 +172,59 @@ bool record_open(const QUrl &url)
     return true;
 }
 
+// The main window, as the commands reach it through the window opener; the windows of the other
+// parts are not built.
+class MainWindowStandIn : public WindowsNotBuilt
+{
+public:
+    void go_to_row(int list, int row) override { record_go_to_row(list, row); }
+    void show_list(int list) override { record_show_list(list); }
+};
+
+// The windows of the other parts as stand-ins that record how they were called.
+class StandInWindowsOfParts : public MainWindowStandIn
+{
+public:
+    void open_file_service(int list, int row, int mode, int sub_mode, int flag, const QString &) override
+    {
+        record_file_service(list, row, mode, sub_mode, flag);
+    }
+    void open_file_service_at(int list, int row, int page, const QString &) override
+    {
+        record_file_service_at(list, row, page);
+    }
+    void find_open(int owner, int scope, int mode, int flag, LIST_BOX &set, SearchResultCallback callback,
+                   const QString &text, const QString &caption) override
+    {
+        record_find(owner, scope, mode, flag, set, callback, text, caption);
+    }
+    bool show_memorable_dates(int mode, const QString &) override { return record_dates(mode); }
+    void view_all_files(const LIST_BOX &set, const QString &) override { record_view_set(set); }
+    void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
+                         GoToReferenceCallback go_to) override
+    {
+        record_view_at(set, list, row, title, go_to);
+    }
+    bool pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list,
+                              int &row) override
+    {
+        return record_pick(title, set, start, list, row);
+    }
+    bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override
+    {
+        return record_lines(lines, title, mode);
+    }
+    void ge_open(int window_mode, int a, int photo, int b, const QString &) override
+    {
+        record_ge(window_mode, a, photo, b);
+    }
+    void open_album_editor_for_row(int list, int row, const QString &) override
+    {
+        record_album_editor(list, row);
+    }
+    int play_media_file(const QString &path) override { return record_media(path); }
+};
+
 struct Line
 {
     QString caption;
@@ -220,6 +274,10 @@ class TestMainWindowCommands : public QObject
     std::unique_ptr<fixture::FixtureAlbum> album_folders;
     std::unique_ptr<WindowQueue> windows;
     QString root;
+    std::unique_ptr<MainCommands> commands;
+    StartArchive start_archive;
+    MainWindowStandIn main_window;
+    StandInWindowsOfParts windows_of_parts;
 
     // An Album in memory: a title row, persons, photos that reference them.
     void make_archive(int persons, int photos)
@@ -240,22 +298,7 @@ class TestMainWindowCommands : public QObject
         archive.change_count = 0;
     }
 
-    void install_stand_ins()
-    {
-        CommandWindowHooks hooks;
-        hooks.open_file_service = record_file_service;
-        hooks.open_file_service_at = record_file_service_at;
-        hooks.find_open = record_find;
-        hooks.show_memorable_dates = record_dates;
-        hooks.view_set_at_row = record_view_at;
-        hooks.pick_row_from_set_at = record_pick;
-        hooks.edit_text_lines = record_lines;
-        hooks.ge_open = record_ge;
-        hooks.open_album_editor_for_row = record_album_editor;
-        hooks.play_media_file = record_media;
-        install_command_window_hooks(hooks);
-        install_view_file_set(record_view_set);
-    }
+    void install_stand_ins() { install_window_opener(&windows_of_parts); }
 
 private slots:
     void initTestCase()
@@ -276,18 +319,17 @@ private slots:
         QVERIFY(album_folders->is_valid());
         root = album_folders->album();
         remembered_work_folder = library_folder;
-        path_read_at_start = root + QStringLiteral("Zelvo.klv");
+        start_archive.path_read_at_start = root + QStringLiteral("Zelvo.klv");
         reset_main_window_commands_for_tests();
-        install_view_file_set(nullptr);
-        MainWindowLinks links;
-        links.go_to_row = record_go_to_row;
-        links.show_list = record_show_list;
-        links.set_list_button_captions = record_captions;
-        links.refresh_main_window = record_refresh;
-        links.show_title = record_title;
-        links.rebuild_mosaic_sources = record_mosaic;
-        links.set_comment_hint = record_hint;
-        install_main_window_links(links);
+        // The main window's part of the commands, as the window connects them.
+        commands = std::make_unique<MainCommands>();
+        commands->start = &start_archive;
+        connect(commands.get(), &MainCommands::set_list_button_captions, record_captions);
+        connect(commands.get(), &MainCommands::refresh_main_window, record_refresh);
+        connect(commands.get(), &MainCommands::show_title, record_title);
+        connect(commands.get(), &MainCommands::rebuild_mosaic_sources, record_mosaic);
+        connect(commands.get(), &MainCommands::set_comment_hint, record_hint);
+        install_window_opener(&main_window);
         install_message_box_backend(answering_backend);
         asked.clear();
         answers.clear();
@@ -318,7 +360,7 @@ private slots:
         QFETCH(bool, offered);
         make_archive(persons, 1);
         current_archive().lists[16].name = QStringLiteral("Другое");
-        editors_menu_command();
+        commands->editors_menu_command();
         QCOMPARE(windows->shown, 1);
         QList<Line> expected;
         if (offered)
@@ -351,7 +393,7 @@ private slots:
         QFETCH(QString, call);
         // Before the file service exists the line says so.
         windows->actions << choose(id);
-        editors_menu_command();
+        commands->editors_menu_command();
         QCOMPARE(asked.size(), 1);
         QVERIFY(asked[0].text.endsWith(t_eta_chast_programmy_esche_ne_gotova));
         QVERIFY(asked[0].text.startsWith(QLatin1Char('"')));
@@ -359,7 +401,7 @@ private slots:
 
         install_stand_ins();
         windows->actions << choose(id);
-        editors_menu_command();
+        commands->editors_menu_command();
         QCOMPARE(calls, QStringList{call});
         QCOMPARE(asked.size(), 1);
     }
@@ -396,10 +438,10 @@ private slots:
         archive.archive_program_kind = kind;
         archive.info_file_path = info_path.startsWith(QLatin1Char('/')) ? info_path : root + info_path;
         archive.add_row(8, QStringLiteral("10 А"), 1, 1);
-        archive_read_with_dialog = read_with_dialog ? 1 : 0;
+        commands->archive_read_with_dialog = read_with_dialog ? 1 : 0;
         answers = given;
         windows->actions << choose(9);
-        editors_menu_command();
+        commands->editors_menu_command();
         QCOMPARE(asked.size(), questions);
         if (questions > 0) {
             const bool outside = info_path.startsWith(QLatin1Char('/'));
@@ -411,15 +453,15 @@ private slots:
             if (!outside || questions == 2) {
                 QCOMPARE(asked.last().ok_text, QStringLiteral("Записать файл"));
                 QVERIFY(asked.last().text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
-                                                   + path_read_at_start));
+                                                   + start_archive.path_read_at_start));
                 QCOMPARE(asked.last().text.startsWith(QStringLiteral("Был прочитан файл другого типа (")),
                          kind != 1);
             }
         }
-        QCOMPARE(QFileInfo::exists(path_read_at_start), written);
-        QCOMPARE(archive_read_with_dialog, read_with_dialog && !written ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(start_archive.path_read_at_start), written);
+        QCOMPARE(commands->archive_read_with_dialog, read_with_dialog && !written ? 1 : 0);
         if (written) {
-            QCOMPARE(archive.info_file_path, path_read_at_start);
+            QCOMPARE(archive.info_file_path, start_archive.path_read_at_start);
             QCOMPARE(archive.change_count, 0);
         }
     }
@@ -437,7 +479,7 @@ private slots:
         main_current_list_value() = 0;
         answers = {create};
         windows->actions << choose(99);
-        editors_menu_command();
+        commands->editors_menu_command();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].text,
                  QStringLiteral("Создать стандартный набор строк?\n\nШкола,Спортзал,Классные комнаты...\n"
@@ -477,10 +519,10 @@ private slots:
         QFETCH(bool, graphic_editor);
         make_archive(3, photos);
         current_archive().secret_file_rows = secret ? 1 : 0;
-        show_full_editors = full ? 1 : 0;
+        commands->show_full_editors = full ? 1 : 0;
         main_current_list_value() = list;
         windows->actions << choose(10);
-        editors_menu_command();
+        commands->editors_menu_command();
         QCOMPARE(windows->shown, 2);
         QCOMPARE(FormMenu1->LabelTitle->text(), QStringLiteral("Дополнительные редакторы"));
         QList<int> shown_ids;
@@ -510,7 +552,7 @@ private slots:
         main_current_list_value() = list;
         main_current_row = row;
         windows->actions << choose(10) << choose(88);
-        editors_menu_command();
+        commands->editors_menu_command();
         QCOMPARE(calls, QStringList{QStringLiteral("ge 1 1 %1 1").arg(photo)});
         QCOMPARE(work_row_set.count(), 1);
         QCOMPARE(work_row_set.list_at(0), 1);
@@ -528,17 +570,17 @@ private slots:
         QFETCH(bool, erase);
         backups_enabled = 1;
         backup_folder.clear();
-        show_full_editors = 1;
-        mosaic_enabled = 1;
+        commands->show_full_editors = 1;
+        heartbeat().mosaic_enabled = 1;
         answers = {erase};
         windows->actions << choose(10) << choose(84);
-        editors_menu_command();
+        commands->editors_menu_command();
         const QString folder = library_folder + QStringLiteral("Backup/");
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].text, QStringLiteral("Удалить BACKUP?\n\n") + folder);
         // The mosaic stands still while the backup is written and its sources rebuilt.
         QCOMPARE(calls, QStringList{QStringLiteral("mosaic 0")});
-        QCOMPARE(mosaic_enabled, 1);
+        QCOMPARE(heartbeat().mosaic_enabled, 1);
         QCOMPARE(QFileInfo::exists(folder + QStringLiteral("Backup__00.klv")), !erase);
         QCOMPARE(QFileInfo::exists(folder), !erase);
     }
@@ -558,21 +600,21 @@ private slots:
         install_storage_window_hooks(hooks);
         dialog_answer = path;
         windows->actions << choose(10) << choose(14);
-        editors_menu_command();
+        commands->editors_menu_command();
         install_storage_window_hooks(StorageWindowHooks{});
         QCOMPARE(calls, (QStringList{QStringLiteral("title"), QStringLiteral("refresh")}));
-        QCOMPARE(archive_read_with_dialog, 1);
+        QCOMPARE(commands->archive_read_with_dialog, 1);
         QCOMPARE(row_title(7, 0), QStringLiteral("Сидоров"));
         backups_enabled = 1;
 
         // The next write asks before it replaces the file the start read.
         answers = {false};
         windows->actions << choose(9);
-        editors_menu_command();
+        commands->editors_menu_command();
         QCOMPARE(asked.size(), 1);
-        QVERIFY(
-            asked[0].text.endsWith(QStringLiteral("Заменить существующий файл ?\n") + path_read_at_start));
-        QVERIFY(!QFileInfo::exists(path_read_at_start));
+        QVERIFY(asked[0].text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
+                                       + start_archive.path_read_at_start));
+        QVERIFY(!QFileInfo::exists(start_archive.path_read_at_start));
     }
 
     void searchAndDatesMenu_data()
@@ -593,7 +635,7 @@ private slots:
         QFETCH(QStringList, expected);
         work_photo_set.add(1, 0);
         windows->actions << choose(id);
-        search_and_dates_menu_command();
+        commands->search_and_dates_menu_command();
         QCOMPARE(menu1_shown(),
                  (QList<Line>{{QStringLiteral("Знаменательные даты"), 4, true},
                               {QStringLiteral("Поиск фото/видео"), 1, true},
@@ -607,7 +649,7 @@ private slots:
         window_answer = dates_answer;
         asked.clear();
         windows->actions << choose(id);
-        search_and_dates_menu_command();
+        commands->search_and_dates_menu_command();
         QCOMPARE(calls, expected);
         QVERIFY(asked.isEmpty());
     }
@@ -640,11 +682,11 @@ private slots:
 
     void allFilesOfAnArchiveOfPhotosOnly()
     {
-        all_files_command();
+        commands->all_files_command();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].text, not_ready(QStringLiteral("Все фото")));
         install_stand_ins();
-        all_files_command();
+        commands->all_files_command();
         QCOMPARE(windows->shown, 0); // no menu: nothing but photos
         QCOMPARE(calls, QStringList{QStringLiteral("viewer 4")});
     }
@@ -669,7 +711,7 @@ private slots:
         current_archive().lists[1].rows[2].document_copy = 1;
         current_archive().add_row(5, QStringLiteral("Сочинение"), 5, 1);
         windows->actions << choose(id);
-        all_files_command();
+        commands->all_files_command();
         QCOMPARE(FormMenu1->LabelTitle->text(), QStringLiteral("Просмотр подключенных к Альбому файлов"));
         QCOMPARE(menu1_shown(),
                  (QList<Line>{{QStringLiteral("Все фото"), 1, true},
@@ -699,7 +741,7 @@ private slots:
         window_answer = picked_one;
         current_archive().add_row(14, QStringLiteral("Документ"), 14, 1);
         current_archive().add_row(15, QStringLiteral("Вне набора"), 15, 1);
-        all_lists_command();
+        commands->all_lists_command();
         QStringList expected{QStringLiteral("pick Строки списков Альбома 0")};
         if (picked_one)
             expected << QStringLiteral("go_to_row 9 1");
@@ -737,7 +779,7 @@ private slots:
         }
         if (choice > 0)
             windows->actions << choose(choice);
-        show_program_help();
+        commands->show_program_help();
         QCOMPARE(windows->shown, choice > 0 ? 1 : 0);
         if (choice > 0) {
             QCOMPARE(menu2_shown(),
@@ -769,7 +811,7 @@ private slots:
             w->EditStringText->setText(QStringLiteral("Выпуск 2009"));
             QTest::mouseClick(apply ? w->SB_Ok : w->SB_Cancel, Qt::LeftButton);
         };
-        edit_archive_title_command();
+        commands->edit_archive_title_command();
         QCOMPARE(seen_text, QStringLiteral("Выпуск 2008"));
         QVERIFY(seen_title.contains(QStringLiteral("Изменить название")));
         const QString title = apply ? QStringLiteral("Выпуск 2009") : QStringLiteral("Выпуск 2008");
@@ -792,12 +834,12 @@ private slots:
     void commentCountsAChangeOnlyWhenChanged()
     {
         QFETCH(bool, ok);
-        edit_archive_comment_command();
+        commands->edit_archive_comment_command();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].text, not_ready(QStringLiteral("Комментарий к Альбому")));
         install_stand_ins();
         window_answer = ok;
-        edit_archive_comment_command();
+        commands->edit_archive_comment_command();
         QCOMPARE(calls, QStringList{QStringLiteral("lines Комментарий к Альбому 0")});
         QCOMPARE(current_archive().comments[0].lines,
                  ok ? QList<QString>{QStringLiteral("Новый комментарий")} : QList<QString>{});
@@ -819,9 +861,9 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(int, full);
         for (const int key : keys)
-            main_window_key(key);
-        QCOMPARE(show_full_editors, full);
-        QCOMPARE(full_editors_key_armed, 0);
+            commands->main_window_key(key);
+        QCOMPARE(commands->show_full_editors, full);
+        QCOMPARE(commands->full_editors_key_armed, 0);
     }
 
     void secretRowsViewable_data()
@@ -849,7 +891,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        install_view_file_set(nullptr);
+        install_window_opener(nullptr);
         install_url_opener(nullptr);
     }
 };

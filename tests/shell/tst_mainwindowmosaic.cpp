@@ -11,10 +11,9 @@
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"
 #include "shell/mainwindow.h"
-#include "shell/mainwindowhooks.h"
-#include "shell/mainwindowmosaic.h"
 #include "startfixture.h"
 #include "storage/infofile.h"
+#include "windowstandins.h"
 
 namespace {
 
@@ -24,6 +23,13 @@ void record_quick_viewer(int photo_row)
 {
     quick_viewer_row = photo_row;
 }
+
+// Stands for the quick viewer.
+class RecordingQuickViewer : public StandInWindows
+{
+public:
+    void show_small_view(int photo_row) override { record_quick_viewer(photo_row); }
+};
 
 void tick_mosaic_steps(int steps)
 {
@@ -42,19 +48,25 @@ class TestMainWindowMosaic : public QObject
 
 private:
     std::unique_ptr<SampleAlbumStart> start;
+    TFormMain_v3 *FormMain = nullptr;
+    QPointer<HomeMosaic> window_mosaic;
+
+    HomeMosaic *main_window_mosaic() const { return window_mosaic; }
 
 private slots:
     void init()
     {
         start = std::make_unique<SampleAlbumStart>();
         QVERIFY(start->started());
+        FormMain = start->main_window();
+        window_mosaic = FormMain->mosaic;
         FormMain->resize(1024, 768);
         quick_viewer_row = -1;
     }
     void cleanup()
     {
-        main_window_hooks() = MainWindowHooks{};
         start.reset();
+        FormMain = nullptr;
         QVERIFY(!main_window_mosaic()); // it went with its window
     }
 
@@ -93,7 +105,7 @@ private slots:
 
     void aDoubleClickOpensTheQuickViewer()
     {
-        main_window_hooks().show_small_view = record_quick_viewer;
+        const RecordingQuickViewer viewer;
         tick_mosaic_steps(2);
         QTest::mouseDClick(FormMain->II_mosaic[1], Qt::LeftButton);
         QCOMPARE(quick_viewer_row, main_window_mosaic()->shown_row(1));

@@ -9,7 +9,7 @@
 #include "model/accessors.h"
 #include "services/modaldriver.h"
 #include "shell/mainwindow.h"
-#include "shell/mainwindowhooks.h"
+#include "shell/program.h"
 #include "shell/quickviewer.h"
 
 // The main window's double clicks open the quick viewer: a row of the list panel, the home
@@ -19,6 +19,7 @@ class TestMainWindowQuickView : public QObject
     Q_OBJECT
 
     std::unique_ptr<SampleAlbumStart> start;
+    TFormMain_v3 *FormMain = nullptr;
 
     // Runs the double click and reports the photo row the viewer came up with (-1 none).
     int viewer_row_after(const std::function<void()> &double_click)
@@ -39,13 +40,13 @@ private slots:
     {
         start = std::make_unique<SampleAlbumStart>();
         QVERIFY(start->started());
-        create_small_view_window();
+        FormMain = start->main_window();
         FormMain->resize(1024, 768);
     }
     void cleanup()
     {
-        main_window_hooks() = MainWindowHooks{};
         start.reset();
+        FormMain = nullptr;
     }
 
     void listRowDoubleClick_data()
@@ -69,7 +70,7 @@ private slots:
             QTest::mouseDClick(widget->list_box->viewport(), Qt::LeftButton, {}, rect.center());
         });
         QCOMPARE(shown, photo);
-        QVERIFY(!FormSmallView->isVisible());
+        QVERIFY(!start->program->small_view->isVisible());
     }
 
     void homePictureDoubleClick()

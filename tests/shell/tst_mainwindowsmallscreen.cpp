@@ -19,6 +19,7 @@ private slots:
     {
         SampleAlbumStart start;
         QVERIFY(start.started());
+        TFormMain_v3 *FormMain = start.main_window();
         QCOMPARE(available_work_area(), QRect(0, 0, 800, 600));
         QCOMPARE(small_screen, 1);
         QCoreApplication::processEvents();

@@ -5,11 +5,12 @@
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "services/shellopen.h"
-#include "shell/commandwindows.h"
 #include "shell/media/mediaopening.h"
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
 #include "shell/media/webaddress.h"
+#include "shell/program.h"
+#include "shell/windowopener.h"
 #include "soundfixture.h"
 
 namespace {
@@ -217,8 +218,8 @@ private slots:
         QCOMPARE(requests.size(), opens ? 1 : 0);
     }
 
-    // What create_media_window installs: the row preview of imageviews and the main window's
-    // help-video and web-site commands reach the playback above.
+    // What the program installs for its media window: the row preview of imageviews and the main
+    // window's help-video and web-site commands reach the playback above.
     void installedHooksReachPlayback()
     {
         auto fake = std::make_unique<FakeSoundDevice>();
@@ -228,16 +229,18 @@ private slots:
         QVERIFY(write_bytes(sound, "sound"));
         QCOMPARE(play_sound_file(sound), 1);
 
-        create_media_window();
+        const std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), folder.path()});
+        // The program's message window stands aside for the test's recorder.
+        install_message_box_backend(record_message);
         clear_current_archive();
         const int row = add_file_row(2, document, 0);
         show_item_media_in_frame(nullptr, nullptr, 2, row);
         QCOMPARE(requests, QList<QUrl>{QUrl::fromLocalFile(document)});
         QCOMPARE(device->closes, 1);
 
-        QVERIFY(command_window_hooks.play_media_file && command_window_hooks.open_web_address);
-        QCOMPARE(command_window_hooks.play_media_file(document), 1);
-        QCOMPARE(command_window_hooks.open_web_address(QStringLiteral("https://school.example")), 1);
+        QCOMPARE(installed_window_opener(), &program->windows());
+        QCOMPARE(window_opener().play_media_file(document), 1);
+        QCOMPARE(window_opener().open_web_address(QStringLiteral("https://school.example")), 1);
         QCOMPARE(requests.size(), 3);
         QCOMPARE(requests[2].toString(), QStringLiteral("https://school.example"));
     }

@@ -6,6 +6,7 @@
 #include "model/currentarchive.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
+#include "shell/program.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
 #include "shell/startwindow.h"
@@ -25,26 +26,25 @@ private slots:
         QCOMPARE(write_fixture_archive(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Выпуск 2008"), 6),
                  6);
         reset_start_globals();
+        std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
         record_messages();
-        read_start_path_from({QStringLiteral("kelvara"), root});
-
-        TFormStart start;
+        TFormStart &start = *program->start;
+        TFormMain_v3 *FormMain = program->main.get();
+        Heartbeat &beat = heartbeat();
         QCOMPARE(start.TimerMain->isActive(), false);
-        create_splash_window();
-        create_main_window();
         QCOMPARE(start.TimerMain->interval(), 12);
         QVERIFY(FormMain->isHidden());
         // The ticks are driven by hand here; the timer itself starts with the first show below.
-        QCOMPARE(main_timer_enabled, 0);
-        main_timer_enabled = 1;
+        QCOMPARE(beat.main_timer_enabled, 0);
+        beat.main_timer_enabled = 1;
 
         heartbeat_tick();
-        QCOMPARE(archive_loaded, 1);
+        QCOMPARE(program->start->start_archive.archive_loaded, 1);
         QVERIFY(FormMain->isVisible());
-        QCOMPARE(FormLoadProcess->shown, 0);
+        QCOMPARE(program->splash->shown, 0);
         for (int tick = 2; tick <= 23; ++tick)
             heartbeat_tick();
-        QCOMPARE(heartbeat_counter, 0);
+        QCOMPARE(beat.counter, 0);
         QCOMPARE(FormMain->windowOpacity(), 1.0);
         QCOMPARE(start.TimerMain->interval(), 24);
 
@@ -57,11 +57,11 @@ private slots:
         QVERIFY(shown_messages.isEmpty());
 
         // The running timer drives the same ticks.
-        start.form_show();
+        program->show();
         QVERIFY(start.TimerMain->isActive());
         QTest::qWait(100);
-        destroy_main_window();
-        heartbeat_hooks() = HeartbeatHooks{};
+        program.reset();
+        reset_heartbeat_for_tests();
     }
 };
 

@@ -23,11 +23,16 @@
 #include "services/popupmenu.h"
 #include "services/shellopen.h"
 #include "shell/commandwindows.h"
+#include "shell/heartbeat.h"
 #include "shell/media/mediaopening.h"
+#include "shell/program.h"
 #include "shell/quickviewer.h"
+#include "shell/splashwindow.h"
 #include "shell/viewerfilekind.h"
+#include "shell/windowopener.h"
 #include "storage/windowhooks.h"
 #include "testpictures.h"
+#include "windowstandins.h"
 
 namespace {
 
@@ -94,6 +99,16 @@ void record_editor(int window_mode, int list, int row, int type)
         window_mode, list, row, type, work_row_set.count(), work_row_set.list_at(0), work_row_set.item_at(0)};
 }
 
+// Stands for the graphic editor.
+class RecordingEditor : public StandInWindows
+{
+public:
+    void ge_open(int window_mode, int list, int row, int type, const QString &) override
+    {
+        record_editor(window_mode, list, row, type);
+    }
+};
+
 const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
 
 } // namespace
@@ -106,7 +121,10 @@ class TestQuickViewer : public QObject
     std::unique_ptr<fixture::MessageRecorder> messages;
     QList<int> photos; // five photo rows, one colour each, 64 x 48
 
-    TFormSmallView *viewer() { return FormSmallView; }
+    QTemporaryDir start_folder;
+    std::unique_ptr<Program> program;
+
+    TFormSmallView *viewer() { return program->small_view.get(); }
 
     // Photo row 0 as a document of three pages: the rows for pages 1 and 2 are photos[1], [2].
     void make_pages(int side)
@@ -120,10 +138,16 @@ class TestQuickViewer : public QObject
 private slots:
     void initTestCase()
     {
-        install_popup_menu_window();
-        create_small_view_window();
+        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
+        program->splash->close_splash();
         install_url_opener(record_open);
-        QVERIFY(FormSmallView);
+        QVERIFY(viewer());
+    }
+
+    void cleanupTestCase()
+    {
+        program.reset();
+        reset_heartbeat_for_tests();
     }
 
     void init()
@@ -583,14 +607,16 @@ private slots:
     {
         QFETCH(bool, editor);
         editor_call.clear();
-        command_window_hooks.ge_open = editor ? record_editor : nullptr;
+        std::unique_ptr<RecordingEditor> graphic_editor;
+        if (editor)
+            graphic_editor = std::make_unique<RecordingEditor>();
         bool closed = false;
         QVERIFY(while_shown([&] { show_small_view_row_bare(1, photos[2]); },
                             [&](TFormSmallView *w) {
                                 w->run_menu_command(23);
                                 closed = !w->isVisible();
                             }));
-        command_window_hooks.ge_open = nullptr;
+        graphic_editor.reset();
         QVERIFY(closed);
         if (editor) {
             QCOMPARE(editor_call, (QList<int>{2, 1, photos[2], 2, 1, 1, photos[2]}));
@@ -839,6 +865,7 @@ private slots:
         LbiemvOptions options;
         options.double_click_opens = 1;
         list.create(panel, QStringLiteral("Q"), options);
+        connect_list_widget_requests(&list, window_opener()); // as its owner does
         LIST_BOX box;
         for (int row : photos)
             box.add(1, row);

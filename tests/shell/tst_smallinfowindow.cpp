@@ -7,12 +7,16 @@
 
 #include "imagealbum.h"
 #include "imageviews/imageview.h"
-#include "imageviews/lbiemv/lbiemvhooks.h"
+#include "imageviews/lbiemv/lbiemv.h"
 #include "model/currentarchive.h"
 #include "model/inexactdate.h"
 #include "services/modaldriver.h"
+#include "shell/heartbeat.h"
+#include "shell/mainwindow.h"
+#include "shell/program.h"
 #include "shell/quickviewer.h"
 #include "shell/smallinfowindow.h"
+#include "shell/splashwindow.h"
 #include "testpictures.h"
 
 namespace {
@@ -49,6 +53,9 @@ class TestSmallInfoWindow : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir start_folder;
+    std::unique_ptr<Program> program;
+    TFormSmallInfo4 *FormSmallInfo4 = nullptr;
     std::unique_ptr<fixture::FixtureAlbum> album;
     int photo = -1;
     int person = -1;
@@ -79,9 +86,16 @@ class TestSmallInfoWindow : public QObject
 private slots:
     void initTestCase()
     {
-        create_small_info_window();
+        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
+        program->splash->close_splash();
+        FormSmallInfo4 = program->small_info.get();
         QVERIFY(FormSmallInfo4);
-        QVERIFY(lbiemv_window_hooks.show_small_info == &show_small_info);
+    }
+
+    void cleanupTestCase()
+    {
+        program.reset();
+        reset_heartbeat_for_tests();
     }
 
     void init()
@@ -96,6 +110,21 @@ private slots:
     }
 
     void cleanup() { album.reset(); }
+
+    // Both list widgets of the main window ask for the window, as the program connects them.
+    void listWidgetsAskForIt()
+    {
+        for (LBIEMV *widget : {program->main->list_widget, program->main->reference_widget}) {
+            QString title;
+            ModalDriver<TFormSmallInfo4> driver;
+            driver.when_shown([&](TFormSmallInfo4 *w) {
+                title = w->LabelName->text();
+                w->reject();
+            });
+            emit widget->small_info_requested(7, person);
+            QCOMPARE(title, QStringLiteral("Иванова Мария"));
+        }
+    }
 
     // The row's title, its dates and its main photo; the comment area stays closed.
     void rowAtAGlance_data()

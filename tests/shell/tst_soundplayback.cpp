@@ -1,11 +1,12 @@
 #include <QtTest>
 
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
 #include "services/globalkeys.h"
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
+#include "shell/program.h"
 #include "soundfixture.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -142,7 +143,9 @@ private slots:
 
     void f5StopsTheSoundAndSwitchesPlaybackOff()
     {
-        create_media_window();
+        // F5 reaches the playback as the program connects it.
+        const std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), folder.path()});
+        install_message_box_backend(record_message);
         QCOMPARE(play_sound_file(file("a.wav")), 1);
         handle_global_key(Qt::Key_F5);
         QCOMPARE(sound_and_video_on, 0);

@@ -4,6 +4,8 @@
 #include <QLabel>
 
 #include "model/splashprogress.h"
+#include "shell/heartbeat.h"
+#include "shell/program.h"
 #include "shell/splashwindow.h"
 #include "startfixture.h"
 
@@ -83,12 +85,16 @@ private slots:
 
     void closed_splash_changes_nothing()
     {
-        create_splash_window();
+        const std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), folder.path()});
+        TFormLoadProcess *FormLoadProcess = program->splash.get();
+        // The program's own steps showed it; its bar counts again from zero here.
+        QVERIFY(FormLoadProcess->shown);
+        FormLoadProcess->program_bar_value = 0;
         splash_step();
         QVERIFY(FormLoadProcess->shown);
         QCOMPARE(splash_showing, 1);
         QCOMPARE(FormLoadProcess->LL_pgm->text(), QStringLiteral("  4 %"));
-        close_splash();
+        FormLoadProcess->close_splash();
         QCOMPARE(FormLoadProcess->shown, 0);
         QCOMPARE(FormLoadProcess->enabled, 0);
         QCOMPARE(splash_showing, 0);

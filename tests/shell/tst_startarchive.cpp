@@ -2,18 +2,20 @@
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"
-#include "texts/catalogue_texts.h"
 #include "shell/startarchive.h"
 #include "startfixture.h"
 #include "storage/archivefiles.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
+#include "texts/catalogue_texts.h"
 
 class TestStartArchive : public QObject
 {
     Q_OBJECT
 
 private:
+    std::unique_ptr<StartArchive> start_archive; // a new start for every case
+
     static void write_text(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);
@@ -25,6 +27,7 @@ private slots:
     void init()
     {
         reset_start_globals();
+        start_archive = std::make_unique<StartArchive>();
         record_messages();
     }
 
@@ -56,13 +59,13 @@ private slots:
             write_text(start + QStringLiteral("START.pth"),
                        start_pth.replace(QStringLiteral("{root}"), root).toUtf8());
 
-        QCOMPARE(read_start_path_from({QStringLiteral("kelvara"), start}), 1);
+        QCOMPARE(start_archive->read_start_path_from({QStringLiteral("kelvara"), start}), 1);
         const QString expected
             = expected_sub.isEmpty() ? start : root + QLatin1Char('/') + expected_sub + QLatin1Char('/');
         QCOMPARE(album_folder, expected);
         QCOMPARE(library_folder, expected + QStringLiteral("___Lib/"));
         // Read once per run: a second call keeps the folder.
-        QCOMPARE(read_start_path_from({QStringLiteral("kelvara"), root}), 1);
+        QCOMPARE(start_archive->read_start_path_from({QStringLiteral("kelvara"), root}), 1);
         QCOMPARE(album_folder, expected);
     }
 
@@ -72,7 +75,7 @@ private slots:
         const QString root = QDir(dir.path()).canonicalPath();
         const QString before = QDir::currentPath();
         QDir::setCurrent(root);
-        read_start_path_from({QStringLiteral("kelvara")});
+        start_archive->read_start_path_from({QStringLiteral("kelvara")});
         QDir::setCurrent(before);
         QCOMPARE(album_folder, root + QLatin1Char('/'));
     }
@@ -92,21 +95,22 @@ private slots:
         const QString file
             = root + (in_library ? QStringLiteral("___Lib/") : QString()) + QStringLiteral("Zelvo.klv");
         QCOMPARE(write_fixture_archive(file, QStringLiteral("Класс 10 «Б»"), 4), 4);
-        read_start_path_from({QStringLiteral("kelvara"), root});
+        start_archive->read_start_path_from({QStringLiteral("kelvara"), root});
 
-        QCOMPARE(load_start_archive(), 1);
+        QCOMPARE(start_archive->load_start_archive(), 1);
         VIC2_BASE &archive = current_archive();
         QCOMPARE(archive.list_size(7), 4);
         QCOMPARE(archive.list_size(1), 4);
         QCOMPARE(archive.lists[19].rows[0].title, QStringLiteral("Класс 10 «Б»"));
         QCOMPARE(archive.find_reference(7, 2, 1, 2) >= 0, true);
-        QCOMPARE(QFileInfo(path_read_at_start).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+        QCOMPARE(QFileInfo(start_archive->path_read_at_start).canonicalFilePath(),
+                 QFileInfo(file).canonicalFilePath());
         QCOMPARE(archive.change_count, 0);
         QCOMPARE(archive.small_photo_change_count, 0);
         QVERIFY(shown_messages.isEmpty());
         // Only the first call reads.
         archive.add_row(7, QStringLiteral("ещё"), 1, 1);
-        QCOMPARE(load_start_archive(), 1);
+        QCOMPARE(start_archive->load_start_archive(), 1);
         QCOMPARE(archive.list_size(7), 5);
     }
 
@@ -114,10 +118,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
-        read_start_path_from({QStringLiteral("kelvara"), root});
-        QCOMPARE(load_start_archive(), 0);
+        start_archive->read_start_path_from({QStringLiteral("kelvara"), root});
+        QCOMPARE(start_archive->load_start_archive(), 0);
         VIC2_BASE &archive = current_archive();
-        QCOMPARE(path_read_at_start, root + QStringLiteral("Zelvo.klv"));
+        QCOMPARE(start_archive->path_read_at_start, root + QStringLiteral("Zelvo.klv"));
         QCOMPARE(archive.info_file_path, root + QStringLiteral("Zelvo.klv"));
         QCOMPARE(archive.lists[7].name, default_list_names[7]);
         QCOMPARE(archive.list_size(7), 0);
@@ -141,9 +145,9 @@ private slots:
         const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
         const QString file = root + QStringLiteral("Zelvo.klv");
         write_text(file, bytes);
-        read_start_path_from({QStringLiteral("kelvara"), root});
+        start_archive->read_start_path_from({QStringLiteral("kelvara"), root});
 
-        QCOMPARE(load_start_archive(), 0);
+        QCOMPARE(start_archive->load_start_archive(), 0);
         QCOMPARE(shown_messages.size(), 1);
         QVERIFY2(shown_messages[0].contains(message_part), qPrintable(shown_messages[0]));
         // A usable new archive, and the refused file kept aside untouched.
@@ -165,9 +169,9 @@ private slots:
             for (int row = 0; row < 10; ++row)
                 foreign.add_row(list, QStringLiteral("Строка %1").arg(row), list == 7 ? 1 : list, 1);
         QVERIFY(write_archive_file(foreign, root + QStringLiteral("Zelvo.klv")));
-        read_start_path_from({QStringLiteral("kelvara"), root});
+        start_archive->read_start_path_from({QStringLiteral("kelvara"), root});
 
-        QCOMPARE(load_start_archive(), 1);
+        QCOMPARE(start_archive->load_start_archive(), 1);
         VIC2_BASE &archive = current_archive();
         QCOMPARE(archive.list_size(19), 1);
         int referencing = 0;

@@ -20,8 +20,6 @@
 #include "services/textwidth.h"
 #include "texts/catalogue_texts.h"
 
-std::vector<LBIEMV *> lbiemv_registry;
-
 namespace {
 
 int next_simple_group = 1; // running group number of the mode buttons of simple widgets
@@ -74,19 +72,6 @@ int lbiemv_control_number(const QObject *control)
     return number;
 }
 
-int register_lbiemv(LBIEMV *widget)
-{
-    if (widget && std::find(lbiemv_registry.begin(), lbiemv_registry.end(), widget) == lbiemv_registry.end())
-        lbiemv_registry.push_back(widget);
-    return int(lbiemv_registry.size());
-}
-
-void apply_hint_setting_to_all_lbiemv()
-{
-    for (LBIEMV *widget : lbiemv_registry)
-        widget->apply_hint_setting();
-}
-
 void lbiemv_form_close_hook() { }
 
 LBIEMV::LBIEMV()
@@ -94,11 +79,12 @@ LBIEMV::LBIEMV()
 {
 }
 
-LBIEMV::~LBIEMV()
+LBIEMV::~LBIEMV() = default;
+
+void LBIEMV::timer_step()
 {
-    // The heartbeat walks the registry; a widget that went with its window must not be in it.
-    lbiemv_registry.erase(std::remove(lbiemv_registry.begin(), lbiemv_registry.end(), this),
-                          lbiemv_registry.end());
+    if (timer_count != 0)
+        load_visible_thumbnails();
 }
 
 void LBIEMV::reset_fields()
@@ -153,7 +139,6 @@ void LBIEMV::create(QWidget *parent, const QString &prefix, const LbiemvOptions 
             close_wait();
         clear();
     }
-    register_lbiemv(this);
     timer_count = 0;
 }
 

@@ -282,6 +282,9 @@ public:
     void reload_thumbnail(int index);
     void refresh_current_thumbnail() { reload_thumbnail(current); }
     int load_visible_thumbnails();
+    // One lazy-loading pass when the widget has entries: the owner runs it on the heartbeat's
+    // idle steps.
+    void timer_step();
 
 signals:
     // Sent after the widget has handled the event itself.
@@ -290,6 +293,13 @@ signals:
     void mouse_pressed(QObject *sender, Qt::MouseButton button, int x, int y, bool selection_moved);
     void mouse_released(QObject *sender, Qt::MouseButton button, int x, int y);
     void mouse_moved(QObject *sender, int x, int y);
+    // What the widget asks of the windows above it; the owner's composition connects them. The
+    // small information window of a row (selection with information on, right clicks), and the
+    // quick viewer on a row or on a file with its kind (1 photo, 2 video, 3 sound, ...), opened
+    // without its button panel when bare.
+    void small_info_requested(int list, int row);
+    void small_view_requested(int list, int row, bool bare);
+    void small_view_file_requested(const QString &path, int kind, bool bare);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -330,15 +340,6 @@ private:
     QString parent_hint; // the owner panel's own hint, kept while hints are switched off
 };
 
-// Every created widget, for the heartbeat and the hint switch. A widget leaves it when it is
-// destroyed.
-extern std::vector<LBIEMV *> lbiemv_registry;
-int register_lbiemv(LBIEMV *widget); // unless present; returns the registry size
-
-// One lazy-loading pass of every registered widget that has entries: the heartbeat's step.
-void lbiemv_timer_step();
-// LBIEMV::apply_hint_setting on every registered widget (after F11 switched the hints).
-void apply_hint_setting_to_all_lbiemv();
 // Called when several editor windows close; there is nothing to do.
 void lbiemv_form_close_hook();
 

@@ -2,13 +2,6 @@
 
 #include <QPainter>
 
-LbiemvWindowHooks lbiemv_window_hooks;
-
-void install_lbiemv_window_hooks(const LbiemvWindowHooks &hooks)
-{
-    lbiemv_window_hooks = hooks;
-}
-
 namespace {
 
 std::array<QPixmap, 8> &picture_store()

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "imageviews/lbiemv/lbiemvcontrols.h"
-#include "imageviews/lbiemv/lbiemvhooks.h"
 #include "imageviews/thumbnailview.h"
 #include "imageviews/thumbnailviewtools.h"
 #include "model/archiverecords.h"
@@ -410,8 +409,7 @@ void LBIEMV::show_current_information()
     if (!is_created() || !info_on_selection || !valid(current))
         return;
     if (lists[current] > 0) {
-        if (lbiemv_window_hooks.show_small_info)
-            lbiemv_window_hooks.show_small_info(lists[current], rows[current]);
+        emit small_info_requested(lists[current], rows[current]);
     } else {
         show_message(paths[current]);
     }
@@ -502,14 +500,11 @@ void LBIEMV::on_double_click(QObject *sender)
     after_selection_step(number);
     if (!valid(current) || !double_click_opens)
         return;
-    if (viewer_flag && lbiemv_window_hooks.hide_small_view_buttons)
-        lbiemv_window_hooks.hide_small_view_buttons();
-    if (lists[current] > 0 && archive == &current_archive()) {
-        if (lbiemv_window_hooks.show_small_view_row)
-            lbiemv_window_hooks.show_small_view_row(lists[current], rows[current]);
-    } else if (lbiemv_window_hooks.show_small_view_file) {
-        lbiemv_window_hooks.show_small_view_file(paths[current], file_kind_of_path(paths[current]));
-    }
+    const bool bare = viewer_flag != 0;
+    if (lists[current] > 0 && archive == &current_archive())
+        emit small_view_requested(lists[current], rows[current], bare);
+    else
+        emit small_view_file_requested(paths[current], file_kind_of_path(paths[current]), bare);
 }
 
 bool LBIEMV::on_mouse_down(QObject *sender, Qt::MouseButton button, int x, int y)
@@ -533,8 +528,8 @@ bool LBIEMV::on_mouse_down(QObject *sender, Qt::MouseButton button, int x, int y
     }
     switch (click_mode) {
     case 1:
-        if (valid(index) && lists[index] > 0 && lbiemv_window_hooks.show_small_info)
-            lbiemv_window_hooks.show_small_info(lists[index], rows[index]);
+        if (valid(index) && lists[index] > 0)
+            emit small_info_requested(lists[index], rows[index]);
         break;
     case 2:
         if (click_callback && valid(index))

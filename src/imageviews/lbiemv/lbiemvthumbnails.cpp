@@ -189,13 +189,3 @@ int LBIEMV::load_visible_thumbnails()
         all_loaded = 1;
     return all_loaded;
 }
-
-void lbiemv_timer_step()
-{
-    // By index: a pass may make or destroy widgets.
-    for (std::size_t i = 0; i < lbiemv_registry.size(); ++i) {
-        LBIEMV *widget = lbiemv_registry[i];
-        if (widget->timer_count != 0)
-            widget->load_visible_thumbnails();
-    }
-}

@@ -1,0 +1,340 @@
+#include "shell/program.h"
+
+#include <QApplication>
+#include <QToolButton>
+
+#include "imageviews/controlpictures.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/thumbnailset.h"
+#include "model/commonutilities.h"
+#include "model/modelwindowhooks.h"
+#include "model/splashprogress.h"
+#include "services/globalkeys.h"
+#include "services/messagewindow.h"
+#include "services/screenarea.h"
+#include "services/sharedservices.h"
+#include "shell/filedialogs.h"
+#include "shell/heartbeat.h"
+#include "shell/homemosaic.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindow.h"
+#include "shell/media/mediaopening.h"
+#include "shell/media/mediawindow.h"
+#include "shell/media/soundplayback.h"
+#include "shell/media/webaddress.h"
+#include "shell/quickviewer.h"
+#include "shell/smallinfowindow.h"
+#include "shell/splashwindow.h"
+#include "shell/startarchive.h"
+#include "shell/startwindow.h"
+#include "shell/viewerfilekind.h"
+#include "shell/windowsnotbuilt.h"
+#include "storage/archivefiles.h"
+#include "storage/archiveopening.h"
+#include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
+#include "storage/windowhooks.h"
+
+namespace {
+
+// The program that the lower layers' function hooks reach (the splash's progress, the main
+// window's album kind, refresh and size), while they know no interface of their own to be given.
+Program *hooked_program = nullptr;
+
+TFormMain_v3 *hooked_main_window()
+{
+    return hooked_program ? hooked_program->main.get() : nullptr;
+}
+
+void splash_set_bars(int program_percent, int data_percent)
+{
+    if (hooked_program && hooked_program->splash)
+        hooked_program->splash->update_splash_progress(program_percent, data_percent);
+}
+
+void splash_advance()
+{
+    if (hooked_program && hooked_program->splash)
+        hooked_program->splash->splash_step();
+}
+
+const SplashBackend program_splash_backend{splash_set_bars, splash_advance};
+
+} // namespace
+
+// ---- The parts of the program that answer the interfaces
+
+// The program's window opener: the main window, the quick viewer, the small information window
+// and the media are built; every other window answers as not built yet.
+class ProgramWindows final : public WindowsNotBuilt
+{
+public:
+    explicit ProgramWindows(Program &program)
+        : program(program)
+    {
+    }
+
+    void show_main_home_view() override
+    {
+        if (program.main)
+            program.main->show_main_home_view();
+    }
+    void go_to_row(int list, int row) override
+    {
+        if (program.main)
+            program.main->go_to_row(list, row);
+    }
+    void show_list(int list) override
+    {
+        if (program.main)
+            program.main->ShowList(list);
+    }
+
+    void show_small_view(int photo_row) override { program.small_view->show_photo_row(photo_row, 0); }
+    void show_small_view_row(int list, int row) override
+    {
+        program.small_view->show_small_view_row(list, row);
+    }
+    void show_small_view_file(const QString &path, int kind) override
+    {
+        program.small_view->show_small_view_file(path, kind);
+    }
+    void show_small_view_set(const LIST_BOX &rows, int start, int page) override
+    {
+        program.small_view->show_set(rows, start, page);
+    }
+    void show_small_view_bitmap(const ImageView *view) override { program.small_view->show_bitmap(view); }
+    void hide_small_view_buttons() override { program.small_view->bare = 1; }
+    void close_small_view() override { program.small_view->close_view(); }
+
+    void show_small_info(int list, int row) override { program.small_info->show_small_info(list, row); }
+
+    int play_media_file(const QString &path) override { return ::play_media_file(path); }
+    int open_web_address(const QString &address) override { return ::open_web_address(address); }
+
+private:
+    Program &program;
+};
+
+// The preview's media: the recently used references of the model and the media window's
+// playback.
+class ProgramItemMedia final : public ItemMedia
+{
+public:
+    void add_recent_reference(int list, int row) override { ::add_recent_reference(list, row); }
+    void play_row_media_in_bevel(int sound, QWidget *frame, QWidget *control, int list, int row) override
+    {
+        ::play_row_media_in_bevel(sound, frame, control, list, row);
+    }
+};
+
+// The shared thumbnail set's loading, one step per idle tick.
+class ProgramThumbnailLoading final : public ThumbnailLoading
+{
+public:
+    bool continue_thumbnail_loading() override { return ::continue_thumbnail_loading(); }
+};
+
+class Program::Parts
+{
+public:
+    explicit Parts(Program &program)
+        : windows(program)
+    {
+    }
+
+    ProgramWindows windows;
+    ProgramItemMedia item_media;
+    ProgramThumbnailLoading thumbnail_loading;
+};
+
+// ---- Building
+
+Program::Program()
+    : parts(std::make_unique<Parts>(*this))
+{
+}
+
+std::unique_ptr<Program> build_program(const QStringList &arguments)
+{
+    Q_ASSERT(!hooked_program);
+    std::unique_ptr<Program> program(new Program);
+    program->build(arguments);
+    return program;
+}
+
+void Program::build(const QStringList &arguments)
+{
+    hooked_program = this;
+    install_window_opener(&parts->windows);
+
+    // The windows in their fixed order: the start window first (it fixes the Album folder from
+    // the arguments), then the splash, the wait and message windows, the main window, the media
+    // window and the viewers.
+    start = std::make_unique<TFormStart>(arguments);
+    splash = std::make_unique<TFormLoadProcess>();
+    splash->setAttribute(Qt::WA_DeleteOnClose, false);
+    install_splash_backend(&program_splash_backend);
+    install_shared_services();
+    splash_step(); // the message window's creation
+    make_main_window();
+    make_media_window(); // previews, F5 and the storage stops play through it from now on
+    make_viewers(); // double clicks in the lists show here from now on
+
+    connect_heartbeat();
+    connect_keys();
+    connect_list_widgets();
+    install_lower_hooks();
+}
+
+void Program::make_main_window()
+{
+    main = std::make_unique<TFormMain_v3>();
+    main->commands->start = &start->start_archive;
+}
+
+void Program::make_media_window()
+{
+    media = std::make_unique<MediaWindow>();
+    sound_device();
+    install_item_media(&parts->item_media);
+    splash_step();
+}
+
+void Program::make_viewers()
+{
+    small_view = std::make_unique<TFormSmallView>();
+    small_view->media_window = media.get();
+    splash_step();
+    small_info = std::make_unique<TFormSmallInfo4>();
+}
+
+void Program::connect_heartbeat()
+{
+    Heartbeat &beat = heartbeat();
+    TFormMain_v3 *window = main.get();
+    QObject::connect(&beat, &Heartbeat::first_tick_preparation, window,
+                     &TFormMain_v3::first_tick_preparation);
+    StartArchive *start_archive = &start->start_archive;
+    QObject::connect(&beat, &Heartbeat::first_tick_preparation, start.get(),
+                     [start_archive] { start_archive->setup_start_tables(); });
+    QObject::connect(&beat, &Heartbeat::load_start_archive, start.get(),
+                     [start_archive] { start_archive->load_start_archive(); });
+    QObject::connect(&beat, &Heartbeat::show_main_window, window, &TFormMain_v3::show_for_heartbeat);
+    QObject::connect(&beat, &Heartbeat::set_main_window_alpha, window,
+                     &TFormMain_v3::set_alpha_for_heartbeat);
+    QObject::connect(&beat, &Heartbeat::repaint_requested, window, [window] { window->repaint(); });
+    QObject::connect(&beat, &Heartbeat::close_splash, splash.get(), &TFormLoadProcess::close_splash);
+    QObject::connect(&beat, &Heartbeat::raise_message_window, window, &bring_message_box_to_front);
+    QObject::connect(&beat, &Heartbeat::rotate_mosaic, window, [window] {
+        if (window->mosaic)
+            window->mosaic->rotate();
+    });
+    // The idle work loads thumbnails of the shared set and of the list widgets.
+    QObject::connect(&beat, &Heartbeat::idle_step, window, &TFormMain_v3::lbiemv_timer_step);
+    beat.set_thumbnail_loading(&parts->thumbnail_loading);
+}
+
+void Program::connect_keys()
+{
+    GlobalKeys &keys = global_keys();
+    TFormMain_v3 *window = main.get();
+    QObject::connect(&keys, &GlobalKeys::stop_media, window, &stop_media);
+    QObject::connect(&keys, &GlobalKeys::apply_hint_setting_to_all_lbiemv, window,
+                     &TFormMain_v3::apply_hint_setting_to_lbiemv);
+    QObject::connect(&keys, &GlobalKeys::main_window_display_mode_stub, window,
+                     &main_window_display_mode_stub);
+    QObject::connect(&keys, &GlobalKeys::main_window_texts_stub, window, &main_window_texts_stub);
+}
+
+void Program::connect_list_widgets()
+{
+    for (LBIEMV *widget : {main->list_widget, main->reference_widget})
+        connect_list_widget_requests(widget, parts->windows);
+}
+
+void Program::install_lower_hooks()
+{
+    // The model's and storage's calls into the windows, through the entry points those layers keep.
+    ModelWindowHooks model_hooks = installed_model_window_hooks();
+    model_hooks.show_main_home_view = [] { window_opener().show_main_home_view(); };
+    model_hooks.apply_album_kind = [] {
+        if (TFormMain_v3 *window = hooked_main_window())
+            window->apply_album_kind();
+    };
+    install_model_window_hooks(model_hooks);
+
+    archive_file_hooks.refresh_main_window = [] {
+        if (TFormMain_v3 *window = hooked_main_window())
+            window->refresh();
+    };
+    archive_file_hooks.timestamp_text_with_time = make_timestamp_text_with_time;
+    archive_file_hooks.choose_save_file = choose_save_file;
+
+    info_file_hooks.viewer_strip_option = &viewer_strip_option;
+
+    storage_window_hooks.stop_all_playback = stop_all_playback;
+    storage_window_hooks.close_small_view = [] { window_opener().close_small_view(); };
+    storage_window_hooks.run_open_dialog = run_open_dialog;
+    install_archive_opening_hooks({.stop_media = stop_media});
+    install_attached_index_hooks({viewer_kind_of_file});
+    install_main_window_size_hook([] {
+        if (TFormMain_v3 *window = hooked_main_window())
+            window->remember_size();
+    });
+}
+
+// ---- Taking down
+
+Program::~Program()
+{
+    heartbeat().set_thumbnail_loading(nullptr);
+    stop_main_timer();
+    install_main_window_size_hook(nullptr);
+    install_attached_index_hooks({});
+    install_archive_opening_hooks({});
+    storage_window_hooks.stop_all_playback = nullptr;
+    storage_window_hooks.close_small_view = nullptr;
+    storage_window_hooks.run_open_dialog = nullptr;
+    archive_file_hooks.refresh_main_window = nullptr;
+    archive_file_hooks.timestamp_text_with_time = nullptr;
+    archive_file_hooks.choose_save_file = nullptr;
+    info_file_hooks.viewer_strip_option = nullptr;
+    ModelWindowHooks model_hooks = installed_model_window_hooks();
+    model_hooks.show_main_home_view = nullptr;
+    model_hooks.apply_album_kind = nullptr;
+    install_model_window_hooks(model_hooks);
+
+    small_info.reset();
+    small_view.reset();
+    main.reset();
+    install_item_media(nullptr);
+    release_sound_device();
+    media.reset();
+    install_splash_backend(nullptr);
+    splash.reset();
+    start.reset();
+    if (installed_window_opener() == &parts->windows)
+        install_window_opener(nullptr);
+    if (hooked_program == this)
+        hooked_program = nullptr;
+}
+
+WindowOpener &Program::windows() const
+{
+    return parts->windows;
+}
+
+void Program::show()
+{
+    start->form_show();
+}
+
+int run_program(QApplication &app)
+{
+    std::unique_ptr<Program> program = build_program(QCoreApplication::arguments());
+    program->show();
+    const int result = app.exec();
+    program.reset();
+    return result;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class MediaWindow;
+class QApplication;
+class TFormLoadProcess;
+class TFormMain_v3;
+class TFormSmallInfo4;
+class TFormSmallView;
+class TFormStart;
+class WindowOpener;
+
+// The program, built in one place: its windows in their fixed order, the implementations of the
+// interfaces the lower layers and the list widgets reach the screen through, and every signal
+// connected. main() builds it through run_program; the window tests build it through
+// build_program on a fixture Album. One program at a time: building a second one while the
+// first lives is not allowed.
+class Program
+{
+public:
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // The top-level windows, made in this order and owned here.
+    std::unique_ptr<TFormStart> start; // fixes the Album folder, owns the heartbeat's timer
+    std::unique_ptr<TFormLoadProcess> splash;
+    std::unique_ptr<TFormMain_v3> main;
+    std::unique_ptr<MediaWindow> media; // never shown: the sound device's owner
+    std::unique_ptr<TFormSmallView> small_view; // the quick viewer
+    std::unique_ptr<TFormSmallInfo4> small_info;
+
+    // The photo and video viewer's strip option (setting 1 of the information file), kept here
+    // for that viewer, which other parts build; the information file reads and writes it here.
+    int viewer_strip_option = 0;
+
+    // The program's window opener, installed while the program lives.
+    WindowOpener &windows() const;
+
+    // The first show: the heartbeat starts.
+    void show();
+
+private:
+    friend std::unique_ptr<Program> build_program(const QStringList &arguments);
+    Program();
+    void build(const QStringList &arguments);
+    void make_main_window();
+    void make_media_window();
+    void make_viewers();
+    void connect_heartbeat();
+    void connect_keys();
+    void connect_list_widgets();
+    void install_lower_hooks();
+
+    class Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+// Builds the program over the arguments (the first is the program; see read_start_path_from).
+std::unique_ptr<Program> build_program(const QStringList &arguments);
+
+// The whole run: the program built over the application's arguments, shown, the event loop, and
+// the program taken down again. The application's exit code.
+int run_program(QApplication &app);

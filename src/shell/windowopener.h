@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QString>
+
+#include "model/listbox.h"
+#include "model/textlines.h"
+
+class ImageView;
+class LBIEMV;
+
+// What the search window gives back: all-found flag, the chosen (list, row), the found set.
+using SearchResultCallback = void (*)(int all_found, int list, int row, const LIST_BOX &found);
+// A viewer's call-back for "go to this row" (the row is left in goto_reference).
+using GoToReferenceCallback = void (*)();
+
+// The one way any code opens a window of the program, by what the window is: the main window's
+// views, the quick viewer, the small information window and the windows of the other parts.
+// The composition root installs the program's opener; a window that is not built yet answers
+// through WindowsNotBuilt (windowsnotbuilt.h), which tells the user that this part is not ready.
+//
+// Entries of windows not built yet take the caption of the command that asked: the report of a
+// window not built yet names it.
+class WindowOpener
+{
+public:
+    virtual ~WindowOpener() = default;
+
+    // ---- The main window
+    virtual void show_main_home_view() = 0;
+    // For 0 < list < 19 the list button that shows that list opens on the row (nothing when no
+    // button 0..4 shows it); any other value is a list index of show_list.
+    virtual void go_to_row(int list, int row) = 0;
+    virtual void show_list(int list) = 0; // ShowList: -1 home, 2000 the virtual list
+
+    // ---- The quick viewer
+    virtual void show_small_view(int photo_row) = 0; // a photo row with its pages
+    virtual void show_small_view_row(int list, int row) = 0;
+    virtual void show_small_view_file(const QString &path, int kind) = 0; // kind below 1: from the file
+    virtual void show_small_view_set(const LIST_BOX &rows, int start, int page) = 0;
+    virtual void show_small_view_bitmap(const ImageView *view) = 0;
+    virtual void hide_small_view_buttons() = 0; // the next show hides the button panel
+    virtual void close_small_view() = 0;
+
+    // ---- The small information window (nothing for list 0 or a row the list does not have)
+    virtual void show_small_info(int list, int row) = 0;
+
+    // ---- File service: on (list, row) in a mode (0 lists, 1 search, 2 connect, 3 references) and
+    // a top-bar sub-mode; flag 100 opens the access-code page. _at: on its lists page.
+    virtual void open_file_service(int list, int row, int mode, int sub_mode, int flag,
+                                   const QString &caption)
+        = 0;
+    virtual void open_file_service_at(int list, int row, int page, const QString &caption) = 0;
+    // Search window: owner code, scope, mode, flag, the given set, the result call-back and a text.
+    virtual void find_open(int owner, int scope, int mode, int flag, LIST_BOX &set,
+                           SearchResultCallback callback, const QString &text, const QString &caption)
+        = 0;
+    // Memorable dates; true when the user chose a row (left in goto_reference).
+    virtual bool show_memorable_dates(int mode, const QString &caption) = 0;
+
+    // ---- Photo and video viewer: on a copy of a set, on the photos and videos of a row, or on a
+    // set at (list, row) with a title (named by a report too) and the go-to call-back.
+    virtual void view_all_files(const LIST_BOX &set, const QString &caption) = 0;
+    virtual void view_row_files(int list, int row, const QString &caption) = 0;
+    virtual void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
+                                 GoToReferenceCallback go_to)
+        = 0;
+    // The slide show of a row's pictures.
+    virtual void start_slide_show_for_row(int list, int row, int mode, const QString &caption) = 0;
+    // The album viewer on the album of a row; the viewer calls back with goto_reference set.
+    virtual void show_album_of_row(int list, int row, GoToReferenceCallback go_to, const QString &caption)
+        = 0;
+
+    // ---- Pickers and editors
+    // Row picker over a set from an entry: true with the picked row when a row was picked; the
+    // title names it in a report.
+    virtual bool pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list,
+                                      int &row)
+        = 0;
+    // Text-lines editor on lines (mode 0: as they are): true when closed with OK.
+    virtual bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) = 0;
+    // References and dates of a row: true when applied.
+    virtual bool edit_ref_and_date(int list, int row, bool row_exists, const QString &caption) = 0;
+    virtual void open_album_editor_for_row(int list, int row, const QString &caption) = 0;
+    // Graphic editor in a window mode on the photo set work_row_set.
+    virtual void ge_open(int window_mode, int a, int photo, int b, const QString &caption) = 0;
+    virtual void show_coding_window_default(const QString &caption) = 0;
+    virtual void open_list_editor_current(const QString &caption) = 0;
+    // The sort dialogs that change the archive's order: of a list's rows, of a row's references.
+    // True when the order changed.
+    virtual bool sort_list_rows(int list, const QString &caption) = 0;
+    virtual bool sort_row_references(int list, int row, const QString &caption) = 0;
+
+    // ---- Media and the web
+    // Plays or opens a sound or video file; 1 on success.
+    virtual int play_media_file(const QString &path) = 0;
+    // Opens a web address; 1 when the request went out.
+    virtual int open_web_address(const QString &address) = 0;
+};
+
+// The requests of a list widget (the small information window, the quick viewer on a row or a
+// file) reach the opener; the owner of the widget connects them when it makes the widget.
+void connect_list_widget_requests(LBIEMV *widget, WindowOpener &opener);
+
+// The composition root installs the program's opener (null takes it away again).
+void install_window_opener(WindowOpener *opener);
+// The installed opener; null until one is installed.
+WindowOpener *installed_window_opener();
+// The installed opener, or without one an opener whose windows are none of them built: the main
+// window's and the viewers' entries then do nothing.
+WindowOpener &window_opener();
+
+// The requests of a list widget (the small information window, the quick viewer on a row or a
+// file) reach the opener; the owner of the widget connects them when it makes the widget.
+void connect_list_widget_requests(LBIEMV *widget, WindowOpener &opener);

@@ -1,0 +1,113 @@
+#include "shell/windowsnotbuilt.h"
+
+#include <QUrl>
+
+#include "services/shellopen.h"
+#include "shell/commandwindows.h"
+
+void WindowsNotBuilt::open_file_service(int, int, int, int, int, const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+void WindowsNotBuilt::open_file_service_at(int, int, int, const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+void WindowsNotBuilt::find_open(int, int, int, int, LIST_BOX &, SearchResultCallback, const QString &,
+                                const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+bool WindowsNotBuilt::show_memorable_dates(int, const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
+void WindowsNotBuilt::view_all_files(const LIST_BOX &, const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+void WindowsNotBuilt::view_row_files(int, int, const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+void WindowsNotBuilt::view_set_at_row(const LIST_BOX &, int, int, const QString &title, GoToReferenceCallback)
+{
+    report_window_not_built(title);
+}
+
+void WindowsNotBuilt::start_slide_show_for_row(int, int, int, const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+void WindowsNotBuilt::show_album_of_row(int, int, GoToReferenceCallback, const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+bool WindowsNotBuilt::pick_row_from_set_at(const QString &title, const LIST_BOX &, int, int &, int &)
+{
+    report_window_not_built(title);
+    return false;
+}
+
+bool WindowsNotBuilt::edit_text_lines(VIC2_COMMENT &, const QString &title, int)
+{
+    report_window_not_built(title);
+    return false;
+}
+
+bool WindowsNotBuilt::edit_ref_and_date(int, int, bool, const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
+void WindowsNotBuilt::open_album_editor_for_row(int, int, const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+void WindowsNotBuilt::ge_open(int, int, int, int, const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+void WindowsNotBuilt::show_coding_window_default(const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+void WindowsNotBuilt::open_list_editor_current(const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+bool WindowsNotBuilt::sort_list_rows(int, const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
+bool WindowsNotBuilt::sort_row_references(int, int, const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
+int WindowsNotBuilt::play_media_file(const QString &path)
+{
+    return shell_open_file(path) ? 1 : 0;
+}
+
+int WindowsNotBuilt::open_web_address(const QString &address)
+{
+    return shell_open_url(QUrl::fromUserInput(address)) ? 1 : 0;
+}

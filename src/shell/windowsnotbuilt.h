@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/windowopener.h"
+
+// The opener of windows that are not built yet: every entry of a window of another part tells
+// the user that this part is not ready, naming the command that asked (report_window_not_built,
+// commandwindows.h), and answers as a closed window does. The main window's, the quick viewer's
+// and the small information window's entries do nothing here; media and web addresses go to the
+// desktop. The program's opener and the tests' stand-ins derive from it and take over the
+// windows they have.
+class WindowsNotBuilt : public WindowOpener
+{
+public:
+    void show_main_home_view() override { }
+    void go_to_row(int, int) override { }
+    void show_list(int) override { }
+
+    void show_small_view(int) override { }
+    void show_small_view_row(int, int) override { }
+    void show_small_view_file(const QString &, int) override { }
+    void show_small_view_set(const LIST_BOX &, int, int) override { }
+    void show_small_view_bitmap(const ImageView *) override { }
+    void hide_small_view_buttons() override { }
+    void close_small_view() override { }
+
+    void show_small_info(int, int) override { }
+
+    void open_file_service(int list, int row, int mode, int sub_mode, int flag,
+                           const QString &caption) override;
+    void open_file_service_at(int list, int row, int page, const QString &caption) override;
+    void find_open(int owner, int scope, int mode, int flag, LIST_BOX &set, SearchResultCallback callback,
+                   const QString &text, const QString &caption) override;
+    bool show_memorable_dates(int mode, const QString &caption) override;
+    void view_all_files(const LIST_BOX &set, const QString &caption) override;
+    void view_row_files(int list, int row, const QString &caption) override;
+    void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
+                         GoToReferenceCallback go_to) override;
+    void start_slide_show_for_row(int list, int row, int mode, const QString &caption) override;
+    void show_album_of_row(int list, int row, GoToReferenceCallback go_to, const QString &caption) override;
+    bool pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list,
+                              int &row) override;
+    bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override;
+    bool edit_ref_and_date(int list, int row, bool row_exists, const QString &caption) override;
+    void open_album_editor_for_row(int list, int row, const QString &caption) override;
+    void ge_open(int window_mode, int a, int photo, int b, const QString &caption) override;
+    void show_coding_window_default(const QString &caption) override;
+    void open_list_editor_current(const QString &caption) override;
+    bool sort_list_rows(int list, const QString &caption) override;
+    bool sort_row_references(int list, int row, const QString &caption) override;
+
+    int play_media_file(const QString &path) override;
+    int open_web_address(const QString &address) override;
+};

@@ -1,0 +1,317 @@
+#include <QtTest>
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QToolButton>
+
+#include "imageviews/controlpictures.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "mainwindowfixture.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listboxfill.h"
+#include "model/modelwindowhooks.h"
+#include "model/programconstants.h"
+#include "services/globalkeys.h"
+#include "services/modaldriver.h"
+#include "shell/heartbeat.h"
+#include "shell/homemosaic.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindow.h"
+#include "shell/quickviewer.h"
+#include "shell/smallinfowindow.h"
+#include "shell/splashwindow.h"
+#include "shell/windowopener.h"
+#include "startfixture.h"
+#include "storage/archivefiles.h"
+#include "storage/infofile.h"
+#include "storage/programfolders.h"
+#include "storage/windowhooks.h"
+#include "texts/catalogue_texts.h"
+#include "windowqueue.h"
+
+// The program as build_program composes it over the sample Album: every interface the lower
+// layers and the list widgets reach the windows through is installed, every signal the windows
+// work on is connected, and the parts that were left unconnected before reach their windows.
+class TestComposition : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SampleAlbumStart> start;
+    std::unique_ptr<WindowQueue> windows; // made once the application exists
+
+    Program &program() const { return *start->program; }
+    TFormMain_v3 *main_window() const { return start->main_window(); }
+
+    // The file dialog that comes up while act runs: its title, folder and proposed file; the
+    // dialog gets the file at choose (an empty path cancels it).
+    struct DialogSeen
+    {
+        bool shown = false;
+        QString title;
+        QString folder;
+        QString proposed;
+    };
+    DialogSeen file_dialog_during(const std::function<void()> &act, const QString &choose)
+    {
+        DialogSeen seen;
+        ModalDriver<QFileDialog> driver;
+        driver.when_shown([&](QFileDialog *dialog) {
+            seen.shown = true;
+            seen.title = dialog->windowTitle();
+            seen.folder = dialog->directory().absolutePath();
+            const QStringList selected = dialog->selectedFiles();
+            seen.proposed = selected.isEmpty() ? QString() : QFileInfo(selected.first()).fileName();
+            if (choose.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(choose);
+            static_cast<QDialog *>(dialog)->accept(); // the dialog's own check of the choice runs
+        });
+        act();
+        return seen;
+    }
+
+private slots:
+    void initTestCase() { windows = std::make_unique<WindowQueue>(); }
+
+    void init()
+    {
+        start = std::make_unique<SampleAlbumStart>();
+        QVERIFY(start->started());
+        main_window()->resize(1024, 768);
+        windows->actions.clear();
+        windows->shown = 0;
+        shown_messages.clear();
+    }
+
+    void cleanup() { start.reset(); }
+
+    void everyInterfaceIsInstalled()
+    {
+        QCOMPARE(installed_window_opener(), &program().windows());
+        QCOMPARE(&window_opener(), &program().windows());
+        QVERIFY(installed_item_media());
+        QVERIFY(heartbeat().thumbnail_loading());
+        const ModelWindowHooks model = installed_model_window_hooks();
+        QVERIFY(model.show_main_home_view && model.apply_album_kind);
+        QVERIFY(storage_window_hooks.stop_all_playback && storage_window_hooks.close_small_view);
+        QVERIFY(storage_window_hooks.run_open_dialog);
+        QVERIFY(archive_file_hooks.refresh_main_window);
+        QVERIFY(archive_file_hooks.timestamp_text_with_time && archive_file_hooks.choose_save_file);
+        QCOMPARE(info_file_hooks.viewer_strip_option, &program().viewer_strip_option);
+
+        // Taken down with the program.
+        start.reset();
+        QCOMPARE(installed_window_opener(), nullptr);
+        QCOMPARE(installed_item_media(), nullptr);
+        QCOMPARE(heartbeat().thumbnail_loading(), nullptr);
+        QVERIFY(!storage_window_hooks.run_open_dialog);
+        QVERIFY(!archive_file_hooks.choose_save_file);
+        QCOMPARE(info_file_hooks.viewer_strip_option, nullptr);
+    }
+
+    // The start itself went through the heartbeat's signals: the splash closed, the window was
+    // shown and faded in, the mosaic turns.
+    void heartbeatSignalsReachTheWindows()
+    {
+        Heartbeat &beat = heartbeat();
+        QCOMPARE(program().splash->shown, 0);
+        QCOMPARE(program().splash->enabled, 0);
+        QCOMPARE(main_window()->windowOpacity(), 1.0);
+
+        HomeMosaic *mosaic = main_window()->mosaic;
+        QVERIFY(mosaic);
+        const int slot = mosaic->current_slot();
+        emit beat.rotate_mosaic();
+        QVERIFY(mosaic->current_slot() != slot);
+
+        beat.fade_allowed = 0;
+        emit beat.first_tick_preparation();
+        QVERIFY(main_window()->isHidden());
+        QCOMPARE(beat.fade_allowed, 0); // a window is prepared once
+        emit beat.show_main_window();
+        QVERIFY(main_window()->isVisible());
+        emit beat.set_main_window_alpha(255);
+        QCOMPARE(main_window()->windowOpacity(), 1.0);
+    }
+
+    // The idle step loads the thumbnails of the main window's list widgets.
+    void idleStepLoadsTheListThumbnails()
+    {
+        QTest::mouseClick(main_window()->SB_list_A, Qt::LeftButton);
+        LBIEMV *widget = main_window()->list_widget;
+        widget->apply_view_command(view_pictures_only);
+        QVERIFY(widget->thumbnails_built);
+        QVERIFY(widget->timer_count != 0);
+        std::fill(widget->loaded.begin(), widget->loaded.end(), 0);
+        widget->all_loaded = 0;
+        emit heartbeat().idle_step();
+        QVERIFY(std::count(widget->loaded.begin(), widget->loaded.end(), 1) > 0);
+    }
+
+    // The built windows open through the installed opener; the others tell that they are not
+    // ready, naming the command.
+    void windowsOpenThroughTheOpener()
+    {
+        window_opener().show_list(0);
+        QVERIFY(main_window()->PP_current_object->isVisible());
+        QCOMPARE(main_current_list_value(), sample_person_list);
+        window_opener().go_to_row(sample_year_list, 1);
+        QCOMPARE(main_current_list_value(), sample_year_list);
+        QCOMPARE(main_current_row, 1);
+        window_opener().show_main_home_view();
+        QVERIFY(main_window()->PP_current_object->isHidden());
+        QVERIFY(shown_messages.isEmpty());
+
+        window_opener().open_file_service(19, 0, 0, 1, 0, QStringLiteral("Составление списков"));
+        QCOMPARE(
+            shown_messages,
+            QStringList{QStringLiteral("\"Составление списков\"") + t_eta_chast_programmy_esche_ne_gotova});
+    }
+
+    // The viewers the program built open through the installed opener on the program's own
+    // windows.
+    void viewersOpenThroughTheOpener_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("show_small_view") << "show_small_view";
+        QTest::newRow("show_small_view_row") << "show_small_view_row";
+        QTest::newRow("show_small_view_set") << "show_small_view_set";
+        QTest::newRow("show_small_info") << "show_small_info";
+    }
+    void viewersOpenThroughTheOpener()
+    {
+        QFETCH(QString, entry);
+        const int photo = row_main_photo(19, 0);
+        QVERIFY(photo >= 0);
+        QWidget *shown = nullptr;
+        if (entry == QLatin1String("show_small_info")) {
+            ModalDriver<TFormSmallInfo4> driver;
+            driver.when_shown([&](TFormSmallInfo4 *w) { shown = w; });
+            window_opener().show_small_info(sample_person_list, 0);
+            QCOMPARE(shown, program().small_info.get());
+            return;
+        }
+        ModalDriver<TFormSmallView> driver;
+        driver.when_shown([&](TFormSmallView *w) {
+            shown = w;
+            w->close_view();
+        });
+        if (entry == QLatin1String("show_small_view")) {
+            window_opener().show_small_view(photo);
+        } else if (entry == QLatin1String("show_small_view_row")) {
+            window_opener().show_small_view_row(sample_photo_list, photo);
+        } else {
+            LIST_BOX set;
+            set.add(sample_photo_list, photo);
+            window_opener().show_small_view_set(set, 0, 0);
+        }
+        QCOMPARE(shown, program().small_view.get());
+    }
+
+    // F11 switches the hints of the list widgets the main window has.
+    void f11ReachesTheListWidgets()
+    {
+        QTest::mouseClick(main_window()->SB_list_A, Qt::LeftButton);
+        const int hints = show_hints;
+        QToolButton *button = main_window()->list_widget->buttons[view_pictures_only - lbiemv_first_button];
+        QToolButton *reference_button
+            = main_window()->reference_widget->buttons[view_pictures_only - lbiemv_first_button];
+        const QString hint = button->toolTip();
+        QCOMPARE(hint, QStringLiteral("Список - изображения"));
+        handle_global_key(Qt::Key_F11);
+        QCOMPARE(show_hints, 1 - hints);
+        QCOMPARE(button->toolTip(), QString());
+        QCOMPARE(reference_button->toolTip(), QString());
+        handle_global_key(Qt::Key_F11);
+        QCOMPARE(show_hints, hints);
+        QCOMPARE(button->toolTip(), hint);
+        QCOMPARE(reference_button->toolTip(), hint);
+    }
+
+    // "Прочитать файл информации" in the editors' second menu asks for the file in the program's
+    // open dialog and reads the chosen one.
+    void readingAnotherInformationFileAsksForIt_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("a file chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void readingAnotherInformationFileAsksForIt()
+    {
+        QFETCH(bool, chosen);
+        QTemporaryDir other;
+        const QString path = QDir(other.path()).canonicalPath() + QStringLiteral("/Другой.klv");
+        QCOMPARE(write_fixture_archive(path, QStringLiteral("Другой Альбом"), 2), 2);
+        const QString title = main_window()->LL_title->text();
+        windows->actions << choose(10) << choose(14);
+        const DialogSeen seen
+            = file_dialog_during([&] { main_window()->SB_EDITClick(); }, chosen ? path : QString());
+        QCOMPARE(windows->shown, 2);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, t_fajly_arhiva_klv);
+        QCOMPARE(main_window()->commands->archive_read_with_dialog, chosen ? 1 : 0);
+        QCOMPARE(current_archive().info_file_path == path, chosen);
+        QCOMPARE(main_window()->LL_title->text(), chosen ? QStringLiteral("Другой Альбом") : title);
+    }
+
+    // The viewer strip option is the one the information file stores: written from it and read
+    // back into it.
+    void viewerStripOptionFollowsTheInformationFile_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::newRow("0") << 0;
+        QTest::newRow("1") << 1;
+        QTest::newRow("3") << 3;
+    }
+    void viewerStripOptionFollowsTheInformationFile()
+    {
+        QFETCH(int, option);
+        QTemporaryDir other;
+        const QString path = other.filePath(QStringLiteral("Zelvo.klv"));
+        program().viewer_strip_option = option;
+        QCOMPARE(write_archive_file(current_archive(), path), 1);
+        program().viewer_strip_option = option + 7;
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, path), 1);
+        QCOMPARE(program().viewer_strip_option, option);
+        QCOMPARE(viewer_strip_option_value(), option);
+    }
+
+    // The dated copy proposes a name with the date and time in the program's save dialog, in the
+    // dated-copy folder of the library, and is written where the user chooses.
+    void datedCopyIsSavedWhereTheUserChooses_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("saved") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void datedCopyIsSavedWhereTheUserChooses()
+    {
+        QFETCH(bool, chosen);
+        const QString folder = child_folder(library_folder, dated_copy_folder_name);
+        const QString copy = folder + QStringLiteral("copy.klv");
+        const QString own = current_archive().info_file_path;
+        const QDateTime before = QDateTime::currentDateTime();
+        const DialogSeen seen = file_dialog_during([] { save_dated_copy(); }, chosen ? copy : QString());
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, t_fajly_arhiva_klv);
+        QCOMPARE(QDir(seen.folder).canonicalPath(), QDir(folder).canonicalPath());
+        static const QRegularExpression stamped(QStringLiteral("^\\d{4}.\\d{2}.\\d{2}.\\d{6}\\.klv$"));
+        QVERIFY2(stamped.match(seen.proposed).hasMatch(), qPrintable(seen.proposed));
+        QVERIFY(seen.proposed.startsWith(QString::number(before.date().year())));
+        QCOMPARE(QFileInfo::exists(copy), chosen);
+        QCOMPARE(current_archive().info_file_path, own);
+    }
+};
+
+// A screen of 1280 by 1024 pixels, as the main window's tests use.
+int main(int argc, char *argv[])
+{
+    TestComposition test;
+    return run_tests_on_screen(test, 1280, 1024, argc, argv);
+}
+
+#include "tst_composition.moc"

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "shell/windowopener.h"
+
+// A window opener that stands in front of the installed one while it lives: every entry goes on
+// to the opener that was installed before, except those a test overrides to record or answer.
+class StandInWindows : public WindowOpener
+{
+public:
+    StandInWindows()
+        : next(window_opener())
+        , previous(installed_window_opener())
+    {
+        install_window_opener(this);
+    }
+    ~StandInWindows() override { install_window_opener(previous); }
+    StandInWindows(const StandInWindows &) = delete;
+    StandInWindows &operator=(const StandInWindows &) = delete;
+
+    void show_main_home_view() override { next.show_main_home_view(); }
+    void go_to_row(int list, int row) override { next.go_to_row(list, row); }
+    void show_list(int list) override { next.show_list(list); }
+    void show_small_view(int photo_row) override { next.show_small_view(photo_row); }
+    void show_small_view_row(int list, int row) override { next.show_small_view_row(list, row); }
+    void show_small_view_file(const QString &path, int kind) override
+    {
+        next.show_small_view_file(path, kind);
+    }
+    void show_small_view_set(const LIST_BOX &rows, int start, int page) override
+    {
+        next.show_small_view_set(rows, start, page);
+    }
+    void show_small_view_bitmap(const ImageView *view) override { next.show_small_view_bitmap(view); }
+    void hide_small_view_buttons() override { next.hide_small_view_buttons(); }
+    void close_small_view() override { next.close_small_view(); }
+    void show_small_info(int list, int row) override { next.show_small_info(list, row); }
+    void open_file_service(int list, int row, int mode, int sub_mode, int flag,
+                           const QString &caption) override
+    {
+        next.open_file_service(list, row, mode, sub_mode, flag, caption);
+    }
+    void open_file_service_at(int list, int row, int page, const QString &caption) override
+    {
+        next.open_file_service_at(list, row, page, caption);
+    }
+    void find_open(int owner, int scope, int mode, int flag, LIST_BOX &set, SearchResultCallback callback,
+                   const QString &text, const QString &caption) override
+    {
+        next.find_open(owner, scope, mode, flag, set, callback, text, caption);
+    }
+    bool show_memorable_dates(int mode, const QString &caption) override
+    {
+        return next.show_memorable_dates(mode, caption);
+    }
+    void view_all_files(const LIST_BOX &set, const QString &caption) override
+    {
+        next.view_all_files(set, caption);
+    }
+    void view_row_files(int list, int row, const QString &caption) override
+    {
+        next.view_row_files(list, row, caption);
+    }
+    void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
+                         GoToReferenceCallback go_to) override
+    {
+        next.view_set_at_row(set, list, row, title, go_to);
+    }
+    void start_slide_show_for_row(int list, int row, int mode, const QString &caption) override
+    {
+        next.start_slide_show_for_row(list, row, mode, caption);
+    }
+    void show_album_of_row(int list, int row, GoToReferenceCallback go_to, const QString &caption) override
+    {
+        next.show_album_of_row(list, row, go_to, caption);
+    }
+    bool pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list,
+                              int &row) override
+    {
+        return next.pick_row_from_set_at(title, set, start, list, row);
+    }
+    bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override
+    {
+        return next.edit_text_lines(lines, title, mode);
+    }
+    bool edit_ref_and_date(int list, int row, bool row_exists, const QString &caption) override
+    {
+        return next.edit_ref_and_date(list, row, row_exists, caption);
+    }
+    void open_album_editor_for_row(int list, int row, const QString &caption) override
+    {
+        next.open_album_editor_for_row(list, row, caption);
+    }
+    void ge_open(int window_mode, int a, int photo, int b, const QString &caption) override
+    {
+        next.ge_open(window_mode, a, photo, b, caption);
+    }
+    void show_coding_window_default(const QString &caption) override
+    {
+        next.show_coding_window_default(caption);
+    }
+    void open_list_editor_current(const QString &caption) override { next.open_list_editor_current(caption); }
+    bool sort_list_rows(int list, const QString &caption) override
+    {
+        return next.sort_list_rows(list, caption);
+    }
+    bool sort_row_references(int list, int row, const QString &caption) override
+    {
+        return next.sort_row_references(list, row, caption);
+    }
+    int play_media_file(const QString &path) override { return next.play_media_file(path); }
+    int open_web_address(const QString &address) override { return next.open_web_address(address); }
+
+private:
+    WindowOpener &next;
+    WindowOpener *previous;
+};
