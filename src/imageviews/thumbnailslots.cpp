@@ -6,6 +6,7 @@
 #include "imageviews/picturefiles/picturereader.h"
 #include "imageviews/pictureloading.h"
 #include "model/accessors.h"
+#include "model/listnumbers.h"
 
 bool thumbnail_load_failed = false;
 
@@ -37,7 +38,7 @@ void set_thumbnail_by_file_kind(int slot, ThumbnailSlots *view, const QString &p
 
 void set_thumbnail_from_item_file(int slot, ThumbnailSlots *view, const QString &path, int list, int row)
 {
-    if (list == 1 && row >= 0)
+    if (list == photo_list && row >= 0)
         set_thumbnail_from_file(slot, view, path, row_photo_is_secret(list, row) != 0);
     else
         set_thumbnail_by_file_kind(slot, view, path);

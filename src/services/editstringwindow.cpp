@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "model/accessors.h"
+#include "model/listnumbers.h"
 #include "model/textutils.h"
 #include "services/filenamecheck.h"
 #include "services/fonts.h"
@@ -200,7 +201,7 @@ void TFormEditString::setup(int position, int mode_given, const QString &text, c
             edit_string_chosen_list = mode;
         const int last = edit_string_chosen_list == 17 ? 17 : 16;
         int selected = -1;
-        for (int list = 7; list <= last; ++list) {
+        for (int list = first_subject_list; list <= last; ++list) {
             ComboBox3->addItem(list_name(list));
             list_numbers.push_back(list);
             if (list == edit_string_chosen_list)

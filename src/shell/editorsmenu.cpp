@@ -76,13 +76,13 @@ int graphic_editor_photo()
 {
     const int list = main_current_list_value();
     int photo = -1;
-    if (list > 0 && list <= 18)
+    if (list > 0 && list <= page_sets_list)
         photo = row_main_photo(list, main_current_row);
     if (photo < 0)
         photo = row_main_photo(title_list, 0);
     if (photo < 0)
         photo = last_row_index(1);
-    return photo < 0 || !row_exists(1, photo) ? -1 : photo;
+    return photo < 0 || !row_exists(photo_list, photo) ? -1 : photo;
 }
 
 QString backup_folder_of_album()
@@ -115,7 +115,7 @@ void MainCommands::open_graphic_editor(const QString &caption)
     const int photo = graphic_editor_photo();
     work_row_set.clear();
     if (photo >= 0)
-        work_row_set.add(1, photo);
+        work_row_set.add(photo_list, photo);
     window_opener().ge_open(1, 1, photo, 1, caption);
 }
 
@@ -250,7 +250,7 @@ void MainCommands::additional_editors_menu()
     if (archive.secret_file_rows != 0)
         add_menu1_item(t_kod_rasshifrovki_sekretnyh_izobrazhenij, id_access_code);
     add_menu1_item(t_redaktor_albomov_2, id_album_editor);
-    add_menu1_item_enabled(t_graficheskij_redaktor, (list > 0 && list <= 18) || row_count(1) > 0,
+    add_menu1_item_enabled(t_graficheskij_redaktor, (list > 0 && list <= page_sets_list) || row_count(photo_list) > 0,
                            id_graphic_editor);
     add_menu1_separator();
     if (show_full_editors) {

@@ -93,7 +93,7 @@ void MainCommands::all_files_command()
 {
     const int document_photos = document_copy_photos();
     int others = 0;
-    for (int list = 2; list <= last_file_list; ++list)
+    for (int list = video_list; list <= last_file_list; ++list)
         others += row_count(list);
     if (document_photos == 0 && others == 0) {
         view_all_rows(photo_list, t_vse_foto);

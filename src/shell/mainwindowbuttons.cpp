@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "model/accessors.h"
+#include "model/listnumbers.h"
 #include "shell/exitsequence.h"
 #include "shell/homemosaic.h"
 #include "shell/maincommands.h"
@@ -88,7 +89,7 @@ void TFormMain_v3::SpeedButton1Click()
 // A double click on the home picture shows the title row's main photo in the quick viewer.
 void TFormMain_v3::IEV_mainDblClick()
 {
-    const int photo = row_main_photo(19, 0);
+    const int photo = row_main_photo(title_list, 0);
     if (photo >= 0)
         window_opener().show_small_view(photo);
 }

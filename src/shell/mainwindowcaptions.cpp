@@ -54,7 +54,7 @@ void set_caption_keeping_lines(QToolButton *button, const QString &text, bool en
 
 void TFormMain_v3::update_title()
 {
-    const QString title = row_title(19, 0); // the title row of list 19
+    const QString title = row_title(title_list, 0);
     LL_title->setText(title);
     fit_text_to_width(LL_title, title, LL_title->width(), title_font_size);
     PanelBKG_TOP->setFixedHeight(qMax(title_bar_height, text_height_of(LL_title) + 4));
@@ -66,7 +66,7 @@ void TFormMain_v3::update_button_states()
     const bool photos = fill_visible_list_rows(photo_list, work_photo_set) > 0;
     SB_all_photo->setEnabled(photos);
     SB_album->setEnabled(row_count(album_list) > 0);
-    const bool list_rows = any_rows_in_lists(7, 11);
+    const bool list_rows = any_rows_in_lists(person_list, school_years_list);
     SB_all_lists->setEnabled(list_rows);
     SB_next_functions->setEnabled(photos || list_rows);
 }
@@ -124,7 +124,7 @@ void TFormMain_v3::rebuild_home_picture()
     collected_reference_rows.clear();
     if (row_exists(title_list, 0))
         collected_reference_rows.add(title_list, 0);
-    for (int list = 7; list <= 14; ++list)
+    for (int list = first_subject_list; list <= spare_list_14; ++list)
         for (int row = 0; row < row_count(list); ++row)
             collected_reference_rows.add(list, row);
 

@@ -51,7 +51,7 @@ constexpr int menu_close = 31;
 
 bool is_media_list(int list)
 {
-    return list >= 2 && list <= 5;
+    return list >= video_list && list <= last_file_list;
 }
 
 } // namespace
@@ -105,7 +105,7 @@ void TFormSmallView::show_item(int list, int row, int page)
     if (is_media_list(list)) {
         const QString path = current_archive().full_file_path(list, row);
         const VIC2_ELEMENT *element = archive_row(list, row);
-        if (list >= 4 || (element && element->external_player))
+        if (list >= other_file_list || (element && element->external_player))
             play_media_file(path, 0, 1);
         else
             show_file(path, -1);
@@ -238,7 +238,7 @@ void TFormSmallView::show_set_entry()
     shown_list = list;
     shown_row = row;
     page_view.hide_all();
-    if (list == 2 || list == 3) {
+    if (list == video_list || list == sound_list) {
         if (media_window)
             media_window->set_media_anchor(this, PanelBKG_SV, Bevel1, 0, 0);
         show_item_media_in_frame(Bevel1, nullptr, list, row);
@@ -251,7 +251,7 @@ void TFormSmallView::show_set_entry()
             media_window->media_window_to_front();
         return;
     }
-    if (list == 4 || list == 5) {
+    if (list == other_file_list || list == text_list) {
         play_media_file(current_archive().full_file_path(list, row), 0, 0);
         return;
     }

@@ -9,6 +9,7 @@
 #include "imageviews/thumbnailviewtools.h"
 #include "model/accessors.h"
 #include "model/archiverecords.h"
+#include "model/listnumbers.h"
 #include "model/listoperations.h"
 #include "model/messagebox.h"
 #include "model/textutils.h"
@@ -47,7 +48,7 @@ QString path_key(const QString &path)
 QString LBIEMV::line_prefix(int list) const
 {
     if (prefix_mode)
-        return list >= 1 ? QStringLiteral("[+]") : QStringLiteral("     ");
+        return list > free_entry_list ? QStringLiteral("[+]") : QStringLiteral("     ");
     return QStringLiteral(" ");
 }
 
@@ -167,7 +168,7 @@ int LBIEMV::add_item_ex(int list, int row, int load_now)
     if (!is_created())
         return 0;
     const VIC2_ELEMENT *element = row_of(archive, list, row);
-    const QString path = list >= 1 && list <= 5 ? row_file_path_of(list, row) : QString();
+    const QString path = list >= first_file_list && list <= last_file_list ? row_file_path_of(list, row) : QString();
     return add_entry(element ? element->title : QString(), list, row, path, load_now);
 }
 
@@ -178,19 +179,19 @@ int LBIEMV::add_item(int list, int row)
 
 int add_item_photos_to_lbiemv(int list, int row, int with_row, LBIEMV &widget)
 {
-    if (list == 1) {
+    if (list == photo_list) {
         std::vector<int> pages;
         if (photo_page_count(list, row) > 0) {
             collect_photo_pages(list, row, with_row != 0, pages);
             for (const int page : pages)
-                widget.add_item(1, page);
+                widget.add_item(photo_list, page);
         } else {
-            widget.add_item(1, row);
+            widget.add_item(photo_list, row);
         }
     } else {
         const int photo = row_main_photo(list, row);
         if (photo >= 0)
-            widget.add_item(1, photo);
+            widget.add_item(photo_list, photo);
     }
     return widget.count();
 }
@@ -216,7 +217,7 @@ void LBIEMV::set_entry(int index, int list, int row, const QString &path)
     if (!path.isEmpty() && !keep_path && has_picture) {
         if (!is_free(list) && archive) {
             thumbnail_view->set_image_file_name(index, archive->small_photo_path(list, row));
-            const QString picture = list == 1 ? paths[index] : archive->main_photo_path(list, row);
+            const QString picture = list == photo_list ? paths[index] : archive->main_photo_path(list, row);
             if (archive->small_photo_viewable(list, row))
                 set_thumbnail_from_file(index, thumbnail_view, picture,
                                         archive->photo_is_coded(list, row) != 0);
@@ -494,12 +495,12 @@ void LBIEMV::copy_entries_to(LBIEMV &target, int expand)
         const int before = target.count();
         if (!expand) {
             target.add_entry(text, list, row, path, 0);
-        } else if (list == 1) {
+        } else if (list == photo_list) {
             target.add_entry(text, list, row, path, 0);
-            if (archive && archive->multipage_page_count(1, row) > 0) {
-                const int pages = archive->reference_count(1, row, 1);
+            if (archive && archive->multipage_page_count(photo_list, row) > 0) {
+                const int pages = archive->reference_count(photo_list, row, photo_list);
                 for (int p = 0; p < pages; ++p)
-                    target.add_item(1, archive->reference_at(1, row, 1, p));
+                    target.add_item(photo_list, archive->reference_at(photo_list, row, photo_list, p));
             }
         } else if (is_free(list)) {
             if (file_kind_of_path(path) == 1)

@@ -9,6 +9,7 @@
 #include "imageviews/thumbnailview.h"
 #include "model/accessors.h"
 #include "model/archiverecords.h"
+#include "model/listnumbers.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "services/heartbeatstate.h"
@@ -161,7 +162,7 @@ void LBIEMV::reload_thumbnail(int index)
     } else if (!row_exists(list, row) || !archive->small_photo_viewable(list, row)) {
         thumbnail_view->store_type = ThumbnailView::StoreType::thumb;
         set_thumbnail_from_file(index, thumbnail_view, blank_picture_path(), false);
-    } else if (list != 1) {
+    } else if (list != photo_list) {
         // The row stands in by its main photo: the file of a video or sound row is no picture.
         set_thumbnail_from_file(index, thumbnail_view, archive->main_photo_path(list, row),
                                 archive->photo_is_coded(list, row) != 0);
