@@ -250,7 +250,8 @@ void MainCommands::additional_editors_menu()
     if (archive.secret_file_rows != 0)
         add_menu1_item(t_kod_rasshifrovki_sekretnyh_izobrazhenij, id_access_code);
     add_menu1_item(t_redaktor_albomov_2, id_album_editor);
-    add_menu1_item_enabled(t_graficheskij_redaktor, (list > 0 && list <= page_sets_list) || row_count(photo_list) > 0,
+    add_menu1_item_enabled(t_graficheskij_redaktor,
+                           (list > 0 && list <= page_sets_list) || row_count(photo_list) > 0,
                            id_graphic_editor);
     add_menu1_separator();
     if (show_full_editors) {

@@ -15,12 +15,12 @@
 #include "model/textutils.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "services/listboxselection.h"
 #include "services/textwidth.h"
 #include "services/timerstatescope.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -168,7 +168,8 @@ int LBIEMV::add_item_ex(int list, int row, int load_now)
     if (!is_created())
         return 0;
     const VIC2_ELEMENT *element = row_of(archive, list, row);
-    const QString path = list >= first_file_list && list <= last_file_list ? row_file_path_of(list, row) : QString();
+    const QString path
+        = list >= first_file_list && list <= last_file_list ? row_file_path_of(list, row) : QString();
     return add_entry(element ? element->title : QString(), list, row, path, load_now);
 }
 
