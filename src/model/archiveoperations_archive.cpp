@@ -4,14 +4,14 @@
 #include "model/archiveoperations.h"
 #include "model/archiveoperations_rowaccess.h"
 
-#include "texts/catalogue_texts.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
+#include "texts/catalogue_texts.h"
 
 using namespace archive_access;
 
 namespace {
-AccessCodeDerivation access_code_derivation = nullptr;
+AccessCodeDeriver *access_code_deriver = nullptr;
 }
 
 bool VIC2_BASE::is_empty()
@@ -28,7 +28,7 @@ bool VIC2_BASE::is_empty()
 void VIC2_BASE::reset_to_folder(const QString &path)
 {
     clear(0);
-    reset_archive_indexes();
+    reset_archive_indexes(*this);
     root_dir = folder_part_of(clean_path(path));
     info_file_path = clean_path(library_folder + QLatin1Char('/') + QStringLiteral("Zelvo.klv"));
     root_length = int(root_dir.size());
@@ -42,9 +42,9 @@ void VIC2_BASE::reset_to_folder(const QString &path)
     small_photo_change_count = 0;
 }
 
-void install_access_code_derivation(AccessCodeDerivation derivation)
+void install_access_code_deriver(AccessCodeDeriver *deriver)
 {
-    access_code_derivation = derivation;
+    access_code_deriver = deriver;
 }
 
 namespace {
@@ -52,11 +52,11 @@ int derive_check_values(const VIC2_BASE *archive, int version, const QString &co
 {
     a = 0;
     b = 0;
-    if (code.isEmpty() || !access_code_derivation)
+    if (code.isEmpty() || !access_code_deriver)
         return 0;
     int first = 0;
     int second = 0;
-    if (access_code_derivation(archive, version, code, first, second) == 0 || first == 0)
+    if (access_code_deriver->derive_check_values(archive, version, code, first, second) == 0 || first == 0)
         return 0;
     a = first;
     b = second;

@@ -11,16 +11,17 @@
 #include <limits>
 
 #include "model/albumkind.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
 #include "model/splashprogress.h"
 #include "model/textutils.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/pathtexts.h"
-#include "model/listnumbers.h"
+#include "texts/catalogue_texts.h"
 
 using namespace archive_access;
 
@@ -98,10 +99,7 @@ bool VIC2_BASE::refresh_derived_data()
     root_drive = root_dir.isEmpty() ? QChar() : upper_char(root_dir.front());
     root_length = int(root_dir.size());
 
-    for (const std::function<void()> &drop : archive_clear_hooks().drop_indexes) {
-        if (drop)
-            drop();
-    }
+    emit archive_events().changed(this);
 
     const bool waiting = wait_window_allowed();
     if (waiting)

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 
+#include "model/archiveevents.h"
+#include "model/commonutilities.h"
+
 #include "storage/filedeletion.h"
 #include "storage/pathtexts.h"
 
@@ -15,29 +18,9 @@ int document_links_changed = 1;
 int small_photo_recount_pending = 0;
 int full_check_mode = 0;
 
-ArchiveRowHooks &archive_row_hooks()
-{
-    // Made on first use, so it outlives every archive, a global one included.
-    static ArchiveRowHooks hooks;
-    return hooks;
-}
-
 using namespace archive_access;
 
 namespace {
-
-template<typename Hooks, typename... Args> void run_hooks(const Hooks &hooks, Args &&...args)
-{
-    for (const auto &hook : hooks) {
-        if (hook)
-            hook(args...);
-    }
-}
-
-void clear_recent_references()
-{
-    run_hooks(archive_clear_hooks().clear_recent_references);
-}
 
 // The small-photo file a photo row names, without drawing a new number and whatever the view
 // permissions: a deleted row's small photo goes even while secret photos are hidden.
@@ -57,9 +40,9 @@ void drop_from_group_refs(QList<GROUP_REF> &groups, int list, int row)
 
 } // namespace
 
-void reset_archive_indexes()
+void reset_archive_indexes(const VIC2_BASE &archive)
 {
-    run_hooks(archive_clear_hooks().drop_indexes);
+    emit archive_events().changed(&archive);
     clear_recent_references();
 }
 
@@ -122,7 +105,7 @@ int VIC2_BASE::append_row(int list, const VIC2_ELEMENT &row)
     while (copy.references.size() < list_count)
         copy.references.append(VIC2_REFERENCE());
     const int count = object->append_row(copy);
-    run_hooks(archive_row_hooks().index_attached_file, *this, list, count - 1);
+    emit archive_events().index_attached_file(this, list, count - 1);
     return count;
 }
 
@@ -165,7 +148,7 @@ int VIC2_BASE::delete_row(int list, int row)
     for (ALBUM_3 &album : albums)
         album.forget_deleted_row(list, row);
 
-    run_hooks(archive_row_hooks().invalidate_attached_file_index, *this, list, row);
+    emit archive_events().invalidate_attached_file_index(this, list, row);
 
     // Every point a map holds on the deleted row goes, not only one of them.
     if (VIC2_OBJECT *maps = list_at(*this, map_list)) {
@@ -186,7 +169,7 @@ int VIC2_BASE::delete_row(int list, int row)
         }
     }
 
-    run_hooks(archive_row_hooks().row_deleted, *this, list, row);
+    emit archive_events().row_deleted(this, list, row);
     return result;
 }
 

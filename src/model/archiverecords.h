@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "model/albumrecords.h"
@@ -207,13 +206,3 @@ struct VIC2_BASE
 
 // Sets the default date names of the archive's lists from the program's tables.
 void reset_default_date_names(VIC2_BASE &archive);
-
-// What clearing an archive asks of the layers above the model; they register their work at
-// start. Each list is called in order at its step of the clear.
-struct ArchiveClearHooks
-{
-    QList<std::function<void()>> drop_indexes; // first: the index of connected files
-    QList<std::function<void()>> reset_version; // with the header numbers: the reader's version
-    QList<std::function<void()>> clear_recent_references; // after the comments and settings
-};
-ArchiveClearHooks &archive_clear_hooks();

@@ -1,32 +1,26 @@
 #include "model/listboxfill.h"
 
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/secretview.h"
 #include "model/textlinescontrol.h"
-#include "storage/infofile.h"
-#include "model/listnumbers.h"
 
+int main_current_list = -1;
 int main_current_row = -1;
 
 namespace {
 
 constexpr int list_slots = 21;
 
-ViewFileSet file_set_viewer = nullptr;
-
 } // namespace
-
-void install_view_file_set(ViewFileSet viewer)
-{
-    file_set_viewer = viewer;
-}
 
 bool view_all_files(const LIST_BOX &set)
 {
-    if (!file_set_viewer)
+    if (!archive_events().listened(&ArchiveEvents::view_file_set))
         return false;
-    file_set_viewer(set);
+    emit archive_events().view_file_set(set);
     return true;
 }
 
@@ -114,5 +108,5 @@ bool reference_valid(int list, int row)
 
 bool current_reference_valid()
 {
-    return reference_valid(main_current_list_value(), main_current_row);
+    return reference_valid(main_current_list, main_current_row);
 }

@@ -26,12 +26,11 @@ int remove_list_box_row(TextLinesControl &control, LIST_BOX &box, int mode, int 
 bool reference_valid(int list, int row); // 0 < list < 21 and a row of that list
 bool current_reference_valid(); // of the row the main window shows
 
-// The row the main window shows, beside main_current_list (storage/infofile.h); -1 at start. Kept
-// by the main window's navigation.
+// The list and the row the main window shows; -1 at start. Kept by the main window's navigation;
+// the information-file reader sets the list to the archive's start list.
+extern int main_current_list;
 extern int main_current_row;
 
-// The photo and video viewer opens on a copy of a set; the viewer installs it.
-using ViewFileSet = void (*)(LIST_BOX set);
-void install_view_file_set(ViewFileSet viewer);
-// Opens the installed viewer on a copy of the set; false (and nothing) while no viewer is installed.
+// Asks the photo and video viewer to open on a copy of the set (archive_events().view_file_set);
+// false (and nothing) while no viewer listens.
 bool view_all_files(const LIST_BOX &set);

@@ -6,9 +6,9 @@
 #include "model/accessors.h"
 #include "model/archiverecords.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/programconstants.h"
 #include "texts/catalogue_texts.h"
-#include "model/listnumbers.h"
 
 namespace {
 } // namespace
@@ -58,7 +58,7 @@ int copy_or_move_row(bool copy, int list, int row, int target_list)
     if (!source || !archive_list(target_list))
         return -1;
     VIC2_ELEMENT duplicate = *source;
-    list_operations::drop_row_indexes();
+    list_operations::drop_row_indexes(archive);
     ++archive.change_count;
 
     int new_row = archive.append_row(target_list, duplicate) - 1;

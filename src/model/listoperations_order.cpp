@@ -9,9 +9,9 @@
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/kinship.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/waitcursor.h"
-#include "model/listnumbers.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ int reorder_list_rows(int list, const std::vector<int> &new_order)
         return 0;
 
     const CursorWait cursor;
-    list_operations::drop_row_indexes();
+    list_operations::drop_row_indexes(archive);
     const VIC2_OBJECT copy = *object;
     ++archive.change_count;
     clear_recent_references();

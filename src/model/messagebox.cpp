@@ -2,31 +2,23 @@
 
 #include <QDebug>
 
+#include "model/userinterface.h"
 #include "texts/catalogue_texts.h"
 
 int no_check_box_state = -1;
 int internal_error_hidden = 0;
-int message_beep = 1;
-
-namespace {
-MessageBoxBackend message_box_backend = nullptr;
-}
-
-void install_message_box_backend(MessageBoxBackend backend)
-{
-    message_box_backend = backend;
-}
 
 bool show_message_box(int ok_code, int cancel_code, int style, const QString &caption, const QString &ok_text,
                       const QString &cancel_text, const QString &text, const QString &check_text,
                       int *check_state)
 {
-    if (!message_box_backend) {
+    UserInterface *ui = installed_user_interface();
+    if (!ui) {
         qInfo().noquote() << "message:" << caption << text;
         return false;
     }
-    return message_box_backend(ok_code, cancel_code, style, caption, ok_text, cancel_text, text, check_text,
-                               check_state ? check_state : &no_check_box_state);
+    return ui->show_message_box(ok_code, cancel_code, style, caption, ok_text, cancel_text, text, check_text,
+                                check_state ? check_state : &no_check_box_state);
 }
 
 void show_message(const QString &text)

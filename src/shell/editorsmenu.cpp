@@ -6,14 +6,15 @@
 #include <array>
 
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "model/standardrows.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "services/dropdownmenu.h"
 #include "shell/commandwindows.h"
 #include "shell/heartbeat.h"
@@ -25,8 +26,8 @@
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
-#include "storage/windowhooks.h"
-#include "model/listnumbers.h"
+#include "storage/windowrequests.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void open_file_service_on_title_row(int mode, int sub_mode, int flag, const QStr
 // photo, else the Album's, else the last photo; -1 when there is none.
 int graphic_editor_photo()
 {
-    const int list = main_current_list_value();
+    const int list = main_current_list;
     int photo = -1;
     if (list > 0 && list <= 18)
         photo = row_main_photo(list, main_current_row);
@@ -244,7 +245,7 @@ void standard_rows_command()
                           t_sozdat_standartnyj_nabor, t_otmena))
         return;
     offer_standard_lists();
-    int &list = main_current_list_value();
+    int &list = main_current_list;
     if (list <= 0 || row_count(list) == 0)
         list = default_reference_lists[0];
     if (main_window_links.set_list_button_captions)
@@ -256,7 +257,7 @@ void standard_rows_command()
 void additional_editors_menu()
 {
     const VIC2_BASE &archive = current_archive();
-    const int list = main_current_list_value();
+    const int list = main_current_list;
 
     clear_menu1();
     if (archive.secret_file_rows != 0)
@@ -302,8 +303,8 @@ void additional_editors_menu()
             report_window_not_built(caption);
         break;
     case id_full_connection_editor:
-        if (storage_window_hooks.open_connection_editor_at)
-            storage_window_hooks.open_connection_editor_at(0, 0);
+        if (archive_events().listened(&ArchiveEvents::open_connection_editor_at))
+            show_in_connection_editor(0, 0);
         else
             report_window_not_built(caption);
         break;

@@ -119,7 +119,10 @@ HeartbeatHooks &heartbeat_hooks()
 void attach_main_timer(QTimer *timer)
 {
     main_timer = timer;
-    install_heartbeat_interval_hook(apply_timer_interval);
+    // Made once: the intervals given reach whichever timer is attached.
+    static const QMetaObject::Connection interval_connection = QObject::connect(
+        &heartbeat_interval_signal(), &HeartbeatIntervalSignal::interval_changed, &apply_timer_interval);
+    Q_UNUSED(interval_connection);
     if (timer)
         timer->setInterval(heartbeat_interval);
 }

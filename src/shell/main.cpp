@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "archive/archivelisteners.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/thumbnailset.h"
 #include "model/albumkind.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     FormStart = &start;
     create_splash_window();
     install_shared_services();
+    install_archive_listeners();
     splash_step(); // the message window's creation
     create_main_window();
     // Closing the main window leaves the way the exit button does.

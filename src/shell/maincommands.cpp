@@ -6,14 +6,14 @@
 #include "model/albumkind.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
+#include "model/listnumbers.h"
 #include "model/secretview.h"
-#include "texts/catalogue_texts.h"
 #include "services/editstringwindow.h"
 #include "services/globalkeys.h"
 #include "services/popupmenu.h"
 #include "shell/commandwindows.h"
 #include "storage/infofile.h"
-#include "model/listnumbers.h"
+#include "texts/catalogue_texts.h"
 
 MainWindowLinks main_window_links;
 int show_full_editors = 0;
@@ -80,7 +80,7 @@ void main_editor_command()
 void row_editor_command()
 {
     if (command_window_hooks.open_file_service)
-        command_window_hooks.open_file_service(main_current_list_value(), main_current_row, 0, 1, 0);
+        command_window_hooks.open_file_service(main_current_list, main_current_row, 0, 1, 0);
     else
         report_window_not_built(t_osnovnoj_redaktor);
 }
@@ -91,7 +91,7 @@ void row_references_command()
         report_window_not_built(t_dlya_stroki_izmenit_nabor_ssylok_daty);
         return;
     }
-    const int list = main_current_list_value();
+    const int list = main_current_list;
     const int row = main_current_row;
     if (command_window_hooks.edit_ref_and_date(list, row, row >= 0 && row < row_count(list))
         && main_window_links.go_to_row)

@@ -10,7 +10,7 @@
 #include "imageviews/picturecontrol.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
-#include "model/modelwindowhooks.h"
+#include "model/archiveevents.h"
 #include "model/splashprogress.h"
 #include "model/standardrows.h"
 #include "services/messagewindow.h"
@@ -258,11 +258,10 @@ void create_main_window()
     hooks.close_splash = close_splash;
     hooks.raise_message_window = bring_message_box_to_front;
 
-    ModelWindowHooks model_hooks = installed_model_window_hooks();
-    model_hooks.show_main_home_view = show_main_home_view;
-    model_hooks.apply_album_kind = apply_album_kind_to_main_window;
-    install_model_window_hooks(model_hooks);
-    archive_file_hooks.refresh_main_window = refresh_main_window;
+    ArchiveEvents *events = &archive_events();
+    QObject::connect(events, &ArchiveEvents::show_main_home_view, FormMain, &show_main_home_view);
+    QObject::connect(events, &ArchiveEvents::apply_album_kind, FormMain, &apply_album_kind_to_main_window);
+    QObject::connect(events, &ArchiveEvents::refresh_main_window, FormMain, &refresh_main_window);
 
     MainWindowLinks links;
     links.window = FormMain;

@@ -12,6 +12,7 @@
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/listbuttons.h"
+#include "model/listnumbers.h"
 #include "model/mainselection.h"
 #include "model/waitcursor.h"
 #include "services/cursors.h"
@@ -21,7 +22,6 @@
 #include "shell/mainwindowtextfit.h"
 #include "shell/mainwindowtexts.h"
 #include "storage/infofile.h"
-#include "model/listnumbers.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr int list_button_count_for_rows = 5; // the album button never shows a 
 
 int &current_list()
 {
-    return main_current_list_value();
+    return main_current_list;
 }
 
 void store_list_current_row(int list, int row)

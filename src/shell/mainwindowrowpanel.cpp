@@ -11,6 +11,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
+#include "model/listnumbers.h"
 #include "model/listoperations.h"
 #include "model/mainselection.h"
 #include "model/programconstants.h"
@@ -23,7 +24,6 @@
 #include "shell/mainwindowhooks.h"
 #include "shell/mainwindowtexts.h"
 #include "storage/infofile.h"
-#include "model/listnumbers.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr int date_font_size = 16;
 
 int &current_list()
 {
-    return main_current_list_value();
+    return main_current_list;
 }
 
 QString dates_of_row(int list, int row)

@@ -18,9 +18,9 @@
 #include "imageviews/viewfit.h"
 #include "imageviews/viewsetup.h"
 #include "model/albumkind.h"
+#include "model/archiveevents.h"
 #include "model/splashprogress.h"
 #include "services/buttonrows.h"
-#include "texts/catalogue_texts.h"
 #include "services/formscaling.h"
 #include "services/globalkeys.h"
 #include "services/programstyle.h"
@@ -32,7 +32,7 @@
 #include "shell/media/soundplayback.h"
 #include "shell/viewerfilekind.h"
 #include "storage/attachedfileindex.h"
-#include "storage/windowhooks.h"
+#include "texts/catalogue_texts.h"
 
 TFormSmallView *FormSmallView = nullptr;
 int right_click_mode = 0;
@@ -477,14 +477,15 @@ void create_small_view_window()
 {
     if (!FormSmallView) {
         FormSmallView = new TFormSmallView;
+        QObject::connect(&archive_events(), &ArchiveEvents::close_small_view, FormSmallView,
+                         &close_small_view);
         splash_step();
     }
     lbiemv_window_hooks.show_small_view_row = show_small_view_row;
     lbiemv_window_hooks.show_small_view_file = show_small_view_file;
     lbiemv_window_hooks.hide_small_view_buttons = hide_small_view_buttons;
-    storage_window_hooks.close_small_view = close_small_view;
     main_window_hooks().show_small_view = show_small_view;
-    install_attached_index_hooks({viewer_kind_of_file});
+    install_file_kind_probe(&viewer_file_kind_probe());
 }
 
 void show_small_view(int photo_row)

@@ -12,6 +12,7 @@
 #include "model/albumkind.h"
 #include "model/splashprogress.h"
 #include "services/programstyle.h"
+#include "services/screenuserinterface.h"
 #include "shell/startwindow.h"
 #include "storage/programfolders.h"
 
@@ -40,20 +41,6 @@ QFrame *make_panel(QWidget *parent, QFrame *&bar, QLabel *&label)
     label->setMinimumWidth(48);
     return panel;
 }
-
-void backend_set_bars(int program_percent, int data_percent)
-{
-    if (FormLoadProcess)
-        FormLoadProcess->update_splash_progress(program_percent, data_percent);
-}
-
-void backend_step()
-{
-    if (FormLoadProcess)
-        FormLoadProcess->splash_step();
-}
-
-const SplashBackend splash_backend{backend_set_bars, backend_step};
 
 } // namespace
 
@@ -207,7 +194,12 @@ void create_splash_window()
         return;
     FormLoadProcess = new TFormLoadProcess;
     FormLoadProcess->setAttribute(Qt::WA_DeleteOnClose, false);
-    install_splash_backend(&splash_backend);
+    // The lower layers' progress reaches the splash window through the screen interface.
+    ScreenUserInterface &ui = screen_user_interface();
+    QObject::connect(&ui, &ScreenUserInterface::splash_bars_set, FormLoadProcess,
+                     &TFormLoadProcess::update_splash_progress);
+    QObject::connect(&ui, &ScreenUserInterface::splash_stepped, FormLoadProcess,
+                     &TFormLoadProcess::splash_step);
 }
 
 void close_splash()

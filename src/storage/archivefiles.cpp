@@ -6,18 +6,22 @@
 #include <QSaveFile>
 
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/archiveoperations.h"
+#include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
+#include "model/programsettings.h"
+#include "model/userinterface.h"
 #include "model/waitcursor.h"
-#include "texts/catalogue_texts.h"
 #include "storage/albumfolders.h"
 #include "storage/cp1251.h"
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
 #include "storage/textfiles.h"
+#include "texts/catalogue_texts.h"
 
 QString album_library_folder;
 int info_file_named = 0;
@@ -26,7 +30,6 @@ QString named_info_folder;
 QString named_small_photo_dir;
 int program_closing = 0;
 int application_ending = 0;
-ArchiveFileHooks archive_file_hooks;
 
 namespace {
 const QChar slash = QLatin1Char('/');
@@ -59,20 +62,14 @@ bool is_library_folder_name(const QString &component)
 
 void refresh_main_window_when_asked(bool clear_flag)
 {
-    int *pending = archive_file_hooks.video_refresh_pending;
-    if (!pending || *pending == 0)
+    int &pending = program_settings().video_refresh_pending;
+    if (pending == 0)
         return;
-    if (archive_file_hooks.refresh_main_window)
-        archive_file_hooks.refresh_main_window();
+    emit archive_events().refresh_main_window();
     if (clear_flag)
-        *pending = 0;
+        pending = 0;
 }
 } // namespace
-
-void install_archive_file_hooks(const ArchiveFileHooks &hooks)
-{
-    archive_file_hooks = hooks;
-}
 
 // ---------------------------------------------------------------- folders
 
@@ -224,8 +221,8 @@ int save_current_archive()
     refresh_main_window_when_asked(false);
     recount_last_small_photo_number(archive);
     const int written = write_archive_file(archive, archive.info_file_path);
-    if (archive_file_hooks.save_startup_photo)
-        archive_file_hooks.save_startup_photo();
+    // The windows save the start-up photo after every save.
+    emit archive_events().written(&archive);
     return written;
 }
 
@@ -235,17 +232,15 @@ void save_dated_copy()
     const QString folder = child_folder(
         child_folder(archive_root_of(archive.info_file_path), library_folder_name), dated_copy_folder_name);
     const QString suffix = QStringLiteral(".") + archive_extension;
-    QString name = archive_file_hooks.timestamp_text_with_time
-        ? archive_file_hooks.timestamp_text_with_time(suffix)
-        : suffix;
+    QString name = make_timestamp_text_with_time(suffix);
 
     const int change_count = archive.change_count;
     const int stored_list_count = archive.stored_list_count;
     archive.refresh_derived_data();
     QDir().mkpath(folder);
 
-    if (archive_file_hooks.choose_save_file
-        && archive_file_hooks.choose_save_file(folder, t_fajly_arhiva_klv, klv_mask, name)) {
+    UserInterface *ui = installed_user_interface();
+    if (ui && ui->choose_save_file(folder, t_fajly_arhiva_klv, klv_mask, name)) {
         // A copy: the archive goes on belonging to its own information file.
         const QString own_path = archive.info_file_path;
         archive.info_file_path = name;

@@ -28,24 +28,6 @@ extern QString named_small_photo_dir;
 extern int program_closing;
 extern int application_ending;
 
-// What the saves ask of the windows above storage; the windows install them at start. An entry
-// that is not installed does nothing (a save dialog without a window chooses nothing).
-struct ArchiveFileHooks
-{
-    void (*save_startup_photo)() = nullptr; // after every save of the current archive
-    void (*refresh_main_window)() = nullptr; // before a save, while the video window asks for it
-    int *video_refresh_pending = nullptr; // the video window's flag for that
-    // The save dialog in folder with the filter "caption|mask" and the proposed name; true with
-    // the chosen path in name when the user chose a file.
-    bool (*choose_save_file)(const QString &folder, const QString &caption, const QString &mask,
-                             QString &name)
-        = nullptr;
-    QString (*timestamp_text_with_time)(const QString &suffix) = nullptr; // the dated copy's name
-};
-
-extern ArchiveFileHooks archive_file_hooks;
-void install_archive_file_hooks(const ArchiveFileHooks &hooks);
-
 // The start folder from the command line, once per run: returns the length of the folder text
 // (0: none could be found; the caller reports it). The arguments are those left after the
 // application removed its own options (QCoreApplication::arguments(), called once the

@@ -1,11 +1,11 @@
 #include "storage/archiveopening.h"
 
+#include "model/archiveevents.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/backups.h"
 #include "storage/infofile.h"
@@ -13,11 +13,9 @@
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
 #include "storage/textfiles.h"
-#include "storage/windowhooks.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
-
-ArchiveOpeningHooks opening_hooks;
 
 const QString archive_file_pattern = QStringLiteral("*.klv;");
 
@@ -29,17 +27,10 @@ QString unreadable_file_text(const QString &path)
 
 } // namespace
 
-void install_archive_opening_hooks(const ArchiveOpeningHooks &hooks)
-{
-    opening_hooks = hooks;
-}
-
 void stop_media_and_close_wait()
 {
-    if (opening_hooks.stop_media)
-        opening_hooks.stop_media();
-    if (storage_window_hooks.stop_all_playback)
-        storage_window_hooks.stop_all_playback();
+    emit archive_events().stop_media();
+    emit archive_events().stop_all_playback();
     close_wait();
 }
 
@@ -88,12 +79,9 @@ int open_archive_dialog()
 
 void install_common_utilities()
 {
-    info_file_hooks.collect_first_rows = &collect_first_rows;
+    static QMetaObject::Connection connection;
+    if (connection)
+        return;
+    connection = QObject::connect(&archive_events(), &ArchiveEvents::read,
+                                  [](const VIC2_BASE *) { collect_first_rows(); });
 }
-
-namespace {
-const bool common_utilities_registered = [] {
-    install_common_utilities();
-    return true;
-}();
-} // namespace

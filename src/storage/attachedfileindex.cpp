@@ -7,17 +7,18 @@
 #include <algorithm>
 
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/albumfolders.h"
 #include "storage/filekinds.h"
 #include "storage/folderscan.h"
 #include "storage/pathtexts.h"
 #include "storage/removablevolumes.h"
-#include "model/listnumbers.h"
+#include "texts/catalogue_texts.h"
 
 FIND_SRC_ARRAY photo_buckets;
 FIND_SRC_ARRAY source_buckets;
@@ -34,7 +35,7 @@ namespace {
 
 constexpr int no_length = 100000;
 
-AttachedIndexHooks index_hooks;
+FileKindProbe *file_kind_probe = nullptr;
 
 int key_position_for(int n)
 {
@@ -337,8 +338,7 @@ int find_attached_file(const QString &path, int kind, int &list, int &row, bool 
     if (check_file_date != 0)
         last_date_answer = 0;
     if (kind < 0) {
-        kind = index_hooks.viewer_kind_of_file ? index_hooks.viewer_kind_of_file(path)
-                                               : file_kind_of_path(path);
+        kind = file_kind_probe ? file_kind_probe->viewer_kind_of_file(path) : file_kind_of_path(path);
         if (kind < 0)
             return 0;
     }
@@ -397,9 +397,9 @@ int find_attached_file_closing_wait(const QString &path, int kind, int &list, in
     return find_attached_file(path, kind, list, row, true);
 }
 
-void install_attached_index_hooks(const AttachedIndexHooks &hooks)
+void install_file_kind_probe(FileKindProbe *probe)
 {
-    index_hooks = hooks;
+    file_kind_probe = probe;
 }
 
 void install_attached_file_index()
@@ -408,23 +408,21 @@ void install_attached_file_index()
     if (installed)
         return;
     installed = true;
-    // Only the current archive is indexed: a scratch archive (one being read) changes nothing.
-    archive_row_hooks().index_attached_file.append([](const VIC2_BASE &archive, int list, int row) {
-        if (&archive == &current_archive())
-            index_attached_file(list, row);
-    });
-    archive_row_hooks().invalidate_attached_file_index.append(
-        [](const VIC2_BASE &archive, int list, int row) {
-            if (&archive == &current_archive())
-                invalidate_attached_file_index(list, row);
-        });
-    archive_clear_hooks().drop_indexes.append(&drop_attached_file_index);
+    ArchiveEvents *events = &archive_events();
+    // Only the current archive is indexed: a row of a scratch archive (one being read) changes
+    // nothing. Any archive cleared or changed in bulk drops the index, as it may be the current
+    // one's copy.
+    QObject::connect(events, &ArchiveEvents::index_attached_file,
+                     [](const VIC2_BASE *archive, int list, int row) {
+                         if (archive == &current_archive())
+                             index_attached_file(list, row);
+                     });
+    QObject::connect(events, &ArchiveEvents::invalidate_attached_file_index,
+                     [](const VIC2_BASE *archive, int list, int row) {
+                         if (archive == &current_archive())
+                             invalidate_attached_file_index(list, row);
+                     });
+    QObject::connect(events, &ArchiveEvents::cleared, [](const VIC2_BASE *) { drop_attached_file_index(); });
+    QObject::connect(events, &ArchiveEvents::changed, [](const VIC2_BASE *) { drop_attached_file_index(); });
     connected_file_lookup = &connected_for_scans;
 }
-
-namespace {
-const bool index_registered = [] {
-    install_attached_file_index();
-    return true;
-}();
-} // namespace

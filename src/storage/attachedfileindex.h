@@ -98,14 +98,18 @@ int compare_attached_file_date(int list, int row, const QString &path, VIC2_DATE
 int report_already_attached_file(const QString &path, const VIC2_DATE &row_date, const VIC2_DATE &file_date,
                                  bool disc_buttons, int &setting);
 
-// What the index asks of the windows: the viewer's kind of a file, which also looks into the
-// file (a picture with another extension). Not installed: the kind by extension.
-struct AttachedIndexHooks
+// The viewer's kind of a file, which also looks into the file (a picture with another
+// extension): the picture code above storage implements it and the start installs it.
+class FileKindProbe
 {
-    int (*viewer_kind_of_file)(const QString &path) = nullptr;
+public:
+    virtual ~FileKindProbe() = default;
+    virtual int viewer_kind_of_file(const QString &path) = 0; // a file kind 1..5, below 0 none
 };
-void install_attached_index_hooks(const AttachedIndexHooks &hooks);
+// Null (the default) removes it: the kind comes from the extension then.
+void install_file_kind_probe(FileKindProbe *probe);
 
-// Registers the index with the archive operations (rows appended and deleted, the archive
-// cleared) and with the folder scans. Called at start; also done when this unit is linked in.
+// Connects the index to what happens to the archive (archive_events(): rows appended and
+// deleted, the archive cleared or changed) and lets the folder scans ask it. The start calls it
+// once.
 void install_attached_file_index();

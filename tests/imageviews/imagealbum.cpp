@@ -6,7 +6,7 @@
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
 #include "model/currentarchive.h"
-#include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "storage/albumfolders.h"
 #include "storage/filedeletion.h"
@@ -15,21 +15,6 @@
 #include "testpictures.h"
 
 namespace fixture {
-
-namespace {
-QStringList recorded_texts;
-QList<bool> queued_answers;
-
-bool record_message(int, int cancel_code, int, const QString &, const QString &, const QString &,
-                    const QString &text, const QString &, int *)
-{
-    recorded_texts.append(text);
-    const bool question = cancel_code >= 1 && cancel_code <= 3; // a second button is shown
-    if (!question)
-        return true;
-    return queued_answers.isEmpty() ? false : queued_answers.takeFirst();
-}
-} // namespace
 
 ImageAlbum::ImageAlbum()
 {
@@ -68,7 +53,7 @@ ImageAlbum::ImageAlbum()
     written_small_photos.clear();
     small_photo_folder_check = 0;
     file_messages_on = true;
-    background_small_photos_value() = 1;
+    program_settings().background_small_photos = 1;
 }
 
 ImageAlbum::~ImageAlbum()
@@ -120,30 +105,8 @@ int ImageAlbum::add_person(const QString &title, int main_photo)
 
 MessageScript::MessageScript()
 {
-    clear();
-    install_message_box_backend(&record_message);
-}
-
-MessageScript::~MessageScript()
-{
-    install_message_box_backend(nullptr);
-    clear();
-}
-
-QStringList MessageScript::texts() const
-{
-    return recorded_texts;
-}
-
-void MessageScript::answer(bool yes)
-{
-    queued_answers.append(yes);
-}
-
-void MessageScript::clear()
-{
-    recorded_texts.clear();
-    queued_answers.clear();
+    one_button_confirms = true;
+    message_answer = false;
 }
 
 } // namespace fixture

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "fakeuserinterface.h"
+
 // A small Album with real pictures for the image tests, built in a temporary folder:
 //   <tmp>/Album/               the Album folder, its photos under photos/
 //   <tmp>/Album/___Lib/_SPH_/  the small photos, ___Lib/_STD_/ the placeholder pictures
@@ -48,14 +50,12 @@ private:
 
 // The message window replaced by a recorder: it keeps every text shown and answers questions
 // from a list of answers (no, once they run out).
-class MessageScript
+class MessageScript : public FakeUserInterface
 {
 public:
     MessageScript();
-    ~MessageScript();
-    QStringList texts() const;
-    void answer(bool yes); // queue the answer to the next question
-    void clear();
+    QStringList texts() const { return message_texts(); }
+    void answer(bool yes) { message_answers.append(yes); } // queue the answer to the next question
 };
 
 } // namespace fixture

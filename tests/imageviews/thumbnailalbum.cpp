@@ -176,109 +176,55 @@ void OwnerWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-namespace {
-
-QStringList wait_shown;
-QStringList wait_updates;
-QList<int> wait_percents;
-QList<int> wait_busy;
-QList<int> wait_suppressed;
-int wait_closes = 0;
-int wait_esc_at = 0;
-
-void record_show(const QString &text)
-{
-    wait_shown.append(text);
-}
-
-int record_update(const QString &text, int, int percent)
-{
-    wait_updates.append(text);
-    wait_percents.append(percent);
-    wait_busy.append(timer_busy);
-    wait_suppressed.append(idle_polling_suppressed);
-    return wait_esc_at > 0 && wait_updates.size() == wait_esc_at ? 2 : 0;
-}
-
-void record_close()
-{
-    ++wait_closes;
-}
-
-const WaitWindowBackend recording_wait{&record_show, &record_update, &record_close};
-
-QStringList message_texts;
-
-bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
-{
-    message_texts.append(text);
-    return true;
-}
-
-} // namespace
-
 WaitRecorder::WaitRecorder(int esc_at_update)
 {
-    wait_shown.clear();
-    wait_updates.clear();
-    wait_percents.clear();
-    wait_busy.clear();
-    wait_suppressed.clear();
-    wait_closes = 0;
-    wait_esc_at = esc_at_update;
-    install_wait_window_backend(&recording_wait);
+    if (esc_at_update > 0) {
+        for (int n = 1; n < esc_at_update; ++n)
+            update_answers.append(0);
+        update_answers.append(2);
+    }
 }
 
-WaitRecorder::~WaitRecorder()
+int WaitRecorder::update_wait(const QString &text, int resize, int percent)
 {
-    install_wait_window_backend(nullptr);
+    busy.append(timer_busy);
+    suppressed.append(idle_polling_suppressed);
+    return FakeUserInterface::update_wait(text, resize, percent);
 }
 
 QStringList WaitRecorder::shown() const
 {
-    return wait_shown;
+    return shown_wait_texts();
 }
 
 QStringList WaitRecorder::updates() const
 {
-    return wait_updates;
+    QStringList texts;
+    for (const QString &call : calls) {
+        if (call.startsWith(QLatin1String("update:")))
+            texts.append(call.mid(7));
+    }
+    return texts;
 }
 
 QList<int> WaitRecorder::percents() const
 {
-    return wait_percents;
+    return update_percents;
 }
 
 int WaitRecorder::closes() const
 {
-    return wait_closes;
+    return int(calls.count(QStringLiteral("close")));
 }
 
 QList<int> WaitRecorder::busy_at_updates() const
 {
-    return wait_busy;
+    return busy;
 }
 
 QList<int> WaitRecorder::suppressed_at_updates() const
 {
-    return wait_suppressed;
-}
-
-MessageRecorder::MessageRecorder()
-{
-    message_texts.clear();
-    install_message_box_backend(&record_message);
-}
-
-MessageRecorder::~MessageRecorder()
-{
-    install_message_box_backend(nullptr);
-}
-
-QStringList MessageRecorder::texts() const
-{
-    return message_texts;
+    return suppressed;
 }
 
 } // namespace thumbnail_album

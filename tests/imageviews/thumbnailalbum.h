@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "fakeuserinterface.h"
+
 class ThumbnailView;
 
 // A small Album for the thumbnail tests, built in a temporary folder and made the current archive:
@@ -70,13 +72,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// The wait window as a recorder: what was shown and updated, and Esc at the update numbered
-// esc_at_update (1-based; 0 never).
-class WaitRecorder
+// The wait and message windows as a recorder: what was shown and updated, and Esc at the update
+// numbered esc_at_update (1-based; 0 never).
+class WaitRecorder : public FakeUserInterface
 {
 public:
     explicit WaitRecorder(int esc_at_update = 0);
-    ~WaitRecorder();
     QStringList shown() const;
     QStringList updates() const;
     QList<int> percents() const;
@@ -84,15 +85,12 @@ public:
     // The heartbeat's busy flag and its poll suppression as each update found them.
     QList<int> busy_at_updates() const;
     QList<int> suppressed_at_updates() const;
-};
 
-// The message window as a recorder.
-class MessageRecorder
-{
-public:
-    MessageRecorder();
-    ~MessageRecorder();
-    QStringList texts() const;
+    int update_wait(const QString &text, int resize, int percent) override;
+
+private:
+    QList<int> busy;
+    QList<int> suppressed;
 };
 
 } // namespace thumbnail_album

@@ -456,12 +456,12 @@ private slots:
 
     void swapBeyondThePictures()
     {
-        MessageRecorder messages;
+        FakeUserInterface messages;
         w->fill_from_list_box(photos(3), 1);
         w->thumbnail_view->remove_image(2);
         w->thumbnail_count = 2;
         w->swap_entries(0, 2, 0, 0);
-        QCOMPARE(messages.texts(), QStringList({"Перемещение изображений - в полном списке ссылок"}));
+        QCOMPARE(messages.message_texts(), QStringList({"Перемещение изображений - в полном списке ссылок"}));
         QCOMPARE(w->rows, std::vector<int>({0, 1, 2}));
     }
 

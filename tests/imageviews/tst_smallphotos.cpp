@@ -13,12 +13,13 @@
 #include "imageviews/smallphotos/smallphotorows.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
-#include "texts/catalogue_texts.h"
 #include "services/smallphotowriteerror.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
 #include "testpictures.h"
+#include "texts/catalogue_texts.h"
 
 Q_DECLARE_METATYPE(ResampleFilter)
 
@@ -396,11 +397,11 @@ private slots:
         const int row = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
         VIC2_BASE &archive = current_archive();
 
-        background_small_photos_value() = 0;
+        program_settings().background_small_photos = 0;
         ensure_small_photo(1, row, nullptr);
         QCOMPARE(written_small_photos.size(), 0);
 
-        background_small_photos_value() = 1;
+        program_settings().background_small_photos = 1;
         ensure_small_photo(1, row, nullptr);
         QCOMPARE(written_small_photos.size(), 1);
         QVERIFY(QFile::exists(row_small_photo_path(1, row)));

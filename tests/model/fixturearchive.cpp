@@ -3,22 +3,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "model/messagebox.h"
 #include "storage/albumfolders.h"
 #include "storage/programfolders.h"
 
 namespace fixture {
-
-namespace {
-QStringList recorded_texts;
-
-bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
-{
-    recorded_texts.append(text);
-    return true;
-}
-} // namespace
 
 QString FixtureAlbum::make_file(const QString &path)
 {
@@ -79,33 +67,6 @@ FixtureAlbum::~FixtureAlbum()
     album_folder = saved_album_folder;
     library_folder = saved_library_folder;
     setup_file_lib_folders();
-}
-
-MessageRecorder::MessageRecorder()
-{
-    recorded_texts.clear();
-    install_message_box_backend(&record_message);
-}
-
-MessageRecorder::~MessageRecorder()
-{
-    install_message_box_backend(nullptr);
-}
-
-QStringList MessageRecorder::texts() const
-{
-    return recorded_texts;
-}
-
-int MessageRecorder::internal_errors(int number) const
-{
-    return int(
-        recorded_texts.count(QStringLiteral("Внутренняя ошибка программы No ") + QString::number(number)));
-}
-
-void MessageRecorder::clear()
-{
-    recorded_texts.clear();
 }
 
 } // namespace fixture

@@ -44,15 +44,4 @@ private:
     QString saved_library_folder;
 };
 
-// Messages the model showed through the message window while a recorder was installed.
-class MessageRecorder
-{
-public:
-    MessageRecorder();
-    ~MessageRecorder();
-    QStringList texts() const;
-    int internal_errors(int number) const;
-    void clear();
-};
-
 } // namespace fixture

@@ -1,18 +1,20 @@
 #include <QtTest>
 
+#include "fakeuserinterface.h"
 #include "fixturearchive.h"
+#include "model/archiveevents.h"
 #include "model/archiveoperations.h"
+#include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
-#include "texts/catalogue_texts.h"
 #include "storage/drives.h"
 #include "storage/filedeletion.h"
+#include "texts/catalogue_texts.h"
 
 using Ints = std::vector<int>;
 Q_DECLARE_METATYPE(Ints)
 
 using fixture::FixtureAlbum;
-using fixture::MessageRecorder;
 
 namespace {
 
@@ -31,12 +33,16 @@ void link(int list, int row, int list2, int row2)
     QVERIFY(archive().set_mutual_reference(list, row, list2, row2, true));
 }
 
-int fake_check_values(const VIC2_BASE *, int version, const QString &code, int &a, int &b)
+class FakeDeriver : public AccessCodeDeriver
 {
-    a = int(qHash(code)) | 1;
-    b = version;
-    return 1;
-}
+public:
+    int derive_check_values(const VIC2_BASE *, int version, const QString &code, int &a, int &b) override
+    {
+        a = int(qHash(code)) | 1;
+        b = version;
+        return 1;
+    }
+};
 
 } // namespace
 
@@ -93,12 +99,13 @@ private slots:
     {
         FixtureAlbum album(archive());
         QList<QPair<int, int>> entered;
-        archive_row_hooks().index_attached_file.append([&](const VIC2_BASE &a, int list, int row) {
-            if (&a == &archive())
-                entered.append({list, row});
-        });
+        QObject listener;
+        connect(&archive_events(), &ArchiveEvents::index_attached_file, &listener,
+                [&](const VIC2_BASE *a, int list, int row) {
+                    if (a == &archive())
+                        entered.append({list, row});
+                });
         archive().add_row(2, QStringLiteral("video"), 2, 1);
-        archive_row_hooks().index_attached_file.clear();
         QCOMPARE(entered, (QList<QPair<int, int>>{{2, 0}}));
     }
 
@@ -215,7 +222,7 @@ private slots:
         QCOMPARE(archive().reference_count(7, -1, 1), 0);
         QCOMPARE(archive().reference_count(7, 3, 1), 0);
         QCOMPARE(archive().reference_at(7, 2, 1, 0), 4);
-        MessageRecorder messages;
+        FakeUserInterface messages;
         QCOMPARE(archive().reference_at(7, 2, 1, 1), 0);
         QCOMPARE(messages.internal_errors(7), 1);
         messages.clear();
@@ -372,13 +379,13 @@ private slots:
     void very_high_small_photo_number_asks_for_new_small_photos()
     {
         FixtureAlbum album(archive(), 1, 0);
-        MessageRecorder messages;
+        FakeUserInterface messages;
         archive().lists[1].rows[0].small_photo_name.clear();
         archive().last_small_photo_number = small_photo_number_warning_limit;
         QCOMPARE(archive().small_photo_path(1, 0),
                  album.small_photos() + QString::number(small_photo_number_warning_limit + 1)
                      + QStringLiteral(".SPH"));
-        QCOMPARE(messages.texts(),
+        QCOMPARE(messages.message_texts(),
                  QStringList{t_pozhalujsta_perezapishite_vse_malye_foto + QStringLiteral("\n")
                              + t_v_redaktore_podklyucheniya_foto_video});
     }
@@ -557,15 +564,13 @@ private slots:
         QVERIFY(QFileInfo::exists(small_photo));
 
         int invalidated = 0;
-        archive_row_hooks().invalidate_attached_file_index.append(
-            [&](const VIC2_BASE &, int list, int row) { invalidated += list == 1 && row == 3 ? 1 : 100; });
-        int recent_cleared = 0;
-        archive_clear_hooks().clear_recent_references.append([&] { ++recent_cleared; });
+        QObject listener;
+        connect(
+            &archive_events(), &ArchiveEvents::invalidate_attached_file_index, &listener,
+            [&](const VIC2_BASE *, int list, int row) { invalidated += list == 1 && row == 3 ? 1 : 100; });
+        recent_references.add(7, 0);
 
         const int result = a.delete_row(1, 3);
-
-        archive_row_hooks().invalidate_attached_file_index.clear();
-        archive_clear_hooks().clear_recent_references.removeLast();
 
         // The photo itself, the person and the album's row had it as main photo.
         QCOMPARE(result, 1 + 3);
@@ -607,7 +612,7 @@ private slots:
         QCOMPARE(small_photo_recount_pending, 1);
         QCOMPARE(a.last_small_photo_number, 5);
         QCOMPARE(invalidated, 1);
-        QCOMPARE(recent_cleared, 1);
+        QCOMPARE(recent_references.count(), 0);
         QCOMPARE(a.relations.count, 3);
     }
 
@@ -826,9 +831,10 @@ private slots:
         a.placeholder_names[3] = QStringLiteral("x.png");
         a.change_count = 9;
         int dropped = 0;
-        archive_clear_hooks().drop_indexes.append([&] { ++dropped; });
+        QObject listener;
+        connect(&archive_events(), &ArchiveEvents::cleared, &listener, [&](const VIC2_BASE *) { ++dropped; });
+        connect(&archive_events(), &ArchiveEvents::changed, &listener, [&](const VIC2_BASE *) { ++dropped; });
         a.reset_to_folder(album.album() + QStringLiteral("Zelvo.klv"));
-        archive_clear_hooks().drop_indexes.removeLast();
         QCOMPARE(dropped, 2); // by the clear and by the reset of the indexes
         QVERIFY(a.name.isEmpty());
         QCOMPARE(a.root_dir, album.album());
@@ -846,12 +852,13 @@ private slots:
         VIC2_BASE a;
         int x = 5;
         int y = 5;
-        install_access_code_derivation(nullptr);
+        install_access_code_deriver(nullptr);
         QCOMPARE(access_code_check_values(350, QStringLiteral("1234"), x, y), 0);
         QVERIFY(!a.access_code_matches(QString()));
         QVERIFY(!a.access_code_matches(QStringLiteral("1234")));
 
-        install_access_code_derivation(&fake_check_values);
+        FakeDeriver deriver;
+        install_access_code_deriver(&deriver);
         QCOMPARE(access_code_check_values(350, QString(), x, y), 0);
         QCOMPARE(x, 0);
         QCOMPARE(access_code_check_values(350, QStringLiteral("1234"), x, y), 1);
@@ -860,7 +867,7 @@ private slots:
         QVERIFY(a.access_code_matches(QStringLiteral("1234")));
         QVERIFY(!a.access_code_matches(QStringLiteral("1235")));
         QVERIFY(!a.access_code_matches(QString()));
-        install_access_code_derivation(nullptr);
+        install_access_code_deriver(nullptr);
         QVERIFY(!a.access_code_matches(QStringLiteral("1234")));
     }
 
@@ -868,14 +875,15 @@ private slots:
     {
         QCOMPARE(verify_archive_references(), 1);
         int dropped = 0;
-        int cleared = 0;
-        archive_clear_hooks().drop_indexes.append([&] { ++dropped; });
-        archive_clear_hooks().clear_recent_references.append([&] { ++cleared; });
-        reset_archive_indexes();
-        archive_clear_hooks().drop_indexes.removeLast();
-        archive_clear_hooks().clear_recent_references.removeLast();
+        QObject listener;
+        connect(&archive_events(), &ArchiveEvents::changed, &listener, [&](const VIC2_BASE *changed) {
+            if (changed == &archive())
+                ++dropped;
+        });
+        recent_references.add(7, 0);
+        reset_archive_indexes(archive());
         QCOMPARE(dropped, 1);
-        QCOMPARE(cleared, 1);
+        QCOMPARE(recent_references.count(), 0);
     }
 };
 

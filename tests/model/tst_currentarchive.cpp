@@ -3,31 +3,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
+#include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/albumkindsetting.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
-#include "model/modelwindowhooks.h"
 #include "model/secretview.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
 
-QStringList shown_texts;
-
-bool fake_message_box(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                      const QString &, int *)
-{
-    shown_texts.append(text);
-    return true;
-}
-
-int album_kind_applied = 0;
-void count_album_kind_applied()
-{
-    ++album_kind_applied;
-}
+std::optional<FakeUserInterface> ui; // installed from init to cleanup
 
 // Adds a row at the end of a list and returns its index.
 int add(int list, const QString &title)
@@ -67,8 +57,7 @@ class TestCurrentArchive : public QObject
 private slots:
     void init()
     {
-        install_message_box_backend(&fake_message_box);
-        shown_texts.clear();
+        ui.emplace();
         clear_current_archive();
         reset_view_state();
         possible_references.clear();
@@ -78,8 +67,7 @@ private slots:
 
     void cleanup()
     {
-        install_message_box_backend(nullptr);
-        install_model_window_hooks(ModelWindowHooks());
+        ui.reset();
         clear_current_archive();
         reset_view_state();
     }
@@ -295,7 +283,7 @@ private slots:
         QCOMPARE(stored_main_photo(8, group), photo);
         QCOMPARE(row_reference_count(8, group, 1), 0);
         QCOMPARE(row_reference_count(1, 0, 8), 0);
-        QVERIFY(shown_texts.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void mainPhotoOfAlbum()
@@ -330,7 +318,7 @@ private slots:
         QCOMPARE(row_date_text(7, 0, true), QString());
         QCOMPARE(extra_date_count(7, 0), 0);
         QVERIFY(date_is_undefined(row_first_date(7, 0)));
-        QVERIFY(shown_texts.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void photoCoding()
@@ -757,10 +745,10 @@ private slots:
         QCOMPARE(block_edit_without_access_code(), blocked);
         if (blocked)
             QCOMPARE(
-                shown_texts,
+                ui->message_texts(),
                 QStringList{QStringLiteral("Перед редактированием\nнеобходимо установить\nкод доступа")});
         else
-            QVERIFY(shown_texts.isEmpty());
+            QVERIFY(ui->messages.isEmpty());
         ask_allow_secret_view(1);
         QCOMPARE(access_code_entered, entered);
     }
@@ -783,10 +771,10 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, stored);
         QFETCH(QString, title);
-        ModelWindowHooks hooks;
-        hooks.apply_album_kind = &count_album_kind_applied;
-        install_model_window_hooks(hooks);
-        album_kind_applied = 0;
+        int album_kind_applied = 0;
+        QObject listener;
+        connect(&archive_events(), &ArchiveEvents::apply_album_kind, &listener,
+                [&] { ++album_kind_applied; });
         set_album_kind(kind);
         QCOMPARE(current_album_kind, stored);
         QCOMPARE(current_archive().album_kind, stored);

@@ -1,20 +1,22 @@
 #include <QSet>
 #include <QtTest>
 
+#include <optional>
+
+#include "fakeuserinterface.h"
 #include "fixturearchive.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
 #include "model/splashprogress.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/filedeletion.h"
+#include "texts/catalogue_texts.h"
 
 using Ints = std::vector<int>;
 Q_DECLARE_METATYPE(Ints)
 
 using fixture::FixtureAlbum;
-using fixture::MessageRecorder;
 
 namespace {
 
@@ -23,23 +25,7 @@ VIC2_BASE &archive()
     return current_archive();
 }
 
-QStringList wait_texts;
-int open_waits = 0;
-
-void fake_show_wait(const QString &text)
-{
-    wait_texts.append(text);
-    ++open_waits;
-}
-int fake_update_wait(const QString &, int, int)
-{
-    return 0;
-}
-void fake_close_wait()
-{
-    open_waits = 0;
-}
-const WaitWindowBackend fake_wait_window{&fake_show_wait, &fake_update_wait, &fake_close_wait};
+std::optional<FakeUserInterface> ui; // installed from init to cleanup
 
 } // namespace
 
@@ -60,23 +46,21 @@ private slots:
         show_secret_references = 1;
         splash_showing = 0;
         wait_window_suppressed = 0;
-        wait_texts.clear();
-        open_waits = 0;
-        install_wait_window_backend(&fake_wait_window);
+        ui.emplace();
     }
-    void cleanup() { install_wait_window_backend(nullptr); }
+    void cleanup() { ui.reset(); }
 
     void clean_archive_needs_no_repair()
     {
         FixtureAlbum album(archive());
         QVERIFY(archive().set_mutual_reference(7, 0, 1, 2, true));
         archive().lists[1].rows[3].row_kind = 0;
-        MessageRecorder messages;
+        ui->messages.clear();
         QVERIFY(archive().refresh_derived_data());
-        QVERIFY(messages.texts().isEmpty());
-        QCOMPARE(wait_texts.first(), t_proverka_alboma + QStringLiteral("..."));
-        QVERIFY(wait_texts.contains(t_pereschet_alboma));
-        QCOMPARE(open_waits, 0);
+        QVERIFY(ui->messages.isEmpty());
+        QCOMPARE(ui->shown_wait_texts().first(), t_proverka_alboma + QStringLiteral("..."));
+        QVERIFY(ui->shown_wait_texts().contains(t_pereschet_alboma));
+        QCOMPARE(ui->open_waits(), 0);
         QCOMPARE(archive().lists[7].rows[0].main_photo, 2);
         QCOMPARE(archive().lists[1].rows[3].row_kind, 1);
         QCOMPARE(archive().lists[7].rows[0].row_kind, 1); // a person's sex stays
@@ -90,7 +74,7 @@ private slots:
         FixtureAlbum album(archive());
         splash_showing = 1;
         archive().refresh_derived_data();
-        QVERIFY(wait_texts.isEmpty());
+        QVERIFY(ui->shown_wait_texts().isEmpty());
     }
 
     void default_date_names_fill_gaps()
@@ -390,9 +374,9 @@ private slots:
             set_relation_cell(archive().relations, 0, 1, 4);
         if (short_row >= 0)
             archive().relations.rows[short_row].cells.pop_back();
-        MessageRecorder messages;
+        ui->messages.clear();
         QCOMPARE(archive().refresh_derived_data(), errors == 0);
-        QCOMPARE(messages.internal_errors(21), errors);
+        QCOMPARE(ui->internal_errors(21), errors);
         QCOMPARE(archive().relations.count, persons);
         QCOMPARE(archive().relations.rows.size(), qsizetype(persons));
         for (const VIC2_RELATION &row : archive().relations.rows)
@@ -478,8 +462,8 @@ private slots:
         archive().lists[1].rows[3].references[1].ids = {3};
         archive().lists[1].rows[3].pages = {1, 0};
         check_multipage_photos();
-        QCOMPARE(wait_texts, QStringList{t_poisk_proverka_mnogostranichnyh_foto});
-        QCOMPARE(open_waits, 0);
+        QCOMPARE(ui->shown_wait_texts(), QStringList{t_poisk_proverka_mnogostranichnyh_foto});
+        QCOMPARE(ui->open_waits(), 0);
         QCOMPARE(archive().lists[1].rows[0].references[1].ids, Ints{1});
         QCOMPARE(archive().lists[1].rows[0].pages, (Ints{1, 0}));
         QVERIFY(archive().lists[1].rows[3].pages.empty());

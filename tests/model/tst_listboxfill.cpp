@@ -1,10 +1,10 @@
 #include <QtTest>
 
 #include "fixturearchive.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/textlinescontrol.h"
-#include "storage/infofile.h"
 
 using fixture::FixtureAlbum;
 
@@ -33,11 +33,6 @@ Pairs pairs_of(const LIST_BOX &box)
 
 LIST_BOX viewed;
 int views = 0;
-void record_view(LIST_BOX set)
-{
-    viewed = set;
-    ++views;
-}
 
 } // namespace
 
@@ -95,9 +90,14 @@ private slots:
         views = 0;
         view_all_rows_of_list(1); // no viewer installed: nothing happens
         QCOMPARE(views, 0);
-        install_view_file_set(&record_view);
-        view_all_rows_of_list(1);
-        install_view_file_set(nullptr);
+        {
+            QObject viewer;
+            connect(&archive_events(), &ArchiveEvents::view_file_set, &viewer, [](const LIST_BOX &set) {
+                viewed = set;
+                ++views;
+            });
+            view_all_rows_of_list(1);
+        }
         QCOMPARE(views, 1);
         QCOMPARE(pairs_of(viewed), Pairs({{1, 0}, {1, 3}, {1, 4}}));
     }
@@ -169,15 +169,15 @@ private slots:
         QVERIFY(!reference_valid(0, 0));
         QVERIFY(!reference_valid(21, 0));
         QVERIFY(!reference_valid(7, -1));
-        main_current_list_value() = -1;
+        main_current_list = -1;
         main_current_row = -1;
         QVERIFY(!current_reference_valid());
-        main_current_list_value() = 7;
+        main_current_list = 7;
         main_current_row = 2;
         QVERIFY(current_reference_valid());
         main_current_row = 3;
         QVERIFY(!current_reference_valid());
-        main_current_list_value() = -1;
+        main_current_list = -1;
         main_current_row = -1;
     }
 };

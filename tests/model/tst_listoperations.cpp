@@ -1,7 +1,9 @@
 #include <QtTest>
 
+#include "fakeuserinterface.h"
 #include "fixturearchive.h"
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/archiveoperations.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
@@ -11,7 +13,6 @@
 #include "texts/catalogue_texts.h"
 
 using fixture::FixtureAlbum;
-using fixture::MessageRecorder;
 
 using Ints = std::vector<int>;
 using Pairs = QList<QPair<int, int>>;
@@ -87,14 +88,16 @@ Pairs album_sources(int album)
     return pairs;
 }
 
-struct DropCounter
+// Counts the times the index of connected files is told to drop (the archive cleared or its row
+// indexes changed) while it lives.
+struct DropCounter : QObject
 {
     int dropped = 0;
     DropCounter()
     {
-        archive_clear_hooks().drop_indexes.append([this] { ++dropped; });
+        connect(&archive_events(), &ArchiveEvents::cleared, this, [this] { ++dropped; });
+        connect(&archive_events(), &ArchiveEvents::changed, this, [this] { ++dropped; });
     }
-    ~DropCounter() { archive_clear_hooks().drop_indexes.removeLast(); }
 };
 
 } // namespace
@@ -115,7 +118,7 @@ private slots:
     void reorder_follows_every_pointer()
     {
         FixtureAlbum album(archive());
-        MessageRecorder messages;
+        FakeUserInterface messages;
         link(photos, 0, persons, 0);
         link(photos, 3, persons, 2);
         FOLDER_V3 page;
@@ -152,7 +155,7 @@ private slots:
         QCOMPARE(recent_references.count(), 0);
         QVERIFY(drops.dropped >= 1);
         QVERIFY(archive().change_count >= 1);
-        QVERIFY(messages.texts().isEmpty());
+        QVERIFY(messages.messages.isEmpty());
     }
 
     void reordering_photos_moves_album_sources_and_main_photos()
@@ -186,7 +189,7 @@ private slots:
     void reordering_the_albums()
     {
         FixtureAlbum album(archive());
-        MessageRecorder messages;
+        FakeUserInterface messages;
         ALBUM_3 first = album_showing({}, -1);
         first.title = QStringLiteral("first");
         ALBUM_3 second = first;
@@ -210,7 +213,7 @@ private slots:
     void references_outside_the_list_are_reported()
     {
         FixtureAlbum album(archive());
-        MessageRecorder messages;
+        FakeUserInterface messages;
         row_of(photos, 0).references[persons].append(9);
         QCOMPARE(reorder_list_rows(persons, {1, 0, 2}), 1);
         QCOMPARE(messages.internal_errors(43), 1);

@@ -2,9 +2,9 @@
 
 #include "model/accessors.h"
 #include "model/albumkind.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listbuttons.h"
-#include "model/modelwindowhooks.h"
 #include "model/personrecord.h"
 #include "model/titlerow.h"
 #include "storage/archivestream.h"
@@ -15,10 +15,6 @@ Q_DECLARE_METATYPE(Table)
 namespace {
 
 int home_views = 0;
-void count_home_view()
-{
-    ++home_views;
-}
 
 int add(int list, const QString &title)
 {
@@ -58,9 +54,7 @@ class TestTitleRow : public QObject
 private slots:
     void init()
     {
-        ModelWindowHooks hooks;
-        hooks.show_main_home_view = &count_home_view;
-        install_model_window_hooks(hooks);
+        connect(&archive_events(), &ArchiveEvents::show_main_home_view, this, [] { ++home_views; });
         home_views = 0;
         current_album_kind = 0;
         clear_current_archive();
@@ -69,7 +63,7 @@ private slots:
 
     void cleanup()
     {
-        install_model_window_hooks(ModelWindowHooks());
+        disconnect(&archive_events(), nullptr, this, nullptr);
         clear_current_archive();
         reset_list_button_table();
         stream_buffer.clear();

@@ -1,4 +1,5 @@
 #include "mosaicalbum.h"
+#include "model/programsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <QList>
 
 #include "model/currentarchive.h"
-#include "model/messagebox.h"
 #include "storage/albumfolders.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
@@ -14,21 +14,6 @@
 namespace mosaic_album {
 
 namespace {
-
-QStringList recorded_texts;
-QStringList recorded_captions;
-QList<bool> queued_answers;
-
-bool record_message(int, int cancel_code, int, const QString &, const QString &ok_text,
-                    const QString &cancel_text, const QString &text, const QString &, int *)
-{
-    recorded_texts.append(text);
-    const bool question = cancel_code >= 1 && cancel_code <= 3;
-    if (!question)
-        return true;
-    recorded_captions.append(ok_text + QLatin1Char('|') + cancel_text);
-    return queued_answers.isEmpty() ? false : queued_answers.takeFirst();
-}
 
 bool write_jpeg(const QColor &colour, int width, int height, const QString &path)
 {
@@ -89,7 +74,7 @@ MosaicAlbum::MosaicAlbum()
     archive.small_photo_change_count = 0;
     written_small_photos.clear();
     small_photo_folder_check = 0;
-    background_small_photos_value() = 1;
+    program_settings().background_small_photos = 1;
 }
 
 MosaicAlbum::~MosaicAlbum()
@@ -139,31 +124,18 @@ int MosaicAlbum::add(Photo kind, int count)
 
 Messages::Messages()
 {
-    recorded_texts.clear();
-    recorded_captions.clear();
-    queued_answers.clear();
-    install_message_box_backend(&record_message);
-}
-
-Messages::~Messages()
-{
-    install_message_box_backend(nullptr);
-    queued_answers.clear();
-}
-
-QStringList Messages::texts() const
-{
-    return recorded_texts;
+    one_button_confirms = true;
+    message_answer = false;
 }
 
 QStringList Messages::captions() const
 {
-    return recorded_captions;
-}
-
-void Messages::answer(bool yes)
-{
-    queued_answers.append(yes);
+    QStringList captions;
+    for (const Message &message : messages) {
+        if (message.cancel_code >= 1 && message.cancel_code <= 3)
+            captions.append(message.ok_text + QLatin1Char('|') + message.cancel_text);
+    }
+    return captions;
 }
 
 } // namespace mosaic_album

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "fakeuserinterface.h"
+
 // A small Album for the mosaic tests, built in a temporary folder and made the current archive:
 //   <tmp>/Album/photos/p<i>.jpg     photo row i, a JPEG of photo_colour(i)
 //   <tmp>/Album/___Lib/_SPH_/<i>.SPH its small photo when it has one, a JPEG of small_photo_colour(i)
@@ -47,14 +49,13 @@ private:
 };
 
 // The message window as a recorder that answers questions from a queue (no once it runs out).
-class Messages
+class Messages : public FakeUserInterface
 {
 public:
     Messages();
-    ~Messages();
-    QStringList texts() const;
+    QStringList texts() const { return message_texts(); }
     QStringList captions() const; // the OK and Cancel captions of each question, joined by '|'
-    void answer(bool yes);
+    void answer(bool yes) { message_answers.append(yes); }
 };
 
 bool near_colour(const QColor &a, const QColor &b, int tolerance = 24);

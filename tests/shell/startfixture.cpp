@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
+#include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listoperations.h"
@@ -16,20 +19,19 @@
 QStringList shown_messages;
 
 namespace {
-
-bool recording_backend(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                       const QString &, int *)
-{
-    shown_messages << text;
-    return true;
-}
-
+std::optional<FakeUserInterface> recording;
 } // namespace
 
 void record_messages()
 {
     shown_messages.clear();
-    install_message_box_backend(recording_backend);
+    recording.reset();
+    recording.emplace();
+    // Every text also goes to shown_messages, which the tests read and clear.
+    recording->answer_message = [](const FakeUserInterface::Message &message, int *) {
+        shown_messages << message.text;
+        return true;
+    };
 }
 
 void reset_start_globals()

@@ -9,6 +9,7 @@
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/listbuttons.h"
@@ -35,7 +36,7 @@ QString shown_title()
 
 int shown_list()
 {
-    return main_current_list_value();
+    return main_current_list;
 }
 
 // The row the list panel shows, chosen by a click on its line.
@@ -60,7 +61,7 @@ bool sort_dialog_reverses(int list)
 
 LIST_BOX viewed_set;
 int viewer_calls = 0;
-void record_viewer(LIST_BOX set)
+void record_viewer(const LIST_BOX &set)
 {
     viewed_set = set;
     ++viewer_calls;
@@ -213,9 +214,9 @@ private slots:
     {
         ::go_to_row(sample_person_list, 3);
         viewer_calls = 0;
-        install_view_file_set(record_viewer);
+        connect(&archive_events(), &ArchiveEvents::view_file_set, this, &record_viewer);
         QTest::mouseClick(FormMain->SB_view_idx, Qt::LeftButton);
-        install_view_file_set(nullptr);
+        disconnect(&archive_events(), &ArchiveEvents::view_file_set, this, nullptr);
         QCOMPARE(viewer_calls, 1);
         QCOMPARE(viewed_set.count(), row_reference_count(sample_person_list, 3, sample_photo_list));
         for (int i = 0; i < viewed_set.count(); ++i) {
@@ -225,9 +226,9 @@ private slots:
                     >= 0);
         }
         // A double click on the photo does the same.
-        install_view_file_set(record_viewer);
+        connect(&archive_events(), &ArchiveEvents::view_file_set, this, &record_viewer);
         QTest::mouseDClick(FormMain->IEV_lst, Qt::LeftButton);
-        install_view_file_set(nullptr);
+        disconnect(&archive_events(), &ArchiveEvents::view_file_set, this, nullptr);
         QCOMPARE(viewer_calls, 2);
 
         shown_messages.clear();
@@ -248,13 +249,13 @@ private slots:
         QVERIFY(FormMain->SB_ref_doc->isEnabled());
         QCOMPARE(FormMain->SB_ref_doc->text().remove(QLatin1Char('\n')), QStringLiteral("Работы/документы"));
         viewer_calls = 0;
-        install_view_file_set(record_viewer);
+        connect(&archive_events(), &ArchiveEvents::view_file_set, this, &record_viewer);
         QTest::mouseClick(FormMain->SB_ref_doc, Qt::LeftButton);
         QCOMPARE(viewer_calls, 1);
         QCOMPARE(viewed_set.count(), 1);
         QCOMPARE(viewed_set.item_at(0), copy);
         QTest::mouseClick(FormMain->SB_view_idx, Qt::LeftButton);
-        install_view_file_set(nullptr);
+        disconnect(&archive_events(), &ArchiveEvents::view_file_set, this, nullptr);
         QCOMPARE(viewed_set.count(), photos - 1);
         QCOMPARE(viewed_set.find(sample_photo_list, copy), -1);
         // A row without document files has no such button.

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <optional>
+
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,13 +10,14 @@
 
 #include <functional>
 
+#include "fakeuserinterface.h"
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "model/secretview.h"
-#include "texts/catalogue_texts.h"
 #include "services/dropdownmenu.h"
 #include "services/editstringwindow.h"
 #include "services/helpfile.h"
@@ -31,7 +34,7 @@
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
-#include "storage/windowhooks.h"
+#include "texts/catalogue_texts.h"
 #include "windowqueue.h"
 
 // The main window's commands driven through the program's own menu windows and one-line input;
@@ -40,20 +43,9 @@
 
 namespace {
 
-struct Asked
-{
-    QString text;
-    QString ok_text;
-};
-QList<Asked> asked;
-QList<bool> answers; // in turn; an unexpected question is answered false
-
-bool answering_backend(int, int, int, const QString &, const QString &ok_text, const QString &,
-                       const QString &text, const QString &, int *)
-{
-    asked.append({text, ok_text});
-    return answers.isEmpty() ? false : answers.takeFirst();
-}
+// The message window: it answers in turn, an unexpected question false; the model's choices go to
+// the drop-down menu window itself.
+std::optional<FakeUserInterface> ui;
 
 QStringList calls; // what the stand-in windows and the main window's links were asked
 LIST_BOX given_set;
@@ -84,12 +76,6 @@ void record_title()
 void record_mosaic()
 {
     calls << QStringLiteral("mosaic %1").arg(mosaic_enabled);
-}
-QString dialog_answer;
-bool answer_open_dialog(const QString &, const QString &, const QString &, QString *chosen)
-{
-    *chosen = dialog_answer;
-    return !dialog_answer.isEmpty();
 }
 void record_hint(const QString &hint)
 {
@@ -132,7 +118,7 @@ void record_view_at(const LIST_BOX &set, int list, int row, const QString &title
                  .arg(title)
                  .arg(go_to == go_to_reference ? QStringLiteral("go_to") : QStringLiteral("other"));
 }
-void record_view_set(LIST_BOX set)
+void record_view_set(const LIST_BOX &set)
 {
     given_set = set;
     calls << QStringLiteral("viewer %1").arg(set.count());
@@ -253,7 +239,9 @@ class TestMainWindowCommands : public QObject
         hooks.open_album_editor_for_row = record_album_editor;
         hooks.play_media_file = record_media;
         install_command_window_hooks(hooks);
-        install_view_file_set(record_view_set);
+        // The photo and video viewer stands in.
+        QObject::disconnect(&archive_events(), &ArchiveEvents::view_file_set, this, nullptr);
+        QObject::connect(&archive_events(), &ArchiveEvents::view_file_set, this, &record_view_set);
     }
 
 private slots:
@@ -280,7 +268,7 @@ private slots:
         QVERIFY(QDir().mkpath(library_folder));
         path_read_at_start = root + QStringLiteral("Zelvo.klv");
         reset_main_window_commands_for_tests();
-        install_view_file_set(nullptr);
+        QObject::disconnect(&archive_events(), &ArchiveEvents::view_file_set, this, nullptr);
         MainWindowLinks links;
         links.go_to_row = record_go_to_row;
         links.show_list = record_show_list;
@@ -290,16 +278,17 @@ private slots:
         links.rebuild_mosaic_sources = record_mosaic;
         links.set_comment_hint = record_hint;
         install_main_window_links(links);
-        install_message_box_backend(answering_backend);
-        asked.clear();
-        answers.clear();
+        ui.reset();
+        ui.emplace();
+        ui->message_answer = false;
+        ui->answer_menu = choose_from_dropdown_menu;
         calls.clear();
         opened.clear();
         given_set.clear();
         window_answer = true;
         windows->actions.clear();
         windows->shown = 0;
-        main_current_list_value() = 19;
+        main_current_list = 19;
         main_current_row = 0;
         secret_filter_files = 1;
         secret_filter_subjects = 1;
@@ -354,16 +343,16 @@ private slots:
         // Before the file service exists the line says so.
         windows->actions << choose(id);
         editors_menu_command();
-        QCOMPARE(asked.size(), 1);
-        QVERIFY(asked[0].text.endsWith(t_eta_chast_programmy_esche_ne_gotova));
-        QVERIFY(asked[0].text.startsWith(QLatin1Char('"')));
+        QCOMPARE(ui->messages.size(), 1);
+        QVERIFY(ui->messages[0].text.endsWith(t_eta_chast_programmy_esche_ne_gotova));
+        QVERIFY(ui->messages[0].text.startsWith(QLatin1Char('"')));
         QVERIFY(calls.isEmpty());
 
         install_stand_ins();
         windows->actions << choose(id);
         editors_menu_command();
         QCOMPARE(calls, QStringList{call});
-        QCOMPARE(asked.size(), 1);
+        QCOMPARE(ui->messages.size(), 1);
     }
 
     void writingTheInformationFile_data()
@@ -399,23 +388,24 @@ private slots:
         archive.info_file_path = info_path.startsWith(QLatin1Char('/')) ? info_path : root + info_path;
         archive.add_row(8, QStringLiteral("10 А"), 1, 1);
         archive_read_with_dialog = read_with_dialog ? 1 : 0;
-        answers = given;
+        ui->message_answers = given;
         windows->actions << choose(9);
         editors_menu_command();
-        QCOMPARE(asked.size(), questions);
+        QCOMPARE(ui->messages.size(), questions);
         if (questions > 0) {
             const bool outside = info_path.startsWith(QLatin1Char('/'));
             if (outside) {
-                QCOMPARE(asked[0].text,
+                QCOMPARE(ui->messages[0].text,
                          QStringLiteral("Прочитан файл не из папки Архива.\nКорректная запись невозможна"));
-                QCOMPARE(asked[0].ok_text, QStringLiteral("Продолжить"));
+                QCOMPARE(ui->messages[0].ok_text, QStringLiteral("Продолжить"));
             }
             if (!outside || questions == 2) {
-                QCOMPARE(asked.last().ok_text, QStringLiteral("Записать файл"));
-                QVERIFY(asked.last().text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
-                                                   + path_read_at_start));
-                QCOMPARE(asked.last().text.startsWith(QStringLiteral("Был прочитан файл другого типа (")),
-                         kind != 1);
+                QCOMPARE(ui->messages.last().ok_text, QStringLiteral("Записать файл"));
+                QVERIFY(ui->messages.last().text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
+                                                          + path_read_at_start));
+                QCOMPARE(
+                    ui->messages.last().text.startsWith(QStringLiteral("Был прочитан файл другого типа (")),
+                    kind != 1);
             }
         }
         QCOMPARE(QFileInfo::exists(path_read_at_start), written);
@@ -436,18 +426,18 @@ private slots:
     {
         QFETCH(bool, create);
         make_archive(0, 0);
-        main_current_list_value() = 0;
-        answers = {create};
+        main_current_list = 0;
+        ui->message_answers = {create};
         windows->actions << choose(99);
         editors_menu_command();
-        QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].text,
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].text,
                  QStringLiteral("Создать стандартный набор строк?\n\nШкола,Спортзал,Классные комнаты...\n"
                                 "Одноклассники, Преподаватели...\n[1] класс ... [11] класс..."));
-        QCOMPARE(asked[0].ok_text, QStringLiteral("Создать стандартный набор"));
+        QCOMPARE(ui->messages[0].ok_text, QStringLiteral("Создать стандартный набор"));
         if (create) {
             QVERIFY(windows->shown > 1); // the title and the set are offered
-            QCOMPARE(main_current_list_value(), 7);
+            QCOMPARE(main_current_list, 7);
             QCOMPARE(calls, (QStringList{QStringLiteral("captions"), QStringLiteral("go_to_row 7 0")}));
         } else {
             QCOMPARE(windows->shown, 1);
@@ -480,7 +470,7 @@ private slots:
         make_archive(3, photos);
         current_archive().secret_file_rows = secret ? 1 : 0;
         show_full_editors = full ? 1 : 0;
-        main_current_list_value() = list;
+        main_current_list = list;
         windows->actions << choose(10);
         editors_menu_command();
         QCOMPARE(windows->shown, 2);
@@ -509,7 +499,7 @@ private slots:
         QFETCH(int, photo);
         install_stand_ins();
         current_archive().set_mutual_reference(19, 0, 1, 0, true);
-        main_current_list_value() = list;
+        main_current_list = list;
         main_current_row = row;
         windows->actions << choose(10) << choose(88);
         editors_menu_command();
@@ -532,12 +522,12 @@ private slots:
         backup_folder.clear();
         show_full_editors = 1;
         mosaic_enabled = 1;
-        answers = {erase};
+        ui->message_answers = {erase};
         windows->actions << choose(10) << choose(84);
         editors_menu_command();
         const QString folder = library_folder + QStringLiteral("Backup/");
-        QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].text, QStringLiteral("Удалить BACKUP?\n\n") + folder);
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].text, QStringLiteral("Удалить BACKUP?\n\n") + folder);
         // The mosaic stands still while the backup is written and its sources rebuilt.
         QCOMPARE(calls, QStringList{QStringLiteral("mosaic 0")});
         QCOMPARE(mosaic_enabled, 1);
@@ -555,25 +545,21 @@ private slots:
         const QString path = library_folder + QStringLiteral("Backup/Backup__07.klv");
         QVERIFY(QDir().mkpath(library_folder + QStringLiteral("Backup")));
         QCOMPARE(write_archive_file(other, path), 1);
-        StorageWindowHooks hooks;
-        hooks.run_open_dialog = answer_open_dialog;
-        install_storage_window_hooks(hooks);
-        dialog_answer = path;
+        ui->open_answers = {path};
         windows->actions << choose(10) << choose(14);
         editors_menu_command();
-        install_storage_window_hooks(StorageWindowHooks{});
         QCOMPARE(calls, (QStringList{QStringLiteral("title"), QStringLiteral("refresh")}));
         QCOMPARE(archive_read_with_dialog, 1);
         QCOMPARE(row_title(7, 0), QStringLiteral("Сидоров"));
         backups_enabled = 1;
 
         // The next write asks before it replaces the file the start read.
-        answers = {false};
+        ui->message_answers = {false};
         windows->actions << choose(9);
         editors_menu_command();
-        QCOMPARE(asked.size(), 1);
-        QVERIFY(
-            asked[0].text.endsWith(QStringLiteral("Заменить существующий файл ?\n") + path_read_at_start));
+        QCOMPARE(ui->messages.size(), 1);
+        QVERIFY(ui->messages[0].text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
+                                              + path_read_at_start));
         QVERIFY(!QFileInfo::exists(path_read_at_start));
     }
 
@@ -602,16 +588,16 @@ private slots:
                               {QStringLiteral("Поиск строки в списках"), 2, true}}));
         QCOMPARE(FormMenu1->LabelTitle->text(), QStringLiteral("Поиск, Подбор, Даты"));
         QCOMPARE(work_photo_set.count(), 0);
-        QCOMPARE(asked.size(), 1); // not ready yet
+        QCOMPARE(ui->messages.size(), 1); // not ready yet
         QVERIFY(calls.isEmpty());
 
         install_stand_ins();
         window_answer = dates_answer;
-        asked.clear();
+        ui->messages.clear();
         windows->actions << choose(id);
         search_and_dates_menu_command();
         QCOMPARE(calls, expected);
-        QVERIFY(asked.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void searchResults_data()
@@ -643,8 +629,8 @@ private slots:
     void allFilesOfAnArchiveOfPhotosOnly()
     {
         all_files_command();
-        QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].text, not_ready(QStringLiteral("Все фото")));
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].text, not_ready(QStringLiteral("Все фото")));
         install_stand_ins();
         all_files_command();
         QCOMPARE(windows->shown, 0); // no menu: nothing but photos
@@ -795,8 +781,8 @@ private slots:
     {
         QFETCH(bool, ok);
         edit_archive_comment_command();
-        QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].text, not_ready(QStringLiteral("Комментарий к Альбому")));
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].text, not_ready(QStringLiteral("Комментарий к Альбому")));
         install_stand_ins();
         window_answer = ok;
         edit_archive_comment_command();
@@ -851,7 +837,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        install_view_file_set(nullptr);
+        QObject::disconnect(&archive_events(), &ArchiveEvents::view_file_set, this, nullptr);
         install_url_opener(nullptr);
     }
 };

@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <optional>
+
+#include "fakeuserinterface.h"
 #include "imageviews/controlpictures.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -14,19 +17,8 @@
 
 namespace {
 
-struct Message
-{
-    QString text;
-    QString caption;
-};
-QList<Message> messages;
-
-bool record_message(int, int, int, const QString &caption, const QString &, const QString &,
-                    const QString &text, const QString &, int *)
-{
-    messages.append({text, caption});
-    return true;
-}
+// The message window stands in for the whole run.
+std::optional<FakeUserInterface> ui;
 
 QList<QUrl> requests;
 bool desktop_accepts = true;
@@ -64,13 +56,13 @@ private slots:
         QVERIFY(folder.isValid());
         document = folder.filePath(QStringLiteral("Выпускной вечер.avi"));
         QVERIFY(write_bytes(document, "video"));
-        install_message_box_backend(record_message);
+        ui.emplace();
         install_url_opener(record_request);
     }
 
     void init()
     {
-        messages.clear();
+        ui->messages.clear();
         requests.clear();
         desktop_accepts = true;
         album_viewer_open = 0;
@@ -79,7 +71,7 @@ private slots:
     void cleanupTestCase()
     {
         install_url_opener(nullptr);
-        install_message_box_backend(nullptr);
+        ui.reset();
         install_sound_device(nullptr);
         clear_current_archive();
     }
@@ -88,7 +80,7 @@ private slots:
     {
         QCOMPARE(play_media_file(document, 0, 1), 1);
         QCOMPARE(requests, QList<QUrl>{QUrl::fromLocalFile(document)});
-        QVERIFY(messages.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void refusedFileIsTold_data()
@@ -119,12 +111,12 @@ private slots:
         QCOMPARE(play_media_file(path), 0);
         QCOMPARE(requests.size(), missing ? 0 : 1);
         if (text.isEmpty()) {
-            QVERIFY(messages.isEmpty());
+            QVERIFY(ui->messages.isEmpty());
             return;
         }
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].text, text.arg(path));
-        QCOMPARE(messages[0].caption, caption);
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].text, text.arg(path));
+        QCOMPARE(ui->messages[0].caption, caption);
     }
 
     void webAddress_data()
@@ -176,10 +168,10 @@ private slots:
             QCOMPARE(requests[0].toString(), opened);
         }
         if (message.isEmpty()) {
-            QVERIFY(messages.isEmpty());
+            QVERIFY(ui->messages.isEmpty());
         } else {
-            QCOMPARE(messages.size(), 1);
-            QCOMPARE(messages[0].text, message);
+            QCOMPARE(ui->messages.size(), 1);
+            QCOMPARE(ui->messages[0].text, message);
         }
     }
 
@@ -187,8 +179,9 @@ private slots:
     {
         desktop_accepts = false;
         QCOMPARE(open_web_address(QStringLiteral("www.school.example")), 0);
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].text, QStringLiteral("Не могу выполнить просмотр сайта\nwww.school.example"));
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].text,
+                 QStringLiteral("Не могу выполнить просмотр сайта\nwww.school.example"));
     }
 
     void rowMediaOpens_data()

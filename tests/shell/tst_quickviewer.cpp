@@ -26,7 +26,7 @@
 #include "shell/media/mediaopening.h"
 #include "shell/quickviewer.h"
 #include "shell/viewerfilekind.h"
-#include "storage/windowhooks.h"
+#include "storage/windowrequests.h"
 #include "testpictures.h"
 
 namespace {

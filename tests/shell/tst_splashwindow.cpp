@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "model/splashprogress.h"
+#include "services/screenuserinterface.h"
 #include "shell/splashwindow.h"
 #include "startfixture.h"
 
@@ -84,6 +85,8 @@ private slots:
     void closed_splash_changes_nothing()
     {
         create_splash_window();
+        // The lower layers' progress reaches the splash window through the screen interface.
+        install_user_interface(&screen_user_interface());
         splash_step();
         QVERIFY(FormLoadProcess->shown);
         QCOMPARE(splash_showing, 1);

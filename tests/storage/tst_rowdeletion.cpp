@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
@@ -10,18 +11,6 @@
 #include "storage/rowdeletion.h"
 
 namespace {
-QStringList asked;
-QList<bool> answers; // taken in order; false when none is left
-
-bool scripted(int, int cancel_code, int, const QString &, const QString &, const QString &,
-              const QString &text, const QString &, int *)
-{
-    asked << text;
-    if (cancel_code == 0)
-        return true;
-    return answers.isEmpty() ? false : answers.takeFirst();
-}
-
 struct Told
 {
     int list, row, result;
@@ -46,6 +35,7 @@ class TestRowDeletion : public QObject
     Q_OBJECT
     QTemporaryDir home;
     QString dir;
+    FakeUserInterface ui; // the message window, for the whole run
 
     int add_file_row(int list, const QString &title, const QString &path)
     {
@@ -61,13 +51,13 @@ private slots:
     {
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-        install_message_box_backend(scripted);
+        ui.one_button_confirms = true;
+        ui.message_answer = false; // once the queued answers run out
     }
 
     void init()
     {
-        asked.clear();
-        answers.clear();
+        ui.clear();
         told.clear();
         internal_error_hidden = 0;
         delete_to_recycle_bin = true;
@@ -96,7 +86,7 @@ private slots:
         QFETCH(int, list);
         QFETCH(int, row);
         QVERIFY(!delete_row_with_question(true, list, row, record));
-        QCOMPARE(asked, QStringList{QStringLiteral("Внутренняя ошибка программы No 9")});
+        QCOMPARE(ui.message_texts(), QStringList{QStringLiteral("Внутренняя ошибка программы No 9")});
         QVERIFY(told.isEmpty());
     }
 
@@ -106,9 +96,9 @@ private slots:
         write_file(video);
         const int row = add_file_row(2, QStringLiteral("Выпускной"), video);
         const int rows = row_count(2);
-        answers = {false};
+        ui.message_answers = {false};
         QVERIFY(!delete_row_with_question(true, 2, row, record));
-        QCOMPARE(asked,
+        QCOMPARE(ui.message_texts(),
                  QStringList{QStringLiteral("Отключить источник от Альбома?\n\nВыпускной\n\n") + video});
         QCOMPARE(row_count(2), rows);
         QVERIFY(QFileInfo::exists(video));
@@ -122,11 +112,11 @@ private slots:
         write_file(dir + QStringLiteral("film.THM"));
         const int row = add_file_row(2, QStringLiteral("Выпускной"), video);
         const int rows = row_count(2);
-        answers = {true, true};
+        ui.message_answers = {true, true};
         QVERIFY(delete_row_with_question(true, 2, row, record));
         QCOMPARE(row_count(2), rows - 1);
-        QCOMPARE(asked.size(), 2);
-        QCOMPARE(asked[1], QStringLiteral("Уничтожить файл ?!\n\n") + video);
+        QCOMPARE(ui.messages.size(), 2);
+        QCOMPARE(ui.messages[1].text, QStringLiteral("Уничтожить файл ?!\n\n") + video);
         QVERIFY(!QFileInfo::exists(video));
         QVERIFY(!QFileInfo::exists(dir + QStringLiteral("film.THM")));
         QCOMPARE(told.size(), 1);
@@ -139,7 +129,7 @@ private slots:
         const QString doc = dir + QStringLiteral("report.txt");
         write_file(doc);
         const int row = add_file_row(5, QStringLiteral("Отчёт"), doc);
-        answers = {false};
+        ui.message_answers = {false};
         delete_row_and_file(5, row, record);
         QVERIFY(QFileInfo::exists(doc));
         QCOMPARE(told.size(), 1);
@@ -151,7 +141,7 @@ private slots:
         const int row = add_file_row(3, QStringLiteral("Песня"), dir + QStringLiteral("gone.mp3"));
         const int rows = row_count(3);
         delete_row_with_question(false, 3, row, record);
-        QVERIFY(asked.isEmpty());
+        QVERIFY(ui.messages.isEmpty());
         QCOMPARE(row_count(3), rows - 1);
         QCOMPARE(told.size(), 1);
         QCOMPARE(told[0].result, 1);
@@ -163,10 +153,10 @@ private slots:
         const QString blank = dir + QStringLiteral("___Lib/_STD_/blank.jpg");
         write_file(blank);
         const int row = add_file_row(4, QStringLiteral("Пусто"), blank);
-        answers = {true};
+        ui.message_answers = {true};
         delete_row_and_file(4, row, record);
         QVERIFY(QFileInfo::exists(blank));
-        QCOMPARE(asked.last(),
+        QCOMPARE(ui.messages.last().text,
                  QStringLiteral("Не могу уничтожить файл. Снимите защиту от записи\n\n") + blank);
         QCOMPARE(told[0].result, 2);
     }
@@ -179,9 +169,9 @@ private slots:
         const int rows = row_count(7);
         possible_references.clear();
         possible_references.add(7, row);
-        answers = {true};
+        ui.message_answers = {true};
         QVERIFY(delete_row_with_question(true, 7, row, record));
-        QCOMPARE(asked, QStringList{QStringLiteral("Уничтожить строку?\n\nИванов Иван\n")});
+        QCOMPARE(ui.message_texts(), QStringList{QStringLiteral("Уничтожить строку?\n\nИванов Иван\n")});
         QCOMPARE(row_count(7), rows - 1);
         QCOMPARE(told.size(), 1);
         QCOMPARE(told[0].result, 1);
@@ -197,7 +187,7 @@ private slots:
         const QString small = row_small_photo_path(1, row);
         QVERIFY(!small.isEmpty());
         write_file(small);
-        answers = {false}; // keep the photo itself
+        ui.message_answers = {false}; // keep the photo itself
         delete_row_and_file(1, row, record);
         QVERIFY(!QFileInfo::exists(small));
         QVERIFY(QFileInfo::exists(photo));

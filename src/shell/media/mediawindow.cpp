@@ -1,14 +1,13 @@
 #include "shell/media/mediawindow.h"
 
 #include "imageviews/controlpictures.h"
+#include "model/archiveevents.h"
 #include "model/splashprogress.h"
 #include "services/globalkeys.h"
 #include "shell/commandwindows.h"
 #include "shell/media/mediaopening.h"
 #include "shell/media/soundplayback.h"
 #include "shell/media/webaddress.h"
-#include "storage/archiveopening.h"
-#include "storage/windowhooks.h"
 
 namespace {
 
@@ -20,8 +19,13 @@ void create_media_window()
 {
     sound_device();
     global_key_hooks.stop_media = stop_media;
-    storage_window_hooks.stop_all_playback = stop_all_playback;
-    install_archive_opening_hooks({.stop_media = stop_media});
+    // Made once: the storage's stops reach the players from now on.
+    static const bool connected = [] {
+        QObject::connect(&archive_events(), &ArchiveEvents::stop_all_playback, &stop_all_playback);
+        QObject::connect(&archive_events(), &ArchiveEvents::stop_media, &stop_media);
+        return true;
+    }();
+    Q_UNUSED(connected);
     item_media_hooks().play_row_media_in_bevel = play_row_media_in_bevel;
     command_window_hooks.play_media_file = [](const QString &path) { return play_media_file(path); };
     command_window_hooks.open_web_address = open_web_address;
