@@ -14,14 +14,14 @@
 #include "imageviews/workview.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
-#include "texts/catalogue_texts.h"
+#include "storage/archivepaths.h"
 #include "storage/pathtexts.h"
-#include "model/listnumbers.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
-
 
 ItemMediaHooks media_hooks;
 

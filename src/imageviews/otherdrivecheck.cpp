@@ -2,6 +2,7 @@
 
 #include "model/accessors.h"
 #include "model/inexactdate.h"
+#include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 
 int check_other_drive_file(int list, int row, bool question_allowed)

@@ -6,14 +6,14 @@
 #include "imageviews/viewfit.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
 #include "model/waitcursor.h"
+#include "storage/archivepaths.h"
 #include "texts/catalogue_texts.h"
-#include "model/listnumbers.h"
 
 namespace {
-
 
 bool photo_row_hidden(int photo_row)
 {

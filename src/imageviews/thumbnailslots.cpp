@@ -6,6 +6,7 @@
 #include "imageviews/picturefiles/picturereader.h"
 #include "imageviews/pictureloading.h"
 #include "model/accessors.h"
+#include "storage/archivepaths.h"
 
 bool thumbnail_load_failed = false;
 

@@ -10,7 +10,7 @@
 // Set when a reference to a document-copy row changed; 1 at start. The list editor clears it
 // when it closes and then calls on_document_links_changed.
 extern int document_links_changed;
-// Set by deleting a photo row: the next save recounts last_small_photo_number.
+// Set by removing a photo row: the next save recounts last_small_photo_number.
 extern int small_photo_recount_pending;
 // Set by the check-and-repair command around its refresh: references to rows that no longer
 // exist are then dropped as well.

@@ -1,12 +1,7 @@
-// The archive as a whole: whether it holds anything, a fresh archive at a folder, and the
-// check of an access code.
+// The archive as a whole: whether it holds anything, and the check of an access code.
 
 #include "model/archiveoperations.h"
 #include "model/archiveoperations_rowaccess.h"
-
-#include "storage/pathtexts.h"
-#include "storage/programfolders.h"
-#include "texts/catalogue_texts.h"
 
 using namespace archive_access;
 
@@ -23,23 +18,6 @@ bool VIC2_BASE::is_empty()
             has_rows = true;
     }
     return !has_rows && access_check_a == 0 && name.isEmpty();
-}
-
-void VIC2_BASE::reset_to_folder(const QString &path)
-{
-    clear(0);
-    reset_archive_indexes(*this);
-    root_dir = folder_part_of(clean_path(path));
-    info_file_path = clean_path(library_folder + QLatin1Char('/') + QStringLiteral("Zelvo.klv"));
-    root_length = int(root_dir.size());
-    reset_date(scratch_date);
-    for (int slot = 0; slot < lists.size() && slot < list_slot_count; ++slot) {
-        if (slot < placeholder_names.size())
-            placeholder_names[slot] = list_placeholder_names[slot];
-        lists[slot].name = default_list_names[std::size_t(slot)];
-    }
-    change_count = 0;
-    small_photo_change_count = 0;
 }
 
 void install_access_code_deriver(AccessCodeDeriver *deriver)

@@ -4,15 +4,10 @@
 #include "model/archiveoperations.h"
 #include "model/archiveoperations_rowaccess.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 #include "model/archiveevents.h"
 #include "model/commonutilities.h"
-
-#include "storage/filedeletion.h"
-#include "storage/pathtexts.h"
 
 int document_links_changed = 1;
 int small_photo_recount_pending = 0;
@@ -21,15 +16,6 @@ int full_check_mode = 0;
 using namespace archive_access;
 
 namespace {
-
-// The small-photo file a photo row names, without drawing a new number and whatever the view
-// permissions: a deleted row's small photo goes even while secret photos are hidden.
-QString stored_small_photo_file(const VIC2_BASE &archive, const VIC2_ELEMENT &photo)
-{
-    if (photo.small_photo_name.isEmpty() || archive.small_photo_dir.isEmpty())
-        return QString();
-    return clean_path(archive.small_photo_dir + QLatin1Char('/') + photo.small_photo_name);
-}
 
 // Row addresses kept in a selection follow the deletion of (list, row).
 void drop_from_group_refs(QList<GROUP_REF> &groups, int list, int row)
@@ -109,19 +95,15 @@ int VIC2_BASE::append_row(int list, const VIC2_ELEMENT &row)
     return count;
 }
 
-int VIC2_BASE::delete_row(int list, int row)
+int VIC2_BASE::remove_row(int list, int row)
 {
     VIC2_OBJECT *object = list_at(*this, list);
     clear_recent_references();
     if (!object || !is_valid_row(list, row))
         return 0;
 
-    if (list == photo_list) {
-        const QString small_photo = stored_small_photo_file(*this, object->rows[row]);
+    if (list == photo_list)
         small_photo_recount_pending = 1;
-        if (!small_photo.isEmpty() && QFileInfo::exists(small_photo))
-            delete_file_with_companion(small_photo);
-    }
 
     int result = list == album_list ? 0 : unlink_row(list, row);
 

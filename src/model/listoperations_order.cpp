@@ -102,7 +102,7 @@ void reorder_relation_matrix(TOTAL_RELATIONS &matrix, const std::vector<int> &ne
     }
 }
 
-int reorder_list_rows(int list, const std::vector<int> &new_order)
+int put_list_rows_in_order(int list, const std::vector<int> &new_order)
 {
     if (list < 0)
         return 0;
@@ -183,7 +183,5 @@ int reorder_list_rows(int list, const std::vector<int> &new_order)
         }
     }
     renumber_selection(possible_references, list, positions);
-
-    archive.refresh_derived_data();
     return 1;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "archive/standardrows.h"
 #include "model/accessors.h"
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
@@ -12,7 +13,6 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
-#include "model/standardrows.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
 #include "services/dropdownmenu.h"
@@ -23,6 +23,7 @@
 #include "storage/archivefiles.h"
 #include "storage/archiveopening.h"
 #include "storage/backups.h"
+#include "storage/derivedrepair.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
@@ -208,7 +209,7 @@ void editors_menu_command()
 void write_information_file_command()
 {
     VIC2_BASE &archive = current_archive();
-    archive.refresh_derived_data();
+    refresh_derived_data(archive);
     close_wait();
 
     if (archive_read_with_dialog) {

@@ -5,6 +5,7 @@
 #include <QSplitter>
 #include <QToolButton>
 
+#include "archive/standardrows.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemvhooks.h"
 #include "imageviews/picturecontrol.h"
@@ -12,7 +13,6 @@
 #include "model/albumkind.h"
 #include "model/archiveevents.h"
 #include "model/splashprogress.h"
-#include "model/standardrows.h"
 #include "services/messagewindow.h"
 #include "services/ondemandforms.h"
 #include "services/screenarea.h"

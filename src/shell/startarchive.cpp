@@ -5,23 +5,24 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "archive/archivefolders.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/listoperations.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "model/textutils.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/archivestream.h"
 #include "storage/filekinds.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
-#include "model/listnumbers.h"
+#include "texts/catalogue_texts.h"
 
 int start_path_read = 0;
 int archive_loaded = -1;
@@ -157,7 +158,7 @@ int load_start_archive()
         // new archive cannot destroy what may still be mended by hand.
         if (QFileInfo::exists(path))
             keep_refused_file(path);
-        archive.reset_to_folder(album_folder);
+        reset_to_folder(archive, album_folder);
         path_read_at_start = path;
         archive.info_file_path = path;
     }

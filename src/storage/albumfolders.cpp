@@ -33,19 +33,6 @@ void setup_file_lib_folders()
     emit archive_events().restore_history_folder();
 }
 
-int path_is_under_folder(const QString &folder, const QString &path)
-{
-    const QString f = normalize_path(folder + slash);
-    const QString p = normalize_path(path + slash);
-    if (f.startsWith(slash))
-        return starts_with_folder(p, f);
-    // A bare folder name: any occurrence that starts a component.
-    for (qsizetype i = p.indexOf(f); i >= 0; i = p.indexOf(f, i + 1))
-        if (i == 0 || p[i - 1] == slash)
-            return int(i + 1);
-    return 0;
-}
-
 int path_is_inside_archive_folder(const QString &path)
 {
     const QString p = normalize_path(path);

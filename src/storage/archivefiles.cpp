@@ -17,6 +17,7 @@
 #include "model/waitcursor.h"
 #include "storage/albumfolders.h"
 #include "storage/cp1251.h"
+#include "storage/derivedrepair.h"
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
@@ -192,11 +193,11 @@ void setup_program_paths(const QString &unused_album_folder)
 
 // ---------------------------------------------------------------- saving
 
-int VIC2_BASE::save_info_file()
+int save_info_file(VIC2_BASE &archive)
 {
-    if (info_file_path.isEmpty())
-        info_file_path = clean_path(as_folder_text(library_folder) + info_file_name);
-    return write_archive_file(*this, info_file_path);
+    if (archive.info_file_path.isEmpty())
+        archive.info_file_path = clean_path(as_folder_text(library_folder) + info_file_name);
+    return write_archive_file(archive, archive.info_file_path);
 }
 
 void recount_last_small_photo_number(VIC2_BASE &archive)
@@ -236,7 +237,7 @@ void save_dated_copy()
 
     const int change_count = archive.change_count;
     const int stored_list_count = archive.stored_list_count;
-    archive.refresh_derived_data();
+    refresh_derived_data(archive);
     QDir().mkpath(folder);
 
     UserInterface *ui = installed_user_interface();
@@ -245,7 +246,7 @@ void save_dated_copy()
         const QString own_path = archive.info_file_path;
         archive.info_file_path = name;
         refresh_main_window_when_asked(true);
-        archive.save_info_file();
+        save_info_file(archive);
         archive.info_file_path = own_path;
     }
     archive.change_count = change_count;

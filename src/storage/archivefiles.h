@@ -59,8 +59,9 @@ QString parent_of_folder(const QString &folder);
 // folder + name + '/', where name is spelled as an existing sub-folder of another case spells it.
 QString child_folder(const QString &folder, const QString &name);
 
-// VIC2_BASE::save_info_file (declared with the archive) writes an archive to its own information
-// file, library folder + info_file_name when it has none yet.
+// Writes an archive to its own information file, library folder + info_file_name when it has
+// none yet; 1 on success.
+int save_info_file(VIC2_BASE &archive);
 // The save of the current archive that the editors, the file service and the exit flow call.
 int save_current_archive();
 // Writes the current archive as a dated copy into the library's "_архив_KLV_" folder.

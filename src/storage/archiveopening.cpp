@@ -8,6 +8,7 @@
 #include "model/waitwindow.h"
 #include "storage/archivefiles.h"
 #include "storage/backups.h"
+#include "storage/derivedrepair.h"
 #include "storage/infofile.h"
 #include "storage/opendialogs.h"
 #include "storage/pathtexts.h"
@@ -51,7 +52,7 @@ int load_archive_keeping_folder(const QString &path)
     setup_program_paths();
     VIC2_BASE &archive = current_archive();
     archive.small_photo_dir = child_folder(library_folder, small_photo_folder_name);
-    archive.refresh_derived_data();
+    refresh_derived_data(archive);
     archive.change_count = 0;
     archive.small_photo_change_count = 0;
     return result;

@@ -1,6 +1,7 @@
 // Connected files on another removable drive: the same name may be another file on another card,
 // so the file's date is checked against the date the archive keeps for the row.
 
+#include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 
 #include <QFileInfo>
@@ -8,10 +9,10 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
 #include "storage/drives.h"
 #include "storage/filedates.h"
 #include "storage/pathtexts.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "model/textutils.h"
 #include "model/waitwindow.h"
 #include "storage/albumfolders.h"
+#include "storage/archivepaths.h"
 #include "storage/filekinds.h"
 #include "storage/folderscan.h"
 #include "storage/pathtexts.h"

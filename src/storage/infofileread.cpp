@@ -15,6 +15,7 @@
 #include "model/waitwindow.h"
 #include "storage/archivefiles.h"
 #include "storage/archivestream.h"
+#include "storage/derivedrepair.h"
 #include "storage/infofileblocks.h"
 #include "storage/textfiles.h"
 #include "texts/catalogue_texts.h"
@@ -241,7 +242,7 @@ void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &fo
     archive.root_length = int(archive.root_dir.size());
     archive.root_parent_dir = parent_of_folder(archive.root_dir);
     close_wait();
-    archive.refresh_derived_data();
+    refresh_derived_data(archive);
 
     if (!found.scratch_date_read)
         reset_date(archive.scratch_date);

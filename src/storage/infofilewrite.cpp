@@ -12,7 +12,9 @@
 #include "model/programsettings.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
+#include "storage/archivepaths.h"
 #include "storage/archivestream.h"
+#include "storage/derivedrepair.h"
 #include "storage/infofileblocks.h"
 #include "texts/catalogue_texts.h"
 
@@ -131,7 +133,7 @@ int write_archive_file(VIC2_BASE &archive, const QString &path)
 
     if (&archive == &current_archive())
         recheck_locations_before_write();
-    archive.refresh_derived_data();
+    refresh_derived_data(archive);
     ++progress_step;
     report_archive_progress(progress_total, progress_step, 100, 0);
 

@@ -11,8 +11,9 @@
 #include "model/currentarchive.h"
 #include "model/secretview.h"
 #include "services/bevel.h"
-#include "texts/catalogue_texts.h"
+#include "storage/archivepaths.h"
 #include "testpictures.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 

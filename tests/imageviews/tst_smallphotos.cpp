@@ -16,6 +16,7 @@
 #include "model/programsettings.h"
 #include "model/secretview.h"
 #include "services/smallphotowriteerror.h"
+#include "storage/archivepaths.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
 #include "testpictures.h"

@@ -3,9 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "storage/albumfolders.h"
-#include "storage/programfolders.h"
-
 namespace fixture {
 
 QString FixtureAlbum::make_file(const QString &path)
@@ -19,8 +16,6 @@ QString FixtureAlbum::make_file(const QString &path)
 
 FixtureAlbum::FixtureAlbum(VIC2_BASE &archive, int photo_count, int person_count)
 {
-    saved_album_folder = album_folder;
-    saved_library_folder = library_folder;
     if (!temporary.isValid())
         return;
     base_dir = QDir(temporary.path()).canonicalPath() + QLatin1Char('/');
@@ -28,10 +23,6 @@ FixtureAlbum::FixtureAlbum(VIC2_BASE &archive, int photo_count, int person_count
     album_dir = parent_dir + QStringLiteral("Album/");
     small_photo_dir = album_dir + QStringLiteral("___Lib/_SPH_/");
     valid = QDir().mkpath(small_photo_dir) && QDir().mkpath(album_dir + QStringLiteral("___Lib/_STD_"));
-
-    album_folder = album_dir;
-    library_folder = album_dir + QStringLiteral("___Lib/");
-    setup_file_lib_folders();
 
     archive.clear(0);
     archive.root_dir = album_dir;
@@ -60,13 +51,6 @@ FixtureAlbum::FixtureAlbum(VIC2_BASE &archive, int photo_count, int person_count
     for (int i = 0; i < person_count; ++i)
         relation_add_person(archive.relations);
     archive.change_count = 0;
-}
-
-FixtureAlbum::~FixtureAlbum()
-{
-    album_folder = saved_album_folder;
-    library_folder = saved_library_folder;
-    setup_file_lib_folders();
 }
 
 } // namespace fixture

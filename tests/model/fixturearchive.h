@@ -12,15 +12,13 @@
 //   <tmp>/Class/                  the Album's parent folder (root_parent_dir)
 // and an archive whose photo list holds photo_count rows "photos/p<i>.jpg" (files made on disk,
 // small photos "<i+1>.SPH" made too) and whose persons list holds person_count rows. The
-// program's folder globals (album_folder, library_folder and the keys of the Album folders)
-// point at the temporary Album while the fixture lives.
+// program's folders are left alone (tests/archive's FolderAlbum points them at the Album).
 namespace fixture {
 
 class FixtureAlbum
 {
 public:
     explicit FixtureAlbum(VIC2_BASE &archive, int photo_count = 5, int person_count = 3);
-    ~FixtureAlbum();
     FixtureAlbum(const FixtureAlbum &) = delete;
     FixtureAlbum &operator=(const FixtureAlbum &) = delete;
 
@@ -40,8 +38,6 @@ private:
     QString parent_dir;
     QString album_dir;
     QString small_photo_dir;
-    QString saved_album_folder;
-    QString saved_library_folder;
 };
 
 } // namespace fixture

@@ -1,4 +1,5 @@
 #include "startfixture.h"
+#include "archive/archivefolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,7 +49,7 @@ void reset_start_globals()
 int write_fixture_archive(const QString &path, const QString &title, int persons)
 {
     VIC2_BASE archive;
-    archive.reset_to_folder(QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    reset_to_folder(archive, QFileInfo(path).absolutePath() + QLatin1Char('/'));
     archive.name = title;
     archive.add_row(19, title, 19, 1);
     for (int i = 0; i < persons; ++i) {

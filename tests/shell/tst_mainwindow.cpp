@@ -4,6 +4,7 @@
 #include <QSplitter>
 #include <QToolButton>
 
+#include "archive/archiverows.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"

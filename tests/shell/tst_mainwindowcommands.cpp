@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "archive/archivefolders.h"
 #include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/archiveevents.h"
@@ -538,7 +539,7 @@ private slots:
     void readingAnotherInformationFile()
     {
         VIC2_BASE other;
-        other.reset_to_folder(root);
+        reset_to_folder(other, root);
         other.name = QStringLiteral("Другой альбом");
         other.add_row(19, other.name, 19, 1);
         other.add_row(7, QStringLiteral("Сидоров"), 1, 1);

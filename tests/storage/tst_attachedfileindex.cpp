@@ -6,6 +6,7 @@
 #include "infofilefixture.h"
 #include "model/currentarchive.h"
 #include "storage/albumfolders.h"
+#include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/drives.h"
 #include "storage/filedates.h"
@@ -34,7 +35,7 @@ QString make_file(const QString &path)
 int connect_row(int list, const QString &path)
 {
     const int row = archive().add_row(list, QStringLiteral("row"), list, 1) - 1;
-    archive().set_file_path(list, row, path);
+    set_file_path(archive(), list, row, path);
     index_attached_file(list, row);
     return row;
 }
@@ -249,7 +250,7 @@ private slots:
         int row = 0;
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("p/b.jpg"), 1, list, row, false), 1);
         QCOMPARE(row, second);
-        archive().delete_row(1, 0);
+        archive().remove_row(1, 0);
         QVERIFY(!attached_index_valid);
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("p/b.jpg"), 1, list, row, false), 1);
         QCOMPARE(row, 0);
@@ -276,7 +277,7 @@ private slots:
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/a.avi"), 2, list, row, false), 1);
 
         // A changed path is not found until the row is entered again; its old path no longer is.
-        archive().set_file_path(2, longest, album->album() + QStringLiteral("v/changed.avi"));
+        set_file_path(archive(), 2, longest, album->album() + QStringLiteral("v/changed.avi"));
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/longest.avi"), 2, list, row, false),
                  0);
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/changed.avi"), 2, list, row, false),
@@ -288,7 +289,7 @@ private slots:
         QCOMPARE(row, longest);
 
         // The row in the bucket of the longest length is found and entered again.
-        archive().set_file_path(2, longest, album->album() + QStringLiteral("v/longest.avi"));
+        set_file_path(archive(), 2, longest, album->album() + QStringLiteral("v/longest.avi"));
         unindex_attached_file(2, longest);
         QVERIFY(attached_index_valid);
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/longest.avi"), 2, list, row, false),

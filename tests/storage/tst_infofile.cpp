@@ -8,6 +8,7 @@
 #include "model/programconstants.h"
 #include "model/programsettings.h"
 #include "storage/archivefiles.h"
+#include "storage/derivedrepair.h"
 #include "storage/infofile.h"
 #include "storage/infofileblocks.h"
 #include "texts/catalogue_texts.h"
@@ -48,7 +49,7 @@ VIC2_BASE expected_after_reading(const VIC2_BASE &written)
         }
     // Album rows are made again from the albums after every read.
     e.rebuild_album_rows();
-    e.refresh_derived_data();
+    refresh_derived_data(e);
     e.change_count = 0;
     e.small_photo_change_count = 0;
     return e;

@@ -271,7 +271,7 @@ private slots:
         TemporaryAlbum album;
         VIC2_BASE archive;
         archive.add_row(8, QStringLiteral("Класс"), 8, 1);
-        QCOMPARE(archive.save_info_file(), 1);
+        QCOMPARE(save_info_file(archive), 1);
         QCOMPARE(archive.info_file_path, album.info_file());
         QVERIFY(QFileInfo::exists(album.info_file()));
     }

@@ -14,6 +14,7 @@
 #include "model/programsettings.h"
 #include "model/waitcursor.h"
 #include "services/smallphotowriteerror.h"
+#include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
 #include "texts/catalogue_texts.h"

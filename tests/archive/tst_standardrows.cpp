@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "archive/standardrows.h"
 #include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
@@ -9,7 +10,6 @@
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
-#include "model/standardrows.h"
 #include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 

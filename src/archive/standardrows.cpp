@@ -1,4 +1,4 @@
-#include "model/standardrows.h"
+#include "archive/standardrows.h"
 
 #include <QStringList>
 

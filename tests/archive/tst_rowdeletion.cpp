@@ -1,14 +1,16 @@
 #include <QtTest>
 
+#include "archive/archivefolders.h"
+#include "archive/rowdeletion.h"
 #include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "storage/albumfolders.h"
+#include "storage/archivepaths.h"
 #include "storage/filedeletion.h"
 #include "storage/filekinds.h"
 #include "storage/programfolders.h"
-#include "storage/rowdeletion.h"
 
 namespace {
 struct Told
@@ -16,10 +18,21 @@ struct Told
     int list, row, result;
     QString path;
 };
-QList<Told> told;
-void record(int list, int row, int result, const QString &path)
+QList<Told> told; // what each deletion did
+
+bool delete_with_question(bool ask, int list, int row)
 {
-    told.append({list, row, result, path});
+    RowDeletion done;
+    const bool deleted = delete_row_with_question(ask, list, row, &done);
+    if (deleted)
+        told.append({list, row, done.result, done.path});
+    return deleted;
+}
+
+void delete_with_file(int list, int row)
+{
+    const RowDeletion done = delete_row_and_file(list, row);
+    told.append({list, row, done.result, done.path});
 }
 
 void write_file(const QString &path)
@@ -42,7 +55,7 @@ class TestRowDeletion : public QObject
         VIC2_BASE &a = current_archive();
         a.add_row(list, title, list, 0);
         const int row = last_row_index(list);
-        a.set_file_path(list, row, path);
+        set_file_path(a, list, row, path);
         return row;
     }
 
@@ -69,7 +82,7 @@ private slots:
         setup_file_lib_folders();
         clear_current_archive();
         current_archive().root_dir = dir;
-        current_archive().small_photo_folder(QString());
+        small_photo_folder(current_archive(), QString());
     }
 
     void badAddressesAreInternalErrors_data()
@@ -85,7 +98,7 @@ private slots:
     {
         QFETCH(int, list);
         QFETCH(int, row);
-        QVERIFY(!delete_row_with_question(true, list, row, record));
+        QVERIFY(!delete_with_question(true, list, row));
         QCOMPARE(ui.message_texts(), QStringList{QStringLiteral("Внутренняя ошибка программы No 9")});
         QVERIFY(told.isEmpty());
     }
@@ -97,7 +110,7 @@ private slots:
         const int row = add_file_row(2, QStringLiteral("Выпускной"), video);
         const int rows = row_count(2);
         ui.message_answers = {false};
-        QVERIFY(!delete_row_with_question(true, 2, row, record));
+        QVERIFY(!delete_with_question(true, 2, row));
         QCOMPARE(ui.message_texts(),
                  QStringList{QStringLiteral("Отключить источник от Альбома?\n\nВыпускной\n\n") + video});
         QCOMPARE(row_count(2), rows);
@@ -113,7 +126,7 @@ private slots:
         const int row = add_file_row(2, QStringLiteral("Выпускной"), video);
         const int rows = row_count(2);
         ui.message_answers = {true, true};
-        QVERIFY(delete_row_with_question(true, 2, row, record));
+        QVERIFY(delete_with_question(true, 2, row));
         QCOMPARE(row_count(2), rows - 1);
         QCOMPARE(ui.messages.size(), 2);
         QCOMPARE(ui.messages[1].text, QStringLiteral("Уничтожить файл ?!\n\n") + video);
@@ -130,7 +143,7 @@ private slots:
         write_file(doc);
         const int row = add_file_row(5, QStringLiteral("Отчёт"), doc);
         ui.message_answers = {false};
-        delete_row_and_file(5, row, record);
+        delete_with_file(5, row);
         QVERIFY(QFileInfo::exists(doc));
         QCOMPARE(told.size(), 1);
         QCOMPARE(told[0].result, 1);
@@ -140,7 +153,7 @@ private slots:
     {
         const int row = add_file_row(3, QStringLiteral("Песня"), dir + QStringLiteral("gone.mp3"));
         const int rows = row_count(3);
-        delete_row_with_question(false, 3, row, record);
+        delete_with_question(false, 3, row);
         QVERIFY(ui.messages.isEmpty());
         QCOMPARE(row_count(3), rows - 1);
         QCOMPARE(told.size(), 1);
@@ -154,7 +167,7 @@ private slots:
         write_file(blank);
         const int row = add_file_row(4, QStringLiteral("Пусто"), blank);
         ui.message_answers = {true};
-        delete_row_and_file(4, row, record);
+        delete_with_file(4, row);
         QVERIFY(QFileInfo::exists(blank));
         QCOMPARE(ui.messages.last().text,
                  QStringLiteral("Не могу уничтожить файл. Снимите защиту от записи\n\n") + blank);
@@ -170,7 +183,7 @@ private slots:
         possible_references.clear();
         possible_references.add(7, row);
         ui.message_answers = {true};
-        QVERIFY(delete_row_with_question(true, 7, row, record));
+        QVERIFY(delete_with_question(true, 7, row));
         QCOMPARE(ui.message_texts(), QStringList{QStringLiteral("Уничтожить строку?\n\nИванов Иван\n")});
         QCOMPARE(row_count(7), rows - 1);
         QCOMPARE(told.size(), 1);
@@ -188,7 +201,7 @@ private slots:
         QVERIFY(!small.isEmpty());
         write_file(small);
         ui.message_answers = {false}; // keep the photo itself
-        delete_row_and_file(1, row, record);
+        delete_with_file(1, row);
         QVERIFY(!QFileInfo::exists(small));
         QVERIFY(QFileInfo::exists(photo));
         QCOMPARE(told[0].result, 1);
