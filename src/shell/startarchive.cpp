@@ -1,6 +1,7 @@
 #include "shell/startarchive.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -33,6 +34,7 @@ QString video_placeholder_name;
 namespace {
 
 int start_tables_built = 0;
+StartFolders start_folders; // what the command line named, for the first read
 
 // The archive's own wording of a label wins; an archive without one takes the program's.
 void share_label(QString &archive_label, QString &program_word)
@@ -87,8 +89,12 @@ int read_start_path_from(const QStringList &arguments)
     start_path_read = 1;
     init_upper_table();
 
-    QString start_folder;
-    if (start_folder_from_arguments(arguments, start_folder) <= 0 || start_folder.isEmpty()) {
+    start_folders = start_folders_from_arguments(arguments, QDir::currentPath());
+    library_folder = start_folders.library_folder;
+    if (start_folders.info_file_named)
+        info_file_name = start_folders.info_file_name;
+    const QString start_folder = start_folders.start_folder;
+    if (start_folder.isEmpty()) {
         message_box_styled(3, t_problemy_opredeleniya_tekuschego_kataloga, QString());
         album_folder.clear();
         return 0;
@@ -101,7 +107,7 @@ int read_start_path_from(const QStringList &arguments)
         album_folder = redirected;
         library_folder = child_folder(album_folder, library_folder_name);
     }
-    setup_program_paths();
+    setup_program_paths(start_folders);
     return 1;
 }
 
@@ -119,8 +125,8 @@ void setup_start_tables()
 QString start_information_file_path()
 {
     const QString in_album = album_folder + info_file_name;
-    if (info_file_named && !named_info_file.isEmpty())
-        return named_info_file;
+    if (start_folders.info_file_named && !start_folders.named_info_file.isEmpty())
+        return start_folders.named_info_file;
     if (QFileInfo::exists(in_album))
         return in_album;
     const QString in_library = library_folder + info_file_name;
@@ -179,5 +185,6 @@ void reset_start_state_for_tests()
     start_path_read = 0;
     archive_loaded = -1;
     start_tables_built = 0;
+    start_folders = StartFolders();
     path_read_at_start.clear();
 }

@@ -25,10 +25,6 @@
 #include "texts/catalogue_texts.h"
 
 QString album_library_folder;
-int info_file_named = 0;
-QString named_info_file;
-QString named_info_folder;
-QString named_small_photo_dir;
 int program_closing = 0;
 int application_ending = 0;
 
@@ -36,8 +32,6 @@ namespace {
 const QChar slash = QLatin1Char('/');
 const QString start_path_file_name = QStringLiteral("START.pth");
 const QString klv_mask = QStringLiteral("*.klv");
-
-bool start_folder_found = false;
 
 QString without_trailing_slash(const QString &text)
 {
@@ -122,36 +116,34 @@ int lib_folder_level(const QString &path)
 
 // ---------------------------------------------------------------- start folder
 
-int start_folder_from_arguments(const QStringList &arguments, QString &text)
+StartFolders start_folders_from_arguments(const QStringList &arguments, const QString &current_folder)
 {
-    text.clear();
+    StartFolders folders;
     const QStringList given = arguments.mid(1);
-    const QString current = QDir::currentPath();
+    QString text;
     if (given.size() == 1) {
         text = given[0];
     } else if (given.size() == 2) {
-        info_file_named = 1;
-        named_info_file = clean_path(QDir::isRelativePath(given[1]) ? QDir(current).absoluteFilePath(given[1])
-                                                                    : given[1]);
-        named_info_folder = folder_part_of(named_info_file);
-        named_small_photo_dir
-            = child_folder(child_folder(named_info_folder, library_folder_name), small_photo_folder_name);
-        info_file_name = name_part_of(named_info_file);
+        folders.info_file_named = 1;
+        folders.named_info_file = clean_path(
+            QDir::isRelativePath(given[1]) ? QDir(current_folder).absoluteFilePath(given[1]) : given[1]);
+        folders.named_info_folder = folder_part_of(folders.named_info_file);
+        folders.named_small_photo_dir = child_folder(
+            child_folder(folders.named_info_folder, library_folder_name), small_photo_folder_name);
+        folders.info_file_name = name_part_of(folders.named_info_file);
         text = given[0];
     } else {
-        text = current;
+        text = current_folder;
     }
-    text = absolute_folder_text(text, current);
-    library_folder = text.isEmpty() ? QString() : child_folder(text, library_folder_name);
-    return int(text.size());
+    folders.start_folder = absolute_folder_text(text, current_folder);
+    if (!folders.start_folder.isEmpty())
+        folders.library_folder = child_folder(folders.start_folder, library_folder_name);
+    return folders;
 }
 
-int start_folder_from_command_line(QString &text)
+StartFolders start_folders_from_command_line()
 {
-    if (start_folder_found)
-        return 1;
-    start_folder_found = true;
-    return start_folder_from_arguments(QCoreApplication::arguments(), text);
+    return start_folders_from_arguments(QCoreApplication::arguments(), QDir::currentPath());
 }
 
 QString album_folder_from_start_path(const QString &start_folder)
@@ -165,14 +157,13 @@ QString album_folder_from_start_path(const QString &start_folder)
     return absolute_folder_text(line, start_folder);
 }
 
-void setup_program_paths(const QString &unused_album_folder)
+void setup_program_paths(const StartFolders &start)
 {
-    Q_UNUSED(unused_album_folder);
     VIC2_BASE &archive = current_archive();
     archive.standard_dir = child_folder(library_folder, standard_folder_name);
-    if (info_file_named) {
-        archive.small_photo_dir = named_small_photo_dir;
-        album_folder = named_info_folder;
+    if (start.info_file_named) {
+        archive.small_photo_dir = start.named_small_photo_dir;
+        album_folder = start.named_info_folder;
     } else {
         archive.small_photo_dir = child_folder(library_folder, small_photo_folder_name);
     }

@@ -17,27 +17,36 @@
 // The current archive's library folder: root_dir followed by "___Lib/".
 extern QString album_library_folder;
 
-// The information file named by a second command-line argument, its folder and that folder's
-// small-photo folder.
-extern int info_file_named;
-extern QString named_info_file;
-extern QString named_info_folder;
-extern QString named_small_photo_dir;
-
 // Set by the exit flow; other windows test them.
 extern int program_closing;
 extern int application_ending;
 
-// The start folder from the command line, once per run: returns the length of the folder text
-// (0: none could be found; the caller reports it). The arguments are those left after the
-// application removed its own options (QCoreApplication::arguments(), called once the
-// QApplication exists), so Qt's options never count.
-int start_folder_from_command_line(QString &text);
-// The rule itself over an argument list whose first entry is the program: one argument names
-// the start folder; two name the start folder and an information file, whose folder becomes
-// the Album folder and whose name the information file's name for the run; with none or more
-// than two the current folder is used. Sets library_folder and the named-file globals.
-int start_folder_from_arguments(const QStringList &arguments, QString &text);
+// The folders the start derives from the command line.
+struct StartFolders
+{
+    QString start_folder; // absolute, ending with '/'; empty when none could be found
+    QString library_folder; // the start folder's "___Lib" folder; empty without a start folder
+    // The information file named by a second argument, its folder and that folder's small-photo
+    // folder; the file's name becomes the information file's name for the run.
+    int info_file_named = 0;
+    QString named_info_file;
+    QString named_info_folder;
+    QString named_small_photo_dir;
+    QString info_file_name; // the named file's name; empty when none was named
+
+    bool operator==(const StartFolders &) const = default;
+};
+
+// The rule over an argument list whose first entry is the program: one argument names the start
+// folder; two name the start folder and an information file, whose folder becomes the Album
+// folder and whose name the information file's name for the run; with none or more than two the
+// current folder is used. Relative paths are taken from current_folder. Changes nothing; the
+// folders the program names itself are spelled as existing ones are.
+StartFolders start_folders_from_arguments(const QStringList &arguments, const QString &current_folder);
+// The same over the arguments the application left after it removed its own options
+// (QCoreApplication::arguments(), called once the QApplication exists), so Qt's options never
+// count, from the process's current folder.
+StartFolders start_folders_from_command_line();
 
 // The Album folder that "START.pth" in the start folder names on its first line (LF or CRLF, a
 // final separator or not; a relative line is taken from the start folder), or the start folder
@@ -45,8 +54,9 @@ int start_folder_from_arguments(const QStringList &arguments, QString &text);
 QString album_folder_from_start_path(const QString &start_folder);
 
 // Derives the program's folders and the current archive's folder fields from album_folder and
-// library_folder (the argument is not used).
-void setup_program_paths(const QString &unused_album_folder = QString());
+// library_folder; an information file named at start makes its folder the Album folder and its
+// small-photo folder the archive's.
+void setup_program_paths(const StartFolders &start = StartFolders());
 
 // The Album folder of an information file: the folder holding its "___Lib" folder when the file
 // lies anywhere below one (the library, a backup, a dated copy), else the file's own folder.

@@ -39,8 +39,6 @@ void reset_start_globals()
 {
     reset_start_state_for_tests();
     reset_heartbeat_for_tests();
-    info_file_named = 0;
-    named_info_file.clear();
     album_folder.clear();
     library_folder.clear();
     clear_current_archive();
