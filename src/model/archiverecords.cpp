@@ -30,14 +30,12 @@ const QLatin1StringView blank_picture_name = "000_blank.jpg"_L1;
 
 void VIC2_OBJECT::clear()
 {
-    visible_rows = 0;
-    has_rows = 0;
-    is_empty = 1;
-    name.clear();
-    reserved_values[0] = 0;
-    rows.clear();
-    reserved_values[1] = 0;
-    cached_row_count = 0;
+    // Everything goes but the default date names and the current row.
+    VIC2_OBJECT cleared;
+    cleared.first_date_name = std::move(first_date_name);
+    cleared.second_date_name = std::move(second_date_name);
+    cleared.current_row = current_row;
+    *this = std::move(cleared);
 }
 
 int VIC2_OBJECT::row_count()

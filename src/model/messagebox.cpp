@@ -2,11 +2,11 @@
 
 #include <QDebug>
 
+#include "model/programsettings.h"
 #include "model/userinterface.h"
 #include "texts/catalogue_texts.h"
 
 int no_check_box_state = -1;
-int internal_error_hidden = 0;
 
 bool show_message_box(int ok_code, int cancel_code, int style, const QString &caption, const QString &ok_text,
                       const QString &cancel_text, const QString &text, const QString &check_text,
@@ -120,9 +120,9 @@ bool ask_yes_cancel_with_check(const QString &text, const QString &check_text, i
 
 void show_internal_error(int number)
 {
-    if (internal_error_hidden)
+    if (program_settings().internal_error_hidden)
         return;
     show_message_box(2, 0, 3, QString(), QString(), QString(),
                      t_vnutrennyaya_oshibka_programmy_no + QString::number(number),
-                     t_ne_pokazyvat_eto_soobschenie_v_dalnejshem, &internal_error_hidden);
+                     t_ne_pokazyvat_eto_soobschenie_v_dalnejshem, &program_settings().internal_error_hidden);
 }

@@ -14,7 +14,6 @@
 // when the box was shown it receives 1 or 0 as the user left it.
 
 extern int no_check_box_state; // -1; passed by the wrappers that show no check box
-extern int internal_error_hidden; // set through the internal-error message's check box; lasts for the run
 
 bool show_message_box(int ok_code, int cancel_code, int style, const QString &caption, const QString &ok_text,
                       const QString &cancel_text, const QString &text, const QString &check_text,

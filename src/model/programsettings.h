@@ -21,6 +21,20 @@ struct ProgramSettings
     int message_beep = 1;
     // Set by the video window when the main window must be rebuilt before the archive is saved.
     int video_refresh_pending = 0;
+    // Ask about a connected file on another removable drive whose date differs; bound to the
+    // check box of that question.
+    int check_file_date = 1;
+    // The connection editor's "Удаление файлов - в корзину".
+    bool delete_to_recycle_bin = true;
+    // Ask before a read-only file is made writable; can only be switched off for the run.
+    bool ask_before_unprotect = true;
+    // Messages on file operations; the small-photo writer may switch them off.
+    bool file_messages_on = true;
+    // 0 once the open-archive dialog opened another archive: no backup is written for the rest
+    // of the run.
+    int backups_enabled = 1;
+    // Set through the internal-error message's check box; lasts for the run.
+    int internal_error_hidden = 0;
 };
 
 // The one set of settings, made on first use.

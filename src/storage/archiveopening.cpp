@@ -5,6 +5,7 @@
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
+#include "model/programsettings.h"
 #include "model/waitwindow.h"
 #include "storage/archivefiles.h"
 #include "storage/backups.h"
@@ -74,7 +75,7 @@ int open_archive_dialog()
         return 0;
     const int result = load_archive_keeping_folder(path);
     if (result != 0)
-        backups_enabled = 0;
+        program_settings().backups_enabled = 0;
     return result;
 }
 

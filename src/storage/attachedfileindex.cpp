@@ -11,6 +11,7 @@
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "model/programsettings.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
 #include "storage/albumfolders.h"
@@ -26,15 +27,12 @@ FIND_SRC_ARRAY source_buckets;
 FIND_SRC_ARRAY outside_buckets;
 bool attached_index_valid = false;
 
-int check_file_date = 1;
 int last_date_answer = 1;
 VIC2_DATE compared_row_date;
 VIC2_DATE compared_file_date;
 int making_small_photo = 0;
 
 namespace {
-
-constexpr int no_length = 100000;
 
 FileKindProbe *file_kind_probe = nullptr;
 
@@ -155,13 +153,7 @@ bool connected_for_scans(const QString &path, int kind)
 
 void FIND_SRC::clear()
 {
-    list_numbers.clear();
-    row_indexes.clear();
-    key_chars.clear();
-    entry_keys.clear();
-    entries_by_key.clear();
-    key_position = 0;
-    path_length = 0;
+    *this = FIND_SRC();
 }
 
 void FIND_SRC::set_path_length(int n)
@@ -235,9 +227,7 @@ bool FIND_SRC::lookup(const QString &path, int &list, int &row) const
 
 void FIND_SRC_ARRAY::clear()
 {
-    buckets.clear();
-    lowest = no_length;
-    highest = 0;
+    *this = FIND_SRC_ARRAY();
 }
 
 // ---------------------------------------------------------------- keys
@@ -336,7 +326,7 @@ int find_attached_file(const QString &path, int kind, int &list, int &row, bool 
 {
     list = 0;
     row = 0;
-    if (check_file_date != 0)
+    if (program_settings().check_file_date != 0)
         last_date_answer = 0;
     if (kind < 0) {
         kind = file_kind_probe ? file_kind_probe->viewer_kind_of_file(path) : file_kind_of_path(path);
@@ -373,9 +363,10 @@ int find_attached_file(const QString &path, int kind, int &list, int &row, bool 
                 == 2) {
                 result = 1;
             } else {
-                if (check_file_date != 0)
-                    last_date_answer = report_already_attached_file(
-                        path, compared_row_date, compared_file_date, true, check_file_date);
+                if (program_settings().check_file_date != 0)
+                    last_date_answer
+                        = report_already_attached_file(path, compared_row_date, compared_file_date, true,
+                                                       program_settings().check_file_date);
                 if (last_date_answer != 0)
                     result = 1;
                 else

@@ -61,11 +61,10 @@ extern FIND_SRC_ARRAY source_buckets; // lists 2..5, in the Album
 extern FIND_SRC_ARRAY outside_buckets; // lists 1..5, outside the Album (path kinds 1, 2, 3)
 extern bool attached_index_valid;
 
-// Ask about a connected file on another removable drive whose date differs; bound to the check
-// box of that question. 1 at start.
-extern int check_file_date;
+// Whether the question on a connected file of another date is asked:
+// program_settings().check_file_date (model/programsettings.h).
 // The last answer to that question; 1 at start, set to 0 at the start of each lookup while
-// check_file_date is on.
+// program_settings().check_file_date is on.
 extern int last_date_answer;
 // The dates of the last comparison, which the question shows.
 extern VIC2_DATE compared_row_date;

@@ -7,6 +7,7 @@
 #include "model/archiveoperations.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "storage/archivepaths.h"
 #include "storage/drives.h"
@@ -45,7 +46,7 @@ class TestArchiveRows : public QObject
 private slots:
     void init()
     {
-        delete_to_recycle_bin = false;
+        program_settings().delete_to_recycle_bin = false;
         show_secret_files = 1;
         show_secret_references = 1;
         small_photo_recount_pending = 0;

@@ -7,6 +7,7 @@
 #include "folderalbum.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "model/splashprogress.h"
 #include "model/waitwindow.h"
@@ -38,7 +39,7 @@ class TestDerivedRepair : public QObject
 private slots:
     void init()
     {
-        delete_to_recycle_bin = false;
+        program_settings().delete_to_recycle_bin = false;
         full_check_mode = 0;
         secret_filter_files = 1;
         secret_filter_subjects = 1;

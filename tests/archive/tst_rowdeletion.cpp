@@ -6,6 +6,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/filedeletion.h"
@@ -72,8 +73,8 @@ private slots:
     {
         ui.clear();
         told.clear();
-        internal_error_hidden = 0;
-        delete_to_recycle_bin = true;
+        program_settings().internal_error_hidden = 0;
+        program_settings().delete_to_recycle_bin = true;
         dir = home.filePath(QStringLiteral("Album/"));
         QDir(dir).removeRecursively();
         QVERIFY(QDir().mkpath(dir + QStringLiteral("___Lib/_SPH_")));

@@ -52,7 +52,7 @@ ImageAlbum::ImageAlbum()
     show_secret_files = 1;
     written_small_photos.clear();
     small_photo_folder_check = 0;
-    file_messages_on = true;
+    program_settings().file_messages_on = true;
     program_settings().background_small_photos = 1;
 }
 

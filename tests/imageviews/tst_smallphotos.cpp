@@ -215,13 +215,13 @@ private slots:
         QVERIFY(messages.texts()[0].contains(album.small_photos()));
         QVERIFY(messages.texts()[0].endsWith(t_pozhalujsta_snimite_zaschitu_ot_zapisi));
         QCOMPARE(messages.texts()[1], t_prekratit_soobscheniya_o_nevozmozhnosti_zapisi);
-        QVERIFY(file_messages_on); // answered no
+        QVERIFY(program_settings().file_messages_on); // answered no
 
         messages.clear();
         messages.answer(true);
         QVERIFY(!write_plain_small_photo_file(&view, blocked));
         QCOMPARE(messages.texts().size(), 2);
-        QVERIFY(!file_messages_on);
+        QVERIFY(!program_settings().file_messages_on);
 
         messages.clear();
         QVERIFY(!write_plain_small_photo_file(&view, blocked));

@@ -8,6 +8,7 @@
 #include "model/commonutilities.h"
 #include "model/inexactdate.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "texts/catalogue_texts.h"
 
 using Ints = std::vector<int>;
@@ -79,7 +80,7 @@ private slots:
     void init()
     {
         ui.emplace();
-        internal_error_hidden = 0;
+        program_settings().internal_error_hidden = 0;
     }
     void cleanup()
     {

@@ -7,6 +7,7 @@
 #include "model/inexactdate.h"
 #include "model/kinship.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/relationcheck.h"
 
 namespace {
@@ -50,7 +51,7 @@ private slots:
     {
         ui.emplace();
         ui->message_answer = false;
-        internal_error_hidden = 0;
+        program_settings().internal_error_hidden = 0;
     }
     void cleanup() { ui.reset(); }
 

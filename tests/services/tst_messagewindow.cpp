@@ -297,7 +297,7 @@ private slots:
 
     void internalErrorCanBeSilenced()
     {
-        internal_error_hidden = 0;
+        program_settings().internal_error_hidden = 0;
         driver.expect([](TFormMessage_3 *w) {
             QTest::mouseClick(w->CheckBox1, Qt::LeftButton, {}, QPoint(8, w->CheckBox1->height() / 2));
             QTest::keyClick(w, Qt::Key_Return);
@@ -313,12 +313,12 @@ private slots:
         QVERIFY(!s.caption_shown);
         QCOMPARE(s.ok_text, QStringLiteral("Да"));
         QVERIFY(!s.cancel_shown);
-        QCOMPARE(internal_error_hidden, 1);
+        QCOMPARE(program_settings().internal_error_hidden, 1);
 
         show_internal_error(8);
         QTest::qWait(20);
         QCOMPARE(driver.snapshots.size(), 1);
-        internal_error_hidden = 0;
+        program_settings().internal_error_hidden = 0;
     }
 
     void emptyTextSize()

@@ -10,6 +10,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "shell/exitsequence.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
@@ -63,7 +64,7 @@ public:
         reset_start_globals();
         program_closing = 0;
         application_ending = 0;
-        backups_enabled = 1;
+        program_settings().backups_enabled = 1;
         written_small_photos.clear();
         read_start_path_from({QStringLiteral("kelvara"), root});
         start = new TFormStart;

@@ -18,6 +18,7 @@
 #include "model/listboxfill.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "services/dropdownmenu.h"
 #include "services/editstringwindow.h"
@@ -519,7 +520,7 @@ private slots:
     void erasingTheBackupsAsksFirst()
     {
         QFETCH(bool, erase);
-        backups_enabled = 1;
+        program_settings().backups_enabled = 1;
         backup_folder.clear();
         show_full_editors = 1;
         mosaic_enabled = 1;
@@ -552,7 +553,7 @@ private slots:
         QCOMPARE(calls, (QStringList{QStringLiteral("title"), QStringLiteral("refresh")}));
         QCOMPARE(archive_read_with_dialog, 1);
         QCOMPARE(row_title(7, 0), QStringLiteral("Сидоров"));
-        backups_enabled = 1;
+        program_settings().backups_enabled = 1;
 
         // The next write asks before it replaces the file the start read.
         ui->message_answers = {false};

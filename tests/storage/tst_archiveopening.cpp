@@ -4,6 +4,7 @@
 #include "model/accessors.h"
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "storage/albumfolders.h"
 #include "storage/archivefiles.h"
 #include "storage/archiveopening.h"
@@ -65,13 +66,13 @@ private slots:
         album = new TemporaryAlbum;
         setup_file_lib_folders();
         record_messages();
-        backups_enabled = 1;
+        program_settings().backups_enabled = 1;
         fill_current_archive(*album);
     }
     void cleanup()
     {
         clear_current_archive();
-        backups_enabled = 1;
+        program_settings().backups_enabled = 1;
         delete album;
         album = nullptr;
         setup_file_lib_folders();
@@ -141,11 +142,11 @@ private slots:
             QVERIFY(recording_interface()->open_dialogs.isEmpty());
             QVERIFY(QFileInfo::exists(album->library() + QStringLiteral("Backup/Backup__00.klv")));
             QCOMPARE(archive().name, QStringLiteral("Открытый архив"));
-            QCOMPARE(backups_enabled, 1);
+            QCOMPARE(program_settings().backups_enabled, 1);
         } else {
             QCOMPARE(result, 1);
             QCOMPARE(archive().name, QStringLiteral("Другой архив"));
-            QCOMPARE(backups_enabled, 0);
+            QCOMPARE(program_settings().backups_enabled, 0);
         }
     }
 
@@ -157,13 +158,13 @@ private slots:
         QCOMPARE(recording_interface()->open_dialogs[0].folder, album->library() + QStringLiteral("Backup/"));
         QCOMPARE(recording_interface()->open_dialogs[0].filter, QStringLiteral("Файлы архива *.klv|*.klv;"));
         QCOMPARE(archive().name, QStringLiteral("Открытый архив"));
-        QCOMPARE(backups_enabled, 1);
+        QCOMPARE(program_settings().backups_enabled, 1);
         QVERIFY(shown_messages().isEmpty());
 
         // A chosen file that cannot be read: nothing changes, backups stay on.
         recording_interface()->open_answers = {album->library() + QStringLiteral("Backup/none.klv")};
         QCOMPARE(open_archive_dialog(), 0);
-        QCOMPARE(backups_enabled, 1);
+        QCOMPARE(program_settings().backups_enabled, 1);
         QCOMPARE(archive().name, QStringLiteral("Открытый архив"));
     }
 

@@ -5,6 +5,7 @@
 #include "fakeuserinterface.h"
 #include "infofilefixture.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -88,7 +89,7 @@ private slots:
         archive().root_dir = album->album();
         archive().root_parent_dir = album->base();
         drop_attached_file_index();
-        check_file_date = 1;
+        program_settings().check_file_date = 1;
         last_date_answer = 1;
         making_small_photo = 0;
         drive_table.clear();
@@ -395,7 +396,7 @@ private slots:
         ui->message_answer = true;
         QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
         QCOMPARE(row, same);
-        QCOMPARE(check_file_date, 0);
+        QCOMPARE(program_settings().check_file_date, 0);
         QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
         QCOMPARE(row, same);
         QCOMPARE(asked_texts().size(), qsizetype(4));

@@ -4,6 +4,7 @@
 
 #include "fakeuserinterface.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "storage/albumfolders.h"
 #include "storage/filecopy.h"
 #include "storage/filedates.h"
@@ -76,9 +77,9 @@ private slots:
     {
         ui.clear();
         ui.message_answer = false;
-        delete_to_recycle_bin = true;
-        ask_before_unprotect = true;
-        file_messages_on = true;
+        program_settings().delete_to_recycle_bin = true;
+        program_settings().ask_before_unprotect = true;
+        program_settings().file_messages_on = true;
         dir = home.filePath(QStringLiteral("work/"));
         QDir(dir).removeRecursively();
         QDir(data_home + QStringLiteral("/Trash")).removeRecursively();
@@ -430,7 +431,7 @@ private slots:
 
     void trashSwitchedOffDeletesOutright()
     {
-        delete_to_recycle_bin = false;
+        program_settings().delete_to_recycle_bin = false;
         const QString photo = dir + QStringLiteral("x.jpg");
         write_file(photo, "x");
         QVERIFY(remove_file(photo));
@@ -459,7 +460,7 @@ private slots:
         QCOMPARE(ui.messages.size(), 2);
         QCOMPARE(ui.messages.first().text,
                  QStringLiteral("Файл только для чтения\nИзменить на возможность записи/удаления?"));
-        QVERIFY(ask_before_unprotect); // the second answer was yes
+        QVERIFY(program_settings().ask_before_unprotect); // the second answer was yes
 
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
         ui.messages.clear();
@@ -477,7 +478,7 @@ private slots:
         // First question yes, second (keep warning?) no.
         ui.message_answers = {true, false};
         QVERIFY(make_file_writable(true, path));
-        QVERIFY(!ask_before_unprotect);
+        QVERIFY(!program_settings().ask_before_unprotect);
     }
 
     void unwritableMissingFileIsReported()
@@ -486,7 +487,7 @@ private slots:
         QCOMPARE(ui.message_texts(),
                  QStringList{QStringLiteral("Не удалось изменить права на запись файла")});
         ui.messages.clear();
-        file_messages_on = false;
+        program_settings().file_messages_on = false;
         QVERIFY(!make_file_writable(false, dir + QStringLiteral("missing.jpg")));
         QVERIFY(ui.messages.isEmpty());
     }

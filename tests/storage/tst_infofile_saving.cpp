@@ -53,10 +53,10 @@ private slots:
         connect(&archive_events(), &ArchiveEvents::written, this, [] { ++startup_photo_saves; });
         connect(&archive_events(), &ArchiveEvents::refresh_main_window, this,
                 [] { ++main_window_refreshes; });
-        backups_enabled = 1;
+        program_settings().backups_enabled = 1;
         program_closing = 0;
         application_ending = 0;
-        delete_to_recycle_bin = false;
+        program_settings().delete_to_recycle_bin = false;
         written_small_photos.clear();
     }
 
@@ -64,7 +64,7 @@ private slots:
     {
         clear_current_archive();
         disconnect(&archive_events(), nullptr, this, nullptr);
-        delete_to_recycle_bin = true;
+        program_settings().delete_to_recycle_bin = true;
     }
 
     void savingAnEmptyArchiveAsksFirst_data()
@@ -195,7 +195,7 @@ private slots:
     {
         TemporaryAlbum album;
         start_archive(album);
-        backups_enabled = 0;
+        program_settings().backups_enabled = 0;
         VIC2_BASE &archive = current_archive();
         archive.add_row(7, QStringLiteral("Иванов"), 1, 1);
         QStringList small_photos;
