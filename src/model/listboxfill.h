@@ -13,8 +13,8 @@ class TextLinesControl;
 int fill_list_rows(int list, bool skip_illustrations, bool skip_document_copies, LIST_BOX &box,
                    bool clear_first);
 int fill_visible_list_rows(int list, LIST_BOX &box);
-// Opens the photo and video viewer on every visible row of the list; false when no viewer is
-// installed.
+// Opens the photo and video viewer on every visible row of the list; false when no viewer
+// listens.
 bool view_all_rows_of_list(int list);
 // Clears the set and appends the shown rows the row references, list by list ascending, each list
 // in reference order. Target -1: lists 7..20; 0: lists 1..20; t: list t only.
