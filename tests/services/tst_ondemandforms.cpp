@@ -1,9 +1,9 @@
 #include <QLabel>
 #include <QtTest>
 
-#include <optional>
-
 #include <QLabel>
+
+#include <optional>
 
 #include "fakeuserinterface.h"
 #include "model/messagebox.h"

@@ -1,10 +1,10 @@
 #include <QtTest>
 
-#include <optional>
-
 #include <QDialog>
 #include <QToolButton>
 #include <QWidget>
+
+#include <optional>
 
 #include "fakeuserinterface.h"
 #include "model/accessors.h"

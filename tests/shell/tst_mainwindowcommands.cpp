@@ -1,7 +1,5 @@
 #include <QtTest>
 
-#include <optional>
-
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +7,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 
 #include "archive/archivefolders.h"
 #include "fakeuserinterface.h"
