@@ -12,16 +12,16 @@
 #include <QRandomGenerator>
 #include <cstdio>
 
+#include "archive/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/listoperations.h"
 #include "storage/archivefiles.h"
+#include "storage/archivepaths.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
-#include "model/listnumbers.h"
 
 namespace {
-
 
 constexpr int picture_width = 480;
 constexpr int picture_height = 360;
@@ -243,7 +243,7 @@ int main(int argc, char *argv[])
     setup_program_paths();
 
     VIC2_BASE &archive = current_archive();
-    archive.reset_to_folder(album_folder);
+    reset_to_folder(archive, album_folder);
     archive.info_file_path = album_folder + QStringLiteral("Zelvo.klv");
     archive.name = QStringLiteral("Наш класс. Выпуск 2008 года");
     archive.album_kind = 4;
@@ -252,7 +252,8 @@ int main(int argc, char *argv[])
     archive.add_row(school_list, QStringLiteral("Школа № 17"), school_list, 1);
     archive.add_row(group_list, QStringLiteral("Класс «А»"), group_list, 1);
     for (int year = 2003; year < 2008; ++year) {
-        archive.add_row(school_years_list, QStringLiteral("%1/%2 учебный год").arg(year).arg(year + 1), school_years_list, 1);
+        archive.add_row(school_years_list, QStringLiteral("%1/%2 учебный год").arg(year).arg(year + 1),
+                        school_years_list, 1);
         VIC2_DATE &date = archive.lists[school_years_list].rows.last().first_date;
         date = day_date(1, 9, year);
         archive.lists[school_years_list].rows.last().second_date = day_date(31, 5, year + 1);
@@ -278,7 +279,7 @@ int main(int argc, char *argv[])
         if (!save_picture(image, path))
             return false;
         const int row = archive.add_row(photo_list, title, photo_list, 1) - 1;
-        archive.set_file_path(photo_list, row, path);
+        set_file_path(archive, photo_list, row, path);
         archive.lists[photo_list].rows[row].first_date = date;
         for (int person : who)
             link_rows(photo_list, row, person_list, person);

@@ -7,6 +7,7 @@
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "storage/albumfolders.h"
 #include "storage/filedeletion.h"
@@ -71,8 +72,8 @@ FixtureAlbum::FixtureAlbum(const AlbumOptions &given)
     if (options.writes_small_photos) {
         written_small_photos.clear();
         small_photo_folder_check = 0;
-        file_messages_on = true;
-        background_small_photos_value() = 1;
+        program_settings().file_messages_on = true;
+        program_settings().background_small_photos = 1;
     }
     if (!options.access_code.isEmpty()) {
         album_salt = random_salt();

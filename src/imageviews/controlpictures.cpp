@@ -17,6 +17,7 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
+#include "storage/archivepaths.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 

@@ -7,9 +7,9 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "storage/archivepaths.h"
 
 namespace {
-
 
 // The picture's background (its top-left pixel) is left out, so that the icon stands on the
 // window's own background.

@@ -18,6 +18,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "storage/archivepaths.h"
 
 namespace {
 
@@ -270,7 +271,7 @@ bool MULTI_PAGE_VIEW::open_photo_row(int row, int /*fit_mode*/)
     const bool shown = show_photo_row_image(row, large_view, fit_capped);
     if (shown) {
         ensure_small_photo(photo_list, row, large_view);
-        page_path = current_archive().full_file_path(photo_list, row);
+        page_path = full_file_path(current_archive(), photo_list, row);
     } else if (large_view) {
         large_view->set_shown(false);
     }
@@ -308,7 +309,7 @@ bool MULTI_PAGE_VIEW::show_page(int n, int fit_mode)
     }
     if (shown) {
         ensure_small_photo(photo_list, photo_row, large_view);
-        page_path = current_archive().full_file_path(photo_list, photo_row);
+        page_path = full_file_path(current_archive(), photo_list, photo_row);
     }
     if (strip) {
         if (strip->selected_item() != n)

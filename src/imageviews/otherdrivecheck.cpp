@@ -2,6 +2,8 @@
 
 #include "model/accessors.h"
 #include "model/inexactdate.h"
+#include "model/programsettings.h"
+#include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 
 int check_other_drive_file(int list, int row, bool question_allowed)
@@ -16,7 +18,7 @@ int check_other_drive_file(int list, int row, bool question_allowed)
     case 1:
         if (question_allowed
             && report_already_attached_file(row_file_path(list, row), row_date, file_date, true,
-                                            check_file_date)
+                                            program_settings().check_file_date)
                 != 0)
             return 1; // the user says the right disk is in (or dates are not checked)
         return 2;

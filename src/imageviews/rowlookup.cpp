@@ -1,12 +1,12 @@
 #include "imageviews/rowlookup.h"
 
 #include "model/accessors.h"
-#include "model/textutils.h"
-#include "storage/pathtexts.h"
 #include "model/listnumbers.h"
+#include "model/textutils.h"
+#include "storage/archivepaths.h"
+#include "storage/pathtexts.h"
 
 namespace {
-
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "model/messagebox.h"
 #include "model/secretview.h"
 #include "model/waitcursor.h"
+#include "storage/archivepaths.h"
 #include "texts/catalogue_texts.h"
 
 bool photo_row_is_guarded(int photo_row)

@@ -13,6 +13,7 @@
 #include "model/waitwindow.h"
 #include "services/fonts.h"
 #include "services/heartbeatstate.h"
+#include "storage/archivepaths.h"
 
 int viewer_thumbnail_size = 140;
 IEMV_STD standard_thumbnail_set;

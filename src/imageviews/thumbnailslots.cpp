@@ -7,6 +7,7 @@
 #include "imageviews/pictureloading.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
+#include "storage/archivepaths.h"
 
 bool thumbnail_load_failed = false;
 

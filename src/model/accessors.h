@@ -33,16 +33,12 @@ bool row_exists(int list, int row);
 bool row_in_range(int list, int row);
 
 // File paths
-QString row_file_path(int list, int row); // file lists: the connected file; others: the main photo's
-QString photo_file_path(int row);
 int row_file_location(int list, int row); // the row's path kind (0 in the Album .. 3 under its parent)
 bool row_file_on_other_drive(int list, int row);
-QString row_main_photo_path(int list, int row);
 QString row_small_photo_path(int list, int row);
 // A small-photo path that names no existing file; empty when the row has no small photo of its
 // own to renumber (a placeholder stands for it, or its photo may not be shown).
 QString new_small_photo_path(int list, int row);
-bool row_sound_file_path(int list, int row, QString &path);
 QString standard_folder();
 
 // The program-wide text behind standard_folder; the program-path set-up may set it.
@@ -75,11 +71,7 @@ void count_archive_change(int small_photo); // non-zero: a small photo was writt
 void mark_archive_changed();
 int archive_change_count();
 void clear_current_archive();
-int delete_archive_row(int list, int row);
-bool refresh_current_archive();
 int illustration_is_used(int list, int row); // -1 not marked illustration-only, 1 used, 0 not
-int recheck_file_location(int list, int row); // 0 when the path was stored again, else 1
-int check_file_locations(); // rows whose path was stored again
 int program_kind(); // 1
 void enable_all_lists();
 void add_possible_reference(int list, int row);

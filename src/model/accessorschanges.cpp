@@ -27,18 +27,6 @@ void clear_current_archive()
     archive.change_count = 0;
 }
 
-int delete_archive_row(int list, int row)
-{
-    if (!archive_list(list))
-        return 0;
-    return current_archive().delete_row(list, row);
-}
-
-bool refresh_current_archive()
-{
-    return current_archive().refresh_derived_data();
-}
-
 int program_kind()
 {
     return 1;

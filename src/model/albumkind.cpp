@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QVariant>
 
+#include "model/currentarchive.h"
 #include "texts/catalogue_texts.h"
 
 int current_album_kind = 0;
@@ -11,15 +12,6 @@ std::array<QString, 6> album_kind_titles = {
     QStringLiteral("Зельво"), QStringLiteral("Выпускной Альбом"), QStringLiteral("Выпускной Альбом"),
     QStringLiteral("Альбом"), QStringLiteral("Мой класс"),        QStringLiteral("Альбом"),
 };
-
-namespace {
-ArchiveNameSource archive_name_source = nullptr;
-}
-
-void install_archive_name_source(ArchiveNameSource source)
-{
-    archive_name_source = source;
-}
 
 const QString &album_kind_title(int kind)
 {
@@ -37,7 +29,7 @@ QString program_title()
 
 void set_application_title()
 {
-    const QString name = archive_name_source ? archive_name_source() : QString();
+    const QString name = current_archive().name;
     const QString title = name.isEmpty() ? current_kind_title : name;
     // The display name is a property of the GUI application; reaching it through the meta
     // object keeps this layer free of the GUI libraries, and a console run simply has none.

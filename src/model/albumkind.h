@@ -21,8 +21,3 @@ QString program_title();
 // The title the system shows for the running program: the archive's own name when it has
 // one, otherwise current_kind_title.
 void set_application_title();
-
-// Where set_application_title takes the archive's name from; installed by whoever owns the
-// current archive. Without it the archive counts as unnamed.
-using ArchiveNameSource = QString (*)();
-void install_archive_name_source(ArchiveNameSource source);

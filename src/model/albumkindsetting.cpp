@@ -1,8 +1,8 @@
 #include "model/albumkindsetting.h"
 
 #include "model/albumkind.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
-#include "model/modelwindowhooks.h"
 #include "texts/catalogue_texts.h"
 
 void set_album_kind(int kind)
@@ -12,5 +12,5 @@ void set_album_kind(int kind)
     current_album_kind = kind;
     current_archive().album_kind = kind;
     current_kind_title = album_kind_title(kind);
-    apply_album_kind_to_windows();
+    emit archive_events().apply_album_kind();
 }

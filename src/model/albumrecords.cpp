@@ -4,29 +4,21 @@
 
 void ALBUM_PAGE_TEXT_3::clear()
 {
-    left = 0;
-    top = 0;
-    reserved_numbers.fill(0);
-    lines.clear();
+    *this = ALBUM_PAGE_TEXT_3();
 }
 
 void ALBUM_PAGE_SRC_3::clear()
 {
-    left = 0;
-    top = 0;
-    width = 0;
-    height = 0;
-    list = 0;
-    row = 0;
-    layer_value = 0;
+    const int kept = spare_number;
+    *this = ALBUM_PAGE_SRC_3();
+    spare_number = kept;
 }
 
 void ALBUM_PAGE_3::clear()
 {
-    name.clear();
-    caption_place = 0;
-    text_blocks.clear();
-    sources.clear();
+    const int kept = spare_number;
+    *this = ALBUM_PAGE_3();
+    spare_number = kept;
 }
 
 bool ALBUM_PAGE_3::is_empty() const
@@ -36,17 +28,7 @@ bool ALBUM_PAGE_3::is_empty() const
 
 void ALBUM_3::clear()
 {
-    album_type = 0;
-    background = 0;
-    reserved_text.clear();
-    reserved_numbers.fill(0);
-    main_photo = -1;
-    reserved_a = 0;
-    font_size = 14;
-    text_color = 0;
-    reserved_b = 0;
-    title.clear();
-    pages.clear();
+    *this = ALBUM_3();
 }
 
 void ALBUM_3::append_page()
@@ -187,17 +169,12 @@ int remove_source_from_albums(QList<ALBUM_3> &albums, int list, int row)
 
 void ALBUM_PAGE::clear()
 {
-    list = 0;
-    row = 0;
-    comment.clear();
+    *this = ALBUM_PAGE();
 }
 
 void ALBUM::clear()
 {
-    main_photo = -1;
-    title.clear();
-    reserved = 0;
-    pages.clear();
+    *this = ALBUM();
 }
 
 void ALBUM::add_page(const ALBUM_PAGE &page)

@@ -24,9 +24,6 @@ struct ALBUM_PAGE_TEXT_3
     QList<QString> lines;
 
     void clear();
-    // Read from and written to the archive stream (storage/infofilealbums.cpp).
-    void read();
-    void write() const;
 
     bool operator==(const ALBUM_PAGE_TEXT_3 &) const = default;
 };
@@ -43,8 +40,6 @@ struct ALBUM_PAGE_SRC_3
     int spare_number = 0; // kept by clear
 
     void clear();
-    void read();
-    void write() const;
 
     bool operator==(const ALBUM_PAGE_SRC_3 &) const = default;
 };
@@ -59,8 +54,6 @@ struct ALBUM_PAGE_3
 
     void clear();
     bool is_empty() const; // no name, no text block and no source
-    void read();
-    void write() const;
 
     bool operator==(const ALBUM_PAGE_3 &) const = default;
 };
@@ -88,11 +81,6 @@ struct ALBUM_3
     // sources, else -1; stored in main_photo. preferred below 0 means the current main_photo.
     int choose_main_photo(int preferred);
     int add_text_block(int page, const QList<QString> &lines); // returns the page's block count
-
-    // Read from and written to the archive stream (storage/infofilealbums.cpp); read returns the
-    // number of pages read.
-    int read();
-    void write() const;
 
     // Keeping the sources in step with the rows of the archive.
     int trim_empty_pages(); // drops empty pages at the end, never the first; returns the page count

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QList>
 #include <QString>
-
-#include <functional>
 
 #include "model/archiverecords.h"
 
@@ -13,7 +10,7 @@
 // Set when a reference to a document-copy row changed; 1 at start. The list editor clears it
 // when it closes and then calls on_document_links_changed.
 extern int document_links_changed;
-// Set by deleting a photo row: the next save recounts last_small_photo_number.
+// Set by removing a photo row: the next save recounts last_small_photo_number.
 extern int small_photo_recount_pending;
 // Set by the check-and-repair command around its refresh: references to rows that no longer
 // exist are then dropped as well.
@@ -22,36 +19,28 @@ extern int full_check_mode;
 // The small-photo number above which the user is asked to write all small photos anew.
 constexpr int small_photo_number_warning_limit = 2000000000;
 
-// What the archive operations ask of the layers above the model (the index of connected
-// files, the selections that hold row addresses). The layers register their work at start;
-// each entry is told which archive changed, so that work over the current archive can tell a
-// scratch archive apart. Dropping all indexes and emptying the recent references go through
-// the clear hooks of the archive (archive_clear_hooks).
-struct ArchiveRowHooks
-{
-    // A row was appended to the list: the index of connected files enters it.
-    QList<std::function<void(const VIC2_BASE &archive, int list, int row)>> index_attached_file;
-    // A row was deleted and the later rows moved down: the index of connected files is stale.
-    QList<std::function<void(const VIC2_BASE &archive, int list, int row)>> invalidate_attached_file_index;
-    // A row was deleted: selections that keep row addresses drop it and follow the shift.
-    QList<std::function<void(const VIC2_BASE &archive, int list, int row)>> row_deleted;
-};
-ArchiveRowHooks &archive_row_hooks();
-
 // The check values of an access code come from the key the secret-photo part derives from the
-// code; that part installs the derivation at start. It answers 1 with the two values set (the
-// first never 0, which means "no code"), or 0 when it gives none. archive is the archive whose
-// code is checked, null for the current one.
-using AccessCodeDerivation
-    = int (*)(const VIC2_BASE *archive, int version, const QString &code, int &a, int &b);
-void install_access_code_derivation(AccessCodeDerivation derivation);
+// code; that part implements the deriver and the start installs it.
+class AccessCodeDeriver
+{
+public:
+    virtual ~AccessCodeDeriver() = default;
+    // 1 with the two values set (the first never 0, which means "no code"), or 0 when it gives
+    // none. archive is the archive whose code is checked, null for the current one.
+    virtual int derive_check_values(const VIC2_BASE *archive, int version, const QString &code, int &a,
+                                    int &b)
+        = 0;
+};
+// Null (the default) removes it.
+void install_access_code_deriver(AccessCodeDeriver *deriver);
 
 // The two check values of a code for an archive version: 1 with a and b set, 0 for an empty
-// code or when no derivation is installed (then no code matches any archive).
+// code or when no deriver is installed (then no code matches any archive).
 int access_code_check_values(int version, const QString &code, int &a, int &b);
 
-// Drops the index of connected files and empties the recently used references.
-void reset_archive_indexes();
+// Tells that whatever is kept by row index of the archive is stale (archive_events().changed:
+// the index of connected files drops) and empties the recently used references.
+void reset_archive_indexes(const VIC2_BASE &archive);
 // The information-file reader calls it; there is nothing to verify beyond what it reads.
 int verify_archive_references();
 // Removes the row's picture sources from every album of the archive.

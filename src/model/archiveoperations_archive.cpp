@@ -1,17 +1,12 @@
-// The archive as a whole: whether it holds anything, a fresh archive at a folder, and the
-// check of an access code.
+// The archive as a whole: whether it holds anything, and the check of an access code.
 
 #include "model/archiveoperations.h"
 #include "model/archiveoperations_rowaccess.h"
 
-#include "texts/catalogue_texts.h"
-#include "storage/pathtexts.h"
-#include "storage/programfolders.h"
-
 using namespace archive_access;
 
 namespace {
-AccessCodeDerivation access_code_derivation = nullptr;
+AccessCodeDeriver *access_code_deriver = nullptr;
 }
 
 bool VIC2_BASE::is_empty()
@@ -25,26 +20,9 @@ bool VIC2_BASE::is_empty()
     return !has_rows && access_check_a == 0 && name.isEmpty();
 }
 
-void VIC2_BASE::reset_to_folder(const QString &path)
+void install_access_code_deriver(AccessCodeDeriver *deriver)
 {
-    clear(0);
-    reset_archive_indexes();
-    root_dir = folder_part_of(clean_path(path));
-    info_file_path = clean_path(library_folder + QLatin1Char('/') + QStringLiteral("Zelvo.klv"));
-    root_length = int(root_dir.size());
-    reset_date(scratch_date);
-    for (int slot = 0; slot < lists.size() && slot < list_slot_count; ++slot) {
-        if (slot < placeholder_names.size())
-            placeholder_names[slot] = list_placeholder_names[slot];
-        lists[slot].name = default_list_names[std::size_t(slot)];
-    }
-    change_count = 0;
-    small_photo_change_count = 0;
-}
-
-void install_access_code_derivation(AccessCodeDerivation derivation)
-{
-    access_code_derivation = derivation;
+    access_code_deriver = deriver;
 }
 
 namespace {
@@ -52,11 +30,11 @@ int derive_check_values(const VIC2_BASE *archive, int version, const QString &co
 {
     a = 0;
     b = 0;
-    if (code.isEmpty() || !access_code_derivation)
+    if (code.isEmpty() || !access_code_deriver)
         return 0;
     int first = 0;
     int second = 0;
-    if (access_code_derivation(archive, version, code, first, second) == 0 || first == 0)
+    if (access_code_deriver->derive_check_values(archive, version, code, first, second) == 0 || first == 0)
         return 0;
     a = first;
     b = second;

@@ -83,17 +83,14 @@ bool VIC2_BASE::choose_main_photo(int list, int row)
     return !failed;
 }
 
-QString VIC2_BASE::main_photo_path(int list, int row)
+QString VIC2_BASE::placeholder_path(int list, int row)
 {
     const int m = main_photo(list, row);
-    if (m < 0) {
-        const int slot = -m;
-        const QString name = slot < placeholder_names.size() ? placeholder_names[slot] : QString();
-        return standard_dir + name;
-    }
-    if (photo_viewable(m))
-        return full_file_path(photo_list, m);
-    return QString();
+    if (m >= 0)
+        return QString();
+    const int slot = -m;
+    const QString name = slot < placeholder_names.size() ? placeholder_names[slot] : QString();
+    return standard_dir + name;
 }
 
 bool VIC2_BASE::photo_viewable(int photo) const

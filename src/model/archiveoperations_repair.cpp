@@ -1,17 +1,18 @@
-// What the records cache or derive, recomputed after a load or a wholesale change, and the
-// repairs that can be made on the way: stale references, paths stored in the wrong form,
-// missing small-photo names, a kinship matrix of the wrong size.
+// What the records derive from their rows: the view flags, the visible rows of each list and
+// the flags of the archive as a whole; paths kept relative to the Album that start at the
+// root; multi-page photos. The whole pass after a load, with its repairs, is
+// refresh_derived_data (storage/derivedrepair.h).
 
 #include "model/archiveoperations.h"
 #include "model/archiveoperations_rowaccess.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
 
 #include "model/albumkind.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
 #include "model/splashprogress.h"
@@ -19,27 +20,15 @@
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "texts/catalogue_texts.h"
-#include "storage/pathtexts.h"
-#include "model/listnumbers.h"
 
 using namespace archive_access;
 
 namespace {
 
-constexpr int kinship_size_error = 21;
-
 // The wait window of this pass stays away while the start-up splash window shows progress.
 bool wait_window_allowed()
 {
     return splash_showing == 0;
-}
-
-bool matrix_is_square(const TOTAL_RELATIONS &matrix, int n)
-{
-    if (matrix.rows.size() != n)
-        return false;
-    return std::all_of(matrix.rows.begin(), matrix.rows.end(),
-                       [n](const VIC2_RELATION &row) { return int(row.cells.size()) == n; });
 }
 
 int secret_verdict(int filter, int secret)
@@ -80,135 +69,6 @@ int VIC2_BASE::reset_reference_row_flags()
         }
     }
     return 1;
-}
-
-bool VIC2_BASE::refresh_derived_data()
-{
-    int repairs = 0;
-    int failures = 0;
-
-    reset_reference_row_flags();
-    CursorWait cursor;
-
-    int remembered_list = current_list;
-    int remembered_row = -1;
-    if (const VIC2_OBJECT *current = list_at(*this, current_list))
-        remembered_row = current->current_row;
-
-    root_drive = root_dir.isEmpty() ? QChar() : upper_char(root_dir.front());
-    root_length = int(root_dir.size());
-
-    for (const std::function<void()> &drop : archive_clear_hooks().drop_indexes) {
-        if (drop)
-            drop();
-    }
-
-    const bool waiting = wait_window_allowed();
-    if (waiting)
-        show_wait(t_proverka_alboma + QStringLiteral("..."));
-
-    const int slot_total = std::min<int>(list_count, int(lists.size()));
-    std::vector<int> remembered_counts(std::size_t(std::max(slot_total, 0)), 0);
-    for (int list = 0; list < slot_total; ++list) {
-        VIC2_OBJECT &object = lists[list];
-        if (list < list_slot_count) {
-            if (object.first_date_name.isEmpty())
-                object.first_date_name = default_first_date_names[std::size_t(list)];
-            if (object.second_date_name.isEmpty())
-                object.second_date_name = default_end_date_names[std::size_t(list)];
-        }
-        remembered_counts[std::size_t(list)] = object.row_count();
-    }
-
-    secret_row_groups = 0;
-
-    // A coded file is a secret photo whatever its row says. The stored name tells the extension
-    // without looking for a volume that may not be mounted.
-    if (VIC2_OBJECT *photos = list_at(*this, photo_list)) {
-        for (VIC2_ELEMENT &photo : photos->rows) {
-            if (is_eim_file(photo.file_path))
-                photo.secret = 1;
-        }
-    }
-
-    for (int list = 0; list < slot_total; ++list) {
-        VIC2_OBJECT &object = lists[list];
-        object.update_flags();
-        for (int row = 0; row < object.rows.size(); ++row) {
-            VIC2_ELEMENT &element = object.rows[row];
-            if (list > album_list)
-                element.illustration_only = 0;
-            if (full_check_mode != 0) {
-                if (list != album_list) {
-                    for (int k = 0; k < element.references.size(); ++k) {
-                        const int limit = k < slot_total ? remembered_counts[std::size_t(k)] : 0;
-                        for (int pos = int(element.references[k].ids.size()) - 1; pos >= 0; --pos) {
-                            const int target = element.references[k].ids[std::size_t(pos)];
-                            if (target >= limit || target < 0) {
-                                remove_reference_at(list, row, k, pos);
-                                ++repairs;
-                            }
-                        }
-                    }
-                }
-                element.external_player = 1;
-            }
-            if (!choose_main_photo(list, row))
-                ++failures;
-            if (list != person_list)
-                element.row_kind = list;
-        }
-    }
-
-    if (full_check_mode != 0)
-        rebase_all_on_parent();
-
-    if (!relative_paths_clean())
-        failures = 1;
-
-    if (failures > 0) {
-        ++repairs;
-        repair_relative_paths();
-        // The running number first climbs above every stored name, secret photos included, so
-        // that a name given below can never be one a photo already has.
-        const int highest = highest_small_photo_number(*this);
-        if (highest >= last_small_photo_number)
-            last_small_photo_number = highest < std::numeric_limits<int>::max() ? highest + 1 : highest;
-        for (int list = 0; list < slot_total; ++list) {
-            for (int row = 0; row < lists[list].rows.size(); ++row) {
-                const QString path = small_photo_path(list, row);
-                if (!path.isEmpty() && !QFileInfo::exists(path))
-                    ++repairs;
-            }
-        }
-    }
-
-    const int persons = rows_in(*this, person_list);
-    if (!matrix_is_square(relations, persons)) {
-        show_internal_error(kinship_size_error);
-        ++repairs;
-        resize_relation_matrix(relations, persons);
-    } else {
-        relation_count_refresh(relations);
-    }
-
-    if (remembered_list >= list_count || remembered_list >= lists.size()) {
-        remembered_list = person_list;
-        remembered_row = 0;
-    }
-    if (remembered_list > 0 && remembered_list < lists.size()) {
-        VIC2_OBJECT &object = lists[remembered_list];
-        if (!object.rows.isEmpty() && remembered_row >= 0 && remembered_row < object.rows.size()) {
-            object.current_row = remembered_row;
-            current_list = remembered_list;
-        }
-    }
-
-    recount_view_flags();
-    if (waiting)
-        close_wait();
-    program_title();
-    return repairs == 0;
 }
 
 void VIC2_BASE::recount_view_flags()
@@ -324,34 +184,6 @@ void VIC2_BASE::scan_row_flags()
 
 // ---- Paths stored in another form than their place asks for
 
-bool VIC2_BASE::rebase_on_parent(int list, int row)
-{
-    VIC2_ELEMENT *element = row_at(*this, list, row);
-    if (!element || element->path_kind == path_kind_in_album)
-        return false;
-    const QString full = full_file_path(list, row);
-    if (full.isEmpty() || !is_in_parent_folder(full))
-        return false;
-    const QString relative = relative_to_parent_folder(full);
-    if (element->path_kind == path_kind_in_album_parent && element->file_path == relative)
-        return false;
-    element->path_kind = path_kind_in_album_parent;
-    element->file_path = relative;
-    return true;
-}
-
-int VIC2_BASE::rebase_all_on_parent()
-{
-    int changed = 0;
-    for (int list = first_file_list; list <= last_file_list; ++list) {
-        for (int row = 0; row < rows_in(*this, list); ++row) {
-            if (rebase_on_parent(list, row))
-                ++changed;
-        }
-    }
-    return changed;
-}
-
 // A path kept relative to the Album cannot start at the root: such a path was stored whole
 // and lost its kind. Its position is where the whole path begins.
 int VIC2_BASE::drive_colon_position(int list, int row) const
@@ -372,18 +204,6 @@ bool VIC2_BASE::relative_paths_clean() const
         }
     }
     return true;
-}
-
-int VIC2_BASE::repair_relative_paths()
-{
-    for (int list = first_file_list; list <= last_file_list; ++list) {
-        for (int row = 0; row < rows_in(*this, list); ++row) {
-            const int position = drive_colon_position(list, row);
-            if (position >= 0)
-                set_file_path(list, row, lists[list].rows[row].file_path.mid(position));
-        }
-    }
-    return 1;
 }
 
 // ---- Multi-page photos

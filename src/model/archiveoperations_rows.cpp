@@ -4,49 +4,18 @@
 #include "model/archiveoperations.h"
 #include "model/archiveoperations_rowaccess.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
-#include "storage/filedeletion.h"
-#include "storage/pathtexts.h"
+#include "model/archiveevents.h"
+#include "model/commonutilities.h"
 
 int document_links_changed = 1;
 int small_photo_recount_pending = 0;
 int full_check_mode = 0;
 
-ArchiveRowHooks &archive_row_hooks()
-{
-    // Made on first use, so it outlives every archive, a global one included.
-    static ArchiveRowHooks hooks;
-    return hooks;
-}
-
 using namespace archive_access;
 
 namespace {
-
-template<typename Hooks, typename... Args> void run_hooks(const Hooks &hooks, Args &&...args)
-{
-    for (const auto &hook : hooks) {
-        if (hook)
-            hook(args...);
-    }
-}
-
-void clear_recent_references()
-{
-    run_hooks(archive_clear_hooks().clear_recent_references);
-}
-
-// The small-photo file a photo row names, without drawing a new number and whatever the view
-// permissions: a deleted row's small photo goes even while secret photos are hidden.
-QString stored_small_photo_file(const VIC2_BASE &archive, const VIC2_ELEMENT &photo)
-{
-    if (photo.small_photo_name.isEmpty() || archive.small_photo_dir.isEmpty())
-        return QString();
-    return clean_path(archive.small_photo_dir + QLatin1Char('/') + photo.small_photo_name);
-}
 
 // Row addresses kept in a selection follow the deletion of (list, row).
 void drop_from_group_refs(QList<GROUP_REF> &groups, int list, int row)
@@ -57,9 +26,9 @@ void drop_from_group_refs(QList<GROUP_REF> &groups, int list, int row)
 
 } // namespace
 
-void reset_archive_indexes()
+void reset_archive_indexes(const VIC2_BASE &archive)
 {
-    run_hooks(archive_clear_hooks().drop_indexes);
+    emit archive_events().changed(&archive);
     clear_recent_references();
 }
 
@@ -122,23 +91,19 @@ int VIC2_BASE::append_row(int list, const VIC2_ELEMENT &row)
     while (copy.references.size() < list_count)
         copy.references.append(VIC2_REFERENCE());
     const int count = object->append_row(copy);
-    run_hooks(archive_row_hooks().index_attached_file, *this, list, count - 1);
+    emit archive_events().index_attached_file(this, list, count - 1);
     return count;
 }
 
-int VIC2_BASE::delete_row(int list, int row)
+int VIC2_BASE::remove_row(int list, int row)
 {
     VIC2_OBJECT *object = list_at(*this, list);
     clear_recent_references();
     if (!object || !is_valid_row(list, row))
         return 0;
 
-    if (list == photo_list) {
-        const QString small_photo = stored_small_photo_file(*this, object->rows[row]);
+    if (list == photo_list)
         small_photo_recount_pending = 1;
-        if (!small_photo.isEmpty() && QFileInfo::exists(small_photo))
-            delete_file_with_companion(small_photo);
-    }
 
     int result = list == album_list ? 0 : unlink_row(list, row);
 
@@ -165,7 +130,7 @@ int VIC2_BASE::delete_row(int list, int row)
     for (ALBUM_3 &album : albums)
         album.forget_deleted_row(list, row);
 
-    run_hooks(archive_row_hooks().invalidate_attached_file_index, *this, list, row);
+    emit archive_events().invalidate_attached_file_index(this, list, row);
 
     // Every point a map holds on the deleted row goes, not only one of them.
     if (VIC2_OBJECT *maps = list_at(*this, map_list)) {
@@ -186,7 +151,7 @@ int VIC2_BASE::delete_row(int list, int row)
         }
     }
 
-    run_hooks(archive_row_hooks().row_deleted, *this, list, row);
+    emit archive_events().row_deleted(this, list, row);
     return result;
 }
 

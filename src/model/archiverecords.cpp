@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/archiveevents.h"
+#include "model/commonutilities.h"
 #include "texts/catalogue_texts.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,14 +30,12 @@ const QLatin1StringView blank_picture_name = "000_blank.jpg"_L1;
 
 void VIC2_OBJECT::clear()
 {
-    visible_rows = 0;
-    has_rows = 0;
-    is_empty = 1;
-    name.clear();
-    reserved_values[0] = 0;
-    rows.clear();
-    reserved_values[1] = 0;
-    cached_row_count = 0;
+    // Everything goes but the default date names and the current row.
+    VIC2_OBJECT cleared;
+    cleared.first_date_name = std::move(first_date_name);
+    cleared.second_date_name = std::move(second_date_name);
+    cleared.current_row = current_row;
+    *this = std::move(cleared);
 }
 
 int VIC2_OBJECT::row_count()
@@ -58,24 +58,6 @@ void VIC2_OBJECT::update_flags()
 
 // ---- VIC2_BASE
 
-ArchiveClearHooks &archive_clear_hooks()
-{
-    // Made on first use, which is the first archive's construction, so it outlives every
-    // archive, a global one included.
-    static ArchiveClearHooks hooks;
-    return hooks;
-}
-
-namespace {
-void run_hooks(const QList<std::function<void()>> &hooks)
-{
-    for (const std::function<void()> &hook : hooks) {
-        if (hook)
-            hook();
-    }
-}
-} // namespace
-
 VIC2_BASE::VIC2_BASE()
 {
     init_list_slots();
@@ -93,8 +75,9 @@ void VIC2_BASE::init_list_slots()
 
 void VIC2_BASE::clear(int keep_date_names)
 {
-    ArchiveClearHooks &hooks = archive_clear_hooks();
-    run_hooks(hooks.drop_indexes);
+    // Listeners drop what they keep of the archive (the index of connected files) and the
+    // reader's version being read goes back to the current one.
+    emit archive_events().cleared(this);
 
     documents_label.clear();
     document_copy_label.clear();
@@ -125,7 +108,6 @@ void VIC2_BASE::clear(int keep_date_names)
     special_subject_rows = 0;
     start_list = 0;
     version = 350;
-    run_hooks(hooks.reset_version);
     archive_program_kind = 1;
     stored_list_count = 0;
     secret_option = 1;
@@ -146,7 +128,7 @@ void VIC2_BASE::clear(int keep_date_names)
     extra_setting = 0;
     reset_date(scratch_date);
 
-    run_hooks(hooks.clear_recent_references);
+    clear_recent_references();
 
     if (keep_date_names == 0)
         reset_default_date_names(*this);

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "model/albumrecords.h"
@@ -120,7 +119,10 @@ struct VIC2_BASE
     // ---- Keeping the records consistent with each other: rows, references, main photos,
     // paths and small photos, dates, folders, album rows (archiveoperations_*.cpp).
     // List arguments are list slots; a list or row outside the archive reads as nothing there
-    // and changes nothing.
+    // and changes nothing. What touches files works on the records through free functions of
+    // the layers above: the paths of connected files and the repairs (storage/archivepaths.h,
+    // storage/derivedrepair.h), a fresh archive at a folder, deleting rows with their small
+    // photos (archive/archiverows.h) and the information file (storage/archivefiles.h).
 
     // Rows
     bool row_exists(int list, int row) const; // 0 < list < list_count, row within cached_row_count
@@ -128,9 +130,10 @@ struct VIC2_BASE
     int list_size(int list) const; // for list 6 the number of albums
     int add_row(int list, const QString &title, int kind, int shown_mark); // the new row count
     int append_row(int list, const VIC2_ELEMENT &row); // the new row count
-    // Deletes a row with every trace of it: 0 when it does not exist, else 1 plus the number of
-    // rows that had it as main photo.
-    int delete_row(int list, int row);
+    // Removes a row with every trace of it in the records: 0 when it does not exist, else 1 plus
+    // the number of rows that had it as main photo. Its small-photo file stays where it is
+    // (delete_row, archive/archiverows.h, deletes it too).
+    int remove_row(int list, int row);
     int unlink_row(int list, int row); // the reference part of deleting
 
     // References: (list, row) references (list2, row2).
@@ -146,17 +149,16 @@ struct VIC2_BASE
     // Main photos and pictures
     int main_photo(int list, int row); // recomputed when the cached value is not valid
     bool choose_main_photo(int list, int row); // false when no valid photo could be chosen
-    QString main_photo_path(int list, int row);
+    // The placeholder that stands for a row without a photo (main photo -slot): the slot's
+    // placeholder picture in the standard folder; "" for a row with a photo.
+    QString placeholder_path(int list, int row);
     QString small_photo_path(int list, int row); // a photo without a small-photo name gets the next number
-    QString small_photo_folder(const QString &path); // recomputes small_photo_dir; path is not used
     int photo_is_coded(int list, int row);
     bool photo_viewable(int photo) const;
     bool small_photo_viewable(int list, int row);
     int multipage_page_count(int list, int row) const;
 
     // Paths of connected files (lists 1..5)
-    QString set_file_path(int list, int row, const QString &path); // the stored text
-    QString full_file_path(int list, int row);
     bool is_in_parent_folder(const QString &path) const;
     QString relative_to_parent_folder(const QString &path) const;
 
@@ -179,24 +181,16 @@ struct VIC2_BASE
 
     // The archive as a whole
     bool is_empty();
-    void reset_to_folder(const QString &path);
     bool access_code_matches(const QString &code) const;
 
-    // ---- Derived data and repair (archiveoperations_repair.cpp)
-    bool refresh_derived_data(); // true when nothing had to be repaired
+    // ---- Derived data (archiveoperations_repair.cpp; refresh_derived_data is in
+    // storage/derivedrepair.h)
     void recount_view_flags();
     void recount_visible_rows(int range, int secret_filter, int status_filter);
     void scan_row_flags();
-    bool rebase_on_parent(int list, int row);
-    int rebase_all_on_parent(); // the number of rows changed
     int drive_colon_position(int list, int row) const;
     bool relative_paths_clean() const;
-    int repair_relative_paths(); // always 1
     int reset_reference_row_flags(); // always 1
-
-    // ---- Its own information file (storage/archivefiles.cpp): written to info_file_path, which
-    // a new archive first gets as the library folder's default file; 1 on success.
-    int save_info_file();
 
     // ---- Row totals (accessorsrows.cpp)
     // Rows of lists 1..5 for kind 0, of lists 7 and up for kind 1, of lists 1 and up otherwise.
@@ -207,13 +201,3 @@ struct VIC2_BASE
 
 // Sets the default date names of the archive's lists from the program's tables.
 void reset_default_date_names(VIC2_BASE &archive);
-
-// What clearing an archive asks of the layers above the model; they register their work at
-// start. Each list is called in order at its step of the clear.
-struct ArchiveClearHooks
-{
-    QList<std::function<void()>> drop_indexes; // first: the index of connected files
-    QList<std::function<void()>> reset_version; // with the header numbers: the reader's version
-    QList<std::function<void()>> clear_recent_references; // after the comments and settings
-};
-ArchiveClearHooks &archive_clear_hooks();

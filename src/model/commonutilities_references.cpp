@@ -4,8 +4,8 @@
 
 #include "model/archiverecords.h"
 #include "model/currentarchive.h"
-#include "model/secretview.h"
 #include "model/listnumbers.h"
+#include "model/secretview.h"
 
 LIST_BOX recent_references;
 
@@ -13,12 +13,6 @@ namespace {
 
 constexpr int first_rows_wanted = 14;
 constexpr int recent_references_kept = 29;
-
-// Clearing the archive empties the recent references too.
-const bool clear_registered = [] {
-    archive_clear_hooks().clear_recent_references.append(&clear_recent_references);
-    return true;
-}();
 
 } // namespace
 

@@ -1,31 +1,14 @@
 #include "model/currentarchive.h"
 
-#include "model/albumkind.h"
-
 QString coded_image_extension = QStringLiteral("EIM");
 QString companion_image_extension = QStringLiteral("THM");
 int relocated_file_rows = 0;
 std::array<int, list_slot_count> list_enabled{};
 LIST_BOX possible_references;
 
-namespace {
-QString current_archive_name()
-{
-    return current_archive().name;
-}
-
-VIC2_BASE &make_current_archive()
-{
-    static VIC2_BASE archive;
-    // The application's title names the archive as soon as there is one to name.
-    install_archive_name_source(&current_archive_name);
-    return archive;
-}
-} // namespace
-
 VIC2_BASE &current_archive()
 {
-    static VIC2_BASE &archive = make_current_archive();
+    static VIC2_BASE archive;
     return archive;
 }
 

@@ -4,9 +4,7 @@
 
 void FOLDER_V3::clear()
 {
-    items.clear();
-    name.clear();
-    reserved = 0;
+    *this = FOLDER_V3();
 }
 
 int FOLDER_V3::add_item(int row)
@@ -31,8 +29,7 @@ int FOLDER_V3::find_item(int row) const
 
 int clear_folders(VECTOR_FOLDER_V3 &set)
 {
-    set.folders.clear();
-    set.count = 0;
+    set = VECTOR_FOLDER_V3();
     return 1;
 }
 

@@ -25,11 +25,7 @@ struct TOTAL_RELATIONS
     QList<VIC2_RELATION> rows;
     int count = 0; // the size the matrix is meant to have; kept equal to rows.size()
 
-    void clear()
-    {
-        rows.clear();
-        count = 0;
-    }
+    void clear() { *this = TOTAL_RELATIONS(); }
 
     bool operator==(const TOTAL_RELATIONS &) const = default;
 };

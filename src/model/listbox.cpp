@@ -4,9 +4,7 @@
 
 void LIST_BOX::clear()
 {
-    list_numbers.clear();
-    row_indexes.clear();
-    current_index = -1;
+    *this = LIST_BOX();
 }
 
 int LIST_BOX::add(int list, int row)

@@ -1,34 +1,20 @@
 #include "model/listboxfill.h"
 
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/secretview.h"
 #include "model/textlinescontrol.h"
-#include "storage/infofile.h"
-#include "model/listnumbers.h"
 
+int main_current_list = -1;
 int main_current_row = -1;
 
 namespace {
 
 constexpr int list_slots = 21;
 
-ViewFileSet file_set_viewer = nullptr;
-
 } // namespace
-
-void install_view_file_set(ViewFileSet viewer)
-{
-    file_set_viewer = viewer;
-}
-
-bool view_all_files(const LIST_BOX &set)
-{
-    if (!file_set_viewer)
-        return false;
-    file_set_viewer(set);
-    return true;
-}
 
 int fill_list_rows(int list, bool skip_illustrations, bool skip_document_copies, LIST_BOX &box,
                    bool clear_first)
@@ -56,13 +42,6 @@ int fill_list_rows(int list, bool skip_illustrations, bool skip_document_copies,
 int fill_visible_list_rows(int list, LIST_BOX &box)
 {
     return fill_list_rows(list, true, true, box, true);
-}
-
-bool view_all_rows_of_list(int list)
-{
-    LIST_BOX rows;
-    fill_visible_list_rows(list, rows);
-    return view_all_files(rows);
 }
 
 int collect_linked_rows(int list, int row, LIST_BOX &box, int target)
@@ -114,5 +93,5 @@ bool reference_valid(int list, int row)
 
 bool current_reference_valid()
 {
-    return reference_valid(main_current_list_value(), main_current_row);
+    return reference_valid(main_current_list, main_current_row);
 }

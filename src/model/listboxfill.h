@@ -13,9 +13,6 @@ class TextLinesControl;
 int fill_list_rows(int list, bool skip_illustrations, bool skip_document_copies, LIST_BOX &box,
                    bool clear_first);
 int fill_visible_list_rows(int list, LIST_BOX &box);
-// Opens the photo and video viewer on every visible row of the list; false when no viewer is
-// installed.
-bool view_all_rows_of_list(int list);
 // Clears the set and appends the shown rows the row references, list by list ascending, each list
 // in reference order. Target -1: lists 7..20; 0: lists 1..20; t: list t only.
 int collect_linked_rows(int list, int row, LIST_BOX &box, int target);
@@ -26,12 +23,8 @@ int remove_list_box_row(TextLinesControl &control, LIST_BOX &box, int mode, int 
 bool reference_valid(int list, int row); // 0 < list < 21 and a row of that list
 bool current_reference_valid(); // of the row the main window shows
 
-// The row the main window shows, beside main_current_list (storage/infofile.h); -1 at start. Kept
-// by the main window's navigation.
+// The list and the row the main window shows; -1 at start. Kept by the main window's navigation;
+// the information-file reader sets the list to the archive's start list.
+extern int main_current_list;
 extern int main_current_row;
 
-// The photo and video viewer opens on a copy of a set; the viewer installs it.
-using ViewFileSet = void (*)(LIST_BOX set);
-void install_view_file_set(ViewFileSet viewer);
-// Opens the installed viewer on a copy of the set; false (and nothing) while no viewer is installed.
-bool view_all_files(const LIST_BOX &set);

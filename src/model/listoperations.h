@@ -13,8 +13,9 @@ struct TOTAL_RELATIONS;
 class TextLinesControl;
 
 // Operations over whole lists and over the references of the rows of the current archive: new
-// orders and sorting, copying and moving rows, re-pointing references, and the small reference
-// and selection operations the editors use. Rows are addressed by (list, row).
+// orders and sorting, re-pointing references, and the small reference and selection operations
+// the editors use. Rows are addressed by (list, row). What also touches files (deleting, copying
+// and moving rows, the order with its repair pass) is in archive/archiverows.h.
 
 // ---- Order and sorting
 
@@ -22,8 +23,9 @@ class TextLinesControl;
 // of the list once. Puts the rows into that order and renumbers everything that points at them:
 // references of all rows, the list's folders, map points, album sources and main photos, the
 // albums themselves (list 6), the kinship matrix (list 7). 1 on success; 0 for a negative list or
-// an order that is not one of the list's rows, which changes nothing.
-int reorder_list_rows(int list, const std::vector<int> &new_order);
+// an order that is not one of the list's rows, which changes nothing. What the records derive is
+// left as it was: reorder_list_rows (archive/archiverows.h) refreshes it afterwards.
+int put_list_rows_in_order(int list, const std::vector<int> &new_order);
 // Every reference into the list, in every row, through old index -> new position; returns the
 // number of references the vector did not cover (left as they were).
 int renumber_references_after_reorder(VIC2_BASE &archive, int list, const std::vector<int> &new_positions);
@@ -51,11 +53,8 @@ int show_rows_in_list_box(int list, const std::vector<int> &rows, int sort_kind,
 // empty when the date has no usable interval.
 QString row_date_sort_key(int list, int row);
 
-// ---- Copying, moving and re-pointing
+// ---- Re-pointing (copying and moving rows: archive/archiverows.h)
 
-// Appends a copy of the row to the target list; a move then deletes the row it came from. The
-// new row's index, -1 when the row does not exist.
-int copy_or_move_row(bool copy, int list, int row, int target_list);
 // References to (from list, from row) become references to (to list, to row); the number of rows
 // changed.
 int repoint_references(VIC2_BASE &archive, int from_list, int from_row, int to_list, int to_row);

@@ -9,9 +9,9 @@
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/kinship.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/waitcursor.h"
-#include "model/listnumbers.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void reorder_relation_matrix(TOTAL_RELATIONS &matrix, const std::vector<int> &ne
     }
 }
 
-int reorder_list_rows(int list, const std::vector<int> &new_order)
+int put_list_rows_in_order(int list, const std::vector<int> &new_order)
 {
     if (list < 0)
         return 0;
@@ -116,7 +116,7 @@ int reorder_list_rows(int list, const std::vector<int> &new_order)
         return 0;
 
     const CursorWait cursor;
-    list_operations::drop_row_indexes();
+    list_operations::drop_row_indexes(archive);
     const VIC2_OBJECT copy = *object;
     ++archive.change_count;
     clear_recent_references();
@@ -183,7 +183,5 @@ int reorder_list_rows(int list, const std::vector<int> &new_order)
         }
     }
     renumber_selection(possible_references, list, positions);
-
-    archive.refresh_derived_data();
     return 1;
 }

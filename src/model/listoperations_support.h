@@ -1,19 +1,16 @@
 #pragma once
 
-#include <functional>
-
+#include "model/archiveevents.h"
 #include "model/archiverecords.h"
 
 // Steps the list operations share.
 namespace list_operations {
 
-// Drops the index of connected files (and whatever else the layers above keep by row index).
-inline void drop_row_indexes()
+// Tells that row indexes of the archive shifted: the index of connected files (and whatever
+// else the layers above keep by row index) drops.
+inline void drop_row_indexes(const VIC2_BASE &archive)
 {
-    for (const std::function<void()> &drop : archive_clear_hooks().drop_indexes) {
-        if (drop)
-            drop();
-    }
+    emit archive_events().changed(&archive);
 }
 
 } // namespace list_operations

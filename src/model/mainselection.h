@@ -3,8 +3,8 @@
 #include "model/listbox.h"
 
 // The main window's program-wide selection state, which other windows read and fill: the row
-// the main window shows lives in main_current_list_value() (storage/infofile.h) and
-// main_current_row (model/listboxfill.h); the sets below pass rows between the windows.
+// the main window shows lives in main_current_list and main_current_row (model/listboxfill.h);
+// the sets below pass rows between the windows.
 
 // A row for the main window to go to, left by the viewers, the comment window, the album viewer
 // and the memorable dates for the main window's go-to-row call-back. List 2000 asks for the

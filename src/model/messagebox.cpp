@@ -2,31 +2,23 @@
 
 #include <QDebug>
 
+#include "model/programsettings.h"
+#include "model/userinterface.h"
 #include "texts/catalogue_texts.h"
 
 int no_check_box_state = -1;
-int internal_error_hidden = 0;
-int message_beep = 1;
-
-namespace {
-MessageBoxBackend message_box_backend = nullptr;
-}
-
-void install_message_box_backend(MessageBoxBackend backend)
-{
-    message_box_backend = backend;
-}
 
 bool show_message_box(int ok_code, int cancel_code, int style, const QString &caption, const QString &ok_text,
                       const QString &cancel_text, const QString &text, const QString &check_text,
                       int *check_state)
 {
-    if (!message_box_backend) {
+    UserInterface *ui = installed_user_interface();
+    if (!ui) {
         qInfo().noquote() << "message:" << caption << text;
         return false;
     }
-    return message_box_backend(ok_code, cancel_code, style, caption, ok_text, cancel_text, text, check_text,
-                               check_state ? check_state : &no_check_box_state);
+    return ui->show_message_box(ok_code, cancel_code, style, caption, ok_text, cancel_text, text, check_text,
+                                check_state ? check_state : &no_check_box_state);
 }
 
 void show_message(const QString &text)
@@ -128,9 +120,9 @@ bool ask_yes_cancel_with_check(const QString &text, const QString &check_text, i
 
 void show_internal_error(int number)
 {
-    if (internal_error_hidden)
+    if (program_settings().internal_error_hidden)
         return;
     show_message_box(2, 0, 3, QString(), QString(), QString(),
                      t_vnutrennyaya_oshibka_programmy_no + QString::number(number),
-                     t_ne_pokazyvat_eto_soobschenie_v_dalnejshem, &internal_error_hidden);
+                     t_ne_pokazyvat_eto_soobschenie_v_dalnejshem, &program_settings().internal_error_hidden);
 }

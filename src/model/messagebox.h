@@ -2,10 +2,9 @@
 
 #include <QString>
 
-// The program's messages and questions. Every layer calls these; the message window itself
-// lives with the windows, which install it as the backend at start. Without a backend
-// (before the window exists, or in tests without one) show_message_box shows nothing and
-// answers false.
+// The program's messages and questions. Every layer calls these; they reach the message window
+// through the installed user interface (userinterface.h). Without one (before the windows
+// exist, or in tests without one) show_message_box shows nothing and answers false.
 //
 // Button codes. First (OK) button: 1 the caller's own text, 2 "Да", 3 "Продолжить", other: hidden.
 // Second (Cancel) button: 1 the caller's own text, 2 "Нет", 3 "Отмена", other: hidden.
@@ -14,15 +13,7 @@
 // Check-box state: an int of the caller; negative hides the box, 0 unchecked, else checked;
 // when the box was shown it receives 1 or 0 as the user left it.
 
-using MessageBoxBackend
-    = bool (*)(int ok_code, int cancel_code, int style, const QString &caption, const QString &ok_text,
-               const QString &cancel_text, const QString &text, const QString &check_text, int *check_state);
-
-void install_message_box_backend(MessageBoxBackend backend);
-
 extern int no_check_box_state; // -1; passed by the wrappers that show no check box
-extern int internal_error_hidden; // set through the internal-error message's check box; lasts for the run
-extern int message_beep; // non-zero: the message window beeps as it opens; stored in the archive
 
 bool show_message_box(int ok_code, int cancel_code, int style, const QString &caption, const QString &ok_text,
                       const QString &cancel_text, const QString &text, const QString &check_text,

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "texts/catalogue_texts.h"
 #include "model/listnumbers.h"
+#include "texts/catalogue_texts.h"
 
 int list_count = 21;
 
@@ -17,8 +17,7 @@ constexpr int bad_position_error = 7;
 
 void VIC2_REFERENCE::clear()
 {
-    ids.clear();
-    cached_count = 0;
+    *this = VIC2_REFERENCE();
 }
 
 int VIC2_REFERENCE::append(int id)
@@ -72,16 +71,12 @@ int VIC2_REFERENCE::count()
 
 void MAP_POINT::clear()
 {
-    list = 0;
-    row = 0;
-    values.fill(0);
+    *this = MAP_POINT();
 }
 
 void GROUP_REF::clear()
 {
-    name.clear();
-    members.clear();
-    number = -1;
+    *this = GROUP_REF();
 }
 
 // ---- VIC2_ELEMENT
@@ -95,35 +90,17 @@ VIC2_ELEMENT::VIC2_ELEMENT()
 
 void VIC2_ELEMENT::clear()
 {
-    main_photo = -1;
-    group_refs.clear();
-    spare_group_refs.clear();
-    path_kind = path_kind_in_album;
-    file_path.clear();
-    small_photo_name.clear();
-    reserved_text.clear();
-    title.clear();
-    coded = 0;
-    group_ref_marker = 0;
-    row_kind = 0;
-    illustration_only = 0;
-    document_copy = 0;
-    pages.clear();
-    reset_date(first_date);
-    reset_date(second_date);
-    comment.clear();
-    status = row_status_ordinary;
-    secret = 0;
-    status_passes = 1;
-    shown = 1;
-    secret_passes = 0;
-    not_illustration = 1;
-    has_map_points = 0;
-    external_player = 0;
-    map_points.clear();
-    address.clear();
+    // Every member back to its default, so that none is forgotten; the reference lists keep
+    // their number and are emptied. The defaults are made once, without reference lists.
+    static const VIC2_ELEMENT defaults = [] {
+        VIC2_ELEMENT element;
+        element.references.clear();
+        return element;
+    }();
+    QList<VIC2_REFERENCE> kept = std::move(references);
+    *this = defaults;
+    references = std::move(kept);
     clear_references();
-    clear_dates();
 }
 
 void VIC2_ELEMENT::clear_references()

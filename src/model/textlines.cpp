@@ -6,8 +6,7 @@ int address_line_count = 14;
 
 void VIC2_COMMENT::clear()
 {
-    lines.clear();
-    cached_count = 0;
+    *this = VIC2_COMMENT();
 }
 
 int VIC2_COMMENT::add_line(const QString &text)

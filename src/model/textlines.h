@@ -24,7 +24,7 @@ struct VIC2_ADDRESS
 {
     QList<QString> lines;
 
-    void clear() { lines.clear(); }
+    void clear() { *this = VIC2_ADDRESS(); }
     // drop_blank set: removes every line when all of them are empty. Clear: pads with empty
     // lines up to address_line_count (never removes any).
     void normalize(bool drop_blank);

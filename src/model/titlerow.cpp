@@ -2,14 +2,13 @@
 
 #include "model/accessors.h"
 #include "model/albumkind.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
-#include "model/modelwindowhooks.h"
 #include "model/listnumbers.h"
 
 const std::array<int, 5> title_row_lists = {7, 8, 10, 11, 12};
 
 namespace {
-
 
 // References both ways, each added only when missing, so that linking twice links once.
 void link_with_title_row(VIC2_BASE &archive, int list, int row)
@@ -51,7 +50,7 @@ void ensure_title_row()
     if (title_row->reference_count(1) == 0)
         title_row->main_photo = -1;
 
-    return_to_main_home_view();
+    emit archive_events().show_main_home_view();
 }
 
 bool photo_linked_to_album_list(int list, int row)

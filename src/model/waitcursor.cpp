@@ -1,23 +1,16 @@
 #include "model/waitcursor.h"
 
-namespace {
-const WaitCursorBackend *wait_cursor_backend = nullptr;
-}
-
-void install_wait_cursor_backend(const WaitCursorBackend *backend)
-{
-    wait_cursor_backend = backend;
-}
+#include "model/userinterface.h"
 
 CursorWait::CursorWait()
-    : backend(wait_cursor_backend)
+    : ui(installed_user_interface())
 {
-    if (backend)
-        backend->show_wait_cursor();
+    if (ui)
+        ui->show_wait_cursor();
 }
 
 CursorWait::~CursorWait()
 {
-    if (backend)
-        backend->restore_cursor();
+    if (ui)
+        ui->restore_cursor();
 }

@@ -1,17 +1,11 @@
 #pragma once
 
+class UserInterface;
+
 // Short work holds a CursorWait on the stack: the wait cursor shows while the object lives
-// and the cursor that was current before comes back when it goes. The cursor itself belongs
-// to the widgets, which install it at start; without them the object does nothing.
-
-struct WaitCursorBackend
-{
-    void (*show_wait_cursor)();
-    void (*restore_cursor)();
-};
-
-void install_wait_cursor_backend(const WaitCursorBackend *backend);
-
+// and the cursor that was current before comes back when it goes. The cursor is reached
+// through the installed user interface (userinterface.h); without one the object does
+// nothing.
 class CursorWait
 {
 public:
@@ -21,5 +15,5 @@ public:
     CursorWait &operator=(const CursorWait &) = delete;
 
 private:
-    const WaitCursorBackend *backend; // the one that showed the cursor restores it
+    UserInterface *ui; // the one that showed the cursor restores it
 };

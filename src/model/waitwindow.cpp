@@ -1,26 +1,21 @@
 #include "model/waitwindow.h"
 
+#include "model/userinterface.h"
 #include "texts/catalogue_texts.h"
 
 int wait_window_suppressed = 1;
 
 namespace {
-const WaitWindowBackend *wait_backend = nullptr;
 int tick_counter = 0;
 } // namespace
-
-void install_wait_window_backend(const WaitWindowBackend *backend)
-{
-    wait_backend = backend;
-}
 
 void show_wait(const QString &text)
 {
     // Each wait window counts its own ticks; a count left from earlier work would start the
     // new one near or at 100%.
     tick_counter = 0;
-    if (wait_backend)
-        wait_backend->show(text);
+    if (UserInterface *ui = installed_user_interface())
+        ui->show_wait(text);
 }
 
 void show_please_wait()
@@ -30,7 +25,8 @@ void show_please_wait()
 
 int update_wait(const QString &text, int resize, int percent)
 {
-    return wait_backend ? wait_backend->update(text, resize, percent) : 0;
+    UserInterface *ui = installed_user_interface();
+    return ui ? ui->update_wait(text, resize, percent) : 0;
 }
 
 int update_wait_text(const QString &text)
@@ -63,6 +59,6 @@ void show_list_building_wait(int rows)
 
 void close_wait()
 {
-    if (wait_backend)
-        wait_backend->close();
+    if (UserInterface *ui = installed_user_interface())
+        ui->close_wait();
 }

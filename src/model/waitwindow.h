@@ -5,17 +5,8 @@
 // The wait window of long work, for every layer. Code shows it with a base text before a
 // loop, updates it after each item (a detail in brackets, a percentage, or both) and closes
 // it afterwards; an update answers 2 when the user pressed Esc since the window was shown.
-// The window itself lives with the widgets, which install it as the backend at start;
-// without a backend nothing shows and updates answer 0.
-
-struct WaitWindowBackend
-{
-    void (*show)(const QString &text); // close, set the base text, show
-    int (*update)(const QString &text, int resize, int percent); // 2 after Esc, else 0
-    void (*close)();
-};
-
-void install_wait_window_backend(const WaitWindowBackend *backend);
+// The window is reached through the installed user interface (userinterface.h); without
+// one nothing shows and updates answer 0.
 
 // While non-zero the window is sized but never shown; the heartbeat clears it once the main
 // window has finished appearing at start.

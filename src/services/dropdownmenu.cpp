@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "model/modelwindowhooks.h"
+#include "model/userinterface.h"
 #include "services/bevel.h"
 #include "services/fonts.h"
 #include "services/globalkeys.h"
@@ -120,9 +120,6 @@ void install_dropdown_menu_window()
 {
     if (!FormMenu1)
         FormMenu1 = new TFormMenu1();
-    ModelWindowHooks hooks;
-    hooks.choose_from_menu = choose_from_dropdown_menu;
-    install_model_window_hooks(hooks);
 }
 
 // ---------------------------------------------------------------- the window

@@ -96,8 +96,7 @@ private:
 // The one drop-down menu window; null until install_dropdown_menu_window.
 extern TFormMenu1 *FormMenu1;
 
-// Creates the window (once) and makes it the menu through which the model offers choices
-// (model/modelwindowhooks.h). Whoever installs the model's hooks again keeps
-// choose_from_dropdown_menu as their choose_from_menu.
+// Creates the window (once); the screen interface (screenuserinterface.h) offers the lower
+// layers' choices (choose_from_menu, model/userinterface.h) in it.
 void install_dropdown_menu_window();
 int choose_from_dropdown_menu(const QString &title, const QList<MENU_CHOICE> &lines);

@@ -11,7 +11,6 @@ int polling_window_open = 0;
 std::array<TimerState, timer_state_slot_count> timer_state_slots{};
 
 namespace {
-HeartbeatIntervalHook interval_hook = nullptr;
 // One remembered value per open "on", so that a long fill inside another one gives the polls
 // back only when the outer one ends.
 std::vector<int> suppressed_before;
@@ -19,14 +18,14 @@ std::vector<int> suppressed_before;
 void apply_interval(int milliseconds)
 {
     heartbeat_interval = milliseconds;
-    if (interval_hook)
-        interval_hook(milliseconds);
+    emit heartbeat_interval_signal().interval_changed(milliseconds);
 }
 } // namespace
 
-void install_heartbeat_interval_hook(HeartbeatIntervalHook hook)
+HeartbeatIntervalSignal &heartbeat_interval_signal()
 {
-    interval_hook = hook;
+    static HeartbeatIntervalSignal signal;
+    return signal;
 }
 
 int interval_of_timer_mode(int mode)

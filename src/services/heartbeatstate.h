@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QObject>
+
 #include <array>
 
 // The state that code shares with the heartbeat timer: the busy flag that holds back the
 // home-view mosaic, the timer's interval, the 100 numbered slots in which a caller saves both
 // while it needs the heartbeat quiet, and the switch that suppresses the idle polls (drive
 // polls and the thumbnail loading of the list widgets). The timer itself belongs to the start
-// window, which installs the hook that applies an interval to it.
+// window, which connects to the interval given here.
 
 struct TimerState
 {
@@ -28,9 +30,17 @@ extern int idle_polling_suppressed; // while set, the tick skips the drive polls
 extern int polling_window_open; // 1 when the last tick's poll found a file window open
 extern std::array<TimerState, timer_state_slot_count> timer_state_slots;
 
-// The start window gives its timer's interval setter; without it only heartbeat_interval changes.
-using HeartbeatIntervalHook = void (*)(int milliseconds);
-void install_heartbeat_interval_hook(HeartbeatIntervalHook hook);
+// Tells the heartbeat timer each interval given; while nothing listens only heartbeat_interval
+// changes.
+class HeartbeatIntervalSignal : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void interval_changed(int milliseconds);
+};
+HeartbeatIntervalSignal &heartbeat_interval_signal();
 
 // Modes 0 and 3: 120 ms; 1: 12 ms; 2: configured_interval; any other value v: v ms.
 void set_timer_mode(int mode);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/splashprogress.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
@@ -88,31 +89,6 @@ QString cancel_button_text(int code, const QString &own)
 bool button_shown(int code)
 {
     return code >= 1 && code <= 3;
-}
-
-bool message_window_backend(int ok_code, int cancel_code, int style, const QString &caption,
-                            const QString &ok_text, const QString &cancel_text, const QString &text,
-                            const QString &check_text, int *check_state)
-{
-    close_wait();
-    if (!FormMessage_3)
-        return false;
-    // A message asked for while another one is up (from a timer, say) gets a window of its
-    // own, so that the one underneath keeps its texts and state.
-    std::unique_ptr<TFormMessage_3> nested;
-    TFormMessage_3 *window = FormMessage_3;
-    if (window->isVisible()) {
-        nested = std::make_unique<TFormMessage_3>();
-        window = nested.get();
-    }
-    window->SetupMessage(ok_code, cancel_code, style, caption, ok_text, cancel_text, text, check_text,
-                         check_state);
-    if (message_beep)
-        QApplication::beep();
-    mouse_to_work_area_centre(true);
-    const int result = window->exec();
-    window->FormClose();
-    return result == QDialog::Accepted;
 }
 
 } // namespace
@@ -515,7 +491,31 @@ void install_message_window()
 {
     if (!FormMessage_3)
         FormMessage_3 = new TFormMessage_3();
-    install_message_box_backend(message_window_backend);
+}
+
+bool run_message_window(int ok_code, int cancel_code, int style, const QString &caption,
+                        const QString &ok_text, const QString &cancel_text, const QString &text,
+                        const QString &check_text, int *check_state)
+{
+    close_wait();
+    if (!FormMessage_3)
+        return false;
+    // A message asked for while another one is up (from a timer, say) gets a window of its
+    // own, so that the one underneath keeps its texts and state.
+    std::unique_ptr<TFormMessage_3> nested;
+    TFormMessage_3 *window = FormMessage_3;
+    if (window->isVisible()) {
+        nested = std::make_unique<TFormMessage_3>();
+        window = nested.get();
+    }
+    window->SetupMessage(ok_code, cancel_code, style, caption, ok_text, cancel_text, text, check_text,
+                         check_state);
+    if (program_settings().message_beep)
+        QApplication::beep();
+    mouse_to_work_area_centre(true);
+    const int result = window->exec();
+    window->FormClose();
+    return result == QDialog::Accepted;
 }
 
 void bring_message_box_to_front()

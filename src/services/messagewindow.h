@@ -86,8 +86,16 @@ private:
 // The one message window of the program; null until install_message_window.
 extern TFormMessage_3 *FormMessage_3;
 
-// Creates the message window (once) and makes it the window of show_message_box.
+// Creates the message window (once); the screen interface (screenuserinterface.h) shows the
+// program's messages in it.
 void install_message_window();
+
+// Shows a message in the message window (codes, styles and check box as model/messagebox.h
+// describes them) and waits for the answer: true for the first button. Without the window,
+// false.
+bool run_message_window(int ok_code, int cancel_code, int style, const QString &caption,
+                        const QString &ok_text, const QString &cancel_text, const QString &text,
+                        const QString &check_text, int *check_state);
 
 void bring_message_box_to_front();
 void set_message_box_picture(int kind);

@@ -37,25 +37,6 @@ QPixmap bar_picture()
     return pixmap;
 }
 
-void backend_show(const QString &text)
-{
-    if (FormWaitPlease)
-        FormWaitPlease->show_text(text);
-}
-
-int backend_update(const QString &text, int resize, int percent)
-{
-    return FormWaitPlease ? FormWaitPlease->update_text(text, resize, percent) : 0;
-}
-
-void backend_close()
-{
-    if (FormWaitPlease)
-        FormWaitPlease->close_window();
-}
-
-const WaitWindowBackend wait_please_backend{backend_show, backend_update, backend_close};
-
 } // namespace
 
 TFormWaitPlease::TFormWaitPlease(QWidget *parent)
@@ -220,5 +201,4 @@ void install_wait_window()
 {
     if (!FormWaitPlease)
         FormWaitPlease = new TFormWaitPlease();
-    install_wait_window_backend(&wait_please_backend);
 }

@@ -55,5 +55,6 @@ private:
 // The one wait window of the program; null until install_wait_window.
 extern TFormWaitPlease *FormWaitPlease;
 
-// Creates the wait window (once) and makes it the window of show_wait and update_wait.
+// Creates the wait window (once); the screen interface (screenuserinterface.h) shows the work's
+// progress in it.
 void install_wait_window();

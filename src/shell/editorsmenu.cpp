@@ -5,13 +5,14 @@
 
 #include <array>
 
+#include "archive/standardrows.h"
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
-#include "model/standardrows.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
 #include "services/dropdownmenu.h"
@@ -23,10 +24,11 @@
 #include "storage/archivefiles.h"
 #include "storage/archiveopening.h"
 #include "storage/backups.h"
+#include "storage/derivedrepair.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
-#include "storage/windowhooks.h"
+#include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -74,7 +76,7 @@ int default_reference_rows()
 // photo, else the Album's, else the last photo; -1 when there is none.
 int graphic_editor_photo()
 {
-    const int list = main_current_list_value();
+    const int list = main_current_list;
     int photo = -1;
     if (list > 0 && list <= page_sets_list)
         photo = row_main_photo(list, main_current_row);
@@ -196,7 +198,7 @@ void MainCommands::editors_menu_command()
 void MainCommands::write_information_file_command()
 {
     VIC2_BASE &archive = current_archive();
-    archive.refresh_derived_data();
+    refresh_derived_data(archive);
     close_wait();
     const QString path_read_at_start = start ? start->path_read_at_start : QString();
 
@@ -234,7 +236,7 @@ void MainCommands::standard_rows_command()
                           t_sozdat_standartnyj_nabor, t_otmena))
         return;
     offer_standard_lists();
-    int &list = main_current_list_value();
+    int &list = main_current_list;
     if (list <= 0 || row_count(list) == 0)
         list = default_reference_lists[0];
     emit set_list_button_captions();
@@ -244,7 +246,7 @@ void MainCommands::standard_rows_command()
 void MainCommands::additional_editors_menu()
 {
     const VIC2_BASE &archive = current_archive();
-    const int list = main_current_list_value();
+    const int list = main_current_list;
 
     clear_menu1();
     if (archive.secret_file_rows != 0)
@@ -282,10 +284,7 @@ void MainCommands::additional_editors_menu()
         window_opener().open_list_editor_current(caption);
         break;
     case id_full_connection_editor:
-        if (storage_window_hooks.open_connection_editor_at)
-            storage_window_hooks.open_connection_editor_at(0, 0);
-        else
-            report_window_not_built(caption);
+        window_opener().open_connection_editor_at(0, 0, caption);
         break;
     case id_erase_backups:
         erase_backups();

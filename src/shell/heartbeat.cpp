@@ -85,7 +85,9 @@ void Heartbeat::end_fade()
 void Heartbeat::attach_main_timer(QTimer *timer)
 {
     main_timer = timer;
-    install_heartbeat_interval_hook([](int milliseconds) { heartbeat().apply_timer_interval(milliseconds); });
+    // The intervals that set_timer_mode gives reach whichever timer is attached.
+    QObject::connect(&heartbeat_interval_signal(), &HeartbeatIntervalSignal::interval_changed, this,
+                     &Heartbeat::apply_timer_interval, Qt::UniqueConnection);
     if (timer)
         timer->setInterval(heartbeat_interval);
 }

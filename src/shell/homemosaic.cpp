@@ -17,6 +17,7 @@
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "services/heartbeatstate.h"
 #include "services/programstyle.h"
 #include "shell/heartbeat.h"
@@ -153,12 +154,12 @@ void HomeMosaic::rebuild_sources()
 {
     lay_out();
     restart_request = true;
-    source_list = collect_mosaic_sources(background_small_photos_value() != 0);
+    source_list = collect_mosaic_sources(program_settings().background_small_photos != 0);
 }
 
 void HomeMosaic::set_background_creation(bool on)
 {
-    background_small_photos_value() = on ? 1 : 0;
+    program_settings().background_small_photos = on ? 1 : 0;
     emit background_creation_changed(on);
 }
 
@@ -216,7 +217,7 @@ void HomeMosaic::rotate()
 
 bool HomeMosaic::show_in_slot(int i, MosaicSource &source)
 {
-    if (background_small_photos_value() != 0 && source.kind == mosaic_source_photo_file) {
+    if (program_settings().background_small_photos != 0 && source.kind == mosaic_source_photo_file) {
         // Another window may have written it since the sources were collected: writing it
         // again would give the row a second file.
         const QString existing = row_small_photo_path(photo_list, source.row);

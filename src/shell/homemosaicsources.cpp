@@ -4,8 +4,9 @@
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"
-#include "model/waitwindow.h"
 #include "model/listnumbers.h"
+#include "model/waitwindow.h"
+#include "storage/archivepaths.h"
 
 namespace {
 

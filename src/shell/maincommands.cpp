@@ -66,13 +66,12 @@ void MainCommands::main_editor_command()
 
 void MainCommands::row_editor_command()
 {
-    window_opener().open_file_service(main_current_list_value(), main_current_row, 0, 1, 0,
-                                      t_osnovnoj_redaktor);
+    window_opener().open_file_service(main_current_list, main_current_row, 0, 1, 0, t_osnovnoj_redaktor);
 }
 
 void MainCommands::row_references_command()
 {
-    const int list = main_current_list_value();
+    const int list = main_current_list;
     const int row = main_current_row;
     if (window_opener().edit_ref_and_date(list, row, row >= 0 && row < row_count(list),
                                           t_dlya_stroki_izmenit_nabor_ssylok_daty))

@@ -5,12 +5,14 @@
 #include <QSplitter>
 #include <QToolButton>
 
+#include "archive/standardrows.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/picturecontrol.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
-#include "model/standardrows.h"
+#include "model/archiveevents.h"
+#include "archive/standardrows.h"
 #include "services/ondemandforms.h"
 #include "services/screenarea.h"
 #include "shell/heartbeat.h"

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "archive/standardrows.h"
 #include "imageviews/imageview.h"
 #include "imageviews/picturecontrol.h"
 #include "imageviews/pictureloading.h"
@@ -16,7 +17,6 @@
 #include "model/listbuttons.h"
 #include "model/listnumbers.h"
 #include "model/mainselection.h"
-#include "model/standardrows.h"
 #include "services/programstyle.h"
 #include "services/textfit.h"
 #include "services/textwidth.h"

@@ -640,7 +640,7 @@ void TFormMain_v3::first_show_work()
         II_album_kind->setFixedWidth(II_album_kind->picture().width() + 14);
         II_album_kind->show();
     }
-    main_current_list_value() = 19;
+    main_current_list = 19;
     main_current_row = 0;
     common_background_color = Image10->picture().pixelColor(2, 2);
     IEV_main_photo->set_background(common_background_color);

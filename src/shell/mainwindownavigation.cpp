@@ -31,7 +31,7 @@ constexpr int list_button_count_for_rows = 5; // the album button never shows a 
 
 int &current_list()
 {
-    return main_current_list_value();
+    return main_current_list;
 }
 
 void store_list_current_row(int list, int row)

@@ -26,7 +26,7 @@ constexpr int reference_button_font_size = 12;
 
 int &current_list()
 {
-    return main_current_list_value();
+    return main_current_list;
 }
 
 } // namespace

@@ -32,7 +32,7 @@ constexpr int date_font_size = 16;
 
 int &current_list()
 {
-    return main_current_list_value();
+    return main_current_list;
 }
 
 QString dates_of_row(int list, int row)

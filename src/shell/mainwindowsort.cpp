@@ -20,7 +20,7 @@ constexpr int choice_by_date_down = 3;
 
 int &current_list()
 {
-    return main_current_list_value();
+    return main_current_list;
 }
 
 } // namespace

@@ -3,17 +3,18 @@
 #include <QApplication>
 #include <QToolButton>
 
+#include "archive/archivelisteners.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/thumbnailset.h"
+#include "model/archiveevents.h"
 #include "model/commonutilities.h"
-#include "model/modelwindowhooks.h"
 #include "model/splashprogress.h"
 #include "services/globalkeys.h"
 #include "services/messagewindow.h"
 #include "services/screenarea.h"
+#include "services/screenuserinterface.h"
 #include "services/sharedservices.h"
-#include "shell/filedialogs.h"
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"
 #include "shell/maincommands.h"
@@ -30,35 +31,19 @@
 #include "shell/viewerfilekind.h"
 #include "shell/windowsnotbuilt.h"
 #include "storage/archivefiles.h"
-#include "storage/archiveopening.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
-#include "storage/windowhooks.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
-// The program that the lower layers' function hooks reach (the splash's progress, the main
-// window's album kind, refresh and size), while they know no interface of their own to be given.
+// The program whose main window the services' size hook reaches.
 Program *hooked_program = nullptr;
 
 TFormMain_v3 *hooked_main_window()
 {
     return hooked_program ? hooked_program->main.get() : nullptr;
 }
-
-void splash_set_bars(int program_percent, int data_percent)
-{
-    if (hooked_program && hooked_program->splash)
-        hooked_program->splash->update_splash_progress(program_percent, data_percent);
-}
-
-void splash_advance()
-{
-    if (hooked_program && hooked_program->splash)
-        hooked_program->splash->splash_step();
-}
-
-const SplashBackend program_splash_backend{splash_set_bars, splash_advance};
 
 } // namespace
 
@@ -174,8 +159,13 @@ void Program::build(const QStringList &arguments)
     start = std::make_unique<TFormStart>(arguments);
     splash = std::make_unique<TFormLoadProcess>();
     splash->setAttribute(Qt::WA_DeleteOnClose, false);
-    install_splash_backend(&program_splash_backend);
     install_shared_services();
+    install_archive_listeners();
+    // The lower layers' start-up progress shows on the splash window.
+    ScreenUserInterface &ui = screen_user_interface();
+    QObject::connect(&ui, &ScreenUserInterface::splash_bars_set, splash.get(),
+                     &TFormLoadProcess::update_splash_progress);
+    QObject::connect(&ui, &ScreenUserInterface::splash_stepped, splash.get(), &TFormLoadProcess::splash_step);
     splash_step(); // the message window's creation
     make_main_window();
     make_media_window(); // previews, F5 and the storage stops play through it from now on
@@ -255,29 +245,24 @@ void Program::connect_list_widgets()
 
 void Program::install_lower_hooks()
 {
-    // The model's and storage's calls into the windows, through the entry points those layers keep.
-    ModelWindowHooks model_hooks = installed_model_window_hooks();
-    model_hooks.show_main_home_view = [] { window_opener().show_main_home_view(); };
-    model_hooks.apply_album_kind = [] {
-        if (TFormMain_v3 *window = hooked_main_window())
-            window->apply_album_kind();
-    };
-    install_model_window_hooks(model_hooks);
-
-    archive_file_hooks.refresh_main_window = [] {
-        if (TFormMain_v3 *window = hooked_main_window())
-            window->refresh();
-    };
-    archive_file_hooks.timestamp_text_with_time = make_timestamp_text_with_time;
-    archive_file_hooks.choose_save_file = choose_save_file;
-
-    info_file_hooks.viewer_strip_option = &viewer_strip_option;
-
-    storage_window_hooks.stop_all_playback = stop_all_playback;
-    storage_window_hooks.close_small_view = [] { window_opener().close_small_view(); };
-    storage_window_hooks.run_open_dialog = run_open_dialog;
-    install_archive_opening_hooks({.stop_media = stop_media});
-    install_attached_index_hooks({viewer_kind_of_file});
+    // What the lower layers ask of the windows arrives as the archive's requests.
+    ArchiveEvents *events = &archive_events();
+    TFormMain_v3 *window = main.get();
+    QObject::connect(events, &ArchiveEvents::show_main_home_view, window,
+                     [] { window_opener().show_main_home_view(); });
+    QObject::connect(events, &ArchiveEvents::apply_album_kind, window, &TFormMain_v3::apply_album_kind);
+    QObject::connect(events, &ArchiveEvents::refresh_main_window, window, &TFormMain_v3::refresh);
+    QObject::connect(events, &ArchiveEvents::close_small_view, small_view.get(),
+                     [] { window_opener().close_small_view(); });
+    QObject::connect(events, &ArchiveEvents::stop_all_playback, window, &stop_all_playback);
+    QObject::connect(events, &ArchiveEvents::stop_media, window, &stop_media);
+    // Storage's operations open the connection editor on a row they name.
+    QObject::connect(events, &ArchiveEvents::open_connection_editor_at, window, [](int list, int row) {
+        window_opener().open_connection_editor_at(list, row, t_polnyj_redaktor_podklyucheniya_fajlov);
+    });
+    QObject::connect(events, &ArchiveEvents::restore_history_folder, window,
+                     [] { window_opener().restore_history_folder(); });
+    install_file_kind_probe(&viewer_file_kind_probe());
     install_main_window_size_hook([] {
         if (TFormMain_v3 *window = hooked_main_window())
             window->remember_size();
@@ -291,19 +276,10 @@ Program::~Program()
     heartbeat().set_thumbnail_loading(nullptr);
     stop_main_timer();
     install_main_window_size_hook(nullptr);
-    install_attached_index_hooks({});
-    install_archive_opening_hooks({});
-    storage_window_hooks.stop_all_playback = nullptr;
-    storage_window_hooks.close_small_view = nullptr;
-    storage_window_hooks.run_open_dialog = nullptr;
-    archive_file_hooks.refresh_main_window = nullptr;
-    archive_file_hooks.timestamp_text_with_time = nullptr;
-    archive_file_hooks.choose_save_file = nullptr;
-    info_file_hooks.viewer_strip_option = nullptr;
-    ModelWindowHooks model_hooks = installed_model_window_hooks();
-    model_hooks.show_main_home_view = nullptr;
-    model_hooks.apply_album_kind = nullptr;
-    install_model_window_hooks(model_hooks);
+    install_file_kind_probe(nullptr);
+    // The windows go; the archive's requests find no listener of theirs from now on.
+    QObject::disconnect(&archive_events(), nullptr, main.get(), nullptr);
+    QObject::disconnect(&archive_events(), nullptr, small_view.get(), nullptr);
 
     small_info.reset();
     small_view.reset();
@@ -311,7 +287,6 @@ Program::~Program()
     install_item_media(nullptr);
     release_sound_device();
     media.reset();
-    install_splash_backend(nullptr);
     splash.reset();
     start.reset();
     if (installed_window_opener() == &parts->windows)

@@ -33,10 +33,6 @@ public:
     std::unique_ptr<TFormSmallView> small_view; // the quick viewer
     std::unique_ptr<TFormSmallInfo4> small_info;
 
-    // The photo and video viewer's strip option (setting 1 of the information file), kept here
-    // for that viewer, which other parts build; the information file reads and writes it here.
-    int viewer_strip_option = 0;
-
     // The program's window opener, installed while the program lives.
     WindowOpener &windows() const;
 

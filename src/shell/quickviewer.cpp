@@ -17,6 +17,8 @@
 #include "imageviews/viewfit.h"
 #include "imageviews/viewsetup.h"
 #include "model/albumkind.h"
+#include "model/archiveevents.h"
+#include "model/splashprogress.h"
 #include "services/buttonrows.h"
 #include "services/formscaling.h"
 #include "services/globalkeys.h"
@@ -28,6 +30,7 @@
 #include "shell/media/soundplayback.h"
 #include "shell/viewerfilekind.h"
 #include "shell/windowopener.h"
+#include "storage/attachedfileindex.h"
 #include "texts/catalogue_texts.h"
 
 int right_click_mode = 0;

@@ -28,6 +28,7 @@
 #include "shell/media/soundplayback.h"
 #include "shell/viewerfilekind.h"
 #include "shell/windowopener.h"
+#include "storage/archivepaths.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -62,7 +63,7 @@ void TFormSmallView::show_photo_row(int row, int page)
     set_file_label(QString());
     shown_list = photo_list;
     shown_row = row;
-    const QString path = current_archive().full_file_path(photo_list, row);
+    const QString path = full_file_path(current_archive(), photo_list, row);
     setWindowTitle(QStringLiteral("(") + QString::number(row + 1) + QStringLiteral(") ")
                    + row_title(photo_list, row));
     set_file_label(path);
@@ -103,7 +104,7 @@ void TFormSmallView::show_item(int list, int row, int page)
         return;
     }
     if (is_media_list(list)) {
-        const QString path = current_archive().full_file_path(list, row);
+        const QString path = full_file_path(current_archive(), list, row);
         const VIC2_ELEMENT *element = archive_row(list, row);
         if (list >= other_file_list || (element && element->external_player))
             play_media_file(path, 0, 1);
@@ -252,7 +253,7 @@ void TFormSmallView::show_set_entry()
         return;
     }
     if (list == other_file_list || list == text_list) {
-        play_media_file(current_archive().full_file_path(list, row), 0, 0);
+        play_media_file(full_file_path(current_archive(), list, row), 0, 0);
         return;
     }
     if (page_view.open_item(list, row, fit_capped)) {

@@ -12,6 +12,7 @@
 #include "model/albumkind.h"
 #include "model/splashprogress.h"
 #include "services/programstyle.h"
+#include "services/screenuserinterface.h"
 #include "shell/startwindow.h"
 #include "storage/programfolders.h"
 

@@ -1,10 +1,12 @@
 #include "shell/startarchive.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
+#include "archive/archivefolders.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/archiveoperations.h"
@@ -78,8 +80,12 @@ int StartArchive::read_start_path_from(const QStringList &arguments)
     start_path_read = 1;
     init_upper_table();
 
-    QString start_folder;
-    if (start_folder_from_arguments(arguments, start_folder) <= 0 || start_folder.isEmpty()) {
+    start_folders = start_folders_from_arguments(arguments, QDir::currentPath());
+    library_folder = start_folders.library_folder;
+    if (start_folders.info_file_named)
+        info_file_name = start_folders.info_file_name;
+    const QString start_folder = start_folders.start_folder;
+    if (start_folder.isEmpty()) {
         message_box_styled(3, t_problemy_opredeleniya_tekuschego_kataloga, QString());
         album_folder.clear();
         return 0;
@@ -92,7 +98,7 @@ int StartArchive::read_start_path_from(const QStringList &arguments)
         album_folder = redirected;
         library_folder = child_folder(album_folder, library_folder_name);
     }
-    setup_program_paths();
+    setup_program_paths(start_folders);
     return 1;
 }
 
@@ -107,11 +113,11 @@ void StartArchive::setup_start_tables()
     clear_current_archive();
 }
 
-QString start_information_file_path()
+QString StartArchive::start_information_file_path() const
 {
     const QString in_album = album_folder + info_file_name;
-    if (info_file_named && !named_info_file.isEmpty())
-        return named_info_file;
+    if (start_folders.info_file_named && !start_folders.named_info_file.isEmpty())
+        return start_folders.named_info_file;
     if (QFileInfo::exists(in_album))
         return in_album;
     const QString in_library = library_folder + info_file_name;
@@ -149,7 +155,7 @@ int StartArchive::load_start_archive()
         // new archive cannot destroy what may still be mended by hand.
         if (QFileInfo::exists(path))
             keep_refused_file(path);
-        archive.reset_to_folder(album_folder);
+        reset_to_folder(archive, album_folder);
         path_read_at_start = path;
         archive.info_file_path = path;
     }

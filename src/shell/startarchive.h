@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "storage/archivefiles.h"
+
 // The start of a run: the Album folder fixed before any window uses a path, and the first read
 // of the information file on the heartbeat's first tick. The start window owns it; each runs
 // once for it.
@@ -15,6 +17,7 @@ public:
     int video_picture_is_png = 0; // 1 when the standard folder holds "000_video.png"
     QString video_placeholder_name;
     int start_tables_built = 0;
+    StartFolders start_folders; // what the command line named, for the first read
 
     // The Album folder from the command line or the current folder, redirected by the first line
     // of "START.pth" in it; then the library folder and every derived folder. 0 when no folder
@@ -31,11 +34,11 @@ public:
     // archive. A folder without one keeps a new, empty archive whose first write creates the file
     // in the Album folder. Returns 1 when a file was read; only the first call does anything.
     int load_start_archive();
-};
 
-// The information file the start reads: the Album's, else the library's, else the Album's again
-// (where a new archive will be written).
-QString start_information_file_path();
+    // The information file the start reads: the one the command line named, else the Album's,
+    // else the library's, else the Album's again (where a new archive will be written).
+    QString start_information_file_path() const;
+};
 
 // Copies an information file that the reader refused beside itself ("<name>.damaged", then
 // ".damaged1", ...) and returns the copy's path (empty when it could not be copied).

@@ -59,6 +59,17 @@ int viewer_kind_of_file(const QString &path)
     return kind;
 }
 
+int ViewerFileKindProbe::viewer_kind_of_file(const QString &path)
+{
+    return ::viewer_kind_of_file(path);
+}
+
+ViewerFileKindProbe &viewer_file_kind_probe()
+{
+    static ViewerFileKindProbe probe;
+    return probe;
+}
+
 int choose_image_file(const QString &path, const QString &title, QString &file_name)
 {
     QFileDialog dialog(nullptr, title);

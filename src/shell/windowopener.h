@@ -85,6 +85,9 @@ public:
     virtual void ge_open(int window_mode, int a, int photo, int b, const QString &caption) = 0;
     virtual void show_coding_window_default(const QString &caption) = 0;
     virtual void open_list_editor_current(const QString &caption) = 0;
+    // The file connection editor at (list, row), and its return to the folder of its history.
+    virtual void open_connection_editor_at(int list, int row, const QString &caption) = 0;
+    virtual void restore_history_folder() = 0;
     // The sort dialogs that change the archive's order: of a list's rows, of a row's references.
     // True when the order changed.
     virtual bool sort_list_rows(int list, const QString &caption) = 0;

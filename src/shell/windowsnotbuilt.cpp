@@ -90,6 +90,16 @@ void WindowsNotBuilt::open_list_editor_current(const QString &caption)
     report_window_not_built(caption);
 }
 
+void WindowsNotBuilt::open_connection_editor_at(int, int, const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+void WindowsNotBuilt::restore_history_folder()
+{
+    // Without the connection editor there is no history of folders to go back to.
+}
+
 bool WindowsNotBuilt::sort_list_rows(int, const QString &caption)
 {
     report_window_not_built(caption);

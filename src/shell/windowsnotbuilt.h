@@ -45,6 +45,8 @@ public:
     void ge_open(int window_mode, int a, int photo, int b, const QString &caption) override;
     void show_coding_window_default(const QString &caption) override;
     void open_list_editor_current(const QString &caption) override;
+    void open_connection_editor_at(int list, int row, const QString &caption) override;
+    void restore_history_folder() override;
     bool sort_list_rows(int list, const QString &caption) override;
     bool sort_row_references(int list, int row, const QString &caption) override;
 

@@ -1,10 +1,10 @@
 #include "storage/albumfolders.h"
 
+#include "model/archiveevents.h"
 #include "model/textutils.h"
-#include "texts/catalogue_texts.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
-#include "storage/windowhooks.h"
+#include "texts/catalogue_texts.h"
 
 QString library_folder_key;
 QString standard_folder_key;
@@ -30,21 +30,7 @@ void setup_file_lib_folders()
     album_folder_key = normalize_path(album_folder + slash);
     library_folder_key_length = int(library_folder_key.size());
     album_folder_key_length = int(album_folder_key.size());
-    if (storage_window_hooks.restore_history_folder)
-        storage_window_hooks.restore_history_folder();
-}
-
-int path_is_under_folder(const QString &folder, const QString &path)
-{
-    const QString f = normalize_path(folder + slash);
-    const QString p = normalize_path(path + slash);
-    if (f.startsWith(slash))
-        return starts_with_folder(p, f);
-    // A bare folder name: any occurrence that starts a component.
-    for (qsizetype i = p.indexOf(f); i >= 0; i = p.indexOf(f, i + 1))
-        if (i == 0 || p[i - 1] == slash)
-            return int(i + 1);
-    return 0;
+    emit archive_events().restore_history_folder();
 }
 
 int path_is_inside_archive_folder(const QString &path)

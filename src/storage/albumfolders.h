@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "model/pathnames.h"
+
 // Whether a path lies inside the Album folder, its library folder or its standard-picture folder,
 // and how a path is shown to the user. The tests compare whole path components on upper-case
 // keys: a file in "Album2" is not inside "Album".
@@ -17,10 +19,6 @@ extern QString remembered_work_folder;
 
 void setup_file_lib_folders();
 
-// 1 when the folder contains the path (both taken as folders), else 0. A folder given as a bare
-// name ("___Lib") is found as a whole component at any depth, and the result is then its
-// 1-based position in the path key.
-int path_is_under_folder(const QString &folder, const QString &path);
 int path_is_inside_archive_folder(const QString &path);
 bool path_is_outside_archive_folder(const QString &path);
 int path_is_inside_library_folder(const QString &path);

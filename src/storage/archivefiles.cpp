@@ -6,34 +6,32 @@
 #include <QSaveFile>
 
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/archiveoperations.h"
+#include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
+#include "model/programsettings.h"
+#include "model/userinterface.h"
 #include "model/waitcursor.h"
-#include "texts/catalogue_texts.h"
 #include "storage/albumfolders.h"
 #include "storage/cp1251.h"
+#include "storage/derivedrepair.h"
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
 #include "storage/textfiles.h"
+#include "texts/catalogue_texts.h"
 
 QString album_library_folder;
-int info_file_named = 0;
-QString named_info_file;
-QString named_info_folder;
-QString named_small_photo_dir;
 int program_closing = 0;
 int application_ending = 0;
-ArchiveFileHooks archive_file_hooks;
 
 namespace {
 const QChar slash = QLatin1Char('/');
 const QString start_path_file_name = QStringLiteral("START.pth");
 const QString klv_mask = QStringLiteral("*.klv");
-
-bool start_folder_found = false;
 
 QString without_trailing_slash(const QString &text)
 {
@@ -59,20 +57,14 @@ bool is_library_folder_name(const QString &component)
 
 void refresh_main_window_when_asked(bool clear_flag)
 {
-    int *pending = archive_file_hooks.video_refresh_pending;
-    if (!pending || *pending == 0)
+    int &pending = program_settings().video_refresh_pending;
+    if (pending == 0)
         return;
-    if (archive_file_hooks.refresh_main_window)
-        archive_file_hooks.refresh_main_window();
+    emit archive_events().refresh_main_window();
     if (clear_flag)
-        *pending = 0;
+        pending = 0;
 }
 } // namespace
-
-void install_archive_file_hooks(const ArchiveFileHooks &hooks)
-{
-    archive_file_hooks = hooks;
-}
 
 // ---------------------------------------------------------------- folders
 
@@ -124,36 +116,34 @@ int lib_folder_level(const QString &path)
 
 // ---------------------------------------------------------------- start folder
 
-int start_folder_from_arguments(const QStringList &arguments, QString &text)
+StartFolders start_folders_from_arguments(const QStringList &arguments, const QString &current_folder)
 {
-    text.clear();
+    StartFolders folders;
     const QStringList given = arguments.mid(1);
-    const QString current = QDir::currentPath();
+    QString text;
     if (given.size() == 1) {
         text = given[0];
     } else if (given.size() == 2) {
-        info_file_named = 1;
-        named_info_file = clean_path(QDir::isRelativePath(given[1]) ? QDir(current).absoluteFilePath(given[1])
-                                                                    : given[1]);
-        named_info_folder = folder_part_of(named_info_file);
-        named_small_photo_dir
-            = child_folder(child_folder(named_info_folder, library_folder_name), small_photo_folder_name);
-        info_file_name = name_part_of(named_info_file);
+        folders.info_file_named = 1;
+        folders.named_info_file = clean_path(
+            QDir::isRelativePath(given[1]) ? QDir(current_folder).absoluteFilePath(given[1]) : given[1]);
+        folders.named_info_folder = folder_part_of(folders.named_info_file);
+        folders.named_small_photo_dir = child_folder(
+            child_folder(folders.named_info_folder, library_folder_name), small_photo_folder_name);
+        folders.info_file_name = name_part_of(folders.named_info_file);
         text = given[0];
     } else {
-        text = current;
+        text = current_folder;
     }
-    text = absolute_folder_text(text, current);
-    library_folder = text.isEmpty() ? QString() : child_folder(text, library_folder_name);
-    return int(text.size());
+    folders.start_folder = absolute_folder_text(text, current_folder);
+    if (!folders.start_folder.isEmpty())
+        folders.library_folder = child_folder(folders.start_folder, library_folder_name);
+    return folders;
 }
 
-int start_folder_from_command_line(QString &text)
+StartFolders start_folders_from_command_line()
 {
-    if (start_folder_found)
-        return 1;
-    start_folder_found = true;
-    return start_folder_from_arguments(QCoreApplication::arguments(), text);
+    return start_folders_from_arguments(QCoreApplication::arguments(), QDir::currentPath());
 }
 
 QString album_folder_from_start_path(const QString &start_folder)
@@ -167,14 +157,13 @@ QString album_folder_from_start_path(const QString &start_folder)
     return absolute_folder_text(line, start_folder);
 }
 
-void setup_program_paths(const QString &unused_album_folder)
+void setup_program_paths(const StartFolders &start)
 {
-    Q_UNUSED(unused_album_folder);
     VIC2_BASE &archive = current_archive();
     archive.standard_dir = child_folder(library_folder, standard_folder_name);
-    if (info_file_named) {
-        archive.small_photo_dir = named_small_photo_dir;
-        album_folder = named_info_folder;
+    if (start.info_file_named) {
+        archive.small_photo_dir = start.named_small_photo_dir;
+        album_folder = start.named_info_folder;
     } else {
         archive.small_photo_dir = child_folder(library_folder, small_photo_folder_name);
     }
@@ -195,11 +184,11 @@ void setup_program_paths(const QString &unused_album_folder)
 
 // ---------------------------------------------------------------- saving
 
-int VIC2_BASE::save_info_file()
+int save_info_file(VIC2_BASE &archive)
 {
-    if (info_file_path.isEmpty())
-        info_file_path = clean_path(as_folder_text(library_folder) + info_file_name);
-    return write_archive_file(*this, info_file_path);
+    if (archive.info_file_path.isEmpty())
+        archive.info_file_path = clean_path(as_folder_text(library_folder) + info_file_name);
+    return write_archive_file(archive, archive.info_file_path);
 }
 
 void recount_last_small_photo_number(VIC2_BASE &archive)
@@ -224,8 +213,8 @@ int save_current_archive()
     refresh_main_window_when_asked(false);
     recount_last_small_photo_number(archive);
     const int written = write_archive_file(archive, archive.info_file_path);
-    if (archive_file_hooks.save_startup_photo)
-        archive_file_hooks.save_startup_photo();
+    // The windows save the start-up photo after every save.
+    emit archive_events().written(&archive);
     return written;
 }
 
@@ -235,22 +224,20 @@ void save_dated_copy()
     const QString folder = child_folder(
         child_folder(archive_root_of(archive.info_file_path), library_folder_name), dated_copy_folder_name);
     const QString suffix = QStringLiteral(".") + archive_extension;
-    QString name = archive_file_hooks.timestamp_text_with_time
-        ? archive_file_hooks.timestamp_text_with_time(suffix)
-        : suffix;
+    QString name = make_timestamp_text_with_time(suffix);
 
     const int change_count = archive.change_count;
     const int stored_list_count = archive.stored_list_count;
-    archive.refresh_derived_data();
+    refresh_derived_data(archive);
     QDir().mkpath(folder);
 
-    if (archive_file_hooks.choose_save_file
-        && archive_file_hooks.choose_save_file(folder, t_fajly_arhiva_klv, klv_mask, name)) {
+    UserInterface *ui = installed_user_interface();
+    if (ui && ui->choose_save_file(folder, t_fajly_arhiva_klv, klv_mask, name)) {
         // A copy: the archive goes on belonging to its own information file.
         const QString own_path = archive.info_file_path;
         archive.info_file_path = name;
         refresh_main_window_when_asked(true);
-        archive.save_info_file();
+        save_info_file(archive);
         archive.info_file_path = own_path;
     }
     archive.change_count = change_count;

@@ -17,45 +17,36 @@
 // The current archive's library folder: root_dir followed by "___Lib/".
 extern QString album_library_folder;
 
-// The information file named by a second command-line argument, its folder and that folder's
-// small-photo folder.
-extern int info_file_named;
-extern QString named_info_file;
-extern QString named_info_folder;
-extern QString named_small_photo_dir;
-
 // Set by the exit flow; other windows test them.
 extern int program_closing;
 extern int application_ending;
 
-// What the saves ask of the windows above storage; the windows install them at start. An entry
-// that is not installed does nothing (a save dialog without a window chooses nothing).
-struct ArchiveFileHooks
+// The folders the start derives from the command line.
+struct StartFolders
 {
-    void (*save_startup_photo)() = nullptr; // after every save of the current archive
-    void (*refresh_main_window)() = nullptr; // before a save, while the video window asks for it
-    int *video_refresh_pending = nullptr; // the video window's flag for that
-    // The save dialog in folder with the filter "caption|mask" and the proposed name; true with
-    // the chosen path in name when the user chose a file.
-    bool (*choose_save_file)(const QString &folder, const QString &caption, const QString &mask,
-                             QString &name)
-        = nullptr;
-    QString (*timestamp_text_with_time)(const QString &suffix) = nullptr; // the dated copy's name
+    QString start_folder; // absolute, ending with '/'; empty when none could be found
+    QString library_folder; // the start folder's "___Lib" folder; empty without a start folder
+    // The information file named by a second argument, its folder and that folder's small-photo
+    // folder; the file's name becomes the information file's name for the run.
+    int info_file_named = 0;
+    QString named_info_file;
+    QString named_info_folder;
+    QString named_small_photo_dir;
+    QString info_file_name; // the named file's name; empty when none was named
+
+    bool operator==(const StartFolders &) const = default;
 };
 
-extern ArchiveFileHooks archive_file_hooks;
-void install_archive_file_hooks(const ArchiveFileHooks &hooks);
-
-// The start folder from the command line, once per run: returns the length of the folder text
-// (0: none could be found; the caller reports it). The arguments are those left after the
-// application removed its own options (QCoreApplication::arguments(), called once the
-// QApplication exists), so Qt's options never count.
-int start_folder_from_command_line(QString &text);
-// The rule itself over an argument list whose first entry is the program: one argument names
-// the start folder; two name the start folder and an information file, whose folder becomes
-// the Album folder and whose name the information file's name for the run; with none or more
-// than two the current folder is used. Sets library_folder and the named-file globals.
-int start_folder_from_arguments(const QStringList &arguments, QString &text);
+// The rule over an argument list whose first entry is the program: one argument names the start
+// folder; two name the start folder and an information file, whose folder becomes the Album
+// folder and whose name the information file's name for the run; with none or more than two the
+// current folder is used. Relative paths are taken from current_folder. Changes nothing; the
+// folders the program names itself are spelled as existing ones are.
+StartFolders start_folders_from_arguments(const QStringList &arguments, const QString &current_folder);
+// The same over the arguments the application left after it removed its own options
+// (QCoreApplication::arguments(), called once the QApplication exists), so Qt's options never
+// count, from the process's current folder.
+StartFolders start_folders_from_command_line();
 
 // The Album folder that "START.pth" in the start folder names on its first line (LF or CRLF, a
 // final separator or not; a relative line is taken from the start folder), or the start folder
@@ -63,8 +54,9 @@ int start_folder_from_arguments(const QStringList &arguments, QString &text);
 QString album_folder_from_start_path(const QString &start_folder);
 
 // Derives the program's folders and the current archive's folder fields from album_folder and
-// library_folder (the argument is not used).
-void setup_program_paths(const QString &unused_album_folder = QString());
+// library_folder; an information file named at start makes its folder the Album folder and its
+// small-photo folder the archive's.
+void setup_program_paths(const StartFolders &start = StartFolders());
 
 // The Album folder of an information file: the folder holding its "___Lib" folder when the file
 // lies anywhere below one (the library, a backup, a dated copy), else the file's own folder.
@@ -77,8 +69,9 @@ QString parent_of_folder(const QString &folder);
 // folder + name + '/', where name is spelled as an existing sub-folder of another case spells it.
 QString child_folder(const QString &folder, const QString &name);
 
-// VIC2_BASE::save_info_file (declared with the archive) writes an archive to its own information
-// file, library folder + info_file_name when it has none yet.
+// Writes an archive to its own information file, library folder + info_file_name when it has
+// none yet; 1 on success.
+int save_info_file(VIC2_BASE &archive);
 // The save of the current archive that the editors, the file service and the exit flow call.
 int save_current_archive();
 // Writes the current archive as a dated copy into the library's "_архив_KLV_" folder.

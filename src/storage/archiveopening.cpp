@@ -1,23 +1,23 @@
 #include "storage/archiveopening.h"
 
+#include "model/archiveevents.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
+#include "model/programsettings.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/backups.h"
+#include "storage/derivedrepair.h"
 #include "storage/infofile.h"
 #include "storage/opendialogs.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
 #include "storage/textfiles.h"
-#include "storage/windowhooks.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
-
-ArchiveOpeningHooks opening_hooks;
 
 const QString archive_file_pattern = QStringLiteral("*.klv;");
 
@@ -29,17 +29,10 @@ QString unreadable_file_text(const QString &path)
 
 } // namespace
 
-void install_archive_opening_hooks(const ArchiveOpeningHooks &hooks)
-{
-    opening_hooks = hooks;
-}
-
 void stop_media_and_close_wait()
 {
-    if (opening_hooks.stop_media)
-        opening_hooks.stop_media();
-    if (storage_window_hooks.stop_all_playback)
-        storage_window_hooks.stop_all_playback();
+    emit archive_events().stop_media();
+    emit archive_events().stop_all_playback();
     close_wait();
 }
 
@@ -60,7 +53,7 @@ int load_archive_keeping_folder(const QString &path)
     setup_program_paths();
     VIC2_BASE &archive = current_archive();
     archive.small_photo_dir = child_folder(library_folder, small_photo_folder_name);
-    archive.refresh_derived_data();
+    refresh_derived_data(archive);
     archive.change_count = 0;
     archive.small_photo_change_count = 0;
     return result;
@@ -82,18 +75,15 @@ int open_archive_dialog()
         return 0;
     const int result = load_archive_keeping_folder(path);
     if (result != 0)
-        backups_enabled = 0;
+        program_settings().backups_enabled = 0;
     return result;
 }
 
 void install_common_utilities()
 {
-    info_file_hooks.collect_first_rows = &collect_first_rows;
+    static QMetaObject::Connection connection;
+    if (connection)
+        return;
+    connection = QObject::connect(&archive_events(), &ArchiveEvents::read,
+                                  [](const VIC2_BASE *) { collect_first_rows(); });
 }
-
-namespace {
-const bool common_utilities_registered = [] {
-    install_common_utilities();
-    return true;
-}();
-} // namespace

@@ -14,16 +14,9 @@ int open_archive_dialog();
 // archive and its change counts as they were, and the user is told. The reader's result.
 int load_archive_keeping_folder(const QString &path);
 
-// Stops the media player and all playback, then closes the wait window.
+// Asks the media player and all playback to stop (archive_events()), then closes the wait window.
 void stop_media_and_close_wait();
 
-// What these steps ask of the windows above storage; installed at start.
-struct ArchiveOpeningHooks
-{
-    void (*stop_media)() = nullptr; // the media player stops and closes when busy
-};
-void install_archive_opening_hooks(const ArchiveOpeningHooks &hooks);
-
-// Lets the information-file reader refill the possible references after every read. Called at
-// start; also done when this unit is linked in.
+// The possible references are refilled with the first rows after every read of an information
+// file (archive_events().read). The start calls it once.
 void install_common_utilities();

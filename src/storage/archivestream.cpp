@@ -6,8 +6,8 @@
 #include "model/messagebox.h"
 #include "model/splashprogress.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/cp1251.h"
+#include "texts/catalogue_texts.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,8 +20,6 @@ const QByteArray stream_trailer("No_210000");
 int progress_step = 0;
 
 namespace {
-std::array<unsigned char, 256> table{};
-bool table_built = false;
 bool output_unencodable = false;
 constexpr qint64 max_stream_file_size = qint64(1) << 30;
 
@@ -82,12 +80,10 @@ template<typename Vec> int write_text_list_from(const Vec &texts)
         write_text(t);
     return n;
 }
-} // namespace
 
-void build_substitution_table()
+std::array<unsigned char, 256> made_substitution_table()
 {
-    if (table_built)
-        return;
+    std::array<unsigned char, 256> table{};
     // A fixed shuffle of the bytes 1..255 (xorshift32 from a constant seed), taken in pairs that
     // swap with each other; the odd one out maps to itself, as does 0.
     std::array<unsigned char, 255> order{};
@@ -107,12 +103,20 @@ void build_substitution_table()
         table[order[i + 1]] = order[i];
     }
     table[order[254]] = order[254];
-    table_built = true;
+    return table;
+}
+
+} // namespace
+
+void build_substitution_table()
+{
+    substitution_table();
 }
 
 const std::array<unsigned char, 256> &substitution_table()
 {
-    build_substitution_table();
+    // Made on first use and never changed afterwards.
+    static const std::array<unsigned char, 256> table = made_substitution_table();
     return table;
 }
 
@@ -284,7 +288,7 @@ bool output_stream_has_unencodable_text()
 void substitute_bytes(QByteArray &buffer, qsizetype from, qsizetype to, int direction)
 {
     Q_UNUSED(direction);
-    build_substitution_table();
+    const std::array<unsigned char, 256> &table = substitution_table();
     const qsizetype zero = buffer.indexOf('\0');
     const qsizetype length = zero < 0 ? buffer.size() : zero;
     if (buffer.isNull() || from < 0 || to < 0 || from > length || to > length) {

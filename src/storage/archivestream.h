@@ -56,7 +56,8 @@ constexpr int stream_number_max = 999999999;
 constexpr int stream_number_min = -99999999;
 
 // Substitution: one self-inverse byte table applied to the whole stored stream. It maps 0 to 0
-// and no other byte to 0.
+// and no other byte to 0. The table is made on first use; building it early only saves that
+// moment later.
 void build_substitution_table();
 const std::array<unsigned char, 256> &substitution_table();
 

@@ -1,6 +1,8 @@
 // Connected files on another removable drive: the same name may be another file on another card,
 // so the file's date is checked against the date the archive keeps for the row.
 
+#include "model/programsettings.h"
+#include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 
 #include <QFileInfo>
@@ -8,10 +10,10 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
 #include "storage/drives.h"
 #include "storage/filedates.h"
 #include "storage/pathtexts.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ int compare_attached_file_date(int list, int row, const QString &path, VIC2_DATE
 int report_already_attached_file(const QString &path, const VIC2_DATE &row_date, const VIC2_DATE &file_date,
                                  bool disc_buttons, int &setting)
 {
-    if (making_small_photo != 0 || check_file_date == 0 || setting == 0)
+    if (making_small_photo != 0 || program_settings().check_file_date == 0 || setting == 0)
         return 1;
     const QString text = t_imya_fajla_na_vneshnem_nositele_sovpadaet_s_imenem + path
         + t_no_data_zapisi_fajla_otlichaetsya_data_v_albome + date_short_text(row_date) + t_data_fajla

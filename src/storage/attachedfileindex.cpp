@@ -7,24 +7,26 @@
 #include <algorithm>
 
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/programsettings.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/albumfolders.h"
+#include "storage/archivepaths.h"
 #include "storage/filekinds.h"
 #include "storage/folderscan.h"
 #include "storage/pathtexts.h"
 #include "storage/removablevolumes.h"
-#include "model/listnumbers.h"
+#include "texts/catalogue_texts.h"
 
 FIND_SRC_ARRAY photo_buckets;
 FIND_SRC_ARRAY source_buckets;
 FIND_SRC_ARRAY outside_buckets;
 bool attached_index_valid = false;
 
-int check_file_date = 1;
 int last_date_answer = 1;
 VIC2_DATE compared_row_date;
 VIC2_DATE compared_file_date;
@@ -32,9 +34,7 @@ int making_small_photo = 0;
 
 namespace {
 
-constexpr int no_length = 100000;
-
-AttachedIndexHooks index_hooks;
+FileKindProbe *file_kind_probe = nullptr;
 
 int key_position_for(int n)
 {
@@ -153,13 +153,7 @@ bool connected_for_scans(const QString &path, int kind)
 
 void FIND_SRC::clear()
 {
-    list_numbers.clear();
-    row_indexes.clear();
-    key_chars.clear();
-    entry_keys.clear();
-    entries_by_key.clear();
-    key_position = 0;
-    path_length = 0;
+    *this = FIND_SRC();
 }
 
 void FIND_SRC::set_path_length(int n)
@@ -233,9 +227,7 @@ bool FIND_SRC::lookup(const QString &path, int &list, int &row) const
 
 void FIND_SRC_ARRAY::clear()
 {
-    buckets.clear();
-    lowest = no_length;
-    highest = 0;
+    *this = FIND_SRC_ARRAY();
 }
 
 // ---------------------------------------------------------------- keys
@@ -334,11 +326,10 @@ int find_attached_file(const QString &path, int kind, int &list, int &row, bool 
 {
     list = 0;
     row = 0;
-    if (check_file_date != 0)
+    if (program_settings().check_file_date != 0)
         last_date_answer = 0;
     if (kind < 0) {
-        kind = index_hooks.viewer_kind_of_file ? index_hooks.viewer_kind_of_file(path)
-                                               : file_kind_of_path(path);
+        kind = file_kind_probe ? file_kind_probe->viewer_kind_of_file(path) : file_kind_of_path(path);
         if (kind < 0)
             return 0;
     }
@@ -372,9 +363,10 @@ int find_attached_file(const QString &path, int kind, int &list, int &row, bool 
                 == 2) {
                 result = 1;
             } else {
-                if (check_file_date != 0)
-                    last_date_answer = report_already_attached_file(
-                        path, compared_row_date, compared_file_date, true, check_file_date);
+                if (program_settings().check_file_date != 0)
+                    last_date_answer
+                        = report_already_attached_file(path, compared_row_date, compared_file_date, true,
+                                                       program_settings().check_file_date);
                 if (last_date_answer != 0)
                     result = 1;
                 else
@@ -397,9 +389,14 @@ int find_attached_file_closing_wait(const QString &path, int kind, int &list, in
     return find_attached_file(path, kind, list, row, true);
 }
 
-void install_attached_index_hooks(const AttachedIndexHooks &hooks)
+FileKindProbe *installed_file_kind_probe()
 {
-    index_hooks = hooks;
+    return file_kind_probe;
+}
+
+void install_file_kind_probe(FileKindProbe *probe)
+{
+    file_kind_probe = probe;
 }
 
 void install_attached_file_index()
@@ -408,23 +405,21 @@ void install_attached_file_index()
     if (installed)
         return;
     installed = true;
-    // Only the current archive is indexed: a scratch archive (one being read) changes nothing.
-    archive_row_hooks().index_attached_file.append([](const VIC2_BASE &archive, int list, int row) {
-        if (&archive == &current_archive())
-            index_attached_file(list, row);
-    });
-    archive_row_hooks().invalidate_attached_file_index.append(
-        [](const VIC2_BASE &archive, int list, int row) {
-            if (&archive == &current_archive())
-                invalidate_attached_file_index(list, row);
-        });
-    archive_clear_hooks().drop_indexes.append(&drop_attached_file_index);
+    ArchiveEvents *events = &archive_events();
+    // Only the current archive is indexed: a row of a scratch archive (one being read) changes
+    // nothing. Any archive cleared or changed in bulk drops the index, as it may be the current
+    // one's copy.
+    QObject::connect(events, &ArchiveEvents::index_attached_file,
+                     [](const VIC2_BASE *archive, int list, int row) {
+                         if (archive == &current_archive())
+                             index_attached_file(list, row);
+                     });
+    QObject::connect(events, &ArchiveEvents::invalidate_attached_file_index,
+                     [](const VIC2_BASE *archive, int list, int row) {
+                         if (archive == &current_archive())
+                             invalidate_attached_file_index(list, row);
+                     });
+    QObject::connect(events, &ArchiveEvents::cleared, [](const VIC2_BASE *) { drop_attached_file_index(); });
+    QObject::connect(events, &ArchiveEvents::changed, [](const VIC2_BASE *) { drop_attached_file_index(); });
     connected_file_lookup = &connected_for_scans;
 }
-
-namespace {
-const bool index_registered = [] {
-    install_attached_file_index();
-    return true;
-}();
-} // namespace

@@ -61,11 +61,10 @@ extern FIND_SRC_ARRAY source_buckets; // lists 2..5, in the Album
 extern FIND_SRC_ARRAY outside_buckets; // lists 1..5, outside the Album (path kinds 1, 2, 3)
 extern bool attached_index_valid;
 
-// Ask about a connected file on another removable drive whose date differs; bound to the check
-// box of that question. 1 at start.
-extern int check_file_date;
+// Whether the question on a connected file of another date is asked:
+// program_settings().check_file_date (model/programsettings.h).
 // The last answer to that question; 1 at start, set to 0 at the start of each lookup while
-// check_file_date is on.
+// program_settings().check_file_date is on.
 extern int last_date_answer;
 // The dates of the last comparison, which the question shows.
 extern VIC2_DATE compared_row_date;
@@ -98,14 +97,19 @@ int compare_attached_file_date(int list, int row, const QString &path, VIC2_DATE
 int report_already_attached_file(const QString &path, const VIC2_DATE &row_date, const VIC2_DATE &file_date,
                                  bool disc_buttons, int &setting);
 
-// What the index asks of the windows: the viewer's kind of a file, which also looks into the
-// file (a picture with another extension). Not installed: the kind by extension.
-struct AttachedIndexHooks
+// The viewer's kind of a file, which also looks into the file (a picture with another
+// extension): the picture code above storage implements it and the start installs it.
+class FileKindProbe
 {
-    int (*viewer_kind_of_file)(const QString &path) = nullptr;
+public:
+    virtual ~FileKindProbe() = default;
+    virtual int viewer_kind_of_file(const QString &path) = 0; // a file kind 1..5, below 0 none
 };
-void install_attached_index_hooks(const AttachedIndexHooks &hooks);
+// Null (the default) removes it: the kind comes from the extension then.
+void install_file_kind_probe(FileKindProbe *probe);
+FileKindProbe *installed_file_kind_probe();
 
-// Registers the index with the archive operations (rows appended and deleted, the archive
-// cleared) and with the folder scans. Called at start; also done when this unit is linked in.
+// Connects the index to what happens to the archive (archive_events(): rows appended and
+// deleted, the archive cleared or changed) and lets the folder scans ask it. The start calls it
+// once.
 void install_attached_file_index();

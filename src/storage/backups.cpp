@@ -6,6 +6,7 @@
 
 #include "model/currentarchive.h"
 #include "model/programconstants.h"
+#include "model/programsettings.h"
 #include "model/textutils.h"
 #include "storage/archivefiles.h"
 #include "storage/infofile.h"
@@ -14,7 +15,6 @@
 
 QString backup_folder_name = QStringLiteral("Backup/");
 QString backup_folder;
-int backups_enabled = 1;
 
 namespace {
 constexpr int backup_count = 100;
@@ -76,7 +76,7 @@ void next_backup_path(QString &path)
 
 int write_backup_copy()
 {
-    if (!backups_enabled)
+    if (!program_settings().backups_enabled)
         return 0;
     QString path;
     next_backup_path(path);

@@ -11,9 +11,7 @@
 extern QString backup_folder_name;
 // The full backup folder, kept by next_backup_path.
 extern QString backup_folder;
-// 1 at start; the open-archive dialog clears it once it opened another archive, and then no
-// backup is written for the rest of the run.
-extern int backups_enabled;
+// No backup is written while program_settings().backups_enabled is 0 (model/programsettings.h).
 
 // The counter file of the backups of the current archive ("…/___Lib/Backup/Backup_ind.txt").
 QString backup_counter_path();

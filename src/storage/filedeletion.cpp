@@ -7,13 +7,10 @@
 #include <QTemporaryDir>
 
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
+#include "model/programsettings.h"
 #include "storage/albumfolders.h"
 #include "storage/pathtexts.h"
-
-bool delete_to_recycle_bin = true;
-bool ask_before_unprotect = true;
-bool file_messages_on = true;
+#include "texts/catalogue_texts.h"
 
 namespace {
 // The trash can refuse a file (no trash folder on its volume, no room, no permission); the user
@@ -59,7 +56,7 @@ bool remove_file_asking(const QString &path, bool *declined)
     QString p = path;
     while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
         p.chop(1);
-    if (!delete_to_recycle_bin)
+    if (!program_settings().delete_to_recycle_bin)
         return QFile::remove(p);
     if (move_to_trash(p))
         return true;
@@ -78,17 +75,18 @@ bool make_file_writable(bool ask, const QString &path)
 {
     if (QFile::permissions(path) & QFileDevice::WriteOwner)
         return true;
-    if (ask && ask_before_unprotect && !ask_yes_no(t_fajl_tolko_dlya_chteniya_izmenit_na_vozmozhnost_zapisi))
+    if (ask && program_settings().ask_before_unprotect
+        && !ask_yes_no(t_fajl_tolko_dlya_chteniya_izmenit_na_vozmozhnost_zapisi))
         return false;
     if (!QFile::setPermissions(path,
                                QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser)) {
-        if (file_messages_on)
+        if (program_settings().file_messages_on)
             show_message(t_ne_udalos_izmenit_prava_na_zapis_fajla);
         return false;
     }
-    if (ask && ask_before_unprotect
+    if (ask && program_settings().ask_before_unprotect
         && !ask_yes_no(t_vydavat_preduprezhdenie_o_podtverzhdenii_udaleniya_fajla_tolko_dlya))
-        ask_before_unprotect = false;
+        program_settings().ask_before_unprotect = false;
     return true;
 }
 

@@ -5,12 +5,11 @@
 // Deleting files: to the freedesktop trash, or outright when the user switched the trash off.
 // A file the trash refuses is deleted outright only after the user agreed.
 
-extern bool delete_to_recycle_bin; // the connection editor's "Удаление файлов - в корзину"; on at start
-extern bool ask_before_unprotect; // on at start; can only be switched off for the run
-extern bool file_messages_on; // on at start; the small-photo writer may switch it off
+// The program settings delete_to_recycle_bin, ask_before_unprotect and file_messages_on
+// (model/programsettings.h) decide how.
 
-// True when the file's owner may write it, after asking (ask and ask_before_unprotect) and
-// adding the write permission when it lacked one.
+// True when the file's owner may write it, after asking (ask and the setting
+// ask_before_unprotect) and adding the write permission when it lacked one.
 bool make_file_writable(bool ask, const QString &path);
 bool remove_file(const QString &path);
 // Deletes an existing file (never one of the standard pictures) and, with companion, the

@@ -2,6 +2,7 @@
 
 #include "model/accessors.h"
 #include "model/textutils.h"
+#include "storage/archivepaths.h"
 #include "storage/pathtexts.h"
 
 QStringList photo_extensions;

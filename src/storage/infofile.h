@@ -28,33 +28,15 @@ extern int small_photo_folder_check;
 // The version of the file being read, or 350 while writing; the block readers consult it.
 extern int info_file_version;
 
-// Entries 0 and 3 of the stored settings: kept for the run and written back, read by nothing.
-extern int stored_setting_first;
-extern int stored_setting_fourth;
+// The version being read goes back to the current one whenever an archive is cleared
+// (archive_events().cleared). The start calls it once.
+void install_info_file_version_reset();
 
-// What the information file stores of the windows above storage, and what it asks of them
-// after a read. The windows install the addresses of their own variables at start; until then
-// the values are kept here for the run, and an entry point that is not installed does nothing.
-struct InfoFileHooks
-{
-    int *viewer_strip_option = nullptr; // the photo viewer's strip option (settings entry 1)
-    int *album_viewer_page_answer = nullptr; // the album viewer's remembered answer (entry 2)
-    int *background_small_photos = nullptr; // 1: the heartbeat writes missing small photos
-    int *main_current_list = nullptr; // the list the main window shows
-    void (*collect_first_rows)() = nullptr; // refills the possible references after a read
-};
-
-extern InfoFileHooks info_file_hooks;
-void install_info_file_hooks(const InfoFileHooks &hooks);
-
-// The values behind the hooks (the installed variable, or the one kept here).
-int &viewer_strip_option_value();
-int &album_viewer_page_answer_value();
-int &background_small_photos_value();
-int &main_current_list_value();
-
-// Reads the file into the archive: 1 on success. With header_only set only the header is read
-// (the archive's lists stay empty). mode is accepted for the callers' sake and changes nothing.
+// Reads the file into the archive: 1 on success. A read stores the program settings the file
+// keeps (program_settings(): the message beep, background small photos, the stored settings)
+// and the main window's list (main_current_list), and tells archive_events().read. With header_only set only
+// the header is read (the archive's lists stay empty). mode is accepted for the callers' sake and changes
+// nothing.
 int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only = 0, int mode = 0);
 
 // Writes the archive to the file: 1 on success, which also sets both change counters to 0.

@@ -1,9 +1,9 @@
 #include "model/albumrecords.h"
 
-#include "texts/catalogue_texts.h"
 #include "storage/archivestream.h"
 #include "storage/infofile.h"
 #include "storage/infofileblocks.h"
+#include "texts/catalogue_texts.h"
 
 // The albums block of the information file: the current album layout, and the old one that
 // files before version 315 hold and that is converted on reading.
@@ -22,122 +22,122 @@ constexpr int text_block_min_bytes = 6;
 
 // ---------------------------------------------------------------- current layout
 
-void ALBUM_PAGE_SRC_3::read()
+void read_album_source(ALBUM_PAGE_SRC_3 &source)
 {
-    clear();
-    left = read_number();
-    top = read_number();
-    width = read_number();
-    height = read_number();
-    list = read_number();
-    row = read_number();
-    layer_value = read_number();
-    spare_number = read_number();
+    source.clear();
+    source.left = read_number();
+    source.top = read_number();
+    source.width = read_number();
+    source.height = read_number();
+    source.list = read_number();
+    source.row = read_number();
+    source.layer_value = read_number();
+    source.spare_number = read_number();
 }
 
-void ALBUM_PAGE_SRC_3::write() const
+void write_album_source(const ALBUM_PAGE_SRC_3 &source)
 {
-    write_number(left);
-    write_number(top);
-    write_number(width);
-    write_number(height);
-    write_number(list);
-    write_number(row);
-    write_number(layer_value);
-    write_number(spare_number);
+    write_number(source.left);
+    write_number(source.top);
+    write_number(source.width);
+    write_number(source.height);
+    write_number(source.list);
+    write_number(source.row);
+    write_number(source.layer_value);
+    write_number(source.spare_number);
 }
 
-void ALBUM_PAGE_TEXT_3::read()
+void read_album_text(ALBUM_PAGE_TEXT_3 &block)
 {
-    clear();
-    left = read_number();
-    top = read_number();
-    for (int &value : reserved_numbers)
+    block.clear();
+    block.left = read_number();
+    block.top = read_number();
+    for (int &value : block.reserved_numbers)
         value = read_number();
-    read_text_list(lines);
+    read_text_list(block.lines);
 }
 
-void ALBUM_PAGE_TEXT_3::write() const
+void write_album_text(const ALBUM_PAGE_TEXT_3 &block)
 {
-    write_number(left);
-    write_number(top);
-    for (int value : reserved_numbers)
+    write_number(block.left);
+    write_number(block.top);
+    for (int value : block.reserved_numbers)
         write_number(value);
-    write_text_list(lines);
+    write_text_list(block.lines);
 }
 
-void ALBUM_PAGE_3::read()
+void read_album_page(ALBUM_PAGE_3 &page)
 {
-    clear();
-    read_text(name);
-    caption_place = read_number();
-    spare_number = read_number();
+    page.clear();
+    read_text(page.name);
+    page.caption_place = read_number();
+    page.spare_number = read_number();
     const int source_total = read_item_count(source_min_bytes);
-    sources.reserve(source_total);
+    page.sources.reserve(source_total);
     for (int i = 0; i < source_total; ++i) {
-        sources.emplace_back();
-        sources.back().read();
+        page.sources.emplace_back();
+        read_album_source(page.sources.back());
     }
     const int block_total = read_item_count(text_block_min_bytes);
-    text_blocks.reserve(block_total);
+    page.text_blocks.reserve(block_total);
     for (int i = 0; i < block_total; ++i) {
-        text_blocks.emplace_back();
-        text_blocks.back().read();
+        page.text_blocks.emplace_back();
+        read_album_text(page.text_blocks.back());
     }
 }
 
-void ALBUM_PAGE_3::write() const
+void write_album_page(const ALBUM_PAGE_3 &page)
 {
-    write_text(name);
-    write_number(caption_place);
-    write_number(spare_number);
-    write_number(int(sources.size()));
-    for (const ALBUM_PAGE_SRC_3 &source : sources)
-        source.write();
-    write_number(int(text_blocks.size()));
-    for (const ALBUM_PAGE_TEXT_3 &block : text_blocks)
-        block.write();
+    write_text(page.name);
+    write_number(page.caption_place);
+    write_number(page.spare_number);
+    write_number(int(page.sources.size()));
+    for (const ALBUM_PAGE_SRC_3 &source : page.sources)
+        write_album_source(source);
+    write_number(int(page.text_blocks.size()));
+    for (const ALBUM_PAGE_TEXT_3 &block : page.text_blocks)
+        write_album_text(block);
 }
 
-int ALBUM_3::read()
+int read_album(ALBUM_3 &album)
 {
-    clear();
-    album_type = read_number();
-    background = read_number();
-    for (int &value : reserved_numbers)
+    album.clear();
+    album.album_type = read_number();
+    album.background = read_number();
+    for (int &value : album.reserved_numbers)
         value = read_number();
-    main_photo = read_number();
-    read_text(title);
-    read_text(reserved_text);
-    reserved_a = read_number();
-    font_size = read_number();
-    text_color = read_number();
-    reserved_b = read_number();
+    album.main_photo = read_number();
+    read_text(album.title);
+    read_text(album.reserved_text);
+    album.reserved_a = read_number();
+    album.font_size = read_number();
+    album.text_color = read_number();
+    album.reserved_b = read_number();
     const int page_total = read_item_count(page_min_bytes);
-    pages.reserve(page_total);
+    album.pages.reserve(page_total);
     for (int i = 0; i < page_total && info_stream_intact(); ++i) {
-        pages.emplace_back();
-        pages.back().read();
+        album.pages.emplace_back();
+        read_album_page(album.pages.back());
     }
-    return page_count();
+    return album.page_count();
 }
 
-void ALBUM_3::write() const
+void write_album(const ALBUM_3 &album)
 {
-    write_number(album_type);
-    write_number(background);
-    for (int value : reserved_numbers)
+    write_number(album.album_type);
+    write_number(album.background);
+    for (int value : album.reserved_numbers)
         write_number(value);
-    write_number(main_photo);
-    write_text(title);
-    write_text(reserved_text);
-    write_number(reserved_a);
-    write_number(font_size);
-    write_number(text_color);
-    write_number(reserved_b);
-    write_number(page_count());
-    for (const ALBUM_PAGE_3 &page : pages)
-        page.write();
+    write_number(album.main_photo);
+    write_text(album.title);
+    write_text(album.reserved_text);
+    write_number(album.reserved_a);
+    write_number(album.font_size);
+    write_number(album.text_color);
+    write_number(album.reserved_b);
+    write_number(album.page_count());
+    for (const ALBUM_PAGE_3 &page : album.pages)
+        write_album_page(page);
 }
 
 // ---------------------------------------------------------------- old layout
@@ -180,7 +180,7 @@ int read_albums(VIC2_BASE &archive)
     for (int i = 0; i < total && info_stream_intact(); ++i) {
         if (current_layout) {
             archive.albums.emplace_back();
-            archive.albums.back().read();
+            read_album(archive.albums.back());
         } else {
             ALBUM old;
             read_old_album(old);
@@ -196,5 +196,5 @@ void write_albums(const VIC2_BASE &archive)
 {
     write_number(int(archive.albums.size()));
     for (const ALBUM_3 &album : archive.albums)
-        album.write();
+        write_album(album);
 }

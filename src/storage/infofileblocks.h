@@ -67,9 +67,27 @@ void write_address(const VIC2_ADDRESS &address);
 // the rows of the persons list are read and dropped.
 int read_albums(VIC2_BASE &archive);
 void write_albums(const VIC2_BASE &archive);
+// One album and its parts; read_album returns the number of pages read.
+int read_album(ALBUM_3 &album);
+void write_album(const ALBUM_3 &album);
+void read_album_page(ALBUM_PAGE_3 &page);
+void write_album_page(const ALBUM_PAGE_3 &page);
+void read_album_source(ALBUM_PAGE_SRC_3 &source);
+void write_album_source(const ALBUM_PAGE_SRC_3 &source);
+void read_album_text(ALBUM_PAGE_TEXT_3 &block);
+void write_album_text(const ALBUM_PAGE_TEXT_3 &block);
 int read_old_album(ALBUM &album);
 void read_old_album_page(ALBUM_PAGE &page);
 int read_relations(TOTAL_RELATIONS &relations, int person_count);
 void write_relations(const TOTAL_RELATIONS &relations);
 int read_folders(VIC2_BASE &archive);
 void write_folders(const VIC2_BASE &archive);
+
+// The list-button block, read at its place in the archive stream into list_button_table
+// (model/listbuttons.h): a count, that many list numbers, then two numbers that are not used. A
+// number outside 1..18 leaves its button on its default list. Nothing is read when list 19 of
+// the archive being read has no rows. True when the block held exactly six entries.
+bool read_list_button_block(const VIC2_BASE &archive);
+bool read_list_button_block(); // for the current archive
+// The writer keeps the block out of the files it writes; files end before it.
+void write_list_button_block();

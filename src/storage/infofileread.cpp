@@ -2,28 +2,29 @@
 
 #include "model/accessors.h"
 #include "model/albumkind.h"
+#include "model/archiveevents.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
+#include "model/listboxfill.h"
 #include "model/listbuttons.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
+#include "model/programsettings.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/archivefiles.h"
 #include "storage/archivestream.h"
+#include "storage/derivedrepair.h"
 #include "storage/infofileblocks.h"
 #include "storage/textfiles.h"
-#include "model/listnumbers.h"
+#include "texts/catalogue_texts.h"
 
 #include <algorithm>
 
 QStringList written_small_photos;
 int small_photo_folder_check = 0;
 int info_file_version = info_file_current_version;
-int stored_setting_first = 0;
-int stored_setting_fourth = 0;
-InfoFileHooks info_file_hooks;
 
 namespace {
 constexpr int version_current_header = 350;
@@ -34,19 +35,7 @@ constexpr int settings_total = 7;
 constexpr int program_kind_with_list_buttons = 1;
 constexpr int program_kind_with_empty_block = 3;
 
-// Values kept here until the windows install their own.
-int kept_viewer_strip_option = 0;
-int kept_album_viewer_page_answer = 0;
-int kept_background_small_photos = 1;
-int kept_main_current_list = -1;
-
 int old_version_read = 0; // the file read last was older than the current layout
-
-// The clear of an archive resets the version being read.
-const bool version_reset_registered = [] {
-    archive_clear_hooks().reset_version.append([] { info_file_version = info_file_current_version; });
-    return true;
-}();
 
 // What a read found besides the archive, applied only when the whole file was read.
 struct ReadFindings
@@ -165,8 +154,7 @@ void read_body(VIC2_BASE &archive, ReadFindings &found)
         return;
 
     read_albums(archive);
-    const int persons
-        = person_list < archive.lists.size() ? int(archive.lists[person_list].rows.size()) : 0;
+    const int persons = person_list < archive.lists.size() ? int(archive.lists[person_list].rows.size()) : 0;
     read_relations(archive.relations, persons);
     if (!info_stream_intact())
         return;
@@ -230,9 +218,10 @@ void apply_settings(VIC2_BASE &archive)
     const int n = int(s.size());
     if (n < 1 || n > settings_total)
         return;
+    ProgramSettings &settings = program_settings();
     int *targets[settings_total]
-        = {&stored_setting_first,       &viewer_strip_option_value(), &album_viewer_page_answer_value(),
-           &stored_setting_fourth,      &archive.extra_setting,       &archive.reserved_numbers[0],
+        = {&settings.stored_setting_first,  &settings.viewer_strip_option, &settings.album_viewer_page_answer,
+           &settings.stored_setting_fourth, &archive.extra_setting,        &archive.reserved_numbers[0],
            &archive.reserved_numbers[1]};
     for (int i = 0; i < n; ++i)
         *targets[i] = s[std::size_t(i)];
@@ -253,7 +242,7 @@ void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &fo
     archive.root_length = int(archive.root_dir.size());
     archive.root_parent_dir = parent_of_folder(archive.root_dir);
     close_wait();
-    archive.refresh_derived_data();
+    refresh_derived_data(archive);
 
     if (!found.scratch_date_read)
         reset_date(archive.scratch_date);
@@ -267,14 +256,14 @@ void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &fo
     relocated_file_rows = 0;
     close_wait();
 
-    message_beep = archive.option_b;
-    background_small_photos_value() = archive.option_c == 0 ? 1 : 0;
+    program_settings().message_beep = archive.option_b;
+    program_settings().background_small_photos = archive.option_c == 0 ? 1 : 0;
     apply_settings(archive);
 
     if (archive.start_list >= first_subject_list && archive.start_list < archive.lists.size()
         && !archive.lists[archive.start_list].rows.isEmpty()) {
         archive.current_list = archive.start_list;
-        main_current_list_value() = archive.start_list;
+        main_current_list = archive.start_list;
     }
 
     if (archive.archive_program_kind != program_kind()) {
@@ -293,38 +282,18 @@ void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &fo
     if (album_list < archive.lists.size() && archive.lists[album_list].name.isEmpty())
         archive.lists[album_list].name = default_list_names[album_list];
 
-    if (info_file_hooks.collect_first_rows)
-        info_file_hooks.collect_first_rows();
+    emit archive_events().read(&archive);
     small_photo_folder_check = 1;
 }
 } // namespace
 
-void install_info_file_hooks(const InfoFileHooks &hooks)
+void install_info_file_version_reset()
 {
-    info_file_hooks = hooks;
-}
-
-int &viewer_strip_option_value()
-{
-    return info_file_hooks.viewer_strip_option ? *info_file_hooks.viewer_strip_option
-                                               : kept_viewer_strip_option;
-}
-
-int &album_viewer_page_answer_value()
-{
-    return info_file_hooks.album_viewer_page_answer ? *info_file_hooks.album_viewer_page_answer
-                                                    : kept_album_viewer_page_answer;
-}
-
-int &background_small_photos_value()
-{
-    return info_file_hooks.background_small_photos ? *info_file_hooks.background_small_photos
-                                                   : kept_background_small_photos;
-}
-
-int &main_current_list_value()
-{
-    return info_file_hooks.main_current_list ? *info_file_hooks.main_current_list : kept_main_current_list;
+    static QMetaObject::Connection connection;
+    if (connection)
+        return;
+    connection = QObject::connect(&archive_events(), &ArchiveEvents::cleared,
+                                  [](const VIC2_BASE *) { info_file_version = info_file_current_version; });
 }
 
 int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only, int mode)
@@ -385,7 +354,7 @@ int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only, 
         return 0;
     }
 
-    reset_archive_indexes();
+    reset_archive_indexes(archive);
     archive = std::move(fresh);
     written_small_photos.clear();
     show_version_warnings(found);

@@ -9,11 +9,14 @@
 #include "model/currentarchive.h"
 #include "model/listbuttons.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
+#include "storage/archivepaths.h"
 #include "storage/archivestream.h"
+#include "storage/derivedrepair.h"
 #include "storage/infofileblocks.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 constexpr int file_lists_last = 5;
@@ -73,15 +76,16 @@ void write_body(VIC2_BASE &archive)
     write_date(archive.scratch_date);
 
     write_number(archive.option_a);
-    archive.option_b = message_beep;
+    const ProgramSettings &settings = program_settings();
+    archive.option_b = settings.message_beep;
     write_number(archive.option_b);
-    archive.option_c = background_small_photos_value() == 0 ? 1 : 0;
+    archive.option_c = settings.background_small_photos == 0 ? 1 : 0;
     write_number(archive.option_c);
 
     write_folders(archive);
     archive.settings
-        = {stored_setting_first,       viewer_strip_option_value(), album_viewer_page_answer_value(),
-           stored_setting_fourth,      archive.extra_setting,       archive.reserved_numbers[0],
+        = {settings.stored_setting_first,  settings.viewer_strip_option, settings.album_viewer_page_answer,
+           settings.stored_setting_fourth, archive.extra_setting,        archive.reserved_numbers[0],
            archive.reserved_numbers[1]};
     write_int_list(archive.settings);
 
@@ -129,7 +133,7 @@ int write_archive_file(VIC2_BASE &archive, const QString &path)
 
     if (&archive == &current_archive())
         recheck_locations_before_write();
-    archive.refresh_derived_data();
+    refresh_derived_data(archive);
     ++progress_step;
     report_archive_progress(progress_total, progress_step, 100, 0);
 

@@ -1,8 +1,8 @@
 #include "storage/opendialogs.h"
 
-#include "texts/catalogue_texts.h"
+#include "model/userinterface.h"
 #include "storage/pathtexts.h"
-#include "storage/windowhooks.h"
+#include "texts/catalogue_texts.h"
 
 bool file_dialog_filter_for_kind(int kind, QString &pattern, QString &caption)
 {
@@ -33,12 +33,13 @@ bool file_dialog_filter_for_kind(int kind, QString &pattern, QString &caption)
 bool prepare_open_dialog(const QString &default_folder, const QString &caption, const QString &pattern,
                          QString &path)
 {
-    if (!storage_window_hooks.run_open_dialog)
+    UserInterface *ui = installed_user_interface();
+    if (!ui)
         return false;
     const QString folder = folder_part_of(path);
     const QString start = folder.isEmpty() ? default_folder : folder;
     QString chosen;
-    if (!storage_window_hooks.run_open_dialog(start, path, caption + QLatin1Char('|') + pattern, &chosen))
+    if (!ui->run_open_dialog(start, path, caption + QLatin1Char('|') + pattern, &chosen))
         return false;
     path = chosen;
     return true;

@@ -17,41 +17,6 @@ qsizetype last_dot_of_name(const QString &path)
 }
 } // namespace
 
-QString clean_path(const QString &path)
-{
-    return collapse_doubled_char(path, slash);
-}
-
-QString folder_part_of(const QString &path)
-{
-    const qsizetype i = path.lastIndexOf(slash);
-    return i < 0 ? QString() : path.left(i + 1);
-}
-
-QString name_part_of(const QString &path)
-{
-    return path.mid(path.lastIndexOf(slash) + 1);
-}
-
-QString dotted_extension_of(const QString &path)
-{
-    const qsizetype dot = last_dot_of_name(path);
-    return dot < 0 ? QString() : path.mid(dot);
-}
-
-QString as_folder_text(const QString &folder)
-{
-    QString f = clean_path(folder + slash);
-    return f;
-}
-
-QString file_name_of_path(const QString &path)
-{
-    const QString name = name_part_of(path);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
-}
-
 QString upper_extension_of_path(const QString &path)
 {
     const qsizetype dot = last_dot_of_name(path);
@@ -127,18 +92,4 @@ QString folder_display_name(const QString &folder)
 QString drive_root_of(const QString &path)
 {
     return volume_root_of(path, mounted_volumes());
-}
-
-bool path_has_eim_extension(const QString &path)
-{
-    // Asked of every photo row after each read and before each write, so only the last four
-    // characters are looked at: a name ending in ".EIM" has its last dot there, after any slash.
-    const qsizetype size = path.size();
-    return size >= 4 && path[size - 4] == QLatin1Char('.')
-        && QStringView(path).last(3).compare(QLatin1String("EIM"), Qt::CaseInsensitive) == 0;
-}
-
-bool is_eim_file(const QString &path)
-{
-    return path_has_eim_extension(path);
 }

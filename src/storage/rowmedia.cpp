@@ -2,8 +2,9 @@
 
 #include "model/accessors.h"
 #include "model/commonutilities.h"
-#include "storage/filekinds.h"
 #include "model/listnumbers.h"
+#include "storage/archivepaths.h"
+#include "storage/filekinds.h"
 
 namespace {
 constexpr int video_kind = 2;

@@ -131,84 +131,67 @@ void OwnerWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-namespace {
-
-QStringList wait_shown;
-QStringList wait_updates;
-QList<int> wait_percents;
-QList<int> wait_busy;
-QList<int> wait_suppressed;
-int wait_closes = 0;
-int wait_esc_at = 0;
-
-void record_show(const QString &text)
-{
-    wait_shown.append(text);
-}
-
-int record_update(const QString &text, int, int percent)
-{
-    wait_updates.append(text);
-    wait_percents.append(percent);
-    wait_busy.append(timer_busy);
-    wait_suppressed.append(idle_polling_suppressed);
-    return wait_esc_at > 0 && wait_updates.size() == wait_esc_at ? 2 : 0;
-}
-
-void record_close()
-{
-    ++wait_closes;
-}
-
-const WaitWindowBackend recording_wait{&record_show, &record_update, &record_close};
-
-} // namespace
-
 WaitRecorder::WaitRecorder(int esc_at_update)
 {
-    wait_shown.clear();
-    wait_updates.clear();
-    wait_percents.clear();
-    wait_busy.clear();
-    wait_suppressed.clear();
-    wait_closes = 0;
-    wait_esc_at = esc_at_update;
-    install_wait_window_backend(&recording_wait);
+    if (esc_at_update > 0) {
+        for (int n = 1; n < esc_at_update; ++n)
+            update_answers.append(0);
+        update_answers.append(2);
+    }
 }
 
-WaitRecorder::~WaitRecorder()
+int WaitRecorder::update_wait(const QString &text, int resize, int percent)
 {
-    install_wait_window_backend(nullptr);
+    busy.append(timer_busy);
+    suppressed.append(idle_polling_suppressed);
+    return FakeUserInterface::update_wait(text, resize, percent);
+}
+
+bool WaitRecorder::show_message_box(int ok_code, int cancel_code, int style, const QString &caption,
+                                    const QString &ok_text, const QString &cancel_text, const QString &text,
+                                    const QString &check_text, int *check_state)
+{
+    UserInterface *earlier = previous();
+    if (earlier)
+        return earlier->show_message_box(ok_code, cancel_code, style, caption, ok_text, cancel_text, text,
+                                         check_text, check_state);
+    return FakeUserInterface::show_message_box(ok_code, cancel_code, style, caption, ok_text, cancel_text, text,
+                                               check_text, check_state);
 }
 
 QStringList WaitRecorder::shown() const
 {
-    return wait_shown;
+    return shown_wait_texts();
 }
 
 QStringList WaitRecorder::updates() const
 {
-    return wait_updates;
+    QStringList texts;
+    for (const QString &call : calls) {
+        if (call.startsWith(QLatin1String("update:")))
+            texts.append(call.mid(7));
+    }
+    return texts;
 }
 
 QList<int> WaitRecorder::percents() const
 {
-    return wait_percents;
+    return update_percents;
 }
 
 int WaitRecorder::closes() const
 {
-    return wait_closes;
+    return int(calls.count(QStringLiteral("close")));
 }
 
 QList<int> WaitRecorder::busy_at_updates() const
 {
-    return wait_busy;
+    return busy;
 }
 
 QList<int> WaitRecorder::suppressed_at_updates() const
 {
-    return wait_suppressed;
+    return suppressed;
 }
 
 } // namespace thumbnail_album

@@ -10,6 +10,7 @@
 
 #include "fixturealbum.h"
 #include "fixturemessages.h"
+#include "fakeuserinterface.h"
 
 class ThumbnailView;
 
@@ -52,13 +53,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// The wait window as a recorder: what was shown and updated, and Esc at the update numbered
-// esc_at_update (1-based; 0 never).
-class WaitRecorder
+// The wait and message windows as a recorder: what was shown and updated, and Esc at the update
+// numbered esc_at_update (1-based; 0 never).
+class WaitRecorder : public FakeUserInterface
 {
 public:
     explicit WaitRecorder(int esc_at_update = 0);
-    ~WaitRecorder();
     QStringList shown() const;
     QStringList updates() const;
     QList<int> percents() const;
@@ -66,6 +66,16 @@ public:
     // The heartbeat's busy flag and its poll suppression as each update found them.
     QList<int> busy_at_updates() const;
     QList<int> suppressed_at_updates() const;
+
+    int update_wait(const QString &text, int resize, int percent) override;
+    // Messages go on to a recorder made before this one, when there is one.
+    bool show_message_box(int ok_code, int cancel_code, int style, const QString &caption, const QString &ok_text,
+                          const QString &cancel_text, const QString &text, const QString &check_text,
+                          int *check_state) override;
+
+private:
+    QList<int> busy;
+    QList<int> suppressed;
 };
 
 using fixture::MessageRecorder;

@@ -11,6 +11,7 @@
 #include "model/currentarchive.h"
 #include "model/secretview.h"
 #include "services/bevel.h"
+#include "storage/archivepaths.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 

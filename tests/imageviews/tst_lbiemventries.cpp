@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+#include "archive/archiverows.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/thumbnailview.h"
@@ -301,7 +302,7 @@ private slots:
         box.add(1, 2); // 2 again
         w->fill_from_list_box(box, 0);
         const QString path_of_2 = w->paths[2];
-        QVERIFY(current_archive().delete_row(1, 2));
+        QVERIFY(delete_row(current_archive(), 1, 2));
         QCOMPARE(w->on_item_deleted(1, 2, delete_flag), 2);
         check_invariants(w);
         QCOMPARE(w->count(), left);
@@ -325,7 +326,7 @@ private slots:
         box.add(1, 1);
         w->fill_from_list_box(box, 0);
         w->select_entry(1);
-        QVERIFY(current_archive().delete_row(1, 1));
+        QVERIFY(delete_row(current_archive(), 1, 1));
         QCOMPARE(w->remove_current_deleted_item(), 4);
         check_invariants(w);
         QCOMPARE(w->rows, std::vector<int>({0, 1, 2, 1}));
@@ -456,12 +457,12 @@ private slots:
 
     void swapBeyondThePictures()
     {
-        MessageRecorder messages;
+        FakeUserInterface messages;
         w->fill_from_list_box(photos(3), 1);
         w->thumbnail_view->remove_image(2);
         w->thumbnail_count = 2;
         w->swap_entries(0, 2, 0, 0);
-        QCOMPARE(messages.texts(), QStringList({"Перемещение изображений - в полном списке ссылок"}));
+        QCOMPARE(messages.message_texts(), QStringList({"Перемещение изображений - в полном списке ссылок"}));
         QCOMPARE(w->rows, std::vector<int>({0, 1, 2}));
     }
 

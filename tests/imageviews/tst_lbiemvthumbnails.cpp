@@ -115,11 +115,10 @@ private slots:
         QVERIFY(w);
         w->select_entry(600);
         WaitRecorder wait(2);
-        MessageRecorder messages;
         w->apply_view_command(9);
         QCOMPARE(wait.updates(), QStringList({"100", "200"}));
         QCOMPARE(
-            messages.texts(),
+            wait.message_texts(),
             QStringList({"Загрузка изображений прервана ( ESC )\n\nБудет доступно\n\n200 строк из 1000"}));
         QCOMPARE(w->count(), 200);
         QCOMPARE(w->list_box->count(), 200);

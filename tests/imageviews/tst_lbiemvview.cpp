@@ -416,7 +416,7 @@ private slots:
         w->add_entry(QStringLiteral("info"), 0, 0, path, 1);
         w->select_entry(6);
         w->apply_view_command(13);
-        QCOMPARE(messages.texts(), QStringList({path}));
+        QCOMPARE(messages.message_texts(), QStringList({path}));
     }
 
     void captions()

@@ -17,6 +17,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
+#include "storage/archivepaths.h"
 #include "testpictures.h"
 
 namespace {

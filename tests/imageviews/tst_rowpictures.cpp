@@ -11,6 +11,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
+#include "storage/archivepaths.h"
 #include "storage/filedates.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"

@@ -13,8 +13,10 @@
 #include "imageviews/smallphotos/smallphotorows.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "services/smallphotowriteerror.h"
+#include "storage/archivepaths.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
 #include "testpictures.h"
@@ -213,13 +215,13 @@ private slots:
         QVERIFY(messages.texts()[0].contains(album.small_photos()));
         QVERIFY(messages.texts()[0].endsWith(t_pozhalujsta_snimite_zaschitu_ot_zapisi));
         QCOMPARE(messages.texts()[1], t_prekratit_soobscheniya_o_nevozmozhnosti_zapisi);
-        QVERIFY(file_messages_on); // answered no
+        QVERIFY(program_settings().file_messages_on); // answered no
 
         messages.clear();
         messages.answer(true);
         QVERIFY(!write_plain_small_photo_file(&view, blocked));
         QCOMPARE(messages.texts().size(), 2);
-        QVERIFY(!file_messages_on);
+        QVERIFY(!program_settings().file_messages_on);
 
         messages.clear();
         QVERIFY(!write_plain_small_photo_file(&view, blocked));
@@ -396,11 +398,11 @@ private slots:
         const int row = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
         VIC2_BASE &archive = current_archive();
 
-        background_small_photos_value() = 0;
+        program_settings().background_small_photos = 0;
         ensure_small_photo(1, row, nullptr);
         QCOMPARE(written_small_photos.size(), 0);
 
-        background_small_photos_value() = 1;
+        program_settings().background_small_photos = 1;
         ensure_small_photo(1, row, nullptr);
         QCOMPARE(written_small_photos.size(), 1);
         QVERIFY(QFile::exists(row_small_photo_path(1, row)));

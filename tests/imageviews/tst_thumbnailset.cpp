@@ -201,7 +201,6 @@ private slots:
     {
         IEMV_STD set;
         WaitRecorder wait(1);
-        MessageRecorder messages;
         QCOMPARE(set.fill(view, rows(400), 1), 100);
         QCOMPARE(wait.shown(), QStringList({"Создание набора картинок (400) ... "}));
         QCOMPARE(wait.updates(), QStringList({"99"}));
@@ -209,7 +208,7 @@ private slots:
         QCOMPARE(wait.suppressed_at_updates(), QList<int>({1}));
         QCOMPARE(idle_polling_suppressed, 0);
         QCOMPARE(
-            messages.texts(),
+            wait.message_texts(),
             QStringList({"Загрузка изображений прервана ( ESC )\n\nБудет доступно\n\n100 строк из 400"}));
         QCOMPARE(set.count, 100);
         QCOMPARE(view->image_count(), 100);

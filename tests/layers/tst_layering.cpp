@@ -21,20 +21,34 @@ void TestLayering::rule_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<bool>("allowed");
-    QTest::newRow("same folder") << "model/a.cpp" << "model/b.h" << true;
-    QTest::newRow("model reads texts") << "model/a.cpp" << "texts/catalogue_texts.h" << true;
-    QTest::newRow("archive reads storage") << "archive/a.cpp" << "storage/b.h" << true;
-    QTest::newRow("shell reads everything below") << "shell/a.cpp" << "imageviews/lbiemv/b.h" << true;
-    QTest::newRow("subsystem reads shell") << "fileservice/a.cpp" << "shell/b.h" << true;
-    QTest::newRow("model up to storage") << "model/a.cpp" << "storage/b.h" << false;
-    QTest::newRow("texts up to model") << "texts/a.cpp" << "model/b.h" << false;
-    QTest::newRow("storage up to archive") << "storage/a.cpp" << "archive/b.h" << false;
-    QTest::newRow("archive up to services") << "archive/a.cpp" << "services/b.h" << false;
-    QTest::newRow("services up to imageviews") << "services/a.cpp" << "imageviews/b.h" << false;
-    QTest::newRow("imageviews up to shell") << "imageviews/a.cpp" << "shell/b.h" << false;
-    QTest::newRow("shell up to a subsystem") << "shell/a.cpp" << "albums/b.h" << false;
-    QTest::newRow("sideways between subsystems") << "albums/a.cpp" << "grapheditor/b.h" << false;
-    QTest::newRow("unknown folder") << "misc/a.cpp" << "model/b.h" << false;
+    QTest::newRow("same folder") << "model/a.cpp"
+                                 << "model/b.h" << true;
+    QTest::newRow("model reads texts") << "model/a.cpp"
+                                       << "texts/catalogue_texts.h" << true;
+    QTest::newRow("archive reads storage") << "archive/a.cpp"
+                                           << "storage/b.h" << true;
+    QTest::newRow("shell reads everything below") << "shell/a.cpp"
+                                                  << "imageviews/lbiemv/b.h" << true;
+    QTest::newRow("subsystem reads shell") << "fileservice/a.cpp"
+                                           << "shell/b.h" << true;
+    QTest::newRow("model up to storage") << "model/a.cpp"
+                                         << "storage/b.h" << false;
+    QTest::newRow("texts up to model") << "texts/a.cpp"
+                                       << "model/b.h" << false;
+    QTest::newRow("storage up to archive") << "storage/a.cpp"
+                                           << "archive/b.h" << false;
+    QTest::newRow("archive up to services") << "archive/a.cpp"
+                                            << "services/b.h" << false;
+    QTest::newRow("services up to imageviews") << "services/a.cpp"
+                                               << "imageviews/b.h" << false;
+    QTest::newRow("imageviews up to shell") << "imageviews/a.cpp"
+                                            << "shell/b.h" << false;
+    QTest::newRow("shell up to a subsystem") << "shell/a.cpp"
+                                             << "albums/b.h" << false;
+    QTest::newRow("sideways between subsystems") << "albums/a.cpp"
+                                                 << "grapheditor/b.h" << false;
+    QTest::newRow("unknown folder") << "misc/a.cpp"
+                                    << "model/b.h" << false;
 }
 
 void TestLayering::rule()
@@ -50,12 +64,24 @@ void TestLayering::plantedBreakIsFound_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("breaks");
-    QTest::newRow("downward include") << "storage/x.cpp" << "#include \"model/y.h\"\n" << 0;
-    QTest::newRow("upward include") << "model/x.cpp" << "#include <QString>\n\n#include \"storage/y.h\"\n" << 1;
-    QTest::newRow("upward include in a header") << "services/x.h" << "#pragma once\n# include \"shell/y.h\"\n" << 1;
-    QTest::newRow("local include") << "model/x.cpp" << "#include \"y.h\"\n" << 0;
-    QTest::newRow("relative include upward") << "model/x.cpp" << "#include \"../storage/y.h\"\n" << 1;
-    QTest::newRow("file outside every layer") << "misc/x.cpp" << "\n" << 1;
+    QTest::newRow("downward include") << "storage/x.cpp"
+                                      << "#include \"model/y.h\"\n"
+                                      << 0;
+    QTest::newRow("upward include") << "model/x.cpp"
+                                    << "#include <QString>\n\n#include \"storage/y.h\"\n"
+                                    << 1;
+    QTest::newRow("upward include in a header") << "services/x.h"
+                                                << "#pragma once\n# include \"shell/y.h\"\n"
+                                                << 1;
+    QTest::newRow("local include") << "model/x.cpp"
+                                   << "#include \"y.h\"\n"
+                                   << 0;
+    QTest::newRow("relative include upward") << "model/x.cpp"
+                                             << "#include \"../storage/y.h\"\n"
+                                             << 1;
+    QTest::newRow("file outside every layer") << "misc/x.cpp"
+                                              << "\n"
+                                              << 1;
 }
 
 void TestLayering::plantedBreakIsFound()
@@ -77,9 +103,9 @@ void TestLayering::sourceTreeKeepsItsLayers()
 {
     QVERIFY(QDir(QStringLiteral(KELVARA_SOURCE_DIR)).exists(QStringLiteral("model")));
     const QList<IncludeBreak> breaks = find_include_breaks(QStringLiteral(KELVARA_SOURCE_DIR));
-    QEXPECT_FAIL("", "the model still includes storage for the file-touching archive operations", Continue);
     for (const IncludeBreak &b : breaks)
-        qWarning().noquote() << QStringLiteral("%1:%2 includes \"%3\"").arg(b.file).arg(b.line).arg(b.included);
+        qWarning().noquote()
+            << QStringLiteral("%1:%2 includes \"%3\"").arg(b.file).arg(b.line).arg(b.included);
     QCOMPARE(breaks.size(), 0);
 }
 

@@ -1,11 +1,12 @@
 #include <QtTest>
 
+#include "fakeuserinterface.h"
 #include "fixturearchive.h"
+#include "model/archiveevents.h"
 #include "model/archiveoperations.h"
+#include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/secretview.h"
-#include "storage/drives.h"
-#include "storage/filedeletion.h"
 #include "texts/catalogue_texts.h"
 
 using Ints = std::vector<int>;
@@ -32,12 +33,16 @@ void link(int list, int row, int list2, int row2)
     QVERIFY(archive().set_mutual_reference(list, row, list2, row2, true));
 }
 
-int fake_check_values(const VIC2_BASE *, int version, const QString &code, int &a, int &b)
+class FakeDeriver : public AccessCodeDeriver
 {
-    a = int(qHash(code)) | 1;
-    b = version;
-    return 1;
-}
+public:
+    int derive_check_values(const VIC2_BASE *, int version, const QString &code, int &a, int &b) override
+    {
+        a = int(qHash(code)) | 1;
+        b = version;
+        return 1;
+    }
+};
 
 } // namespace
 
@@ -48,11 +53,9 @@ class TestArchiveOperations : public QObject
 private slots:
     void init()
     {
-        delete_to_recycle_bin = false;
         show_secret_files = 1;
         show_secret_references = 1;
         small_photo_recount_pending = 0;
-        drive_table.clear();
     }
 
     // ---- Rows
@@ -94,12 +97,13 @@ private slots:
     {
         FixtureAlbum album(model_album());
         QList<QPair<int, int>> entered;
-        archive_row_hooks().index_attached_file.append([&](const VIC2_BASE &a, int list, int row) {
-            if (&a == &archive())
-                entered.append({list, row});
-        });
+        QObject listener;
+        connect(&archive_events(), &ArchiveEvents::index_attached_file, &listener,
+                [&](const VIC2_BASE *a, int list, int row) {
+                    if (a == &archive())
+                        entered.append({list, row});
+                });
         archive().add_row(2, QStringLiteral("video"), 2, 1);
-        archive_row_hooks().index_attached_file.clear();
         QCOMPARE(entered, (QList<QPair<int, int>>{{2, 0}}));
     }
 
@@ -216,7 +220,7 @@ private slots:
         QCOMPARE(archive().reference_count(7, -1, 1), 0);
         QCOMPARE(archive().reference_count(7, 3, 1), 0);
         QCOMPARE(archive().reference_at(7, 2, 1, 0), 4);
-        MessageRecorder messages;
+        FakeUserInterface messages;
         QCOMPARE(archive().reference_at(7, 2, 1, 1), 0);
         QCOMPARE(messages.internal_errors(7), 1);
         messages.clear();
@@ -311,11 +315,11 @@ private slots:
         QVERIFY(archive().photo_viewable(2));
         QVERIFY(!archive().small_photo_viewable(7, 0));
         QVERIFY(archive().small_photo_viewable(7, 1)); // the placeholder is always shown
-        QCOMPARE(archive().main_photo_path(7, 0), QString());
         show_secret_files = 1;
-        QCOMPARE(archive().main_photo_path(7, 0), album.album() + QStringLiteral("photos/p1.jpg"));
-        // A row without photos shows the photo list's placeholder.
-        QCOMPARE(archive().main_photo_path(7, 1), album.album() + QStringLiteral("___Lib/_STD_/000_PIC.sph"));
+        // A row without photos shows the photo list's placeholder; a row with one has none.
+        QCOMPARE(archive().placeholder_path(7, 1),
+                 album.album() + QStringLiteral("___Lib/_STD_/000_PIC.sph"));
+        QCOMPARE(archive().placeholder_path(7, 0), QString());
     }
 
     // ---- Small photos
@@ -379,20 +383,9 @@ private slots:
         QCOMPARE(archive().small_photo_path(1, 0),
                  album.small_photos() + QString::number(small_photo_number_warning_limit + 1)
                      + QStringLiteral(".SPH"));
-        QCOMPARE(messages.texts(),
+        QCOMPARE(messages.message_texts(),
                  QStringList{t_pozhalujsta_perezapishite_vse_malye_foto + QStringLiteral("\n")
                              + t_v_redaktore_podklyucheniya_foto_video});
-    }
-
-    void small_photo_folder_uses_an_existing_spelling()
-    {
-        FixtureAlbum album(model_album());
-        QCOMPARE(archive().small_photo_folder(QString()), album.small_photos());
-        QDir(album.album() + QStringLiteral("___Lib"))
-            .rename(QStringLiteral("_SPH_"), QStringLiteral("_sph_"));
-        QCOMPARE(archive().small_photo_folder(QStringLiteral("ignored")),
-                 album.album() + QStringLiteral("___Lib/_sph_/"));
-        QCOMPARE(archive().small_photo_dir, album.album() + QStringLiteral("___Lib/_sph_/"));
     }
 
     void small_photo_numbers()
@@ -413,80 +406,6 @@ private slots:
 
     // ---- Paths
 
-    void file_paths_data()
-    {
-        QTest::addColumn<QString>("relative_to_base"); // the path below the fixture's temporary folder
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("stored"); // below the base; "*" the whole path
-        QTest::newRow("inside the Album, real case kept")
-            << "Class/Album/Photos/Img_01.JPG" << 0 << "Photos/Img_01.JPG";
-        QTest::newRow("doubled separators collapse") << "Class/Album//photos///a.jpg" << 0 << "photos/a.jpg";
-        QTest::newRow("folder named like the Album and more") << "Class/Album2/a.jpg" << 3 << "Album2/a.jpg";
-        QTest::newRow("under the parent folder") << "Class/Other/b.png" << 3 << "Other/b.png";
-        QTest::newRow("beside the parent folder") << "Class2/c.png" << 1 << "*";
-    }
-    void file_paths()
-    {
-        QFETCH(QString, relative_to_base);
-        QFETCH(int, kind);
-        QFETCH(QString, stored);
-        FixtureAlbum album(model_album());
-        const QString path = album.base() + relative_to_base;
-        const int changes = archive().change_count;
-        const QString result = archive().set_file_path(1, 0, path);
-        const VIC2_ELEMENT &row = archive().lists[1].rows[0];
-        QCOMPARE(row.path_kind, kind);
-        QCOMPARE(result, row.file_path);
-        QCOMPARE(archive().change_count, changes + 1);
-        if (stored == QLatin1String("*")) {
-            QCOMPARE(row.file_path, path);
-            QCOMPARE(archive().full_file_path(1, 0), path);
-        } else {
-            QCOMPARE(row.file_path, stored);
-            const QString base = kind == 0 ? album.album() : album.parent();
-            QCOMPARE(archive().full_file_path(1, 0), base + stored);
-        }
-        QCOMPARE(archive().is_in_parent_folder(path), kind == 3 || kind == 0);
-    }
-
-    void file_on_another_removable_volume()
-    {
-        // A second volume of this machine stands for a card: the drive table marks it removable.
-        const QList<MountedVolume> volumes = mounted_volumes();
-        QString other;
-        for (const MountedVolume &v : volumes) {
-            if (v.root != QLatin1String("/") && QFileInfo(v.root).isWritable() && !QDir(v.root).isRoot()) {
-                QTemporaryDir probe(v.root + QStringLiteral("kelvara-XXXXXX"));
-                if (probe.isValid() && volume_root_of(probe.path(), volumes) == v.root) {
-                    other = v.root;
-                    break;
-                }
-            }
-        }
-        if (other.isEmpty())
-            QSKIP("no second writable volume to stand for a removable drive");
-        FixtureAlbum album(model_album());
-        if (volume_root_of(album.album(), volumes) == other)
-            QSKIP("the temporary folder lies on the only second volume");
-        drive_table.append({other, 2});
-        QTemporaryDir card(other + QStringLiteral("kelvara-card-XXXXXX"));
-        QVERIFY(card.isValid());
-        const QString file = FixtureAlbum::make_file(card.path() + QStringLiteral("/DCIM/IMG_7.JPG"));
-        archive().set_file_path(2, -1, file); // no row: nothing stored
-        archive().add_row(2, QStringLiteral("clip"), 2, 1);
-        archive().set_file_path(2, 0, file);
-        const VIC2_ELEMENT &row = archive().lists[2].rows[0];
-        QCOMPARE(row.path_kind, int(path_kind_other_removable));
-        QCOMPARE(row.file_path, file.mid(other.size()));
-        QCOMPARE(archive().full_file_path(2, 0), file);
-        // Not marked removable: an ordinary absolute path.
-        drive_table.clear();
-        if (!volume_is_removable(MountedVolume{other, QString(), QString()})) {
-            archive().set_file_path(2, 0, file);
-            QCOMPARE(archive().lists[2].rows[0].path_kind, int(path_kind_absolute));
-        }
-    }
-
     void parent_folder_helpers()
     {
         FixtureAlbum album(model_album());
@@ -498,119 +417,7 @@ private slots:
         QVERIFY(!archive().is_in_parent_folder(album.parent() + QStringLiteral("x/y.jpg")));
     }
 
-    void full_path_of_other_lists_is_the_main_photo()
-    {
-        FixtureAlbum album(model_album());
-        link(7, 1, 1, 0);
-        QCOMPARE(archive().full_file_path(7, 1), album.album() + QStringLiteral("photos/p0.jpg"));
-        QCOMPARE(archive().full_file_path(1, 9), QString());
-    }
-
     // ---- Deleting rows
-
-    void deleting_photo_three_of_five()
-    {
-        FixtureAlbum album(model_album());
-        VIC2_BASE &a = archive();
-        link(7, 0, 1, 3);
-        link(7, 0, 1, 4);
-        link(7, 1, 1, 4);
-        link(7, 2, 1, 1);
-        link(1, 4, 1, 2); // photos reference photos too (pages)
-        a.lists[7].rows[0].main_photo = 3;
-        a.lists[7].rows[1].main_photo = 4;
-        a.lists[1].current_row = 4;
-
-        a.folders[1].folders.append(FOLDER_V3{QStringLiteral("лето"), {0, 3, 4}, 0});
-        a.folders[1].folders.append(FOLDER_V3{QStringLiteral("зима"), {4, 2}, 0});
-        a.folders[1].count = 2;
-
-        ALBUM_3 book;
-        book.append_page();
-        for (int row : {3, 4, 0}) {
-            ALBUM_PAGE_SRC_3 source;
-            source.list = 1;
-            source.row = row;
-            book.pages[0].sources.append(source);
-        }
-        a.albums.append(book);
-        a.rebuild_album_rows();
-        QCOMPARE(a.lists[6].rows[0].main_photo, 3);
-
-        a.lists[17].rows.clear();
-        a.add_row(17, QStringLiteral("map"), 17, 1);
-        VIC2_ELEMENT &map = a.lists[17].rows[0];
-        for (const auto &[list, row] : QList<QPair<int, int>>{{1, 3}, {1, 4}, {1, 3}, {7, 3}, {1, 1}}) {
-            MAP_POINT point;
-            point.list = list;
-            point.row = row;
-            map.map_points.append(point);
-        }
-
-        GROUP_REF group;
-        group.members.add(1, 3);
-        group.members.add(1, 4);
-        group.members.add(7, 4);
-        a.lists[7].rows[2].group_refs.append(group);
-
-        const QString small_photo = album.small_photos() + QStringLiteral("4.SPH");
-        const QString companion = FixtureAlbum::make_file(album.small_photos() + QStringLiteral("4.thm"));
-        QVERIFY(QFileInfo::exists(small_photo));
-
-        int invalidated = 0;
-        archive_row_hooks().invalidate_attached_file_index.append(
-            [&](const VIC2_BASE &, int list, int row) { invalidated += list == 1 && row == 3 ? 1 : 100; });
-        int recent_cleared = 0;
-        archive_clear_hooks().clear_recent_references.append([&] { ++recent_cleared; });
-
-        const int result = a.delete_row(1, 3);
-
-        archive_row_hooks().invalidate_attached_file_index.clear();
-        archive_clear_hooks().clear_recent_references.removeLast();
-
-        // The photo itself, the person and the album's row had it as main photo.
-        QCOMPARE(result, 1 + 3);
-        QCOMPARE(a.lists[1].rows.size(), 4);
-        QCOMPARE(a.lists[1].cached_row_count, 4);
-        QCOMPARE(a.lists[1].rows[3].title, QStringLiteral("photo 4"));
-        QCOMPARE(a.lists[1].current_row, 3);
-
-        QCOMPARE(ids(7, 0, 1), Ints{3});
-        QCOMPARE(ids(7, 1, 1), Ints{3});
-        QCOMPARE(ids(7, 2, 1), Ints{1});
-        QCOMPARE(ids(1, 3, 1), Ints{2});
-        QCOMPARE(a.lists[7].rows[0].main_photo, 3);
-        QCOMPARE(a.lists[7].rows[1].main_photo, 3);
-        QCOMPARE(a.lists[1].rows[3].main_photo, 3);
-
-        QCOMPARE(a.folders[1].folders[0].items, (Ints{0, 3}));
-        QCOMPARE(a.folders[1].folders[1].items, (Ints{3, 2}));
-
-        QCOMPARE(a.albums[0].pages[0].sources.size(), 2);
-        QCOMPARE(a.albums[0].pages[0].sources[0].row, 3);
-        QCOMPARE(a.albums[0].pages[0].sources[1].row, 0);
-        QCOMPARE(a.albums[0].main_photo, 3);
-        QCOMPARE(a.main_photo(6, 0), 3);
-
-        const VIC2_ELEMENT &map_after = a.lists[17].rows[0];
-        QCOMPARE(map_after.map_points.size(), 3);
-        QCOMPARE(map_after.map_points[0].row, 3);
-        QCOMPARE(map_after.map_points[1].list, 7);
-        QCOMPARE(map_after.map_points[1].row, 3);
-        QCOMPARE(map_after.map_points[2].row, 1);
-
-        QCOMPARE(a.lists[7].rows[2].group_refs[0].members.list_numbers, (Ints{1, 7}));
-        QCOMPARE(a.lists[7].rows[2].group_refs[0].members.row_indexes, (Ints{3, 4}));
-
-        QVERIFY(!QFileInfo::exists(small_photo));
-        QVERIFY(!QFileInfo::exists(companion));
-        QVERIFY(QFileInfo::exists(album.small_photos() + QStringLiteral("5.SPH")));
-        QCOMPARE(small_photo_recount_pending, 1);
-        QCOMPARE(a.last_small_photo_number, 5);
-        QCOMPARE(invalidated, 1);
-        QCOMPARE(recent_cleared, 1);
-        QCOMPARE(a.relations.count, 3);
-    }
 
     void deleting_a_person_data()
     {
@@ -634,7 +441,7 @@ private slots:
         set_relation_cell(a.relations, 0, 2, 5);
         set_relation_cell(a.relations, 2, 0, 6);
         a.lists[7].current_row = current_before;
-        QCOMPARE(a.delete_row(7, deleted), 1);
+        QCOMPARE(a.remove_row(7, deleted), 1);
         QCOMPARE(a.lists[7].current_row, current_after);
         QCOMPARE(a.relations.count, 2);
         QCOMPARE(a.relations.rows.size(), 2);
@@ -654,7 +461,7 @@ private slots:
     {
         FixtureAlbum album(model_album(1, 0));
         archive().lists[1].current_row = 0;
-        QCOMPARE(archive().delete_row(1, 0), 2);
+        QCOMPARE(archive().remove_row(1, 0), 2);
         QCOMPARE(archive().lists[1].current_row, 0);
         QCOMPARE(archive().lists[1].cached_row_count, 0);
     }
@@ -674,27 +481,8 @@ private slots:
         QFETCH(int, row);
         FixtureAlbum album(model_album());
         const VIC2_BASE before = archive();
-        QCOMPARE(archive().delete_row(list, row), 0);
+        QCOMPARE(archive().remove_row(list, row), 0);
         QVERIFY(archive() == before);
-    }
-
-    void deleting_a_photo_without_small_photo_draws_no_number()
-    {
-        FixtureAlbum album(model_album());
-        archive().lists[1].rows[2].small_photo_name.clear();
-        archive().delete_row(1, 2);
-        QCOMPARE(archive().last_small_photo_number, 5);
-        QVERIFY(QFileInfo::exists(album.small_photos() + QStringLiteral("3.SPH")));
-    }
-
-    void deleting_a_hidden_secret_photo_takes_its_small_photo()
-    {
-        FixtureAlbum album(model_album());
-        archive().lists[1].rows[1].secret = 1;
-        archive().lists[1].rows[1].coded = 1;
-        show_secret_files = 0;
-        archive().delete_row(1, 1);
-        QVERIFY(!QFileInfo::exists(album.small_photos() + QStringLiteral("2.SPH")));
     }
 
     void unlinking_counts_rows_that_had_the_photo_as_main_photo()
@@ -818,41 +606,18 @@ private slots:
         QCOMPARE(a.lists[15].has_rows, with_row ? 1 : 0);
     }
 
-    void fresh_archive_at_a_folder()
-    {
-        FixtureAlbum album(model_album());
-        VIC2_BASE &a = archive();
-        a.name = QStringLiteral("old");
-        a.lists[12].name = QStringLiteral("changed");
-        a.placeholder_names[3] = QStringLiteral("x.png");
-        a.change_count = 9;
-        int dropped = 0;
-        archive_clear_hooks().drop_indexes.append([&] { ++dropped; });
-        a.reset_to_folder(album.album() + QStringLiteral("Zelvo.klv"));
-        archive_clear_hooks().drop_indexes.removeLast();
-        QCOMPARE(dropped, 2); // by the clear and by the reset of the indexes
-        QVERIFY(a.name.isEmpty());
-        QCOMPARE(a.root_dir, album.album());
-        QCOMPARE(a.root_length, int(album.album().size()));
-        QCOMPARE(a.info_file_path, album.album() + QStringLiteral("___Lib/Zelvo.klv"));
-        QCOMPARE(a.lists[12].name, default_list_names[12]);
-        QCOMPARE(a.placeholder_names[3], QStringLiteral("000_sound.jpg"));
-        QCOMPARE(a.lists[1].rows.size(), 0);
-        QCOMPARE(a.change_count, 0);
-        QVERIFY(a.is_empty());
-    }
-
     void access_code()
     {
         VIC2_BASE a;
         int x = 5;
         int y = 5;
-        install_access_code_derivation(nullptr);
+        install_access_code_deriver(nullptr);
         QCOMPARE(access_code_check_values(350, QStringLiteral("1234"), x, y), 0);
         QVERIFY(!a.access_code_matches(QString()));
         QVERIFY(!a.access_code_matches(QStringLiteral("1234")));
 
-        install_access_code_derivation(&fake_check_values);
+        FakeDeriver deriver;
+        install_access_code_deriver(&deriver);
         QCOMPARE(access_code_check_values(350, QString(), x, y), 0);
         QCOMPARE(x, 0);
         QCOMPARE(access_code_check_values(350, QStringLiteral("1234"), x, y), 1);
@@ -861,7 +626,7 @@ private slots:
         QVERIFY(a.access_code_matches(QStringLiteral("1234")));
         QVERIFY(!a.access_code_matches(QStringLiteral("1235")));
         QVERIFY(!a.access_code_matches(QString()));
-        install_access_code_derivation(nullptr);
+        install_access_code_deriver(nullptr);
         QVERIFY(!a.access_code_matches(QStringLiteral("1234")));
     }
 
@@ -869,14 +634,15 @@ private slots:
     {
         QCOMPARE(verify_archive_references(), 1);
         int dropped = 0;
-        int cleared = 0;
-        archive_clear_hooks().drop_indexes.append([&] { ++dropped; });
-        archive_clear_hooks().clear_recent_references.append([&] { ++cleared; });
-        reset_archive_indexes();
-        archive_clear_hooks().drop_indexes.removeLast();
-        archive_clear_hooks().clear_recent_references.removeLast();
+        QObject listener;
+        connect(&archive_events(), &ArchiveEvents::changed, &listener, [&](const VIC2_BASE *changed) {
+            if (changed == &archive())
+                ++dropped;
+        });
+        recent_references.add(7, 0);
+        reset_archive_indexes(archive());
         QCOMPARE(dropped, 1);
-        QCOMPARE(cleared, 1);
+        QCOMPARE(recent_references.count(), 0);
     }
 };
 

@@ -1,8 +1,14 @@
 #include <QtTest>
 
+#include <optional>
+
+#include "fakeuserinterface.h"
+#include "model/archiveevents.h"
 #include "model/archiverecords.h"
+#include "model/commonutilities.h"
 #include "model/inexactdate.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "texts/catalogue_texts.h"
 
 using Ints = std::vector<int>;
@@ -10,20 +16,7 @@ Q_DECLARE_METATYPE(Ints)
 
 namespace {
 
-QStringList shown_texts;
-
-bool fake_message_box(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                      const QString &, int *)
-{
-    shown_texts.append(text);
-    return true;
-}
-
-int internal_errors(int number)
-{
-    return int(
-        shown_texts.count(QStringLiteral("Внутренняя ошибка программы No ") + QString::number(number)));
-}
+std::optional<FakeUserInterface> ui; // installed from init to cleanup
 
 VIC2_DATE exact_date(int day, int month, int year, const QString &name = {})
 {
@@ -86,14 +79,12 @@ class TestArchiveRecords : public QObject
 private slots:
     void init()
     {
-        install_message_box_backend(fake_message_box);
-        internal_error_hidden = 0;
-        shown_texts.clear();
+        ui.emplace();
+        program_settings().internal_error_hidden = 0;
     }
     void cleanup()
     {
-        install_message_box_backend(nullptr);
-        archive_clear_hooks() = ArchiveClearHooks();
+        ui.reset();
         list_count = 21;
     }
 
@@ -180,7 +171,7 @@ private slots:
         QCOMPARE(reference.remove_at(0), 0);
         QVERIFY(reference.ids.empty());
         QCOMPARE(reference.cached_count, 0);
-        QVERIFY(shown_texts.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void badReferencePosition_data()
@@ -201,11 +192,11 @@ private slots:
         reference.set_at(pos, 1);
         QCOMPARE(reference.remove_at(pos), 0);
         QCOMPARE(reference.ids, Ints({4, 9}));
-        QCOMPARE(internal_errors(7), 4);
+        QCOMPARE(ui->internal_errors(7), 4);
 
         reference.cached_count = 5; // a stale count never opens a position past the ids
         QCOMPARE(reference.at(3), 0);
-        QCOMPARE(internal_errors(7), 5);
+        QCOMPARE(ui->internal_errors(7), 5);
     }
 
     void rowReferences()
@@ -227,7 +218,7 @@ private slots:
         row.clear_references();
         QCOMPARE(row.total_reference_count(), 0);
         QCOMPARE(row.references.size(), 21);
-        QVERIFY(shown_texts.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
 
         // A list outside the row's references is a bad position too.
         QCOMPARE(row.add_reference(21, 1), 0);
@@ -236,7 +227,7 @@ private slots:
         row.set_reference_at(21, 0, 1);
         QCOMPARE(row.find_reference(21, 1), -1);
         QCOMPARE(row.reference_count(21), 0);
-        QCOMPARE(internal_errors(7), 4);
+        QCOMPARE(ui->internal_errors(7), 4);
         QCOMPARE(row.references.size(), 21);
     }
 
@@ -519,14 +510,23 @@ private slots:
         archive.folders[7].count = 1;
         archive.scratch_date = exact_date(1, 1, 2001);
 
+        // The listeners are told first, while the archive still holds everything; the recent
+        // references go later in the clear.
         QStringList steps;
-        archive_clear_hooks().drop_indexes.append([&] { steps << "drop indexes"; });
-        archive_clear_hooks().reset_version.append([&] { steps << "reset version"; });
-        archive_clear_hooks().clear_recent_references.append([&] { steps << "clear recent references"; });
+        recent_references.clear();
+        recent_references.add(7, 0);
+        QObject listener;
+        connect(&archive_events(), &ArchiveEvents::cleared, &listener, [&](const VIC2_BASE *cleared) {
+            steps << (cleared == &archive ? "cleared" : "another archive cleared");
+            steps << QStringLiteral("name %1, recent references %2")
+                         .arg(archive.name)
+                         .arg(recent_references.count());
+        });
 
         archive.clear(keepDateNames);
 
-        QCOMPARE(steps, QStringList({"drop indexes", "reset version", "clear recent references"}));
+        QCOMPARE(steps, QStringList({"cleared", "name Выпуск, recent references 1"}));
+        QCOMPARE(recent_references.count(), 0);
 
         // Kept.
         QCOMPARE(archive.small_photo_dir, QStringLiteral("C:\\A\\___LIB\\_SPH_\\"));

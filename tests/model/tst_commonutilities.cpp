@@ -81,10 +81,10 @@ private slots:
     {
         FixtureAlbum album(model_album());
         add_recent_reference(7, 1);
-        archive().delete_row(7, 2);
+        archive().remove_row(7, 2);
         QCOMPARE(recent_references.count(), 0);
         add_recent_reference(7, 1);
-        reorder_list_rows(7, {1, 0});
+        put_list_rows_in_order(7, {1, 0});
         QCOMPARE(recent_references.count(), 0);
         add_recent_reference(7, 1);
         archive().clear(0);

@@ -3,31 +3,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
+#include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/albumkindsetting.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
-#include "model/modelwindowhooks.h"
 #include "model/secretview.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
 
-QStringList shown_texts;
-
-bool fake_message_box(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                      const QString &, int *)
-{
-    shown_texts.append(text);
-    return true;
-}
-
-int album_kind_applied = 0;
-void count_album_kind_applied()
-{
-    ++album_kind_applied;
-}
+std::optional<FakeUserInterface> ui; // installed from init to cleanup
 
 // Adds a row at the end of a list and returns its index.
 int add(int list, const QString &title)
@@ -67,8 +57,7 @@ class TestCurrentArchive : public QObject
 private slots:
     void init()
     {
-        install_message_box_backend(&fake_message_box);
-        shown_texts.clear();
+        ui.emplace();
         clear_current_archive();
         reset_view_state();
         possible_references.clear();
@@ -78,8 +67,7 @@ private slots:
 
     void cleanup()
     {
-        install_message_box_backend(nullptr);
-        install_model_window_hooks(ModelWindowHooks());
+        ui.reset();
         clear_current_archive();
         reset_view_state();
     }
@@ -295,7 +283,7 @@ private slots:
         QCOMPARE(stored_main_photo(8, group), photo);
         QCOMPARE(row_reference_count(8, group, 1), 0);
         QCOMPARE(row_reference_count(1, 0, 8), 0);
-        QVERIFY(shown_texts.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void mainPhotoOfAlbum()
@@ -326,11 +314,10 @@ private slots:
         QCOMPARE(row_photo_is_secret(0, 0), 0);
         QCOMPARE(row_photo_is_secret(1, 3), 0);
         QCOMPARE(stored_main_photo(7, 0), -1);
-        QCOMPARE(row_file_path(1, 0), QString());
         QCOMPARE(row_date_text(7, 0, true), QString());
         QCOMPARE(extra_date_count(7, 0), 0);
         QVERIFY(date_is_undefined(row_first_date(7, 0)));
-        QVERIFY(shown_texts.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void photoCoding()
@@ -374,48 +361,6 @@ private slots:
         QCOMPARE(row_end_date_text(7, other, true), QStringLiteral("Дата не определена"));
     }
 
-    void soundOfRow_data()
-    {
-        QTest::addColumn<int>("list");
-        QTest::addColumn<QList<int>>("sounds"); // referenced sounds, in order
-        QTest::addColumn<QList<int>>("illustration_only"); // which sound rows carry the mark
-        QTest::addColumn<int>("expected"); // the sound found, -1 none
-        QTest::newRow("photo: the first sound, marked or not") << 1 << QList<int>{1, 0} << QList<int>{0} << 1;
-        QTest::newRow("text: the first sound") << 5 << QList<int>{2} << QList<int>{} << 2;
-        QTest::newRow("person: only a marked sound") << 7 << QList<int>{1, 0, 2} << QList<int>{0, 2} << 0;
-        QTest::newRow("person without a marked sound") << 7 << QList<int>{1} << QList<int>{0} << -1;
-        QTest::newRow("no sounds") << 8 << QList<int>{} << QList<int>{} << -1;
-        QTest::newRow("video never has one") << 2 << QList<int>{0} << QList<int>{0} << -1;
-        QTest::newRow("sound never has one") << 3 << QList<int>{1} << QList<int>{1} << -1;
-    }
-
-    void soundOfRow()
-    {
-        QFETCH(int, list);
-        QFETCH(QList<int>, sounds);
-        QFETCH(QList<int>, illustration_only);
-        QFETCH(int, expected);
-        VIC2_BASE &archive = current_archive();
-        archive.root_dir = QStringLiteral("/album/");
-        for (int i = 0; i < 3; ++i) {
-            add(3, QStringLiteral("звук %1").arg(i));
-            archive.set_file_path(3, i, QStringLiteral("/album/sound%1.mp3").arg(i));
-        }
-        for (const int sound : illustration_only)
-            row(3, sound).illustration_only = 1;
-        const int owner = add(list, QStringLiteral("строка"));
-        for (const int sound : sounds)
-            archive.add_reference(list, owner, 3, sound);
-
-        QString path = QStringLiteral("unchanged");
-        const bool found = row_sound_file_path(list, owner, path);
-        QCOMPARE(found, expected >= 0);
-        if (found)
-            QCOMPARE(path, row_file_path(3, expected));
-        else
-            QCOMPARE(path, QStringLiteral("unchanged"));
-    }
-
     void illustrationUse()
     {
         VIC2_BASE &archive = current_archive();
@@ -456,39 +401,6 @@ private slots:
         QCOMPARE(illustration_is_used(3, second_sound), 1);
     }
 
-    void fileLocations()
-    {
-        VIC2_BASE &archive = current_archive();
-        archive.root_dir = QStringLiteral("/home/user/album/");
-        archive.root_parent_dir = QStringLiteral("/home/user/");
-        for (int i = 0; i < 3; ++i)
-            add(1, QStringLiteral("фото %1").arg(i));
-        row(1, 0).path_kind = path_kind_in_album;
-        row(1, 0).file_path = QStringLiteral("A.JPG");
-        row(1, 1).path_kind = path_kind_in_album_parent;
-        row(1, 1).file_path = QStringLiteral("OTHER/B.JPG");
-        QCOMPARE(row_file_location(1, 1), path_kind_in_album_parent);
-        QVERIFY(!row_file_on_other_drive(1, 1));
-
-        archive.change_count = 0;
-        QCOMPARE(check_file_locations(), 0);
-        QCOMPARE(relocated_file_rows, 0);
-        QCOMPARE(archive.change_count, 0);
-        QCOMPARE(recheck_file_location(1, 0), 1);
-        QCOMPARE(recheck_file_location(1, 1), 1);
-
-        // Whole paths kept by mistake as paths under the Album's parent folder.
-        row(1, 1).file_path = QStringLiteral("C:\\PHOTO\\B.JPG");
-        row(1, 2).path_kind = path_kind_in_album_parent;
-        row(1, 2).file_path = QStringLiteral("/mnt/disk/C.JPG");
-        QCOMPARE(check_file_locations(), 2);
-        QCOMPARE(relocated_file_rows, 2);
-        QVERIFY(archive.change_count > 0);
-        QVERIFY(row_file_location(1, 1) != path_kind_in_album_parent);
-        QVERIFY(row_file_location(1, 2) != path_kind_in_album_parent);
-        QCOMPARE(row_file_path(1, 2).toUpper(), QStringLiteral("/MNT/DISK/C.JPG"));
-    }
-
     void newSmallPhotoSkipsExistingFiles()
     {
         QTemporaryDir dir;
@@ -527,17 +439,6 @@ private slots:
         current_archive().standard_dir = QStringLiteral("/elsewhere/_STD_/");
         QCOMPARE(standard_folder(), QStringLiteral("/album/___Lib/_STD_/"));
         standard_folder_text.clear();
-    }
-
-    void deletingThroughTheAccessor()
-    {
-        add(8, QStringLiteral("Класс А"));
-        add(8, QStringLiteral("Класс Б"));
-        QCOMPARE(delete_archive_row(8, 5), 0);
-        QCOMPARE(delete_archive_row(30, 0), 0);
-        QCOMPARE(delete_archive_row(8, 0), 1);
-        QCOMPARE(row_count(8), 1);
-        QCOMPARE(row_title(8, 0), QStringLiteral("Класс Б"));
     }
 
     void folders()
@@ -757,10 +658,10 @@ private slots:
         QCOMPARE(block_edit_without_access_code(), blocked);
         if (blocked)
             QCOMPARE(
-                shown_texts,
+                ui->message_texts(),
                 QStringList{QStringLiteral("Перед редактированием\nнеобходимо установить\nкод доступа")});
         else
-            QVERIFY(shown_texts.isEmpty());
+            QVERIFY(ui->messages.isEmpty());
         ask_allow_secret_view(1);
         QCOMPARE(access_code_entered, entered);
     }
@@ -783,10 +684,10 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, stored);
         QFETCH(QString, title);
-        ModelWindowHooks hooks;
-        hooks.apply_album_kind = &count_album_kind_applied;
-        install_model_window_hooks(hooks);
-        album_kind_applied = 0;
+        int album_kind_applied = 0;
+        QObject listener;
+        connect(&archive_events(), &ArchiveEvents::apply_album_kind, &listener,
+                [&] { ++album_kind_applied; });
         set_album_kind(kind);
         QCOMPARE(current_album_kind, stored);
         QCOMPARE(current_archive().album_kind, stored);

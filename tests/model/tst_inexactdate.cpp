@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "fakeuserinterface.h"
 #include "model/inexactdate.h"
 #include "model/messagebox.h"
 
@@ -67,24 +68,14 @@ int dn(int d, int m, int y)
     return day_number(d, m, y);
 }
 
-QStringList shown_messages;
-
-bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
-{
-    shown_messages << text;
-    return true;
-}
-
 } // namespace
 
 class TestInexactDate : public QObject
 {
     Q_OBJECT
+    FakeUserInterface ui; // the message window, for the whole run
 private slots:
-    void initTestCase() { install_message_box_backend(record_message); }
-    void init() { shown_messages.clear(); }
-    void cleanupTestCase() { install_message_box_backend(nullptr); }
+    void init() { ui.clear(); }
 
     void resetStateIsUndefined()
     {
@@ -481,9 +472,9 @@ private slots:
         QFETCH(bool, refused);
         QCOMPARE(add_days_to_date(source, n), expected);
         if (refused)
-            QCOMPARE(shown_messages, QStringList{QStringLiteral("Ошибка даты No 7")});
+            QCOMPARE(ui.message_texts(), QStringList{QStringLiteral("Ошибка даты No 7")});
         else
-            QVERIFY(shown_messages.isEmpty());
+            QVERIFY(ui.messages.isEmpty());
     }
 
     void parseDateText_data()

@@ -1,32 +1,20 @@
 #include <QtTest>
 
+#include <optional>
+
+#include "fakeuserinterface.h"
 #include "model/archiverecords.h"
 #include "model/inexactdate.h"
 #include "model/kinship.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/relationcheck.h"
 
 namespace {
 
-struct ShownMessage
-{
-    int ok_code;
-    int style;
-    QString caption;
-    QString ok_text;
-    QString cancel_text;
-    QString text;
-};
-
-QList<ShownMessage> shown;
-bool answer = false;
-
-bool fake_message_box(int ok_code, int, int style, const QString &caption, const QString &ok_text,
-                      const QString &cancel_text, const QString &text, const QString &, int *)
-{
-    shown.append({ok_code, style, caption, ok_text, cancel_text, text});
-    return answer;
-}
+// The message window stands in: it answers every message with the default answer, false unless
+// a test says otherwise.
+std::optional<FakeUserInterface> ui;
 
 constexpr int man = 1;
 constexpr int woman = 2;
@@ -61,12 +49,11 @@ class TestKinship : public QObject
 private slots:
     void init()
     {
-        install_message_box_backend(fake_message_box);
-        internal_error_hidden = 0;
-        shown.clear();
-        answer = false;
+        ui.emplace();
+        ui->message_answer = false;
+        program_settings().internal_error_hidden = 0;
     }
-    void cleanup() { install_message_box_backend(nullptr); }
+    void cleanup() { ui.reset(); }
 
     void kindNames()
     {
@@ -284,20 +271,20 @@ private slots:
         VIC2_BASE archive = archive_of_persons({{"Иван", 0}, {"Пётр", 0}, {"Павел", 0}});
         QCOMPARE(check_relation(archive, 0, firstFather, 3, true), 1);
         set_relation_pair(archive.relations, 0, firstFather, man, 3);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
 
         QCOMPARE(check_relation(archive, 0, secondFather, 3, true), 0);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].caption, QStringLiteral("Ошибка установки типа родственной связи"));
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].caption, QStringLiteral("Ошибка установки типа родственной связи"));
         const QString father = firstFather == 1 ? QStringLiteral("Пётр") : QStringLiteral("Павел");
-        QCOMPARE(shown[0].text,
+        QCOMPARE(ui->messages[0].text,
                  QStringLiteral("Данный тип связи может быть только единственным,\n"
                                 "но у Вас он уже установлен:\nдля Иван\n")
                      + father
                      + QStringLiteral("\nявляется отец.\nСначала измените уже установленную связь\n"));
 
         QCOMPARE(check_relation(archive, 0, secondFather, 3, false), 0);
-        QCOMPARE(shown.size(), 1);
+        QCOMPARE(ui->messages.size(), 1);
         QCOMPARE(check_relation(archive, 0, secondFather, 5, false), 1); // brothers are not unique
     }
 
@@ -325,19 +312,19 @@ private slots:
         VIC2_BASE archive = archive_of_persons({{"Иван", yearOfI}, {"Пётр", yearOfJ}});
 
         QCOMPARE(check_relation(archive, 0, 1, code, false), asked ? 0 : 1);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
 
-        answer = true;
+        ui->message_answer = true;
         QCOMPARE(check_relation_dates(archive, 0, 1, code), 1);
-        answer = false;
+        ui->message_answer = false;
         QCOMPARE(check_relation_dates(archive, 0, 1, code), asked ? 0 : 1);
-        QCOMPARE(shown.size(), asked ? 2 : 0);
+        QCOMPARE(ui->messages.size(), asked ? 2 : 0);
         if (asked) {
-            QCOMPARE(shown[0].style, 2);
-            QCOMPARE(shown[0].ok_text, QStringLiteral("Установить\nродственную связь"));
-            QCOMPARE(shown[0].cancel_text, QStringLiteral("Отмена"));
+            QCOMPARE(ui->messages[0].style, 2);
+            QCOMPARE(ui->messages[0].ok_text, QStringLiteral("Установить\nродственную связь"));
+            QCOMPARE(ui->messages[0].cancel_text, QStringLiteral("Отмена"));
             const QList<VIC2_ELEMENT> &rows = archive.lists[7].rows;
-            QCOMPARE(shown[0].text,
+            QCOMPARE(ui->messages[0].text,
                      QStringLiteral("Дата рождения Иван\n") + date_display_text(rows[0].first_date)
                          + QStringLiteral("\nДата рождения (") + kinship_kind_names[code]
                          + QStringLiteral(") Пётр\n") + date_display_text(rows[1].first_date)
@@ -350,7 +337,7 @@ private slots:
         VIC2_BASE archive = archive_of_persons({{"Иван", 0}});
         QCOMPARE(check_relation(archive, 0, 1, 5, true), 0);
         QCOMPARE(check_relation(archive, -1, 0, 5, true), 0);
-        QVERIFY(shown.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 };
 

@@ -4,7 +4,6 @@
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/textlinescontrol.h"
-#include "storage/infofile.h"
 
 using fixture::FixtureAlbum;
 using fixture::model_album;
@@ -30,14 +29,6 @@ Pairs pairs_of(const LIST_BOX &box)
     for (int i = 0; i < box.count(); ++i)
         pairs.append({box.list_at(i), box.item_at(i)});
     return pairs;
-}
-
-LIST_BOX viewed;
-int views = 0;
-void record_view(LIST_BOX set)
-{
-    viewed = set;
-    ++views;
 }
 
 } // namespace
@@ -83,7 +74,7 @@ private slots:
         QCOMPARE(pairs_of(box), rows);
     }
 
-    void visible_rows_and_the_viewer()
+    void visible_rows()
     {
         FixtureAlbum album(model_album());
         row_of(1, 1).illustration_only = 1;
@@ -93,14 +84,6 @@ private slots:
         QCOMPARE(fill_visible_list_rows(1, box), 3);
         QCOMPARE(pairs_of(box), Pairs({{1, 0}, {1, 3}, {1, 4}}));
 
-        views = 0;
-        view_all_rows_of_list(1); // no viewer installed: nothing happens
-        QCOMPARE(views, 0);
-        install_view_file_set(&record_view);
-        view_all_rows_of_list(1);
-        install_view_file_set(nullptr);
-        QCOMPARE(views, 1);
-        QCOMPARE(pairs_of(viewed), Pairs({{1, 0}, {1, 3}, {1, 4}}));
     }
 
     void linked_rows_data()
@@ -170,15 +153,15 @@ private slots:
         QVERIFY(!reference_valid(0, 0));
         QVERIFY(!reference_valid(21, 0));
         QVERIFY(!reference_valid(7, -1));
-        main_current_list_value() = -1;
+        main_current_list = -1;
         main_current_row = -1;
         QVERIFY(!current_reference_valid());
-        main_current_list_value() = 7;
+        main_current_list = 7;
         main_current_row = 2;
         QVERIFY(current_reference_valid());
         main_current_row = 3;
         QVERIFY(!current_reference_valid());
-        main_current_list_value() = -1;
+        main_current_list = -1;
         main_current_row = -1;
     }
 };

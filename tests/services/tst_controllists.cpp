@@ -2,6 +2,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
+#include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
@@ -14,28 +17,9 @@
 
 namespace {
 
-QStringList events;
-
-void wait_show(const QString &text)
-{
-    events.append(QStringLiteral("show:") + text);
-}
-int wait_update(const QString &, int, int)
-{
-    return 0;
-}
-void wait_close()
-{
-    events.append(QStringLiteral("close"));
-}
-const WaitWindowBackend recording_wait{wait_show, wait_update, wait_close};
-
-bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
-{
-    events.append(QStringLiteral("message:") + text);
-    return true;
-}
+// The wait and message windows stand in: "show:<text>", "update:<text>", "close",
+// "message:<text>".
+std::optional<FakeUserInterface> ui;
 
 QString lister_folder;
 void fake_lister(const QString &folder, QStringList &paths)
@@ -94,8 +78,7 @@ class TestControlLists : public QObject
 private slots:
     void initTestCase()
     {
-        install_wait_window_backend(&recording_wait);
-        install_message_box_backend(record_message);
+        ui.emplace();
         VIC2_BASE &archive = current_archive();
         archive.add_row(7, QStringLiteral("Иванов"), 7, 1);
         archive.add_row(7, QStringLiteral("Петров"), 7, 1);
@@ -108,7 +91,7 @@ private slots:
         QVERIFY(archive.set_mutual_reference(1, photo, 7, 2, true));
         QVERIFY(archive.set_mutual_reference(1, photo, 8, 0, true));
     }
-    void init() { events.clear(); }
+    void init() { ui->calls.clear(); }
 
     // ---- list boxes
 
@@ -213,7 +196,7 @@ private slots:
         QCOMPARE(set.count(), 5);
         QCOMPARE(set.list_at(4), 8);
         QVERIFY(possible_references == before);
-        QCOMPARE(events, QStringList{QStringLiteral("close")});
+        QCOMPARE(ui->calls, QStringList{QStringLiteral("close")});
     }
 
     void checkRowsOfNoRow_data()
@@ -233,7 +216,7 @@ private slots:
         build_check_rows_for(list, row, &box, done, nullptr);
         QCOMPARE(done, 7);
         QCOMPARE(box.count(), 1);
-        QVERIFY(events.isEmpty());
+        QVERIFY(ui->calls.isEmpty());
     }
 
     void manyReferencesShowTheWaitWindowOnce()
@@ -253,7 +236,8 @@ private slots:
         int done = 0;
         build_check_rows_for(1, photo, &box, done, nullptr);
         QCOMPARE(done, 1);
-        QCOMPARE(events, (QStringList{QStringLiteral("show:Создание списка ..."), QStringLiteral("close")}));
+        QCOMPARE(ui->calls,
+                 (QStringList{QStringLiteral("show:Создание списка ..."), QStringLiteral("close")}));
         QCOMPARE(box.count(), 3 + 301 + 302);
         for (int i = 0; i < 302; ++i)
             QVERIFY(archive.set_mutual_reference(1, photo, 10, i, false));
@@ -293,11 +277,11 @@ private slots:
              MountedVolume{QStringLiteral("/media/nobody/NOWHERE/"), QStringLiteral("/dev/sdz1"),
                            QStringLiteral("vfat")}});
         go_to_selected_drive(&drives, &folders); // nothing selected: nothing happens
-        QVERIFY(events.isEmpty());
+        QVERIFY(ui->calls.isEmpty());
 
         drives.setCurrentIndex(1); // a volume that is not mounted
         go_to_selected_drive(&drives, &folders);
-        QCOMPARE(events, QStringList{QStringLiteral("message:Пожалуйста, вставьте диск в дисковод")});
+        QCOMPARE(ui->calls, QStringList{QStringLiteral("message:Пожалуйста, вставьте диск в дисковод")});
         QCOMPARE(folders.directory(), dir.path() + QLatin1Char('/'));
         QCOMPARE(drives.currentIndex(), 0); // back on the folder's own volume
 
@@ -386,7 +370,7 @@ private slots:
         QStringList paths{QStringLiteral("старое")};
         QCOMPARE(collect_folder_files(nullptr, true, QStringLiteral("/data/"), paths), 0);
         QCOMPARE(
-            events,
+            ui->calls,
             (QStringList{QStringLiteral("show:Поиск файлов в папке .../data/"), QStringLiteral("close")}));
         // Without the editor's lister the plain walk finds the files below the folder.
         QTemporaryDir dir;

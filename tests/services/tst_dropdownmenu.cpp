@@ -4,14 +4,16 @@
 #include <QtTest>
 
 #include "fixturealbum.h"
+#include "fakeuserinterface.h"
 #include "modaldriver.h"
 #include "model/messagebox.h"
-#include "model/modelwindowhooks.h"
+#include "model/userinterface.h"
 #include "services/bevel.h"
 #include "services/dropdownmenu.h"
 #include "services/globalkeys.h"
 #include "services/menulinebutton.h"
 #include "services/screenarea.h"
+#include "services/screenuserinterface.h"
 #include "services/shellopen.h"
 #include "services/textwidth.h"
 #include "storage/albumfolders.h"
@@ -81,14 +83,6 @@ bool record_open(const QUrl &url)
     return true;
 }
 
-QStringList message_texts;
-bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
-{
-    message_texts.append(text);
-    return true;
-}
-
 } // namespace
 
 class TestDropDownMenu : public QObject
@@ -116,6 +110,8 @@ private slots:
         detect_small_screen();
         install_dropdown_menu_window();
         QVERIFY(FormMenu1);
+        // The model's choices reach the menu window through the screen interface.
+        install_user_interface(&screen_user_interface());
     }
     void init() { clear_menu1(); }
 
@@ -357,9 +353,8 @@ private slots:
         const QString saved_folder = remembered_work_folder;
         remembered_work_folder = library;
         opened_files.clear();
-        message_texts.clear();
+        FakeUserInterface messages;
         install_url_opener(record_open);
-        install_message_box_backend(record_message);
         fill_lines(2);
         show_and([](TFormMenu1 *w) {
             QTest::keyClick(w, Qt::Key_F1);
@@ -370,11 +365,11 @@ private slots:
         remembered_work_folder = saved_folder;
         if (opened.isEmpty()) {
             QVERIFY(opened_files.isEmpty());
-            QCOMPARE(message_texts.size(), 1);
-            QVERIFY(message_texts[0].contains(QStringLiteral("Не найден файл справки")));
+            QCOMPARE(messages.messages.size(), 1);
+            QVERIFY(messages.messages[0].text.contains(QStringLiteral("Не найден файл справки")));
         } else {
             QCOMPARE(opened_files, QStringList{library + opened});
-            QVERIFY(message_texts.isEmpty());
+            QVERIFY(messages.messages.isEmpty());
         }
     }
 

@@ -1,6 +1,9 @@
 #include <QtTest>
 
 #include "fixturealbum.h"
+#include <optional>
+
+#include "fakeuserinterface.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "services/globalkeys.h"
@@ -19,13 +22,7 @@ bool record_open(const QUrl &url)
     return opener_answer;
 }
 
-QStringList messages;
-bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
-{
-    messages.append(text);
-    return true;
-}
+std::optional<FakeUserInterface> ui; // the message window, for the whole run
 
 QStringList calls;
 void stop_media()
@@ -71,7 +68,7 @@ private slots:
     void initTestCase()
     {
         install_url_opener(record_open);
-        install_message_box_backend(record_message);
+        ui.emplace();
     }
     void init()
     {
@@ -81,7 +78,7 @@ private slots:
         library = album->library();
         remembered_work_folder = library;
         opened.clear();
-        messages.clear();
+        ui->clear();
         calls.clear();
         opener_answer = true;
         help_file_path.clear();
@@ -130,7 +127,7 @@ private slots:
         QCOMPARE(help_file_path, library + expected);
         QCOMPARE(help_folder_name, folder);
         QCOMPARE(opened, QStringList{library + expected});
-        QVERIFY(messages.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void f1WithoutAHelpFileSaysSo()
@@ -140,8 +137,8 @@ private slots:
         QCOMPARE(help_file_path, library + QStringLiteral("HELP/Справка Альбома.hlp"));
         QCOMPARE(help_folder_name, QStringLiteral("HELP"));
         QVERIFY(opened.isEmpty());
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].contains(QStringLiteral("Не найден файл справки \"Справка Альбома\"")));
+        QCOMPARE(ui->messages.size(), 1);
+        QVERIFY(ui->messages[0].text.contains(QStringLiteral("Не найден файл справки \"Справка Альбома\"")));
     }
 
     void f1ReportsAFailedOpening()
@@ -150,8 +147,8 @@ private slots:
         opener_answer = false;
         handle_global_key(Qt::Key_F1);
         QCOMPARE(opened.size(), 1);
-        QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].startsWith(QStringLiteral("Не удалось открыть")));
+        QCOMPARE(ui->messages.size(), 1);
+        QVERIFY(ui->messages[0].text.startsWith(QStringLiteral("Не удалось открыть")));
     }
 
     void helpNames()
@@ -221,7 +218,7 @@ private slots:
         QCOMPARE(show_hints, hints);
         QCOMPARE(sound_and_video_on, sound);
         QVERIFY(opened.isEmpty());
-        QVERIFY(messages.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void viewCommands_data()

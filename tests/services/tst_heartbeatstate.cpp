@@ -4,10 +4,6 @@
 
 namespace {
 QList<int> applied;
-void record_interval(int ms)
-{
-    applied.append(ms);
-}
 } // namespace
 
 class TestHeartbeatState : public QObject
@@ -18,14 +14,15 @@ private slots:
     void init()
     {
         applied.clear();
-        install_heartbeat_interval_hook(&record_interval);
+        QObject::connect(&heartbeat_interval_signal(), &HeartbeatIntervalSignal::interval_changed, this,
+                         [](int ms) { applied.append(ms); });
         timer_busy = 0;
         idle_polling_suppressed = 0;
         polling_window_open = 0;
         configured_interval = 24;
     }
 
-    void cleanup() { install_heartbeat_interval_hook(nullptr); }
+    void cleanup() { QObject::disconnect(&heartbeat_interval_signal(), nullptr, this, nullptr); }
 
     void timerModes_data()
     {

@@ -2,11 +2,13 @@
 
 #include "messagedriver.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "services/screenarea.h"
+#include "services/screenuserinterface.h"
 #include "services/textwidth.h"
 #include "services/waitpleasewindow.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -83,6 +85,7 @@ private slots:
         detect_small_screen();
         install_message_window();
         QVERIFY(FormMessage_3);
+        install_user_interface(&screen_user_interface());
     }
     void init()
     {
@@ -294,7 +297,7 @@ private slots:
 
     void internalErrorCanBeSilenced()
     {
-        internal_error_hidden = 0;
+        program_settings().internal_error_hidden = 0;
         driver.expect([](TFormMessage_3 *w) {
             QTest::mouseClick(w->CheckBox1, Qt::LeftButton, {}, QPoint(8, w->CheckBox1->height() / 2));
             QTest::keyClick(w, Qt::Key_Return);
@@ -310,12 +313,12 @@ private slots:
         QVERIFY(!s.caption_shown);
         QCOMPARE(s.ok_text, QStringLiteral("Да"));
         QVERIFY(!s.cancel_shown);
-        QCOMPARE(internal_error_hidden, 1);
+        QCOMPARE(program_settings().internal_error_hidden, 1);
 
         show_internal_error(8);
         QTest::qWait(20);
         QCOMPARE(driver.snapshots.size(), 1);
-        internal_error_hidden = 0;
+        program_settings().internal_error_hidden = 0;
     }
 
     void emptyTextSize()
@@ -446,9 +449,9 @@ private slots:
             bring_message_box_to_front();
             QTest::keyClick(w, Qt::Key_Return);
         });
-        message_beep = 1;
+        program_settings().message_beep = 1;
         show_message(sample);
-        message_beep = 0;
+        program_settings().message_beep = 0;
         QVERIFY(!wait_visible);
         QCOMPARE(update_wait_text(QStringLiteral("x")), 0);
         wait_window_suppressed = 1;

@@ -1,44 +1,27 @@
 #include <QLabel>
 #include <QtTest>
 
-#include <QLabel>
+#include <optional>
 
+#include "fakeuserinterface.h"
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
 #include "services/editstringwindow.h"
 #include "services/ondemandforms.h"
+#include "services/screenuserinterface.h"
 #include "services/waitpleasewindow.h"
 
 namespace {
 
-QStringList events; // "show:<text>", "close", "message:<text>", "fonts"
-
-void wait_show(const QString &text)
-{
-    events.append(QStringLiteral("show:") + text);
-}
-int wait_update(const QString &, int, int)
-{
-    return 0;
-}
-void wait_close()
-{
-    events.append(QStringLiteral("close"));
-}
-const WaitWindowBackend recording_wait{wait_show, wait_update, wait_close};
-
-bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
-{
-    events.append(QStringLiteral("message:") + text);
-    return true;
-}
+// The wait and message windows stand in; their calls and the font steps go to one log:
+// "show:<text>", "update:<text>", "close", "message:<text>", "fonts".
+std::optional<FakeUserInterface> ui;
 
 // Stands for the main window's pending font steps.
 class RecordingFontSteps : public PendingFontSteps
 {
 public:
-    void apply_pending_font_steps() override { events.append(QStringLiteral("fonts")); }
+    void apply_pending_font_steps() override { ui->calls.append(QStringLiteral("fonts")); }
 };
 RecordingFontSteps pending_fonts;
 
@@ -86,26 +69,25 @@ class TestOnDemandForms : public QObject
 private slots:
     void initTestCase()
     {
-        install_wait_window_backend(&recording_wait);
-        install_message_box_backend(record_message);
+        ui.emplace();
         install_pending_font_steps(&pending_fonts);
         reset_form_tables();
     }
-    void init() { events.clear(); }
+    void init() { ui->calls.clear(); }
 
     void aWindowWithoutItsUnitYetStillOpens()
     {
         QCOMPARE(window_created(26), 0);
         QVERIFY(create_form_on_demand(26) != 0);
-        QCOMPARE(events,
+        QCOMPARE(ui->calls,
                  (QStringList{QStringLiteral("show:Загрузка программы ...[27]"), QStringLiteral("fonts"),
                               QStringLiteral("close")}));
         QCOMPARE(window_created(26), 1);
         QVERIFY(window_table[26]);
         QVERIFY(!window_table[26]->isVisible());
-        events.clear();
+        ui->calls.clear();
         QVERIFY(create_form_on_demand(26) != 0);
-        QCOMPARE(events, (QStringList{QStringLiteral("fonts"), QStringLiteral("close")}));
+        QCOMPARE(ui->calls, (QStringList{QStringLiteral("fonts"), QStringLiteral("close")}));
     }
 
     void numbersWithoutAWindowFail_data()
@@ -123,7 +105,7 @@ private slots:
     {
         QFETCH(int, number);
         QCOMPARE(create_form_on_demand(number), 0);
-        QCOMPARE(events,
+        QCOMPARE(ui->calls,
                  (QStringList{QStringLiteral("close"),
                               QStringLiteral("message:Проблемы загрузки программы [%1]").arg(number)}));
         QCOMPARE(window_created(number), 0);
@@ -143,7 +125,7 @@ private slots:
         static RoutineForm list_editor(ensure_list_editor_form);
         QVERIFY(register_ensure_routine(27, &list_editor));
         QVERIFY(create_form_on_demand(27) != 0);
-        QCOMPARE(events,
+        QCOMPARE(ui->calls,
                  (QStringList{QStringLiteral("show:Загрузка программы ...[28]"), QStringLiteral("fonts"),
                               QStringLiteral("close")}));
         QVERIFY(list_editor_on_demand);
@@ -152,9 +134,9 @@ private slots:
         QVERIFY(FormListEditor_v3 != list_editor_on_demand);
         QCOMPARE(first_time_steps, 1);
         QCOMPARE(window_created(27), 1);
-        events.clear();
+        ui->calls.clear();
         QVERIFY(create_form_on_demand(27) != 0);
-        QCOMPARE(events, (QStringList{QStringLiteral("fonts"), QStringLiteral("close")}));
+        QCOMPARE(ui->calls, (QStringList{QStringLiteral("fonts"), QStringLiteral("close")}));
         QCOMPARE(first_time_steps, 1);
         delete FormListEditor_v3;
     }
@@ -179,7 +161,7 @@ private slots:
         static RoutineForm album_viewer([] { return 0; });
         QVERIFY(register_ensure_routine(15, &album_viewer));
         QCOMPARE(create_form_on_demand(15), 0);
-        QCOMPARE(events,
+        QCOMPARE(ui->calls,
                  (QStringList{QStringLiteral("close"),
                               QStringLiteral("message:Проблемы загрузки программы [15]")}));
         QCOMPARE(window_created(15), 0);
@@ -191,7 +173,7 @@ private slots:
         QVERIFY(FormEditString);
         TFormEditString *startup = FormEditString;
         QVERIFY(create_form_on_demand(13) != 0);
-        QCOMPARE(events, (QStringList{QStringLiteral("fonts"), QStringLiteral("close")}));
+        QCOMPARE(ui->calls, (QStringList{QStringLiteral("fonts"), QStringLiteral("close")}));
         auto *made = qobject_cast<TFormEditString *>(window_table[13].data());
         QVERIFY(made);
         QVERIFY(made != startup);
@@ -202,7 +184,7 @@ private slots:
     void loadingText()
     {
         show_form_loading_wait(28);
-        QCOMPARE(events, QStringList{QStringLiteral("show:Загрузка программы ...[29]")});
+        QCOMPARE(ui->calls, QStringList{QStringLiteral("show:Загрузка программы ...[29]")});
     }
 
     // The program's own wait window carries the loading text while the window is made, and
@@ -210,6 +192,7 @@ private slots:
     void theWaitWindowShowsTheLoadingText()
     {
         install_wait_window();
+        install_user_interface(&screen_user_interface());
         const int suppressed = wait_window_suppressed;
         wait_window_suppressed = 0; // as once the program has started
         static TFormListEditorStandIn *startup = nullptr;
@@ -230,7 +213,7 @@ private slots:
         QVERIFY(!FormWaitPlease->isVisible());
         QCOMPARE(window_created(29), 1);
         QCOMPARE(window_table[29].data(), made);
-        install_wait_window_backend(&recording_wait);
+        install_user_interface(&*ui);
         wait_window_suppressed = suppressed;
         delete made;
         made = startup = nullptr;

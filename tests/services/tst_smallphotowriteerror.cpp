@@ -1,27 +1,14 @@
 #include <QtTest>
 
+#include "fakeuserinterface.h"
 #include "model/messagebox.h"
 #include "services/smallphotowriteerror.h"
-
-namespace {
-QString shown_caption;
-QString shown_text;
-
-bool record_message(int, int, int, const QString &caption, const QString &, const QString &,
-                    const QString &text, const QString &, int *)
-{
-    shown_caption = caption;
-    shown_text = text;
-    return true;
-}
-} // namespace
 
 class TestSmallPhotoWriteError : public QObject
 {
     Q_OBJECT
+    FakeUserInterface ui; // the message window, for the whole run
 private slots:
-    void initTestCase() { install_message_box_backend(record_message); }
-    void cleanupTestCase() { install_message_box_backend(nullptr); }
 
     void texts_data()
     {
@@ -35,9 +22,10 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, ending);
         show_small_photo_write_error(0, 0, path);
-        QCOMPARE(shown_caption, QString());
-        QVERIFY(shown_text.startsWith(QStringLiteral("Проблемы при записи \"малого фото\"\n") + path + "\n"));
-        QVERIFY(shown_text.endsWith(ending));
+        QCOMPARE(ui.messages.last().caption, QString());
+        QVERIFY(ui.messages.last().text.startsWith(QStringLiteral("Проблемы при записи \"малого фото\"\n")
+                                                   + path + "\n"));
+        QVERIFY(ui.messages.last().text.endsWith(ending));
     }
 };
 

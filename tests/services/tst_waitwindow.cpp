@@ -7,6 +7,7 @@
 #include "model/waitwindow.h"
 #include "services/cursors.h"
 #include "services/screenarea.h"
+#include "services/screenuserinterface.h"
 #include "services/textwidth.h"
 #include "services/waitpleasewindow.h"
 
@@ -22,7 +23,7 @@ private slots:
         override_screen_geometry(QRect(0, 0, 1920, 1080), QRect(100, 50, 1280, 1000));
         detect_small_screen();
         install_wait_window();
-        install_wait_cursor();
+        install_user_interface(&screen_user_interface());
         w = FormWaitPlease;
         QVERIFY(w);
     }
@@ -35,8 +36,7 @@ private slots:
 
     void nothingWithoutTheWindow()
     {
-        install_wait_window_backend(nullptr);
-        install_wait_cursor_backend(nullptr);
+        install_user_interface(nullptr);
         show_wait(QStringLiteral("Без окна"));
         QVERIFY(!w->isVisible());
         QCOMPARE(update_wait(QStringLiteral("1"), 0, 50), 0);
@@ -45,8 +45,7 @@ private slots:
             CursorWait cursor;
             QVERIFY(!QGuiApplication::overrideCursor());
         }
-        install_wait_window();
-        install_wait_cursor();
+        install_user_interface(&screen_user_interface());
     }
 
     void showsTextCentred()

@@ -1,4 +1,5 @@
 #include "mosaicalbum.h"
+#include "model/programsettings.h"
 
 #include <QImage>
 #include <QList>

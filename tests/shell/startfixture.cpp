@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
+#include "archive/archivefolders.h"
+#include "fixturemessages.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listoperations.h"
@@ -16,27 +20,25 @@
 QStringList shown_messages;
 
 namespace {
-
-bool recording_backend(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                       const QString &, int *)
-{
-    shown_messages << text;
-    return true;
-}
-
+// Only the messages: waits, menus and dialogs go on to the program's own windows.
+std::optional<fixture::MessageRecorder> recording;
 } // namespace
 
 void record_messages()
 {
     shown_messages.clear();
-    install_message_box_backend(recording_backend);
+    recording.reset();
+    recording.emplace();
+    // Every text also goes to shown_messages, which the tests read and clear.
+    recording->answer_message = [](const FakeUserInterface::Message &message, int *) {
+        shown_messages << message.text;
+        return true;
+    };
 }
 
 void reset_start_globals()
 {
     reset_heartbeat_for_tests();
-    info_file_named = 0;
-    named_info_file.clear();
     album_folder.clear();
     library_folder.clear();
     clear_current_archive();
@@ -45,7 +47,7 @@ void reset_start_globals()
 int write_fixture_archive(const QString &path, const QString &title, int persons)
 {
     VIC2_BASE archive;
-    archive.reset_to_folder(QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    reset_to_folder(archive, QFileInfo(path).absolutePath() + QLatin1Char('/'));
     archive.name = title;
     archive.add_row(19, title, 19, 1);
     for (int i = 0; i < persons; ++i) {

@@ -10,10 +10,14 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
-#include "model/modelwindowhooks.h"
+#include "model/archiveevents.h"
+#include "model/programsettings.h"
+#include "model/splashprogress.h"
+#include "model/userinterface.h"
 #include "model/programconstants.h"
 #include "services/globalkeys.h"
 #include "services/modaldriver.h"
+#include "services/screenuserinterface.h"
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"
 #include "shell/maincommands.h"
@@ -26,7 +30,7 @@
 #include "storage/archivefiles.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
-#include "storage/windowhooks.h"
+#include "storage/attachedfileindex.h"
 #include "texts/catalogue_texts.h"
 #include "windowqueue.h"
 
@@ -94,22 +98,45 @@ private slots:
         QCOMPARE(&window_opener(), &program().windows());
         QVERIFY(installed_item_media());
         QVERIFY(heartbeat().thumbnail_loading());
-        const ModelWindowHooks model = installed_model_window_hooks();
-        QVERIFY(model.show_main_home_view && model.apply_album_kind);
-        QVERIFY(storage_window_hooks.stop_all_playback && storage_window_hooks.close_small_view);
-        QVERIFY(storage_window_hooks.run_open_dialog);
-        QVERIFY(archive_file_hooks.refresh_main_window);
-        QVERIFY(archive_file_hooks.timestamp_text_with_time && archive_file_hooks.choose_save_file);
-        QCOMPARE(info_file_hooks.viewer_strip_option, &program().viewer_strip_option);
+        QVERIFY(installed_file_kind_probe());
+        // Every request of the lower layers reaches a window, and every change of the archive
+        // reaches what the lower layers keep of it.
+        const ArchiveEvents &events = archive_events();
+        QVERIFY(events.listened(&ArchiveEvents::show_main_home_view));
+        QVERIFY(events.listened(&ArchiveEvents::apply_album_kind));
+        QVERIFY(events.listened(&ArchiveEvents::stop_all_playback));
+        QVERIFY(events.listened(&ArchiveEvents::stop_media));
+        QVERIFY(events.listened(&ArchiveEvents::close_small_view));
+        QVERIFY(events.listened(&ArchiveEvents::refresh_main_window));
+        QVERIFY(events.listened(&ArchiveEvents::restore_history_folder));
+        QVERIFY(events.listened(&ArchiveEvents::open_connection_editor_at));
+        QVERIFY(events.listened(&ArchiveEvents::index_attached_file));
+        QVERIFY(events.listened(&ArchiveEvents::invalidate_attached_file_index));
+        QVERIFY(events.listened(&ArchiveEvents::cleared));
+        QVERIFY(events.listened(&ArchiveEvents::read));
 
-        // Taken down with the program.
+        // Taken down with the program: no request reaches a window that is gone.
         start.reset();
         QCOMPARE(installed_window_opener(), nullptr);
         QCOMPARE(installed_item_media(), nullptr);
         QCOMPARE(heartbeat().thumbnail_loading(), nullptr);
-        QVERIFY(!storage_window_hooks.run_open_dialog);
-        QVERIFY(!archive_file_hooks.choose_save_file);
-        QCOMPARE(info_file_hooks.viewer_strip_option, nullptr);
+        QCOMPARE(installed_file_kind_probe(), nullptr);
+        QVERIFY(!events.listened(&ArchiveEvents::show_main_home_view));
+        QVERIFY(!events.listened(&ArchiveEvents::close_small_view));
+        QVERIFY(!events.listened(&ArchiveEvents::stop_all_playback));
+    }
+
+    // The lower layers reach the screen through the program's own windows (the other tests put
+    // a message recorder in front of them).
+    void lowerLayersReachTheProgramsWindows()
+    {
+        start.reset();
+        QTemporaryDir folder;
+        std::unique_ptr<Program> built = build_program({QStringLiteral("kelvara"), folder.path()});
+        QCOMPARE(installed_user_interface(), &screen_user_interface());
+        const int bars = built->splash->program_bar_value;
+        splash_step();
+        QVERIFY(built->splash->program_bar_value > bars);
     }
 
     // The start itself went through the heartbeat's signals: the splash closed, the window was
@@ -157,9 +184,9 @@ private slots:
     {
         window_opener().show_list(0);
         QVERIFY(main_window()->PP_current_object->isVisible());
-        QCOMPARE(main_current_list_value(), sample_person_list);
+        QCOMPARE(main_current_list, sample_person_list);
         window_opener().go_to_row(sample_year_list, 1);
-        QCOMPARE(main_current_list_value(), sample_year_list);
+        QCOMPARE(main_current_list, sample_year_list);
         QCOMPARE(main_current_row, 1);
         window_opener().show_main_home_view();
         QVERIFY(main_window()->PP_current_object->isHidden());
@@ -271,13 +298,12 @@ private slots:
         QFETCH(int, option);
         QTemporaryDir other;
         const QString path = other.filePath(QStringLiteral("Zelvo.klv"));
-        program().viewer_strip_option = option;
+        program_settings().viewer_strip_option = option;
         QCOMPARE(write_archive_file(current_archive(), path), 1);
-        program().viewer_strip_option = option + 7;
+        program_settings().viewer_strip_option = option + 7;
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, path), 1);
-        QCOMPARE(program().viewer_strip_option, option);
-        QCOMPARE(viewer_strip_option_value(), option);
+        QCOMPARE(program_settings().viewer_strip_option, option);
     }
 
     // The dated copy proposes a name with the date and time in the program's save dialog, in the

@@ -4,9 +4,13 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <optional>
+
+#include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "shell/exitsequence.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
@@ -26,28 +30,12 @@
 
 namespace {
 
-struct Asked
-{
-    QString text;
-    QString caption;
-    int style = 0;
-};
-QList<Asked> asked;
-QList<bool> answers; // taken in turn; a question nobody expected is answered "Нет"
-
-bool answering_backend(int, int, int style, const QString &caption, const QString &, const QString &,
-                       const QString &text, const QString &, int *)
-{
-    asked.append({text, caption, style});
-    return answers.isEmpty() ? false : answers.takeFirst();
-}
+// The message window: answers taken in turn; a question nobody expected is answered "Нет".
+std::optional<FakeUserInterface> ui;
 
 QStringList asked_texts()
 {
-    QStringList texts;
-    for (const Asked &a : asked)
-        texts << a.text;
-    return texts;
+    return ui->message_texts();
 }
 
 QString save_question()
@@ -77,11 +65,11 @@ public:
         reset_start_globals();
         program_closing = 0;
         application_ending = 0;
-        backups_enabled = 1;
+        program_settings().backups_enabled = 1;
         written_small_photos.clear();
         program = build_program({QStringLiteral("kelvara"), root});
         // The questions go to the test's answers, not to the program's message window.
-        install_message_box_backend(answering_backend);
+        install_user_interface(&*ui);
         heartbeat().main_timer_enabled = 1;
         for (int tick = 1; tick <= 23; ++tick)
             heartbeat_tick();
@@ -119,9 +107,9 @@ private slots:
         QDir(root).removeRecursively();
         QDir().mkpath(root);
         QCOMPARE(write_fixture_archive(info_file(), QStringLiteral("Выпуск 2008"), 3), 3);
-        asked.clear();
-        answers.clear();
-        install_message_box_backend(answering_backend);
+        ui.reset();
+        ui.emplace();
+        ui->message_answer = false;
     }
 
     void changedArchiveIsKeptAcrossARestart()
@@ -131,23 +119,23 @@ private slots:
             QCOMPARE(row_count(7), 3);
             current_archive().lists[7].rows[1].title = QStringLiteral("Ученица Петрова");
             mark_archive_changed();
-            answers = {true, true};
+            ui->message_answers = {true, true};
             QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 1);
             QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
-            QCOMPARE(asked[0].caption, QStringLiteral("Внимание!"));
-            QCOMPARE(asked[1].caption, QStringLiteral("Внимание!"));
-            QCOMPARE(asked[0].style, 100);
+            QCOMPARE(ui->messages[0].caption, QStringLiteral("Внимание!"));
+            QCOMPARE(ui->messages[1].caption, QStringLiteral("Внимание!"));
+            QCOMPARE(ui->messages[0].style, 100);
             QVERIFY(QFileInfo::exists(backup(0))); // the rolling backup comes before the question
             QCOMPARE(program_closing, 1);
             QCOMPARE(heartbeat().main_timer_enabled, 0);
             QCOMPARE(row_count(7), 0); // the archive is cleared on the way out
         }
-        asked.clear();
+        ui->messages.clear();
         StartedProgram again(root);
         QCOMPARE(again.program->start->start_archive.archive_loaded, 1);
         QCOMPARE(row_title(7, 1), QStringLiteral("Ученица Петрова"));
         QCOMPARE(archive_change_count(), 0);
-        QVERIFY(asked.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void answersDecideWhatIsWrittenAndWhetherTheProgramEnds_data()
@@ -169,7 +157,7 @@ private slots:
         }();
         StartedProgram program(root);
         current_archive().add_row(8, QStringLiteral("10 А"), 1, 1);
-        answers = {save, end};
+        ui->message_answers = {save, end};
         QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), end ? 1 : 0);
         QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
         QFile f(info_file());
@@ -194,7 +182,7 @@ private slots:
         written_small_photos << small_photo;
         current_archive().lists[1].rows[0].small_photo_name = QStringLiteral("1.SPH");
         count_archive_change(1);
-        answers = {true};
+        ui->message_answers = {true};
         QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 1);
         QCOMPARE(asked_texts(), QStringList{end_question()});
         QVERIFY(QFileInfo::exists(backup(0)));
@@ -213,7 +201,7 @@ private slots:
         written_small_photos = small_photos;
         count_archive_change(1);
         current_archive().add_row(7, QStringLiteral("Новый"), 1, 1); // not only small photos
-        answers = {false, true};
+        ui->message_answers = {false, true};
         QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 1);
         for (const QString &path : small_photos)
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
@@ -226,12 +214,12 @@ private slots:
         // A path below a plain file can never be written.
         QVERIFY(!put_file(root + QStringLiteral("blocker")).isEmpty());
         current_archive().info_file_path = root + QStringLiteral("blocker/Zelvo.klv");
-        answers = {true, true, true, true};
+        ui->message_answers = {true, true, true, true};
         QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 0);
-        QVERIFY(asked.size() >= 3);
-        QCOMPARE(asked[0].text, save_question());
+        QVERIFY(ui->messages.size() >= 3);
+        QCOMPARE(ui->messages[0].text, save_question());
         QVERIFY(!asked_texts().contains(end_question()));
-        QCOMPARE(asked.last().text, t_albom_ne_zapisan_rabota_prodolzhaetsya);
+        QCOMPARE(ui->messages.last().text, t_albom_ne_zapisan_rabota_prodolzhaetsya);
         QCOMPARE(program_closing, 0);
         QCOMPARE(heartbeat().main_timer_enabled, 1);
         QCOMPARE(row_count(7), 4);
@@ -251,7 +239,7 @@ private slots:
         program.window()->show();
         current_archive().lists[7].rows[0].title = QStringLiteral("Закрыто окном");
         mark_archive_changed();
-        answers = {true, end};
+        ui->message_answers = {true, end};
         QCOMPARE(program.window()->close(), end);
         QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
         QCOMPARE(program.window()->isVisible(), !end);
@@ -261,10 +249,10 @@ private slots:
         QCOMPARE(read.lists[7].rows[0].title, QStringLiteral("Закрыто окном"));
         if (end) {
             // Closes that come while the program ends are not asked about again.
-            asked.clear();
+            ui->messages.clear();
             program.window()->show();
             QVERIFY(program.window()->close());
-            QVERIFY(asked.isEmpty());
+            QVERIFY(ui->messages.isEmpty());
         }
     }
 
@@ -278,11 +266,11 @@ private slots:
         question.show();
         QVERIFY(QApplication::activeModalWidget());
         QVERIFY(!program.window()->close());
-        QVERIFY(asked.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
         QVERIFY(program.window()->isVisible());
         QCOMPARE(program.program->start->TimerMain->isActive(), true);
         question.hide();
-        answers = {false, false};
+        ui->message_answers = {false, false};
         QVERIFY(!program.window()->close());
         QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
     }
@@ -301,7 +289,7 @@ private slots:
         program.window()->ListButtonClick(0); // a list on show while the archive goes
         current_archive().lists[7].rows[2].title = QStringLiteral("Кнопкой выхода");
         mark_archive_changed();
-        answers = {true, end};
+        ui->message_answers = {true, end};
         QTest::mouseClick(program.window()->SB_Exit, Qt::LeftButton);
         QCOMPARE(asked_texts(), (QStringList{save_question(), end_question()}));
         QCOMPARE(program_closing, end ? 1 : 0);
@@ -317,7 +305,7 @@ private slots:
     void unchangedArchiveOnlyAsksToEnd()
     {
         StartedProgram program(root);
-        answers = {false};
+        ui->message_answers = {false};
         QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 0);
         QCOMPARE(asked_texts(), QStringList{end_question()});
         QVERIFY(!QFileInfo::exists(backup(0)));

@@ -7,6 +7,7 @@
 #include "imageviews/imageview.h"
 #include "imageviews/viewtransition.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/waitwindow.h"
 #include "mosaicalbum.h"
 #include "services/heartbeatstate.h"
@@ -57,15 +58,6 @@ QList<int> source_kinds(const HomeMosaic &mosaic)
         kinds << source.kind;
     return kinds;
 }
-
-int wait_shows = 0;
-int wait_closes = 0;
-
-const WaitWindowBackend counting_wait_window = {
-    [](const QString &) { ++wait_shows; },
-    [](const QString &, int, int) { return 0; },
-    [] { ++wait_closes; },
-};
 
 void rotate_times(HomeMosaic &mosaic, int steps)
 {
@@ -171,7 +163,7 @@ private slots:
         for (int kind : photos)
             album.add_photos(Photo(kind));
         QVERIFY(album.is_valid());
-        background_small_photos_value() = background ? 1 : 0;
+        program_settings().background_small_photos = background ? 1 : 0;
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         mosaic.rebuild_sources();
@@ -197,17 +189,15 @@ private slots:
         QFETCH(int, shows);
         fixture::FixtureAlbum album(home_mosaic_album());
         album.add_photos(Photo::file_gone, photos);
-        wait_shows = wait_closes = 0;
         const int suppressed = wait_window_suppressed;
         wait_window_suppressed = 0;
-        install_wait_window_backend(&counting_wait_window);
+        FakeUserInterface wait;
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         mosaic.rebuild_sources();
-        install_wait_window_backend(nullptr);
         wait_window_suppressed = suppressed;
-        QCOMPARE(wait_shows, shows);
-        QCOMPARE(wait_closes, shows);
+        QCOMPARE(wait.shown_waits(), shows);
+        QCOMPARE(int(wait.calls.count(QStringLiteral("close"))), shows);
         QVERIFY(mosaic.sources().isEmpty());
     }
 
@@ -289,7 +279,7 @@ private slots:
         QCOMPARE(mosaic.sources().at(missing).kind, mosaic_source_photo_file);
 
         mosaic.rotate(); // restart: start position 0, background creation stays on; source 1
-        QCOMPARE(background_small_photos_value(), 1);
+        QCOMPARE(program_settings().background_small_photos, 1);
         QCOMPARE(switched.count(), 1);
         QCOMPARE(switched.at(0).at(0).toBool(), true);
         QCOMPARE(mosaic.shown_row(0), 1);
@@ -317,13 +307,13 @@ private slots:
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         mosaic.rebuild_sources();
-        background_small_photos_value() = 0; // switched off after the sources were collected
+        program_settings().background_small_photos = 0; // switched off after the sources were collected
         mosaic.rotate();
         // The restart found a source without a small photo and switched creation back on.
-        QCOMPARE(background_small_photos_value(), 1);
+        QCOMPARE(program_settings().background_small_photos, 1);
         QCOMPARE(written_small_photos.size(), 1);
 
-        background_small_photos_value() = 0;
+        program_settings().background_small_photos = 0;
         mosaic.rotate();
         QCOMPARE(mosaic.shown_row(1), 2);
         QCOMPARE(mosaic.sources().at(2).kind, mosaic_source_photo_file);
@@ -347,7 +337,7 @@ private slots:
         mosaic.rebuild_sources();
         mosaic.rotate();
         QCOMPARE(mosaic.shown_row(0), unreadable);
-        QCOMPARE(background_small_photos_value(), 0);
+        QCOMPARE(program_settings().background_small_photos, 0);
         QCOMPARE(switched.count(), 2); // on at the restart, off at the failed write
         QCOMPARE(switched.at(1).at(0).toBool(), false);
         QVERIFY(!mosaic.view(0)->is_shown());
@@ -385,7 +375,7 @@ private slots:
         mosaic.rebuild_sources();
         mosaic.rotate();
         QVERIFY(!mosaic.restart_requested());
-        QCOMPARE(background_small_photos_value(), background);
+        QCOMPARE(program_settings().background_small_photos, background);
         QCOMPARE(switched.count(), 1);
         QCOMPARE(switched.at(0).at(0).toInt(), background);
         QCOMPARE(mosaic.shown_row(0), first_row_shown);
@@ -540,7 +530,7 @@ private slots:
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         QSignalSpy switched(&mosaic, &HomeMosaic::background_creation_changed);
-        background_small_photos_value() = 1;
+        program_settings().background_small_photos = 1;
         mosaic.ask_cancel_background_creation();
         QCOMPARE(messages.texts(),
                  QStringList{
@@ -548,9 +538,9 @@ private slots:
                                     "ранее файлы \"малых фото\",\nчто иногда мешает просмотру")});
         QCOMPARE(messages.captions(),
                  QStringList{QStringLiteral("Прекратить запись\n\"малых фото\"|Отмена")});
-        QCOMPARE(background_small_photos_value(), answer ? 0 : 1);
+        QCOMPARE(program_settings().background_small_photos, answer ? 0 : 1);
         QCOMPARE(switched.count(), answer ? 1 : 0);
-        background_small_photos_value() = 1;
+        program_settings().background_small_photos = 1;
     }
 };
 

@@ -4,11 +4,13 @@
 #include <QSplitter>
 #include <QToolButton>
 
+#include "archive/archiverows.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/listbuttons.h"
@@ -37,7 +39,7 @@ QString shown_title()
 
 int shown_list()
 {
-    return main_current_list_value();
+    return main_current_list;
 }
 
 // The row the list panel shows, chosen by a click on its line.
@@ -62,7 +64,7 @@ bool sort_dialog_reverses(int list)
 
 LIST_BOX viewed_set;
 int viewer_calls = 0;
-void record_viewer(LIST_BOX set)
+void record_viewer(const LIST_BOX &set)
 {
     viewed_set = set;
     ++viewer_calls;

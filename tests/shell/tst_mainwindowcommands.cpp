@@ -7,13 +7,18 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 
 #include "fixturealbum.h"
+#include "archive/archivefolders.h"
+#include "fakeuserinterface.h"
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "services/dropdownmenu.h"
 #include "services/editstringwindow.h"
@@ -32,7 +37,6 @@
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
-#include "storage/windowhooks.h"
 #include "texts/catalogue_texts.h"
 #include "windowqueue.h"
 
@@ -42,20 +46,9 @@
 
 namespace {
 
-struct Asked
-{
-    QString text;
-    QString ok_text;
-};
-QList<Asked> asked;
-QList<bool> answers; // in turn; an unexpected question is answered false
-
-bool answering_backend(int, int, int, const QString &, const QString &ok_text, const QString &,
-                       const QString &text, const QString &, int *)
-{
-    asked.append({text, ok_text});
-    return answers.isEmpty() ? false : answers.takeFirst();
-}
+// The message window: it answers in turn, an unexpected question false; the model's choices go to
+// the drop-down menu window itself.
+std::optional<FakeUserInterface> ui;
 
 QStringList calls; // what the stand-in windows and the main window's links were asked
 LIST_BOX given_set;
@@ -86,12 +79,6 @@ void record_title()
 void record_mosaic()
 {
     calls << QStringLiteral("mosaic %1").arg(heartbeat().mosaic_enabled);
-}
-QString dialog_answer;
-bool answer_open_dialog(const QString &, const QString &, const QString &, QString *chosen)
-{
-    *chosen = dialog_answer;
-    return !dialog_answer.isEmpty();
 }
 void record_hint(const QString &hint)
 {
@@ -134,7 +121,7 @@ void record_view_at(const LIST_BOX &set, int list, int row, const QString &title
                  .arg(title)
                  .arg(go_to == go_to_reference ? QStringLiteral("go_to") : QStringLiteral("other"));
 }
-void record_view_set(LIST_BOX set)
+void record_view_set(const LIST_BOX &set)
 {
     given_set = set;
     calls << QStringLiteral("viewer %1").arg(set.count());
@@ -330,16 +317,17 @@ private slots:
         connect(commands.get(), &MainCommands::rebuild_mosaic_sources, record_mosaic);
         connect(commands.get(), &MainCommands::set_comment_hint, record_hint);
         install_window_opener(&main_window);
-        install_message_box_backend(answering_backend);
-        asked.clear();
-        answers.clear();
+        ui.reset();
+        ui.emplace();
+        ui->message_answer = false;
+        ui->answer_menu = choose_from_dropdown_menu;
         calls.clear();
         opened.clear();
         given_set.clear();
         window_answer = true;
         windows->actions.clear();
         windows->shown = 0;
-        main_current_list_value() = 19;
+        main_current_list = 19;
         main_current_row = 0;
         secret_filter_files = 1;
         secret_filter_subjects = 1;
@@ -394,16 +382,16 @@ private slots:
         // Before the file service exists the line says so.
         windows->actions << choose(id);
         commands->editors_menu_command();
-        QCOMPARE(asked.size(), 1);
-        QVERIFY(asked[0].text.endsWith(t_eta_chast_programmy_esche_ne_gotova));
-        QVERIFY(asked[0].text.startsWith(QLatin1Char('"')));
+        QCOMPARE(ui->messages.size(), 1);
+        QVERIFY(ui->messages[0].text.endsWith(t_eta_chast_programmy_esche_ne_gotova));
+        QVERIFY(ui->messages[0].text.startsWith(QLatin1Char('"')));
         QVERIFY(calls.isEmpty());
 
         install_stand_ins();
         windows->actions << choose(id);
         commands->editors_menu_command();
         QCOMPARE(calls, QStringList{call});
-        QCOMPARE(asked.size(), 1);
+        QCOMPARE(ui->messages.size(), 1);
     }
 
     void writingTheInformationFile_data()
@@ -439,22 +427,22 @@ private slots:
         archive.info_file_path = info_path.startsWith(QLatin1Char('/')) ? info_path : root + info_path;
         archive.add_row(8, QStringLiteral("10 А"), 1, 1);
         commands->archive_read_with_dialog = read_with_dialog ? 1 : 0;
-        answers = given;
+        ui->message_answers = given;
         windows->actions << choose(9);
         commands->editors_menu_command();
-        QCOMPARE(asked.size(), questions);
+        QCOMPARE(ui->messages.size(), questions);
         if (questions > 0) {
             const bool outside = info_path.startsWith(QLatin1Char('/'));
             if (outside) {
-                QCOMPARE(asked[0].text,
+                QCOMPARE(ui->messages[0].text,
                          QStringLiteral("Прочитан файл не из папки Архива.\nКорректная запись невозможна"));
-                QCOMPARE(asked[0].ok_text, QStringLiteral("Продолжить"));
+                QCOMPARE(ui->messages[0].ok_text, QStringLiteral("Продолжить"));
             }
             if (!outside || questions == 2) {
-                QCOMPARE(asked.last().ok_text, QStringLiteral("Записать файл"));
-                QVERIFY(asked.last().text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
+                QCOMPARE(ui->messages.last().ok_text, QStringLiteral("Записать файл"));
+                QVERIFY(ui->messages.last().text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
                                                    + start_archive.path_read_at_start));
-                QCOMPARE(asked.last().text.startsWith(QStringLiteral("Был прочитан файл другого типа (")),
+                QCOMPARE(ui->messages.last().text.startsWith(QStringLiteral("Был прочитан файл другого типа (")),
                          kind != 1);
             }
         }
@@ -476,18 +464,18 @@ private slots:
     {
         QFETCH(bool, create);
         make_archive(0, 0);
-        main_current_list_value() = 0;
-        answers = {create};
+        main_current_list = 0;
+        ui->message_answers = {create};
         windows->actions << choose(99);
         commands->editors_menu_command();
-        QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].text,
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].text,
                  QStringLiteral("Создать стандартный набор строк?\n\nШкола,Спортзал,Классные комнаты...\n"
                                 "Одноклассники, Преподаватели...\n[1] класс ... [11] класс..."));
-        QCOMPARE(asked[0].ok_text, QStringLiteral("Создать стандартный набор"));
+        QCOMPARE(ui->messages[0].ok_text, QStringLiteral("Создать стандартный набор"));
         if (create) {
             QVERIFY(windows->shown > 1); // the title and the set are offered
-            QCOMPARE(main_current_list_value(), 7);
+            QCOMPARE(main_current_list, 7);
             QCOMPARE(calls, (QStringList{QStringLiteral("captions"), QStringLiteral("go_to_row 7 0")}));
         } else {
             QCOMPARE(windows->shown, 1);
@@ -520,7 +508,7 @@ private slots:
         make_archive(3, photos);
         current_archive().secret_file_rows = secret ? 1 : 0;
         commands->show_full_editors = full ? 1 : 0;
-        main_current_list_value() = list;
+        main_current_list = list;
         windows->actions << choose(10);
         commands->editors_menu_command();
         QCOMPARE(windows->shown, 2);
@@ -549,7 +537,7 @@ private slots:
         QFETCH(int, photo);
         install_stand_ins();
         current_archive().set_mutual_reference(19, 0, 1, 0, true);
-        main_current_list_value() = list;
+        main_current_list = list;
         main_current_row = row;
         windows->actions << choose(10) << choose(88);
         commands->editors_menu_command();
@@ -568,16 +556,16 @@ private slots:
     void erasingTheBackupsAsksFirst()
     {
         QFETCH(bool, erase);
-        backups_enabled = 1;
+        program_settings().backups_enabled = 1;
         backup_folder.clear();
         commands->show_full_editors = 1;
         heartbeat().mosaic_enabled = 1;
-        answers = {erase};
+        ui->message_answers = {erase};
         windows->actions << choose(10) << choose(84);
         commands->editors_menu_command();
         const QString folder = library_folder + QStringLiteral("Backup/");
-        QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].text, QStringLiteral("Удалить BACKUP?\n\n") + folder);
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].text, QStringLiteral("Удалить BACKUP?\n\n") + folder);
         // The mosaic stands still while the backup is written and its sources rebuilt.
         QCOMPARE(calls, QStringList{QStringLiteral("mosaic 0")});
         QCOMPARE(heartbeat().mosaic_enabled, 1);
@@ -588,31 +576,27 @@ private slots:
     void readingAnotherInformationFile()
     {
         VIC2_BASE other;
-        other.reset_to_folder(root);
+        reset_to_folder(other, root);
         other.name = QStringLiteral("Другой альбом");
         other.add_row(19, other.name, 19, 1);
         other.add_row(7, QStringLiteral("Сидоров"), 1, 1);
         const QString path = library_folder + QStringLiteral("Backup/Backup__07.klv");
         QVERIFY(QDir().mkpath(library_folder + QStringLiteral("Backup")));
         QCOMPARE(write_archive_file(other, path), 1);
-        StorageWindowHooks hooks;
-        hooks.run_open_dialog = answer_open_dialog;
-        install_storage_window_hooks(hooks);
-        dialog_answer = path;
+        ui->open_answers = {path};
         windows->actions << choose(10) << choose(14);
         commands->editors_menu_command();
-        install_storage_window_hooks(StorageWindowHooks{});
         QCOMPARE(calls, (QStringList{QStringLiteral("title"), QStringLiteral("refresh")}));
         QCOMPARE(commands->archive_read_with_dialog, 1);
         QCOMPARE(row_title(7, 0), QStringLiteral("Сидоров"));
-        backups_enabled = 1;
+        program_settings().backups_enabled = 1;
 
         // The next write asks before it replaces the file the start read.
-        answers = {false};
+        ui->message_answers = {false};
         windows->actions << choose(9);
         commands->editors_menu_command();
-        QCOMPARE(asked.size(), 1);
-        QVERIFY(asked[0].text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
+        QCOMPARE(ui->messages.size(), 1);
+        QVERIFY(ui->messages[0].text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
                                        + start_archive.path_read_at_start));
         QVERIFY(!QFileInfo::exists(start_archive.path_read_at_start));
     }
@@ -642,16 +626,16 @@ private slots:
                               {QStringLiteral("Поиск строки в списках"), 2, true}}));
         QCOMPARE(FormMenu1->LabelTitle->text(), QStringLiteral("Поиск, Подбор, Даты"));
         QCOMPARE(work_photo_set.count(), 0);
-        QCOMPARE(asked.size(), 1); // not ready yet
+        QCOMPARE(ui->messages.size(), 1); // not ready yet
         QVERIFY(calls.isEmpty());
 
         install_stand_ins();
         window_answer = dates_answer;
-        asked.clear();
+        ui->messages.clear();
         windows->actions << choose(id);
         commands->search_and_dates_menu_command();
         QCOMPARE(calls, expected);
-        QVERIFY(asked.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void searchResults_data()
@@ -683,8 +667,8 @@ private slots:
     void allFilesOfAnArchiveOfPhotosOnly()
     {
         commands->all_files_command();
-        QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].text, not_ready(QStringLiteral("Все фото")));
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].text, not_ready(QStringLiteral("Все фото")));
         install_stand_ins();
         commands->all_files_command();
         QCOMPARE(windows->shown, 0); // no menu: nothing but photos
@@ -835,8 +819,8 @@ private slots:
     {
         QFETCH(bool, ok);
         commands->edit_archive_comment_command();
-        QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].text, not_ready(QStringLiteral("Комментарий к Альбому")));
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].text, not_ready(QStringLiteral("Комментарий к Альбому")));
         install_stand_ins();
         window_answer = ok;
         commands->edit_archive_comment_command();

@@ -7,6 +7,7 @@
 #include "imageviews/imageview.h"
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
+#include "model/programsettings.h"
 #include "services/heartbeatstate.h"
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"
@@ -120,12 +121,12 @@ private slots:
         FormMain->SpeedButton1->click(); // the recorder answers OK
         QCOMPARE(shown_messages.size(), 1);
         QVERIFY(shown_messages.at(0).startsWith(QStringLiteral("В фоновом режиме автоматически")));
-        QCOMPARE(background_small_photos_value(), 0);
+        QCOMPARE(program_settings().background_small_photos, 0);
         QVERIFY(FormMain->SpeedButton1->isHidden());
         const qsizetype written = written_small_photos.size();
         tick_mosaic_steps(1);
         QCOMPARE(written_small_photos.size(), written);
-        background_small_photos_value() = 1;
+        program_settings().background_small_photos = 1;
     }
 
     void resizingLaysTheStripOut()

@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <optional>
+
+#include "fakeuserinterface.h"
 #include "imageviews/controlpictures.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -15,19 +18,8 @@
 
 namespace {
 
-struct Message
-{
-    QString text;
-    QString caption;
-};
-QList<Message> messages;
-
-bool record_message(int, int, int, const QString &caption, const QString &, const QString &,
-                    const QString &text, const QString &, int *)
-{
-    messages.append({text, caption});
-    return true;
-}
+// The message window stands in for the whole run.
+std::optional<FakeUserInterface> ui;
 
 QList<QUrl> requests;
 bool desktop_accepts = true;
@@ -65,13 +57,13 @@ private slots:
         QVERIFY(folder.isValid());
         document = folder.filePath(QStringLiteral("Выпускной вечер.avi"));
         QVERIFY(write_bytes(document, "video"));
-        install_message_box_backend(record_message);
+        ui.emplace();
         install_url_opener(record_request);
     }
 
     void init()
     {
-        messages.clear();
+        ui->messages.clear();
         requests.clear();
         desktop_accepts = true;
         album_viewer_open = 0;
@@ -80,7 +72,7 @@ private slots:
     void cleanupTestCase()
     {
         install_url_opener(nullptr);
-        install_message_box_backend(nullptr);
+        ui.reset();
         install_sound_device(nullptr);
         clear_current_archive();
     }
@@ -89,7 +81,7 @@ private slots:
     {
         QCOMPARE(play_media_file(document, 0, 1), 1);
         QCOMPARE(requests, QList<QUrl>{QUrl::fromLocalFile(document)});
-        QVERIFY(messages.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void refusedFileIsTold_data()
@@ -120,12 +112,12 @@ private slots:
         QCOMPARE(play_media_file(path), 0);
         QCOMPARE(requests.size(), missing ? 0 : 1);
         if (text.isEmpty()) {
-            QVERIFY(messages.isEmpty());
+            QVERIFY(ui->messages.isEmpty());
             return;
         }
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].text, text.arg(path));
-        QCOMPARE(messages[0].caption, caption);
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].text, text.arg(path));
+        QCOMPARE(ui->messages[0].caption, caption);
     }
 
     void webAddress_data()
@@ -177,10 +169,10 @@ private slots:
             QCOMPARE(requests[0].toString(), opened);
         }
         if (message.isEmpty()) {
-            QVERIFY(messages.isEmpty());
+            QVERIFY(ui->messages.isEmpty());
         } else {
-            QCOMPARE(messages.size(), 1);
-            QCOMPARE(messages[0].text, message);
+            QCOMPARE(ui->messages.size(), 1);
+            QCOMPARE(ui->messages[0].text, message);
         }
     }
 
@@ -188,8 +180,9 @@ private slots:
     {
         desktop_accepts = false;
         QCOMPARE(open_web_address(QStringLiteral("www.school.example")), 0);
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].text, QStringLiteral("Не могу выполнить просмотр сайта\nwww.school.example"));
+        QCOMPARE(ui->messages.size(), 1);
+        QCOMPARE(ui->messages[0].text,
+                 QStringLiteral("Не могу выполнить просмотр сайта\nwww.school.example"));
     }
 
     void rowMediaOpens_data()
@@ -231,7 +224,7 @@ private slots:
 
         const std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), folder.path()});
         // The program's message window stands aside for the test's recorder.
-        install_message_box_backend(record_message);
+        install_user_interface(&*ui);
         clear_current_archive();
         const int row = add_file_row(2, document, 0);
         show_item_media_in_frame(nullptr, nullptr, 2, row);

@@ -1,23 +1,20 @@
 #include <QtTest>
 
+#include <optional>
+
+#include "fakeuserinterface.h"
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
 #include "services/globalkeys.h"
 #include "shell/media/qtsounddevice.h"
 #include "shell/media/soundplayback.h"
 #include "shell/media/soundprobe.h"
 #include "soundfixture.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
-QStringList messages;
-
-bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
-{
-    messages << text;
-    return true;
-}
+// The message window stands in for the whole run.
+std::optional<FakeUserInterface> ui;
 
 } // namespace
 
@@ -37,7 +34,7 @@ private slots:
         QVERIFY(folder.isValid());
         tone = folder.filePath(QStringLiteral("тон.wav"));
         QVERIFY(write_test_wav(tone, 300));
-        install_message_box_backend(record_message);
+        ui.emplace();
     }
 
     void init()
@@ -45,13 +42,13 @@ private slots:
         install_sound_device(nullptr);
         sound_and_video_on = 1;
         sound_playing = 0;
-        messages.clear();
+        ui->messages.clear();
     }
 
     void cleanupTestCase()
     {
         install_sound_device(nullptr);
-        install_message_box_backend(nullptr);
+        ui.reset();
     }
 
     void probeTellsSoundFromOtherFiles_data()
@@ -84,7 +81,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("broken.wav"));
         QVERIFY(write_bytes(path, QByteArray("RIFF garbage, no sound here").repeated(9)));
         QCOMPARE(play_sound_file(path), 0);
-        QCOMPARE(messages, QStringList{t_ne_poluchaetsya_proigryvanie_zvukovogo_fajla});
+        QCOMPARE(ui->message_texts(), QStringList{t_ne_poluchaetsya_proigryvanie_zvukovogo_fajla});
         QCOMPARE(media_player_state(), 0);
     }
 
@@ -94,7 +91,7 @@ private slots:
             QSKIP("this machine has an audio output");
         QCOMPARE(play_sound_file(tone), 0);
         QCOMPARE(play_sound_file(tone), 0);
-        QCOMPARE(messages, QStringList{t_na_kompyutere_ne_najdeno_ustrojstvo_vyvoda_zvuka});
+        QCOMPARE(ui->message_texts(), QStringList{t_na_kompyutere_ne_najdeno_ustrojstvo_vyvoda_zvuka});
         QCOMPARE(media_player_state(), 0);
         stop_all_playback();
     }
@@ -115,7 +112,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(media_player_state(), 3, 5000);
         stop_media();
         QCOMPARE(media_player_state(), 0);
-        QVERIFY(messages.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 };
 

@@ -30,7 +30,8 @@
 #include "shell/splashwindow.h"
 #include "shell/viewerfilekind.h"
 #include "shell/windowopener.h"
-#include "storage/windowhooks.h"
+#include "storage/archivepaths.h"
+#include "storage/windowrequests.h"
 #include "testpictures.h"
 #include "windowstandins.h"
 
@@ -297,7 +298,7 @@ private slots:
         QFETCH(QString, middle);
         const int row
             = secret ? album->add_photo("s.jpg", solid_picture(20, 20, Qt::red), false, true) : photos[3];
-        const QString path = current_archive().full_file_path(1, row);
+        const QString path = full_file_path(current_archive(), 1, row);
         if (!secret)
             QVERIFY(QFile::remove(path));
         show_secret_files = show_secret;
@@ -385,7 +386,7 @@ private slots:
         VIC2_ELEMENT row;
         row.reset_as(QStringLiteral("LETTER"), 1);
         archive.append_row(4, row);
-        archive.set_file_path(4, 0, document);
+        set_file_path(archive, 4, 0, document);
         QVERIFY(!while_shown([&] { show_small_view_row(4, 0); }, [](TFormSmallView *) {}));
         QCOMPARE(opened, QStringList{document});
         QVERIFY(messages->texts().isEmpty());

@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <optional>
+
+#include "fakeuserinterface.h"
 #include "model/messagebox.h"
 #include "services/globalkeys.h"
 #include "shell/media/mediawindow.h"
@@ -10,14 +13,8 @@
 
 namespace {
 
-QStringList messages;
-
-bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
-{
-    messages << text;
-    return true;
-}
+// The message window stands in for the whole run.
+std::optional<FakeUserInterface> ui;
 
 } // namespace
 
@@ -41,7 +38,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        install_message_box_backend(record_message);
+        ui.emplace();
     }
 
     void init()
@@ -51,10 +48,10 @@ private slots:
         install_sound_device(std::move(fresh));
         sound_and_video_on = 1;
         sound_playing = 0;
-        messages.clear();
+        ui->messages.clear();
     }
 
-    void cleanupTestCase() { install_message_box_backend(nullptr); }
+    void cleanupTestCase() { ui.reset(); }
 
     void playableSoundStarts()
     {
@@ -63,7 +60,7 @@ private slots:
         QCOMPARE(device->opened, QStringList{a});
         QCOMPARE(media_player_state(), 2);
         QCOMPARE(sound_playing, 1);
-        QVERIFY(messages.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
 
         // A new sound takes the device over.
         const QString b = file("b.wav");
@@ -94,7 +91,7 @@ private slots:
         QCOMPARE(device->opened.size(), opens);
         QCOMPARE(device->closes, 0);
         QCOMPARE(media_player_state(), playing_before ? 2 : 0);
-        QVERIFY(messages.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void unplayableFileIsTold()
@@ -103,7 +100,8 @@ private slots:
         const QString broken = file("broken.wav");
         device->unplayable.insert(broken);
         QCOMPARE(play_sound_file(broken), 0);
-        QCOMPARE(messages, QStringList{QStringLiteral("Не получается проигрывание звукового файла")});
+        QCOMPARE(ui->message_texts(),
+                 QStringList{QStringLiteral("Не получается проигрывание звукового файла")});
         QCOMPARE(media_player_state(), 0); // the device was closed for the new file and stays so
         QCOMPARE(sound_playing, 1); // the flag is the earlier sound's, and stays
         stop_media(); // nothing held: nothing to do
@@ -116,20 +114,20 @@ private slots:
         const QString a = file("a.wav");
         QCOMPARE(play_sound_file(a), 0);
         QCOMPARE(play_sound_file(a), 0);
-        QCOMPARE(messages, QStringList{t_na_kompyutere_ne_najdeno_ustrojstvo_vyvoda_zvuka});
+        QCOMPARE(ui->message_texts(), QStringList{t_na_kompyutere_ne_najdeno_ustrojstvo_vyvoda_zvuka});
         QCOMPARE(media_player_state(), 0);
         QCOMPARE(sound_playing, 0);
         // An output plugged in later plays.
         device->no_output = false;
         QCOMPARE(play_sound_file(a), 1);
-        QCOMPARE(messages.size(), 1);
+        QCOMPARE(ui->messages.size(), 1);
     }
 
     void soundThatFailsWhilePlayingIsTold()
     {
         QCOMPARE(play_sound_file(file("a.wav")), 1);
         device->fail();
-        QCOMPARE(messages, QStringList{t_ne_poluchaetsya_proigryvanie_zvukovogo_fajla});
+        QCOMPARE(ui->message_texts(), QStringList{t_ne_poluchaetsya_proigryvanie_zvukovogo_fajla});
         QCOMPARE(media_player_state(), 0);
     }
 
@@ -138,14 +136,14 @@ private slots:
         sound_and_video_on = 0;
         QCOMPARE(play_sound_file(file("a.wav")), 0);
         QVERIFY(device->opened.isEmpty());
-        QVERIFY(messages.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
     }
 
     void f5StopsTheSoundAndSwitchesPlaybackOff()
     {
         // F5 reaches the playback as the program connects it.
         const std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), folder.path()});
-        install_message_box_backend(record_message);
+        install_user_interface(&*ui);
         QCOMPARE(play_sound_file(file("a.wav")), 1);
         handle_global_key(Qt::Key_F5);
         QCOMPARE(sound_and_video_on, 0);

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "archive/archivefolders.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "shell/startarchive.h"
@@ -164,7 +165,7 @@ private slots:
         QTemporaryDir dir;
         const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
         VIC2_BASE foreign;
-        foreign.reset_to_folder(root);
+        reset_to_folder(foreign, root);
         for (int list : {7, 8, 12})
             for (int row = 0; row < 10; ++row)
                 foreign.add_row(list, QStringLiteral("Строка %1").arg(row), list == 7 ? 1 : list, 1);

@@ -1,9 +1,7 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "model/programconstants.h"
 #include "storage/archivefiles.h"
-#include "storage/programfolders.h"
 
 // The program is started as "kelvara -platform offscreen -style Fusion -reverse /x/A /x/B/MY.klv":
 // the application takes its own options away, so the start folder rule sees two arguments,
@@ -16,12 +14,11 @@ private slots:
     {
         QCOMPARE(QCoreApplication::arguments().mid(1),
                  (QStringList{QStringLiteral("/x/A"), QStringLiteral("/x/B/MY.klv")}));
-        QString text;
-        QCOMPARE(start_folder_from_command_line(text), int(QStringLiteral("/x/A/").size()));
-        QCOMPARE(text, QStringLiteral("/x/A/"));
-        QCOMPARE(info_file_named, 1);
-        QCOMPARE(named_info_folder, QStringLiteral("/x/B/"));
-        QCOMPARE(info_file_name, QStringLiteral("MY.klv"));
+        const StartFolders folders = start_folders_from_command_line();
+        QCOMPARE(folders.start_folder, QStringLiteral("/x/A/"));
+        QCOMPARE(folders.info_file_named, 1);
+        QCOMPARE(folders.named_info_folder, QStringLiteral("/x/B/"));
+        QCOMPARE(folders.info_file_name, QStringLiteral("MY.klv"));
     }
 };
 

@@ -99,6 +99,11 @@ public:
         next.show_coding_window_default(caption);
     }
     void open_list_editor_current(const QString &caption) override { next.open_list_editor_current(caption); }
+    void open_connection_editor_at(int list, int row, const QString &caption) override
+    {
+        next.open_connection_editor_at(list, row, caption);
+    }
+    void restore_history_folder() override { next.restore_history_folder(); }
     bool sort_list_rows(int list, const QString &caption) override
     {
         return next.sort_list_rows(list, caption);

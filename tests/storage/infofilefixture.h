@@ -9,14 +9,14 @@
 #include <QFile>
 #include <QStringList>
 
-#include <deque>
 #include <functional>
+#include <optional>
 
 #include "fixturealbum.h"
+#include "fakeuserinterface.h"
 #include "model/albumkind.h"
 #include "model/archiverecords.h"
 #include "model/kinship.h"
-#include "model/messagebox.h"
 #include "storage/archivestream.h"
 #include "storage/programfolders.h"
 
@@ -24,55 +24,35 @@ namespace infofile_fixture {
 
 // ---------------------------------------------------------------- messages
 
-struct ShownMessage
-{
-    int ok_code = 0;
-    int cancel_code = 0;
-    int style = 0;
-    QString caption;
-    QString ok_text;
-    QString cancel_text;
-    QString text;
-};
+using ShownMessage = FakeUserInterface::Message;
 
-inline QList<ShownMessage> &shown_messages()
+// The message window of these tests: it records every message and answers the questions in turn
+// from queued_answers(); true (the first button) once they run out. Installed by record_messages.
+inline std::optional<FakeUserInterface> &recording_interface()
 {
-    static QList<ShownMessage> messages;
-    return messages;
-}
-
-// Answers given to questions in turn; true (the first button) once they run out.
-inline std::deque<bool> &queued_answers()
-{
-    static std::deque<bool> answers;
-    return answers;
-}
-
-inline bool recording_backend(int ok_code, int cancel_code, int style, const QString &caption,
-                              const QString &ok_text, const QString &cancel_text, const QString &text,
-                              const QString &, int *)
-{
-    shown_messages().append({ok_code, cancel_code, style, caption, ok_text, cancel_text, text});
-    if (queued_answers().empty())
-        return true;
-    const bool answer = queued_answers().front();
-    queued_answers().pop_front();
-    return answer;
+    static std::optional<FakeUserInterface> ui;
+    return ui;
 }
 
 inline void record_messages()
 {
-    shown_messages().clear();
-    queued_answers().clear();
-    install_message_box_backend(recording_backend);
+    recording_interface().reset();
+    recording_interface().emplace();
+}
+
+inline QList<ShownMessage> &shown_messages()
+{
+    return recording_interface()->messages;
+}
+
+inline QList<bool> &queued_answers()
+{
+    return recording_interface()->message_answers;
 }
 
 inline QStringList message_texts()
 {
-    QStringList texts;
-    for (const ShownMessage &m : shown_messages())
-        texts << m.text;
-    return texts;
+    return recording_interface()->message_texts();
 }
 
 // ---------------------------------------------------------------- files

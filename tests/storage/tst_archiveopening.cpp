@@ -2,13 +2,14 @@
 
 #include "infofilefixture.h"
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "storage/albumfolders.h"
 #include "storage/archivefiles.h"
 #include "storage/archiveopening.h"
 #include "storage/backups.h"
 #include "storage/infofile.h"
-#include "storage/windowhooks.h"
 #include "texts/catalogue_texts.h"
 
 using namespace infofile_fixture;
@@ -22,34 +23,8 @@ VIC2_BASE &archive()
     return current_archive();
 }
 
-// The open-file dialog the connection editor would show.
-struct DialogCall
-{
-    QString start_folder;
-    QString filter;
-};
-QList<DialogCall> dialog_calls;
-QString dialog_choice; // empty: the user cancels
-
-bool fake_open_dialog(const QString &start_folder, const QString &, const QString &filter, QString *chosen)
-{
-    dialog_calls.append({start_folder, filter});
-    if (dialog_choice.isEmpty())
-        return false;
-    *chosen = dialog_choice;
-    return true;
-}
-
 int media_stops = 0;
 int playback_stops = 0;
-void count_media_stop()
-{
-    ++media_stops;
-}
-void count_playback_stop()
-{
-    ++playback_stops;
-}
 
 // An archive written to the backup folder: the file another archive is read from.
 QString write_other_archive(const FixtureAlbum &album)
@@ -83,24 +58,20 @@ class TestArchiveOpening : public QObject
     FixtureAlbum *album = nullptr;
 
 private slots:
+    // The possible references are refilled after a read as the program connects them.
+    void initTestCase() { install_common_utilities(); }
+
     void init()
     {
         album = new FixtureAlbum;
         record_messages();
-        backups_enabled = 1;
-        dialog_calls.clear();
-        dialog_choice.clear();
-        StorageWindowHooks hooks;
-        hooks.run_open_dialog = &fake_open_dialog;
-        install_storage_window_hooks(hooks);
+        program_settings().backups_enabled = 1;
         fill_current_archive(*album);
     }
     void cleanup()
     {
-        install_storage_window_hooks(StorageWindowHooks());
-        install_archive_opening_hooks(ArchiveOpeningHooks());
         clear_current_archive();
-        backups_enabled = 1;
+        program_settings().backups_enabled = 1;
         delete album;
         album = nullptr;
     }
@@ -155,7 +126,7 @@ private slots:
     {
         QFETCH(bool, write_backup);
         const QString path = write_other_archive(*album);
-        dialog_choice = path;
+        recording_interface()->open_answers = {path};
         queued_answers().push_back(write_backup);
         const int result = open_archive_dialog();
         QCOMPARE(shown_messages().size(), qsizetype(1));
@@ -166,14 +137,14 @@ private slots:
         QCOMPARE(question.cancel_text, t_prodolzhit_chtenie);
         if (write_backup) {
             QCOMPARE(result, 0);
-            QVERIFY(dialog_calls.isEmpty());
+            QVERIFY(recording_interface()->open_dialogs.isEmpty());
             QVERIFY(QFileInfo::exists(album->library() + QStringLiteral("Backup/Backup__00.klv")));
             QCOMPARE(archive().name, QStringLiteral("Открытый архив"));
-            QCOMPARE(backups_enabled, 1);
+            QCOMPARE(program_settings().backups_enabled, 1);
         } else {
             QCOMPARE(result, 1);
             QCOMPARE(archive().name, QStringLiteral("Другой архив"));
-            QCOMPARE(backups_enabled, 0);
+            QCOMPARE(program_settings().backups_enabled, 0);
         }
     }
 
@@ -181,17 +152,17 @@ private slots:
     {
         archive().change_count = 0;
         QCOMPARE(open_archive_dialog(), 0); // cancelled
-        QCOMPARE(dialog_calls.size(), qsizetype(1));
-        QCOMPARE(dialog_calls[0].start_folder, album->library() + QStringLiteral("Backup/"));
-        QCOMPARE(dialog_calls[0].filter, QStringLiteral("Файлы архива *.klv|*.klv;"));
+        QCOMPARE(recording_interface()->open_dialogs.size(), qsizetype(1));
+        QCOMPARE(recording_interface()->open_dialogs[0].folder, album->library() + QStringLiteral("Backup/"));
+        QCOMPARE(recording_interface()->open_dialogs[0].filter, QStringLiteral("Файлы архива *.klv|*.klv;"));
         QCOMPARE(archive().name, QStringLiteral("Открытый архив"));
-        QCOMPARE(backups_enabled, 1);
+        QCOMPARE(program_settings().backups_enabled, 1);
         QVERIFY(shown_messages().isEmpty());
 
         // A chosen file that cannot be read: nothing changes, backups stay on.
-        dialog_choice = album->library() + QStringLiteral("Backup/none.klv");
+        recording_interface()->open_answers = {album->library() + QStringLiteral("Backup/none.klv")};
         QCOMPARE(open_archive_dialog(), 0);
-        QCOMPARE(backups_enabled, 1);
+        QCOMPARE(program_settings().backups_enabled, 1);
         QCOMPARE(archive().name, QStringLiteral("Открытый архив"));
     }
 
@@ -199,13 +170,10 @@ private slots:
     {
         media_stops = 0;
         playback_stops = 0;
-        stop_media_and_close_wait(); // nothing installed: nothing to stop
-        ArchiveOpeningHooks hooks;
-        hooks.stop_media = &count_media_stop;
-        install_archive_opening_hooks(hooks);
-        StorageWindowHooks window_hooks;
-        window_hooks.stop_all_playback = &count_playback_stop;
-        install_storage_window_hooks(window_hooks);
+        stop_media_and_close_wait(); // nothing listens: nothing to stop
+        QObject players;
+        connect(&archive_events(), &ArchiveEvents::stop_media, &players, [] { ++media_stops; });
+        connect(&archive_events(), &ArchiveEvents::stop_all_playback, &players, [] { ++playback_stops; });
         stop_media_and_close_wait();
         QCOMPARE(media_stops, 1);
         QCOMPARE(playback_stops, 1);

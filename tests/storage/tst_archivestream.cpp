@@ -3,20 +3,12 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "fakeuserinterface.h"
 #include "model/messagebox.h"
 #include "storage/archivestream.h"
 #include "storage/cp1251.h"
 
 namespace {
-QStringList shown_messages;
-
-bool record_message(int, int, int, const QString &, const QString &, const QString &, const QString &text,
-                    const QString &, int *)
-{
-    shown_messages << text;
-    return true;
-}
-
 QByteArray encoded(const std::function<void()> &write)
 {
     clear_output_stream();
@@ -55,11 +47,11 @@ QByteArray file_bytes(const QString &path)
 class TestArchiveStream : public QObject
 {
     Q_OBJECT
+    FakeUserInterface ui; // the message window, for the whole run
 private slots:
     void init()
     {
-        install_message_box_backend(record_message);
-        shown_messages.clear();
+        ui.clear();
         clear_output_stream();
         stream_error = 0;
     }
@@ -350,9 +342,9 @@ private slots:
         QCOMPARE(load_stream(path, false), result);
         if (result) {
             QCOMPARE(stream_buffer, QByteArray(size, '7'));
-            QVERIFY(shown_messages.isEmpty());
+            QVERIFY(ui.messages.isEmpty());
         } else {
-            QCOMPARE(shown_messages,
+            QCOMPARE(ui.message_texts(),
                      QStringList{QStringLiteral("Ошибка чтения данных. Слишком маленький размер файла")});
         }
     }
@@ -363,7 +355,7 @@ private slots:
         QCOMPARE(load_stream(dir.filePath(QStringLiteral("missing.klv")), false), 0);
         QCOMPARE(stream_error, int(stream_error_open_read));
         QCOMPARE(load_stream(dir.path(), false), 0);
-        QVERIFY(stream_error != 0 || shown_messages.size() == 1);
+        QVERIFY(stream_error != 0 || ui.messages.size() == 1);
 
         // A zero byte at the start leaves nothing to decode.
         const QString zeros = dir.filePath(QStringLiteral("z.klv"));

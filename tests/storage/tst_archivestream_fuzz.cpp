@@ -1,17 +1,12 @@
 #include <QtTest>
 
+#include "fakeuserinterface.h"
 #include "model/messagebox.h"
 #include "storage/archivestream.h"
 
 // Damaged, truncated and random streams must decode without reading outside the buffer (the
 // tests run under AddressSanitizer) and without allocating from an absurd count.
 namespace {
-bool quiet(int, int, int, const QString &, const QString &, const QString &, const QString &, const QString &,
-           int *)
-{
-    return false;
-}
-
 // One decode step of kind op; checks what every step must keep.
 void decode_step(int op)
 {
@@ -74,8 +69,9 @@ const int sample_layout[] = {0, 1, 2, 3, 4, 0};
 class TestArchiveStreamFuzz : public QObject
 {
     Q_OBJECT
+    FakeUserInterface ui; // answers no to everything, quietly
 private slots:
-    void initTestCase() { install_message_box_backend(quiet); }
+    void initTestCase() { ui.message_answer = false; }
 
     void everyTruncationDecodes()
     {

@@ -1,8 +1,13 @@
 #include <QtTest>
 
+#include <optional>
+
+#include "fakeuserinterface.h"
 #include "infofilefixture.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "storage/albumfolders.h"
+#include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/drives.h"
 #include "storage/filedates.h"
@@ -31,24 +36,22 @@ QString make_file(const QString &path)
 int connect_row(int list, const QString &path)
 {
     const int row = archive().add_row(list, QStringLiteral("row"), list, 1) - 1;
-    archive().set_file_path(list, row, path);
+    set_file_path(archive(), list, row, path);
     index_attached_file(list, row);
     return row;
 }
 
-// The answers the date question gets, and what it showed.
-QStringList asked_texts;
-bool answer_confirm = true;
-int untick_on_question = 0;
+// The date question's window: it answers with the default answer and records what it showed.
+std::optional<FakeUserInterface> ui;
 
-bool answering_backend(int, int, int, const QString &, const QString &ok_text, const QString &cancel_text,
-                       const QString &text, const QString &check_text, int *check_state)
+// Each question shown: its buttons, its check box and its text.
+QStringList asked_texts()
 {
-    asked_texts.append(ok_text + QLatin1Char('|') + cancel_text + QLatin1Char('|') + check_text
-                       + QLatin1Char('|') + text);
-    if (check_state && untick_on_question)
-        *check_state = 0;
-    return answer_confirm;
+    QStringList texts;
+    for (const FakeUserInterface::Message &m : ui->messages)
+        texts.append(m.ok_text + QLatin1Char('|') + m.cancel_text + QLatin1Char('|') + m.check_text
+                     + QLatin1Char('|') + m.text);
+    return texts;
 }
 
 // A second volume of this machine, writable, that can stand for a card.
@@ -75,6 +78,9 @@ class TestAttachedFileIndex : public QObject
     FixtureAlbum *album = nullptr;
 
 private slots:
+    // The index follows the archive's rows as the program connects it.
+    void initTestCase() { install_attached_file_index(); }
+
     void init()
     {
         album = new FixtureAlbum;
@@ -82,18 +88,15 @@ private slots:
         archive().root_dir = album->album();
         archive().root_parent_dir = album->base();
         drop_attached_file_index();
-        check_file_date = 1;
+        program_settings().check_file_date = 1;
         last_date_answer = 1;
         making_small_photo = 0;
-        asked_texts.clear();
-        answer_confirm = true;
-        untick_on_question = 0;
         drive_table.clear();
-        install_message_box_backend(&answering_backend);
+        ui.emplace();
     }
     void cleanup()
     {
-        install_message_box_backend(nullptr);
+        ui.reset();
         drop_attached_file_index();
         archive().clear(0);
         delete album;
@@ -246,7 +249,7 @@ private slots:
         int row = 0;
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("p/b.jpg"), 1, list, row, false), 1);
         QCOMPARE(row, second);
-        archive().delete_row(1, 0);
+        archive().remove_row(1, 0);
         QVERIFY(!attached_index_valid);
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("p/b.jpg"), 1, list, row, false), 1);
         QCOMPARE(row, 0);
@@ -273,7 +276,7 @@ private slots:
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/a.avi"), 2, list, row, false), 1);
 
         // A changed path is not found until the row is entered again; its old path no longer is.
-        archive().set_file_path(2, longest, album->album() + QStringLiteral("v/changed.avi"));
+        set_file_path(archive(), 2, longest, album->album() + QStringLiteral("v/changed.avi"));
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/longest.avi"), 2, list, row, false),
                  0);
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/changed.avi"), 2, list, row, false),
@@ -285,7 +288,7 @@ private slots:
         QCOMPARE(row, longest);
 
         // The row in the bucket of the longest length is found and entered again.
-        archive().set_file_path(2, longest, album->album() + QStringLiteral("v/longest.avi"));
+        set_file_path(archive(), 2, longest, album->album() + QStringLiteral("v/longest.avi"));
         unindex_attached_file(2, longest);
         QVERIFY(attached_index_valid);
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/longest.avi"), 2, list, row, false),
@@ -313,7 +316,7 @@ private slots:
         QCOMPARE(find_attached_file(parent_file, 1, list, row, false), 1);
         QCOMPARE(row, in_parent);
         QCOMPARE(find_attached_file(outside, 1, list, row, false), 0);
-        QVERIFY(asked_texts.isEmpty());
+        QVERIFY(asked_texts().isEmpty());
     }
 
     void folder_scans_ask_the_index()
@@ -352,48 +355,49 @@ private slots:
         int row = 0;
         QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
         QCOMPARE(row, same);
-        QVERIFY(asked_texts.isEmpty());
+        QVERIFY(asked_texts().isEmpty());
 
         // Another date: the question, once per lookup, with the disc buttons.
         VIC2_DATE other;
         set_exact_date(other, 1, 2, 1999);
         archive().lists[1].rows[same].second_date = other;
         QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
-        QCOMPARE(asked_texts.size(), qsizetype(1));
-        QVERIFY(asked_texts[0].startsWith(t_vstavlen_nuzhnyj_disk + QLatin1Char('|') + t_vstavlen_drugoj_disk
-                                          + QLatin1Char('|') + t_proveryat_datu_zapisi_fajla));
-        QVERIFY(asked_texts[0].contains(file));
-        QVERIFY(asked_texts[0].contains(QStringLiteral("дата в Альбоме: ") + date_short_text(other)));
+        QCOMPARE(asked_texts().size(), qsizetype(1));
+        QVERIFY(asked_texts()[0].startsWith(t_vstavlen_nuzhnyj_disk + QLatin1Char('|')
+                                            + t_vstavlen_drugoj_disk + QLatin1Char('|')
+                                            + t_proveryat_datu_zapisi_fajla));
+        QVERIFY(asked_texts()[0].contains(file));
+        QVERIFY(asked_texts()[0].contains(QStringLiteral("дата в Альбоме: ") + date_short_text(other)));
         QCOMPARE(compared_row_date, other);
 
         // While the small-photo maker loads a photo the question never shows.
         making_small_photo = 1;
         QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
-        QCOMPARE(asked_texts.size(), qsizetype(1));
+        QCOMPARE(asked_texts().size(), qsizetype(1));
         making_small_photo = 0;
 
         // "Another disc" with no other row of that path and date: not connected.
-        answer_confirm = false;
+        ui->message_answer = false;
         QCOMPARE(find_attached_file(file, 1, list, row, false), 0);
         QCOMPARE(list, 0);
-        QCOMPARE(asked_texts.size(), qsizetype(2));
+        QCOMPARE(asked_texts().size(), qsizetype(2));
 
         // A second row of the same path whose date matches the inserted file is the answer.
         const int matching = connect_row(1, file);
         archive().lists[1].rows[matching].second_date = file_date(file);
         QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
         QCOMPARE(row, matching);
-        QCOMPARE(asked_texts.size(), qsizetype(3));
+        QCOMPARE(asked_texts().size(), qsizetype(3));
 
         // Unticking the check box turns the question off; the answer given with it stands.
-        untick_on_question = 1;
-        answer_confirm = true;
+        ui->check_answers = {0};
+        ui->message_answer = true;
         QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
         QCOMPARE(row, same);
-        QCOMPARE(check_file_date, 0);
+        QCOMPARE(program_settings().check_file_date, 0);
         QCOMPARE(find_attached_file(file, 1, list, row, false), 1);
         QCOMPARE(row, same);
-        QCOMPARE(asked_texts.size(), qsizetype(4));
+        QCOMPARE(asked_texts().size(), qsizetype(4));
 
         // A file that has gone missing is not connected.
         QFile::remove(file);
@@ -440,24 +444,24 @@ private slots:
         QFETCH(bool, disc_buttons);
         QFETCH(bool, confirm);
         QFETCH(int, result);
-        answer_confirm = confirm;
+        ui->message_answer = confirm;
         VIC2_DATE undefined;
         reset_date(undefined);
         int setting = 1;
         QCOMPARE(report_already_attached_file(QStringLiteral("/m/x.jpg"), undefined, undefined, disc_buttons,
                                               setting),
                  result);
-        QCOMPARE(asked_texts.size(), qsizetype(1));
+        QCOMPARE(asked_texts().size(), qsizetype(1));
         const QString expected = t_imya_fajla_na_vneshnem_nositele_sovpadaet_s_imenem
             + QStringLiteral("/m/x.jpg") + t_no_data_zapisi_fajla_otlichaetsya_data_v_albome
             + t_date_undefined + t_data_fajla + t_date_undefined + t_vozmozhen_prosmotr_drugogo_fajla;
-        QVERIFY(asked_texts[0].endsWith(expected));
-        QCOMPARE(asked_texts[0].startsWith(t_vstavlen_nuzhnyj_disk), disc_buttons);
+        QVERIFY(asked_texts()[0].endsWith(expected));
+        QCOMPARE(asked_texts()[0].startsWith(t_vstavlen_nuzhnyj_disk), disc_buttons);
         setting = 0;
         QCOMPARE(report_already_attached_file(QStringLiteral("/m/x.jpg"), undefined, undefined, disc_buttons,
                                               setting),
                  1);
-        QCOMPARE(asked_texts.size(), qsizetype(1));
+        QCOMPARE(asked_texts().size(), qsizetype(1));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "infofilefixture.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "storage/archivefiles.h"
 #include "storage/backups.h"
 #include "storage/infofile.h"
@@ -39,13 +40,13 @@ private slots:
     void init()
     {
         record_messages();
-        backups_enabled = 1;
+        program_settings().backups_enabled = 1;
     }
 
     void cleanup()
     {
         clear_current_archive();
-        backups_enabled = 1;
+        program_settings().backups_enabled = 1;
     }
 
     void counterGivesTheNextNumber_data()
@@ -135,11 +136,11 @@ private slots:
     {
         FixtureAlbum album;
         fill_current_archive(album, QStringLiteral("Иванов"));
-        backups_enabled = 0;
+        program_settings().backups_enabled = 0;
         QCOMPARE(write_backup_copy(), 0);
         QVERIFY(!QFileInfo::exists(album.library() + QStringLiteral("Backup")));
 
-        backups_enabled = 1;
+        program_settings().backups_enabled = 1;
         current_archive().root_dir.clear();
         QString path = QStringLiteral("x");
         next_backup_path(path);

@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include "fakeuserinterface.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "storage/albumfolders.h"
 #include "storage/filecopy.h"
 #include "storage/filedates.h"
@@ -12,16 +14,6 @@
 #include "storage/textfiles.h"
 
 namespace {
-QStringList questions;
-bool answer = false;
-
-bool fake_message_box(int, int cancel_code, int, const QString &, const QString &, const QString &,
-                      const QString &text, const QString &, int *)
-{
-    questions << text;
-    return cancel_code == 0 ? true : answer;
-}
-
 void write_file(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -68,6 +60,7 @@ class TestFileOperations : public QObject
     QTemporaryDir home; // HOME and XDG_DATA_HOME: the trash lives here, on the tests' own volume
     QString dir; // a fresh folder for each test, ending with '/'
     QString data_home;
+    FakeUserInterface ui; // the message window, for the whole run
 
 private slots:
     void initTestCase()
@@ -77,16 +70,16 @@ private slots:
         QVERIFY(QDir().mkpath(data_home));
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_DATA_HOME", data_home.toUtf8());
-        install_message_box_backend(fake_message_box);
+        ui.one_button_confirms = true;
     }
 
     void init()
     {
-        questions.clear();
-        answer = false;
-        delete_to_recycle_bin = true;
-        ask_before_unprotect = true;
-        file_messages_on = true;
+        ui.clear();
+        ui.message_answer = false;
+        program_settings().delete_to_recycle_bin = true;
+        program_settings().ask_before_unprotect = true;
+        program_settings().file_messages_on = true;
         dir = home.filePath(QStringLiteral("work/"));
         QDir(dir).removeRecursively();
         QDir(data_home + QStringLiteral("/Trash")).removeRecursively();
@@ -177,20 +170,20 @@ private slots:
         QVERIFY(create_small_photo_folder(dir + QStringLiteral("_SPH_")));
         QVERIFY(QFileInfo(dir + QStringLiteral("_SPH_")).isDir());
         QVERIFY(create_small_photo_folder(dir + QStringLiteral("_SPH_")));
-        QVERIFY(questions.isEmpty());
+        QVERIFY(ui.messages.isEmpty());
 
         // One level only.
         QVERIFY(!create_small_photo_folder(dir + QStringLiteral("a/b")));
-        QCOMPARE(questions.takeLast(), QStringLiteral("Не могу создать папку _SPH_"));
+        QCOMPARE(ui.messages.takeLast().text, QStringLiteral("Не могу создать папку _SPH_"));
         QVERIFY(!create_folder_for_writing(dir + QStringLiteral("a/b")));
-        QCOMPARE(questions.takeLast(),
+        QCOMPARE(ui.messages.takeLast().text,
                  QStringLiteral("Не могу создать папку для записи файлов\n") + dir + QStringLiteral("a/b"));
         QVERIFY(!ensure_folder_exists(dir + QStringLiteral("a/b"), false));
-        QVERIFY(questions.isEmpty());
+        QVERIFY(ui.messages.isEmpty());
         QVERIFY(!create_folder_with_message(dir + QStringLiteral("a/b"), QStringLiteral("ignored"),
                                             QStringLiteral("Копия: ")));
-        QCOMPARE(questions.size(), 2);
-        QCOMPARE(questions.last(), QStringLiteral("Копия: ") + dir + QStringLiteral("a/b"));
+        QCOMPARE(ui.messages.size(), 2);
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Копия: ") + dir + QStringLiteral("a/b"));
     }
 
     void rootFolderWarning_data()
@@ -209,11 +202,11 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(bool, root);
         QCOMPARE(warn_if_root_folder(folder, false), root);
-        QVERIFY(questions.isEmpty());
+        QVERIFY(ui.messages.isEmpty());
         QCOMPARE(warn_if_root_folder(folder, true), root);
-        QCOMPARE(questions.size(), root ? 1 : 0);
+        QCOMPARE(ui.messages.size(), root ? 1 : 0);
         if (root)
-            QCOMPARE(questions.first(),
+            QCOMPARE(ui.messages.first().text,
                      QStringLiteral("Возможны проблемы при записи\nв корневой каталог\n/"));
     }
 
@@ -281,7 +274,7 @@ private slots:
         write_file(source, "a");
         QString target = QStringLiteral("untouched");
         QVERIFY(!copy_or_move_file_to_folder(false, source, QString(), true, true, target));
-        QCOMPARE(questions, QStringList{QStringLiteral("Не задана папка для копирования")});
+        QCOMPARE(ui.message_texts(), QStringList{QStringLiteral("Не задана папка для копирования")});
         QVERIFY(!copy_file_creating_folder(source, QString(), false, true, QString(), QString(), target));
     }
 
@@ -384,7 +377,7 @@ private slots:
         QVERIFY(QFileInfo::exists(dir + QStringLiteral("IMG_0002.THM")));
         QCOMPARE(trashed_names(data_home),
                  (QStringList{QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0001.thm")}));
-        QVERIFY(questions.isEmpty());
+        QVERIFY(ui.messages.isEmpty());
     }
 
     void missingFileLeavesTheCompanionAlone()
@@ -418,27 +411,27 @@ private slots:
         const QString photo = dir + QStringLiteral("keep.jpg");
         write_file(photo, "user's photo");
 
-        answer = false;
+        ui.message_answer = false;
         QVERIFY(!delete_file_with_companion(photo));
         QVERIFY(QFileInfo::exists(photo));
-        QCOMPARE(questions.size(), 1); // asked once, not again on the retry
-        QVERIFY(questions.first().contains(photo));
-        QVERIFY(questions.first().contains(QStringLiteral("корзину")));
+        QCOMPARE(ui.messages.size(), 1); // asked once, not again on the retry
+        QVERIFY(ui.messages.first().text.contains(photo));
+        QVERIFY(ui.messages.first().text.contains(QStringLiteral("корзину")));
         // Nothing was left beside the file or in the current folder.
         QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("keep.jpg")});
         QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("files/keep.jpg"))));
 
-        questions.clear();
-        answer = true;
+        ui.messages.clear();
+        ui.message_answer = true;
         QVERIFY(remove_file(photo));
         QVERIFY(!QFileInfo::exists(photo));
-        QCOMPARE(questions.size(), 1);
+        QCOMPARE(ui.messages.size(), 1);
     }
 
     void trashSwitchedOffDeletesOutright()
     {
-        delete_to_recycle_bin = false;
+        program_settings().delete_to_recycle_bin = false;
         const QString photo = dir + QStringLiteral("x.jpg");
         write_file(photo, "x");
         QVERIFY(remove_file(photo));
@@ -454,27 +447,27 @@ private slots:
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
 
         // Refused at the first question: nothing changes.
-        answer = false;
+        ui.message_answer = false;
         QVERIFY(!make_file_writable(true, path));
         QVERIFY(!(QFile::permissions(path) & QFileDevice::WriteOwner));
-        QCOMPARE(questions.size(), 1);
+        QCOMPARE(ui.messages.size(), 1);
 
         // Agreed, then "no" to further warnings: they stop for the run.
-        questions.clear();
-        answer = true;
+        ui.messages.clear();
+        ui.message_answer = true;
         QVERIFY(make_file_writable(true, path));
         QVERIFY(QFile::permissions(path) & QFileDevice::WriteOwner);
-        QCOMPARE(questions.size(), 2);
-        QCOMPARE(questions.first(),
+        QCOMPARE(ui.messages.size(), 2);
+        QCOMPARE(ui.messages.first().text,
                  QStringLiteral("Файл только для чтения\nИзменить на возможность записи/удаления?"));
-        QVERIFY(ask_before_unprotect); // the second answer was yes
+        QVERIFY(program_settings().ask_before_unprotect); // the second answer was yes
 
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
-        questions.clear();
+        ui.messages.clear();
         QVERIFY(make_file_writable(false, path));
-        QVERIFY(questions.isEmpty());
+        QVERIFY(ui.messages.isEmpty());
         QVERIFY(make_file_writable(true, path)); // writable already: no question
-        QVERIFY(questions.isEmpty());
+        QVERIFY(ui.messages.isEmpty());
     }
 
     void stopAskingAboutReadOnlyFiles()
@@ -483,23 +476,20 @@ private slots:
         write_file(path, "ro");
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
         // First question yes, second (keep warning?) no.
-        static int asked = 0;
-        asked = 0;
-        install_message_box_backend([](int, int, int, const QString &, const QString &, const QString &,
-                                       const QString &, const QString &, int *) { return ++asked == 1; });
+        ui.message_answers = {true, false};
         QVERIFY(make_file_writable(true, path));
-        QVERIFY(!ask_before_unprotect);
-        install_message_box_backend(fake_message_box);
+        QVERIFY(!program_settings().ask_before_unprotect);
     }
 
     void unwritableMissingFileIsReported()
     {
         QVERIFY(!make_file_writable(false, dir + QStringLiteral("missing.jpg")));
-        QCOMPARE(questions, QStringList{QStringLiteral("Не удалось изменить права на запись файла")});
-        questions.clear();
-        file_messages_on = false;
+        QCOMPARE(ui.message_texts(),
+                 QStringList{QStringLiteral("Не удалось изменить права на запись файла")});
+        ui.messages.clear();
+        program_settings().file_messages_on = false;
         QVERIFY(!make_file_writable(false, dir + QStringLiteral("missing.jpg")));
-        QVERIFY(questions.isEmpty());
+        QVERIFY(ui.messages.isEmpty());
     }
 };
 

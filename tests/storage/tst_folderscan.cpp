@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "fakeuserinterface.h"
 #include "model/waitwindow.h"
 #include "storage/albumfolders.h"
 #include "storage/folderscan.h"
@@ -27,13 +28,6 @@ bool lookup_connected(const QString &path, int)
     return connected_paths.contains(path);
 }
 
-QStringList wait_log;
-const WaitWindowBackend logging_wait{[](const QString &text) { wait_log << QStringLiteral("show ") + text; },
-                                     [](const QString &text, int, int) {
-                                         wait_log << QStringLiteral("update ") + text;
-                                         return 0;
-                                     },
-                                     [] { wait_log << QStringLiteral("close"); }};
 } // namespace
 
 class TestFolderScan : public QObject
@@ -179,12 +173,10 @@ private slots:
         touch(root + QStringLiteral("noext"));
 
         QStringList paths;
-        wait_log.clear();
-        install_wait_window_backend(&logging_wait);
+        FakeUserInterface ui;
         QCOMPARE(find_files_in_folders(root, paths, all_files), 3);
-        install_wait_window_backend(nullptr);
-        QCOMPARE(wait_log.first(), QStringLiteral("show Поиск файлов в папке архива ..."));
-        QCOMPARE(wait_log.last(), QStringLiteral("close"));
+        QCOMPARE(ui.calls.first(), QStringLiteral("show:Поиск файлов в папке архива ..."));
+        QCOMPARE(ui.calls.last(), QStringLiteral("close"));
         QCOMPARE(names_relative_to(root, paths),
                  (QStringList{QStringLiteral("Photos/c.avi"), QStringLiteral("Photos/2001/b.jpg"),
                               QStringLiteral("top.jpg")}));
@@ -240,11 +232,9 @@ private slots:
         touch(root + QStringLiteral("c.7z"));
         touch(root + QStringLiteral("d.bak"));
         QStringList paths;
-        wait_log.clear();
-        install_wait_window_backend(&logging_wait);
+        FakeUserInterface ui;
         QCOMPARE(find_files_in_folders(root, paths, all_files), 3);
-        install_wait_window_backend(nullptr);
-        QCOMPARE(wait_log.first(), QStringLiteral("show Поиск файлов в выбранной папке ..."));
+        QCOMPARE(ui.calls.first(), QStringLiteral("show:Поиск файлов в выбранной папке ..."));
 
         connected_file_lookup = lookup_connected;
         connected_paths = QStringList{root + QStringLiteral("a.jpg")};

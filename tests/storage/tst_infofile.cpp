@@ -3,9 +3,12 @@
 #include "infofilefixture.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/listboxfill.h"
 #include "model/listbuttons.h"
 #include "model/programconstants.h"
+#include "model/programsettings.h"
 #include "storage/archivefiles.h"
+#include "storage/derivedrepair.h"
 #include "storage/infofile.h"
 #include "storage/infofileblocks.h"
 #include "texts/catalogue_texts.h"
@@ -46,7 +49,7 @@ VIC2_BASE expected_after_reading(const VIC2_BASE &written)
         }
     // Album rows are made again from the albums after every read.
     e.rebuild_album_rows();
-    e.refresh_derived_data();
+    refresh_derived_data(e);
     e.change_count = 0;
     e.small_photo_change_count = 0;
     return e;
@@ -69,12 +72,12 @@ private slots:
     {
         record_messages();
         current_album_kind = 1;
-        message_beep = 0;
-        background_small_photos_value() = 1;
-        viewer_strip_option_value() = 0;
-        album_viewer_page_answer_value() = 0;
-        stored_setting_first = 0;
-        stored_setting_fourth = 0;
+        program_settings().message_beep = 0;
+        program_settings().background_small_photos = 1;
+        program_settings().viewer_strip_option = 0;
+        program_settings().album_viewer_page_answer = 0;
+        program_settings().stored_setting_first = 0;
+        program_settings().stored_setting_fourth = 0;
     }
 
     void roundTripKeepsEveryField()
@@ -83,10 +86,10 @@ private slots:
         VIC2_BASE archive;
         build_full_archive(archive, album.album());
         prepare_folders(archive, album);
-        viewer_strip_option_value() = 2;
-        album_viewer_page_answer_value() = 1;
-        stored_setting_first = 11;
-        stored_setting_fourth = 44;
+        program_settings().viewer_strip_option = 2;
+        program_settings().album_viewer_page_answer = 1;
+        program_settings().stored_setting_first = 11;
+        program_settings().stored_setting_fourth = 44;
         list_button_table = {9, 9, 9, 9, 9, 9};
         const VIC2_OBJECT slot0 = archive.lists[0];
 
@@ -95,10 +98,10 @@ private slots:
         QCOMPARE(archive.info_file_path, album.info_file());
         const VIC2_BASE expected = expected_after_reading(archive);
 
-        viewer_strip_option_value() = 0;
-        album_viewer_page_answer_value() = 0;
-        stored_setting_first = 0;
-        stored_setting_fourth = 0;
+        program_settings().viewer_strip_option = 0;
+        program_settings().album_viewer_page_answer = 0;
+        program_settings().stored_setting_first = 0;
+        program_settings().stored_setting_fourth = 0;
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, album.info_file()), 1);
         QCOMPARE(message_texts(), QStringList());
@@ -106,10 +109,10 @@ private slots:
         QVERIFY(read == expected);
 
         // What the file carries for the program beside the archive.
-        QCOMPARE(viewer_strip_option_value(), 2);
-        QCOMPARE(album_viewer_page_answer_value(), 1);
-        QCOMPARE(stored_setting_first, 11);
-        QCOMPARE(stored_setting_fourth, 44);
+        QCOMPARE(program_settings().viewer_strip_option, 2);
+        QCOMPARE(program_settings().album_viewer_page_answer, 1);
+        QCOMPARE(program_settings().stored_setting_first, 11);
+        QCOMPARE(program_settings().stored_setting_fourth, 44);
         QCOMPARE(read.settings, (std::vector<int>{11, 2, 1, 44, 17, 55, -66}));
         QCOMPARE(list_button_table, (std::array<int, 6>{9, 9, 9, 9, 9, 9})); // never written
         QCOMPARE(read.lists[0].rows.size(), 0);
@@ -268,13 +271,13 @@ private slots:
         HandBuiltFile f;
         f.settings = stored;
         QVERIFY(put_file(album.info_file(), stored_form(build_stream(f))));
-        viewer_strip_option_value() = -1;
-        album_viewer_page_answer_value() = -1;
+        program_settings().viewer_strip_option = -1;
+        program_settings().album_viewer_page_answer = -1;
         VIC2_BASE archive;
         archive.extra_setting = -1;
         QCOMPARE(read_archive_file(archive, album.info_file()), 1);
-        QCOMPARE(viewer_strip_option_value(), result[0]);
-        QCOMPARE(album_viewer_page_answer_value(), result[1]);
+        QCOMPARE(program_settings().viewer_strip_option, result[0]);
+        QCOMPARE(program_settings().album_viewer_page_answer, result[1]);
         QCOMPARE(archive.extra_setting, result[2] == -1 ? 0 : result[2]);
         QCOMPARE(archive.settings, stored);
     }
@@ -302,29 +305,29 @@ private slots:
         VIC2_BASE archive;
         build_full_archive(archive, album.album());
         current_album_kind = 3;
-        message_beep = 1;
-        background_small_photos_value() = 0;
+        program_settings().message_beep = 1;
+        program_settings().background_small_photos = 0;
         QCOMPARE(write_archive_file(archive, album.info_file()), 1);
         QCOMPARE(archive.option_b, 1);
         QCOMPARE(archive.option_c, 1);
         QCOMPARE(archive.album_kind, 3);
 
         current_album_kind = 0;
-        message_beep = 0;
-        background_small_photos_value() = 1;
+        program_settings().message_beep = 0;
+        program_settings().background_small_photos = 1;
         const QString copy_word = document_copy_word;
         const QString documents = documents_word;
-        main_current_list_value() = -1;
+        main_current_list = -1;
         written_small_photos = QStringList{QStringLiteral("/tmp/1.SPH")};
         small_photo_folder_check = 0;
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, album.info_file()), 1);
         QCOMPARE(current_album_kind, 3);
-        QCOMPARE(message_beep, 1);
-        QCOMPARE(background_small_photos_value(), 0);
+        QCOMPARE(program_settings().message_beep, 1);
+        QCOMPARE(program_settings().background_small_photos, 0);
         QCOMPARE(document_copy_word, QStringLiteral("Копия"));
         QCOMPARE(documents_word, QStringLiteral("Документы и работы"));
-        QCOMPARE(main_current_list_value(), 8);
+        QCOMPARE(main_current_list, 8);
         QCOMPARE(read.current_list, 8);
         QCOMPARE(written_small_photos, QStringList());
         QCOMPARE(small_photo_folder_check, 1);

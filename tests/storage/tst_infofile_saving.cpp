@@ -2,8 +2,10 @@
 
 #include "infofilefixture.h"
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "storage/archivefiles.h"
 #include "storage/backups.h"
 #include "storage/filedeletion.h"
@@ -17,32 +19,6 @@ using namespace infofile_fixture;
 namespace {
 int startup_photo_saves = 0;
 int main_window_refreshes = 0;
-int video_refresh_flag = 0;
-QString dialog_folder;
-QString dialog_answer;
-
-void count_startup_photo()
-{
-    ++startup_photo_saves;
-}
-void count_refresh()
-{
-    ++main_window_refreshes;
-}
-
-bool answer_save_dialog(const QString &folder, const QString &, const QString &, QString &name)
-{
-    dialog_folder = folder;
-    if (dialog_answer.isEmpty())
-        return false;
-    name = dialog_answer;
-    return true;
-}
-
-QString timestamp(const QString &suffix)
-{
-    return QStringLiteral("2024_05_06__07_08_09") + suffix;
-}
 
 // Made when asked: the catalogue's texts are built at start, after this file's statics.
 QString end_question()
@@ -73,27 +49,22 @@ private slots:
         record_messages();
         startup_photo_saves = 0;
         main_window_refreshes = 0;
-        video_refresh_flag = 0;
-        dialog_answer.clear();
-        ArchiveFileHooks hooks;
-        hooks.save_startup_photo = count_startup_photo;
-        hooks.refresh_main_window = count_refresh;
-        hooks.video_refresh_pending = &video_refresh_flag;
-        hooks.choose_save_file = answer_save_dialog;
-        hooks.timestamp_text_with_time = timestamp;
-        install_archive_file_hooks(hooks);
-        backups_enabled = 1;
+        program_settings().video_refresh_pending = 0;
+        connect(&archive_events(), &ArchiveEvents::written, this, [] { ++startup_photo_saves; });
+        connect(&archive_events(), &ArchiveEvents::refresh_main_window, this,
+                [] { ++main_window_refreshes; });
+        program_settings().backups_enabled = 1;
         program_closing = 0;
         application_ending = 0;
-        delete_to_recycle_bin = false;
+        program_settings().delete_to_recycle_bin = false;
         written_small_photos.clear();
     }
 
     void cleanup()
     {
         clear_current_archive();
-        install_archive_file_hooks(ArchiveFileHooks());
-        delete_to_recycle_bin = true;
+        disconnect(&archive_events(), nullptr, this, nullptr);
+        program_settings().delete_to_recycle_bin = true;
     }
 
     void savingAnEmptyArchiveAsksFirst_data()
@@ -125,14 +96,14 @@ private slots:
         VIC2_BASE &archive = current_archive();
         archive.add_row(7, QStringLiteral("Иванов"), 1, 1);
         archive.info_file_path = album.library();
-        video_refresh_flag = 1;
+        program_settings().video_refresh_pending = 1;
         QCOMPARE(save_current_archive(), 1);
         QCOMPARE(archive.info_file_path, album.info_file());
         QVERIFY(QFileInfo::exists(album.info_file()));
         QCOMPARE(archive.change_count, 0);
         QCOMPARE(startup_photo_saves, 1);
         QCOMPARE(main_window_refreshes, 1);
-        QCOMPARE(video_refresh_flag, 1); // the save leaves the flag to the video window
+        QCOMPARE(program_settings().video_refresh_pending, 1); // the save leaves the flag to the video window
     }
 
     void failedSaveIsReported()
@@ -178,14 +149,17 @@ private slots:
         archive.add_row(7, QStringLiteral("Иванов"), 1, 1);
         const int changes = archive.change_count;
         const QString folder = album.library() + QStringLiteral("_архив_KLV_/");
-        dialog_answer = folder + QStringLiteral("2024_05_06__07_08_09.klv");
-        video_refresh_flag = 1;
+        const QString dialog_answer = folder + QStringLiteral("2024_05_06__07_08_09.klv");
+        recording_interface()->save_answers = {dialog_answer};
+        program_settings().video_refresh_pending = 1;
         save_dated_copy();
-        QCOMPARE(dialog_folder, folder);
+        QCOMPARE(recording_interface()->save_dialogs.size(), 1);
+        QCOMPARE(recording_interface()->save_dialogs[0].folder, folder);
+        QVERIFY(recording_interface()->save_dialogs[0].name.endsWith(QStringLiteral(".klv")));
         QVERIFY(QFileInfo::exists(dialog_answer));
         QCOMPARE(archive.info_file_path, album.info_file());
         QCOMPARE(archive.change_count, changes);
-        QCOMPARE(video_refresh_flag, 0);
+        QCOMPARE(program_settings().video_refresh_pending, 0);
         QVERIFY(!QFileInfo::exists(album.info_file()));
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, dialog_answer), 1);
@@ -221,7 +195,7 @@ private slots:
     {
         FixtureAlbum album;
         start_archive(album);
-        backups_enabled = 0;
+        program_settings().backups_enabled = 0;
         VIC2_BASE &archive = current_archive();
         archive.add_row(7, QStringLiteral("Иванов"), 1, 1);
         QStringList small_photos;
@@ -297,7 +271,7 @@ private slots:
         FixtureAlbum album;
         VIC2_BASE archive;
         archive.add_row(8, QStringLiteral("Класс"), 8, 1);
-        QCOMPARE(archive.save_info_file(), 1);
+        QCOMPARE(save_info_file(archive), 1);
         QCOMPARE(archive.info_file_path, album.info_file());
         QVERIFY(QFileInfo::exists(album.info_file()));
     }

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "fakeuserinterface.h"
+#include "model/archiveevents.h"
 #include "storage/albumfolders.h"
 #include "storage/drives.h"
 #include "storage/filesizes.h"
@@ -7,19 +9,6 @@
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
 #include "storage/specialfolders.h"
-#include "storage/windowhooks.h"
-
-namespace {
-QString dialog_start, dialog_name, dialog_filter;
-bool fake_dialog(const QString &start, const QString &name, const QString &filter, QString *chosen)
-{
-    dialog_start = start;
-    dialog_name = name;
-    dialog_filter = filter;
-    *chosen = QStringLiteral("/picked/file.avi");
-    return true;
-}
-} // namespace
 
 class TestPathTexts : public QObject
 {
@@ -262,10 +251,9 @@ private slots:
 
     void setupRestoresTheEditorsHistoryAndFollowsTheAlbum()
     {
-        static int restored = 0;
-        StorageWindowHooks hooks;
-        hooks.restore_history_folder = [] { ++restored; };
-        install_storage_window_hooks(hooks);
+        int restored = 0;
+        QObject editor;
+        connect(&archive_events(), &ArchiveEvents::restore_history_folder, &editor, [&] { ++restored; });
         album_folder = QStringLiteral("/data/One");
         setup_file_lib_folders();
         QCOMPARE(restored, 1);
@@ -276,7 +264,6 @@ private slots:
         album_folder = QStringLiteral("/data/Two/");
         setup_file_lib_folders();
         QVERIFY(!path_is_inside_archive_folder(QStringLiteral("/data/One/a.jpg")));
-        install_storage_window_hooks(StorageWindowHooks());
     }
 
     void underFolder_data()
@@ -415,19 +402,18 @@ private slots:
                                      QStringLiteral("*.avi;"), path));
         QCOMPARE(path, QStringLiteral("old.avi"));
 
-        StorageWindowHooks hooks;
-        hooks.run_open_dialog = fake_dialog;
-        install_storage_window_hooks(hooks);
+        FakeUserInterface ui;
+        ui.open_answers = {QStringLiteral("/picked/file.avi"), QStringLiteral("/picked/file.avi")};
         QVERIFY(prepare_open_dialog(QStringLiteral("/def/"), QStringLiteral("Видео"),
                                     QStringLiteral("*.avi;"), path));
-        QCOMPARE(dialog_start, QStringLiteral("/def/"));
-        QCOMPARE(dialog_name, QStringLiteral("old.avi"));
-        QCOMPARE(dialog_filter, QStringLiteral("Видео|*.avi;"));
+        QCOMPARE(ui.open_dialogs.size(), 1);
+        QCOMPARE(ui.open_dialogs[0].folder, QStringLiteral("/def/"));
+        QCOMPARE(ui.open_dialogs[0].name, QStringLiteral("old.avi"));
+        QCOMPARE(ui.open_dialogs[0].filter, QStringLiteral("Видео|*.avi;"));
         QCOMPARE(path, QStringLiteral("/picked/file.avi"));
         path = QStringLiteral("/videos/x.avi");
         QVERIFY(prepare_open_dialog(QStringLiteral("/def/"), QString(), QString(), path));
-        QCOMPARE(dialog_start, QStringLiteral("/videos/"));
-        install_storage_window_hooks(StorageWindowHooks());
+        QCOMPARE(ui.open_dialogs[1].folder, QStringLiteral("/videos/"));
     }
 
     void specialFolders()

@@ -18,10 +18,6 @@ struct SavedStartState
     QString album = album_folder;
     QString library = library_folder;
     QString file_name = info_file_name;
-    int named = info_file_named;
-    QString named_file = named_info_file;
-    QString named_folder = named_info_folder;
-    QString named_photos = named_small_photo_dir;
     QString standard = standard_folder_text;
 
     ~SavedStartState()
@@ -29,10 +25,6 @@ struct SavedStartState
         album_folder = album;
         library_folder = library;
         info_file_name = file_name;
-        info_file_named = named;
-        named_info_file = named_file;
-        named_info_folder = named_folder;
-        named_small_photo_dir = named_photos;
         standard_folder_text = standard;
     }
 };
@@ -42,11 +34,7 @@ class TestStartFolder : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        record_messages();
-        info_file_named = 0;
-    }
+    void init() { record_messages(); }
 
     void commandLine_data()
     {
@@ -73,30 +61,56 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, named_file);
         const SavedStartState saved;
-        QString text = QStringLiteral("old");
-        const int length
-            = start_folder_from_arguments(QStringList{QStringLiteral("kelvara")} + arguments, text);
+        const StartFolders folders = start_folders_from_arguments(
+            QStringList{QStringLiteral("kelvara")} + arguments, QDir::currentPath());
         const QString expected = start.isEmpty() ? QDir::currentPath() + QStringLiteral("/") : start;
-        QCOMPARE(text, expected);
-        QCOMPARE(length, int(expected.size()));
-        QCOMPARE(library_folder, expected + QStringLiteral("___Lib/"));
-        QCOMPARE(info_file_named, named_file.isEmpty() ? 0 : 1);
+        QCOMPARE(folders.start_folder, expected);
+        QCOMPARE(folders.library_folder, expected + QStringLiteral("___Lib/"));
+        QCOMPARE(folders.info_file_named, named_file.isEmpty() ? 0 : 1);
         if (!named_file.isEmpty()) {
-            QCOMPARE(named_info_file, named_file);
-            QCOMPARE(named_info_folder, QStringLiteral("/x/B/"));
-            QCOMPARE(named_small_photo_dir, QStringLiteral("/x/B/___Lib/_SPH_/"));
-            QCOMPARE(info_file_name, QStringLiteral("MY.klv"));
+            QCOMPARE(folders.named_info_file, named_file);
+            QCOMPARE(folders.named_info_folder, QStringLiteral("/x/B/"));
+            QCOMPARE(folders.named_small_photo_dir, QStringLiteral("/x/B/___Lib/_SPH_/"));
+            QCOMPARE(folders.info_file_name, QStringLiteral("MY.klv"));
         } else {
-            QCOMPARE(info_file_name, saved.file_name);
+            QCOMPARE(folders.info_file_name, QString());
         }
+        // The rule changes none of the program's folders.
+        QCOMPARE(library_folder, saved.library);
+        QCOMPARE(info_file_name, saved.file_name);
+    }
+
+    void relativeArgumentsFollowTheCurrentFolder_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("named_file"); // "" when none
+        QTest::newRow("a relative folder")
+            << QStringList{QStringLiteral("A")} << QStringLiteral("/w/A/") << QString();
+        QTest::newRow("a relative folder and file")
+            << QStringList{QStringLiteral("A"), QStringLiteral("B/MY.klv")} << QStringLiteral("/w/A/")
+            << QStringLiteral("/w/B/MY.klv");
+        QTest::newRow("none: the current folder") << QStringList{} << QStringLiteral("/w/") << QString();
+    }
+    void relativeArgumentsFollowTheCurrentFolder()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, start);
+        QFETCH(QString, named_file);
+        const StartFolders folders = start_folders_from_arguments(
+            QStringList{QStringLiteral("kelvara")} + arguments, QStringLiteral("/w"));
+        QCOMPARE(folders.start_folder, start);
+        QCOMPARE(folders.library_folder, start + QStringLiteral("___Lib/"));
+        QCOMPARE(folders.named_info_file, named_file);
     }
 
     void emptyFirstArgumentGivesNoFolder()
     {
         const SavedStartState saved;
-        QString text;
-        QCOMPARE(start_folder_from_arguments(QStringList{QStringLiteral("kelvara"), QString()}, text), 0);
-        QCOMPARE(text, QString());
+        const StartFolders folders = start_folders_from_arguments(
+            QStringList{QStringLiteral("kelvara"), QString()}, QDir::currentPath());
+        QCOMPARE(folders.start_folder, QString());
+        QCOMPARE(folders.library_folder, QString());
     }
 
     void namedInformationFileMakesItsFolderTheAlbum()
@@ -105,10 +119,13 @@ private slots:
         FixtureAlbum album;
         const QString a = album.base() + QStringLiteral("A");
         const QString b = album.base() + QStringLiteral("B/MY.klv");
-        QString text;
-        QVERIFY(start_folder_from_arguments(QStringList{QStringLiteral("kelvara"), a, b}, text) > 0);
-        album_folder = album_folder_from_start_path(text);
-        setup_program_paths();
+        const StartFolders folders
+            = start_folders_from_arguments(QStringList{QStringLiteral("kelvara"), a, b}, QDir::currentPath());
+        QVERIFY(!folders.start_folder.isEmpty());
+        library_folder = folders.library_folder;
+        info_file_name = folders.info_file_name;
+        album_folder = album_folder_from_start_path(folders.start_folder);
+        setup_program_paths(folders);
         QCOMPARE(album_folder, album.base() + QStringLiteral("B/"));
         QCOMPARE(library_folder, album.base() + QStringLiteral("A/___Lib/"));
         QCOMPARE(info_file_name, QStringLiteral("MY.klv"));
@@ -121,15 +138,14 @@ private slots:
         clear_current_archive();
     }
 
-    void onlyTheFirstCallWorks()
+    // The folders are a value: asking twice gives the same folders and changes nothing.
+    void theCommandLineGivesOneValue()
     {
         const SavedStartState saved;
-        QString first;
-        const int length = start_folder_from_command_line(first);
-        QVERIFY(length > 0);
-        QString second = QStringLiteral("unchanged");
-        QCOMPARE(start_folder_from_command_line(second), 1);
-        QCOMPARE(second, QStringLiteral("unchanged"));
+        const StartFolders first = start_folders_from_command_line();
+        QVERIFY(!first.start_folder.isEmpty());
+        QCOMPARE(start_folders_from_command_line(), first);
+        QCOMPARE(library_folder, saved.library);
     }
 
     void startPathFile_data()

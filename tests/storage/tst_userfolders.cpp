@@ -5,6 +5,7 @@
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "storage/albumfolders.h"
+#include "storage/archivepaths.h"
 #include "storage/rowmedia.h"
 #include "storage/userfolders.h"
 
@@ -23,7 +24,7 @@ VIC2_BASE &archive()
 int add_file_row(int list, const QString &path)
 {
     const int row = archive().add_row(list, QStringLiteral("file"), list, 1) - 1;
-    archive().set_file_path(list, row, path);
+    set_file_path(archive(), list, row, path);
     return row;
 }
 

@@ -18,6 +18,7 @@
 #include "services/listboxselection.h"
 #include "services/textwidth.h"
 #include "services/timerstatescope.h"
+#include "storage/archivepaths.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
@@ -59,7 +60,7 @@ bool LBIEMV::row_exists(int list, int row) const
 
 QString LBIEMV::row_file_path_of(int list, int row) const
 {
-    return row_exists(list, row) ? clean_path(archive->full_file_path(list, row)) : QString();
+    return row_exists(list, row) ? clean_path(full_file_path(*archive, list, row)) : QString();
 }
 
 QString LBIEMV::entry_title(int index) const
@@ -211,14 +212,14 @@ void LBIEMV::set_entry(int index, int list, int row, const QString &path)
     if (!keep_path) {
         QString stored = path;
         if (stored.isEmpty() && !is_free(list) && archive)
-            stored = archive->main_photo_path(list, row);
+            stored = main_photo_path(*archive, list, row);
         paths[index] = clean_path(stored);
     }
     const bool has_picture = thumbnails_built && index < thumbnail_view->image_count();
     if (!path.isEmpty() && !keep_path && has_picture) {
         if (!is_free(list) && archive) {
             thumbnail_view->set_image_file_name(index, archive->small_photo_path(list, row));
-            const QString picture = list == photo_list ? paths[index] : archive->main_photo_path(list, row);
+            const QString picture = list == photo_list ? paths[index] : main_photo_path(*archive, list, row);
             if (archive->small_photo_viewable(list, row))
                 set_thumbnail_from_file(index, thumbnail_view, picture,
                                         archive->photo_is_coded(list, row) != 0);
@@ -509,7 +510,7 @@ void LBIEMV::copy_entries_to(LBIEMV &target, int expand)
         } else if (archive) {
             const int photo = archive->main_photo(list, row);
             if (photo >= 0)
-                target.add_entry(text, 1, photo, archive->main_photo_path(list, row), 0);
+                target.add_entry(text, 1, photo, main_photo_path(*archive, list, row), 0);
         }
         if (i == source_current && target.count() > before)
             target_of_current = before;

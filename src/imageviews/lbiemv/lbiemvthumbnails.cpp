@@ -15,6 +15,7 @@
 #include "services/heartbeatstate.h"
 #include "services/listboxselection.h"
 #include "services/timerstatescope.h"
+#include "storage/archivepaths.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
@@ -164,7 +165,7 @@ void LBIEMV::reload_thumbnail(int index)
         set_thumbnail_from_file(index, thumbnail_view, blank_picture_path(), false);
     } else if (list != photo_list) {
         // The row stands in by its main photo: the file of a video or sound row is no picture.
-        set_thumbnail_from_file(index, thumbnail_view, archive->main_photo_path(list, row),
+        set_thumbnail_from_file(index, thumbnail_view, main_photo_path(*archive, list, row),
                                 archive->photo_is_coded(list, row) != 0);
     } else if (archive->photo_is_coded(list, row)) {
         set_thumbnail_from_file(index, thumbnail_view, paths[index], true);

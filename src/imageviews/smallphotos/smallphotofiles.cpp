@@ -10,6 +10,7 @@
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "model/accessors.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "storage/filedeletion.h"
 #include "storage/foldercreation.h"
 #include "storage/infofile.h"
@@ -20,12 +21,12 @@ namespace {
 
 void tell_write_failed(const QString &path)
 {
-    if (!file_messages_on)
+    if (!program_settings().file_messages_on)
         return;
     show_message(t_ne_mogu_zapisat_fajl_malogo_foto_v_katalog + folder_part_of(path) + QLatin1Char('\n')
                  + t_pozhalujsta_snimite_zaschitu_ot_zapisi);
     if (ask_yes_no(t_prekratit_soobscheniya_o_nevozmozhnosti_zapisi))
-        file_messages_on = false;
+        program_settings().file_messages_on = false;
 }
 
 } // namespace

@@ -16,8 +16,8 @@ bool load_small_photo_into_view(const QString &path, ImageView *view, bool coded
 // is made first (the flag cleared when it then exists); a file already there is written over;
 // coded pictures as coded PNG, plain ones as JPEG. A written file is listed in
 // written_small_photos and counts one change on both change counters. A failed write tells the
-// user (while file_messages_on) and offers to stop such messages for the run. A coded small
-// photo is not written while no access code is set (false, without a message).
+// user (while the setting file_messages_on is on) and offers to stop such messages for the run. A
+// coded small photo is not written while no access code is set (false, without a message).
 bool write_small_photo_picture(const QImage &small_photo, const QString &path, bool coded);
 // The same with the view's picture; false without a view.
 bool write_small_photo_file(const ImageView *view, const QString &path, bool coded);

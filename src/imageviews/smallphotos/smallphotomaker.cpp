@@ -9,16 +9,17 @@
 #include "imageviews/smallphotos/smallphotofiles.h"
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "model/accessors.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/waitcursor.h"
-#include "texts/catalogue_texts.h"
 #include "services/smallphotowriteerror.h"
+#include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
-#include "model/listnumbers.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
-
 
 } // namespace
 
@@ -82,7 +83,7 @@ bool rewrite_small_photo_from_view(int list, int row, int unused, const ImageVie
 
 void ensure_small_photo(int list, int row, const ImageView *view)
 {
-    if (background_small_photos_value() == 0 || list != photo_list)
+    if (program_settings().background_small_photos == 0 || list != photo_list)
         return;
     if (QFile::exists(row_small_photo_path(photo_list, row)))
         return;

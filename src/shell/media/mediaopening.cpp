@@ -5,16 +5,16 @@
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
 #include "services/shellopen.h"
 #include "shell/media/soundplayback.h"
-#include "model/listnumbers.h"
+#include "storage/archivepaths.h"
+#include "texts/catalogue_texts.h"
 
 int album_viewer_open = 0;
 
 namespace {
-
 
 } // namespace
 

@@ -1,34 +1,31 @@
 #include <QtTest>
 
+#include <optional>
+
+#include "archive/standardrows.h"
+#include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
-#include "model/modelwindowhooks.h"
 #include "model/programconstants.h"
-#include "model/standardrows.h"
-#include "texts/catalogue_texts.h"
 #include "storage/programfolders.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
 // The menu window stands in: it answers the queued ids in turn (0, no choice, when the queue
 // is empty) and remembers what it was asked.
-QList<int> menu_answers;
-QStringList menu_titles;
-QList<QList<MENU_CHOICE>> menu_lines;
-
-int fake_menu(const QString &title, const QList<MENU_CHOICE> &lines)
-{
-    menu_titles.append(title);
-    menu_lines.append(lines);
-    return menu_answers.isEmpty() ? 0 : menu_answers.takeFirst();
-}
-
+std::optional<FakeUserInterface> ui;
 int kind_applied = 0;
-void count_kind_applied()
+
+QStringList menu_titles()
 {
-    ++kind_applied;
+    QStringList titles;
+    for (const FakeUserInterface::Menu &menu : ui->menus)
+        titles << menu.title;
+    return titles;
 }
 
 QStringList titles_of(int list)
@@ -59,13 +56,8 @@ class TestStandardRows : public QObject
 private slots:
     void init()
     {
-        ModelWindowHooks hooks;
-        hooks.choose_from_menu = &fake_menu;
-        hooks.apply_album_kind = &count_kind_applied;
-        install_model_window_hooks(hooks);
-        menu_answers.clear();
-        menu_titles.clear();
-        menu_lines.clear();
+        ui.emplace();
+        connect(&archive_events(), &ArchiveEvents::apply_album_kind, this, [] { ++kind_applied; });
         kind_applied = 0;
         current_album_kind = 0;
         album_folder = QStringLiteral("/home/user/Album/");
@@ -74,7 +66,8 @@ private slots:
 
     void cleanup()
     {
-        install_model_window_hooks(ModelWindowHooks());
+        disconnect(&archive_events(), nullptr, this, nullptr);
+        ui.reset();
         clear_current_archive();
         current_album_kind = 0;
         album_folder.clear();
@@ -129,7 +122,7 @@ private slots:
         current_archive().add_row(19, QStringLiteral("Наш класс"), 19, 1);
         current_archive().add_row(7, QStringLiteral("Иванов"), 7, 1);
         ensure_standard_lists();
-        QVERIFY(menu_titles.isEmpty());
+        QVERIFY(ui->menus.isEmpty());
         QCOMPARE(titles_of(19), QStringList{QStringLiteral("Наш класс")});
         QCOMPARE(row_count(7), 1);
     }
@@ -138,7 +131,7 @@ private slots:
     {
         current_archive().root_dir = QStringLiteral("/old/");
         ensure_standard_lists();
-        QCOMPARE(menu_titles,
+        QCOMPARE(menu_titles(),
                  (QStringList{"Пожалуйста, выберите заголовок Альбома",
                               "Создать стандартный набор строк Альбома"}));
         QCOMPARE(titles_of(19), QStringList{QStringLiteral("Зельво")});
@@ -161,7 +154,7 @@ private slots:
         archive.add_row(7, QStringLiteral("Иванов"), 7, 1);
         archive.add_row(1, QStringLiteral("фото"), 1, 1);
         ensure_standard_lists();
-        QVERIFY(menu_titles.isEmpty());
+        QVERIFY(ui->menus.isEmpty());
         QCOMPARE(row_count(7), 1);
         QCOMPARE(row_count(1), 1);
         QCOMPARE(archive.name, QStringLiteral("Выпуск 2005"));
@@ -182,7 +175,7 @@ private slots:
         archive.name = QStringLiteral("старое");
         current_album_kind = 1;
         create_standard_lists(1);
-        QVERIFY(menu_titles.isEmpty());
+        QVERIFY(ui->menus.isEmpty());
         QCOMPARE(row_count(7), 0);
         QCOMPARE(archive.name, QString());
         QCOMPARE(archive.root_dir, album_folder);
@@ -192,10 +185,10 @@ private slots:
 
     void albumTitleMenu()
     {
-        menu_answers = {3};
+        ui->menu_answers = {3};
         QCOMPARE(choose_album_title(), 3);
-        QCOMPARE(menu_titles, QStringList{QStringLiteral("Пожалуйста, выберите заголовок Альбома")});
-        const QList<MENU_CHOICE> &lines = menu_lines.first();
+        QCOMPARE(menu_titles(), QStringList{QStringLiteral("Пожалуйста, выберите заголовок Альбома")});
+        const QList<MENU_CHOICE> &lines = ui->menus.first().lines;
         QCOMPARE(lines.size(), 8);
         const QStringList captions = {"Выпускной Альбом", "Зельво", "Альбом", "Мой класс"};
         const QList<int> ids = {1, 0, 3, 4};
@@ -212,10 +205,10 @@ private slots:
 
     void standardSetMenu()
     {
-        menu_answers = {4};
+        ui->menu_answers = {4};
         QCOMPARE(choose_standard_set(), 4);
-        QCOMPARE(menu_titles, QStringList{QStringLiteral("Создать стандартный набор строк Альбома")});
-        const QList<MENU_CHOICE> &lines = menu_lines.first();
+        QCOMPARE(menu_titles(), QStringList{QStringLiteral("Создать стандартный набор строк Альбома")});
+        const QList<MENU_CHOICE> &lines = ui->menus.first().lines;
         QCOMPARE(lines.size(), 7);
         const QStringList captions = {"Школа\n(для одного класса)", "Школа\n(несколько классов)", "Институт",
                                       "Не создавать\nстандартный набор строк"};
@@ -273,7 +266,7 @@ private slots:
         QFETCH(QStringList, forms);
         QFETCH(QStringList, places);
         QFETCH(QStringList, years);
-        menu_answers = {kind, set};
+        ui->menu_answers = {kind, set};
         ensure_standard_lists();
         QCOMPARE(current_album_kind, kind);
         QCOMPARE(current_archive().album_kind, kind);
@@ -301,7 +294,7 @@ private slots:
 
     void setCounts()
     {
-        menu_answers = {1, 2};
+        ui->menu_answers = {1, 2};
         ensure_standard_lists();
         QCOMPARE(row_count(8), 6);
         QCOMPARE(row_count(10), 5);
@@ -309,7 +302,7 @@ private slots:
         QCOMPARE(row_count(12), 4);
 
         clear_current_archive();
-        menu_answers = {1, 3};
+        ui->menu_answers = {1, 3};
         ensure_standard_lists();
         QCOMPARE(row_count(8), 5);
         QCOMPARE(row_count(10), 5);
@@ -319,13 +312,13 @@ private slots:
 
     void offeringTwiceDoublesTheRows()
     {
-        menu_answers = {1, 1};
+        ui->menu_answers = {1, 1};
         ensure_standard_lists();
         const QList<int> lists = {8, 10, 11, 12};
         QList<int> once;
         for (const int list : lists)
             once << row_count(list);
-        menu_answers = {4, 1};
+        ui->menu_answers = {4, 1};
         offer_standard_lists();
         for (int i = 0; i < lists.size(); ++i)
             QCOMPARE(row_count(lists[i]), 2 * once[i]);

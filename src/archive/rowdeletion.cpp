@@ -1,20 +1,16 @@
-#include "storage/rowdeletion.h"
+#include "archive/rowdeletion.h"
 
 #include <QFileInfo>
 
+#include "archive/archiverows.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
+#include "storage/archivepaths.h"
 #include "storage/filedeletion.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
-void tell(const RowDeletedCallback &callback, int list, int row, int result, const QString &path)
-{
-    if (callback)
-        callback(list, row, result, path);
-}
-
 bool file_exists(const QString &path)
 {
     return !path.isEmpty() && QFileInfo::exists(path);
@@ -30,7 +26,7 @@ void delete_small_photo_file(int list, int row)
         delete_file_with_companion(path);
 }
 
-bool delete_row_with_question(bool ask, int list, int row, const RowDeletedCallback &callback)
+bool delete_row_with_question(bool ask, int list, int row, RowDeletion *done)
 {
     if (list <= 0 || row < 0 || !row_exists(list, row)) {
         show_internal_error(9);
@@ -44,34 +40,33 @@ bool delete_row_with_question(bool ask, int list, int row, const RowDeletedCallb
     if (ask && !ask_yes_no(text))
         return false;
     possible_references.drop_deleted_item(list, row);
+    RowDeletion deletion;
     if (file_row) {
-        delete_row_and_file(list, row, callback);
+        deletion = delete_row_and_file(list, row);
     } else {
-        current_archive().delete_row(list, row);
-        tell(callback, list, row, 1, QString());
+        delete_row(current_archive(), list, row);
+        deletion.result = 1;
     }
+    if (done)
+        *done = deletion;
     return true;
 }
 
-void delete_row_and_file(int list, int row, const RowDeletedCallback &callback)
+RowDeletion delete_row_and_file(int list, int row)
 {
     const QString path = row_file_path(list, row);
     if (list == 1)
         delete_small_photo_file(list, row);
     delete_archive_row(list, row);
-    if (!file_exists(path)) {
-        tell(callback, list, row, 1, path);
-        return;
-    }
+    if (!file_exists(path))
+        return {1, path};
     if (!ask_custom(3, t_unichtozhit_fajl, t_otmena,
-                    t_unichtozhit_fajl + QStringLiteral(" ?!") + QStringLiteral("\n\n") + path)) {
-        tell(callback, list, row, 1, path);
-        return;
-    }
+                    t_unichtozhit_fajl + QStringLiteral(" ?!") + QStringLiteral("\n\n") + path))
+        return {1, path};
     if (!delete_file_with_companion(path)) {
         const QString why = QFileInfo::exists(path) ? t_ne_mogu_unichtozhit_fajl_snimite_zaschitu_ot_zapisi
                                                     : t_fajl_2 + t_ne_najden;
         show_message(why + QStringLiteral("\n\n") + path);
     }
-    tell(callback, list, row, 2, path);
+    return {2, path};
 }

@@ -1,36 +1,39 @@
 #include <QtTest>
 
+#include "archive/archivefolders.h"
+#include "archive/rowdeletion.h"
+#include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "storage/albumfolders.h"
+#include "storage/archivepaths.h"
 #include "storage/filedeletion.h"
 #include "storage/filekinds.h"
 #include "storage/programfolders.h"
-#include "storage/rowdeletion.h"
 
 namespace {
-QStringList asked;
-QList<bool> answers; // taken in order; false when none is left
-
-bool scripted(int, int cancel_code, int, const QString &, const QString &, const QString &,
-              const QString &text, const QString &, int *)
-{
-    asked << text;
-    if (cancel_code == 0)
-        return true;
-    return answers.isEmpty() ? false : answers.takeFirst();
-}
-
 struct Told
 {
     int list, row, result;
     QString path;
 };
-QList<Told> told;
-void record(int list, int row, int result, const QString &path)
+QList<Told> told; // what each deletion did
+
+bool delete_with_question(bool ask, int list, int row)
 {
-    told.append({list, row, result, path});
+    RowDeletion done;
+    const bool deleted = delete_row_with_question(ask, list, row, &done);
+    if (deleted)
+        told.append({list, row, done.result, done.path});
+    return deleted;
+}
+
+void delete_with_file(int list, int row)
+{
+    const RowDeletion done = delete_row_and_file(list, row);
+    told.append({list, row, done.result, done.path});
 }
 
 void write_file(const QString &path)
@@ -46,13 +49,14 @@ class TestRowDeletion : public QObject
     Q_OBJECT
     QTemporaryDir home;
     QString dir;
+    FakeUserInterface ui; // the message window, for the whole run
 
     int add_file_row(int list, const QString &title, const QString &path)
     {
         VIC2_BASE &a = current_archive();
         a.add_row(list, title, list, 0);
         const int row = last_row_index(list);
-        a.set_file_path(list, row, path);
+        set_file_path(a, list, row, path);
         return row;
     }
 
@@ -61,16 +65,16 @@ private slots:
     {
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-        install_message_box_backend(scripted);
+        ui.one_button_confirms = true;
+        ui.message_answer = false; // once the queued answers run out
     }
 
     void init()
     {
-        asked.clear();
-        answers.clear();
+        ui.clear();
         told.clear();
-        internal_error_hidden = 0;
-        delete_to_recycle_bin = true;
+        program_settings().internal_error_hidden = 0;
+        program_settings().delete_to_recycle_bin = true;
         dir = home.filePath(QStringLiteral("Album/"));
         QDir(dir).removeRecursively();
         QVERIFY(QDir().mkpath(dir + QStringLiteral("___Lib/_SPH_")));
@@ -79,7 +83,7 @@ private slots:
         setup_file_lib_folders();
         clear_current_archive();
         current_archive().root_dir = dir;
-        current_archive().small_photo_folder(QString());
+        small_photo_folder(current_archive(), QString());
     }
 
     void badAddressesAreInternalErrors_data()
@@ -95,8 +99,8 @@ private slots:
     {
         QFETCH(int, list);
         QFETCH(int, row);
-        QVERIFY(!delete_row_with_question(true, list, row, record));
-        QCOMPARE(asked, QStringList{QStringLiteral("Внутренняя ошибка программы No 9")});
+        QVERIFY(!delete_with_question(true, list, row));
+        QCOMPARE(ui.message_texts(), QStringList{QStringLiteral("Внутренняя ошибка программы No 9")});
         QVERIFY(told.isEmpty());
     }
 
@@ -106,9 +110,9 @@ private slots:
         write_file(video);
         const int row = add_file_row(2, QStringLiteral("Выпускной"), video);
         const int rows = row_count(2);
-        answers = {false};
-        QVERIFY(!delete_row_with_question(true, 2, row, record));
-        QCOMPARE(asked,
+        ui.message_answers = {false};
+        QVERIFY(!delete_with_question(true, 2, row));
+        QCOMPARE(ui.message_texts(),
                  QStringList{QStringLiteral("Отключить источник от Альбома?\n\nВыпускной\n\n") + video});
         QCOMPARE(row_count(2), rows);
         QVERIFY(QFileInfo::exists(video));
@@ -122,11 +126,11 @@ private slots:
         write_file(dir + QStringLiteral("film.THM"));
         const int row = add_file_row(2, QStringLiteral("Выпускной"), video);
         const int rows = row_count(2);
-        answers = {true, true};
-        QVERIFY(delete_row_with_question(true, 2, row, record));
+        ui.message_answers = {true, true};
+        QVERIFY(delete_with_question(true, 2, row));
         QCOMPARE(row_count(2), rows - 1);
-        QCOMPARE(asked.size(), 2);
-        QCOMPARE(asked[1], QStringLiteral("Уничтожить файл ?!\n\n") + video);
+        QCOMPARE(ui.messages.size(), 2);
+        QCOMPARE(ui.messages[1].text, QStringLiteral("Уничтожить файл ?!\n\n") + video);
         QVERIFY(!QFileInfo::exists(video));
         QVERIFY(!QFileInfo::exists(dir + QStringLiteral("film.THM")));
         QCOMPARE(told.size(), 1);
@@ -139,8 +143,8 @@ private slots:
         const QString doc = dir + QStringLiteral("report.txt");
         write_file(doc);
         const int row = add_file_row(5, QStringLiteral("Отчёт"), doc);
-        answers = {false};
-        delete_row_and_file(5, row, record);
+        ui.message_answers = {false};
+        delete_with_file(5, row);
         QVERIFY(QFileInfo::exists(doc));
         QCOMPARE(told.size(), 1);
         QCOMPARE(told[0].result, 1);
@@ -150,8 +154,8 @@ private slots:
     {
         const int row = add_file_row(3, QStringLiteral("Песня"), dir + QStringLiteral("gone.mp3"));
         const int rows = row_count(3);
-        delete_row_with_question(false, 3, row, record);
-        QVERIFY(asked.isEmpty());
+        delete_with_question(false, 3, row);
+        QVERIFY(ui.messages.isEmpty());
         QCOMPARE(row_count(3), rows - 1);
         QCOMPARE(told.size(), 1);
         QCOMPARE(told[0].result, 1);
@@ -163,10 +167,10 @@ private slots:
         const QString blank = dir + QStringLiteral("___Lib/_STD_/blank.jpg");
         write_file(blank);
         const int row = add_file_row(4, QStringLiteral("Пусто"), blank);
-        answers = {true};
-        delete_row_and_file(4, row, record);
+        ui.message_answers = {true};
+        delete_with_file(4, row);
         QVERIFY(QFileInfo::exists(blank));
-        QCOMPARE(asked.last(),
+        QCOMPARE(ui.messages.last().text,
                  QStringLiteral("Не могу уничтожить файл. Снимите защиту от записи\n\n") + blank);
         QCOMPARE(told[0].result, 2);
     }
@@ -179,9 +183,9 @@ private slots:
         const int rows = row_count(7);
         possible_references.clear();
         possible_references.add(7, row);
-        answers = {true};
-        QVERIFY(delete_row_with_question(true, 7, row, record));
-        QCOMPARE(asked, QStringList{QStringLiteral("Уничтожить строку?\n\nИванов Иван\n")});
+        ui.message_answers = {true};
+        QVERIFY(delete_with_question(true, 7, row));
+        QCOMPARE(ui.message_texts(), QStringList{QStringLiteral("Уничтожить строку?\n\nИванов Иван\n")});
         QCOMPARE(row_count(7), rows - 1);
         QCOMPARE(told.size(), 1);
         QCOMPARE(told[0].result, 1);
@@ -197,8 +201,8 @@ private slots:
         const QString small = row_small_photo_path(1, row);
         QVERIFY(!small.isEmpty());
         write_file(small);
-        answers = {false}; // keep the photo itself
-        delete_row_and_file(1, row, record);
+        ui.message_answers = {false}; // keep the photo itself
+        delete_with_file(1, row);
         QVERIFY(!QFileInfo::exists(small));
         QVERIFY(QFileInfo::exists(photo));
         QCOMPARE(told[0].result, 1);

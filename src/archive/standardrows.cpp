@@ -1,4 +1,4 @@
-#include "model/standardrows.h"
+#include "archive/standardrows.h"
 
 #include <QStringList>
 
@@ -6,13 +6,12 @@
 #include "model/albumkind.h"
 #include "model/albumkindsetting.h"
 #include "model/currentarchive.h"
-#include "model/modelwindowhooks.h"
-#include "texts/catalogue_texts.h"
-#include "storage/programfolders.h"
 #include "model/listnumbers.h"
+#include "model/userinterface.h"
+#include "storage/programfolders.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
-
 
 void add_title_row(const QString &title)
 {

@@ -1,0 +1,7 @@
+#include "model/archiveevents.h"
+
+ArchiveEvents &archive_events()
+{
+    static ArchiveEvents events;
+    return events;
+}

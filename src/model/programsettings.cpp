@@ -1,0 +1,7 @@
+#include "model/programsettings.h"
+
+ProgramSettings &program_settings()
+{
+    static ProgramSettings settings;
+    return settings;
+}
