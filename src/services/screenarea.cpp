@@ -21,7 +21,6 @@ struct ScreenGeometry
 };
 
 std::optional<ScreenGeometry> screen_override;
-MainWindowSizeHook main_window_size_hook = nullptr;
 
 QScreen *program_screen()
 {
@@ -73,15 +72,15 @@ void ensure_work_area_measured()
         detect_small_screen();
 }
 
-void install_main_window_size_hook(MainWindowSizeHook hook)
+ScreenPlacement &screen_placement()
 {
-    main_window_size_hook = hook;
+    static ScreenPlacement placement;
+    return placement;
 }
 
 void remember_main_window_size()
 {
-    if (main_window_size_hook)
-        main_window_size_hook();
+    emit screen_placement().main_window_placed();
 }
 
 double screen_rate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QRect>
 
 class QWidget;
@@ -29,9 +30,15 @@ int detect_small_screen();
 // Measures once when nothing has measured yet (windows placed before the start-up ran).
 void ensure_work_area_measured();
 
-// The main window keeps its size on every placement; it installs this hook when it exists.
-using MainWindowSizeHook = void (*)();
-void install_main_window_size_hook(MainWindowSizeHook hook);
+// The main window keeps its size on every placement: a placement tells it through
+// main_window_placed, which the program connects to the main window.
+class ScreenPlacement : public QObject
+{
+    Q_OBJECT
+signals:
+    void main_window_placed();
+};
+ScreenPlacement &screen_placement();
 void remember_main_window_size();
 
 // Screen rate of the start window's design panel: 1.0, since Qt scales for the dpi.

@@ -5,7 +5,7 @@ std::array<int, window_enable_slot_count> window_disabled_flags{};
 
 namespace {
 
-std::array<WindowResolver, window_enable_slot_count> resolvers{};
+std::array<QPointer<QWidget>, window_enable_slot_count> registered{};
 bool table_emptied = false;
 
 bool slot_has_window(int slot)
@@ -28,11 +28,11 @@ bool slot_has_window(int slot)
 
 } // namespace
 
-bool register_window_enable_slot(int slot, WindowResolver resolver)
+bool register_window_enable_slot(int slot, QWidget *window)
 {
     if (!slot_has_window(slot))
         return false;
-    resolvers[size_t(slot)] = resolver;
+    registered[size_t(slot)] = window;
     window_enable_windows[size_t(slot)] = nullptr;
     return true;
 }
@@ -48,8 +48,8 @@ void set_window_enabled(int slot, bool on)
     if (!slot_has_window(slot))
         return;
     QPointer<QWidget> &window = window_enable_windows[size_t(slot)];
-    if (!window && resolvers[size_t(slot)])
-        window = resolvers[size_t(slot)]();
+    if (!window)
+        window = registered[size_t(slot)];
     if (!window)
         return;
     window->setEnabled(on);

@@ -37,13 +37,9 @@
 
 namespace {
 
-// The program whose main window the services' size hook reaches.
-Program *hooked_program = nullptr;
-
-TFormMain_v3 *hooked_main_window()
-{
-    return hooked_program ? hooked_program->main.get() : nullptr;
-}
+// The program built and not yet taken down: the interfaces it installs are program-wide, so
+// only one may live at a time.
+Program *built_program = nullptr;
 
 } // namespace
 
@@ -142,7 +138,7 @@ Program::Program()
 
 std::unique_ptr<Program> build_program(const QStringList &arguments)
 {
-    Q_ASSERT(!hooked_program);
+    Q_ASSERT(!built_program);
     std::unique_ptr<Program> program(new Program);
     program->build(arguments);
     return program;
@@ -150,7 +146,7 @@ std::unique_ptr<Program> build_program(const QStringList &arguments)
 
 void Program::build(const QStringList &arguments)
 {
-    hooked_program = this;
+    built_program = this;
     install_window_opener(&parts->windows);
 
     // The windows in their fixed order: the start window first (it fixes the Album folder from
@@ -263,10 +259,8 @@ void Program::install_lower_hooks()
     QObject::connect(events, &ArchiveEvents::restore_history_folder, window,
                      [] { window_opener().restore_history_folder(); });
     install_file_kind_probe(&viewer_file_kind_probe());
-    install_main_window_size_hook([] {
-        if (TFormMain_v3 *window = hooked_main_window())
-            window->remember_size();
-    });
+    QObject::connect(&screen_placement(), &ScreenPlacement::main_window_placed, window,
+                     &TFormMain_v3::remember_size);
 }
 
 // ---- Taking down
@@ -275,7 +269,6 @@ Program::~Program()
 {
     heartbeat().set_thumbnail_loading(nullptr);
     stop_main_timer();
-    install_main_window_size_hook(nullptr);
     install_file_kind_probe(nullptr);
     // The windows go; the archive's requests find no listener of theirs from now on.
     QObject::disconnect(&archive_events(), nullptr, main.get(), nullptr);
@@ -291,8 +284,8 @@ Program::~Program()
     start.reset();
     if (installed_window_opener() == &parts->windows)
         install_window_opener(nullptr);
-    if (hooked_program == this)
-        hooked_program = nullptr;
+    if (built_program == this)
+        built_program = nullptr;
 }
 
 WindowOpener &Program::windows() const

@@ -29,12 +29,6 @@ void fake_lister(const QString &folder, QStringList &paths)
     paths.append(folder + QStringLiteral("two.jpg"));
 }
 
-QWidget *search_window = nullptr;
-QWidget *find_search_window()
-{
-    return search_window;
-}
-
 QStringList line_texts(const QListWidget &box)
 {
     QStringList texts;
@@ -394,10 +388,9 @@ private slots:
     void enablingWindowsBySlot()
     {
         QWidget window;
-        search_window = &window;
-        QVERIFY(register_window_enable_slot(14, find_search_window));
+        QVERIFY(register_window_enable_slot(14, &window));
         for (int slot : {0, 5, 6, 8, 9, 10, 11, 16, -1})
-            QVERIFY(!register_window_enable_slot(slot, find_search_window));
+            QVERIFY(!register_window_enable_slot(slot, &window));
         set_window_enabled(14, false);
         QVERIFY(!window.isEnabled());
         QCOMPARE(window_disabled_flags[14], 1);
@@ -408,7 +401,6 @@ private slots:
         for (int slot : {-3, 0, 2, 5, 11, 15, 16, 40})
             set_window_enabled(slot, false); // no window there, or none found yet: nothing
         QVERIFY(window.isEnabled());
-        search_window = nullptr;
     }
 
     // ---- a window's own menu at the mouse

@@ -28,7 +28,8 @@ private slots:
     {
         is_96_dpi = 1;
         size_remembered = 0;
-        install_main_window_size_hook(count_size_remembered);
+        QObject::disconnect(&screen_placement(), nullptr, this, nullptr);
+        connect(&screen_placement(), &ScreenPlacement::main_window_placed, this, count_size_remembered);
     }
     void cleanupTestCase() { clear_screen_geometry_override(); }
 
