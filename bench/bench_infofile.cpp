@@ -27,9 +27,9 @@
 
 #include "model/archiverecords.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "storage/archivestream.h"
 #include "storage/infofile.h"
-#include "model/listnumbers.h"
 
 namespace {
 constexpr int references_per_photo = 4;

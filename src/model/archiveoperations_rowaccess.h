@@ -45,7 +45,6 @@ inline int rows_in(const VIC2_BASE &archive, int list)
     return object ? int(object->rows.size()) : 0;
 }
 
-
 inline int photo_count(const VIC2_BASE &archive)
 {
     return rows_in(archive, photo_list);

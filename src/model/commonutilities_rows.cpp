@@ -6,9 +6,9 @@
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
 #include "model/kinship.h"
+#include "model/listnumbers.h"
 #include "model/listoperations.h"
 #include "model/relationcheck.h"
-#include "model/listnumbers.h"
 
 std::vector<int> used_subject_lists;
 

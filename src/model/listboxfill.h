@@ -27,4 +27,3 @@ bool current_reference_valid(); // of the row the main window shows
 // the information-file reader sets the list to the archive's start list.
 extern int main_current_list;
 extern int main_current_row;
-

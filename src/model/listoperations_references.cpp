@@ -8,12 +8,11 @@
 #include "model/accessors.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/secretview.h"
 #include "model/waitwindow.h"
-#include "model/listnumbers.h"
 
 namespace {
-
 
 const std::vector<int> *references_into(int list, int row, int target_list)
 {

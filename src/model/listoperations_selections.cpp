@@ -6,12 +6,12 @@
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/secretview.h"
 #include "model/textlinescontrol.h"
 #include "model/textutils.h"
 #include "model/waitcursor.h"
 #include "texts/catalogue_texts.h"
-#include "model/listnumbers.h"
 
 namespace {
 const QString left_out_text = QStringLiteral("\n... ... ...");

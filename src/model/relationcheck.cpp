@@ -2,12 +2,11 @@
 
 #include "model/archiverecords.h"
 #include "model/inexactdate.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "texts/catalogue_texts.h"
-#include "model/listnumbers.h"
 
 namespace {
-
 
 QString kind_name(int kind)
 {

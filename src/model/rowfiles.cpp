@@ -4,11 +4,10 @@
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"
-#include "model/secretview.h"
 #include "model/listnumbers.h"
+#include "model/secretview.h"
 
 namespace {
-
 
 bool kind_takes(int kind, int file_list, bool document_copy)
 {

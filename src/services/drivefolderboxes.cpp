@@ -6,9 +6,9 @@
 
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/folderscan.h"
 #include "storage/pathtexts.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"
-#include "texts/catalogue_texts.h"
 #include "services/editstringwindow.h"
+#include "texts/catalogue_texts.h"
 
 bool input_text_line(QString &text, const QString &title, const QString &ok_caption,
                      const QString &cancel_caption)

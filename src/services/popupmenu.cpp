@@ -9,11 +9,11 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "texts/catalogue_texts.h"
 #include "services/fonts.h"
 #include "services/formplacement.h"
 #include "services/menulinebutton.h"
 #include "services/textwidth.h"
+#include "texts/catalogue_texts.h"
 
 TFormMenu2 *FormMenu2 = nullptr;
 

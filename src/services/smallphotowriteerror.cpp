@@ -2,8 +2,8 @@
 
 #include "model/accessors.h"
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
 #include "storage/drives.h"
+#include "texts/catalogue_texts.h"
 
 QString small_photo_write_error_text(const QString &path)
 {

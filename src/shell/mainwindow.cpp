@@ -12,7 +12,6 @@
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/archiveevents.h"
-#include "archive/standardrows.h"
 #include "services/ondemandforms.h"
 #include "services/screenarea.h"
 #include "shell/heartbeat.h"

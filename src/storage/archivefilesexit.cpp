@@ -6,11 +6,11 @@
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/backups.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 const QString question_end = QStringLiteral(" ?");

@@ -12,9 +12,9 @@
 
 #include "model/messagebox.h"
 #include "model/textutils.h"
-#include "texts/catalogue_texts.h"
 #include "storage/foldercreation.h"
 #include "storage/pathtexts.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 constexpr qint64 chunk_size = 1 << 20;

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
 #include "storage/pathtexts.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 bool make_folder(const QString &folder)

@@ -7,10 +7,10 @@
 
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
+#include "texts/catalogue_texts.h"
 
 QStringList scan_skip_extensions;
 QStringList folder_list;

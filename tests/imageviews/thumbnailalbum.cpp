@@ -155,8 +155,8 @@ bool WaitRecorder::show_message_box(int ok_code, int cancel_code, int style, con
     if (earlier)
         return earlier->show_message_box(ok_code, cancel_code, style, caption, ok_text, cancel_text, text,
                                          check_text, check_state);
-    return FakeUserInterface::show_message_box(ok_code, cancel_code, style, caption, ok_text, cancel_text, text,
-                                               check_text, check_state);
+    return FakeUserInterface::show_message_box(ok_code, cancel_code, style, caption, ok_text, cancel_text,
+                                               text, check_text, check_state);
 }
 
 QStringList WaitRecorder::shown() const

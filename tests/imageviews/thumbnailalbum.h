@@ -8,9 +8,9 @@
 
 #include <memory>
 
+#include "fakeuserinterface.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
-#include "fakeuserinterface.h"
 
 class ThumbnailView;
 
@@ -69,9 +69,9 @@ public:
 
     int update_wait(const QString &text, int resize, int percent) override;
     // Messages go on to a recorder made before this one, when there is one.
-    bool show_message_box(int ok_code, int cancel_code, int style, const QString &caption, const QString &ok_text,
-                          const QString &cancel_text, const QString &text, const QString &check_text,
-                          int *check_state) override;
+    bool show_message_box(int ok_code, int cancel_code, int style, const QString &caption,
+                          const QString &ok_text, const QString &cancel_text, const QString &text,
+                          const QString &check_text, int *check_state) override;
 
 private:
     QList<int> busy;

@@ -15,9 +15,8 @@ struct Layer
 
 // Bottom to top. The later subsystems sit side by side above the shell.
 constexpr Layer layers[] = {
-    {"texts", 0},      {"model", 1},      {"storage", 2},  {"archive", 3},    {"services", 4},
-    {"imageviews", 5}, {"shell", 6},      {"fileservice", 7}, {"listedit", 7}, {"connect", 7},
-    {"albums", 7},     {"grapheditor", 7},
+    {"texts", 0}, {"model", 1},       {"storage", 2},  {"archive", 3}, {"services", 4}, {"imageviews", 5},
+    {"shell", 6}, {"fileservice", 7}, {"listedit", 7}, {"connect", 7}, {"albums", 7},   {"grapheditor", 7},
 };
 constexpr int subsystem_rank = 7;
 

@@ -83,7 +83,6 @@ private slots:
         box.add(7, 0);
         QCOMPARE(fill_visible_list_rows(1, box), 3);
         QCOMPARE(pairs_of(box), Pairs({{1, 0}, {1, 3}, {1, 4}}));
-
     }
 
     void linked_rows_data()

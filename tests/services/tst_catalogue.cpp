@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "texts/catalogue_texts.h"
 #include "storage/cp1251.h"
+#include "texts/catalogue_texts.h"
 
 class TestCatalogue : public QObject
 {

@@ -3,8 +3,8 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "fixturealbum.h"
 #include "fakeuserinterface.h"
+#include "fixturealbum.h"
 #include "modaldriver.h"
 #include "model/messagebox.h"
 #include "model/userinterface.h"

@@ -7,11 +7,11 @@
 #include "modaldriver.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
-#include "texts/catalogue_texts.h"
 #include "services/editstringinputs.h"
 #include "services/editstringwindow.h"
 #include "services/filenamecheck.h"
 #include "services/screenarea.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <optional>
 
-#include "fixturealbum.h"
 #include "archive/archivefolders.h"
 #include "fakeuserinterface.h"
+#include "fixturealbum.h"
 #include "model/accessors.h"
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
@@ -441,9 +441,10 @@ private slots:
             if (!outside || questions == 2) {
                 QCOMPARE(ui->messages.last().ok_text, QStringLiteral("Записать файл"));
                 QVERIFY(ui->messages.last().text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
-                                                   + start_archive.path_read_at_start));
-                QCOMPARE(ui->messages.last().text.startsWith(QStringLiteral("Был прочитан файл другого типа (")),
-                         kind != 1);
+                                                          + start_archive.path_read_at_start));
+                QCOMPARE(
+                    ui->messages.last().text.startsWith(QStringLiteral("Был прочитан файл другого типа (")),
+                    kind != 1);
             }
         }
         QCOMPARE(QFileInfo::exists(start_archive.path_read_at_start), written);
@@ -597,7 +598,7 @@ private slots:
         commands->editors_menu_command();
         QCOMPARE(ui->messages.size(), 1);
         QVERIFY(ui->messages[0].text.endsWith(QStringLiteral("Заменить существующий файл ?\n")
-                                       + start_archive.path_read_at_start));
+                                              + start_archive.path_read_at_start));
         QVERIFY(!QFileInfo::exists(start_archive.path_read_at_start));
     }
 

@@ -12,8 +12,8 @@
 #include <functional>
 #include <optional>
 
-#include "fixturealbum.h"
 #include "fakeuserinterface.h"
+#include "fixturealbum.h"
 #include "model/albumkind.h"
 #include "model/archiverecords.h"
 #include "model/kinship.h"

@@ -6,8 +6,8 @@
 #include "imageviews/smallphotos/smallphotofiles.h"
 #include "imageviews/viewfit.h"
 #include "model/accessors.h"
-#include "model/secretview.h"
 #include "model/listnumbers.h"
+#include "model/secretview.h"
 
 namespace {
 }

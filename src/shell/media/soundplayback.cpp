@@ -4,10 +4,10 @@
 
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
-#include "texts/catalogue_texts.h"
 #include "services/globalkeys.h"
 #include "shell/media/qtsounddevice.h"
 #include "shell/media/sounddevice.h"
+#include "texts/catalogue_texts.h"
 
 int sound_playing = 0;
 

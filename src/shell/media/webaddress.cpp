@@ -3,8 +3,8 @@
 #include <QUrl>
 
 #include "model/messagebox.h"
-#include "texts/catalogue_texts.h"
 #include "services/shellopen.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
