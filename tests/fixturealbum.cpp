@@ -54,7 +54,7 @@ FixtureAlbum::FixtureAlbum(const AlbumOptions &given)
     saved_album_folder = album_folder;
     saved_library_folder = library_folder;
     saved_standard_folder = standard_folder_text;
-    saved_show_secret_files = show_secret_files;
+    saved_show_secret_files = program_settings().show_secret_files;
     if (!temporary.isValid())
         return;
     base_dir = QDir(temporary.path()).canonicalPath() + QLatin1Char('/');
@@ -68,7 +68,7 @@ FixtureAlbum::FixtureAlbum(const AlbumOptions &given)
     library_folder = library();
     setup_file_lib_folders();
     if (options.show_secret_files >= 0)
-        show_secret_files = options.show_secret_files;
+        program_settings().show_secret_files = options.show_secret_files;
     if (options.writes_small_photos) {
         written_small_photos.clear();
         small_photo_folder_check = 0;
@@ -112,7 +112,7 @@ FixtureAlbum::~FixtureAlbum()
         options.pictures->remove_access_code();
     if (options.writes_small_photos)
         written_small_photos.clear();
-    show_secret_files = saved_show_secret_files;
+    program_settings().show_secret_files = saved_show_secret_files;
     standard_folder_text = saved_standard_folder;
     album_folder = saved_album_folder;
     library_folder = saved_library_folder;

@@ -16,6 +16,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "storage/archivepaths.h"
 #include "storage/pathtexts.h"
@@ -91,7 +92,7 @@ bool load_photo_row_into_picture(int photo_row, PictureControl *control)
     // A guarded row goes through the guarded loader, which decides.
     if (!photo_row_is_guarded(photo_row))
         return load_file_into_picture(row_file_path(photo_list, photo_row), control);
-    if (!show_secret_files)
+    if (!program_settings().show_secret_files)
         return false;
     return fill_from_work_view(show_photo_row_image(photo_row, work_view(), fit_none), control);
 }

@@ -8,6 +8,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "model/waitcursor.h"
 #include "storage/archivepaths.h"
@@ -23,7 +24,7 @@ PictureRead read_photo_row_image(int photo_row, int decode_box)
 {
     if (photo_row < 0)
         return picture_failure(PictureError::missing);
-    if (photo_row_is_guarded(photo_row) && !show_secret_files)
+    if (photo_row_is_guarded(photo_row) && !program_settings().show_secret_files)
         return picture_failure(PictureError::secret_hidden);
     const bool coded = photo_is_secret(photo_row);
     // A second try only after the file-system test has stored the row's path again.

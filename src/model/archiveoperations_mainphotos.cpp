@@ -3,6 +3,7 @@
 
 #include "model/archiveoperations.h"
 #include "model/archiveoperations_rowaccess.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ QString VIC2_BASE::placeholder_path(int list, int row)
 
 bool VIC2_BASE::photo_viewable(int photo) const
 {
-    if (show_secret_files != 0)
+    if (program_settings().show_secret_files != 0)
         return true;
     const VIC2_ELEMENT *element = row_at(*this, photo_list, photo);
     return element && element->secret == 0 && element->coded == 0;

@@ -14,6 +14,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "model/splashprogress.h"
 #include "model/textutils.h"
@@ -73,10 +74,11 @@ int VIC2_BASE::reset_reference_row_flags()
 
 void VIC2_BASE::recount_view_flags()
 {
-    show_secret_files = secret_filter_files != 1 ? 1 : 0;
-    show_secret_references = secret_filter_subjects != 1 ? 1 : 0;
-    recount_visible_rows(1, secret_filter_files, status_filter_files);
-    recount_visible_rows(2, secret_filter_subjects, status_filter_subjects);
+    program_settings().show_secret_files = program_settings().secret_filter_files != 1 ? 1 : 0;
+    program_settings().show_secret_references = program_settings().secret_filter_subjects != 1 ? 1 : 0;
+    recount_visible_rows(1, program_settings().secret_filter_files, program_settings().status_filter_files);
+    recount_visible_rows(2, program_settings().secret_filter_subjects,
+                         program_settings().status_filter_subjects);
     scan_row_flags();
     on_document_links_changed();
 }

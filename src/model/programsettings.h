@@ -35,6 +35,26 @@ struct ProgramSettings
     int backups_enabled = 1;
     // Set through the internal-error message's check box; lasts for the run.
     int internal_error_hidden = 0;
+
+    // Secret rows of lists 1..5 (files) and of lists 6 and up (references) may be shown.
+    int show_secret_files = 1;
+    int show_secret_references = 1;
+    // View filters. Secret filter: 1 only rows that are not secret pass, 2 only secret rows,
+    // any other value all rows. Status filter: 1 ordinary rows only, 2 special only, 3 optional
+    // only, any other value ordinary and optional rows. The files filters apply to lists 1..5,
+    // the subjects filters to lists 6 and up.
+    int secret_filter_files = 1;
+    int secret_filter_subjects = 1;
+    int status_filter_files = 1;
+    int status_filter_subjects = 1;
+
+    // 1 while sound and video may play (the viewers read it before they play); F5 flips it.
+    int sound_and_video_on = 1;
+    // The hints of the controls in all windows; F11 flips it.
+    int show_hints = 1;
+    // The viewers' right click: 1 always shows the next picture; otherwise the quick viewer
+    // offers its menu (when it has one).
+    int right_click_mode = 0;
 };
 
 // The one set of settings, made on first use.

@@ -2,17 +2,11 @@
 
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "texts/catalogue_texts.h"
 
 int access_code_entered = 1;
-int show_secret_files = 1;
-int show_secret_references = 1;
 int editing_allowed = 1;
-
-int secret_filter_files = 1;
-int secret_filter_subjects = 1;
-int status_filter_files = 1;
-int status_filter_subjects = 1;
 
 namespace {
 bool row_is_secret(int list, int row)
@@ -29,19 +23,20 @@ bool row_unlocked(int list, int row)
 
 bool row_visible_as_file(int list, int row)
 {
-    return show_secret_files != 0 || !row_is_secret(list, row);
+    return program_settings().show_secret_files != 0 || !row_is_secret(list, row);
 }
 
 bool row_visible_as_reference(int list, int row)
 {
-    return show_secret_references != 0 || !row_is_secret(list, row);
+    return program_settings().show_secret_references != 0 || !row_is_secret(list, row);
 }
 
 bool row_viewable(int list, int row)
 {
     if (!row_is_secret(list, row))
         return true;
-    return list <= 5 ? show_secret_files != 0 : show_secret_references != 0;
+    return list <= 5 ? program_settings().show_secret_files != 0
+                     : program_settings().show_secret_references != 0;
 }
 
 bool row_is_shown(int list, int row)
@@ -55,8 +50,8 @@ int update_secret_view_flags()
     int result;
     if (current_archive().access_check_a == 0) {
         access_code_entered = 1;
-        show_secret_files = 1;
-        show_secret_references = 1;
+        program_settings().show_secret_files = 1;
+        program_settings().show_secret_references = 1;
         editing_allowed = 1;
         result = 1;
     } else {
@@ -70,11 +65,11 @@ int update_secret_view_flags()
 void reset_view_permissions()
 {
     VIC2_BASE &archive = current_archive();
-    show_secret_files = 1;
-    show_secret_references = 1;
+    program_settings().show_secret_files = 1;
+    program_settings().show_secret_references = 1;
     editing_allowed = 1;
-    secret_filter_files = archive.secret_file_rows != 0 ? 0 : 1;
-    secret_filter_subjects = archive.secret_subject_rows != 0 ? 0 : 1;
+    program_settings().secret_filter_files = archive.secret_file_rows != 0 ? 0 : 1;
+    program_settings().secret_filter_subjects = archive.secret_subject_rows != 0 ? 0 : 1;
     archive.recount_view_flags();
 }
 
@@ -93,11 +88,11 @@ void update_display_flags()
 {
     const VIC2_BASE &archive = current_archive();
     if (archive.secret_file_rows == 0) {
-        secret_filter_files = 1;
-        show_secret_files = 0;
+        program_settings().secret_filter_files = 1;
+        program_settings().show_secret_files = 0;
     }
     if (archive.secret_subject_rows == 0) {
-        secret_filter_subjects = 1;
-        show_secret_references = 0;
+        program_settings().secret_filter_subjects = 1;
+        program_settings().show_secret_references = 0;
     }
 }

@@ -6,18 +6,7 @@
 // from it. These flags record what the code allowed in this run.
 
 extern int access_code_entered; // the archive's code was entered in this run, or it has none; 1 at start
-extern int show_secret_files; // secret rows of lists 1..5 may be shown; 1 at start
-extern int show_secret_references; // secret rows of lists 6 and up may be shown; 1 at start
 extern int editing_allowed; // rows and pictures may be edited and written; 1 at start
-
-// View filters. Secret filter: 1 only rows that are not secret pass, 2 only secret rows,
-// any other value all rows. Status filter: 1 ordinary rows only, 2 special only, 3 optional
-// only, any other value ordinary and optional rows. The files filters apply to lists 1..5,
-// the subjects filters to lists 6 and up. All four are 1 at start.
-extern int secret_filter_files;
-extern int secret_filter_subjects;
-extern int status_filter_files;
-extern int status_filter_subjects;
 
 // Rules over the rows of the current archive. A list or row outside the archive reads as a
 // row that is neither secret nor shown: the first four answer true, row_is_shown false.

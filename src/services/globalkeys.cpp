@@ -3,10 +3,9 @@
 #include <Qt>
 
 #include "model/programconstants.h"
+#include "model/programsettings.h"
 #include "services/helpfile.h"
 
-int sound_and_video_on = 1;
-int show_hints = 1;
 int hint_toggle_guard = 1;
 
 namespace {
@@ -19,8 +18,8 @@ void open_help()
 
 void switch_sound_and_video()
 {
-    const bool was_on = sound_and_video_on != 0;
-    sound_and_video_on = was_on ? 0 : 1;
+    const bool was_on = program_settings().sound_and_video_on != 0;
+    program_settings().sound_and_video_on = was_on ? 0 : 1;
     if (was_on)
         emit global_keys().stop_media();
 }
@@ -29,7 +28,7 @@ void switch_hints()
 {
     GlobalKeys &keys = global_keys();
     hint_toggle_guard = 0;
-    show_hints = 1 - show_hints;
+    program_settings().show_hints = 1 - program_settings().show_hints;
     emit keys.apply_hint_setting_to_all_lbiemv();
     emit keys.main_window_display_mode_stub();
     emit keys.apply_viewer_hint_mode();

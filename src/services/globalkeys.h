@@ -7,10 +7,6 @@
 // controls in all windows. The message window, the pop-up menu, the one-line input and the
 // wait window handle only their own keys; the drop-down menu passes on only F1 and F11.
 
-// 1 while sound and video may play (the viewers read it before they play); F5 flips it.
-extern int sound_and_video_on;
-// The show-hints setting, 1 at start; F11 flips it.
-extern int show_hints;
 // 1 at rest; 0 while F11 makes the windows apply the hints. The list editor's hint check box
 // passes its click on as F11 only while this is 1.
 extern int hint_toggle_guard;

@@ -7,6 +7,7 @@
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/listnumbers.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "services/editstringwindow.h"
 #include "services/globalkeys.h"
@@ -112,7 +113,8 @@ int secret_rows_viewable()
 {
     const VIC2_BASE &archive = current_archive();
     const bool has_secret_rows = archive.secret_file_rows != 0 || archive.secret_subject_rows != 0;
-    const bool hidden = secret_filter_files == 1 || secret_filter_subjects == 1;
+    const bool hidden
+        = program_settings().secret_filter_files == 1 || program_settings().secret_filter_subjects == 1;
     return has_secret_rows && hidden ? 0 : 1;
 }
 

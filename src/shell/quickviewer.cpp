@@ -18,6 +18,7 @@
 #include "imageviews/viewsetup.h"
 #include "model/albumkind.h"
 #include "model/archiveevents.h"
+#include "model/programsettings.h"
 #include "model/splashprogress.h"
 #include "services/buttonrows.h"
 #include "services/formscaling.h"
@@ -32,8 +33,6 @@
 #include "shell/windowopener.h"
 #include "storage/attachedfileindex.h"
 #include "texts/catalogue_texts.h"
-
-int right_click_mode = 0;
 
 namespace {
 
@@ -431,7 +430,7 @@ void TFormSmallView::picture_mouse_pressed(Qt::MouseButton button)
 
 void TFormSmallView::right_button()
 {
-    if (menu_offered && right_click_mode != 1)
+    if (menu_offered && program_settings().right_click_mode != 1)
         run_menu_command(popup_menu.show(0));
     else
         show_next();

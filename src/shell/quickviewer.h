@@ -133,10 +133,6 @@ private:
     int modal_depth = 0;
 };
 
-// The program-wide right-click setting that the viewers share: 1 a right click always shows the
-// next picture; otherwise the quick viewer offers its menu (when it has one).
-extern int right_click_mode;
-
 // The entry operations, on the window the installed window opener shows (windowopener.h).
 void show_small_view(int photo_row);
 void show_small_view_row(int list, int row);

@@ -1,6 +1,7 @@
 // What the quick viewer shows: photo rows with their pages, rows of any list, files, the
 // pictures of other views and sets of rows, and the menu of a set.
 
+#include "model/programsettings.h"
 #include "shell/quickviewer.h"
 
 #include <QApplication>
@@ -304,7 +305,7 @@ void TFormSmallView::run_menu_command(int id)
         show_last();
         break;
     case menu_right_click_next:
-        right_click_mode = 1;
+        program_settings().right_click_mode = 1;
         show_next();
         break;
     case menu_zoom_100:

@@ -6,6 +6,7 @@
 #include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "storage/archivepaths.h"
 
@@ -30,13 +31,13 @@ VIC2_ELEMENT &row(int list, int index)
 void reset_view_state()
 {
     access_code_entered = 1;
-    show_secret_files = 1;
-    show_secret_references = 1;
+    program_settings().show_secret_files = 1;
+    program_settings().show_secret_references = 1;
     editing_allowed = 1;
-    secret_filter_files = 1;
-    secret_filter_subjects = 1;
-    status_filter_files = 1;
-    status_filter_subjects = 1;
+    program_settings().secret_filter_files = 1;
+    program_settings().secret_filter_subjects = 1;
+    program_settings().status_filter_files = 1;
+    program_settings().status_filter_subjects = 1;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "fixturearchive.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
@@ -26,8 +27,8 @@ private slots:
 
     void init()
     {
-        show_secret_files = 1;
-        show_secret_references = 1;
+        program_settings().show_secret_files = 1;
+        program_settings().show_secret_references = 1;
         clear_current_archive();
         possible_references.clear();
     }

@@ -39,8 +39,8 @@ private slots:
     void init()
     {
         program_settings().delete_to_recycle_bin = false;
-        show_secret_files = 1;
-        show_secret_references = 1;
+        program_settings().show_secret_files = 1;
+        program_settings().show_secret_references = 1;
         small_photo_recount_pending = 0;
         drive_table.clear();
     }
@@ -50,9 +50,9 @@ private slots:
         FixtureAlbum album(model_album());
         link(7, 0, 1, 1);
         archive().lists[1].rows[1].coded = 1;
-        show_secret_files = 0;
+        program_settings().show_secret_files = 0;
         QCOMPARE(main_photo_path(archive(), 7, 0), QString());
-        show_secret_files = 1;
+        program_settings().show_secret_files = 1;
         QCOMPARE(main_photo_path(archive(), 7, 0), album.album() + QStringLiteral("photos/p1.jpg"));
         // A row without photos shows the photo list's placeholder.
         QCOMPARE(main_photo_path(archive(), 7, 1),

@@ -48,8 +48,8 @@ private slots:
     void init()
     {
         program_settings().delete_to_recycle_bin = false;
-        show_secret_files = 1;
-        show_secret_references = 1;
+        program_settings().show_secret_files = 1;
+        program_settings().show_secret_references = 1;
         small_photo_recount_pending = 0;
         drive_table.clear();
     }
@@ -170,7 +170,7 @@ private slots:
         FixtureAlbum album(model_album());
         archive().lists[1].rows[1].secret = 1;
         archive().lists[1].rows[1].coded = 1;
-        show_secret_files = 0;
+        program_settings().show_secret_files = 0;
         delete_row(archive(), 1, 1);
         QVERIFY(!QFileInfo::exists(album.small_photos() + QStringLiteral("2.SPH")));
     }

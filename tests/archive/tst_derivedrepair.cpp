@@ -42,12 +42,12 @@ private slots:
     {
         program_settings().delete_to_recycle_bin = false;
         full_check_mode = 0;
-        secret_filter_files = 1;
-        secret_filter_subjects = 1;
-        status_filter_files = 1;
-        status_filter_subjects = 1;
-        show_secret_files = 1;
-        show_secret_references = 1;
+        program_settings().secret_filter_files = 1;
+        program_settings().secret_filter_subjects = 1;
+        program_settings().status_filter_files = 1;
+        program_settings().status_filter_subjects = 1;
+        program_settings().show_secret_files = 1;
+        program_settings().show_secret_references = 1;
         splash_showing = 0;
         wait_window_suppressed = 0;
         ui.emplace();
@@ -193,12 +193,12 @@ private slots:
         FixtureAlbum::make_file(album.small_photos() + QStringLiteral("5.SPH"));
         a.lists[1].rows[3].small_photo_name.clear();
         a.last_small_photo_number = 4;
-        secret_filter_files = 1;
-        show_secret_files = 0;
+        program_settings().secret_filter_files = 1;
+        program_settings().show_secret_files = 0;
         a.lists[1].rows[0].file_path
             = QStringLiteral("/photo/that/needs/repair.jpg"); // forces the repair pass
         QVERIFY(!refresh_derived_data(a));
-        QCOMPARE(show_secret_files, 0);
+        QCOMPARE(program_settings().show_secret_files, 0);
         QCOMPARE(a.lists[1].rows[1].small_photo_name, QStringLiteral("5.SPH"));
         const QString given = a.lists[1].rows[3].small_photo_name;
         QVERIFY(!given.isEmpty());

@@ -9,6 +9,7 @@
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/listoperations.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "model/textlinescontrol.h"
 #include "texts/catalogue_texts.h"
@@ -102,8 +103,8 @@ class TestListRows : public QObject
 private slots:
     void init()
     {
-        show_secret_files = 1;
-        show_secret_references = 1;
+        program_settings().show_secret_files = 1;
+        program_settings().show_secret_references = 1;
     }
 
     void reorder_follows_every_pointer()

@@ -9,6 +9,7 @@
 #include "imageviews/workview.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "services/bevel.h"
 #include "storage/archivepaths.h"
@@ -85,7 +86,7 @@ private slots:
         media_calls.clear();
         recent_references.clear();
         buffer.clear();
-        show_secret_files = 1;
+        program_settings().show_secret_files = 1;
     }
 
     void fitInRect_data()
@@ -244,7 +245,7 @@ private slots:
         QVERIFY(album.is_valid());
         const QImage picture = pattern_picture(50, 30);
         const int row = album.add_photo(coded ? "p.EIM" : "p.jpg", picture, coded, secret);
-        show_secret_files = permission;
+        program_settings().show_secret_files = permission;
         QWidget window;
         auto *control = new PictureControl(&window);
         window.show();

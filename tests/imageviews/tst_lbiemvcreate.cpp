@@ -7,6 +7,7 @@
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/thumbnailview.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "services/globalkeys.h"
 #include "thumbnailalbum.h"
 
@@ -289,16 +290,16 @@ private slots:
         window.panel->setToolTip(QStringLiteral("панель"));
         auto *w = new LBIEMV;
         w->create_simple(window.panel, QStringLiteral("G"), 0, 0, 0);
-        const int saved = show_hints;
-        show_hints = 0;
+        const int saved = program_settings().show_hints;
+        program_settings().show_hints = 0;
         w->apply_hint_setting();
         QCOMPARE(button(w, 9)->toolTip(), QString());
         QCOMPARE(window.panel->toolTip(), QString());
-        show_hints = 1;
+        program_settings().show_hints = 1;
         w->apply_hint_setting();
         QCOMPARE(button(w, 9)->toolTip(), QStringLiteral("Список - изображения"));
         QCOMPARE(window.panel->toolTip(), QStringLiteral("панель"));
-        show_hints = saved;
+        program_settings().show_hints = saved;
     }
 
     void ownerKeysComeFirst()

@@ -8,6 +8,7 @@
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/thumbnailview.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "services/heartbeatstate.h"
 #include "thumbnailalbum.h"
@@ -61,7 +62,7 @@ private slots:
     {
         window.reset();
         album.reset();
-        show_secret_files = 1;
+        program_settings().show_secret_files = 1;
     }
 
     void placeholderWaitTexts_data()
@@ -159,7 +160,7 @@ private slots:
         QFile::remove(album->small_photo_path(3));
         QFile::remove(album->photo_path(3));
         current_archive().lists[1].rows[4].secret = 1;
-        show_secret_files = 0;
+        program_settings().show_secret_files = 0;
         const QString std = album->standard();
         struct Case
         {

@@ -16,6 +16,7 @@
 #include "imageviews/viewsetup.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "storage/archivepaths.h"
 #include "testpictures.h"
@@ -100,7 +101,7 @@ class TestMultiPageView : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { show_secret_files = 1; }
+    void init() { program_settings().show_secret_files = 1; }
 
     void freshAndUnbound()
     {
@@ -446,7 +447,7 @@ private slots:
         QCOMPARE(shown.pages.page_count, 3);
         QVERIFY(shown.pages.show_page(2, fit_capped)); // permitted: deciphered
         QVERIFY(near(shown.view->image().pixelColor(5, 5), Qt::white));
-        show_secret_files = 0;
+        program_settings().show_secret_files = 0;
         QVERIFY(!shown.pages.show_page(2, fit_capped));
         QVERIFY(shown.pages.page_path.isEmpty());
         QCOMPARE(shown.pages.current_photo_row(), coded);

@@ -10,6 +10,7 @@
 #include "imageviews/viewfit.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "storage/archivepaths.h"
 #include "storage/filedates.h"
@@ -90,7 +91,7 @@ private slots:
         fixture::FixtureAlbum album(fixture::image_album());
         const int row = album.add_photo(coded ? QStringLiteral("1.EIM") : QStringLiteral("p.jpg"), picture,
                                         coded, secret);
-        show_secret_files = 0;
+        program_settings().show_secret_files = 0;
         QWidget window;
         ImageView view(&window);
         QCOMPARE(show_photo_row_image(row, &view, fit_none), !hidden);

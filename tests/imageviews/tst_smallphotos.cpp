@@ -352,12 +352,12 @@ private slots:
 
         // Without permission the coded mark hides a small photo here; a row only marked secret is
         // hidden by the archive, which gives no small-photo path for it then.
-        show_secret_files = 0;
+        program_settings().show_secret_files = 0;
         QCOMPARE(show_photo_row_small_photo(coded, &view, true), small_photo_not_shown);
         QCOMPARE(view.load_error(), PictureError::secret_hidden);
         QCOMPARE(show_photo_row_small_photo(secret, &view, false), small_photo_not_shown);
         QVERIFY(row_small_photo_path(1, secret).isEmpty());
-        show_secret_files = 1;
+        program_settings().show_secret_files = 1;
         QCOMPARE(show_photo_row_small_photo(secret, &view, false), small_photo_shown);
         QCOMPARE(show_photo_row_small_photo(coded, &view, false), small_photo_shown);
 
@@ -422,11 +422,11 @@ private slots:
         ensure_small_photo(1, other, &view); // from the view
         QCOMPARE(read_jpeg_file(row_small_photo_path(1, other), 0).image.size(), QSize(70, 140));
 
-        show_secret_files = 0;
+        program_settings().show_secret_files = 0;
         const int hidden = album.add_photo(QStringLiteral("2.EIM"), pattern_picture(90, 60), true);
         ensure_small_photo(1, hidden, nullptr); // may not be shown: not read, not written
         QCOMPARE(written_small_photos.size(), 2);
-        show_secret_files = 1;
+        program_settings().show_secret_files = 1;
         QVERIFY(!QFile::exists(row_small_photo_path(1, hidden)));
     }
 };

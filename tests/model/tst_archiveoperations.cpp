@@ -6,6 +6,7 @@
 #include "model/archiveoperations.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "texts/catalogue_texts.h"
 
@@ -53,8 +54,8 @@ class TestArchiveOperations : public QObject
 private slots:
     void init()
     {
-        show_secret_files = 1;
-        show_secret_references = 1;
+        program_settings().show_secret_files = 1;
+        program_settings().show_secret_references = 1;
         small_photo_recount_pending = 0;
     }
 
@@ -310,12 +311,12 @@ private slots:
         QCOMPARE(archive().multipage_page_count(1, 1), 0);
         QCOMPARE(archive().multipage_page_count(7, 0), 0);
 
-        show_secret_files = 0;
+        program_settings().show_secret_files = 0;
         QVERIFY(!archive().photo_viewable(1));
         QVERIFY(archive().photo_viewable(2));
         QVERIFY(!archive().small_photo_viewable(7, 0));
         QVERIFY(archive().small_photo_viewable(7, 1)); // the placeholder is always shown
-        show_secret_files = 1;
+        program_settings().show_secret_files = 1;
         // A row without photos shows the photo list's placeholder; a row with one has none.
         QCOMPARE(archive().placeholder_path(7, 1),
                  album.album() + QStringLiteral("___Lib/_STD_/000_PIC.sph"));
@@ -366,7 +367,7 @@ private slots:
         link(7, 0, 1, 3);
         QCOMPARE(archive().small_photo_path(7, 0), album.small_photos() + QStringLiteral("4.SPH"));
         archive().lists[1].rows[3].secret = 1;
-        show_secret_files = 0;
+        program_settings().show_secret_files = 0;
         QCOMPARE(archive().small_photo_path(7, 0), QString());
         QCOMPARE(archive().small_photo_path(1, 3), QString());
         archive().lists[1].rows[3].small_photo_name.clear();
@@ -398,7 +399,7 @@ private slots:
         archive().lists[1].rows[2].small_photo_name = QStringLiteral("40.SPH");
         archive().lists[1].rows[2].secret = 1;
         archive().lists[1].rows[4].small_photo_name.clear();
-        show_secret_files = 0;
+        program_settings().show_secret_files = 0;
         const VIC2_BASE before = archive();
         QCOMPARE(highest_small_photo_number(archive()), 40);
         QVERIFY(archive() == before);

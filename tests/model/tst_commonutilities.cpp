@@ -5,6 +5,7 @@
 #include "model/currentarchive.h"
 #include "model/kinship.h"
 #include "model/listoperations.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 
 using fixture::FixtureAlbum;
@@ -40,8 +41,8 @@ class TestCommonUtilities : public QObject
 private slots:
     void init()
     {
-        show_secret_files = 1;
-        show_secret_references = 1;
+        program_settings().show_secret_files = 1;
+        program_settings().show_secret_references = 1;
         clear_recent_references();
     }
 
@@ -50,7 +51,7 @@ private slots:
         FixtureAlbum album(model_album(1, 10));
         add_rows(8, 10);
         row_of(7, 1).secret = 1;
-        show_secret_references = 0;
+        program_settings().show_secret_references = 0;
         collect_first_rows();
         QCOMPARE(possible_references.count(), 14);
         QCOMPARE(possible_references.list_at(0), 7);

@@ -12,6 +12,7 @@
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "texts/catalogue_texts.h"
 
@@ -39,13 +40,13 @@ void link(int list, int row_index, int list2, int row2)
 void reset_view_state()
 {
     access_code_entered = 1;
-    show_secret_files = 1;
-    show_secret_references = 1;
+    program_settings().show_secret_files = 1;
+    program_settings().show_secret_references = 1;
     editing_allowed = 1;
-    secret_filter_files = 1;
-    secret_filter_subjects = 1;
-    status_filter_files = 1;
-    status_filter_subjects = 1;
+    program_settings().secret_filter_files = 1;
+    program_settings().secret_filter_subjects = 1;
+    program_settings().status_filter_files = 1;
+    program_settings().status_filter_subjects = 1;
 }
 
 } // namespace
@@ -518,8 +519,8 @@ private slots:
         const int index = add(list, QStringLiteral("строка"));
         row(list, index).secret = secret;
         access_code_entered = entered;
-        show_secret_files = files;
-        show_secret_references = references;
+        program_settings().show_secret_files = files;
+        program_settings().show_secret_references = references;
         QCOMPARE(row_unlocked(list, index), unlocked);
         QCOMPARE(row_visible_as_file(list, index), as_file);
         QCOMPARE(row_visible_as_reference(list, index), as_reference);
@@ -543,13 +544,13 @@ private slots:
         archive.secret_file_rows = 1;
         archive.secret_subject_rows = 1;
         access_code_entered = 0;
-        show_secret_files = 0;
-        show_secret_references = 0;
+        program_settings().show_secret_files = 0;
+        program_settings().show_secret_references = 0;
         editing_allowed = 0;
         QCOMPARE(update_secret_view_flags(), 1);
         QCOMPARE(access_code_entered, 1);
-        QCOMPARE(show_secret_files, 1);
-        QCOMPARE(show_secret_references, 1);
+        QCOMPARE(program_settings().show_secret_files, 1);
+        QCOMPARE(program_settings().show_secret_references, 1);
         QCOMPARE(editing_allowed, 1);
     }
 
@@ -576,13 +577,13 @@ private slots:
         archive.secret_file_rows = 1;
         archive.secret_subject_rows = 1;
         access_code_entered = entered;
-        show_secret_files = 0;
-        show_secret_references = 0;
+        program_settings().show_secret_files = 0;
+        program_settings().show_secret_references = 0;
         QCOMPARE(update_secret_view_flags(), result);
         QCOMPARE(editing_allowed, editing);
         QCOMPARE(access_code_entered, entered);
-        QCOMPARE(show_secret_files, 0);
-        QCOMPARE(show_secret_references, 0);
+        QCOMPARE(program_settings().show_secret_files, 0);
+        QCOMPARE(program_settings().show_secret_references, 0);
     }
 
     void displayFlags_data()
@@ -609,13 +610,13 @@ private slots:
         QFETCH(int, subjects_shown);
         current_archive().secret_file_rows = file_rows;
         current_archive().secret_subject_rows = subject_rows;
-        secret_filter_files = 2;
-        secret_filter_subjects = 2;
+        program_settings().secret_filter_files = 2;
+        program_settings().secret_filter_subjects = 2;
         update_display_flags();
-        QCOMPARE(secret_filter_files, files_filter);
-        QCOMPARE(show_secret_files, files_shown);
-        QCOMPARE(secret_filter_subjects, subjects_filter);
-        QCOMPARE(show_secret_references, subjects_shown);
+        QCOMPARE(program_settings().secret_filter_files, files_filter);
+        QCOMPARE(program_settings().show_secret_files, files_shown);
+        QCOMPARE(program_settings().secret_filter_subjects, subjects_filter);
+        QCOMPARE(program_settings().show_secret_references, subjects_shown);
     }
 
     void resetViewPermissions()
@@ -627,14 +628,14 @@ private slots:
         archive.secret_file_rows = 1;
         archive.secret_subject_rows = 0;
         editing_allowed = 0;
-        show_secret_files = 0;
+        program_settings().show_secret_files = 0;
         reset_view_permissions();
         QCOMPARE(editing_allowed, 1);
-        QCOMPARE(secret_filter_files, 0);
-        QCOMPARE(secret_filter_subjects, 1);
+        QCOMPARE(program_settings().secret_filter_files, 0);
+        QCOMPARE(program_settings().secret_filter_subjects, 1);
         // Filter 0 lets secret rows pass, so the secret photo is shown; no secret subjects.
-        QCOMPARE(show_secret_files, 1);
-        QCOMPARE(show_secret_references, 0);
+        QCOMPARE(program_settings().show_secret_files, 1);
+        QCOMPARE(program_settings().show_secret_references, 0);
         QVERIFY(row_is_shown(1, photo));
     }
 

@@ -7,6 +7,7 @@
 #include "fixturearchive.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "model/splashprogress.h"
 #include "model/waitwindow.h"
@@ -37,12 +38,12 @@ private slots:
     void init()
     {
         full_check_mode = 0;
-        secret_filter_files = 1;
-        secret_filter_subjects = 1;
-        status_filter_files = 1;
-        status_filter_subjects = 1;
-        show_secret_files = 1;
-        show_secret_references = 1;
+        program_settings().secret_filter_files = 1;
+        program_settings().secret_filter_subjects = 1;
+        program_settings().status_filter_files = 1;
+        program_settings().status_filter_subjects = 1;
+        program_settings().show_secret_files = 1;
+        program_settings().show_secret_references = 1;
         splash_showing = 0;
         wait_window_suppressed = 0;
         ui.emplace();
@@ -129,11 +130,11 @@ private slots:
         FixtureAlbum album(model_album());
         archive().lists[1].rows[0].secret = 1;
         archive().lists[7].rows[0].secret = 1;
-        secret_filter_files = 0;
-        secret_filter_subjects = 1;
+        program_settings().secret_filter_files = 0;
+        program_settings().secret_filter_subjects = 1;
         archive().recount_view_flags();
-        QCOMPARE(show_secret_files, 1);
-        QCOMPARE(show_secret_references, 0);
+        QCOMPARE(program_settings().show_secret_files, 1);
+        QCOMPARE(program_settings().show_secret_references, 0);
         QCOMPARE(archive().lists[1].rows[0].secret_passes, 1);
         QCOMPARE(archive().lists[7].rows[0].secret_passes, 0);
         QCOMPARE(archive().lists[7].rows[0].shown, 0);

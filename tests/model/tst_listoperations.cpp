@@ -8,6 +8,7 @@
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/listoperations.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "model/textlinescontrol.h"
 #include "texts/catalogue_texts.h"
@@ -103,8 +104,8 @@ class TestListOperations : public QObject
 private slots:
     void init()
     {
-        show_secret_files = 1;
-        show_secret_references = 1;
+        program_settings().show_secret_files = 1;
+        program_settings().show_secret_references = 1;
     }
 
     // ---- Reordering
@@ -419,7 +420,7 @@ private slots:
         row_of(photos, 0).illustration_only = 1;
         row_of(photos, 1).illustration_only = 1;
         row_of(photos, 2).secret = 1;
-        show_secret_files = 0;
+        program_settings().show_secret_files = 0;
         LIST_BOX source;
         source.add(photos, 0);
         source.add(photos, 1);
@@ -428,7 +429,7 @@ private slots:
         out.add(persons, 0);
         QCOMPARE(filter_viewable_references(source, out), 2);
         QCOMPARE(out.count(), 0);
-        show_secret_files = 1;
+        program_settings().show_secret_files = 1;
         QCOMPARE(filter_viewable_references(source, out), 2);
         QCOMPARE(pairs_of(out), Pairs({{photos, 2}}));
     }

@@ -7,6 +7,7 @@
 #include "fixturealbum.h"
 #include "modaldriver.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/userinterface.h"
 #include "services/bevel.h"
 #include "services/dropdownmenu.h"
@@ -310,7 +311,7 @@ private slots:
     void functionKeysGoToTheCommonHandler()
     {
         fill_lines(2);
-        const int hints = show_hints;
+        const int hints = program_settings().show_hints;
         hook_calls = 0;
         const QMetaObject::Connection hook
             = QObject::connect(&global_keys(), &GlobalKeys::apply_hint_setting_to_all_lbiemv, count_hook);
@@ -321,10 +322,10 @@ private slots:
             QTest::keyClick(w, Qt::Key_Escape);
         });
         QObject::disconnect(hook);
-        QCOMPARE(show_hints, 1 - hints);
+        QCOMPARE(program_settings().show_hints, 1 - hints);
         QCOMPARE(hook_calls, 1);
-        QCOMPARE(sound_and_video_on, 1);
-        show_hints = hints;
+        QCOMPARE(program_settings().sound_and_video_on, 1);
+        program_settings().show_hints = hints;
     }
 
     // F1 pressed in the open menu looks for the help file below the Album's library folder.

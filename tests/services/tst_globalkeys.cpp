@@ -6,6 +6,7 @@
 #include "fakeuserinterface.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
+#include "model/programsettings.h"
 #include "services/globalkeys.h"
 #include "services/helpfile.h"
 #include "services/shellopen.h"
@@ -35,7 +36,7 @@ void stop_media()
     void name()                                                                                              \
     {                                                                                                        \
         calls.append(QStringLiteral(#name) + QLatin1Char(':') + QString::number(hint_toggle_guard)           \
-                     + QLatin1Char(':') + QString::number(show_hints));                                      \
+                     + QLatin1Char(':') + QString::number(program_settings().show_hints));                   \
     }
 F11_CALLEE(lbiemv)
 F11_CALLEE(display_mode)
@@ -165,17 +166,17 @@ private slots:
     {
         GlobalKeys &keys = global_keys();
         const QMetaObject::Connection stop = QObject::connect(&keys, &GlobalKeys::stop_media, stop_media);
-        QCOMPARE(sound_and_video_on, 1);
+        QCOMPARE(program_settings().sound_and_video_on, 1);
         handle_global_key(Qt::Key_F5);
-        QCOMPARE(sound_and_video_on, 0);
+        QCOMPARE(program_settings().sound_and_video_on, 0);
         QCOMPARE(calls, QStringList{QStringLiteral("stop_media")});
         handle_global_key(Qt::Key_F5);
-        QCOMPARE(sound_and_video_on, 1);
+        QCOMPARE(program_settings().sound_and_video_on, 1);
         QCOMPARE(calls.size(), 1); // switching on stops nothing
         QObject::disconnect(stop);
         handle_global_key(Qt::Key_F5); // without a player nothing breaks
         handle_global_key(Qt::Key_F5);
-        QCOMPARE(sound_and_video_on, 1);
+        QCOMPARE(program_settings().sound_and_video_on, 1);
     }
 
     void f11SwitchesHintsInEveryWindow()
@@ -190,9 +191,9 @@ private slots:
         QObject::connect(&keys, &GlobalKeys::album_viewer_reapply_layout, album_viewer);
         QObject::connect(&keys, &GlobalKeys::ge_reapply_texts, ge_texts);
         QObject::connect(&keys, &GlobalKeys::main_window_texts_stub, main_texts);
-        QCOMPARE(show_hints, 1);
+        QCOMPARE(program_settings().show_hints, 1);
         handle_global_key(Qt::Key_F11);
-        QCOMPARE(show_hints, 0);
+        QCOMPARE(program_settings().show_hints, 0);
         QCOMPARE(hint_toggle_guard, 1);
         const QStringList expected{
             QStringLiteral("lbiemv:0:0"),       QStringLiteral("display_mode:0:0"),
@@ -202,21 +203,21 @@ private slots:
             QStringLiteral("main_texts:1:0")};
         QCOMPARE(calls, expected);
         handle_global_key(Qt::Key_F11);
-        QCOMPARE(show_hints, 1);
+        QCOMPARE(program_settings().show_hints, 1);
         QObject::disconnect(&keys, nullptr, nullptr, nullptr);
         handle_global_key(Qt::Key_F11); // windows that do not exist yet are skipped
         handle_global_key(Qt::Key_F11);
-        QCOMPARE(show_hints, 1);
+        QCOMPARE(program_settings().show_hints, 1);
     }
 
     void otherKeysDoNothing()
     {
-        const int hints = show_hints;
-        const int sound = sound_and_video_on;
+        const int hints = program_settings().show_hints;
+        const int sound = program_settings().sound_and_video_on;
         for (int key : {int(Qt::Key_F2), int(Qt::Key_Escape), int(Qt::Key_A), 0, -5})
             handle_global_key(key);
-        QCOMPARE(show_hints, hints);
-        QCOMPARE(sound_and_video_on, sound);
+        QCOMPARE(program_settings().show_hints, hints);
+        QCOMPARE(program_settings().sound_and_video_on, sound);
         QVERIFY(opened.isEmpty());
         QVERIFY(ui->messages.isEmpty());
     }

@@ -242,18 +242,18 @@ private slots:
     void f11ReachesTheListWidgets()
     {
         QTest::mouseClick(main_window()->SB_list_A, Qt::LeftButton);
-        const int hints = show_hints;
+        const int hints = program_settings().show_hints;
         QToolButton *button = main_window()->list_widget->buttons[view_pictures_only - lbiemv_first_button];
         QToolButton *reference_button
             = main_window()->reference_widget->buttons[view_pictures_only - lbiemv_first_button];
         const QString hint = button->toolTip();
         QCOMPARE(hint, QStringLiteral("Список - изображения"));
         handle_global_key(Qt::Key_F11);
-        QCOMPARE(show_hints, 1 - hints);
+        QCOMPARE(program_settings().show_hints, 1 - hints);
         QCOMPARE(button->toolTip(), QString());
         QCOMPARE(reference_button->toolTip(), QString());
         handle_global_key(Qt::Key_F11);
-        QCOMPARE(show_hints, hints);
+        QCOMPARE(program_settings().show_hints, hints);
         QCOMPARE(button->toolTip(), hint);
         QCOMPARE(reference_button->toolTip(), hint);
     }

@@ -329,8 +329,8 @@ private slots:
         windows->shown = 0;
         main_current_list = 19;
         main_current_row = 0;
-        secret_filter_files = 1;
-        secret_filter_subjects = 1;
+        program_settings().secret_filter_files = 1;
+        program_settings().secret_filter_subjects = 1;
         QCursor::setPos(600, 400);
         make_archive(3, 4);
     }
@@ -869,8 +869,8 @@ private slots:
         QFETCH(int, filter_subjects);
         QFETCH(int, viewable);
         current_archive().secret_file_rows = secret_rows;
-        secret_filter_files = filter_files;
-        secret_filter_subjects = filter_subjects;
+        program_settings().secret_filter_files = filter_files;
+        program_settings().secret_filter_subjects = filter_subjects;
         QCOMPARE(secret_rows_viewable(), viewable);
     }
 

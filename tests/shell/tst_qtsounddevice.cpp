@@ -4,6 +4,7 @@
 
 #include "fakeuserinterface.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "services/globalkeys.h"
 #include "shell/media/qtsounddevice.h"
 #include "shell/media/soundplayback.h"
@@ -40,7 +41,7 @@ private slots:
     void init()
     {
         install_sound_device(nullptr);
-        sound_and_video_on = 1;
+        program_settings().sound_and_video_on = 1;
         sound_playing = 0;
         ui->messages.clear();
     }

@@ -17,6 +17,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/mainselection.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "services/menulinebutton.h"
 #include "services/modaldriver.h"
@@ -156,8 +157,8 @@ private slots:
         album = std::make_unique<fixture::FixtureAlbum>(fixture::image_album());
         QVERIFY(album->is_valid());
         messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
-        show_secret_files = 1;
-        right_click_mode = 0;
+        program_settings().show_secret_files = 1;
+        program_settings().right_click_mode = 0;
         opened.clear();
         photos.clear();
         for (int i = 0; i < colours.size(); ++i)
@@ -301,7 +302,7 @@ private slots:
         const QString path = full_file_path(current_archive(), 1, row);
         if (!secret)
             QVERIFY(QFile::remove(path));
-        show_secret_files = show_secret;
+        program_settings().show_secret_files = show_secret;
         QVERIFY(!while_shown([&] { show_small_view_row(1, row); }, [](TFormSmallView *) {}));
         const QString expected = secret ? QStringLiteral("Файл\n") + middle + path
                                         : QStringLiteral("Файл\n") + path + QStringLiteral("\nне найден");
@@ -539,7 +540,7 @@ private slots:
                                 menu.choose(10); // right click = next, then next
                                 QTest::mouseClick(w->ImageEnViewSmallView, Qt::RightButton);
                                 currents << w->current;
-                                mode_after = right_click_mode;
+                                mode_after = program_settings().right_click_mode;
                                 // From now on a right click is "next", without the menu.
                                 QTest::mouseClick(w->ImageEnViewSmallView, Qt::RightButton);
                                 currents << w->current;

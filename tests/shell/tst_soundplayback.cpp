@@ -4,6 +4,7 @@
 
 #include "fakeuserinterface.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "services/globalkeys.h"
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
@@ -46,7 +47,7 @@ private slots:
         auto fresh = std::make_unique<FakeSoundDevice>();
         device = fresh.get();
         install_sound_device(std::move(fresh));
-        sound_and_video_on = 1;
+        program_settings().sound_and_video_on = 1;
         sound_playing = 0;
         ui->messages.clear();
     }
@@ -133,7 +134,7 @@ private slots:
 
     void switchOffPlaysNothing()
     {
-        sound_and_video_on = 0;
+        program_settings().sound_and_video_on = 0;
         QCOMPARE(play_sound_file(file("a.wav")), 0);
         QVERIFY(device->opened.isEmpty());
         QVERIFY(ui->messages.isEmpty());
@@ -146,13 +147,13 @@ private slots:
         install_user_interface(&*ui);
         QCOMPARE(play_sound_file(file("a.wav")), 1);
         handle_global_key(Qt::Key_F5);
-        QCOMPARE(sound_and_video_on, 0);
+        QCOMPARE(program_settings().sound_and_video_on, 0);
         QCOMPARE(media_player_state(), 0);
         QCOMPARE(sound_playing, 0);
         QCOMPARE(play_sound_file(file("a.wav")), 0);
         QCOMPARE(device->opened.size(), 1);
         handle_global_key(Qt::Key_F5); // on again: nothing starts by itself
-        QCOMPARE(sound_and_video_on, 1);
+        QCOMPARE(program_settings().sound_and_video_on, 1);
         QCOMPARE(media_player_state(), 0);
         QCOMPARE(play_sound_file(file("a.wav")), 1);
     }

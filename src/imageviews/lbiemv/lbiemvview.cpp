@@ -9,6 +9,7 @@
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/thumbnailview.h"
 #include "imageviews/thumbnailviewtools.h"
+#include "model/programsettings.h"
 #include "model/waitcursor.h"
 #include "services/fonts.h"
 #include "services/formscaling.h"
@@ -387,7 +388,7 @@ void LBIEMV::apply_hint_setting()
 {
     if (!is_created())
         return;
-    const bool on = show_hints != 0;
+    const bool on = program_settings().show_hints != 0;
     // The list and the thumbnails have no hint text of their own to switch.
     parent_panel->setToolTip(on ? parent_hint : QString());
     for (QToolButton *button : buttons)

@@ -7,6 +7,7 @@
 #include "imageviews/viewfit.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 
 namespace {
@@ -18,7 +19,7 @@ int show_photo_row_small_photo(int photo_row, ImageView *view, bool fallback)
         return small_photo_not_shown;
     const bool coded = photo_is_secret(photo_row);
     view->clear();
-    if (coded && !show_secret_files) {
+    if (coded && !program_settings().show_secret_files) {
         view->set_load_error(PictureError::secret_hidden);
         return small_photo_not_shown;
     }

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/waitwindow.h"
 #include "services/globalkeys.h"
 #include "shell/media/qtsounddevice.h"
@@ -75,7 +76,7 @@ int media_player_state()
 
 int play_sound_file(const QString &path)
 {
-    if (sound_and_video_on == 0)
+    if (program_settings().sound_and_video_on == 0)
         return 0;
     // A missing file is no reason to cut short the sound that plays, nor to say anything.
     if (path.isEmpty() || !QFile::exists(path))
