@@ -12,6 +12,7 @@ QString folder_part_of(const QString &path); // up to and including the last '/'
 QString name_part_of(const QString &path); // after the last '/'
 QString file_name_of_path(const QString &path); // "…/photo.jpg" -> "photo"
 QString dotted_extension_of(const QString &path); // ".jpg" (case kept); "" without a dot
+qsizetype last_dot_of_name(const QString &path); // the last '.' of the name part; -1 without one
 QString as_folder_text(const QString &folder); // cleaned, ending with exactly one '/'
 
 // Enciphered photos

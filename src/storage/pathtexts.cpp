@@ -7,14 +7,6 @@
 
 namespace {
 const QChar slash = QLatin1Char('/');
-
-// Index of the last dot of the name part, or -1.
-qsizetype last_dot_of_name(const QString &path)
-{
-    const qsizetype name_start = path.lastIndexOf(slash) + 1;
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot >= name_start ? dot : -1;
-}
 } // namespace
 
 QString upper_extension_of_path(const QString &path)

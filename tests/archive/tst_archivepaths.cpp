@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "archive/archivefolders.h"
+#include "archivetesthelpers.h"
 #include "fixturearchive.h"
 #include "model/archiveevents.h"
 #include "model/archiveoperations.h"
@@ -14,22 +15,9 @@
 
 // Where the files of an archive's rows lie, and the archive at its Album folder.
 
+using namespace archive_test;
 using fixture::FixtureAlbum;
 using fixture::model_album;
-
-namespace {
-
-VIC2_BASE &archive()
-{
-    return current_archive();
-}
-
-void link(int list, int row, int list2, int row2)
-{
-    QVERIFY(archive().set_mutual_reference(list, row, list2, row2, true));
-}
-
-} // namespace
 
 class TestArchivePaths : public QObject
 {

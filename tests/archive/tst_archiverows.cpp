@@ -2,6 +2,7 @@
 
 #include "archive/archivefolders.h"
 #include "archive/archiverows.h"
+#include "archivetesthelpers.h"
 #include "fixturearchive.h"
 #include "model/archiveevents.h"
 #include "model/archiveoperations.h"
@@ -15,30 +16,9 @@
 
 // Deleting rows with their small photos.
 
-using Ints = std::vector<int>;
-Q_DECLARE_METATYPE(Ints)
-
+using namespace archive_test;
 using fixture::FixtureAlbum;
 using fixture::model_album;
-
-namespace {
-
-VIC2_BASE &archive()
-{
-    return current_archive();
-}
-
-Ints ids(int list, int row, int list2)
-{
-    return archive().lists[list].rows[row].references[list2].ids;
-}
-
-void link(int list, int row, int list2, int row2)
-{
-    QVERIFY(archive().set_mutual_reference(list, row, list2, row2, true));
-}
-
-} // namespace
 
 class TestArchiveRows : public QObject
 {

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "archive/archiverows.h"
+#include "archivetesthelpers.h"
 #include "fakeuserinterface.h"
 #include "fixturearchive.h"
 #include "model/accessors.h"
@@ -14,49 +15,11 @@
 #include "model/textlinescontrol.h"
 #include "texts/catalogue_texts.h"
 
+using namespace archive_test;
 using fixture::FixtureAlbum;
 using fixture::model_album;
 
-using Ints = std::vector<int>;
-using Pairs = QList<QPair<int, int>>;
-Q_DECLARE_METATYPE(Ints)
-
 namespace {
-
-constexpr int photos = 1;
-constexpr int videos = 2;
-constexpr int albums = 6;
-constexpr int persons = 7;
-constexpr int classes = 8;
-constexpr int maps = 17;
-
-VIC2_BASE &archive()
-{
-    return current_archive();
-}
-
-VIC2_ELEMENT &row_of(int list, int row)
-{
-    return archive().lists[list].rows[row];
-}
-
-Ints ids(int list, int row, int list2)
-{
-    return row_of(list, row).references[list2].ids;
-}
-
-void link(int list, int row, int list2, int row2)
-{
-    QVERIFY(archive().set_mutual_reference(list, row, list2, row2, true));
-}
-
-Pairs pairs_of(const LIST_BOX &box)
-{
-    Pairs pairs;
-    for (int i = 0; i < box.count(); ++i)
-        pairs.append({box.list_at(i), box.item_at(i)});
-    return pairs;
-}
 
 // An album of one page showing the given sources.
 ALBUM_3 album_showing(const Pairs &sources, int main_photo)

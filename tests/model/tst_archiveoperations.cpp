@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "archivetesthelpers.h"
 #include "fakeuserinterface.h"
 #include "fixturearchive.h"
 #include "model/archiveevents.h"
@@ -10,29 +11,12 @@
 #include "model/secretview.h"
 #include "texts/catalogue_texts.h"
 
-using Ints = std::vector<int>;
-Q_DECLARE_METATYPE(Ints)
-
+using namespace archive_test;
 using fixture::FixtureAlbum;
 using fixture::MessageRecorder;
 using fixture::model_album;
 
 namespace {
-
-VIC2_BASE &archive()
-{
-    return current_archive();
-}
-
-Ints ids(int list, int row, int list2)
-{
-    return archive().lists[list].rows[row].references[list2].ids;
-}
-
-void link(int list, int row, int list2, int row2)
-{
-    QVERIFY(archive().set_mutual_reference(list, row, list2, row2, true));
-}
 
 class FakeDeriver : public AccessCodeDeriver
 {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "archivetesthelpers.h"
 #include "fakeuserinterface.h"
 #include "fixturearchive.h"
 #include "model/archiveoperations.h"
@@ -13,18 +14,11 @@
 #include "model/waitwindow.h"
 #include "texts/catalogue_texts.h"
 
-using Ints = std::vector<int>;
-Q_DECLARE_METATYPE(Ints)
-
+using namespace archive_test;
 using fixture::FixtureAlbum;
 using fixture::model_album;
 
 namespace {
-
-VIC2_BASE &archive()
-{
-    return current_archive();
-}
 
 std::optional<FakeUserInterface> ui; // installed from init to cleanup
 

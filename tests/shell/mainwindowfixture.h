@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "fixturealbum.h"
+#include "model/listnumbers.h"
 #include "shell/program.h"
 
 class QObject;
@@ -30,12 +31,12 @@ private:
 };
 
 // The sample Album's lists.
-constexpr int sample_photo_list = 1;
-constexpr int sample_person_list = 7;
-constexpr int sample_class_list = 8;
-constexpr int sample_school_list = 10;
-constexpr int sample_year_list = 11;
-constexpr int sample_event_list = 12;
+constexpr int sample_photo_list = photo_list;
+constexpr int sample_person_list = person_list;
+constexpr int sample_class_list = group_list;
+constexpr int sample_school_list = school_list;
+constexpr int sample_year_list = school_years_list;
+constexpr int sample_event_list = event_list;
 
 // Runs the test object's cases on an offscreen screen of the given size (written to a
 // configuration file of the offscreen platform); the program's exit code.
