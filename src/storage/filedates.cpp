@@ -22,6 +22,15 @@ VIC2_DATE file_date(const QString &path)
     date.from.precision = 0;
     date.from.qualifier = 0;
     date.is_range = 0;
-    date.time_seconds = time.hour() * 3600 + time.minute() * 60 + time.second();
+    date.time_seconds = file_time_of_day(time);
     return date;
+}
+
+int file_time_of_day(const QTime &time)
+{
+    const int two_second_count = time.second() / 2;
+    int seconds = 2 * two_second_count;
+    if (seconds >= 60)
+        seconds = two_second_count;
+    return time.hour() * 3600 + time.minute() * 60 + seconds;
 }

@@ -156,11 +156,31 @@ private slots:
         QCOMPARE(d.from.year, 2003);
         QCOMPARE(d.from.precision, 0);
         QCOMPARE(d.is_range, 0);
-        // Exact seconds: this file system keeps them (no two-second steps).
-        QCOMPARE(d.time_seconds, 36059);
+        // Seconds in two-second steps, as Albums made on other file systems store them.
+        QCOMPARE(d.time_seconds, 36058);
 
         const VIC2_DATE none = file_date(dir + QStringLiteral("missing.jpg"));
         QCOMPARE(none, VIC2_DATE());
+    }
+
+    void fileTimeOfDay_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("midnight") << QTime(0, 0, 0) << 0;
+        QTest::newRow("one second rounds down") << QTime(0, 0, 1) << 0;
+        QTest::newRow("even second kept") << QTime(0, 0, 2) << 2;
+        QTest::newRow("10:00:58") << QTime(10, 0, 58) << 36058;
+        QTest::newRow("10:00:59") << QTime(10, 0, 59) << 36058;
+        QTest::newRow("milliseconds ignored") << QTime(10, 0, 59, 999) << 36058;
+        QTest::newRow("last of the day") << QTime(23, 59, 59) << 86398;
+    }
+
+    void fileTimeOfDay()
+    {
+        QFETCH(QTime, time);
+        QFETCH(int, seconds);
+        QCOMPARE(file_time_of_day(time), seconds);
     }
 
     // ------------------------------------------------------------ folders
