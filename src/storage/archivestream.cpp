@@ -1,6 +1,7 @@
 #include "storage/archivestream.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "model/messagebox.h"
@@ -10,6 +11,7 @@
 #include "texts/catalogue_texts.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 QByteArray stream_buffer;
@@ -368,7 +370,7 @@ void clear_output_stream()
     output_unencodable = false;
 }
 
-int flush_output_stream(const QString &path)
+int flush_output_stream(const QString &path, int *system_error)
 {
     // Handed on whole: the trailer and the substitution then work in the written bytes' own
     // buffer instead of a copy of the whole stream.
@@ -379,17 +381,27 @@ int flush_output_stream(const QString &path)
         stream_error = stream_error_unencodable_text;
         return 0;
     }
-    return store_stream(path, std::move(content));
+    return store_stream(path, std::move(content), system_error);
 }
 
-int store_stream(const QString &path, QByteArray content)
+int store_stream(const QString &path, QByteArray content, int *system_error)
 {
     stream_error = stream_ok;
+    if (system_error)
+        *system_error = 0;
     // Written beside the old file and renamed over it only when whole: a failed write never
     // leaves a damaged information file behind.
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         stream_error = stream_error_open_write;
+        if (system_error) {
+            *system_error = errno;
+            // The save file refuses an existing read-only file itself, without a system call.
+            const QFileInfo existing(path);
+            if (*system_error == 0 && existing.exists() && !existing.isWritable())
+                *system_error = EACCES;
+        }
         return 0;
     }
 
@@ -416,8 +428,11 @@ int store_stream(const QString &path, QByteArray content)
         return 0;
     }
 
+    errno = 0;
     if (!write_block(file, buffer.constData(), buffer.size()) || !file.commit()) {
         stream_error = stream_error_short_write;
+        if (system_error)
+            *system_error = errno;
         file.cancelWriting();
         return 0;
     }

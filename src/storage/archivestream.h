@@ -90,8 +90,10 @@ bool output_stream_has_unencodable_text();
 // Files
 int load_stream(const QString &path, bool header_only);
 void clear_output_stream();
-int flush_output_stream(const QString &path);
-int store_stream(const QString &path, QByteArray content);
+// A failed store gives the system's error number (errno) in system_error when one is passed, so
+// that the message can say why; 0 when the system gave none.
+int flush_output_stream(const QString &path, int *system_error = nullptr);
+int store_stream(const QString &path, QByteArray content, int *system_error = nullptr);
 // Passes buffer[from, to) through the table; to 0 means the whole buffer. The direction (1
 // reading, 0 writing) does not change what is done: the table is its own inverse.
 void substitute_bytes(QByteArray &buffer, qsizetype from, qsizetype to, int direction);

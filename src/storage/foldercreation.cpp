@@ -1,28 +1,49 @@
 #include "storage/foldercreation.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 #include "model/messagebox.h"
 #include "storage/pathtexts.h"
+#include "storage/systemerrors.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
-bool make_folder(const QString &folder)
+// One folder level; on failure error holds the system's error number, for the message.
+bool make_folder(const QString &folder, int &error)
 {
+    error = 0;
     if (folder.isEmpty())
         return false;
     if (QFileInfo(folder).isDir())
         return true;
-    return QDir().mkdir(folder);
+    // mkdir itself, so that its errno reaches the message untouched.
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
+        return true;
+    error = errno;
+    return QFileInfo(folder).isDir();
+}
+
+bool make_folder_with_message(const QString &folder, bool message, int &error)
+{
+    if (make_folder(folder, error))
+        return true;
+    if (message)
+        show_message(t_ne_mogu_sozdat_papku_dlya_zapisi_fajlov + folder
+                     + system_error_reason_paragraph(error));
+    return false;
 }
 } // namespace
 
 bool create_small_photo_folder(const QString &folder)
 {
-    if (make_folder(folder))
+    int error = 0;
+    if (make_folder(folder, error))
         return true;
-    show_message(t_ne_mogu_sozdat_papku_sph);
+    show_message(t_ne_mogu_sozdat_papku_sph + system_error_reason_paragraph(error));
     return false;
 }
 
@@ -34,20 +55,18 @@ bool create_folder_for_writing(const QString &folder)
 bool create_folder_with_message(const QString &folder, const QString &ignored, const QString &caller_text)
 {
     Q_UNUSED(ignored);
-    if (create_folder_for_writing(folder))
+    int error = 0;
+    if (make_folder_with_message(folder, true, error))
         return true;
     if (!caller_text.isEmpty())
-        show_message(caller_text + folder);
+        show_message(caller_text + folder + system_error_reason_paragraph(error));
     return false;
 }
 
 bool ensure_folder_exists(const QString &folder, bool message)
 {
-    if (make_folder(folder))
-        return true;
-    if (message)
-        show_message(t_ne_mogu_sozdat_papku_dlya_zapisi_fajlov + folder);
-    return false;
+    int error = 0;
+    return make_folder_with_message(folder, message, error);
 }
 
 bool warn_if_root_folder(const QString &folder, bool warn)

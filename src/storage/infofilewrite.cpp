@@ -16,6 +16,7 @@
 #include "storage/archivestream.h"
 #include "storage/derivedrepair.h"
 #include "storage/infofileblocks.h"
+#include "storage/systemerrors.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -95,11 +96,13 @@ void write_body(VIC2_BASE &archive)
     write_list_button_block();
 }
 
-QString write_failure_text(const QString &path)
+QString write_failure_text(const QString &path, int system_error)
 {
     QString text = t_problemy_zapisi_fajla + QStringLiteral("\n") + path;
     if (stream_error == stream_error_unencodable_text)
         text += QStringLiteral("\n\nВ текстах Альбома есть буквы, которых нет в кодировке Windows-1251.");
+    else
+        text += system_error_reason_paragraph(system_error);
     return text;
 }
 } // namespace
@@ -148,10 +151,11 @@ int write_archive_file(VIC2_BASE &archive, const QString &path)
     write_body(archive);
 
     // The store writes beside the old file and renames only a whole file into its place.
-    const int stored = flush_output_stream(path);
+    int system_error = 0;
+    const int stored = flush_output_stream(path, &system_error);
     close_wait();
     if (!stored) {
-        show_message(write_failure_text(path));
+        show_message(write_failure_text(path, system_error));
         return 0;
     }
     archive.info_file_path = path;

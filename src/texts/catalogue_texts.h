@@ -2173,6 +2173,10 @@ extern const QString &t_chtenie_alboma;
 extern const QString &t_prekratit_chtenie_zapisat_rezervnuyu_kopiyu_alboma;
 extern const QString &t_kommentarij_k_albomu;
 extern const QString &t_nastrojki_programmy;
+extern const QString &t_prichina;
+extern const QString &t_net_prav_na_zapis;
+extern const QString &t_disk_zapolnen;
+extern const QString &t_fajlovaya_sistema_tolko_dlya_chteniya;
 
 // [V5] Album folder, access code, files outside the Album, disconnecting
 extern const QString &t_poisk_podklyuchennyh_k_albomu_fajlov_v_udalyaemoj_papke;
@@ -2383,7 +2387,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 
 constexpr int catalogue_text_count = 2036;
-constexpr int variant_text_count = 224;
+constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).
 const QString *const *all_catalogue_texts(int *count);

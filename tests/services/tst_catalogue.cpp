@@ -11,9 +11,9 @@ private slots:
     {
         int count = 0;
         const QString *const *texts = all_catalogue_texts(&count);
-        QCOMPARE(count, 2036 + 224);
+        QCOMPARE(count, 2036 + 228);
         QCOMPARE(catalogue_text_count, 2036);
-        QCOMPARE(variant_text_count, 224);
+        QCOMPARE(variant_text_count, 228);
         int empty = 0;
         for (int i = 0; i < count; ++i) {
             if (texts[i]->isEmpty())

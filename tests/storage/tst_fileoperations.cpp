@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "fakeuserinterface.h"
 #include "model/messagebox.h"
@@ -11,6 +13,7 @@
 #include "storage/filedeletion.h"
 #include "storage/foldercreation.h"
 #include "storage/programfolders.h"
+#include "storage/systemerrors.h"
 #include "storage/textfiles.h"
 
 namespace {
@@ -193,17 +196,72 @@ private slots:
         QVERIFY(ui.messages.isEmpty());
 
         // One level only.
+        const QString why = QStringLiteral("\n\nПричина: ") + qt_error_string(ENOENT);
         QVERIFY(!create_small_photo_folder(dir + QStringLiteral("a/b")));
-        QCOMPARE(ui.messages.takeLast().text, QStringLiteral("Не могу создать папку _SPH_"));
+        QCOMPARE(ui.messages.takeLast().text, QStringLiteral("Не могу создать папку _SPH_") + why);
         QVERIFY(!create_folder_for_writing(dir + QStringLiteral("a/b")));
         QCOMPARE(ui.messages.takeLast().text,
-                 QStringLiteral("Не могу создать папку для записи файлов\n") + dir + QStringLiteral("a/b"));
+                 QStringLiteral("Не могу создать папку для записи файлов\n") + dir + QStringLiteral("a/b")
+                     + why);
         QVERIFY(!ensure_folder_exists(dir + QStringLiteral("a/b"), false));
         QVERIFY(ui.messages.isEmpty());
         QVERIFY(!create_folder_with_message(dir + QStringLiteral("a/b"), QStringLiteral("ignored"),
                                             QStringLiteral("Копия: ")));
         QCOMPARE(ui.messages.size(), 2);
-        QCOMPARE(ui.messages.last().text, QStringLiteral("Копия: ") + dir + QStringLiteral("a/b"));
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Копия: ") + dir + QStringLiteral("a/b") + why);
+    }
+
+    void folderCreationSaysWhy_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("needs_permissions");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing parent") << QStringLiteral("gone/") << false << qt_error_string(ENOENT);
+        QTest::newRow("under a plain file") << QStringLiteral("plain/") << false << qt_error_string(ENOTDIR);
+        QTest::newRow("read-only folder")
+            << QStringLiteral("locked/") << true << QStringLiteral("нет прав на запись");
+    }
+
+    void folderCreationSaysWhy()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, needs_permissions);
+        QFETCH(QString, reason);
+        if (needs_permissions && ::geteuid() == 0)
+            QSKIP("running as root, which writes into read-only folders");
+        write_file(dir + QStringLiteral("plain"), "x");
+        const QString locked = dir + QStringLiteral("locked");
+        QVERIFY(QDir().mkdir(locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString folder = dir + place + QStringLiteral("_SPH_");
+        const bool made = create_small_photo_folder(folder);
+        QFile::setPermissions(locked,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!made);
+        QCOMPARE(ui.messages.takeLast().text,
+                 QStringLiteral("Не могу создать папку _SPH_\n\nПричина: ") + reason);
+    }
+
+    void systemErrorReason_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("none") << 0 << QString();
+        QTest::newRow("access denied") << int(EACCES) << QStringLiteral("нет прав на запись");
+        QTest::newRow("not permitted") << int(EPERM) << QStringLiteral("нет прав на запись");
+        QTest::newRow("disk full") << int(ENOSPC) << QStringLiteral("диск заполнен");
+        QTest::newRow("read-only file system")
+            << int(EROFS) << QStringLiteral("файловая система только для чтения");
+        QTest::newRow("other: the system's text") << int(ENOTDIR) << qt_error_string(ENOTDIR);
+    }
+
+    void systemErrorReason()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QCOMPARE(system_error_reason(error), reason);
+        QCOMPARE(system_error_reason_paragraph(error),
+                 reason.isEmpty() ? QString() : QStringLiteral("\n\nПричина: ") + reason);
     }
 
     void rootFolderWarning_data()

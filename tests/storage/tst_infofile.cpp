@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <cerrno>
+#include <unistd.h>
+
 #include "infofilefixture.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -375,6 +378,9 @@ private slots:
         QCOMPARE(message_texts().size(), 1);
         QVERIFY(message_texts().first().startsWith(t_problemy_zapisi_fajla + QStringLiteral("\n")
                                                    + album.info_file()));
+        if (through_permissions)
+            QVERIFY2(message_texts().first().endsWith(QStringLiteral("\n\nПричина: нет прав на запись")),
+                     qPrintable(message_texts().first()));
         QCOMPARE(archive.change_count, changes);
         QCOMPARE(archive.small_photo_change_count, 1);
         QCOMPARE(written_small_photos.size(), 1);
@@ -396,6 +402,44 @@ private slots:
         QVERIFY(archive.change_count > 0);
         QCOMPARE(message_texts().size(), 1);
         QVERIFY(message_texts().first().contains(path));
+    }
+
+    void writeFailureSaysWhy_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("needs_permissions");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << QStringLiteral("missing/") << false << qt_error_string(ENOENT);
+        QTest::newRow("under a plain file") << QStringLiteral("plain/") << false << qt_error_string(ENOTDIR);
+        QTest::newRow("read-only folder")
+            << QStringLiteral("locked/") << true << QStringLiteral("нет прав на запись");
+    }
+
+    void writeFailureSaysWhy()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, needs_permissions);
+        QFETCH(QString, reason);
+        if (needs_permissions && ::geteuid() == 0)
+            QSKIP("running as root, which writes into read-only folders");
+        FixtureAlbum album;
+        QFile plain(album.base() + QStringLiteral("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString locked = album.base() + QStringLiteral("locked");
+        QVERIFY(QDir().mkdir(locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        VIC2_BASE archive;
+        archive.add_row(8, QStringLiteral("Класс"), 8, 1);
+        const QString path = album.base() + place + QStringLiteral("Zelvo.klv");
+        shown_messages().clear();
+        const int written = write_archive_file(archive, path);
+        QFile::setPermissions(locked,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(written, 0);
+        QCOMPARE(message_texts(),
+                 QStringList{t_problemy_zapisi_fajla + QStringLiteral("\n") + path
+                             + QStringLiteral("\n\nПричина: ") + reason});
     }
 
     void emptyPathIsNotWritten()

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <cerrno>
+
 #include "infofilefixture.h"
 #include "model/accessors.h"
 #include "model/archiveevents.h"
@@ -117,7 +119,8 @@ private slots:
         QCOMPARE(save_current_archive(), 0);
         QCOMPARE(archive.change_count, changes);
         QCOMPARE(message_texts(),
-                 QStringList{t_problemy_zapisi_fajla + QStringLiteral("\n") + archive.info_file_path});
+                 QStringList{t_problemy_zapisi_fajla + QStringLiteral("\n") + archive.info_file_path
+                             + QStringLiteral("\n\nПричина: ") + qt_error_string(ENOENT)});
     }
 
     void saveRecountsTheSmallPhotoNumbers()
