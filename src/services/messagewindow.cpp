@@ -304,7 +304,6 @@ void TFormMessage_3::SetupMessage(int ok_code, int cancel_code, int style, const
     const int text_area_height = y + line_height;
     const int buttons_top = text_area_height + line_height / 2 + (strip ? caption_strip_height : 0);
     int panel_height = SB_Ok->height() + buttons_top + line_height / 2;
-    int window_height = panel_height + 10;
 
     // A hidden button keeps no text of an earlier message, which could otherwise make the
     // shown button taller or wider.
@@ -320,7 +319,6 @@ void TFormMessage_3::SetupMessage(int ok_code, int cancel_code, int style, const
     int button_height = button_base_height;
     if (text_has_line_break(SB_Ok->text()) || text_has_line_break(SB_Cancel->text())) {
         button_height = button_base_height + extra;
-        window_height += extra;
         panel_height += extra;
     }
 
@@ -347,9 +345,10 @@ void TFormMessage_3::SetupMessage(int ok_code, int cancel_code, int style, const
     const int span = cancel_shown ? ok_width + cancel_width + 33 : ok_width + 22;
     ensure_work_area_measured();
     w = qMin(qMax(w, span), work_width);
-    const int window_width = w + 10;
+    const int window_width = w + 2 * window_margin;
+    const int window_height = panel_height + 2 * window_margin;
 
-    PanelMess->setGeometry(0, 0, w, panel_height);
+    PanelMess->setGeometry(window_margin, window_margin, w, panel_height);
     PanelDIV1->setGeometry(0, 0, w, caption_strip_height);
     LabelCaption->setGeometry(0, 0, w, caption_strip_height);
     Panelbkg->setGeometry(0, strip ? caption_strip_height : 0, w, text_area_height);
@@ -361,7 +360,7 @@ void TFormMessage_3::SetupMessage(int ok_code, int cancel_code, int style, const
     SB_Ok->setGeometry(SB_Ok->x(), buttons_top, ok_width, button_height);
     SB_Cancel->setGeometry(SB_Cancel->x(), buttons_top, cancel_width, button_height);
     if (ok_code != 0 && cancel_code == 0) {
-        SB_Ok->move((window_width - ok_width) / 2, buttons_top);
+        SB_Ok->move((w - ok_width) / 2, buttons_top);
     } else if (ok_code != 0 && cancel_code != 0) {
         const int gap = (w - ok_width - cancel_width) / 3;
         SB_Ok->move(gap, buttons_top);
@@ -371,8 +370,6 @@ void TFormMessage_3::SetupMessage(int ok_code, int cancel_code, int style, const
     BB1->stackUnder(SB_Ok);
     BB2->setGeometry(SB_Cancel->geometry().adjusted(-1, -1, 1, 1));
     BB2->stackUnder(SB_Cancel);
-
-    window_height += 14;
 
     if (check_shown) {
         const int left = CheckBox1->x() / 2;

@@ -33,6 +33,8 @@ public:
     static constexpr int max_lines = 9;
     static constexpr int label_slots = 11;
     static constexpr int caption_strip_height = 25;
+    // The window's own background shows as an even frame of this width around the panel.
+    static constexpr int window_margin = 5;
 
     QFrame *PanelMess;
     QFrame *PanelDIV1;

@@ -35,6 +35,8 @@ struct MessageSnapshot
     QRect check;
     QRect check_bevel;
     QRect panel;
+    QRect caption_in_window; // the caption label and the text area in the window's coordinates
+    QRect text_area_in_window;
     QSize window_size;
     QPoint window_pos;
     bool picture_shown = false;
@@ -71,6 +73,8 @@ inline MessageSnapshot take_snapshot(TFormMessage_3 *w)
     s.check = w->CheckBox1->geometry();
     s.check_bevel = w->BevelCheckBox->geometry();
     s.panel = w->PanelMess->geometry();
+    s.caption_in_window = QRect(w->LabelCaption->mapTo(w, QPoint(0, 0)), w->LabelCaption->size());
+    s.text_area_in_window = QRect(w->Panelbkg->mapTo(w, QPoint(0, 0)), w->Panelbkg->size());
     s.window_size = w->size();
     s.window_pos = w->pos();
     s.picture_shown = w->LabelCaptionPicture->isVisible();

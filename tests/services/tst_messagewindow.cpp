@@ -334,8 +334,8 @@ private slots:
         QCOMPARE(s.ok.top(), 3 * h + 1 + h / 2);
         QCOMPARE(s.ok.height(), 45);
         QCOMPARE(s.panel.height(), 45 + s.ok.top() + h / 2);
-        QCOMPARE(s.window_size.height(), s.panel.height() + 10 + 14);
-        QCOMPARE(s.ok.left(), (332 - s.ok.width()) / 2);
+        QCOMPARE(s.window_size.height(), s.panel.height() + 10);
+        QCOMPARE(s.ok.left(), (322 - s.ok.width()) / 2);
         // Centred in the work area.
         QCOMPARE(s.window_pos, QPoint((1920 - 332) / 2, (1040 - s.window_size.height()) / 2));
     }
@@ -387,6 +387,51 @@ private slots:
         detect_small_screen();
         QCOMPARE(driver.snapshots.value(0).panel.width(), 700);
         QCOMPARE(driver.snapshots.value(0).window_size.width(), 710);
+    }
+
+    void evenMargins_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("two_buttons");
+        QTest::newRow("caption, one button") << QStringLiteral("Внимание!") << sample << false;
+        QTest::newRow("no caption") << QString() << sample << false;
+        QTest::newRow("two buttons, long text")
+            << QStringLiteral("Внимание!")
+            << QStringLiteral("Строка\n").repeated(8) + QString(90, QLatin1Char('W')) << true;
+    }
+
+    void evenMargins()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QFETCH(bool, two_buttons);
+        driver.expect(press(Qt::Key_Return));
+        if (two_buttons)
+            ask_yes_no_captioned(text, caption);
+        else if (caption.isEmpty())
+            show_message(text);
+        else
+            message_box_captioned(text, caption);
+        const MessageSnapshot &s = driver.snapshots.value(0);
+        const int m = TFormMessage_3::window_margin;
+        QVERIFY(m > 0);
+        // The panel: the same margin on all four sides.
+        QCOMPARE(s.panel.left(), m);
+        QCOMPARE(s.panel.top(), m);
+        QCOMPARE(s.window_size.width() - 1 - s.panel.right(), m);
+        QCOMPARE(s.window_size.height() - 1 - s.panel.bottom(), m);
+        // The text area leaves the same margin right as left.
+        QCOMPARE(s.text_area_in_window.left(), m);
+        QCOMPARE(s.window_size.width() - 1 - s.text_area_in_window.right(), m);
+        if (!caption.isEmpty()) {
+            QVERIFY(s.caption_shown);
+            QCOMPARE(s.caption_in_window.topLeft(), QPoint(m, m));
+            QCOMPARE(s.window_size.width() - 1 - s.caption_in_window.right(), m);
+            QCOMPARE(s.text_area_in_window.top(), m + TFormMessage_3::caption_strip_height);
+        } else {
+            QCOMPARE(s.text_area_in_window.top(), m);
+        }
     }
 
     void captionStrip()
