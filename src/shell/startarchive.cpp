@@ -154,7 +154,7 @@ int StartArchive::load_start_archive()
         // Album folder. A refused file is copied aside first, so that the first write of the
         // new archive cannot destroy what may still be mended by hand.
         if (QFileInfo::exists(path))
-            keep_refused_file(path);
+            refused_copy_path = keep_refused_file(path);
         reset_to_folder(archive, album_folder);
         path_read_at_start = path;
         archive.info_file_path = path;
@@ -169,4 +169,25 @@ int StartArchive::load_start_archive()
 
     archive_loaded = read ? 1 : 0;
     return archive_loaded;
+}
+
+int StartArchive::write_new_archive()
+{
+    if (archive_loaded != 0 || new_archive_written)
+        return 0;
+    VIC2_BASE &archive = current_archive();
+    if (archive.list_size(title_list) == 0)
+        return 0;
+    if (QFileInfo::exists(path_read_at_start) && refused_copy_path.isEmpty())
+        return 0;
+    // Making the title row clears the archive, its file's path with it.
+    if (archive.info_file_path.isEmpty())
+        archive.info_file_path = path_read_at_start;
+    new_archive_written = 1;
+    const int written = save_info_file(archive);
+    if (written) {
+        archive.change_count = 0;
+        archive.small_photo_change_count = 0;
+    }
+    return written;
 }

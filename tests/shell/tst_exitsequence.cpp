@@ -8,7 +8,9 @@
 
 #include "fakeuserinterface.h"
 #include "model/accessors.h"
+#include "model/albumkind.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
 #include "shell/exitsequence.h"
@@ -136,6 +138,33 @@ private slots:
         QCOMPARE(row_title(7, 1), QStringLiteral("Ученица Петрова"));
         QCOMPARE(archive_change_count(), 0);
         QVERIFY(ui->messages.isEmpty());
+    }
+
+    // A start on an empty folder asks the new Album's title and kind; the Album is written then,
+    // so an exit without further changes loses nothing and the next start opens it unasked.
+    void newAlbumIsKeptAcrossARestart()
+    {
+        QVERIFY(QFile::remove(info_file()));
+        {
+            ui->menu_answers = {1, 1}; // the title of kind 1, then the school's set for one class
+            StartedProgram program(root);
+            QCOMPARE(program.program->start->start_archive.archive_loaded, 0);
+            QCOMPARE(ui->menus.size(), 2);
+            QCOMPARE(ui->menus[1].title, QStringLiteral("Создать стандартный набор строк Альбома"));
+            QVERIFY(QFileInfo::exists(info_file()));
+            QCOMPARE(row_title(title_list, 0), album_kind_title(1));
+            ui->message_answers = {true};
+            QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 1);
+            QCOMPARE(asked_texts(), QStringList{end_question()});
+        }
+        ui->clear();
+        ui->message_answer = false;
+        StartedProgram again(root);
+        QCOMPARE(again.program->start->start_archive.archive_loaded, 1);
+        QVERIFY(ui->menus.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
+        QCOMPARE(row_title(title_list, 0), album_kind_title(1));
+        QCOMPARE(current_archive().name, album_kind_title(1));
     }
 
     void answersDecideWhatIsWrittenAndWhetherTheProgramEnds_data()
