@@ -50,3 +50,7 @@ public:
 // Copies an information file that the reader refused beside itself ("<name>.damaged", then
 // ".damaged1", ...) and returns the copy's path (empty when it could not be copied).
 QString keep_refused_file(const QString &path);
+
+// What the user is told after the reader refused the information file at path: the file, where
+// its copy was kept (copy, empty when none could be made), and the folder of earlier copies.
+QString refused_file_text(const QString &path, const QString &copy, const QString &backups);

@@ -149,8 +149,15 @@ private slots:
         start_archive->read_start_path_from({QStringLiteral("kelvara"), root});
 
         QCOMPARE(start_archive->load_start_archive(), 0);
-        QCOMPARE(shown_messages.size(), 1);
+        // The reader's reason, then what was kept and where the earlier copies are.
+        QCOMPARE(shown_messages.size(), 2);
         QVERIFY2(shown_messages[0].contains(message_part), qPrintable(shown_messages[0]));
+        const QString &way_on = shown_messages[1];
+        QVERIFY2(way_on.contains(file + QStringLiteral("\n")), qPrintable(way_on));
+        QVERIFY2(way_on.contains(file + QStringLiteral(".damaged")), qPrintable(way_on));
+        QVERIFY2(way_on.contains(root + QStringLiteral("___Lib/Backup")), qPrintable(way_on));
+        QVERIFY2(way_on.contains(QStringLiteral("«Прочитать файл информации»")), qPrintable(way_on));
+        QVERIFY2(way_on.contains(QStringLiteral("второе меню редакторов")), qPrintable(way_on));
         // A usable new archive, and the refused file kept aside untouched.
         VIC2_BASE &archive = current_archive();
         QCOMPARE(archive.list_size(1), 0);
