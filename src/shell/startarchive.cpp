@@ -196,16 +196,18 @@ int StartArchive::write_new_archive()
     VIC2_BASE &archive = current_archive();
     if (archive.list_size(title_list) == 0)
         return 0;
-    if (QFileInfo::exists(path_read_at_start) && refused_copy_path.isEmpty())
-        return 0;
+    new_archive_written = 1;
     // Making the title row clears the archive, its file's path with it.
     if (archive.info_file_path.isEmpty())
         archive.info_file_path = path_read_at_start;
-    new_archive_written = 1;
-    const int written = save_info_file(archive);
+    const bool may_write = !QFileInfo::exists(path_read_at_start) || !refused_copy_path.isEmpty();
+    const int written = may_write ? save_info_file(archive) : 0;
     if (written) {
         archive.change_count = 0;
         archive.small_photo_change_count = 0;
+    } else {
+        // Not written now: the exit asks to write it, so it is not lost unasked.
+        mark_archive_changed();
     }
     return written;
 }

@@ -167,6 +167,27 @@ private slots:
         QCOMPARE(copy.readAll(), bytes);
     }
 
+    // A refused file whose copy could not be kept is not overwritten by the new Album; the new
+    // Album counts as changed instead, so that the exit asks to write it.
+    void refused_file_without_a_copy_is_not_overwritten()
+    {
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        const QString file = root + QStringLiteral("Zelvo.klv");
+        const QByteArray bytes(20, 'x');
+        write_text(file, bytes);
+        start_archive->read_start_path_from({QStringLiteral("kelvara"), root});
+        QCOMPARE(start_archive->load_start_archive(), 0);
+        start_archive->refused_copy_path.clear(); // as when the copy failed
+        current_archive().add_row(19, QStringLiteral("Альбом"), 19, 1);
+
+        QCOMPARE(start_archive->write_new_archive(), 0);
+        QVERIFY(archive_change_count() > 0);
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+    }
+
     void foreign_file_gets_a_title_row()
     {
         QTemporaryDir dir;
