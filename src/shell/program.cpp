@@ -207,6 +207,9 @@ void Program::connect_heartbeat()
     QObject::connect(&beat, &Heartbeat::load_start_archive, start.get(),
                      [start_archive] { start_archive->load_start_archive(); });
     QObject::connect(&beat, &Heartbeat::show_main_window, window, &TFormMain_v3::show_for_heartbeat);
+    // The first show asks a new Album's title and kind; the Album is written right after.
+    QObject::connect(&beat, &Heartbeat::show_main_window, start.get(),
+                     [start_archive] { start_archive->write_new_archive(); });
     QObject::connect(&beat, &Heartbeat::set_main_window_alpha, window,
                      &TFormMain_v3::set_alpha_for_heartbeat);
     QObject::connect(&beat, &Heartbeat::repaint_requested, window, [window] { window->repaint(); });

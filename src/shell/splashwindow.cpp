@@ -79,6 +79,7 @@ TFormLoadProcess::TFormLoadProcess(QWidget *parent)
     picture_path = library_folder + QStringLiteral("Zelvo.jpg");
     picture_width_limit = window_width - 2 * spacer_width;
     picture_loaded = load_splash_picture(picture_path);
+    qApp->installEventFilter(this);
     // The two bars share the panel's width evenly.
     const int half = (window_width - 3 * spacer_width) / 2 - 56;
     PP_pgm->setFixedWidth(half);
@@ -101,10 +102,7 @@ int TFormLoadProcess::load_splash_picture(const QString &path)
         BB_L->show();
         BB_R->show();
         setFixedHeight(height + bar_height + 4 + 14);
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - this->height()) / 2);
-        }
+        centre_on_screen();
         repaint();
         return 1;
     }
@@ -112,7 +110,17 @@ int TFormLoadProcess::load_splash_picture(const QString &path)
     BB_L->hide();
     BB_R->hide();
     setFixedHeight(bare_height);
+    centre_on_screen();
     return 0;
+}
+
+void TFormLoadProcess::centre_on_screen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 void TFormLoadProcess::place_bar(QFrame *bar, QFrame *panel, QLabel *label, int percent)
@@ -135,7 +143,8 @@ void TFormLoadProcess::update_splash_progress(int program_percent, int data_perc
 {
     if (!enabled)
         return;
-    if (!shown)
+    questions_up.removeAll(nullptr);
+    if (!shown && !hidden_for_question && questions_up.isEmpty())
         show();
     repaint();
     set_splash_bars(program_percent, data_percent);
@@ -153,6 +162,7 @@ void TFormLoadProcess::close_splash()
 {
     if (!shown)
         return;
+    enabled = 0; // a question that ends after this does not bring the window back
     if (ImageFirst->isVisible())
         ImageFirst->clear();
     close();
@@ -164,9 +174,10 @@ void TFormLoadProcess::showEvent(QShowEvent *event)
     shown = 1;
     splash_showing = 1;
     setWindowTitle(program_title());
-    set_splash_bars(0, 0);
+    centre_on_screen();
     if (first_show) {
         first_show = 0;
+        set_splash_bars(0, 0);
         common_background_color = main_window_background;
     }
     QPalette palette = this->palette();
@@ -174,8 +185,37 @@ void TFormLoadProcess::showEvent(QShowEvent *event)
     setPalette(palette);
 }
 
+bool TFormLoadProcess::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() && watched != this) {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window->isWindow() && window->isModal()) {
+            questions_up.removeAll(nullptr);
+            if (type == QEvent::Show) {
+                if (!questions_up.contains(window))
+                    questions_up.append(window);
+                if (shown && isVisible()) {
+                    hidden_for_question = 1;
+                    hide();
+                }
+            } else {
+                questions_up.removeAll(window);
+                if (questions_up.isEmpty() && hidden_for_question) {
+                    hidden_for_question = 0;
+                    if (enabled)
+                        show();
+                }
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TFormLoadProcess::closeEvent(QCloseEvent *event)
 {
+    qApp->removeEventFilter(this); // closed for good: no question concerns it any more
+    hidden_for_question = 0;
     shown = 0;
     enabled = 0;
     splash_showing = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +25,8 @@ public:
     void update_splash_progress(int program_percent, int data_percent);
     void splash_step();
     void close_splash();
+    // Centres the window on its screen, with or without a picture.
+    void centre_on_screen();
 
     int shown = 0;
     int program_bar_value = 0;
@@ -44,11 +48,16 @@ public:
     QLabel *LL_data = nullptr;
     QWidget *BB_L = nullptr;
     QWidget *BB_R = nullptr;
+    int hidden_for_question = 0; // 1 while a question of the start hides the window
 
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A question of the start (any modal window of the program) must not sit behind the splash:
+    // the splash hides while one is up and comes back after it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void place_bar(QFrame *bar, QFrame *panel, QLabel *label, int percent);
+    QList<QPointer<QWidget>> questions_up;
 };

@@ -20,6 +20,7 @@
 #include "model/waitwindow.h"
 #include "storage/archivefiles.h"
 #include "storage/archivestream.h"
+#include "storage/backups.h"
 #include "storage/filekinds.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
@@ -59,6 +60,18 @@ void add_title_row_to_foreign_archive()
 }
 
 } // namespace
+
+QString refused_file_text(const QString &path, const QString &copy, const QString &backups)
+{
+    QString text = t_informacionnyj_fajl_albuma + path + t_ne_prochitan;
+    if (copy.isEmpty())
+        text += t_sohranit_ego_kopiyu_ne_udalos;
+    else
+        text += t_ego_kopiya_sohranena_kak + copy + QStringLiteral("\n\n");
+    text += t_prezhnie_kopii_albuma_lezhat_v_papke + backups + t_prochitat_ih_mozhno_komandoj
+        + t_prochitat_fajl_informacii + t_vtoroe_menyu_redaktorov_sozdan_novyj_albom;
+    return text;
+}
 
 QString keep_refused_file(const QString &path)
 {
@@ -153,8 +166,13 @@ int StartArchive::load_start_archive()
         // No file, or one the reader refused (it told the user why): a new archive at the
         // Album folder. A refused file is copied aside first, so that the first write of the
         // new archive cannot destroy what may still be mended by hand.
-        if (QFileInfo::exists(path))
-            keep_refused_file(path);
+        if (QFileInfo::exists(path)) {
+            refused_copy_path = keep_refused_file(path);
+            QString backups = child_folder(library_folder, backup_folder_name);
+            while (backups.endsWith(QLatin1Char('/')))
+                backups.chop(1);
+            show_message(refused_file_text(path, refused_copy_path, backups));
+        }
         reset_to_folder(archive, album_folder);
         path_read_at_start = path;
         archive.info_file_path = path;
@@ -169,4 +187,27 @@ int StartArchive::load_start_archive()
 
     archive_loaded = read ? 1 : 0;
     return archive_loaded;
+}
+
+int StartArchive::write_new_archive()
+{
+    if (archive_loaded != 0 || new_archive_written)
+        return 0;
+    VIC2_BASE &archive = current_archive();
+    if (archive.list_size(title_list) == 0)
+        return 0;
+    new_archive_written = 1;
+    // Making the title row clears the archive, its file's path with it.
+    if (archive.info_file_path.isEmpty())
+        archive.info_file_path = path_read_at_start;
+    const bool may_write = !QFileInfo::exists(path_read_at_start) || !refused_copy_path.isEmpty();
+    const int written = may_write ? save_info_file(archive) : 0;
+    if (written) {
+        archive.change_count = 0;
+        archive.small_photo_change_count = 0;
+    } else {
+        // Not written now: the exit asks to write it, so it is not lost unasked.
+        mark_archive_changed();
+    }
+    return written;
 }

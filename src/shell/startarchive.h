@@ -17,6 +17,8 @@ public:
     int video_picture_is_png = 0; // 1 when the standard folder holds "000_video.png"
     QString video_placeholder_name;
     int start_tables_built = 0;
+    int new_archive_written = 0; // 1 once the archive made at start was written
+    QString refused_copy_path; // where a refused information file was kept ("" when none)
     StartFolders start_folders; // what the command line named, for the first read
 
     // The Album folder from the command line or the current folder, redirected by the first line
@@ -35,6 +37,11 @@ public:
     // in the Album folder. Returns 1 when a file was read; only the first call does anything.
     int load_start_archive();
 
+    // A new archive made at start (no file, or a refused one) is written as soon as the first
+    // show gave it its title row, so that an exit without changes does not lose it. A refused
+    // file that could not be copied aside is not overwritten. 1 when a file was written.
+    int write_new_archive();
+
     // The information file the start reads: the one the command line named, else the Album's,
     // else the library's, else the Album's again (where a new archive will be written).
     QString start_information_file_path() const;
@@ -43,3 +50,7 @@ public:
 // Copies an information file that the reader refused beside itself ("<name>.damaged", then
 // ".damaged1", ...) and returns the copy's path (empty when it could not be copied).
 QString keep_refused_file(const QString &path);
+
+// What the user is told after the reader refused the information file at path: the file, where
+// its copy was kept (copy, empty when none could be made), and the folder of earlier copies.
+QString refused_file_text(const QString &path, const QString &copy, const QString &backups);

@@ -2324,6 +2324,14 @@ constexpr QStringView text_data[] = {
     u"\n\nЭта часть программы еще не готова.",
     u"Альбом не записан.\n\nРабота программы продолжается,\nчтобы изменения не пропали.",
     u"Для строки изменить набор ссылок, даты ...",
+    // [46] Start: a refused information file and the way on
+    u"Информационный файл Альбома\n",
+    u"\nне прочитан.\n\n",
+    u"Его копия сохранена как\n",
+    u"Сохранить его копию не удалось; файл оставлен как есть.\n\n",
+    u"Прежние копии Альбома лежат в папке\n",
+    u"\nПрочитать их можно командой «",
+    u"»\n(второе меню редакторов).\n\nСейчас будет создан новый Альбом.",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -4735,6 +4743,15 @@ const QString &t_o_programme = catalogue.texts[2260];
 const QString &t_eta_chast_programmy_esche_ne_gotova = catalogue.texts[2261];
 const QString &t_albom_ne_zapisan_rabota_prodolzhaetsya = catalogue.texts[2262];
 const QString &t_dlya_stroki_izmenit_nabor_ssylok_daty = catalogue.texts[2263];
+
+// [46] Start: a refused information file and the way on
+const QString &t_informacionnyj_fajl_albuma = catalogue.texts[2264];
+const QString &t_ne_prochitan = catalogue.texts[2265];
+const QString &t_ego_kopiya_sohranena_kak = catalogue.texts[2266];
+const QString &t_sohranit_ego_kopiyu_ne_udalos = catalogue.texts[2267];
+const QString &t_prezhnie_kopii_albuma_lezhat_v_papke = catalogue.texts[2268];
+const QString &t_prochitat_ih_mozhno_komandoj = catalogue.texts[2269];
+const QString &t_vtoroe_menyu_redaktorov_sozdan_novyj_albom = catalogue.texts[2270];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2374,6 +2374,15 @@ extern const QString &t_eta_chast_programmy_esche_ne_gotova;
 extern const QString &t_albom_ne_zapisan_rabota_prodolzhaetsya;
 extern const QString &t_dlya_stroki_izmenit_nabor_ssylok_daty;
 
+// [46] Start: a refused information file and the way on
+extern const QString &t_informacionnyj_fajl_albuma;
+extern const QString &t_ne_prochitan;
+extern const QString &t_ego_kopiya_sohranena_kak;
+extern const QString &t_sohranit_ego_kopiyu_ne_udalos;
+extern const QString &t_prezhnie_kopii_albuma_lezhat_v_papke;
+extern const QString &t_prochitat_ih_mozhno_komandoj;
+extern const QString &t_vtoroe_menyu_redaktorov_sozdan_novyj_albom;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2386,7 +2395,7 @@ extern const std::array<QString, 7> &weekday_short_names;
 extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 
-constexpr int catalogue_text_count = 2036;
+constexpr int catalogue_text_count = 2043;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

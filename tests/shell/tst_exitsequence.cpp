@@ -8,7 +8,9 @@
 
 #include "fakeuserinterface.h"
 #include "model/accessors.h"
+#include "model/albumkind.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
 #include "shell/exitsequence.h"
@@ -136,6 +138,73 @@ private slots:
         QCOMPARE(row_title(7, 1), QStringLiteral("Ученица Петрова"));
         QCOMPARE(archive_change_count(), 0);
         QVERIFY(ui->messages.isEmpty());
+    }
+
+    // A start on an empty folder asks the new Album's title and kind; the Album is written then,
+    // so an exit without further changes loses nothing and the next start opens it unasked.
+    void newAlbumIsKeptAcrossARestart()
+    {
+        QVERIFY(QFile::remove(info_file()));
+        {
+            ui->menu_answers = {1, 1}; // the title of kind 1, then the school's set for one class
+            StartedProgram program(root);
+            QCOMPARE(program.program->start->start_archive.archive_loaded, 0);
+            QCOMPARE(ui->menus.size(), 2);
+            QCOMPARE(ui->menus[1].title, QStringLiteral("Создать стандартный набор строк Альбома"));
+            QVERIFY(QFileInfo::exists(info_file()));
+            QCOMPARE(row_title(title_list, 0), album_kind_title(1));
+            ui->message_answers = {true};
+            QCOMPARE(program.window()->exit_sequence->run_exit_sequence(), 1);
+            QCOMPARE(asked_texts(), QStringList{end_question()});
+        }
+        ui->clear();
+        ui->message_answer = false;
+        StartedProgram again(root);
+        QCOMPARE(again.program->start->start_archive.archive_loaded, 1);
+        QVERIFY(ui->menus.isEmpty());
+        QVERIFY(ui->messages.isEmpty());
+        QCOMPARE(row_title(title_list, 0), album_kind_title(1));
+        QCOMPARE(current_archive().name, album_kind_title(1));
+    }
+
+    // A refused information file: the user learns why, which file, where its copy was kept and
+    // where the earlier copies are, before the questions of the new Album; the new Album is
+    // then written in its place and the copy stays as it was.
+    void refusedFileIsKeptAndNamedAtStart_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("too small") << QByteArray(20, 'x')
+                                   << t_oshibka_chteniya_dannyh_slishkom_malenkij_razmer_fajla;
+        QTest::newRow("damaged") << QByteArray(4000, '\x7f') << QStringLiteral("повреждён");
+    }
+    void refusedFileIsKeptAndNamedAtStart()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        {
+            QFile file(info_file());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        ui->menu_answers = {1, 1};
+        StartedProgram program(root);
+        QCOMPARE(program.program->start->start_archive.archive_loaded, 0);
+        const QStringList texts = asked_texts();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts[0].contains(reason), qPrintable(texts[0]));
+        const QString kept = info_file() + QStringLiteral(".damaged");
+        for (const QString &part :
+             {info_file() + QStringLiteral("\n"), kept, root + QStringLiteral("___Lib/Backup"),
+              QStringLiteral("«Прочитать файл информации»")})
+            QVERIFY2(texts[1].contains(part), qPrintable(texts[1]));
+        QCOMPARE(ui->menus.size(), 2); // then the new Album's title and kind
+        QFile copy(kept);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bytes);
+        VIC2_BASE written;
+        QVERIFY(read_archive_file(written, info_file()));
+        QCOMPARE(written.list_size(title_list), 1);
     }
 
     void answersDecideWhatIsWrittenAndWhetherTheProgramEnds_data()

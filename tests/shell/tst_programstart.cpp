@@ -1,6 +1,9 @@
 #include <QtTest>
 
+#include <QDialog>
 #include <QLabel>
+#include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 #include "model/currentarchive.h"
@@ -60,6 +63,49 @@ private slots:
         program->show();
         QVERIFY(start.TimerMain->isActive());
         QTest::qWait(100);
+        program.reset();
+        reset_heartbeat_for_tests();
+    }
+
+    // On a new Album folder the start asks the title and kind in the program's own menu
+    // windows: the progress strip, centred on the screen like a splash with a picture, steps
+    // aside while each question is up.
+    void progress_strip_is_centred_and_gives_way_to_questions()
+    {
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        reset_start_globals();
+        std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
+        record_messages();
+        TFormLoadProcess *splash = program->splash.get();
+        QCOMPARE(splash->picture_loaded, 0);
+        QVERIFY(splash->isVisible());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY2(qAbs(splash->geometry().center().x() - screen.center().x()) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(splash->geometry().x()).arg(screen.width())));
+        QVERIFY(qAbs(splash->geometry().center().y() - screen.center().y()) <= 1);
+
+        // Each question window is looked at from its own event loop, then cancelled.
+        QList<bool> splash_visible_at_question;
+        QTimer looker;
+        looker.setInterval(0);
+        QObject::connect(&looker, &QTimer::timeout, [&] {
+            auto *question = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!question || !question->isVisible())
+                return;
+            splash_visible_at_question << splash->isVisible();
+            question->reject();
+        });
+        looker.start();
+        heartbeat().main_timer_enabled = 1;
+        heartbeat_tick();
+        looker.stop();
+
+        QCOMPARE(splash_visible_at_question, (QList<bool>{false, false}));
+        QCOMPARE(program->start->start_archive.archive_loaded, 0);
+        QVERIFY(program->main->isVisible());
+        QCOMPARE(splash->shown, 0);
+        QVERIFY(splash->isHidden());
         program.reset();
         reset_heartbeat_for_tests();
     }

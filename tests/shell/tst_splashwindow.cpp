@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 
@@ -81,6 +82,34 @@ private slots:
                       qMin(int(qMin(percent, 100) * 0.01 * splash.PP_data->width() + 1),
                            splash.PP_data->width() - 2)));
         splash.close_splash();
+    }
+
+    // A question window (modal) hides the splash while it is up; the splash comes back with its
+    // bars as they were, and stays away once it was closed meanwhile.
+    void question_hides_the_splash_while_up_data()
+    {
+        QTest::addColumn<bool>("closed_meanwhile");
+        QTest::newRow("comes back") << false;
+        QTest::newRow("closed meanwhile") << true;
+    }
+    void question_hides_the_splash_while_up()
+    {
+        QFETCH(bool, closed_meanwhile);
+        TFormLoadProcess splash;
+        splash.update_splash_progress(20, 40);
+        QVERIFY(splash.isVisible());
+        QDialog question;
+        question.setModal(true);
+        question.show();
+        QVERIFY(splash.isHidden());
+        splash.update_splash_progress(24, -1); // progress while the question is up shows nothing
+        QVERIFY(splash.isHidden());
+        if (closed_meanwhile)
+            splash.close_splash();
+        question.hide();
+        QCOMPARE(splash.isVisible(), !closed_meanwhile);
+        QCOMPARE(splash.LL_pgm->text(), QStringLiteral("  24 %"));
+        QCOMPARE(splash.LL_data->text(), QStringLiteral("  40 %"));
     }
 
     void closed_splash_changes_nothing()

@@ -149,8 +149,15 @@ private slots:
         start_archive->read_start_path_from({QStringLiteral("kelvara"), root});
 
         QCOMPARE(start_archive->load_start_archive(), 0);
-        QCOMPARE(shown_messages.size(), 1);
+        // The reader's reason, then what was kept and where the earlier copies are.
+        QCOMPARE(shown_messages.size(), 2);
         QVERIFY2(shown_messages[0].contains(message_part), qPrintable(shown_messages[0]));
+        const QString &way_on = shown_messages[1];
+        QVERIFY2(way_on.contains(file + QStringLiteral("\n")), qPrintable(way_on));
+        QVERIFY2(way_on.contains(file + QStringLiteral(".damaged")), qPrintable(way_on));
+        QVERIFY2(way_on.contains(root + QStringLiteral("___Lib/Backup")), qPrintable(way_on));
+        QVERIFY2(way_on.contains(QStringLiteral("«Прочитать файл информации»")), qPrintable(way_on));
+        QVERIFY2(way_on.contains(QStringLiteral("второе меню редакторов")), qPrintable(way_on));
         // A usable new archive, and the refused file kept aside untouched.
         VIC2_BASE &archive = current_archive();
         QCOMPARE(archive.list_size(1), 0);
@@ -158,6 +165,27 @@ private slots:
         QFile copy(file + QStringLiteral(".damaged"));
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), bytes);
+    }
+
+    // A refused file whose copy could not be kept is not overwritten by the new Album; the new
+    // Album counts as changed instead, so that the exit asks to write it.
+    void refused_file_without_a_copy_is_not_overwritten()
+    {
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        const QString file = root + QStringLiteral("Zelvo.klv");
+        const QByteArray bytes(20, 'x');
+        write_text(file, bytes);
+        start_archive->read_start_path_from({QStringLiteral("kelvara"), root});
+        QCOMPARE(start_archive->load_start_archive(), 0);
+        start_archive->refused_copy_path.clear(); // as when the copy failed
+        current_archive().add_row(19, QStringLiteral("Альбом"), 19, 1);
+
+        QCOMPARE(start_archive->write_new_archive(), 0);
+        QVERIFY(archive_change_count() > 0);
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
     }
 
     void foreign_file_gets_a_title_row()
