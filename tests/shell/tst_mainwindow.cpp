@@ -533,6 +533,51 @@ private slots:
         QCOMPARE(main_current_row, 2);
     }
 
+    // A rename after a display sort: the panel keeps the order it shows and the line it is on.
+    void rename_keeps_the_display_sort_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("line");
+        QTest::newRow("dates falling, second line") << 3 << 1;
+        QTest::newRow("dates falling, last line") << 3 << -1;
+        QTest::newRow("by name, third line") << 1 << 2;
+    }
+    void rename_keeps_the_display_sort()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, line);
+        FormMain->go_to_row(sample_person_list, 0);
+        FormMain->sort_list_panel(choice);
+        const LIST_BOX order = FormMain->main_list_set;
+        QVERIFY(order.count() > 3);
+        if (line < 0)
+            line = order.count() - 1;
+        click_list_line(line);
+        QCOMPARE(FormMain->list_widget->current_index(), line);
+        const int row = order.item_at(line);
+        QCOMPARE(main_current_row, row);
+        windows->actions << [](QDialog *dialog) {
+            auto *input = static_cast<TFormEditString *>(dialog);
+            input->EditStringText->setText(QStringLiteral("Новое Имя"));
+            QTest::mouseClick(input->SB_Ok, Qt::LeftButton);
+        };
+        QTest::mouseDClick(FormMain->LL_name_idx, Qt::LeftButton);
+        QCOMPARE(row_title(sample_person_list, row), QStringLiteral("Новое Имя"));
+        QVERIFY(FormMain->PP_current_object->isVisible());
+        QCOMPARE(shown_list(), sample_person_list);
+        QCOMPARE(main_current_row, row);
+        QCOMPARE(FormMain->list_widget->current_index(), line);
+        QCOMPARE(FormMain->list_widget->count(), order.count());
+        const LIST_BOX &after = FormMain->main_list_set;
+        QCOMPARE(after.count(), order.count());
+        for (int i = 0; i < order.count(); ++i) {
+            QCOMPARE(after.list_at(i), order.list_at(i));
+            QCOMPARE(after.item_at(i), order.item_at(i));
+            QCOMPARE(FormMain->list_widget->entry_name(i), row_title(order.list_at(i), order.item_at(i)));
+        }
+        QCOMPARE(shown_title(), QStringLiteral("Новое Имя"));
+    }
+
     void list_name_is_fitted_by_pixels()
     {
         QLabel label;
