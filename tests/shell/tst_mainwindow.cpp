@@ -578,6 +578,35 @@ private slots:
         QCOMPARE(shown_title(), QStringLiteral("Новое Имя"));
     }
 
+    // The list view covers the home picture at every size: nothing of it shows through the
+    // references bar after a resize.
+    void resize_keeps_the_home_picture_under_the_list_view_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1600x1000") << QSize(1600, 1000);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("900x700") << QSize(900, 700);
+    }
+    void resize_keeps_the_home_picture_under_the_list_view()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(FormMain->IEV_main->isVisible());
+        FormMain->ListButtonClick(0);
+        QCoreApplication::processEvents();
+        QVERIFY(FormMain->PP_current_object->isVisible());
+        FormMain->resize(size);
+        QCoreApplication::processEvents();
+        QVERIFY(FormMain->PP_summ_ref->isVisible());
+        const QRect bar(FormMain->PP_summ_ref->mapTo(FormMain, QPoint(0, 0)), FormMain->PP_summ_ref->size());
+        const QRect picture(FormMain->IEV_main->mapTo(FormMain, QPoint(0, 0)), FormMain->IEV_main->size());
+        QVERIFY(!FormMain->IEV_main->isVisible() || !picture.intersects(bar));
+        // Back home, the picture is shown again at the window's size.
+        FormMain->SB0Click();
+        QCoreApplication::processEvents();
+        QVERIFY(FormMain->IEV_main->isVisible());
+        QVERIFY(FormMain->PP_current_object->isHidden());
+    }
+
     void list_name_is_fitted_by_pixels()
     {
         QLabel label;
