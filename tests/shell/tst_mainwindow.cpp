@@ -17,8 +17,10 @@
 #include "model/listoperations.h"
 #include "model/mainselection.h"
 #include "services/editstringwindow.h"
+#include "services/fonts.h"
 #include "services/menulinebutton.h"
 #include "services/popupmenu.h"
+#include "services/textfit.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindowtextfit.h"
@@ -605,6 +607,48 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(FormMain->IEV_main->isVisible());
         QVERIFY(FormMain->PP_current_object->isHidden());
+    }
+
+    // The reference buttons share one readable size; a caption cut at it shows its whole text
+    // as a hint, and so does a name cut in the references column.
+    void reference_captions_stay_readable_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1024") << 1024;
+        QTest::newRow("800") << 800;
+        QTest::newRow("1600") << 1600;
+    }
+    void reference_captions_stay_readable()
+    {
+        QFETCH(int, width);
+        FormMain->resize(width, 768);
+        FormMain->go_to_row(sample_class_list, 0);
+        QCoreApplication::processEvents();
+        FormMain->layout_reference_buttons();
+        const int common = FormMain->SBL[0]->font().pixelSize();
+        QVERIFY(common >= -font_height_for_size(readable_caption_size));
+        for (int i = 0; i < 5; ++i) {
+            QToolButton *button = FormMain->SBL[size_t(i)];
+            QCOMPARE(button->font().pixelSize(), common);
+            const QString name = list_name(std::array<int, 5>{7, 8, 10, 11, 12}[size_t(i)]);
+            QCOMPARE(button->toolTip(), button->text() == name ? QString() : name);
+            if (button->text() != name)
+                QVERIFY(button->text().endsWith(QChar(0x2026)));
+        }
+
+        QVERIFY(FormMain->reference_list_in_view > 0);
+        LbiemvListBox *lines = FormMain->reference_widget->list_box;
+        QVERIFY(lines->count() > 0);
+        for (int i = 0; i < lines->count(); ++i) {
+            QListWidgetItem *line = lines->item(i);
+            const int room = lines->visualItemRect(line).width();
+            const int needed
+                = QFontMetrics(line->font().resolve(lines->font())).horizontalAdvance(line->text());
+            if (needed > room)
+                QCOMPARE(lines->cut_line_hint(i), line->text());
+            if (needed < room - 20)
+                QVERIFY(lines->cut_line_hint(i).isEmpty());
+        }
     }
 
     void list_name_is_fitted_by_pixels()
