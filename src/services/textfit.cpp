@@ -1,6 +1,8 @@
 #include "services/textfit.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
 #include <QToolButton>
 
 #include "model/textutils.h"
@@ -98,6 +100,52 @@ void set_button_caption_enabled(QToolButton *button, const QString &text, bool e
 void set_button_caption_default_size(QToolButton *button, const QString &text, bool enabled)
 {
     set_button_caption_enabled(button, text, enabled, 14);
+}
+
+namespace {
+
+constexpr int caption_margin = 6;
+
+QString elided_lines(const QString &text, const QFont &font, int width)
+{
+    const QFontMetrics metrics(font);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        if (text_width_of(line, font) > width)
+            line = metrics.elidedText(line, Qt::ElideRight, width);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+int fit_caption_readable(QWidget *control, const QString &text, int size)
+{
+    if (!control)
+        return 0;
+    set_control_text(control, text);
+    control->setToolTip(QString());
+    const int width = control->width() - caption_margin;
+    const int top = qMax(size, readable_caption_size);
+    for (int s = top; s >= readable_caption_size; --s) {
+        set_control_font_size(control, s);
+        if (control_text_width(control) <= width)
+            return s;
+    }
+    const QString shown = elided_lines(text, control->font(), qMax(0, width));
+    set_control_text(control, shown);
+    control->setToolTip(shown == text ? QString() : text);
+    return readable_caption_size;
+}
+
+int fit_captions_evenly(const std::vector<std::pair<QWidget *, QString>> &captions, int size)
+{
+    int common = qMax(size, readable_caption_size);
+    for (const auto &[control, text] : captions)
+        if (control)
+            common = qMin(common, fit_caption_readable(control, text, common));
+    for (const auto &[control, text] : captions)
+        fit_caption_readable(control, text, common);
+    return common;
 }
 
 int shrink_font_to_fit(QWidget *control, int size)

@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -22,6 +25,17 @@ void shrink_font_to_width(QWidget *control, int width, int size);
 int set_text_shrinking_font(QWidget *control, const QString &text, int width, int size);
 int fit_label_text(QLabel *label, const QString &text, int width, int size, bool centred);
 QString wrap_control_text(QWidget *control);
+
+// The smallest point size a fitted caption is drawn at: smaller text cannot be read.
+constexpr int readable_caption_size = 8;
+// Sets the control's text and shrinks its font from size, but not below readable_caption_size,
+// until the text fits the control's width less 6 pixels. A text that does not fit even then has
+// each line cut at its end with "…", and its whole text becomes the control's tooltip (cleared
+// when the text fits). Returns the point size used.
+int fit_caption_readable(QWidget *control, const QString &text, int size);
+// Neighbouring captions at one size: the size the longest of them needs, never below
+// readable_caption_size. Returns that size.
+int fit_captions_evenly(const std::vector<std::pair<QWidget *, QString>> &captions, int size);
 
 // Sets the font of a control to the height of a point size.
 void set_control_font_size(QWidget *control, int size);

@@ -563,7 +563,11 @@ void TFormMain_v3::FormResize()
     Panel13->setFixedHeight(2 * Panel13->contentsMargins().top() + comment_side + 4);
     update_title();
     run_mosaic_layout();
-    if (!IEV_main->is_empty())
+    // Fitting shows the home picture; while the list view covers the centre it stays hidden,
+    // else its edge would show through the list view's parts at the new size.
+    if (!PP_current_object->isHidden())
+        IEV_main->hide();
+    else if (!IEV_main->is_empty())
         fit_view_capped(IEV_main);
     update_list_button_captions();
     layout_reference_buttons();

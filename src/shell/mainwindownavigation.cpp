@@ -226,7 +226,13 @@ void TFormMain_v3::RenameCurrentRow()
     if (!input_text_line_at(0, text, mw_new_row_title, mw_set_new_title, mw_cancel))
         return;
     current_archive().lists[list].rows[main_current_row].title = text;
-    go_to_row(list, main_current_row);
+    // The panel keeps the order it shows (a display sort) and its line: only the names are
+    // read again.
+    const int index = list_widget->current_index();
+    list_widget->fill_from_list_box(main_list_set, 0);
+    list_widget->configure(-1, 1, 0);
+    list_widget->select_entry(index >= 0 ? index : 0);
+    FillRowPanel(list_widget->current_index());
     mark_archive_changed();
 }
 

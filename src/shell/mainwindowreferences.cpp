@@ -65,12 +65,14 @@ void TFormMain_v3::layout_reference_buttons()
         return;
     const int gap = Bevel82->width();
     const int width = qMax(0, (Panel21->width() - 4 * gap) / 5);
+    // The buttons stand side by side: their captions share one readable size.
+    std::vector<std::pair<QWidget *, QString>> captions;
     for (int i = 0; i < 5; ++i) {
         QToolButton *button = SBL[i];
         button->setGeometry(i * (width + gap), 0, width, Panel21->height());
-        button->setText(list_name(default_reference_lists[i]));
-        shrink_font_to_fit(button, reference_button_font_size);
+        captions.emplace_back(button, list_name(default_reference_lists[i]));
     }
+    fit_captions_evenly(captions, reference_button_font_size);
     const int list = current_list();
     const int row = main_current_row;
     if (list <= 0 || row < 0)

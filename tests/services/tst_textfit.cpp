@@ -2,6 +2,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "services/fonts.h"
 #include "services/textfit.h"
 #include "services/textwidth.h"
@@ -132,6 +136,87 @@ private slots:
         QCOMPARE(fit_label_text(&label, QStringLiteral("Однословие"), 5, 12, false), 1);
         QCOMPARE(fit_label_text(&label, QStringLiteral("Первое слово второе слово"), 60, 12, false), 2);
         QCOMPARE(label.text(), QStringLiteral("Первое слово\nвторое слово"));
+    }
+
+    // A caption shrinks to fit, never below the readable size; below it, it is cut with "…"
+    // and shows its whole text as a hint.
+    void readableCaption_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("wide button") << QStringLiteral("Классы/коллективы") << 400 << false;
+        QTest::newRow("narrow button") << QStringLiteral("Классы/коллективы") << 70 << true;
+        QTest::newRow("very narrow button") << QStringLiteral("Классы/коллективы") << 30 << true;
+        QTest::newRow("short caption") << QStringLiteral("Личности") << 150 << false;
+        QTest::newRow("two lines, narrow") << QStringLiteral("Все строки\nсписков") << 40 << true;
+        QTest::newRow("two lines, wide") << QStringLiteral("Все строки\nсписков") << 300 << false;
+    }
+    void readableCaption()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(bool, cut);
+        QToolButton button;
+        button.resize(width, 30);
+        const int size = fit_caption_readable(&button, text, 12);
+        QVERIFY(size >= readable_caption_size);
+        QVERIFY(size <= 12);
+        QVERIFY(button.font().pixelSize() >= pixels_of(readable_caption_size));
+        QCOMPARE(button.font().pixelSize(), pixels_of(size));
+        if (cut) {
+            QCOMPARE(size, readable_caption_size);
+            QVERIFY(button.text() != text);
+            QVERIFY(button.text().contains(QChar(0x2026)));
+            QCOMPARE(button.toolTip(), text);
+            const QFontMetrics metrics(button.font());
+            for (const QString &line : button.text().split(QLatin1Char('\n')))
+                QVERIFY(metrics.horizontalAdvance(line) <= width - 6);
+        } else {
+            QCOMPARE(button.text(), text);
+            QVERIFY(button.toolTip().isEmpty());
+            QVERIFY(control_text_width(&button) <= width - 6);
+        }
+        // Fitted again wider, the caption is whole and its hint goes.
+        button.resize(1000, 30);
+        fit_caption_readable(&button, text, 12);
+        QCOMPARE(button.text(), text);
+        QVERIFY(button.toolTip().isEmpty());
+        QCOMPARE(button.font().pixelSize(), pixels_of(12));
+    }
+
+    // Captions side by side share one size: the one the longest needs, never below readable.
+    void evenCaptions_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("roomy") << 300;
+        QTest::newRow("tight") << 110;
+        QTest::newRow("narrow") << 60;
+    }
+    void evenCaptions()
+    {
+        QFETCH(int, width);
+        const QStringList texts{QStringLiteral("Личности"), QStringLiteral("Учителя"),
+                                QStringLiteral("Классы/коллективы"), QStringLiteral("Учебные годы"),
+                                QStringLiteral("События")};
+        std::vector<std::unique_ptr<QToolButton>> buttons;
+        std::vector<std::pair<QWidget *, QString>> captions;
+        for (const QString &text : texts) {
+            buttons.push_back(std::make_unique<QToolButton>());
+            buttons.back()->resize(width, 30);
+            captions.emplace_back(buttons.back().get(), text);
+        }
+        const int size = fit_captions_evenly(captions, 12);
+        QVERIFY(size >= readable_caption_size && size <= 12);
+        for (int i = 0; i < int(buttons.size()); ++i) {
+            QCOMPARE(buttons[size_t(i)]->font().pixelSize(), pixels_of(size));
+            const bool whole = buttons[size_t(i)]->text() == texts[i];
+            QCOMPARE(buttons[size_t(i)]->toolTip(), whole ? QString() : texts[i]);
+        }
+        // The size is the largest at which the longest caption fits, or the readable size.
+        QToolButton probe;
+        probe.resize(width, 30);
+        QCOMPARE(size, fit_caption_readable(&probe, QStringLiteral("Классы/коллективы"), 12));
     }
 
     void wrapByWidth()

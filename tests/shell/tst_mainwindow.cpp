@@ -17,8 +17,10 @@
 #include "model/listoperations.h"
 #include "model/mainselection.h"
 #include "services/editstringwindow.h"
+#include "services/fonts.h"
 #include "services/menulinebutton.h"
 #include "services/popupmenu.h"
+#include "services/textfit.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindowtextfit.h"
@@ -531,6 +533,122 @@ private slots:
         QCOMPARE(shown_title(), row_title(sample_event_list, 2));
         QCOMPARE(archive_change_count() > changes, apply);
         QCOMPARE(main_current_row, 2);
+    }
+
+    // A rename after a display sort: the panel keeps the order it shows and the line it is on.
+    void rename_keeps_the_display_sort_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("line");
+        QTest::newRow("dates falling, second line") << 3 << 1;
+        QTest::newRow("dates falling, last line") << 3 << -1;
+        QTest::newRow("by name, third line") << 1 << 2;
+    }
+    void rename_keeps_the_display_sort()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, line);
+        FormMain->go_to_row(sample_person_list, 0);
+        FormMain->sort_list_panel(choice);
+        const LIST_BOX order = FormMain->main_list_set;
+        QVERIFY(order.count() > 3);
+        if (line < 0)
+            line = order.count() - 1;
+        click_list_line(line);
+        QCOMPARE(FormMain->list_widget->current_index(), line);
+        const int row = order.item_at(line);
+        QCOMPARE(main_current_row, row);
+        windows->actions << [](QDialog *dialog) {
+            auto *input = static_cast<TFormEditString *>(dialog);
+            input->EditStringText->setText(QStringLiteral("Новое Имя"));
+            QTest::mouseClick(input->SB_Ok, Qt::LeftButton);
+        };
+        QTest::mouseDClick(FormMain->LL_name_idx, Qt::LeftButton);
+        QCOMPARE(row_title(sample_person_list, row), QStringLiteral("Новое Имя"));
+        QVERIFY(FormMain->PP_current_object->isVisible());
+        QCOMPARE(shown_list(), sample_person_list);
+        QCOMPARE(main_current_row, row);
+        QCOMPARE(FormMain->list_widget->current_index(), line);
+        QCOMPARE(FormMain->list_widget->count(), order.count());
+        const LIST_BOX &after = FormMain->main_list_set;
+        QCOMPARE(after.count(), order.count());
+        for (int i = 0; i < order.count(); ++i) {
+            QCOMPARE(after.list_at(i), order.list_at(i));
+            QCOMPARE(after.item_at(i), order.item_at(i));
+            QCOMPARE(FormMain->list_widget->entry_name(i), row_title(order.list_at(i), order.item_at(i)));
+        }
+        QCOMPARE(shown_title(), QStringLiteral("Новое Имя"));
+    }
+
+    // The list view covers the home picture at every size: nothing of it shows through the
+    // references bar after a resize.
+    void resize_keeps_the_home_picture_under_the_list_view_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1600x1000") << QSize(1600, 1000);
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("900x700") << QSize(900, 700);
+    }
+    void resize_keeps_the_home_picture_under_the_list_view()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(FormMain->IEV_main->isVisible());
+        FormMain->ListButtonClick(0);
+        QCoreApplication::processEvents();
+        QVERIFY(FormMain->PP_current_object->isVisible());
+        FormMain->resize(size);
+        QCoreApplication::processEvents();
+        QVERIFY(FormMain->PP_summ_ref->isVisible());
+        const QRect bar(FormMain->PP_summ_ref->mapTo(FormMain, QPoint(0, 0)), FormMain->PP_summ_ref->size());
+        const QRect picture(FormMain->IEV_main->mapTo(FormMain, QPoint(0, 0)), FormMain->IEV_main->size());
+        QVERIFY(!FormMain->IEV_main->isVisible() || !picture.intersects(bar));
+        // Back home, the picture is shown again at the window's size.
+        FormMain->SB0Click();
+        QCoreApplication::processEvents();
+        QVERIFY(FormMain->IEV_main->isVisible());
+        QVERIFY(FormMain->PP_current_object->isHidden());
+    }
+
+    // The reference buttons share one readable size; a caption cut at it shows its whole text
+    // as a hint, and so does a name cut in the references column.
+    void reference_captions_stay_readable_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1024") << 1024;
+        QTest::newRow("800") << 800;
+        QTest::newRow("1600") << 1600;
+    }
+    void reference_captions_stay_readable()
+    {
+        QFETCH(int, width);
+        FormMain->resize(width, 768);
+        FormMain->go_to_row(sample_class_list, 0);
+        QCoreApplication::processEvents();
+        FormMain->layout_reference_buttons();
+        const int common = FormMain->SBL[0]->font().pixelSize();
+        QVERIFY(common >= -font_height_for_size(readable_caption_size));
+        for (int i = 0; i < 5; ++i) {
+            QToolButton *button = FormMain->SBL[size_t(i)];
+            QCOMPARE(button->font().pixelSize(), common);
+            const QString name = list_name(std::array<int, 5>{7, 8, 10, 11, 12}[size_t(i)]);
+            QCOMPARE(button->toolTip(), button->text() == name ? QString() : name);
+            if (button->text() != name)
+                QVERIFY(button->text().endsWith(QChar(0x2026)));
+        }
+
+        QVERIFY(FormMain->reference_list_in_view > 0);
+        LbiemvListBox *lines = FormMain->reference_widget->list_box;
+        QVERIFY(lines->count() > 0);
+        for (int i = 0; i < lines->count(); ++i) {
+            QListWidgetItem *line = lines->item(i);
+            const int room = lines->visualItemRect(line).width();
+            const int needed
+                = QFontMetrics(line->font().resolve(lines->font())).horizontalAdvance(line->text());
+            if (needed > room)
+                QCOMPARE(lines->cut_line_hint(i), line->text());
+            if (needed < room - 20)
+                QVERIFY(lines->cut_line_hint(i).isEmpty());
+        }
     }
 
     void list_name_is_fitted_by_pixels()

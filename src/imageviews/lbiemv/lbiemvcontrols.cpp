@@ -1,12 +1,50 @@
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QToolTip>
 
 LbiemvListBox::LbiemvListBox(QWidget *parent)
     : QListWidget(parent)
 {
     viewport()->setMouseTracking(true);
+}
+
+QString LbiemvListBox::cut_line_hint(int index) const
+{
+    const QListWidgetItem *line = item(index);
+    if (!line)
+        return QString();
+    // The line's room less the item's side margins and its icon, as the view draws it.
+    int room = visualItemRect(line).width()
+        - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    if (!line->icon().isNull())
+        room -= iconSize().width() + 4;
+    const QFontMetrics metrics(line->font().resolve(font()));
+    return metrics.horizontalAdvance(line->text()) > room ? line->text() : QString();
+}
+
+// A line cut at the list's width shows its whole text as a hint.
+bool LbiemvListBox::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex at = indexAt(help->pos());
+        const QString hint = at.isValid() ? cut_line_hint(at.row()) : QString();
+        if (!hint.isEmpty()) {
+            QToolTip::showText(help->globalPos(), hint, viewport(), visualRect(at));
+            return true;
+        }
+        if (toolTip().isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+    }
+    return QListWidget::viewportEvent(event);
 }
 
 void LbiemvListBox::mousePressEvent(QMouseEvent *event)

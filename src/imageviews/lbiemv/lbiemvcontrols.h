@@ -14,6 +14,9 @@ class LbiemvListBox : public QListWidget
 public:
     explicit LbiemvListBox(QWidget *parent = nullptr);
 
+    // The whole text of a line that is drawn cut at the list's width (its hint), else empty.
+    QString cut_line_hint(int index) const;
+
 signals:
     void mouse_pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void mouse_released(Qt::MouseButton button, QPoint position);
@@ -28,6 +31,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     ClickTracker clicks;
