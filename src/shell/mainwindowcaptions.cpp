@@ -17,6 +17,7 @@
 #include "model/listbuttons.h"
 #include "model/listnumbers.h"
 #include "model/mainselection.h"
+#include "services/fonts.h"
 #include "services/programstyle.h"
 #include "services/textfit.h"
 #include "services/textwidth.h"
@@ -43,10 +44,12 @@ void set_caption_keeping_lines(QToolButton *button, const QString &text, bool en
 {
     if (!text.contains(QLatin1Char('\n'))) {
         set_button_caption_enabled(button, text, enabled, size);
+        // Broken into lines it may still need a size too small to read: then it is cut instead.
+        if (button->font().pixelSize() < -font_height_for_size(readable_caption_size))
+            fit_caption_readable(button, button->text(), readable_caption_size);
         return;
     }
-    button->setText(text);
-    shrink_font_to_fit(button, size);
+    fit_caption_readable(button, text, size);
     button->setEnabled(enabled);
 }
 
@@ -103,8 +106,10 @@ void TFormMain_v3::update_list_button_captions()
     set_caption_keeping_lines(SB_all_lists, mw_all_list_rows, SB_all_lists->isEnabled(), caption_font_size);
     set_caption_keeping_lines(SB_all_photo, mw_all_photos, SB_all_photo->isEnabled(), caption_font_size);
     set_caption_keeping_lines(SB_EDIT, mw_editor, SB_EDIT->isEnabled(), caption_font_size);
-    for (QToolButton *button : {SB0, SB_all_lists, SB_next_functions, SB_info})
-        shrink_font_to_fit(button, caption_font_size);
+    // Never below a readable size: a caption that does not fit then is cut, its whole text a hint.
+    for (QToolButton *button : {SB0, SB_all_lists, SB_next_functions})
+        fit_caption_readable(button, button->text(), caption_font_size);
+    shrink_font_to_fit(SB_info, caption_font_size); // its hint is the Album's comment
 }
 
 void TFormMain_v3::apply_album_kind()

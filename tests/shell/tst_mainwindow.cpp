@@ -651,6 +651,35 @@ private slots:
         }
     }
 
+    // The command and list buttons keep a readable caption on a narrow window: a caption that
+    // would need a smaller size is cut, with its whole text as a hint.
+    void command_captions_stay_readable_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("640x480") << QSize(640, 480);
+    }
+    void command_captions_stay_readable()
+    {
+        QFETCH(QSize, size);
+        FormMain->resize(size);
+        QCoreApplication::processEvents();
+        FormMain->update_list_button_captions();
+        const int readable = -font_height_for_size(readable_caption_size);
+        std::vector<QToolButton *> buttons{FormMain->SB0, FormMain->SB_all_lists,
+                                           FormMain->SB_next_functions};
+        for (QToolButton *button : FormMain->list_buttons())
+            buttons.push_back(button);
+        for (QToolButton *button : buttons) {
+            if (button->text().isEmpty())
+                continue;
+            QVERIFY2(button->font().pixelSize() >= readable, qPrintable(button->objectName()));
+            if (!button->toolTip().isEmpty())
+                QVERIFY2(button->text().contains(QChar(0x2026)), qPrintable(button->objectName()));
+        }
+    }
+
     void list_name_is_fitted_by_pixels()
     {
         QLabel label;
