@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "archive/archiverows.h"
+#include "archivetesthelpers.h"
 #include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -12,6 +13,8 @@
 
 // The current archive's rows with their files: the files' paths, the sound of a row, the stored
 // form of paths kept under the Album's parent folder, and deleting through the accessor.
+
+using archive_test::reset_view_state;
 
 namespace {
 
@@ -26,18 +29,6 @@ int add(int list, const QString &title)
 VIC2_ELEMENT &row(int list, int index)
 {
     return current_archive().lists[list].rows[index];
-}
-
-void reset_view_state()
-{
-    access_code_entered = 1;
-    program_settings().show_secret_files = 1;
-    program_settings().show_secret_references = 1;
-    editing_allowed = 1;
-    program_settings().secret_filter_files = 1;
-    program_settings().secret_filter_subjects = 1;
-    program_settings().status_filter_files = 1;
-    program_settings().status_filter_subjects = 1;
 }
 
 } // namespace

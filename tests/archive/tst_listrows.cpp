@@ -45,18 +45,6 @@ Pairs album_sources(int album)
     return pairs;
 }
 
-// Counts the times the index of connected files is told to drop (the archive cleared or its row
-// indexes changed) while it lives.
-struct DropCounter : QObject
-{
-    int dropped = 0;
-    DropCounter()
-    {
-        connect(&archive_events(), &ArchiveEvents::cleared, this, [this] { ++dropped; });
-        connect(&archive_events(), &ArchiveEvents::changed, this, [this] { ++dropped; });
-    }
-};
-
 } // namespace
 
 class TestListRows : public QObject

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QTest>
 
 #include <vector>
 
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listbox.h"
 #include "model/listnumbers.h"
+#include "model/programsettings.h"
+#include "model/secretview.h"
 
 // Short names for the archive tests: the current archive, its rows and their references.
 namespace archive_test {
@@ -50,6 +54,31 @@ inline Pairs pairs_of(const LIST_BOX &box)
     for (int i = 0; i < box.count(); ++i)
         pairs.append({box.list_at(i), box.item_at(i)});
     return pairs;
+}
+
+// Counts the times the index of connected files is told to drop (the archive cleared or its row
+// indexes changed) while it lives.
+struct DropCounter : QObject
+{
+    int dropped = 0;
+    DropCounter()
+    {
+        connect(&archive_events(), &ArchiveEvents::cleared, this, [this] { ++dropped; });
+        connect(&archive_events(), &ArchiveEvents::changed, this, [this] { ++dropped; });
+    }
+};
+
+// Every row may be shown and edited, and no view filter holds any row back.
+inline void reset_view_state()
+{
+    access_code_entered = 1;
+    program_settings().show_secret_files = 1;
+    program_settings().show_secret_references = 1;
+    editing_allowed = 1;
+    program_settings().secret_filter_files = 1;
+    program_settings().secret_filter_subjects = 1;
+    program_settings().status_filter_files = 1;
+    program_settings().status_filter_subjects = 1;
 }
 
 } // namespace archive_test

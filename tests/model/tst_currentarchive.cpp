@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "archivetesthelpers.h"
 #include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
@@ -15,6 +16,8 @@
 #include "model/programsettings.h"
 #include "model/secretview.h"
 #include "texts/catalogue_texts.h"
+
+using archive_test::reset_view_state;
 
 namespace {
 
@@ -35,18 +38,6 @@ void link(int list, int row_index, int list2, int row2)
 {
     current_archive().add_reference(list, row_index, list2, row2);
     current_archive().add_reference(list2, row2, list, row_index);
-}
-
-void reset_view_state()
-{
-    access_code_entered = 1;
-    program_settings().show_secret_files = 1;
-    program_settings().show_secret_references = 1;
-    editing_allowed = 1;
-    program_settings().secret_filter_files = 1;
-    program_settings().secret_filter_subjects = 1;
-    program_settings().status_filter_files = 1;
-    program_settings().status_filter_subjects = 1;
 }
 
 } // namespace
