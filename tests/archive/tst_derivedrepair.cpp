@@ -36,12 +36,7 @@ private slots:
     {
         program_settings().delete_to_recycle_bin = false;
         full_check_mode = 0;
-        program_settings().secret_filter_files = 1;
-        program_settings().secret_filter_subjects = 1;
-        program_settings().status_filter_files = 1;
-        program_settings().status_filter_subjects = 1;
-        program_settings().show_secret_files = 1;
-        program_settings().show_secret_references = 1;
+        reset_view_state();
         splash_showing = 0;
         wait_window_suppressed = 0;
         ui.emplace();

@@ -21,22 +21,6 @@ using fixture::model_album;
 
 namespace {
 
-// An album of one page showing the given sources.
-ALBUM_3 album_showing(const Pairs &sources, int main_photo)
-{
-    ALBUM_3 album;
-    album.title = QStringLiteral("album");
-    album.append_page();
-    for (const auto &source : sources) {
-        ALBUM_PAGE_SRC_3 src;
-        src.list = source.first;
-        src.row = source.second;
-        album.pages[0].sources.append(src);
-    }
-    album.main_photo = main_photo;
-    return album;
-}
-
 Pairs album_sources(int album)
 {
     Pairs pairs;

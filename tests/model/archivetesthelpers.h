@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "model/albumrecords.h"
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listbox.h"
@@ -67,6 +68,22 @@ struct DropCounter : QObject
         connect(&archive_events(), &ArchiveEvents::changed, this, [this] { ++dropped; });
     }
 };
+
+// An album of one page showing the sources, with its main photo.
+inline ALBUM_3 album_showing(const Pairs &sources, int main_photo)
+{
+    ALBUM_3 album;
+    album.title = QStringLiteral("album");
+    album.append_page();
+    for (const auto &source : sources) {
+        ALBUM_PAGE_SRC_3 src;
+        src.list = source.first;
+        src.row = source.second;
+        album.pages[0].sources.append(src);
+    }
+    album.main_photo = main_photo;
+    return album;
+}
 
 // Every row may be shown and edited, and no view filter holds any row back.
 inline void reset_view_state()
