@@ -7,4 +7,4 @@ here="$(cd "$(dirname "$0")" && pwd)"
 build="$here/build/run"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_TESTS=OFF -DKELVARA_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kelvara
-exec "$build/src/shell/kelvara" "$@"
+exec "$build/src/app/kelvara" "$@"

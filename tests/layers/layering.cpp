@@ -13,10 +13,12 @@ struct Layer
     int rank;
 };
 
-// Bottom to top. The later subsystems sit side by side above the shell.
+// Bottom to top. The later subsystems sit side by side above the shell; the composition root
+// (app) sits above them all and may include every one of them.
 constexpr Layer layers[] = {
-    {"texts", 0}, {"model", 1},       {"storage", 2},  {"archive", 3}, {"services", 4}, {"imageviews", 5},
-    {"shell", 6}, {"fileservice", 7}, {"listedit", 7}, {"connect", 7}, {"albums", 7},   {"grapheditor", 7},
+    {"texts", 0},      {"model", 1},       {"storage", 2},     {"archive", 3},  {"services", 4},
+    {"imageviews", 5}, {"shell", 6},       {"fileservice", 7}, {"listedit", 7}, {"connect", 7},
+    {"albums", 7},     {"grapheditor", 7}, {"app", 8},
 };
 constexpr int subsystem_rank = 7;
 

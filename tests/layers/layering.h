@@ -15,7 +15,8 @@ struct IncludeBreak
 };
 
 // The layer's rank of a path relative to src/ ("model/x.h"), -1 for a folder the table does
-// not know. Subsystems above the shell share one rank and never include each other.
+// not know. Subsystems above the shell share one rank and never include each other; the
+// composition root (app) ranks above them all.
 int layer_rank(const QString &relative_path);
 QString layer_name(const QString &relative_path);
 

@@ -31,6 +31,10 @@ void TestLayering::rule_data()
                                                   << "imageviews/lbiemv/b.h" << true;
     QTest::newRow("subsystem reads shell") << "fileservice/a.cpp"
                                            << "shell/b.h" << true;
+    QTest::newRow("app reads a subsystem") << "app/program.cpp"
+                                           << "fileservice/b.h" << true;
+    QTest::newRow("app reads the shell") << "app/program.cpp"
+                                         << "shell/mainwindow.h" << true;
     QTest::newRow("model up to storage") << "model/a.cpp"
                                          << "storage/b.h" << false;
     QTest::newRow("texts up to model") << "texts/a.cpp"
@@ -47,6 +51,12 @@ void TestLayering::rule_data()
                                              << "albums/b.h" << false;
     QTest::newRow("sideways between subsystems") << "albums/a.cpp"
                                                  << "grapheditor/b.h" << false;
+    QTest::newRow("file service sideways to the list editor") << "fileservice/a.cpp"
+                                                              << "listedit/b.h" << false;
+    QTest::newRow("subsystem up to app") << "fileservice/a.cpp"
+                                         << "app/program.h" << false;
+    QTest::newRow("shell up to app") << "shell/a.cpp"
+                                     << "app/program.h" << false;
     QTest::newRow("unknown folder") << "misc/a.cpp"
                                     << "model/b.h" << false;
 }

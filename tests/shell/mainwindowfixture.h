@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "app/program.h"
 #include "fixturealbum.h"
 #include "model/listnumbers.h"
-#include "shell/program.h"
 
 class QObject;
 class TFormMain_v3;

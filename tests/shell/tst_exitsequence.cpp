@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "app/program.h"
 #include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
@@ -16,7 +17,6 @@
 #include "shell/exitsequence.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
-#include "shell/program.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
 #include "shell/startwindow.h"

@@ -2,6 +2,7 @@
 
 #include <QToolButton>
 
+#include "app/program.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
@@ -9,7 +10,6 @@
 #include "model/accessors.h"
 #include "services/modaldriver.h"
 #include "shell/mainwindow.h"
-#include "shell/program.h"
 #include "shell/quickviewer.h"
 
 // The main window's double clicks open the quick viewer: a row of the list panel, the home

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/program.h"
 #include "fakeuserinterface.h"
 #include "imageviews/controlpictures.h"
 #include "model/accessors.h"
@@ -12,7 +13,6 @@
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
 #include "shell/media/webaddress.h"
-#include "shell/program.h"
 #include "shell/windowopener.h"
 #include "soundfixture.h"
 

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/program.h"
 #include "model/currentarchive.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
-#include "shell/program.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
 #include "shell/startwindow.h"

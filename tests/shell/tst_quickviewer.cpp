@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "app/program.h"
 #include "imagealbum.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -26,7 +27,6 @@
 #include "shell/commandwindows.h"
 #include "shell/heartbeat.h"
 #include "shell/media/mediaopening.h"
-#include "shell/program.h"
 #include "shell/quickviewer.h"
 #include "shell/splashwindow.h"
 #include "shell/viewerfilekind.h"

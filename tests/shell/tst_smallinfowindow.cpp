@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "app/program.h"
 #include "imagealbum.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -13,7 +14,6 @@
 #include "services/modaldriver.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
-#include "shell/program.h"
 #include "shell/quickviewer.h"
 #include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"

@@ -2,13 +2,13 @@
 
 #include <optional>
 
+#include "app/program.h"
 #include "fakeuserinterface.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
 #include "services/globalkeys.h"
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
-#include "shell/program.h"
 #include "soundfixture.h"
 #include "texts/catalogue_texts.h"
 

@@ -4,9 +4,9 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "app/program.h"
 #include "model/splashprogress.h"
 #include "shell/heartbeat.h"
-#include "shell/program.h"
 #include "shell/splashwindow.h"
 #include "startfixture.h"
 

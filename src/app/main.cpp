@@ -1,7 +1,7 @@
 #include <QApplication>
 
+#include "app/program.h"
 #include "services/programstyle.h"
-#include "shell/program.h"
 
 int main(int argc, char *argv[])
 {
