@@ -76,7 +76,8 @@ private slots:
                      album.album() + QStringLiteral("AutoCopy/") + folders[run] + QStringLiteral("/F0.JPG"));
             QCOMPARE(archive_row(photo_list, first)->path_kind, path_kind_in_album);
             QVERIFY(QFile::exists(first_path));
-            QVERIFY(QFile::exists(elsewhere(album, QStringLiteral("r%1/f0.jpg").arg(run)))); // the source stays
+            QVERIFY(
+                QFile::exists(elsewhere(album, QStringLiteral("r%1/f0.jpg").arg(run)))); // the source stays
         }
         if (runs == QList<int>{250}) {
             const QString folder = album.album() + QStringLiteral("AutoCopy/Copy_2024_05_07_%1/");
@@ -162,7 +163,11 @@ private slots:
         QCOMPARE(copier.auto_copy_outside_files(auto_copy_all_outside), 1);
         // The dated folder exists (in its own case): the copy goes into a numbered one beside it.
         QCOMPARE(row_file_path(photo_list, row), album.album() + "autocopy/Copy_2024_05_07_001/X.JPG");
-        QCOMPARE(QDir(album.album()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).filter("autocopy", Qt::CaseInsensitive).size(), 1);
+        QCOMPARE(QDir(album.album())
+                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                     .filter("autocopy", Qt::CaseInsensitive)
+                     .size(),
+                 1);
     }
 
     void missingSourceAsksAndKeepsRow()
@@ -224,7 +229,8 @@ private slots:
         FakeBatchConnector connector;
         RecordingReceiver receiver;
         TFormAddAll form(connector);
-        const QStringList files{FixtureAlbum::make_file(elsewhere(album, "a.jpg")), elsewhere(album, "missing.jpg"),
+        const QStringList files{FixtureAlbum::make_file(elsewhere(album, "a.jpg")),
+                                elsewhere(album, "missing.jpg"),
                                 FixtureAlbum::make_file(elsewhere(album, "c.jpg"))};
         form.open_add_all(files, QString(), &receiver);
         QCOMPARE(form.EditNewPath->text(), QStringLiteral("Подключение файлов"));

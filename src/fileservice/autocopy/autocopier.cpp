@@ -83,8 +83,8 @@ int AutoCopier::auto_copy_outside_files(int mode)
         show_message(t_podklyuchennye_fajly_za_predelami_papki_alboma_ne_obnaruzheny);
         return 0;
     }
-    const QString question = t_kopirovat_v_papku_alboma + QLatin1Char('/') + album_own_name() + QLatin1Char('/')
-        + auto_copy_folder_name + QLatin1Char('/') + t_vneshnie_fajly_2
+    const QString question = t_kopirovat_v_papku_alboma + QLatin1Char('/') + album_own_name()
+        + QLatin1Char('/') + auto_copy_folder_name + QLatin1Char('/') + t_vneshnie_fajly_2
         + (mode == auto_copy_parallel ? t_nahodyaschiesya_v_parallelnyh_papkah : t_znak_voprosa)
         + t_chislo_kopiruemyh_fajlov + QString::number(total);
     if (!ask_custom(2, t_kopirovat, t_otmena, question))
@@ -95,7 +95,8 @@ int AutoCopier::auto_copy_outside_files(int mode)
     const QString auto_copy_folder = child_folder(archive.root_dir, auto_copy_folder_name);
     if (!ensure_folder_exists(auto_copy_folder, true))
         return 0;
-    const QString base_name = copy_folder_prefix + make_timestamp_text_at(QDateTime(today(), QTime()), {}, false);
+    const QString base_name
+        = copy_folder_prefix + make_timestamp_text_at(QDateTime(today(), QTime()), {}, false);
     const QString base = child_folder(auto_copy_folder, base_name);
     const bool split = total > auto_copy_folder_size || QFileInfo(base).isDir();
 

@@ -166,7 +166,8 @@ void AccessCodePage::TS_CodeShow()
         Label37->setText(t_fajl_10 + name_part_of(row_file_path(photo_list, last_coded_row)));
         EditCodeChange();
         SB_new_sph->show();
-        SB_new_sph->setText(t_perekodirovat_vse_malye_foto + QString::number(coded_count) + t_s_uchetom_vvedennogo_koda);
+        SB_new_sph->setText(t_perekodirovat_vse_malye_foto + QString::number(coded_count)
+                            + t_s_uchetom_vvedennogo_koda);
         SB_encode->setText(t_razreshit_prosmotr_sekretnyh_s_vvedennym_kodom);
     } else {
         Label37->setText(t_sekretnye_fajly_otsutstvuyut);
@@ -217,7 +218,8 @@ int AccessCodePage::SB_new_sphClick()
             ++failed; // the row keeps the small photo it has
             continue;
         }
-        const QImage small = small_photo_image(to_24bit(read.image), small_photo_filter(small_photo_filter_choice));
+        const QImage small
+            = small_photo_image(to_24bit(read.image), small_photo_filter(small_photo_filter_choice));
         const QString path = row_small_photo_path(photo_list, row);
         if (replace_small_photo(path, small_photo_file_content(small, coded, key))) {
             written_small_photos.append(path);

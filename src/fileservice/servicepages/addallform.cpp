@@ -57,7 +57,8 @@ QString attach_time_estimate_text(int count, const QString &lead)
     const int minutes = int((seconds - hours * 3600) / 60.0 + 0.5);
     if (hours == 0 && minutes == 0)
         return lead;
-    QString text = lead + two_line_breaks_text + t_dlya_4 + QString::number(count) + t_foto_eto_mozhet_zanyat_okolo;
+    QString text
+        = lead + two_line_breaks_text + t_dlya_4 + QString::number(count) + t_foto_eto_mozhet_zanyat_okolo;
     if (hours != 0)
         text += QString::number(hours) + (hours < 2 ? t_chasa : t_chasov_2);
     if (minutes != 0)
@@ -141,8 +142,9 @@ TFormAddAll::TFormAddAll(BatchConnector &connector_, QWidget *parent)
     ProgressBarAddAll = new QProgressBar(Panel1);
     outer->addWidget(Panel1);
     RadioButton2->setChecked(true);
-    for (QWidget *control : std::initializer_list<QWidget *>{SB_ADD, SB_COPY_and_ADD, SB_Cancel, ProgressBarAddAll})
-        control->setObjectName(control == SB_ADD            ? QStringLiteral("SB_ADD")
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{SB_ADD, SB_COPY_and_ADD, SB_Cancel, ProgressBarAddAll})
+        control->setObjectName(control == SB_ADD                ? QStringLiteral("SB_ADD")
                                    : control == SB_COPY_and_ADD ? QStringLiteral("SB_COPY_and_ADD")
                                    : control == SB_Cancel       ? QStringLiteral("SB_Cancel")
                                                                 : QStringLiteral("ProgressBarAddAll"));
@@ -197,7 +199,8 @@ void TFormAddAll::update_line_options(const QString &text)
     LabelDateTime->setText(date_time_title(moment));
     LabelDate->setEnabled(RadioButton4->isChecked());
     LabelDateTime->setEnabled(RadioButton5->isChecked());
-    RadioButton4->setText(t_data_podklyucheniya + QStringLiteral(" (") + LabelDate->text() + close_parenthesis_text);
+    RadioButton4->setText(t_data_podklyucheniya + QStringLiteral(" (") + LabelDate->text()
+                          + close_parenthesis_text);
     RadioButton5->setText(t_data_vremya_podklyucheniya + QStringLiteral(" (") + LabelDateTime->text()
                           + close_parenthesis_text);
     if (!text.isEmpty()) {
@@ -230,7 +233,8 @@ void TFormAddAll::FormShow()
         if (path_is_outside_archive_folder(file))
             ++outside_count;
     arrange_buttons(Arrangement::idle, 0);
-    LabelTitle->setText(t_k_albomu_budet_podklyucheno + QString::asprintf("%u", unsigned(files.size())) + t_fajlov_3);
+    LabelTitle->setText(t_k_albomu_budet_podklyucheno + QString::asprintf("%u", unsigned(files.size()))
+                        + t_fajlov_3);
     open_flag = 1;
     copied_count = 0;
     PanelEditPath->setVisible(outside_count > 0);
@@ -250,7 +254,8 @@ void TFormAddAll::FormShow()
     }
     SB_COPY_and_ADD->setEnabled(!is_all_spaces(EditNewPath->text()));
     CheckBox1->setChecked(connector.attach_small_photos());
-    Label4->setText(attach_time_estimate_text(int(files.size()), t_pri_podklyuchenii_izobrazhenij_mogut_sodavatsya_ih_umenshennye_kopii));
+    Label4->setText(attach_time_estimate_text(
+        int(files.size()), t_pri_podklyuchenii_izobrazhenij_mogut_sodavatsya_ih_umenshennye_kopii));
     ComboBoxNewLine->clear();
     for (int list = first_subject_list; list <= page_templates_list; ++list) {
         ComboBoxNewLine->addItem(list_name(list), list);
@@ -361,10 +366,12 @@ void TFormAddAll::finish(int file_count)
 void TFormAddAll::SB_ADDClick()
 {
     int mode = RadioButton1->isChecked() && ListBoxRef->count() > 0 ? 1 : 0;
-    const bool undefined = RadioButton3->isChecked() || (RadioButton2->isChecked() && EditLine_PATH->text().isEmpty())
+    const bool undefined = RadioButton3->isChecked()
+        || (RadioButton2->isChecked() && EditLine_PATH->text().isEmpty())
         || (RadioButton1->isChecked() && ListBoxRef->count() == 0);
     if (undefined) {
-        if (!ask_custom(2, t_podklyuchit, t_otmena, t_ne_opredelen_nabor_ssylok_prodolzhit_podklyuchenie_fajlov))
+        if (!ask_custom(2, t_podklyuchit, t_otmena,
+                        t_ne_opredelen_nabor_ssylok_prodolzhit_podklyuchenie_fajlov))
             return;
         mode = 3;
     }
@@ -419,7 +426,8 @@ void TFormAddAll::SB_COPY_and_ADDClick()
     copy_folder_path = child_folder(current_archive().root_dir, name);
     if (QFileInfo(copy_folder_path).isDir()) {
         if (!ask_custom(2, t_kopirovat, t_otmena,
-                        t_papka_uzhe_suschestvuet + copy_folder_path + t_kopirovat_v_suschestvuyuschuyu_papku)) {
+                        t_papka_uzhe_suschestvuet + copy_folder_path
+                            + t_kopirovat_v_suschestvuyuschuyu_papku)) {
             run_state = 0;
             return;
         }
@@ -455,8 +463,8 @@ void TFormAddAll::SB_COPY_and_ADDClick()
             continue;
         }
         not_copied.append(i);
-        if (!ask_yes_no(t_problemy_kopirovaniya_fajla + line_break_text + list[i] + t_v_papku_3 + copy_folder_path
-                        + t_prodolzhit_kopirovanie))
+        if (!ask_yes_no(t_problemy_kopirovaniya_fajla + line_break_text + list[i] + t_v_papku_3
+                        + copy_folder_path + t_prodolzhit_kopirovanie))
             break;
     }
     if (!cancelled && copied_count > 0 && copied_count < attempted) {

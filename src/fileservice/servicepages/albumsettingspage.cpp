@@ -158,7 +158,8 @@ void AlbumSettingsPage::build_title_page()
     auto *grid = new QGridLayout(TS_4);
     for (int kind = 0; kind < int(kind_buttons.size()); ++kind) {
         auto *button = new QRadioButton(album_kind_title(kind), TS_4);
-        button->setObjectName(kind == custom_kind ? QStringLiteral("RB_DOP") : QStringLiteral("RB_II_%1").arg(kind));
+        button->setObjectName(kind == custom_kind ? QStringLiteral("RB_DOP")
+                                                  : QStringLiteral("RB_II_%1").arg(kind));
         button->setProperty(kind_property, kind);
         auto *picture = new PictureControl(TS_4);
         picture->setObjectName(QStringLiteral("II_kind_%1").arg(kind));
@@ -191,11 +192,13 @@ void AlbumSettingsPage::build_check_page()
     SB_find_files_from_arch = new QPushButton(t_poisk_fajlov, TS_TEST);
     SB_find_files_from_arch->setObjectName(QStringLiteral("SB_find_files_from_arch"));
     LabelMessFindFiles = new QLabel(TS_TEST);
-    SB_auto_copy = new QPushButton(t_najti_fajly_raspolozhennye_za_predelami_papki_alboma_skopirovat, TS_TEST);
+    SB_auto_copy
+        = new QPushButton(t_najti_fajly_raspolozhennye_za_predelami_papki_alboma_skopirovat, TS_TEST);
     SB_auto_copy->setObjectName(QStringLiteral("SB_auto_copy"));
     Label_auto_copy = new QLabel(t_zhelatelno_chtoby_fajly_foto_video_nahodilis_vnutri_papki, TS_TEST);
-    for (QWidget *control : std::initializer_list<QWidget *>{SpeedButton7, SB_sph, LabelMessSPH, SB_find_files_from_arch,
-                                                            LabelMessFindFiles, SB_auto_copy, Label_auto_copy})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{SpeedButton7, SB_sph, LabelMessSPH, SB_find_files_from_arch,
+                                          LabelMessFindFiles, SB_auto_copy, Label_auto_copy})
         layout->addWidget(control);
     layout->addStretch(1);
     connect(SpeedButton7, &QPushButton::clicked, this, [this] { SpeedButton7Click(); });
@@ -206,7 +209,8 @@ void AlbumSettingsPage::build_check_page()
 
 bool AlbumSettingsPage::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool click = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick;
+    const bool click
+        = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick;
     if (click && watched == Label26) {
         SB_infoClick();
         return true;
@@ -251,7 +255,8 @@ int AlbumSettingsPage::load_custom_header_picture()
     const QString candidate = child_folder(library, standard_folder_name) + custom_header_file_name;
     backup_folder_name = QStringLiteral("Backup/");
     backup_prefix = QStringLiteral("Backup/Backup_");
-    const bool custom = QFileInfo(candidate).isFile() && !QFileInfo(child_folder(library, QStringLiteral("Backup"))).isDir()
+    const bool custom = QFileInfo(candidate).isFile()
+        && !QFileInfo(child_folder(library, QStringLiteral("Backup"))).isDir()
         && QFileInfo(library + custom_header_marker_folder).isDir();
 
     int kind = current_archive().album_kind;
@@ -283,7 +288,8 @@ void AlbumSettingsPage::update_statistics(AccessCodePage *code_page)
     const VIC2_BASE &archive = current_archive();
     const int files = archive.total_rows(0);
     const int rows = archive.total_rows(1);
-    Label12->setText(t_k_albomu_podklyucheno + QString::number(files) + blank_text + plural_files_word(files));
+    Label12->setText(t_k_albomu_podklyucheno + QString::number(files) + blank_text
+                     + plural_files_word(files));
     Label3->setText(t_v_albome + QString::number(rows) + blank_text + plural_lines_word(rows));
     SB_sph->setEnabled(row_count(1) > 0);
     SB_find_files_from_arch->setEnabled(files > 0);
@@ -302,7 +308,8 @@ void AlbumSettingsPage::TS_dopShow()
     const VIC2_BASE &archive = current_archive();
     quiet = true;
     EditBaseName1->setText(archive.name);
-    EditDOC_NAME->setText(archive.document_copy_label.isEmpty() ? document_copy_word : archive.document_copy_label);
+    EditDOC_NAME->setText(archive.document_copy_label.isEmpty() ? document_copy_word
+                                                                : archive.document_copy_label);
     EditDOC_NAME_M->setText(archive.documents_label.isEmpty() ? documents_word : archive.documents_label);
     const bool photo = QFileInfo(startup_photo_file(state)).isFile();
     RadioButton1->setChecked(photo);
@@ -404,7 +411,8 @@ void AlbumSettingsPage::SpeedButton7Click()
     check_multipage_photos();
     const bool none_missing = clear_missing_photo_paths();
     full_check_mode = 0;
-    show_message(repaired_nothing && none_missing ? t_proverka_zakonchena : t_obnaruzheny_i_ispravleny_oshibki);
+    show_message(repaired_nothing && none_missing ? t_proverka_zakonchena
+                                                  : t_obnaruzheny_i_ispravleny_oshibki);
 }
 
 int AlbumSettingsPage::SB_auto_copyClick()

@@ -113,7 +113,8 @@ RowsPage::RowsPage(ServicePagesState &state_, QWidget *parent)
 
 bool RowsPage::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool click = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick;
+    const bool click
+        = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick;
     if (watched == II_move_line && click) {
         if (II_move_line->isEnabled())
             SpeedButton13Click();
@@ -203,7 +204,8 @@ void RowsPage::LB_sorting_linesClick()
     const bool chosen = list != 0 && row >= 0;
     SB_SORT_REF->setEnabled(chosen);
     SB_SET_REF_IN_SORT->setEnabled(chosen);
-    SB_SORT_REF->setText(chosen ? t_sortirovka_ssylok_u_vybrannoj_stroki_spiska + row_title(list, row) : QString());
+    SB_SORT_REF->setText(chosen ? t_sortirovka_ssylok_u_vybrannoj_stroki_spiska + row_title(list, row)
+                                : QString());
 }
 
 bool RowsPage::SB_SORT_REFClick()
@@ -263,8 +265,9 @@ void RowsPage::update_move_button()
     const bool ready = source_list != 0 && source_row >= 0 && destination != 0;
     SpeedButton13->setEnabled(ready);
     II_move_line->setEnabled(ready);
-    SpeedButton13->setText(ready ? t_peremestit_storoku_perenos + row_title(source_list, source_row) + t_iz_spiska_perenos
-                                       + list_name(source_list) + t_v_spisok_perenos + list_name(destination)
+    SpeedButton13->setText(ready ? t_peremestit_storoku_perenos + row_title(source_list, source_row)
+                                   + t_iz_spiska_perenos + list_name(source_list) + t_v_spisok_perenos
+                                   + list_name(destination)
                                  : t_peremestit_storoku);
 }
 
