@@ -2332,6 +2332,53 @@ constexpr QStringView text_data[] = {
     u"Прежние копии Альбома лежат в папке\n",
     u"\nПрочитать их можно командой «",
     u"»\n(второе меню редакторов).\n\nСейчас будет создан новый Альбом.",
+    // [47] File service: album settings, access code, rows, main photos of non-image files
+    u"Удалить предыдущее фото,\nотображаемое при загрузке?",
+    u"Заголовок",
+    u"Проверка",
+    u"Проверка, исправление ошибок",
+    u"Фото из Архива",
+    u"Стандартная картинка",
+    u"Расшифровка",
+    u"   Строки   ",
+    u"Сервис (файлы)",
+    u"Секретные файлы отсутствуют",
+    u"Перекодировать\nвсе малые фото ( ",
+    u" )\nс учетом введенного кода",
+    u"Разрешить просмотр\nсекретных с введенным кодом",
+    u"Записать файл альбома?",
+    u"Код для расшифровки\nсекретных изображений",
+    u"Показывать\nсимволы кода",
+    u"Код не подходит:\nсекретное фото не расшифровано.",
+    u"Добавлено:\n",
+    u"Сортировка строк списка",
+    u"Сортировка строк списка\n",
+    u"В списке [",
+    u"] имеются строки",
+    u"Сортировка ссылок у выбранной строки списка\n",
+    u"Переместить стороку",
+    u"Переместить стороку\n",
+    u"\nиз списка\n",
+    u"\nв список\n",
+    u"\n\n???",
+    u"Переместить",
+    u"Папка с \"малыми фото\" не обнаружена",
+    u"Удаление всех \"малых фото\" ...",
+    u"Проблема при удалении файла\n",
+    u"Удаление файлов прекращено.\nПопробуйте удалить файлы *.sph другим способом.",
+    u"Создание \"малых фото\"... ",
+    u"Создание \"малых фото\" прерванo ( ESC )",
+    u"Создать все \"малые фото\" заново",
+    u"Прервать создание \"малых фото\"",
+    u"Вырезать основное фото",
+    u"Основное фото - из буфера обмена",
+    u"Основное фото - из кадров видео",
+    u"Редактировать основное фото",
+    u"Установка Основного фото для видеофайлов, презентаций и т.п.",
+    u"Основное фото для видео и пр.",
+    u"?",
+    u" ... ",
+    u"Папка для копирования - это одно название:\nбез знаков / и \\, не \".\" и не \"..\"",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -4752,6 +4799,54 @@ const QString &t_sohranit_ego_kopiyu_ne_udalos = catalogue.texts[2267];
 const QString &t_prezhnie_kopii_albuma_lezhat_v_papke = catalogue.texts[2268];
 const QString &t_prochitat_ih_mozhno_komandoj = catalogue.texts[2269];
 const QString &t_vtoroe_menyu_redaktorov_sozdan_novyj_albom = catalogue.texts[2270];
+
+// [47] File service: album settings, access code, rows, main photos of non-image files
+const QString &t_udalit_predyduschee_foto_otobrazhaemoe_pri_zagruzke = catalogue.texts[2271];
+const QString &t_zagolovok_stranica = catalogue.texts[2272];
+const QString &t_proverka_stranica = catalogue.texts[2273];
+const QString &t_proverka_ispravlenie_oshibok = catalogue.texts[2274];
+const QString &t_foto_iz_arhiva = catalogue.texts[2275];
+const QString &t_standartnaya_kartinka = catalogue.texts[2276];
+const QString &t_rasshifrovka = catalogue.texts[2277];
+const QString &t_stroki_stranica = catalogue.texts[2278];
+const QString &t_servis_fajly = catalogue.texts[2279];
+const QString &t_sekretnye_fajly_otsutstvuyut = catalogue.texts[2280];
+const QString &t_perekodirovat_vse_malye_foto = catalogue.texts[2281];
+const QString &t_s_uchetom_vvedennogo_koda = catalogue.texts[2282];
+const QString &t_razreshit_prosmotr_sekretnyh_s_vvedennym_kodom = catalogue.texts[2283];
+const QString &t_zapisat_fajl_alboma_vopros = catalogue.texts[2284];
+const QString &t_kod_dlya_rasshifrovki_sekretnyh_izobrazhenij = catalogue.texts[2285];
+const QString &t_pokazyvat_simvoly_koda = catalogue.texts[2286];
+const QString &t_kod_ne_podhodit_foto_ne_rasshifrovano = catalogue.texts[2287];
+const QString &t_dobavleno_strok = catalogue.texts[2288];
+const QString &t_sortirovka_strok_spiska = catalogue.texts[2289];
+const QString &t_sortirovka_strok_spiska_perenos = catalogue.texts[2290];
+const QString &t_v_spiske_skobka = catalogue.texts[2291];
+const QString &t_imeyutsya_stroki_skobka = catalogue.texts[2292];
+const QString &t_sortirovka_ssylok_u_vybrannoj_stroki_spiska = catalogue.texts[2293];
+const QString &t_peremestit_storoku = catalogue.texts[2294];
+const QString &t_peremestit_storoku_perenos = catalogue.texts[2295];
+const QString &t_iz_spiska_perenos = catalogue.texts[2296];
+const QString &t_v_spisok_perenos = catalogue.texts[2297];
+const QString &t_tri_voprosa = catalogue.texts[2298];
+const QString &t_peremestit_knopka = catalogue.texts[2299];
+const QString &t_papka_s_malymi_foto_ne_obnaruzhena = catalogue.texts[2300];
+const QString &t_udalenie_vseh_malyh_foto = catalogue.texts[2301];
+const QString &t_problema_pri_udalenii_fajla = catalogue.texts[2302];
+const QString &t_udalenie_fajlov_prekrascheno_udalite_sph = catalogue.texts[2303];
+const QString &t_sozdanie_malyh_foto_mnogotochie = catalogue.texts[2304];
+const QString &t_sozdanie_malyh_foto_prervano_esc = catalogue.texts[2305];
+const QString &t_sozdat_vse_malye_foto_zanovo = catalogue.texts[2306];
+const QString &t_prervat_sozdanie_malyh_foto = catalogue.texts[2307];
+const QString &t_vyrezat_osnovnoe_foto_knopka = catalogue.texts[2308];
+const QString &t_osnovnoe_foto_iz_bufera_obmena = catalogue.texts[2309];
+const QString &t_osnovnoe_foto_iz_kadrov_video = catalogue.texts[2310];
+const QString &t_redaktirovat_osnovnoe_foto = catalogue.texts[2311];
+const QString &t_ustanovka_osnovnogo_foto_dlya_videofajlov = catalogue.texts[2312];
+const QString &t_osnovnoe_foto_dlya_video_i_pr = catalogue.texts[2313];
+const QString &t_znak_voprosa = catalogue.texts[2314];
+const QString &t_tri_tochki_s_probelami = catalogue.texts[2315];
+const QString &t_nazvanie_papki_odno_imya = catalogue.texts[2316];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2383,6 +2383,54 @@ extern const QString &t_prezhnie_kopii_albuma_lezhat_v_papke;
 extern const QString &t_prochitat_ih_mozhno_komandoj;
 extern const QString &t_vtoroe_menyu_redaktorov_sozdan_novyj_albom;
 
+// [47] File service: album settings, access code, rows, main photos of non-image files
+extern const QString &t_udalit_predyduschee_foto_otobrazhaemoe_pri_zagruzke;
+extern const QString &t_zagolovok_stranica;
+extern const QString &t_proverka_stranica;
+extern const QString &t_proverka_ispravlenie_oshibok;
+extern const QString &t_foto_iz_arhiva;
+extern const QString &t_standartnaya_kartinka;
+extern const QString &t_rasshifrovka;
+extern const QString &t_stroki_stranica;
+extern const QString &t_servis_fajly;
+extern const QString &t_sekretnye_fajly_otsutstvuyut;
+extern const QString &t_perekodirovat_vse_malye_foto;
+extern const QString &t_s_uchetom_vvedennogo_koda;
+extern const QString &t_razreshit_prosmotr_sekretnyh_s_vvedennym_kodom;
+extern const QString &t_zapisat_fajl_alboma_vopros;
+extern const QString &t_kod_dlya_rasshifrovki_sekretnyh_izobrazhenij;
+extern const QString &t_pokazyvat_simvoly_koda;
+extern const QString &t_kod_ne_podhodit_foto_ne_rasshifrovano;
+extern const QString &t_dobavleno_strok;
+extern const QString &t_sortirovka_strok_spiska;
+extern const QString &t_sortirovka_strok_spiska_perenos;
+extern const QString &t_v_spiske_skobka;
+extern const QString &t_imeyutsya_stroki_skobka;
+extern const QString &t_sortirovka_ssylok_u_vybrannoj_stroki_spiska;
+extern const QString &t_peremestit_storoku;
+extern const QString &t_peremestit_storoku_perenos;
+extern const QString &t_iz_spiska_perenos;
+extern const QString &t_v_spisok_perenos;
+extern const QString &t_tri_voprosa;
+extern const QString &t_peremestit_knopka;
+extern const QString &t_papka_s_malymi_foto_ne_obnaruzhena;
+extern const QString &t_udalenie_vseh_malyh_foto;
+extern const QString &t_problema_pri_udalenii_fajla;
+extern const QString &t_udalenie_fajlov_prekrascheno_udalite_sph;
+extern const QString &t_sozdanie_malyh_foto_mnogotochie;
+extern const QString &t_sozdanie_malyh_foto_prervano_esc;
+extern const QString &t_sozdat_vse_malye_foto_zanovo;
+extern const QString &t_prervat_sozdanie_malyh_foto;
+extern const QString &t_vyrezat_osnovnoe_foto_knopka;
+extern const QString &t_osnovnoe_foto_iz_bufera_obmena;
+extern const QString &t_osnovnoe_foto_iz_kadrov_video;
+extern const QString &t_redaktirovat_osnovnoe_foto;
+extern const QString &t_ustanovka_osnovnogo_foto_dlya_videofajlov;
+extern const QString &t_osnovnoe_foto_dlya_video_i_pr;
+extern const QString &t_znak_voprosa;
+extern const QString &t_tri_tochki_s_probelami;
+extern const QString &t_nazvanie_papki_odno_imya;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2395,7 +2443,7 @@ extern const std::array<QString, 7> &weekday_short_names;
 extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 
-constexpr int catalogue_text_count = 2043;
+constexpr int catalogue_text_count = 2089;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class LIST_BOX;
+
+// What the batch connect dialog needs of the file connection editor: its single-file attach
+// (which registers the file as a row the way the editor does), its small-photo setting, its
+// current file, and the row chooser for the reference set.
+class BatchConnector
+{
+public:
+    virtual ~BatchConnector() = default;
+    // Attaches one file as a new row of its source list; true with (list, row).
+    virtual bool attach_source_file_for(const QString &path, const QString &text, int &list, int &row) = 0;
+    virtual bool attach_small_photos() const = 0;
+    virtual void set_attach_small_photos(bool on) = 0;
+    // The current-file path the file service and the editor share is emptied.
+    virtual void clear_current_file() = 0;
+    // The rows every connected file is to be linked with; true when the user chose.
+    virtual bool choose_rows(const QString &title, LIST_BOX &chosen) = 0;
+};
+
+// The caller of the dialog, told once when a run ends (before the dialog closes): the number of
+// files, whether the copy folder was made, how many files were copied and the first copy's path.
+class AddAllReceiver
+{
+public:
+    virtual ~AddAllReceiver() = default;
+    virtual void add_all_finished(int file_count, int folder_created, int copied_count,
+                                  const QString &first_copied_path)
+        = 0;
+};

@@ -1,0 +1,86 @@
+#include "fileservice/servicepages/rowcommands.h"
+
+#include "fileservice/servicepages/servicepagesstate.h"
+#include "model/accessors.h"
+#include "model/commonutilities.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/messagebox.h"
+#include "model/programconstants.h"
+#include "shell/windowopener.h"
+#include "texts/catalogue_texts.h"
+
+bool SBL_set_dateClick(ServicePagesState &state, ServicePagesHost &host)
+{
+    VIC2_ELEMENT *row = archive_row(state.current_list, state.current_row);
+    if (!row)
+        return false;
+    VIC2_DATE date = row->first_date;
+    // The persons' first date is the birth date: its name is not edited.
+    if (!host.edit_date(date, true, state.current_list == person_list ? 0 : 1))
+        return false;
+    row = archive_row(state.current_list, state.current_row);
+    if (!row)
+        return false;
+    row->first_date = date;
+    mark_archive_changed();
+    host.show_current_row();
+    return true;
+}
+
+bool SBL_set_ALL_datesClick(ServicePagesState &state, ServicePagesHost &host)
+{
+    if (!row_exists(state.current_list, state.current_row)
+        || !host.edit_all_dates(state.current_list, state.current_row))
+        return false;
+    mark_archive_changed();
+    host.show_current_row();
+    return true;
+}
+
+bool SB_sort_lstClick(ServicePagesState &state, ServicePagesHost &host)
+{
+    const bool sorted = window_opener().sort_list_rows(state.current_list, t_sortirovka_strok_spiska);
+    if (sorted)
+        host.show_list_and_row(state.current_list, state.current_row);
+    return sorted;
+}
+
+bool SB_set_line_refClick(ServicePagesState &state, ServicePagesHost &host)
+{
+    if (!row_exists(state.current_list, state.current_row))
+        return false;
+    const bool applied = window_opener().edit_ref_and_date(state.current_list, state.current_row, true,
+                                                           t_dlya_stroki_izmenit_nabor_ssylok_daty);
+    if (applied)
+        host.show_list_and_row(state.current_list, state.current_row);
+    return applied;
+}
+
+bool SpeedButton14Click(ServicePagesState &state, ServicePagesHost &host)
+{
+    work_comment.clear();
+    if (!window_opener().edit_text_lines(work_comment, t_dobavlenie_strok_v_spisok, 20))
+        return false;
+    return add_rows_from_lines(state, host) > 0;
+}
+
+int add_rows_from_lines(ServicePagesState &state, ServicePagesHost &host)
+{
+    if (work_comment.lines.isEmpty())
+        return 0;
+    QString report;
+    int added = 0;
+    VIC2_ELEMENT row;
+    for (const QString &line : std::as_const(work_comment.lines)) {
+        if (line.isEmpty())
+            continue; // a line of blanks is a title all the same
+        row.reset_as(line, state.current_list == person_list ? 0 : state.current_list);
+        current_archive().append_row(state.current_list, row);
+        report += line_break_text + line;
+        ++added;
+    }
+    show_message(t_dobavleno_strok + report);
+    host.set_file_service_mode(0);
+    return added;
+}

@@ -1,0 +1,57 @@
+#include "fileservice/servicepages/startupphoto.h"
+
+#include <QSaveFile>
+
+#include "fileservice/servicepages/servicepagesstate.h"
+#include "imageviews/imageops/basicops.h"
+#include "imageviews/imageops/resample.h"
+#include "imageviews/picturefiles/jpegwriter.h"
+#include "imageviews/rowpictures.h"
+#include "model/accessors.h"
+#include "model/listnumbers.h"
+#include "model/pathnames.h"
+#include "storage/programfolders.h"
+
+namespace {
+constexpr int startup_photo_quality = 100;
+}
+
+QSize startup_photo_size(int width, int height, int limit)
+{
+    if (width <= 0 || height <= 0 || limit <= 0 || width < limit)
+        return QSize(width, height);
+    const int new_width = limit < height ? int(qint64(limit) * width / height) : limit;
+    const int new_height = qMax(1, int(qRound64(double(height) * new_width / width)));
+    return QSize(qMax(1, new_width), new_height);
+}
+
+QString startup_photo_file(const ServicePagesState &state)
+{
+    return state.startup_photo_path.isEmpty() ? as_folder_text(library_folder) + QStringLiteral("Zelvo.jpg")
+                                              : state.startup_photo_path;
+}
+
+bool save_startup_photo(ServicePagesState &state)
+{
+    if (!state.startup_photo_changed)
+        return false;
+    const int photo = row_main_photo(title_list, 0);
+    if (photo < 0)
+        return false;
+    const PictureRead read = read_photo_row_image(photo);
+    if (!read.ok())
+        return false;
+    QImage picture = to_24bit(read.image);
+    const QSize size = startup_photo_size(picture.width(), picture.height(), state.startup_photo_width_limit);
+    if (size != picture.size())
+        picture = resample_image(picture, size.width(), size.height(), ResampleFilter::lanczos3);
+    const QByteArray jpeg = encode_jpeg(picture, startup_photo_quality);
+    if (jpeg.isEmpty())
+        return false;
+    // The old file stays whole until the new one is complete.
+    QSaveFile file(startup_photo_file(state));
+    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit())
+        return false;
+    state.startup_photo_changed = false;
+    return true;
+}
