@@ -2332,6 +2332,57 @@ constexpr QStringView text_data[] = {
     u"Прежние копии Альбома лежат в папке\n",
     u"\nПрочитать их можно командой «",
     u"»\n(второе меню редакторов).\n\nСейчас будет создан новый Альбом.",
+    // [ImageWriter] Shared image writer: the file types of the save dialog
+    u"TIFF Bitmap",
+    u"CompuServe Bitmap",
+    u"JPEG Bitmap",
+    u"PaintBrush",
+    u"Windows Bitmap",
+    u"Windows Icon",
+    u"Portable Network Graphics",
+    u"TarGA Bitmap",
+    u"Portable Pixmap, GrayMap, BitMap",
+    u"JPEG2000",
+    u"JPEG2000 Code Stream",
+    // [MemorableDates] Memorable dates window
+    u"Поиск Знаменательных Дат",
+    u"Знаменательные Даты НЕ  ОБНАРУЖЕНЫ",
+    u"обнаружены Знаменательные Даты",
+    u"В период с ",
+    u"по ",
+    u"В списке знаменательных дат\n",
+    u"есть юбилеи (5/10 лет)",
+    u"юбилеи не обнаружены",
+    u"Строки - в список",
+    u"Перейти к выбранной строке",
+    u"в списке \"",
+    u"во всех списках",
+    u"Ближайшая неделя",
+    u"Ближайший месяц",
+    u"Все даты",
+    u"Только начальные даты",
+    u"Только конечные даты",
+    u"Где искать",
+    u"Период",
+    u"Какие даты",
+    u"Сайты в Интернет",
+    // [PhotoViewer] Photo and video viewer
+    u"Фото/видео для [ ",
+    u" ]",
+    u"Список | Экран",
+    u"Только изображение",
+    u"Список = картинки",
+    u"Ссылки, комментарий...",
+    u"Размер картинки",
+    u"Вписать",
+    u"Выбор изображения",
+    u"К началу",
+    u"Предыдущее",
+    u"Следующее",
+    u"К последнему",
+    u"Редакторы",
+    u"Запуск",
+    u"  Дата ",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -4752,6 +4803,60 @@ const QString &t_sohranit_ego_kopiyu_ne_udalos = catalogue.texts[2267];
 const QString &t_prezhnie_kopii_albuma_lezhat_v_papke = catalogue.texts[2268];
 const QString &t_prochitat_ih_mozhno_komandoj = catalogue.texts[2269];
 const QString &t_vtoroe_menyu_redaktorov_sozdan_novyj_albom = catalogue.texts[2270];
+
+// [ImageWriter] Shared image writer: the file types of the save dialog
+const QString &t_tipy_tiff = catalogue.texts[2271];
+const QString &t_tipy_gif = catalogue.texts[2272];
+const QString &t_tipy_jpeg = catalogue.texts[2273];
+const QString &t_tipy_pcx = catalogue.texts[2274];
+const QString &t_tipy_bmp = catalogue.texts[2275];
+const QString &t_tipy_ico = catalogue.texts[2276];
+const QString &t_tipy_png = catalogue.texts[2277];
+const QString &t_tipy_tga = catalogue.texts[2278];
+const QString &t_tipy_pxm = catalogue.texts[2279];
+const QString &t_tipy_jp2 = catalogue.texts[2280];
+const QString &t_tipy_j2k = catalogue.texts[2281];
+
+// [MemorableDates] Memorable dates window
+const QString &t_poisk_znamenatelnyh_dat = catalogue.texts[2282];
+const QString &t_znamenatelnye_daty_ne_obnaruzheny = catalogue.texts[2283];
+const QString &t_obnaruzheny_znamenatelnye_daty = catalogue.texts[2284];
+const QString &t_v_period_s = catalogue.texts[2285];
+const QString &t_po_zd = catalogue.texts[2286];
+const QString &t_v_spiske_znamenatelnyh_dat = catalogue.texts[2287];
+const QString &t_est_yubilei_5_10_let = catalogue.texts[2288];
+const QString &t_yubilei_ne_obnaruzheny = catalogue.texts[2289];
+const QString &t_stroki_v_spisok_zd = catalogue.texts[2290];
+const QString &t_perejti_k_vybrannoj_stroke = catalogue.texts[2291];
+const QString &t_v_spiske_zd = catalogue.texts[2292];
+const QString &t_vo_vseh_spiskah = catalogue.texts[2293];
+const QString &t_blizhajshaya_nedelya = catalogue.texts[2294];
+const QString &t_blizhajshij_mesyac = catalogue.texts[2295];
+const QString &t_vse_daty_zd = catalogue.texts[2296];
+const QString &t_tolko_nachalnye_daty = catalogue.texts[2297];
+const QString &t_tolko_konechnye_daty = catalogue.texts[2298];
+const QString &t_gde_iskat = catalogue.texts[2299];
+const QString &t_period_zd = catalogue.texts[2300];
+const QString &t_kakie_daty = catalogue.texts[2301];
+const QString &t_sajty_v_internet = catalogue.texts[2302];
+
+// [PhotoViewer] Photo and video viewer
+const QString &t_foto_video_dlya = catalogue.texts[2303];
+const QString &t_skobka_zakryta = catalogue.texts[2304];
+const QString &t_spisok_ekran = catalogue.texts[2305];
+const QString &t_tolko_izobrazhenie = catalogue.texts[2306];
+const QString &t_spisok_kartinki = catalogue.texts[2307];
+const QString &t_ssylki_kommentarij = catalogue.texts[2308];
+const QString &t_razmer_kartinki_gruppa = catalogue.texts[2309];
+const QString &t_vpisat_vp = catalogue.texts[2310];
+const QString &t_vybor_izobrazheniya = catalogue.texts[2311];
+const QString &t_k_nachalu_vp = catalogue.texts[2312];
+const QString &t_predyduschee = catalogue.texts[2313];
+const QString &t_sleduyuschee = catalogue.texts[2314];
+const QString &t_k_poslednemu = catalogue.texts[2315];
+const QString &t_redaktory_vp = catalogue.texts[2316];
+const QString &t_zapusk_vp = catalogue.texts[2317];
+const QString &t_data_vp = catalogue.texts[2318];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;
