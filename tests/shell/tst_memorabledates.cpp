@@ -216,8 +216,8 @@ private slots:
             << QDate(2024, 12, 28) << week() << day(10, 1, 1990) << false << ""
             << "";
         QTest::newRow("1 March in February")
-            << QDate(2025, 6, 3) << calendar_month(2) << day(1, 3, 1970) << true << ""
-            << "";
+            << QDate(2025, 6, 3) << calendar_month(2) << day(1, 3, 1970) << true << " [55]"
+            << "[55 лет]";
         QTest::newRow("12 May 1990 in May 2025")
             << QDate(2025, 5, 10) << week() << day(12, 5, 1990) << true << " [35]"
             << "[35 лет]";
@@ -232,9 +232,19 @@ private slots:
         QTest::newRow("3 March in a month from 1 March")
             << QDate(2025, 3, 1) << month_from_today() << day(3, 3, 1995) << true << " [30]"
             << "[30 лет]";
+        // Every date in the period has its age, late ones as early ones.
         QTest::newRow("20 March in a month from 1 March")
-            << QDate(2025, 3, 1) << month_from_today() << day(20, 3, 1995) << true << ""
+            << QDate(2025, 3, 1) << month_from_today() << day(20, 3, 1995) << true << " [30]"
+            << "[30 лет]";
+        QTest::newRow("late in a calendar month")
+            << QDate(2025, 6, 3) << calendar_month(12) << day(29, 12, 1958) << true << " [67]"
             << "";
+        QTest::newRow("late December in a month into January")
+            << QDate(2025, 12, 10) << month_from_today() << day(25, 12, 1990) << true << " [35]"
+            << "[35 лет]";
+        QTest::newRow("early January in a month into January")
+            << QDate(2025, 12, 10) << month_from_today() << day(5, 1, 1991) << true << " [35]"
+            << "[35 лет]";
         QTest::newRow("outside the week") << QDate(2025, 5, 10) << week() << day(18, 5, 1990) << false << ""
                                           << "";
     }
@@ -420,8 +430,8 @@ private slots:
             QVERIFY(!w->RB_PERIOD->font().bold());
         });
         QCOMPARE(list_caption, QStringLiteral("в списке \"") + list_name(person_list) + QLatin1Char('"'));
-        QCOMPARE(in_march, QStringList{QStringLiteral("весна")});
-        QCOMPARE(all_lists, (QStringList{QStringLiteral("весна"), QStringLiteral("событие")}));
+        QCOMPARE(in_march, QStringList{QStringLiteral("весна [35]")});
+        QCOMPARE(all_lists, (QStringList{QStringLiteral("весна [35]"), QStringLiteral("событие [35]")}));
         QCOMPARE(window()->options.period_kind, memorable_period_calendar_month);
         QCOMPARE(window()->options.chosen_month, 3);
         bool month_checked = false;

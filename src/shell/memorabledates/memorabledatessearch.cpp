@@ -65,10 +65,12 @@ bool is_memorable(int match)
     return match == 3 || match == 4;
 }
 
+// The date comes round in the period: the same days, the period inside the date, two days at
+// most a week apart, or the date inside the period (a birthday late in a calendar month has
+// its age as one early in it).
 bool counts(int comparison)
 {
-    // The same days, the period inside the date, or two days at most a week apart.
-    return comparison == 1 || comparison == 2 || comparison == 101;
+    return comparison == 1 || comparison == 2 || comparison == 3 || comparison == 101;
 }
 
 } // namespace
@@ -81,6 +83,8 @@ int memorable_date_age(int list, int row, const VIC2_DATE &date, const QString &
     int year = 0;
     if (counts(compare_dates(date, result.period, 0)))
         year = result.today.from.year;
+    else if (result.has_second_period && counts(compare_dates(date, result.december_part, 0)))
+        year = result.period_start.from.year;
     else if (result.has_second_period && counts(compare_dates(date, result.second_period, 0)))
         year = result.period_end.from.year; // the date comes round in the new year
     else

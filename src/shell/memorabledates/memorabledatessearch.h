@@ -49,8 +49,8 @@ struct MemorableDatesResult
 MemorableDatesResult search_memorable_dates(const QDate &today, const MemorableDatesOptions &options);
 
 // The age a date of a row gives in the period: 0 when the date does not count (undefined, no
-// year, or not at the period's days as the comparison tells), else the years from the date's
-// year to the year the period meets it, negative for a date in a later year. A date that
+// year, or not in the period by day and month), else the years from the date's year to the
+// year in which the period meets it, negative for a date in a later year. A date that
 // counts with an age that is a non-zero multiple of 5 adds the row's anniversary line once.
 int memorable_date_age(int list, int row, const VIC2_DATE &date, const QString &title,
                        MemorableDatesResult &result);

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -16,9 +17,12 @@
 #include "imageviews/picturecontrol.h"
 #include "imageviews/thumbnailset.h"
 #include "imageviews/thumbnailview.h"
+#include "imageviews/thumbnailviewtools.h"
+#include "imageviews/viewsetup.h"
 #include "model/programsettings.h"
 #include "services/heartbeatstate.h"
 #include "services/programstyle.h"
+#include "services/textfit.h"
 #include "shell/heartbeat.h"
 #include "texts/catalogue_texts.h"
 
@@ -26,7 +30,20 @@ namespace {
 
 constexpr int design_width = 1006;
 constexpr int design_height = 700;
-constexpr int button_height = 28;
+constexpr int button_height = 26;
+constexpr int top_strip_font_size = 8;
+constexpr int thumb_size_button_side = 24;
+
+// A caption of several words in two lines, broken at the space nearest its middle.
+QString two_line_caption(const QString &caption)
+{
+    qsizetype best = -1;
+    for (qsizetype i = caption.indexOf(QLatin1Char(' ')); i >= 0;
+         i = caption.indexOf(QLatin1Char(' '), i + 1))
+        if (best < 0 || qAbs(caption.size() - 2 * i) < qAbs(caption.size() - 2 * best))
+            best = i;
+    return best < 0 ? caption : caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1);
+}
 
 QToolButton *make_button(QWidget *parent, const QString &name, const QString &caption, bool checkable = false)
 {
@@ -37,6 +54,7 @@ QToolButton *make_button(QWidget *parent, const QString &name, const QString &ca
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumHeight(button_height);
+    button->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 0px; }"));
     return button;
 }
 
@@ -59,12 +77,12 @@ QHBoxLayout *group_layout(QFrame *group, QLabel *caption)
 {
     group->setFrameShape(QFrame::StyledPanel);
     auto *layout = new QVBoxLayout(group);
-    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(0);
     caption->setAlignment(Qt::AlignCenter);
     layout->addWidget(caption);
     auto *row = new QHBoxLayout;
-    row->setSpacing(2);
+    row->setSpacing(1);
     layout->addLayout(row);
     return row;
 }
@@ -113,9 +131,16 @@ TFormVP_24::~TFormVP_24()
 void TFormVP_24::build_top_strip()
 {
     PP_top_menu = make_panel(this, QStringLiteral("PP_top_menu"));
-    auto *strip = new QHBoxLayout(PP_top_menu);
+    // Two rows: the title between the exit and screen buttons, and under it the button groups,
+    // so that the strip fits a window of the designed width on a 1024-pixel screen.
+    auto *strip = new QVBoxLayout(PP_top_menu);
     strip->setContentsMargins(4, 2, 4, 2);
-    strip->setSpacing(6);
+    strip->setSpacing(2);
+    auto *title_row = new QHBoxLayout;
+    auto *groups_row = new QHBoxLayout;
+    groups_row->setSpacing(4);
+    strip->addLayout(title_row);
+    strip->addLayout(groups_row);
     SB_exit = make_button(PP_top_menu, QStringLiteral("SB_exit"), t_vyhod);
     LabelName1 = make_label(PP_top_menu, QStringLiteral("LabelName1"));
     LabelName1->setMinimumWidth(120);
@@ -164,13 +189,23 @@ void TFormVP_24::build_top_strip()
     for (QToolButton *button : {SpeedButton4, SpeedButton9, SB_play})
         tools->addWidget(button);
 
-    strip->addWidget(SB_exit);
-    strip->addWidget(LabelName1, 1);
-    strip->addWidget(SpeedButton2);
-    strip->addWidget(Panel4);
-    strip->addWidget(PP_SIZE);
-    strip->addWidget(Panel6);
-    strip->addWidget(Panel7);
+    // The strip's captions are small, so that the whole strip fits the window's designed width.
+    for (QWidget *control : PP_top_menu->findChildren<QWidget *>())
+        if (control != LabelName1)
+            set_control_font_size(control, top_strip_font_size);
+
+    for (QFrame *group : {Panel4, PP_SIZE, Panel6, Panel7})
+        for (QToolButton *button : group->findChildren<QToolButton *>())
+            button->setText(two_line_caption(button->text()));
+
+    title_row->addWidget(SB_exit);
+    title_row->addWidget(LabelName1, 1);
+    title_row->addWidget(SpeedButton2);
+    groups_row->addWidget(Panel4);
+    groups_row->addWidget(PP_SIZE);
+    groups_row->addWidget(Panel6);
+    groups_row->addWidget(Panel7);
+    groups_row->addStretch(1);
 }
 
 void TFormVP_24::build_left_panel()
@@ -193,20 +228,24 @@ void TFormVP_24::build_left_panel()
     IEMView_VP->setObjectName(QStringLiteral("IEMView_VP"));
     thumbnails->addWidget(IEMView_VP, 1);
     PanelThumbSize = make_panel(PanelThumbnails, QStringLiteral("PanelThumbSize"));
-    auto *sizes = new QHBoxLayout(PanelThumbSize);
+    // "Размер картинки:" above its three buttons and the scroll box: the panel is narrow.
+    auto *sizes = new QGridLayout(PanelThumbSize);
     sizes->setContentsMargins(2, 2, 2, 2);
     sizes->setSpacing(2);
     Label2 = make_label(PanelThumbSize, QStringLiteral("Label2"));
     SB_1 = make_button(PanelThumbSize, QStringLiteral("SB_1"), QStringLiteral("+"));
     SB_3 = make_button(PanelThumbSize, QStringLiteral("SB_3"), QStringLiteral("="));
     SB_5 = make_button(PanelThumbSize, QStringLiteral("SB_5"), QStringLiteral("−"));
+    SB_1->setFixedSize(thumb_size_button_side, thumb_size_button_side);
+    SB_1->setMinimumHeight(0);
     CheckBoxScroll = new QCheckBox(PanelThumbSize);
     CheckBoxScroll->setObjectName(QStringLiteral("CheckBoxScroll"));
-    sizes->addWidget(Label2);
-    for (QToolButton *button : {SB_1, SB_3, SB_5})
-        sizes->addWidget(button);
-    sizes->addWidget(CheckBoxScroll);
-    sizes->addStretch(1);
+    sizes->addWidget(Label2, 0, 0, 1, 5);
+    sizes->addWidget(SB_1, 1, 0);
+    sizes->addWidget(SB_3, 1, 1);
+    sizes->addWidget(SB_5, 1, 2);
+    sizes->addWidget(CheckBoxScroll, 1, 3);
+    sizes->setColumnStretch(4, 1);
     thumbnails->addWidget(PanelThumbSize);
     left->addWidget(PanelThumbnails, 1);
 
@@ -303,6 +342,8 @@ void TFormVP_24::connect_controls()
     connect(IEMView_VP, &ThumbnailView::clicked, this, &TFormVP_24::IEMView_VPClick);
     connect(IEMView_VP, &ThumbnailView::selection_moved_by_key, this, &TFormVP_24::IEMView_VPClick);
     connect(Splitter1, &QSplitter::splitterMoved, this, [this] { left_panel_resized(); });
+    connect(CheckBoxScroll, &QCheckBox::toggled, this,
+            [this](bool on) { set_thumbnail_scroll_bar(IEMView_VP, on); });
     connect(SP_multipage, &QSplitter::splitterMoved, this, [this] { page_view.fit_strip_thumbs(); });
     PanelLeftMain->installEventFilter(this);
 }

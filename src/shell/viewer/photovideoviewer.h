@@ -167,6 +167,7 @@ public:
     int references_panel_width = 352; // and of mode 3
     int placing_mode = 0;
     int same_item = 0; // the item was shown in full; showing it again only fits it
+    int scroll_interaction = 1; // dragging the main view scrolls its picture
     int thumbnails_filled = 0;
     int read_error_suppressed = 0; // for the rest of the run
     int layout_prepared = 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "imageviews/imageview.h"
+#include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/picturecontrol.h"
 #include "imageviews/thumbnailset.h"
 #include "imageviews/thumbnailview.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int thumbnails_from_current_above = 20;
 constexpr int least_references_width = 240;
 constexpr int references_width = 360;
+constexpr int references_relayout = 15;
+constexpr int references_relayout_tenths = 5;
 
 } // namespace
 
@@ -91,6 +94,10 @@ void TFormVP_24::press_mode_button()
     else if (view_mode == viewer_mode_references)
         button = SB_ref;
     button->setChecked(true);
+    // The references widget lays itself out again when its list has become too narrow.
+    if (view_mode == viewer_mode_references && reference_widget
+        && reference_widget->configure(references_relayout, references_relayout_tenths, 0) == 2)
+        reference_widget->apply_layout();
 }
 
 // ---- The left panel

@@ -26,6 +26,7 @@
 #include "services/heartbeatstate.h"
 #include "services/programstyle.h"
 #include "services/screenarea.h"
+#include "services/textfit.h"
 #include "shell/heartbeat.h"
 #include "shell/media/mediaopening.h"
 #include "shell/media/soundplayback.h"
@@ -36,6 +37,7 @@ namespace {
 
 // The thumbnail-hint setting that gives the thumbnails a vertical scroll bar.
 constexpr int strip_option_scroll_bars = 2;
+constexpr int viewer_small_font_size = 11;
 
 } // namespace
 
@@ -140,8 +142,8 @@ void TFormVP_24::open_viewer(const LIST_BOX &set, int start, const QString &titl
         standard_thumbnail_set.select_item(current_index);
     set_view_mode(viewer_mode_thumbnails);
     ListBoxSourceListClick();
-    SB_3->setFixedWidth(SB_1->width());
-    SB_5->setFixedWidth(SB_1->width());
+    SB_3->setFixedSize(SB_1->size());
+    SB_5->setFixedSize(SB_1->size());
     fit_thumbnails_to_panel();
     raise();
     activateWindow();
@@ -201,6 +203,8 @@ void TFormVP_24::FormShow()
     emit main_window_wanted(0);
     if (!shown_once) {
         shown_once = 1;
+        set_control_font_size(Label2, viewer_small_font_size);
+        set_control_font_size(CheckBoxScroll, viewer_small_font_size);
         fit_form_to_work_area(this);
         const QRect area = available_work_area();
         if (height() > area.height())
@@ -251,7 +255,6 @@ void TFormVP_24::FormResize()
 {
     if (QCoreApplication::closingDown())
         return;
-    SB_3->setFixedWidth(SB_1->width());
-    SB_5->setFixedWidth(SB_1->width());
-    PanelThumbSize->setFixedHeight(SB_1->height() + 4);
+    SB_3->setFixedSize(SB_1->size());
+    SB_5->setFixedSize(SB_1->size());
 }
