@@ -42,6 +42,8 @@ bool record_open(const QUrl &url)
     return true;
 }
 
+void record_go_to() { }
+
 const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
 
 bool near(const QColor &a, const QColor &b)
@@ -262,9 +264,13 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, expected_index);
         viewer()->view_set_at_row(photo_set(4), photo_list, photos[row], QStringLiteral("Результат поиска"),
-                                  nullptr);
+                                  record_go_to);
         QCOMPARE(viewer()->windowTitle(), QStringLiteral("Результат поиска"));
         QCOMPARE(viewer()->current_index, expected_index);
+        // The call-back is kept for going to a reference, and only for that opening.
+        QVERIFY(viewer()->go_to_callback == &record_go_to);
+        viewer()->view_all_files(photo_set(2));
+        QVERIFY(viewer()->go_to_callback == nullptr);
     }
 
     // The walking buttons by the entry shown: none at all for a single entry.

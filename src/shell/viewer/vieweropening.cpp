@@ -45,6 +45,7 @@ constexpr int viewer_small_font_size = 11;
 
 void TFormVP_24::view_row_files(int list, int row)
 {
+    go_to_callback = nullptr;
     LIST_BOX set;
     collect_visible_files_of_row(0, list, row, set);
     open_viewer(set, 0, t_foto_video_dlya + row_title(list, row) + t_skobka_zakryta);
@@ -52,11 +53,13 @@ void TFormVP_24::view_row_files(int list, int row)
 
 void TFormVP_24::view_all_files(const LIST_BOX &set)
 {
+    go_to_callback = nullptr;
     open_viewer(set, 0, QString());
 }
 
 void TFormVP_24::view_file_set(const LIST_BOX &set, int start, int, int)
 {
+    go_to_callback = nullptr;
     open_viewer(set, start, QString());
 }
 
