@@ -23,11 +23,13 @@
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
 #include "shell/media/webaddress.h"
+#include "shell/memorabledates/memorabledateswindow.h"
 #include "shell/quickviewer.h"
 #include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
 #include "shell/startwindow.h"
+#include "shell/viewer/photovideoviewer.h"
 #include "shell/viewerfilekind.h"
 #include "shell/windowsnotbuilt.h"
 #include "storage/archivefiles.h"
@@ -89,6 +91,24 @@ public:
     void close_small_view() override { program.small_view->close_view(); }
 
     void show_small_info(int list, int row) override { program.small_info->show_small_info(list, row); }
+
+    bool show_memorable_dates(int mode, const QString &) override
+    {
+        return program.memorable_dates->show_memorable_dates(mode) == 1 && goto_reference.list > 0;
+    }
+    void view_all_files(const LIST_BOX &set, const QString &) override
+    {
+        program.viewer->view_all_files(set);
+    }
+    void view_row_files(int list, int row, const QString &) override
+    {
+        program.viewer->view_row_files(list, row);
+    }
+    void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
+                         GoToReferenceCallback go_to) override
+    {
+        program.viewer->view_set_at_row(set, list, row, title, go_to);
+    }
 
     int play_media_file(const QString &path) override { return ::play_media_file(path); }
     int open_web_address(const QString &address) override { return ::open_web_address(address); }
@@ -193,6 +213,18 @@ void Program::make_viewers()
     small_view->media_window = media.get();
     splash_step();
     small_info = std::make_unique<TFormSmallInfo4>();
+    memorable_dates = std::make_unique<TFormZD4>();
+    viewer = std::make_unique<TFormVP_24>();
+    viewer->media_window = media.get();
+    viewer->start_archive = &start->start_archive;
+    TFormMain_v3 *window = main.get();
+    QObject::connect(viewer.get(), &TFormVP_24::main_window_wanted, window,
+                     [window](int show) { window->show_main_window(show, show); });
+    MainCommands *commands = main->commands;
+    QObject::connect(memorable_dates.get(), &TFormZD4::help_requested, window,
+                     [commands] { commands->show_program_help(); });
+    QObject::connect(memorable_dates.get(), &TFormZD4::web_sites_requested, window,
+                     [commands] { commands->web_sites_command(); });
 }
 
 void Program::connect_heartbeat()
@@ -219,8 +251,15 @@ void Program::connect_heartbeat()
         if (window->mosaic)
             window->mosaic->rotate();
     });
+    QObject::connect(&beat, &Heartbeat::first_tick_preparation, viewer.get(),
+                     &TFormVP_24::prepare_viewer_layout);
     // The idle work loads thumbnails of the shared set and of the list widgets.
     QObject::connect(&beat, &Heartbeat::idle_step, window, &TFormMain_v3::lbiemv_timer_step);
+    TFormVP_24 *photo_viewer = viewer.get();
+    QObject::connect(&beat, &Heartbeat::idle_step, photo_viewer, [photo_viewer] {
+        if (photo_viewer->reference_widget)
+            photo_viewer->reference_widget->timer_step();
+    });
     beat.set_thumbnail_loading(&parts->thumbnail_loading);
 }
 
@@ -231,6 +270,13 @@ void Program::connect_keys()
     QObject::connect(&keys, &GlobalKeys::stop_media, window, &stop_media);
     QObject::connect(&keys, &GlobalKeys::apply_hint_setting_to_all_lbiemv, window,
                      &TFormMain_v3::apply_hint_setting_to_lbiemv);
+    TFormVP_24 *photo_viewer = viewer.get();
+    QObject::connect(&keys, &GlobalKeys::apply_hint_setting_to_all_lbiemv, photo_viewer, [photo_viewer] {
+        if (photo_viewer->reference_widget)
+            photo_viewer->reference_widget->apply_hint_setting();
+    });
+    QObject::connect(&keys, &GlobalKeys::apply_viewer_hint_mode, photo_viewer,
+                     &TFormVP_24::apply_viewer_hint_mode);
     QObject::connect(&keys, &GlobalKeys::main_window_display_mode_stub, window,
                      &main_window_display_mode_stub);
     QObject::connect(&keys, &GlobalKeys::main_window_texts_stub, window, &main_window_texts_stub);
@@ -277,6 +323,8 @@ Program::~Program()
     QObject::disconnect(&archive_events(), nullptr, main.get(), nullptr);
     QObject::disconnect(&archive_events(), nullptr, small_view.get(), nullptr);
 
+    viewer.reset();
+    memorable_dates.reset();
     small_info.reset();
     small_view.reset();
     main.reset();

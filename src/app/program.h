@@ -11,6 +11,8 @@ class TFormMain_v3;
 class TFormSmallInfo4;
 class TFormSmallView;
 class TFormStart;
+class TFormVP_24;
+class TFormZD4;
 class WindowOpener;
 
 // The program, built in one place: its windows in their fixed order, the implementations of the
@@ -32,6 +34,8 @@ public:
     std::unique_ptr<MediaWindow> media; // never shown: the sound device's owner
     std::unique_ptr<TFormSmallView> small_view; // the quick viewer
     std::unique_ptr<TFormSmallInfo4> small_info;
+    std::unique_ptr<TFormZD4> memorable_dates;
+    std::unique_ptr<TFormVP_24> viewer; // the photo and video viewer
 
     // The program's window opener, installed while the program lives.
     WindowOpener &windows() const;

@@ -2379,6 +2379,57 @@ constexpr QStringView text_data[] = {
     u"?",
     u" ... ",
     u"Папка для копирования - это одно название:\nбез знаков / и \\, не \".\" и не \"..\"",
+    // [ImageWriter] Shared image writer: the file types of the save dialog
+    u"TIFF Bitmap",
+    u"CompuServe Bitmap",
+    u"JPEG Bitmap",
+    u"PaintBrush",
+    u"Windows Bitmap",
+    u"Windows Icon",
+    u"Portable Network Graphics",
+    u"TarGA Bitmap",
+    u"Portable Pixmap, GrayMap, BitMap",
+    u"JPEG2000",
+    u"JPEG2000 Code Stream",
+    // [MemorableDates] Memorable dates window
+    u"Поиск Знаменательных Дат",
+    u"Знаменательные Даты НЕ  ОБНАРУЖЕНЫ",
+    u"обнаружены Знаменательные Даты",
+    u"В период с ",
+    u"по ",
+    u"В списке знаменательных дат\n",
+    u"есть юбилеи (5/10 лет)",
+    u"юбилеи не обнаружены",
+    u"Строки - в список",
+    u"Перейти к выбранной строке",
+    u"в списке \"",
+    u"во всех списках",
+    u"Ближайшая неделя",
+    u"Ближайший месяц",
+    u"Все даты",
+    u"Только начальные даты",
+    u"Только конечные даты",
+    u"Где искать",
+    u"Период",
+    u"Какие даты",
+    u"Сайты в Интернет",
+    // [PhotoViewer] Photo and video viewer
+    u"Фото/видео для [ ",
+    u" ]",
+    u"Список | Экран",
+    u"Только изображение",
+    u"Список = картинки",
+    u"Ссылки, комментарий...",
+    u"Размер картинки",
+    u"Вписать",
+    u"Выбор изображения",
+    u"К началу",
+    u"Предыдущее",
+    u"Следующее",
+    u"К последнему",
+    u"Редакторы",
+    u"Запуск",
+    u"  Дата ",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -4847,6 +4898,60 @@ const QString &t_osnovnoe_foto_dlya_video_i_pr = catalogue.texts[2313];
 const QString &t_znak_voprosa = catalogue.texts[2314];
 const QString &t_tri_tochki_s_probelami = catalogue.texts[2315];
 const QString &t_nazvanie_papki_odno_imya = catalogue.texts[2316];
+
+// [ImageWriter] Shared image writer: the file types of the save dialog
+const QString &t_tipy_tiff = catalogue.texts[2317];
+const QString &t_tipy_gif = catalogue.texts[2318];
+const QString &t_tipy_jpeg = catalogue.texts[2319];
+const QString &t_tipy_pcx = catalogue.texts[2320];
+const QString &t_tipy_bmp = catalogue.texts[2321];
+const QString &t_tipy_ico = catalogue.texts[2322];
+const QString &t_tipy_png = catalogue.texts[2323];
+const QString &t_tipy_tga = catalogue.texts[2324];
+const QString &t_tipy_pxm = catalogue.texts[2325];
+const QString &t_tipy_jp2 = catalogue.texts[2326];
+const QString &t_tipy_j2k = catalogue.texts[2327];
+
+// [MemorableDates] Memorable dates window
+const QString &t_poisk_znamenatelnyh_dat = catalogue.texts[2328];
+const QString &t_znamenatelnye_daty_ne_obnaruzheny = catalogue.texts[2329];
+const QString &t_obnaruzheny_znamenatelnye_daty = catalogue.texts[2330];
+const QString &t_v_period_s = catalogue.texts[2331];
+const QString &t_po_zd = catalogue.texts[2332];
+const QString &t_v_spiske_znamenatelnyh_dat = catalogue.texts[2333];
+const QString &t_est_yubilei_5_10_let = catalogue.texts[2334];
+const QString &t_yubilei_ne_obnaruzheny = catalogue.texts[2335];
+const QString &t_stroki_v_spisok_zd = catalogue.texts[2336];
+const QString &t_perejti_k_vybrannoj_stroke = catalogue.texts[2337];
+const QString &t_v_spiske_zd = catalogue.texts[2338];
+const QString &t_vo_vseh_spiskah = catalogue.texts[2339];
+const QString &t_blizhajshaya_nedelya = catalogue.texts[2340];
+const QString &t_blizhajshij_mesyac = catalogue.texts[2341];
+const QString &t_vse_daty_zd = catalogue.texts[2342];
+const QString &t_tolko_nachalnye_daty = catalogue.texts[2343];
+const QString &t_tolko_konechnye_daty = catalogue.texts[2344];
+const QString &t_gde_iskat = catalogue.texts[2345];
+const QString &t_period_zd = catalogue.texts[2346];
+const QString &t_kakie_daty = catalogue.texts[2347];
+const QString &t_sajty_v_internet = catalogue.texts[2348];
+
+// [PhotoViewer] Photo and video viewer
+const QString &t_foto_video_dlya = catalogue.texts[2349];
+const QString &t_skobka_zakryta = catalogue.texts[2350];
+const QString &t_spisok_ekran = catalogue.texts[2351];
+const QString &t_tolko_izobrazhenie = catalogue.texts[2352];
+const QString &t_spisok_kartinki = catalogue.texts[2353];
+const QString &t_ssylki_kommentarij = catalogue.texts[2354];
+const QString &t_razmer_kartinki_gruppa = catalogue.texts[2355];
+const QString &t_vpisat_vp = catalogue.texts[2356];
+const QString &t_vybor_izobrazheniya = catalogue.texts[2357];
+const QString &t_k_nachalu_vp = catalogue.texts[2358];
+const QString &t_predyduschee = catalogue.texts[2359];
+const QString &t_sleduyuschee = catalogue.texts[2360];
+const QString &t_k_poslednemu = catalogue.texts[2361];
+const QString &t_redaktory_vp = catalogue.texts[2362];
+const QString &t_zapusk_vp = catalogue.texts[2363];
+const QString &t_data_vp = catalogue.texts[2364];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2431,6 +2431,60 @@ extern const QString &t_znak_voprosa;
 extern const QString &t_tri_tochki_s_probelami;
 extern const QString &t_nazvanie_papki_odno_imya;
 
+// [ImageWriter] Shared image writer: the file types of the save dialog
+extern const QString &t_tipy_tiff;
+extern const QString &t_tipy_gif;
+extern const QString &t_tipy_jpeg;
+extern const QString &t_tipy_pcx;
+extern const QString &t_tipy_bmp;
+extern const QString &t_tipy_ico;
+extern const QString &t_tipy_png;
+extern const QString &t_tipy_tga;
+extern const QString &t_tipy_pxm;
+extern const QString &t_tipy_jp2;
+extern const QString &t_tipy_j2k;
+
+// [MemorableDates] Memorable dates window
+extern const QString &t_poisk_znamenatelnyh_dat;
+extern const QString &t_znamenatelnye_daty_ne_obnaruzheny;
+extern const QString &t_obnaruzheny_znamenatelnye_daty;
+extern const QString &t_v_period_s;
+extern const QString &t_po_zd;
+extern const QString &t_v_spiske_znamenatelnyh_dat;
+extern const QString &t_est_yubilei_5_10_let;
+extern const QString &t_yubilei_ne_obnaruzheny;
+extern const QString &t_stroki_v_spisok_zd;
+extern const QString &t_perejti_k_vybrannoj_stroke;
+extern const QString &t_v_spiske_zd;
+extern const QString &t_vo_vseh_spiskah;
+extern const QString &t_blizhajshaya_nedelya;
+extern const QString &t_blizhajshij_mesyac;
+extern const QString &t_vse_daty_zd;
+extern const QString &t_tolko_nachalnye_daty;
+extern const QString &t_tolko_konechnye_daty;
+extern const QString &t_gde_iskat;
+extern const QString &t_period_zd;
+extern const QString &t_kakie_daty;
+extern const QString &t_sajty_v_internet;
+
+// [PhotoViewer] Photo and video viewer
+extern const QString &t_foto_video_dlya;
+extern const QString &t_skobka_zakryta;
+extern const QString &t_spisok_ekran;
+extern const QString &t_tolko_izobrazhenie;
+extern const QString &t_spisok_kartinki;
+extern const QString &t_ssylki_kommentarij;
+extern const QString &t_razmer_kartinki_gruppa;
+extern const QString &t_vpisat_vp;
+extern const QString &t_vybor_izobrazheniya;
+extern const QString &t_k_nachalu_vp;
+extern const QString &t_predyduschee;
+extern const QString &t_sleduyuschee;
+extern const QString &t_k_poslednemu;
+extern const QString &t_redaktory_vp;
+extern const QString &t_zapusk_vp;
+extern const QString &t_data_vp;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2443,7 +2497,7 @@ extern const std::array<QString, 7> &weekday_short_names;
 extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 
-constexpr int catalogue_text_count = 2089;
+constexpr int catalogue_text_count = 2137;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 #include "imageviews/controlpictures.h"
@@ -11,8 +13,10 @@
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
+#include "model/mainselection.h"
 #include "model/programconstants.h"
 #include "model/programsettings.h"
+#include "model/rowfiles.h"
 #include "model/splashprogress.h"
 #include "model/userinterface.h"
 #include "services/globalkeys.h"
@@ -22,9 +26,11 @@
 #include "shell/homemosaic.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
+#include "shell/memorabledates/memorabledateswindow.h"
 #include "shell/quickviewer.h"
 #include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
+#include "shell/viewer/photovideoviewer.h"
 #include "shell/windowopener.h"
 #include "startfixture.h"
 #include "storage/archivefiles.h"
@@ -94,6 +100,9 @@ private slots:
 
     void everyInterfaceIsInstalled()
     {
+        QVERIFY(program().memorable_dates);
+        QVERIFY(program().viewer);
+        QCOMPARE(program().viewer->media_window, program().media.get());
         QCOMPARE(installed_window_opener(), &program().windows());
         QCOMPARE(&window_opener(), &program().windows());
         QVERIFY(installed_item_media());
@@ -236,6 +245,126 @@ private slots:
             window_opener().show_small_view_set(set, 0, 0);
         }
         QCOMPARE(shown, program().small_view.get());
+    }
+
+    // The memorable dates open from the search and dates menu; the row chosen there is gone to,
+    // and a set handed over shows as the main window's virtual list.
+    void memorableDatesReachTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("whole_set");
+        QTest::newRow("the chosen row") << false;
+        QTest::newRow("the found rows") << true;
+    }
+    void memorableDatesReachTheMainWindow()
+    {
+        QFETCH(bool, whole_set);
+        // Today is the birthday of the first person with one.
+        int person = -1;
+        for (int row = 0; row < row_count(sample_person_list) && person < 0; ++row)
+            if (!date_is_undefined(row_first_date(sample_person_list, row)))
+                person = row;
+        QVERIFY(person >= 0);
+        const VIC2_DATE birthday = row_first_date(sample_person_list, person);
+        program().memorable_dates->today_override = QDate(2025, birthday.from.month, birthday.from.day);
+        program().memorable_dates->options = MemorableDatesOptions();
+        LIST_BOX found;
+        ModalDriver<TFormZD4> driver;
+        driver.when_shown([&](TFormZD4 *w) {
+            found = w->result.found;
+            const int line = found.find(sample_person_list, person);
+            if (whole_set) {
+                QTest::mouseClick(w->SpeedButton3, Qt::LeftButton);
+                return;
+            }
+            w->ListBox_ZD->setCurrentRow(line);
+            QTest::mouseClick(w->SB_Select, Qt::LeftButton);
+        });
+        windows->actions << choose(4);
+        main_window()->SB_next_functionsClick();
+        QVERIFY(driver.did_run());
+        QVERIFY(found.find(sample_person_list, person) >= 0);
+        if (whole_set) {
+            QCOMPARE(main_window()->main_list_set.list_numbers, found.list_numbers);
+            QCOMPARE(main_window()->main_list_set.row_indexes, found.row_indexes);
+        } else {
+            QCOMPARE(main_current_list, sample_person_list);
+            QCOMPARE(main_current_row, person);
+        }
+        program().memorable_dates->today_override = QDate();
+    }
+
+    // The dates window's web-sites button is the main window's: its menu comes up.
+    void memorableDatesWebSitesButtonIsTheMainWindows()
+    {
+        ModalDriver<TFormZD4> driver;
+        driver.when_shown([&](TFormZD4 *w) { QTest::mouseClick(w->SpeedButton2, Qt::LeftButton); });
+        QCOMPARE(program().memorable_dates->show_memorable_dates(0), 0);
+        QVERIFY(driver.did_run());
+        QCOMPARE(windows->shown, 1);
+    }
+
+    // The photo and video viewer opens on what the main window asks for: the files of a row, all
+    // photos, a search result at its row. The main window is hidden while it is open and comes
+    // back when it closes.
+    void viewerOpensForTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("view_row_files") << "view_row_files";
+        QTest::newRow("all photos") << "all photos";
+        QTest::newRow("search result") << "search result";
+    }
+    void viewerOpensForTheMainWindow()
+    {
+        QFETCH(QString, entry);
+        TFormVP_24 *viewer = program().viewer.get();
+        QCOMPARE(viewer->layout_prepared, 1); // the first tick prepared it
+        main_window()->show();
+        LIST_BOX files;
+        collect_visible_files_of_row(0, sample_person_list, 0, files);
+        QVERIFY(files.count() > 1);
+        if (entry == QLatin1String("view_row_files")) {
+            window_opener().view_row_files(sample_person_list, 0, QStringLiteral("Просмотр"));
+            QCOMPARE(viewer->windowTitle(),
+                     QStringLiteral("Фото/видео для [ ") + row_title(sample_person_list, 0)
+                         + QStringLiteral(" ]"));
+            QCOMPARE(viewer->item_count, files.count());
+        } else if (entry == QLatin1String("all photos")) {
+            windows->actions << choose(photo_list);
+            main_window()->SB_all_photoClick();
+            QCOMPARE(viewer->item_count, row_count(photo_list));
+        } else {
+            search_result_received(0, files.list_at(1), files.item_at(1), files);
+            QCOMPARE(viewer->windowTitle(), QStringLiteral("Результат поиска"));
+            QCOMPARE(viewer->current_index, 1);
+        }
+        QVERIFY(viewer->isVisible());
+        QVERIFY(main_window()->isHidden());
+        QCOMPARE(heartbeat().mosaic_enabled, 0);
+        viewer->close_viewer();
+        QVERIFY(main_window()->isVisible());
+        QVERIFY(shown_messages.isEmpty());
+    }
+
+    // F11 reaches the viewer's own hints and its references widget.
+    void f11ReachesTheViewer()
+    {
+        TFormVP_24 *viewer = program().viewer.get();
+        window_opener().view_row_files(sample_person_list, 0, QString());
+        viewer->select_view_mode(viewer_mode_references);
+        QVERIFY(viewer->reference_widget);
+        QToolButton *button = viewer->reference_widget->buttons[view_pictures_only - lbiemv_first_button];
+        const int hints = program_settings().show_hints;
+        const QString memo_hint = viewer->MemoVPComment->toolTip();
+        const QString button_hint = button->toolTip();
+        QVERIFY(!memo_hint.isEmpty());
+        handle_global_key(Qt::Key_F11);
+        QCOMPARE(program_settings().show_hints, 1 - hints);
+        QCOMPARE(viewer->MemoVPComment->toolTip(), QString());
+        QCOMPARE(button->toolTip(), QString());
+        handle_global_key(Qt::Key_F11);
+        QCOMPARE(viewer->MemoVPComment->toolTip(), memo_hint);
+        QCOMPARE(button->toolTip(), button_hint);
+        viewer->close_viewer();
     }
 
     // F11 switches the hints of the list widgets the main window has.

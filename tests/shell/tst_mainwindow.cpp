@@ -24,6 +24,7 @@
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindowtextfit.h"
+#include "shell/viewer/photovideoviewer.h"
 #include "startfixture.h"
 #include "storage/infofile.h"
 #include "windowqueue.h"
@@ -253,10 +254,14 @@ private slots:
         stand_in.reset();
         QCOMPARE(viewer_calls, 2);
 
+        // The program's own viewer opens on them.
         shown_messages.clear();
         QTest::mouseClick(FormMain->SB_view_idx, Qt::LeftButton);
-        QCOMPARE(shown_messages.size(), 1);
-        QVERIFY(shown_messages[0].contains(QStringLiteral("Просмотр фото/видео")));
+        TFormVP_24 *viewer = start->program->viewer.get();
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->item_count, row_reference_count(sample_person_list, 3, sample_photo_list));
+        QVERIFY(shown_messages.isEmpty());
+        viewer->close_viewer();
     }
 
     // A photo marked as a document copy leaves the pictures for the documents button.

@@ -5,9 +5,11 @@
 
 #include "../services/modaldriver.h"
 #include "mainwindowfixture.h"
+#include "model/accessors.h"
 #include "services/dropdownmenu.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
+#include "shell/viewer/photovideoviewer.h"
 #include "startfixture.h"
 #include "texts/catalogue_texts.h"
 
@@ -57,7 +59,6 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("all photos") << QStringLiteral("SB_all_photo") << QStringLiteral("Все фото");
         QTest::newRow("all lists") << QStringLiteral("SB_all_lists")
                                    << QStringLiteral("Строки списков Альбома");
         QTest::newRow("comment") << QStringLiteral("SB_info") << QStringLiteral("Комментарий к Альбому");
@@ -73,6 +74,17 @@ private slots:
         QCOMPARE(shown_messages,
                  QStringList{QLatin1Char('"') + caption + QLatin1Char('"')
                              + t_eta_chast_programmy_esche_ne_gotova});
+    }
+
+    // "Все фото" opens the photo and video viewer on every photo.
+    void allPhotosOpenTheViewer()
+    {
+        QTest::mouseClick(program->main_window()->SB_all_photo, Qt::LeftButton);
+        TFormVP_24 *viewer = program->program->viewer.get();
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->item_count, row_count(sample_photo_list));
+        QVERIFY(shown_messages.isEmpty());
+        viewer->close_viewer();
     }
 
     void keysOfTheWindowSwitchTheFullEditors_data()

@@ -5,14 +5,17 @@
 
 #include "imageviews/picturefiles/jpeg2000reader.h"
 #include "imageviews/picturefiles/jpegreader.h"
+#include "imageviews/picturefiles/pcxreader.h"
+#include "imageviews/picturefiles/targafooter.h"
 
 namespace {
 
-PictureRead read_with_qt(const QString &path)
+// format: the one the content showed, or empty for Qt to find it from the content.
+PictureRead read_with_qt(const QString &path, const QByteArray &format = QByteArray())
 {
     QImageReader::setAllocationLimit(max_decoded_megabytes);
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    QImageReader reader(path, format);
+    reader.setDecideFormatFromContent(format.isEmpty());
     reader.setAutoTransform(false);
     QImage image;
     if (!reader.read(&image) || image.isNull())
@@ -35,5 +38,9 @@ PictureRead read_picture_file(const QString &path, int decode_box)
         return read_jpeg_file(path, decode_box);
     if (is_jp2_data(head) || is_j2k_data(head))
         return read_jpeg2000_file(path);
+    if (is_pcx_data(head))
+        return read_pcx_file(path);
+    if (has_targa_footer(path))
+        return read_with_qt(path, QByteArrayLiteral("tga"));
     return read_with_qt(path);
 }

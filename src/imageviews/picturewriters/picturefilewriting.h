@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// The one registry of picture writers, chosen by the file type of the writer's extension table
+// (imagefiletypes.h): Qt's writers for TIFF, BMP, ICO, PNG and the portable pixmaps,
+// libjpeg-turbo for JPEG, our own TGA, PCX and GIF encoders, and openjpeg for JPEG 2000.
+
+// The quality of JPEG files the program writes: edited and rotated photos are written again
+// and again, so little is lost each time.
+constexpr int written_jpeg_quality = 95;
+// The PNG compression of coded pictures (0 none .. 9 smallest).
+constexpr int coded_png_compression = 5;
+
+// The file's bytes for a picture of the type; the extension (upper or lower case, no dot) picks
+// the member of a family (PBM, PGM or PPM of the portable pixmaps). Empty when the type is not
+// one of the table's or the encoder failed.
+QByteArray encode_picture(const QImage &picture, int type, const QString &extension);
+
+// Writes the bytes as the whole file through a temporary file that replaces the old one only
+// once it is complete: a failed write leaves the old file as it was. True when written.
+bool write_file_safely(const QString &path, const QByteArray &bytes);
+
+// The picture written to path in the format of the path's extension (coded under the run's
+// access code for "EIM"). False, with nothing changed on disk, for an extension outside the
+// table, a coded picture without an access code, or a failed write.
+bool write_picture_file(const QImage &picture, const QString &path);

@@ -1,0 +1,51 @@
+#include "imageviews/picturewriters/rowimagesaving.h"
+
+#include <QFile>
+
+#include "imageviews/imageview.h"
+#include "imageviews/picturewriters/imagefiletypes.h"
+#include "imageviews/picturewriters/imagesavedialog.h"
+#include "imageviews/picturewriters/picturefilewriting.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/messagebox.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/filedeletion.h"
+#include "texts/catalogue_texts.h"
+
+bool save_image_to_row(const QString &path, int photo_row, ImageView *view)
+{
+    VIC2_ELEMENT *element = archive_row(photo_list, photo_row);
+    const bool coded = photo_is_secret(photo_row);
+    const QString target = coded ? path_with_extension(path, coded_image_extension) : path;
+    const bool written = element && view && !view->is_empty() && write_picture_file(view->image(), target);
+    if (!written) {
+        show_message(t_problemy_s_zapisyu_fajla_2);
+        return false;
+    }
+    if (coded) {
+        unindex_attached_file(photo_list, photo_row);
+        set_file_path(current_archive(), photo_list, photo_row, target);
+        index_attached_file(photo_list, photo_row);
+        element->secret = 1;
+        mark_archive_changed();
+    }
+    // The small photo of the old picture goes, with the camera's companion beside it.
+    const QString small_photo = row_small_photo_path(photo_list, photo_row);
+    if (!small_photo.isEmpty() && QFile::exists(small_photo))
+        delete_file_with_companion(small_photo);
+    write_small_photo_from_view(photo_list, photo_row, view);
+    return true;
+}
+
+bool save_image_to_row_with_dialog(QString &path, int photo_row, ImageView *view)
+{
+    ImageSaveChoice choice;
+    if (!run_image_save_dialog(t_zapis_fajla_izobrazheniya_na_disk, path, image_type_jpeg, true, choice))
+        return false;
+    path = choice.path;
+    return save_image_to_row(path, photo_row, view);
+}
