@@ -12,6 +12,7 @@
 #include "model/splashprogress.h"
 #include "services/globalkeys.h"
 #include "services/messagewindow.h"
+#include "services/ondemandforms.h"
 #include "services/screenarea.h"
 #include "services/screenuserinterface.h"
 #include "services/sharedservices.h"
@@ -24,6 +25,8 @@
 #include "shell/media/soundplayback.h"
 #include "shell/media/webaddress.h"
 #include "shell/quickviewer.h"
+#include "shell/search/findentries.h"
+#include "shell/search/findwindow.h"
 #include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
@@ -90,6 +93,15 @@ public:
 
     void show_small_info(int list, int row) override { program.small_info->show_small_info(list, row); }
 
+    void find_open(int owner, int scope, int mode, int list, LIST_BOX &set, SearchResultCallback callback,
+                   const QString &text, const QString &) override
+    {
+        if (!program.find && !create_form_on_demand(TFormFind_3::window_number))
+            return;
+        if (program.find)
+            program.find->find_open(owner, scope, mode, list, set, callback, text);
+    }
+
     int play_media_file(const QString &path) override { return ::play_media_file(path); }
     int open_web_address(const QString &address) override { return ::open_web_address(address); }
 
@@ -107,6 +119,13 @@ public:
     {
         ::play_row_media_in_bevel(sound, frame, control, list, row);
     }
+};
+
+// The search window as the creation of windows on first use makes it, in the program that lives.
+class ProgramFindForm final : public OnDemandForm
+{
+public:
+    int ensure_form() override { return built_program ? built_program->make_find_window() : 0; }
 };
 
 // The shared thumbnail set's loading, one step per idle tick.
@@ -166,6 +185,8 @@ void Program::build(const QStringList &arguments)
     make_main_window();
     make_media_window(); // previews, F5 and the storage stops play through it from now on
     make_viewers(); // double clicks in the lists show here from now on
+    static ProgramFindForm find_form;
+    register_ensure_routine(TFormFind_3::window_number, &find_form);
 
     connect_heartbeat();
     connect_keys();
@@ -193,6 +214,22 @@ void Program::make_viewers()
     small_view->media_window = media.get();
     splash_step();
     small_info = std::make_unique<TFormSmallInfo4>();
+}
+
+int Program::make_find_window()
+{
+    const bool made = !find;
+    if (!ensure_find_form(find))
+        return 0;
+    if (made) {
+        // Its result view loads thumbnails on the idle ticks, follows F11 and opens the viewers.
+        LBIEMV *view = find->result_view;
+        QObject::connect(&heartbeat(), &Heartbeat::idle_step, view, &LBIEMV::timer_step);
+        QObject::connect(&global_keys(), &GlobalKeys::apply_hint_setting_to_all_lbiemv, view,
+                         &LBIEMV::apply_hint_setting);
+        connect_list_widget_requests(view, parts->windows);
+    }
+    return 1;
 }
 
 void Program::connect_heartbeat()
@@ -277,6 +314,7 @@ Program::~Program()
     QObject::disconnect(&archive_events(), nullptr, main.get(), nullptr);
     QObject::disconnect(&archive_events(), nullptr, small_view.get(), nullptr);
 
+    find.reset();
     small_info.reset();
     small_view.reset();
     main.reset();

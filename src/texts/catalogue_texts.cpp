@@ -2332,6 +2332,11 @@ constexpr QStringView text_data[] = {
     u"Прежние копии Альбома лежат в папке\n",
     u"\nПрочитать их можно командой «",
     u"»\n(второе меню редакторов).\n\nСейчас будет создан новый Альбом.",
+    // [47] Search window: grades, the choice of a row, the reference set
+    u"  Совпадение:  ",
+    u"Выбор (просмотр)",
+    u"Отмена расширенного поиска",
+    u"Набор ссылок\nдля поиска",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -4752,6 +4757,12 @@ const QString &t_sohranit_ego_kopiyu_ne_udalos = catalogue.texts[2267];
 const QString &t_prezhnie_kopii_albuma_lezhat_v_papke = catalogue.texts[2268];
 const QString &t_prochitat_ih_mozhno_komandoj = catalogue.texts[2269];
 const QString &t_vtoroe_menyu_redaktorov_sozdan_novyj_albom = catalogue.texts[2270];
+
+// [47] Search window: grades, the choice of a row, the reference set
+const QString &t_sovpadenie = catalogue.texts[2271];
+const QString &t_vybor_prosmotr = catalogue.texts[2272];
+const QString &t_otmena_rasshirennogo_poiska = catalogue.texts[2273];
+const QString &t_nabor_ssylok_dlya_poiska = catalogue.texts[2274];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2383,6 +2383,12 @@ extern const QString &t_prezhnie_kopii_albuma_lezhat_v_papke;
 extern const QString &t_prochitat_ih_mozhno_komandoj;
 extern const QString &t_vtoroe_menyu_redaktorov_sozdan_novyj_albom;
 
+// [47] Search window: grades, the choice of a row, the reference set
+extern const QString &t_sovpadenie;
+extern const QString &t_vybor_prosmotr;
+extern const QString &t_otmena_rasshirennogo_poiska;
+extern const QString &t_nabor_ssylok_dlya_poiska;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2395,7 +2401,7 @@ extern const std::array<QString, 7> &weekday_short_names;
 extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 
-constexpr int catalogue_text_count = 2043;
+constexpr int catalogue_text_count = 2047;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).
