@@ -5,6 +5,7 @@
 #include "model/listnumbers.h"
 #include "model/programsettings.h"
 #include "model/rowrecords.h"
+#include "model/textutils.h"
 #include "searchalbum.h"
 #include "shell/search/engine/findconditions.h"
 #include "shell/search/engine/matchtext.h"
@@ -15,6 +16,31 @@
 #include "shell/search/engine/verdict.h"
 
 using Scores = QList<int>;
+
+// The text rule as written: every alignment counted in full, the best count kept.
+static int match_text_in_full(const QString &p, const QString &t)
+{
+    if (p.isEmpty())
+        return 0;
+    int best = 0;
+    for (int i = 0; i + p.size() <= t.size(); ++i) {
+        int j = 0;
+        for (int k = 0; k < p.size(); ++k)
+            if (t[i + k] == p[k] || p[k] == QLatin1Char('*'))
+                ++j;
+        best = std::max(best, j);
+        if (j == p.size() && (i == 0 || is_word_separator(t[i - 1]))
+            && (i + p.size() == t.size() || is_word_separator(t[i + p.size()])))
+            return 1;
+    }
+    if (best == p.size())
+        return 2;
+    if (best < 2)
+        return 0;
+    if (best == 2)
+        return p.size() <= 3 ? 50 : 0;
+    return float(best) * 100.0f / float(p.size()) > 60.0f ? 50 : 0;
+}
 
 // The eight condition scores of a candidate, in the order of FIND_POS.
 static FIND_POS candidate_with(int list, int row, const Scores &scores)
@@ -90,6 +116,34 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, expected);
         QCOMPARE(match_text(pattern, text), expected);
+        // Upper-casing the text as it is compared is upper-casing it first.
+        QCOMPARE(match_text_upper(upper_text(pattern), text),
+                 match_text(upper_text(pattern), upper_text(text)));
+    }
+
+    // The search stops counting an alignment early; its answers are those of counting every
+    // alignment in full, as the rule is written, over many patterns and texts of few letters.
+    void matchTextAgreesWithTheFullCount()
+    {
+        const QString letters = QStringLiteral("АБВб ,*");
+        QRandomGenerator random(1251);
+        const auto random_text = [&](int longest) {
+            QString text;
+            const int length = random.bounded(longest + 1);
+            for (int i = 0; i < length; ++i)
+                text += letters[random.bounded(int(letters.size()))];
+            return text;
+        };
+        for (int round = 0; round < 5000; ++round) {
+            const QString pattern = random_text(7);
+            const QString text = random_text(12);
+            const int expected = match_text_in_full(pattern, text);
+            if (match_text(pattern, text) != expected)
+                QFAIL(qPrintable(QStringLiteral("[%1] in [%2]").arg(pattern, text)));
+            const QString upper = upper_text(pattern);
+            if (match_text_upper(upper, text) != match_text_in_full(upper, upper_text(text)))
+                QFAIL(qPrintable(QStringLiteral("upper [%1] in [%2]").arg(pattern, text)));
+        }
     }
 
     // Equal texts are absolute at once; with upper-casing the text is changed in place by the

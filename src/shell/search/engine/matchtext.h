@@ -16,6 +16,9 @@
 bool is_word_separator(QChar c);
 
 int match_text(const QString &pattern, const QString &text);
+// match_text of an upper-case pattern against the text's upper-case form, which is made as the
+// characters are compared: the same result as upper-casing the text first, with no copy.
+int match_text_upper(const QString &upper_pattern, const QString &text);
 // With upper set the text is first replaced by its upper-case form; equal texts give 1, others
 // match_text.
 int match_text_or_equal(const QString &pattern, QString &text, bool upper);

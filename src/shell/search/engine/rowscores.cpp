@@ -7,6 +7,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/rowrecords.h"
+#include "model/textutils.h"
 #include "shell/search/engine/findconditions.h"
 #include "shell/search/engine/matchtext.h"
 #include "shell/search/engine/rowtexts.h"
@@ -20,34 +21,47 @@ constexpr int smallest_count_distance = 3;
 
 template<class Score> int fold_over_dates(int list, int row, Score score)
 {
-    std::vector<VIC2_DATE> dates;
-    gather_row_dates(list, row, dates);
+    const VIC2_ELEMENT *element = archive_row(list, row);
     int result = 0;
-    for (const VIC2_DATE &date : dates)
-        if (combine_scores(score(date), result))
-            break;
+    if (element)
+        visit_row_dates(*element, [&](const VIC2_DATE &date) { return combine_scores(score(date), result); });
     return result;
 }
 
 } // namespace
 
-int score_text(int list, int row, const QString &pattern, const FIND_CONDITIONS *conditions)
+TextCondition text_condition(const QString &pattern, const FIND_CONDITIONS *conditions)
 {
-    TextAreas areas;
-    bool upper = true;
+    TextCondition condition;
     if (conditions) {
         const bool all = conditions->everywhere != 0;
-        areas.names = all || conditions->in_names != 0;
-        areas.comments = all || conditions->in_comments != 0;
-        areas.addresses = all || conditions->in_addresses != 0;
-        areas.file_names = all || conditions->in_file_names != 0;
-        areas.date_names = all || conditions->in_date_names != 0;
-        upper = conditions->case_sensitive == 0;
+        condition.areas.names = all || conditions->in_names != 0;
+        condition.areas.comments = all || conditions->in_comments != 0;
+        condition.areas.addresses = all || conditions->in_addresses != 0;
+        condition.areas.file_names = all || conditions->in_file_names != 0;
+        condition.areas.date_names = all || conditions->in_date_names != 0;
+        condition.ignore_case = conditions->case_sensitive == 0;
     }
-    std::vector<QString> texts;
-    if (collect_row_texts(list, row, texts, areas) == 0)
-        return 0;
-    return score_texts(texts, pattern, upper);
+    condition.pattern = condition.ignore_case ? upper_text(pattern) : pattern;
+    return condition;
+}
+
+int score_text(int list, int row, const TextCondition &condition)
+{
+    // As score_texts over the row's texts, each upper-cased as it is compared. A text equal to
+    // the pattern needs no test of its own: it is a whole word at the first position.
+    int result = 0;
+    visit_row_texts(list, row, condition.areas, [&](const QString &text) {
+        const int score = condition.ignore_case ? match_text_upper(condition.pattern, text)
+                                                : match_text(condition.pattern, text);
+        return combine_scores(score, result);
+    });
+    return result;
+}
+
+int score_text(int list, int row, const QString &pattern, const FIND_CONDITIONS *conditions)
+{
+    return score_text(list, row, text_condition(pattern, conditions));
 }
 
 int score_date(int list, int row, const VIC2_DATE &condition_date)

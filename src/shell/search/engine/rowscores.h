@@ -4,6 +4,7 @@
 
 #include "model/inexactdate.h"
 #include "model/listbox.h"
+#include "shell/search/engine/rowtexts.h"
 
 struct FIND_CONDITIONS;
 
@@ -21,6 +22,17 @@ struct FIND_CONDITIONS;
 // The text: without conditions (the quick text search) in titles and comments, ignoring case;
 // with them in the areas and with the case the conditions give. 0 for a row without texts there.
 int score_text(int list, int row, const QString &pattern, const FIND_CONDITIONS *conditions);
+
+// The text condition made ready once for a whole run: the areas, and the pattern upper-cased
+// when case is ignored.
+struct TextCondition
+{
+    QString pattern;
+    bool ignore_case = true;
+    TextAreas areas;
+};
+TextCondition text_condition(const QString &pattern, const FIND_CONDITIONS *conditions);
+int score_text(int list, int row, const TextCondition &condition);
 
 // Over every date of the row (gather_row_dates), the best: 1 ends the search of the row.
 int score_date(int list, int row, const VIC2_DATE &condition_date);

@@ -1,16 +1,9 @@
 #include "shell/search/engine/rowtexts.h"
 
 #include "model/accessors.h"
-#include "model/currentarchive.h"
 #include "model/listnumbers.h"
 
 namespace {
-
-void append_if_not_empty(std::vector<QString> &texts, const QString &text)
-{
-    if (!text.isEmpty())
-        texts.push_back(text);
-}
 
 // The part after the last separator; stored paths may still hold the old backslashes.
 QString file_name_part(const QString &path)
@@ -19,13 +12,16 @@ QString file_name_part(const QString &path)
     return path.mid(cut + 1);
 }
 
-// The name of the row's own file, or for a row of another list the name of its main photo's
-// file. A placeholder picture that stands for a row without a photo is no file of the row's,
-// and a photo the secret view hides is not searched by its name.
-QString row_file_name(int list, int row, const VIC2_ELEMENT &element)
+} // namespace
+
+QString row_file_name(int list, int row)
 {
+    const VIC2_ELEMENT *element = archive_row(list, row);
+    if (!element)
+        return QString();
     if (is_file_list(list))
-        return file_name_part(element.file_path);
+        return file_name_part(element->file_path);
+    // A placeholder picture that stands for a row without a photo is no file of the row's.
     const int photo = row_main_photo(list, row);
     if (photo < 0 || !current_archive().photo_viewable(photo))
         return QString();
@@ -33,44 +29,23 @@ QString row_file_name(int list, int row, const VIC2_ELEMENT &element)
     return main ? file_name_part(main->file_path) : QString();
 }
 
-} // namespace
-
 int collect_row_texts(int list, int row, std::vector<QString> &texts, const TextAreas &areas)
 {
     texts.clear();
-    const VIC2_ELEMENT *element = archive_row(list, row);
-    if (!element)
-        return 0;
-    if (areas.names)
-        append_if_not_empty(texts, element->title);
-    if (areas.comments)
-        for (const QString &line : element->comment.lines)
-            append_if_not_empty(texts, line);
-    if (areas.addresses)
-        for (const QString &line : element->address.lines)
-            append_if_not_empty(texts, line);
-    if (areas.file_names)
-        append_if_not_empty(texts, row_file_name(list, row, *element));
-    if (areas.date_names) {
-        std::vector<VIC2_DATE> dates;
-        gather_row_dates(list, row, dates);
-        for (const VIC2_DATE &date : dates)
-            append_if_not_empty(texts, date.name);
-    }
+    visit_row_texts(list, row, areas, [&texts](const QString &text) {
+        texts.push_back(text);
+        return false;
+    });
     return int(texts.size());
 }
 
 int gather_row_dates(int list, int row, std::vector<VIC2_DATE> &dates)
 {
     dates.clear();
-    const VIC2_ELEMENT *element = archive_row(list, row);
-    if (!element)
-        return 0;
-    dates.push_back(element->first_date);
-    if (!date_is_undefined(element->second_date))
-        dates.push_back(element->second_date);
-    for (const VIC2_DATE &date : element->dates)
-        if (!date_is_undefined(date))
+    if (const VIC2_ELEMENT *element = archive_row(list, row))
+        visit_row_dates(*element, [&dates](const VIC2_DATE &date) {
             dates.push_back(date);
+            return false;
+        });
     return int(dates.size());
 }

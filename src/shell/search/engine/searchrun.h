@@ -4,6 +4,7 @@
 
 #include "model/listbox.h"
 #include "shell/search/engine/findconditions.h"
+#include "shell/search/engine/rowscores.h"
 
 // One search over a set of candidate rows: every candidate scored by the conditions of the
 // kind of search, then sorted by its verdict into three grades. The window keeps one run and
@@ -31,5 +32,5 @@ public:
     void clear();
 
 private:
-    void score_combined(FIND_POS &position, const SearchConditions &search) const;
+    void score_combined(FIND_POS &position, const SearchConditions &search, const TextCondition &text) const;
 };
