@@ -293,13 +293,14 @@ void TFormFind_3::build_conditions_face()
 void TFormFind_3::build_date_group()
 {
     QFrame *g = PanelSetDate;
+    // The two frames behind the date, interval and weekday in words.
     Bevel36 = make_bevel(g, "Bevel36");
     Bevel37 = make_bevel(g, "Bevel37");
-    Bevel36->setGeometry(6, 36, 384, 133);
-    Bevel37->setGeometry(390, 36, 600, 133);
+    Bevel36->setGeometry(326, 10, 220, 27);
+    Bevel37->setGeometry(546, 10, 444, 27);
     ChBox_DOP_DATE = make_check(g, "ChBox_DOP_DATE");
     Label_DOP_date_result = make_label(g, "Label_DOP_date_result");
-    Label_DOP_date_result->setGeometry(330, 14, 660, 21);
+    Label_DOP_date_result->setGeometry(330, 13, 656, 21);
     QFont result_font = Label_DOP_date_result->font();
     result_font.setBold(true);
     Label_DOP_date_result->setFont(result_font);
@@ -443,8 +444,13 @@ void TFormFind_3::build_conditions_bottom()
     RB_DOP_and = make_radio(Panel21, "RB_DOP_and");
     RB_DOP_or = make_radio(Panel21, "RB_DOP_or");
     group_of(this, {RB_DOP_and, RB_DOP_or});
-    Label12->setGeometry(8, 4, 145, 16);
-    Label13->setGeometry(8, 20, 145, 16);
+    Label12->setGeometry(4, 4, 153, 16);
+    Label13->setGeometry(4, 20, 153, 16);
+    for (QLabel *label : {Label12, Label13}) {
+        QFont font = label->font();
+        font.setPointSize(8);
+        label->setFont(font);
+    }
 
     auto *bottom_layout = new QHBoxLayout(PanelConditionsBottom);
     bottom_layout->setContentsMargins(0, 2, 0, 2);

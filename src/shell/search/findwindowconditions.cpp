@@ -271,7 +271,11 @@ void TFormFind_3::update_date_result_label()
         text += date_display_text(search.date);
     if (c.time_on) {
         text += time_interval_text();
+        // The first frame takes half of the two; the second keeps its right edge.
+        const int right = Bevel37->geometry().right();
         Bevel36->resize((Bevel36->width() + Bevel37->width()) / 2, Bevel36->height());
+        Bevel37->setGeometry(Bevel36->geometry().right() + 1, Bevel37->y(),
+                             right - Bevel36->geometry().right(), Bevel37->height());
     }
     if (c.weekday_on)
         text += QStringLiteral("  ") + bracketed_text(weekday_name(c.weekday), false, false);
