@@ -51,6 +51,16 @@ void record_return(int kind, int list, int row, const LIST_BOX &set)
     returned.owner_enabled = watched_owner ? int(watched_owner->isEnabled()) : -1;
 }
 
+// A call-back that opens a new request on the window at once (as an opener may on a choice).
+QPointer<TFormFind_3> reopened_window;
+void reopen_on_return(int kind, int list, int row, const LIST_BOX &set)
+{
+    record_return(kind, list, row, set);
+    if (reopened_window)
+        reopened_window->find_open(3, scope_subject_lists, find_mode_one_row, 0, LIST_BOX(), record_return,
+                                   QString());
+}
+
 // The editors of the list editing part as the tests answer them: the date editor gives its
 // date, the reference editor its set; each counts its calls.
 class EditorStandIns : public StandInWindows
@@ -298,6 +308,26 @@ private slots:
         open_on_persons(4, find_mode_one_row);
         QVERIFY(!owner->isEnabled());
         window->find_open(3, scope_subject_lists, find_mode_one_row, 0, LIST_BOX(), record_return, QString());
+        QVERIFY(owner->isEnabled());
+        QVERIFY(!other_owner->isEnabled());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(other_owner->isEnabled());
+    }
+
+    // A call-back that opens a new request keeps the window open for it, and the new opener
+    // disabled.
+    void aCallBackMayOpenANewRequest()
+    {
+        add_persons();
+        reopened_window = window.get();
+        window->find_open(4, scope_subject_lists, find_mode_row_or_all, 0, LIST_BOX(), reopen_on_return,
+                          QString());
+        quick_text_search(QStringLiteral("иван"));
+        QTest::mouseClick(window->SB_Select, Qt::LeftButton);
+        QCOMPARE(returned.calls, 1);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->owner, 3);
+        QVERIFY(window->callback == &record_return);
         QVERIFY(owner->isEnabled());
         QVERIFY(!other_owner->isEnabled());
         QTest::keyClick(window.get(), Qt::Key_Escape);
