@@ -52,6 +52,9 @@ def main():
         raise SystemExit("duplicate names in catalogue")
     if not mutable <= set(names):
         raise SystemExit("@mutable names a text that is not in the catalogue")
+    ids = [g for g, _, _ in groups]
+    if len(ids) != len(set(ids)):
+        raise SystemExit("duplicate group ids in catalogue")
     index = {n: i for i, n in enumerate(names)}
     by_group = {g: items for g, _, items in groups}
 

@@ -12,6 +12,7 @@
 #include "model/splashprogress.h"
 #include "services/globalkeys.h"
 #include "services/messagewindow.h"
+#include "services/ondemandforms.h"
 #include "services/screenarea.h"
 #include "services/screenuserinterface.h"
 #include "services/sharedservices.h"
@@ -25,6 +26,8 @@
 #include "shell/media/webaddress.h"
 #include "shell/memorabledates/memorabledateswindow.h"
 #include "shell/quickviewer.h"
+#include "shell/search/findentries.h"
+#include "shell/search/findwindow.h"
 #include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
@@ -109,6 +112,14 @@ public:
     {
         program.viewer->view_set_at_row(set, list, row, title, go_to);
     }
+    void find_open(int owner, int scope, int mode, int list, LIST_BOX &set, SearchResultCallback callback,
+                   const QString &text, const QString &) override
+    {
+        if (!program.find && !create_form_on_demand(TFormFind_3::window_number))
+            return;
+        if (program.find)
+            program.find->find_open(owner, scope, mode, list, set, callback, text);
+    }
 
     int play_media_file(const QString &path) override { return ::play_media_file(path); }
     int open_web_address(const QString &address) override { return ::open_web_address(address); }
@@ -127,6 +138,13 @@ public:
     {
         ::play_row_media_in_bevel(sound, frame, control, list, row);
     }
+};
+
+// The search window as the creation of windows on first use makes it, in the program that lives.
+class ProgramFindForm final : public OnDemandForm
+{
+public:
+    int ensure_form() override { return built_program ? built_program->make_find_window() : 0; }
 };
 
 // The shared thumbnail set's loading, one step per idle tick.
@@ -186,6 +204,8 @@ void Program::build(const QStringList &arguments)
     make_main_window();
     make_media_window(); // previews, F5 and the storage stops play through it from now on
     make_viewers(); // double clicks in the lists show here from now on
+    static ProgramFindForm find_form;
+    register_ensure_routine(TFormFind_3::window_number, &find_form);
 
     connect_heartbeat();
     connect_keys();
@@ -225,6 +245,22 @@ void Program::make_viewers()
                      [commands] { commands->show_program_help(); });
     QObject::connect(memorable_dates.get(), &TFormZD4::web_sites_requested, window,
                      [commands] { commands->web_sites_command(); });
+}
+
+int Program::make_find_window()
+{
+    const bool made = !find;
+    if (!ensure_find_form(find))
+        return 0;
+    if (made) {
+        // Its result view loads thumbnails on the idle ticks, follows F11 and opens the viewers.
+        LBIEMV *view = find->result_view;
+        QObject::connect(&heartbeat(), &Heartbeat::idle_step, view, &LBIEMV::timer_step);
+        QObject::connect(&global_keys(), &GlobalKeys::apply_hint_setting_to_all_lbiemv, view,
+                         &LBIEMV::apply_hint_setting);
+        connect_list_widget_requests(view, parts->windows);
+    }
+    return 1;
 }
 
 void Program::connect_heartbeat()
@@ -325,6 +361,7 @@ Program::~Program()
 
     viewer.reset();
     memorable_dates.reset();
+    find.reset();
     small_info.reset();
     small_view.reset();
     main.reset();

@@ -9,6 +9,7 @@ class QApplication;
 class TFormLoadProcess;
 class TFormMain_v3;
 class TFormSmallInfo4;
+class TFormFind_3;
 class TFormSmallView;
 class TFormStart;
 class TFormVP_24;
@@ -36,12 +37,16 @@ public:
     std::unique_ptr<TFormSmallInfo4> small_info;
     std::unique_ptr<TFormZD4> memorable_dates;
     std::unique_ptr<TFormVP_24> viewer; // the photo and video viewer
+    std::unique_ptr<TFormFind_3> find; // the search window, made on first use (window 26)
 
     // The program's window opener, installed while the program lives.
     WindowOpener &windows() const;
 
     // The first show: the heartbeat starts.
     void show();
+
+    // Makes the search window on its first use and connects it; 1 when it exists.
+    int make_find_window();
 
 private:
     friend std::unique_ptr<Program> build_program(const QStringList &arguments);

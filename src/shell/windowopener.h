@@ -7,6 +7,8 @@
 
 class ImageView;
 class LBIEMV;
+struct VIC2_DATE;
+struct VIC2_ELEMENT;
 
 // What the search window gives back: all-found flag, the chosen (list, row), the found set.
 using SearchResultCallback = void (*)(int all_found, int list, int row, const LIST_BOX &found);
@@ -80,6 +82,13 @@ public:
     virtual bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) = 0;
     // References and dates of a row: true when applied.
     virtual bool edit_ref_and_date(int list, int row, bool row_exists, const QString &caption) = 0;
+    // The date editor without time of day and date name: true when confirmed, the date replaced.
+    virtual bool edit_date_only(VIC2_DATE &date, const QString &caption) = 0;
+    // The reference editor on a copy of a row and of a set, titled: true when confirmed, both
+    // copied back.
+    virtual bool show_ref_and_date_editor(VIC2_ELEMENT &row, LIST_BOX &set, const QString &title, int mode,
+                                          const QString &caption)
+        = 0;
     virtual void open_album_editor_for_row(int list, int row, const QString &caption) = 0;
     // Graphic editor in a window mode on the photo set work_row_set.
     virtual void ge_open(int window_mode, int a, int photo, int b, const QString &caption) = 0;

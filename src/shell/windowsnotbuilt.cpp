@@ -70,6 +70,19 @@ bool WindowsNotBuilt::edit_ref_and_date(int, int, bool, const QString &caption)
     return false;
 }
 
+bool WindowsNotBuilt::edit_date_only(VIC2_DATE &, const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
+bool WindowsNotBuilt::show_ref_and_date_editor(VIC2_ELEMENT &, LIST_BOX &, const QString &, int,
+                                               const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
 void WindowsNotBuilt::open_album_editor_for_row(int, int, const QString &caption)
 {
     report_window_not_built(caption);

@@ -41,6 +41,9 @@ public:
                               int &row) override;
     bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override;
     bool edit_ref_and_date(int list, int row, bool row_exists, const QString &caption) override;
+    bool edit_date_only(VIC2_DATE &date, const QString &caption) override;
+    bool show_ref_and_date_editor(VIC2_ELEMENT &row, LIST_BOX &set, const QString &title, int mode,
+                                  const QString &caption) override;
     void open_album_editor_for_row(int list, int row, const QString &caption) override;
     void ge_open(int window_mode, int a, int photo, int b, const QString &caption) override;
     void show_coding_window_default(const QString &caption) override;

@@ -2430,6 +2430,11 @@ constexpr QStringView text_data[] = {
     u"Редакторы",
     u"Запуск",
     u"  Дата ",
+    // [48] Search window: grades, the choice of a row, the reference set
+    u"  Совпадение:  ",
+    u"Выбор (просмотр)",
+    u"Отмена расширенного поиска",
+    u"Набор ссылок\nдля поиска",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -4952,6 +4957,12 @@ const QString &t_k_poslednemu = catalogue.texts[2361];
 const QString &t_redaktory_vp = catalogue.texts[2362];
 const QString &t_zapusk_vp = catalogue.texts[2363];
 const QString &t_data_vp = catalogue.texts[2364];
+
+// [48] Search window: grades, the choice of a row, the reference set
+const QString &t_sovpadenie = catalogue.texts[2365];
+const QString &t_vybor_prosmotr = catalogue.texts[2366];
+const QString &t_otmena_rasshirennogo_poiska = catalogue.texts[2367];
+const QString &t_nabor_ssylok_dlya_poiska = catalogue.texts[2368];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2485,6 +2485,12 @@ extern const QString &t_redaktory_vp;
 extern const QString &t_zapusk_vp;
 extern const QString &t_data_vp;
 
+// [48] Search window: grades, the choice of a row, the reference set
+extern const QString &t_sovpadenie;
+extern const QString &t_vybor_prosmotr;
+extern const QString &t_otmena_rasshirennogo_poiska;
+extern const QString &t_nabor_ssylok_dlya_poiska;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2497,7 +2503,7 @@ extern const std::array<QString, 7> &weekday_short_names;
 extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 
-constexpr int catalogue_text_count = 2137;
+constexpr int catalogue_text_count = 2141;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

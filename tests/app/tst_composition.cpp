@@ -21,6 +21,7 @@
 #include "model/userinterface.h"
 #include "services/globalkeys.h"
 #include "services/modaldriver.h"
+#include "services/ondemandforms.h"
 #include "services/screenuserinterface.h"
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"
@@ -28,6 +29,8 @@
 #include "shell/mainwindow.h"
 #include "shell/memorabledates/memorabledateswindow.h"
 #include "shell/quickviewer.h"
+#include "shell/search/findentries.h"
+#include "shell/search/findwindow.h"
 #include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
 #include "shell/viewer/photovideoviewer.h"
@@ -365,6 +368,56 @@ private slots:
         QCOMPARE(viewer->MemoVPComment->toolTip(), memo_hint);
         QCOMPARE(button->toolTip(), button_hint);
         viewer->close_viewer();
+    }
+
+    // The search window is made on its first request as window 26, owned by the program, and
+    // its result view is wired as the main window's widgets are: thumbnails on the idle ticks,
+    // F11, the small information window. The date and reference editors it asks for are not
+    // built yet and say so, naming the button.
+    void searchWindowIsMadeAndWiredOnFirstUse()
+    {
+        QVERIFY(!program().find);
+        LIST_BOX none;
+        find_in_list(0, sample_event_list, find_mode_row_or_all, search_result_received);
+        TFormFind_3 *find = program().find.get();
+        QVERIFY(find);
+        QVERIFY(find->isVisible());
+        QVERIFY(window_created(TFormFind_3::window_number));
+        QCOMPARE(window_table[TFormFind_3::window_number].data(), find);
+        QVERIFY(shown_messages.isEmpty());
+        window_opener().find_open(0, 300, 1, 0, none, search_result_received, QString(), QString());
+        QCOMPARE(program().find.get(), find); // made once
+
+        find->search.text = QStringLiteral("вечер");
+        find->start_search(1);
+        LBIEMV *view = find->result_view;
+        QCOMPARE(view->count(), 2);
+        view->apply_view_command(view_pictures_only);
+        std::fill(view->loaded.begin(), view->loaded.end(), 0);
+        view->all_loaded = 0;
+        emit heartbeat().idle_step();
+        QVERIFY(std::count(view->loaded.begin(), view->loaded.end(), 1) > 0);
+
+        QToolButton *button = view->buttons[view_pictures_only - lbiemv_first_button];
+        const QString hint = button->toolTip();
+        QVERIFY(!hint.isEmpty());
+        handle_global_key(Qt::Key_F11);
+        QCOMPARE(button->toolTip(), QString());
+        handle_global_key(Qt::Key_F11);
+        QCOMPARE(button->toolTip(), hint);
+
+        QWidget *shown = nullptr;
+        ModalDriver<TFormSmallInfo4> driver;
+        driver.when_shown([&](TFormSmallInfo4 *w) { shown = w; });
+        emit view->small_info_requested(sample_event_list, 2);
+        QCOMPARE(shown, program().small_info.get());
+
+        QTest::mouseClick(find->SB_Finf_by_DATE, Qt::LeftButton);
+        QCOMPARE(shown_messages,
+                 QStringList{QStringLiteral("\"Поиск по ДАТЕ\"") + t_eta_chast_programmy_esche_ne_gotova});
+
+        start.reset();
+        QVERIFY(!window_table[TFormFind_3::window_number]);
     }
 
     // F11 switches the hints of the list widgets the main window has.

@@ -86,6 +86,15 @@ public:
     {
         return next.edit_ref_and_date(list, row, row_exists, caption);
     }
+    bool edit_date_only(VIC2_DATE &date, const QString &caption) override
+    {
+        return next.edit_date_only(date, caption);
+    }
+    bool show_ref_and_date_editor(VIC2_ELEMENT &row, LIST_BOX &set, const QString &title, int mode,
+                                  const QString &caption) override
+    {
+        return next.show_ref_and_date_editor(row, set, title, mode, caption);
+    }
     void open_album_editor_for_row(int list, int row, const QString &caption) override
     {
         next.open_album_editor_for_row(list, row, caption);
