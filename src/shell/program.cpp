@@ -5,6 +5,8 @@
 
 #include "archive/archivelisteners.h"
 #include "imageviews/controlpictures.h"
+#include "imageviews/exif/exifsound.h"
+#include "imageviews/exif/imageinfotext.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/thumbnailset.h"
 #include "model/archiveevents.h"
@@ -24,6 +26,7 @@
 #include "shell/media/soundplayback.h"
 #include "shell/media/webaddress.h"
 #include "shell/quickviewer.h"
+#include "shell/slideshow/slideshow.h"
 #include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
@@ -90,6 +93,11 @@ public:
 
     void show_small_info(int list, int row) override { program.small_info->show_small_info(list, row); }
 
+    void start_slide_show_for_row(int list, int row, int mode, const QString &) override
+    {
+        program.slide_show->start_slide_show_for_row(list, row, mode);
+    }
+
     int play_media_file(const QString &path) override { return ::play_media_file(path); }
     int open_web_address(const QString &address) override { return ::open_web_address(address); }
 
@@ -106,6 +114,25 @@ public:
     void play_row_media_in_bevel(int sound, QWidget *frame, QWidget *control, int list, int row) override
     {
         ::play_row_media_in_bevel(sound, frame, control, list, row);
+    }
+};
+
+// The sound companion of a connected photo plays on the program's media playback.
+class ProgramCompanionSound final : public CompanionSoundPlayer
+{
+public:
+    int play_sound_file(const QString &path) override { return ::play_sound_file(path); }
+    void stop_media() override { ::stop_media(); }
+};
+
+// EXIF information is shown in the comment editor.
+class ProgramInfoLines final : public InfoLinesViewer
+{
+public:
+    void show_lines_read_only(const VIC2_COMMENT &lines, const QString &caption) override
+    {
+        VIC2_COMMENT copy = lines;
+        window_opener().edit_text_lines(copy, caption, 0);
     }
 };
 
@@ -127,6 +154,8 @@ public:
     ProgramWindows windows;
     ProgramItemMedia item_media;
     ProgramThumbnailLoading thumbnail_loading;
+    ProgramCompanionSound companion_sound;
+    ProgramInfoLines info_lines;
 };
 
 // ---- Building
@@ -166,6 +195,7 @@ void Program::build(const QStringList &arguments)
     make_main_window();
     make_media_window(); // previews, F5 and the storage stops play through it from now on
     make_viewers(); // double clicks in the lists show here from now on
+    make_slide_show();
 
     connect_heartbeat();
     connect_keys();
@@ -193,6 +223,11 @@ void Program::make_viewers()
     small_view->media_window = media.get();
     splash_step();
     small_info = std::make_unique<TFormSmallInfo4>();
+}
+
+void Program::make_slide_show()
+{
+    slide_show = std::make_unique<SlideShow>();
 }
 
 void Program::connect_heartbeat()
@@ -262,6 +297,8 @@ void Program::install_lower_hooks()
     QObject::connect(events, &ArchiveEvents::restore_history_folder, window,
                      [] { window_opener().restore_history_folder(); });
     install_file_kind_probe(&viewer_file_kind_probe());
+    install_companion_sound_player(&parts->companion_sound);
+    install_info_lines_viewer(&parts->info_lines);
     QObject::connect(&screen_placement(), &ScreenPlacement::main_window_placed, window,
                      &TFormMain_v3::remember_size);
 }
@@ -273,10 +310,13 @@ Program::~Program()
     heartbeat().set_thumbnail_loading(nullptr);
     stop_main_timer();
     install_file_kind_probe(nullptr);
+    install_companion_sound_player(nullptr);
+    install_info_lines_viewer(nullptr);
     // The windows go; the archive's requests find no listener of theirs from now on.
     QObject::disconnect(&archive_events(), nullptr, main.get(), nullptr);
     QObject::disconnect(&archive_events(), nullptr, small_view.get(), nullptr);
 
+    slide_show.reset();
     small_info.reset();
     small_view.reset();
     main.reset();

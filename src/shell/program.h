@@ -6,6 +6,7 @@
 
 class MediaWindow;
 class QApplication;
+class SlideShow;
 class TFormLoadProcess;
 class TFormMain_v3;
 class TFormSmallInfo4;
@@ -32,6 +33,7 @@ public:
     std::unique_ptr<MediaWindow> media; // never shown: the sound device's owner
     std::unique_ptr<TFormSmallView> small_view; // the quick viewer
     std::unique_ptr<TFormSmallInfo4> small_info;
+    std::unique_ptr<SlideShow> slide_show; // its window is made on first use
 
     // The program's window opener, installed while the program lives.
     WindowOpener &windows() const;
@@ -46,6 +48,7 @@ private:
     void make_main_window();
     void make_media_window();
     void make_viewers();
+    void make_slide_show();
     void connect_heartbeat();
     void connect_keys();
     void connect_list_widgets();
