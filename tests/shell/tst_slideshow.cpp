@@ -343,7 +343,9 @@ private slots:
             QVERIFY(w->isFullScreen());
             QVERIFY(!w->PageControl1->isVisible());
             QCOMPARE(w->IEV_SShow->parentWidget(), static_cast<QWidget *>(w));
+            QTRY_COMPARE(w->size(), w->screen()->size());
             QCOMPARE(w->IEV_SShow->size(), w->size());
+            QVERIFY(w->IEV_SShow->zoom() > 1000); // a 64 by 48 photo fits the screen
             QVERIFY(!w->preview);
             QCOMPARE(w->tick_counter, 0);
             QCOMPARE(w->TimerSShow.interval(), 7000);

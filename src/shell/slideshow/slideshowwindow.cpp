@@ -251,7 +251,8 @@ void TFormSShow_v2::make_effect_panel()
     PP_perehod = new QFrame(TS_effects);
     PP_perehod->setObjectName(QStringLiteral("PP_perehod"));
     PP_perehod->setFrameShape(QFrame::StyledPanel);
-    PP_perehod->setGeometry(margin, margin, view_width, view_height + 66);
+    // Over the preview and the interval, down to the slider's end labels.
+    PP_perehod->setGeometry(margin, margin, view_width, view_height + 78);
     PP_perehod->setAutoFillBackground(true);
     const int picks_top = PP_perehod->height() - button_height - 6;
     LB_effects = new QListWidget(PP_perehod);
@@ -262,7 +263,8 @@ void TFormSShow_v2::make_effect_panel()
     LB_effects->setWrapping(true);
     LB_effects->setResizeMode(QListView::Adjust);
     LB_effects->setUniformItemSizes(true);
-    LB_effects->setGridSize(QSize((LB_effects->width() - 24) / effect_list_columns, 18));
+    const int inner_width = LB_effects->width() - 2 * LB_effects->frameWidth();
+    LB_effects->setGridSize(QSize(inner_width / effect_list_columns - 1, 18));
     connect(LB_effects, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { LB_effectsClick(LB_effects->row(item)); });
 
@@ -302,6 +304,16 @@ void TFormSShow_v2::set_captions()
     SB_SND_2->setText(t_nostalgiya);
     SB_SND_3->setText(t_zvukozapis_iz_alboma);
     Label13->setText(t_spisok_zvukozapisej);
+}
+
+void TFormSShow_v2::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // The platform sizes a window for the full screen after the request: the view follows.
+    if (full_screen && IEV_SShow->parentWidget() == this)
+        IEV_SShow->setGeometry(rect());
+    else
+        PageControl1->setGeometry(rect());
 }
 
 void TFormSShow_v2::move_view_to(QWidget *panel)
