@@ -26,7 +26,7 @@ SlideShow::~SlideShow()
     unregister_ensure_routine(window_number, this);
 }
 
-int SlideShow::ensure_form()
+int SlideShow::ensure_slide_show_form()
 {
     if (!form) {
         show_form_loading_wait(window_number);

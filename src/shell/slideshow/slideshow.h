@@ -18,9 +18,11 @@ public:
     SlideShow(const SlideShow &) = delete;
     SlideShow &operator=(const SlideShow &) = delete;
 
-    // ensure_slide_show_form: makes the window the first time (with the loading text of window
-    // 9) and applies the main window's pending font steps; 1 once the window exists.
-    int ensure_form() override;
+    // Makes the window the first time (with the loading text of window 9) and applies the main
+    // window's pending font steps; 1 once the window exists. ensure_form is its entry for
+    // create_form_on_demand.
+    int ensure_slide_show_form();
+    int ensure_form() override { return ensure_slide_show_form(); }
 
     // The shown photos that the row references (document copies left out for filter kind 1):
     // fewer than two give the message "Отсутствуют источники\nдля слайд-шоу" and no window;
