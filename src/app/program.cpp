@@ -5,6 +5,8 @@
 
 #include "archive/archivelisteners.h"
 #include "imageviews/controlpictures.h"
+#include "imageviews/exif/exifsound.h"
+#include "imageviews/exif/imageinfotext.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/thumbnailset.h"
 #include "model/archiveevents.h"
@@ -28,6 +30,7 @@
 #include "shell/quickviewer.h"
 #include "shell/search/findentries.h"
 #include "shell/search/findwindow.h"
+#include "shell/slideshow/slideshow.h"
 #include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
@@ -120,6 +123,10 @@ public:
         if (program.find)
             program.find->find_open(owner, scope, mode, list, set, callback, text);
     }
+    void start_slide_show_for_row(int list, int row, int mode, const QString &) override
+    {
+        program.slide_show->start_slide_show_for_row(list, row, mode);
+    }
 
     int play_media_file(const QString &path) override { return ::play_media_file(path); }
     int open_web_address(const QString &address) override { return ::open_web_address(address); }
@@ -147,6 +154,25 @@ public:
     int ensure_form() override { return built_program ? built_program->make_find_window() : 0; }
 };
 
+// The sound companion of a connected photo plays on the program's media playback.
+class ProgramCompanionSound final : public CompanionSoundPlayer
+{
+public:
+    int play_sound_file(const QString &path) override { return ::play_sound_file(path); }
+    void stop_media() override { ::stop_media(); }
+};
+
+// EXIF information is shown in the comment editor.
+class ProgramInfoLines final : public InfoLinesViewer
+{
+public:
+    void show_lines_read_only(const VIC2_COMMENT &lines, const QString &caption) override
+    {
+        VIC2_COMMENT copy = lines;
+        window_opener().edit_text_lines(copy, caption, 0);
+    }
+};
+
 // The shared thumbnail set's loading, one step per idle tick.
 class ProgramThumbnailLoading final : public ThumbnailLoading
 {
@@ -165,6 +191,8 @@ public:
     ProgramWindows windows;
     ProgramItemMedia item_media;
     ProgramThumbnailLoading thumbnail_loading;
+    ProgramCompanionSound companion_sound;
+    ProgramInfoLines info_lines;
 };
 
 // ---- Building
@@ -206,6 +234,7 @@ void Program::build(const QStringList &arguments)
     make_viewers(); // double clicks in the lists show here from now on
     static ProgramFindForm find_form;
     register_ensure_routine(TFormFind_3::window_number, &find_form);
+    make_slide_show();
 
     connect_heartbeat();
     connect_keys();
@@ -261,6 +290,11 @@ int Program::make_find_window()
         connect_list_widget_requests(view, parts->windows);
     }
     return 1;
+}
+
+void Program::make_slide_show()
+{
+    slide_show = std::make_unique<SlideShow>();
 }
 
 void Program::connect_heartbeat()
@@ -344,6 +378,8 @@ void Program::install_lower_hooks()
     QObject::connect(events, &ArchiveEvents::restore_history_folder, window,
                      [] { window_opener().restore_history_folder(); });
     install_file_kind_probe(&viewer_file_kind_probe());
+    install_companion_sound_player(&parts->companion_sound);
+    install_info_lines_viewer(&parts->info_lines);
     QObject::connect(&screen_placement(), &ScreenPlacement::main_window_placed, window,
                      &TFormMain_v3::remember_size);
 }
@@ -355,6 +391,8 @@ Program::~Program()
     heartbeat().set_thumbnail_loading(nullptr);
     stop_main_timer();
     install_file_kind_probe(nullptr);
+    install_companion_sound_player(nullptr);
+    install_info_lines_viewer(nullptr);
     // The windows go; the archive's requests find no listener of theirs from now on.
     QObject::disconnect(&archive_events(), nullptr, main.get(), nullptr);
     QObject::disconnect(&archive_events(), nullptr, small_view.get(), nullptr);
@@ -362,6 +400,7 @@ Program::~Program()
     viewer.reset();
     memorable_dates.reset();
     find.reset();
+    slide_show.reset();
     small_info.reset();
     small_view.reset();
     main.reset();

@@ -6,6 +6,7 @@
 
 class MediaWindow;
 class QApplication;
+class SlideShow;
 class TFormLoadProcess;
 class TFormMain_v3;
 class TFormSmallInfo4;
@@ -38,6 +39,7 @@ public:
     std::unique_ptr<TFormZD4> memorable_dates;
     std::unique_ptr<TFormVP_24> viewer; // the photo and video viewer
     std::unique_ptr<TFormFind_3> find; // the search window, made on first use (window 26)
+    std::unique_ptr<SlideShow> slide_show; // its window is made on first use
 
     // The program's window opener, installed while the program lives.
     WindowOpener &windows() const;
@@ -55,6 +57,7 @@ private:
     void make_main_window();
     void make_media_window();
     void make_viewers();
+    void make_slide_show();
     void connect_heartbeat();
     void connect_keys();
     void connect_list_widgets();

@@ -2,15 +2,18 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 #include "imageviews/imageview.h"
 
 namespace {
 
-constexpr int frame_interval = 25; // ms between frames: 40 a second is smooth enough
+constexpr int default_frame_interval = 25; // ms between frames: 40 a second is smooth enough
+constexpr int shortest_frame_interval = 4; // displays faster than 250 Hz get no more frames
 
 } // namespace
 
@@ -49,13 +52,27 @@ ViewTransition::ViewTransition(ImageView *view)
     , view(view)
     , cover(new TransitionCover(view))
 {
-    timer.setInterval(frame_interval);
+    timer.setInterval(default_frame_interval);
+    timer.setTimerType(Qt::PreciseTimer);
     steady.start();
     now = [this] { return steady.elapsed(); };
     connect(&timer, &QTimer::timeout, this, &ViewTransition::step);
 }
 
 ViewTransition::~ViewTransition() = default;
+
+void ViewTransition::set_frame_interval(int milliseconds)
+{
+    timer.setInterval(std::max(shortest_frame_interval, milliseconds));
+}
+
+void ViewTransition::follow_display_frames()
+{
+    const QScreen *screen = view->screen();
+    const double rate = screen ? screen->refreshRate() : 0;
+    if (rate > 0)
+        set_frame_interval(int(std::floor(1000.0 / rate)));
+}
 
 QImage ViewTransition::look() const
 {
@@ -71,13 +88,14 @@ QImage ViewTransition::look() const
 void ViewTransition::prepare()
 {
     finish();
-    start = look();
+    // The frames are drawn from 32-bit pictures; converted once here, not for every frame.
+    start = look().convertToFormat(QImage::Format_RGB32);
 }
 
 void ViewTransition::run(TransitionEffect effect, int duration)
 {
     finish();
-    end = look();
+    end = look().convertToFormat(QImage::Format_RGB32);
     running_effect = effect;
     length = duration;
     frames = 0;

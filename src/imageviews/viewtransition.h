@@ -37,6 +37,13 @@ public:
     // The clock the frames are timed by, in milliseconds (a steady clock unless one is set). A
     // test sets its own to see the frames between the ends however slowly the machine runs.
     void set_clock(std::function<qint64()> milliseconds) { now = std::move(milliseconds); }
+    // Milliseconds between frames (25 unless set); follow_display_frames takes the frame time of
+    // the screen the view is on, so that a change shows every frame the display can.
+    void set_frame_interval(int milliseconds);
+    int frame_interval() const { return timer.interval(); }
+    void follow_display_frames();
+    // The next frame at once, as the timer would draw it (tests).
+    void step_now() { step(); }
 
 signals:
     void finished();

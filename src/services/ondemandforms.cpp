@@ -62,6 +62,16 @@ bool register_ensure_routine(int number, OnDemandForm *form)
     return true;
 }
 
+void unregister_ensure_routine(int number, const OnDemandForm *form)
+{
+    const auto found = ensure_routines().find(number);
+    if (found == ensure_routines().end() || found->second != form)
+        return;
+    ensure_routines().erase(found);
+    if (number >= 0 && number < window_table_size)
+        window_table[size_t(number)] = nullptr;
+}
+
 int create_form_on_demand(int number)
 {
     int result = 0;

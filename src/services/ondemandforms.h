@@ -40,6 +40,9 @@ public:
 // number without a window of the program, or no form, is refused (false). Registering again
 // replaces the earlier form. The form stays the unit's own and must outlive its registration.
 bool register_ensure_routine(int number, OnDemandForm *form);
+// Takes the form's registration back (a form that goes before the program ends); the window's
+// entry of window_table is cleared with it. Another form registered for the number stays.
+void unregister_ensure_routine(int number, const OnDemandForm *form);
 // True for the numbers of the program's windows.
 bool is_on_demand_window_number(int number);
 

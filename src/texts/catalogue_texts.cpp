@@ -2435,6 +2435,257 @@ constexpr QStringView text_data[] = {
     u"Выбор (просмотр)",
     u"Отмена расширенного поиска",
     u"Набор ссылок\nдля поиска",
+    // [49] Image information: the scan lines, units and separators of values
+    u"W = ",
+    u"H = ",
+    u" dpi",
+    u"  ,   [1] = ",
+    u"]  [",
+    u" ! EXIF_ShutterSpeedValue ERROR !",
+    u" [APEX]",
+    u" [APEX(EV)]",
+    u"  (F ",
+    u"[m]",
+    u"D55",
+    u"D65",
+    u"D75",
+    u" s",
+    // [50] Slide show: the names of the transition effects 1 to 226
+    u"Исчезающий крест",
+    u"Затухание ",
+    u"Проявка",
+    u"Затухание и проникновение",
+    u"Стирание Слева-Направо",
+    u"Стирание Слева-Направо с полосой",
+    u"Стирание Справа-Налево",
+    u"Стирание Справа-Налево с полосой",
+    u"Стирание Сверху-Вниз ",
+    u"Стирание Сверху-Вниз с полосой",
+    u"Стирание Снизу-Вверх ",
+    u"Стирание Снизу-Вверх с полосой",
+    u"Слайд Сверху-Слева",
+    u"Слайд Сверху-Справа ",
+    u"Слайд Снизу-Слева ",
+    u"Слайд Снизу-Справа",
+    u"Отталкивание Слева-Направо ",
+    u"Слайд Слева-Направо",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u"",
+    u" Растягивать 4",
+    u" Растягивать 5",
+    u" Растягивать 6",
+    u" Растягивать 7",
+    u" Растягивать 8",
+    u" Растягивать 9",
+    u" Растягивать 10",
+    u" Растягивать 11",
+    u" Растягивать 12",
+    u" Растягивать 13",
+    u" Стирание 1",
+    u" Стирание 2",
+    u" Стирание 3",
+    u" Стирание 4",
+    u" Стирание 5",
+    u" Стирание 6",
+    u" Стирание 7",
+    u" Стирание 8",
+    u" Создать 1",
+    u" Создать 2",
+    u" Создать 3",
+    u" Создать 4",
+    u" Развернуть 1",
+    u" Развернуть 2",
+    u" Развернуть 3",
+    u" Развернуть 4",
+    u"Авто слева",
+    u"Авто справа",
+    u"Авто сверху",
+    u"Авто снизу",
+    u"Сжатие (сверху слева)",
+    u"Сжатие (сверху справа)",
+    u"Сжатие (снизу слева)",
+    u"Сжатие (снизу справа)",
+    u"Сжатие (в центр)",
+    u" Проявление по центру",
+    u" Развертка до центра ",
+    u" В центр",
+    u" Изогнутое стирание слева",
+    u" Изогнутое стирание справа",
+    u" Изогнутое стирание сверху",
+    u" Изогнутое стирание снизу",
+    u" Изогнутое стирание (сверху слева)",
+    u" Изогнутое стирание (сверху справа)",
+    u" Изогнутое стирание (снизу слева)",
+    u" Изогнутое стирание (снизу справа)",
+    u"Брусья 1",
+    u"Брусья 2",
+    u"Брусья 3",
+    u"Брусья 4",
+    u"Брусья 5",
+    u"Брусья 6",
+    u"Брусья 7",
+    u"Брусья 8",
+    u"Брусья 9",
+    u"Брусья 10",
+    u"Дробление (лоскутки)",
+    u"Дробление 1",
+    u"Дробление 2",
+    u"Дробление 3",
+    u"Дробление 4",
+    u"Дробление 5",
+    u"Дробление 6",
+    u"Дробление 7",
+    u"Дробление 8",
+    u"Дробление 9",
+    u"Дробление 10",
+    u"Дробление 11",
+    u"Дробление 12",
+    u"Дробление 13",
+    u"Дробление 14",
+    u"Дробление 15",
+    u"Дробление 16",
+    u"Дробление 17",
+    u"Растягивающийся прямоугольник",
+    u"Растягивающийся треугольник",
+    u"Растягивающийся круг",
+    u"Растягивающийся алмаз",
+    u"Круговое стирание 1",
+    u"Круговое стирание 2",
+    u"Перекрещивание 1",
+    u"Перекрещивание 2",
+    u"Перекрещивание 3",
+    u"Перекрещивание 4",
+    u"Перекрещивание 5",
+    u"Перекрещивание 6",
+    u"Перекрещивание 7",
+    u"Перекрещивание 8",
+    u"Перекрещивание 9",
+    u"Перекрещивание 10",
+    u"Перекрещивание 11",
+    u"Перекрещивание 12",
+    u"Перекрещивание 13",
+    u"Перекрещивание 14",
+    u"Стирание 1",
+    u"Стирание 2",
+    u"Стирание 3",
+    u"Стирание 4",
+    u"Чистить смахивать 1",
+    u"Чистить смахивать 2",
+    u"Чистить смахивать 3",
+    u"Чистить смахивать 4",
+    u"Звезда 1",
+    u"Звезда 2",
+    u"Вращающийся прямоугольник 1",
+    u"Вращающийся прямоугольник 2",
+    u"Вращающаяся звезда 1",
+    u"Вращающаяся звезда 2",
+    u"Пятнистое разнородное стирание",
+    u"Пестрое стирание 1",
+    u"Пестрое стирание 2",
+    u"Пестрое стирание 3",
+    u"Отталкивание",
+    u"Сдвиг и выдвижение 1",
+    u"Сдвиг и выдвижение 2",
+    u"Сдвиг и выдвижение 3",
+    u"Сдвиг  и сжатие 1",
+    u"Сдвиг  и сжатие 2",
+    u"Сдвиг  и сжатие 3",
+    u"Сдвиг  и сжатие 4",
+    u"Горизонтальные жалюзи",
+    u"Вертикальные жалюзи",
+    u"Жалюзи 1",
+    u"Жалюзи 2",
+    u"Жалюзи 3",
+    u"Жалюзи 4",
+    u"Прямоугольник 1",
+    u"Прямоугольник 2",
+    u"Прямоугольник 3",
+    u"Прямоугольник 4",
+    u"Спирально",
+    u"Спираль 1",
+    u"Стрела 1",
+    u"Стрела 2",
+    u"Стрела 3",
+    u"Стрела 4",
+    u"Галстук-бабочка 1",
+    u"Галстук-бабочка 2",
+    u"Диагональное перекрещивание 1",
+    u"Диагональное перекрещивание 2",
+    u"Зигзаг 1",
+    u"Зигзаг 2",
+    u"Алмаз 1",
+    u"Алмаз 2",
+    u"Алмаз 3",
+    u"Треугольник",
+    u"Случайные квадраты",
+    u"Переворачивание страницы 1",
+    u"Переворачивание страницы 2",
+    u"Переворачивание страницы 3",
+    u"Переворачивание страницы 4",
+    u"Зигзаг 1",
+    u"Зигзаг 2",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"Растягивающиеся",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"Взрыв вспышка",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"---",
+    u"Скручивание",
+    u"Расгручивание",
+    u"---",
+    u"---",
+    // [51] Slide show window
+    u"Слайд-шоу",
+    u"Отсутствуют источники\nдля слайд-шоу",
+    u"Интервал между слайдами ",
+    u"секундa",
+    u"секунды",
+    u"секунд",
+    u"Эффекты перехода",
+    u"   Звук   ",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -2454,6 +2705,7 @@ struct Catalogue
     std::array<QString, 7> weekday_short_names;
     std::array<QString, 7> weekday_names;
     std::array<QString, 21> default_list_names;
+    std::array<QString, 226> transition_effect_names;
 
     Catalogue()
     {
@@ -2471,6 +2723,7 @@ struct Catalogue
         std::copy_n(texts + 944, 7, weekday_short_names.begin());
         std::copy_n(texts + 951, 7, weekday_names.begin());
         std::copy_n(texts + 2021, 21, default_list_names.begin());
+        std::copy_n(texts + 2383, 226, transition_effect_names.begin());
     }
 };
 
@@ -4964,6 +5217,260 @@ const QString &t_vybor_prosmotr = catalogue.texts[2366];
 const QString &t_otmena_rasshirennogo_poiska = catalogue.texts[2367];
 const QString &t_nabor_ssylok_dlya_poiska = catalogue.texts[2368];
 
+// [49] Image information: the scan lines, units and separators of values
+const QString &t_w_ravno = catalogue.texts[2369];
+const QString &t_h_ravno = catalogue.texts[2370];
+const QString &t_dpi = catalogue.texts[2371];
+const QString &t_belaya_tochka_1 = catalogue.texts[2372];
+const QString &t_iso_mezhdu = catalogue.texts[2373];
+const QString &t_exif_shutterspeedvalue_error = catalogue.texts[2374];
+const QString &t_apex = catalogue.texts[2375];
+const QString &t_apex_ev = catalogue.texts[2376];
+const QString &t_f_chislo = catalogue.texts[2377];
+const QString &t_metry = catalogue.texts[2378];
+const QString &t_d55 = catalogue.texts[2379];
+const QString &t_d65 = catalogue.texts[2380];
+const QString &t_d75 = catalogue.texts[2381];
+const QString &t_s_sekundy = catalogue.texts[2382];
+
+// [50] Slide show: the names of the transition effects 1 to 226
+const QString &t_effekt_perehoda_1 = catalogue.texts[2383];
+const QString &t_effekt_perehoda_2 = catalogue.texts[2384];
+const QString &t_effekt_perehoda_3 = catalogue.texts[2385];
+const QString &t_effekt_perehoda_4 = catalogue.texts[2386];
+const QString &t_effekt_perehoda_5 = catalogue.texts[2387];
+const QString &t_effekt_perehoda_6 = catalogue.texts[2388];
+const QString &t_effekt_perehoda_7 = catalogue.texts[2389];
+const QString &t_effekt_perehoda_8 = catalogue.texts[2390];
+const QString &t_effekt_perehoda_9 = catalogue.texts[2391];
+const QString &t_effekt_perehoda_10 = catalogue.texts[2392];
+const QString &t_effekt_perehoda_11 = catalogue.texts[2393];
+const QString &t_effekt_perehoda_12 = catalogue.texts[2394];
+const QString &t_effekt_perehoda_13 = catalogue.texts[2395];
+const QString &t_effekt_perehoda_14 = catalogue.texts[2396];
+const QString &t_effekt_perehoda_15 = catalogue.texts[2397];
+const QString &t_effekt_perehoda_16 = catalogue.texts[2398];
+const QString &t_effekt_perehoda_17 = catalogue.texts[2399];
+const QString &t_effekt_perehoda_18 = catalogue.texts[2400];
+const QString &t_effekt_perehoda_19 = catalogue.texts[2401];
+const QString &t_effekt_perehoda_20 = catalogue.texts[2402];
+const QString &t_effekt_perehoda_21 = catalogue.texts[2403];
+const QString &t_effekt_perehoda_22 = catalogue.texts[2404];
+const QString &t_effekt_perehoda_23 = catalogue.texts[2405];
+const QString &t_effekt_perehoda_24 = catalogue.texts[2406];
+const QString &t_effekt_perehoda_25 = catalogue.texts[2407];
+const QString &t_effekt_perehoda_26 = catalogue.texts[2408];
+const QString &t_effekt_perehoda_27 = catalogue.texts[2409];
+const QString &t_effekt_perehoda_28 = catalogue.texts[2410];
+const QString &t_effekt_perehoda_29 = catalogue.texts[2411];
+const QString &t_effekt_perehoda_30 = catalogue.texts[2412];
+const QString &t_effekt_perehoda_31 = catalogue.texts[2413];
+const QString &t_effekt_perehoda_32 = catalogue.texts[2414];
+const QString &t_effekt_perehoda_33 = catalogue.texts[2415];
+const QString &t_effekt_perehoda_34 = catalogue.texts[2416];
+const QString &t_effekt_perehoda_35 = catalogue.texts[2417];
+const QString &t_effekt_perehoda_36 = catalogue.texts[2418];
+const QString &t_effekt_perehoda_37 = catalogue.texts[2419];
+const QString &t_effekt_perehoda_38 = catalogue.texts[2420];
+const QString &t_effekt_perehoda_39 = catalogue.texts[2421];
+const QString &t_effekt_perehoda_40 = catalogue.texts[2422];
+const QString &t_effekt_perehoda_41 = catalogue.texts[2423];
+const QString &t_effekt_perehoda_42 = catalogue.texts[2424];
+const QString &t_effekt_perehoda_43 = catalogue.texts[2425];
+const QString &t_effekt_perehoda_44 = catalogue.texts[2426];
+const QString &t_effekt_perehoda_45 = catalogue.texts[2427];
+const QString &t_effekt_perehoda_46 = catalogue.texts[2428];
+const QString &t_effekt_perehoda_47 = catalogue.texts[2429];
+const QString &t_effekt_perehoda_48 = catalogue.texts[2430];
+const QString &t_effekt_perehoda_49 = catalogue.texts[2431];
+const QString &t_effekt_perehoda_50 = catalogue.texts[2432];
+const QString &t_effekt_perehoda_51 = catalogue.texts[2433];
+const QString &t_effekt_perehoda_52 = catalogue.texts[2434];
+const QString &t_effekt_perehoda_53 = catalogue.texts[2435];
+const QString &t_effekt_perehoda_54 = catalogue.texts[2436];
+const QString &t_effekt_perehoda_55 = catalogue.texts[2437];
+const QString &t_effekt_perehoda_56 = catalogue.texts[2438];
+const QString &t_effekt_perehoda_57 = catalogue.texts[2439];
+const QString &t_effekt_perehoda_58 = catalogue.texts[2440];
+const QString &t_effekt_perehoda_59 = catalogue.texts[2441];
+const QString &t_effekt_perehoda_60 = catalogue.texts[2442];
+const QString &t_effekt_perehoda_61 = catalogue.texts[2443];
+const QString &t_effekt_perehoda_62 = catalogue.texts[2444];
+const QString &t_effekt_perehoda_63 = catalogue.texts[2445];
+const QString &t_effekt_perehoda_64 = catalogue.texts[2446];
+const QString &t_effekt_perehoda_65 = catalogue.texts[2447];
+const QString &t_effekt_perehoda_66 = catalogue.texts[2448];
+const QString &t_effekt_perehoda_67 = catalogue.texts[2449];
+const QString &t_effekt_perehoda_68 = catalogue.texts[2450];
+const QString &t_effekt_perehoda_69 = catalogue.texts[2451];
+const QString &t_effekt_perehoda_70 = catalogue.texts[2452];
+const QString &t_effekt_perehoda_71 = catalogue.texts[2453];
+const QString &t_effekt_perehoda_72 = catalogue.texts[2454];
+const QString &t_effekt_perehoda_73 = catalogue.texts[2455];
+const QString &t_effekt_perehoda_74 = catalogue.texts[2456];
+const QString &t_effekt_perehoda_75 = catalogue.texts[2457];
+const QString &t_effekt_perehoda_76 = catalogue.texts[2458];
+const QString &t_effekt_perehoda_77 = catalogue.texts[2459];
+const QString &t_effekt_perehoda_78 = catalogue.texts[2460];
+const QString &t_effekt_perehoda_79 = catalogue.texts[2461];
+const QString &t_effekt_perehoda_80 = catalogue.texts[2462];
+const QString &t_effekt_perehoda_81 = catalogue.texts[2463];
+const QString &t_effekt_perehoda_82 = catalogue.texts[2464];
+const QString &t_effekt_perehoda_83 = catalogue.texts[2465];
+const QString &t_effekt_perehoda_84 = catalogue.texts[2466];
+const QString &t_effekt_perehoda_85 = catalogue.texts[2467];
+const QString &t_effekt_perehoda_86 = catalogue.texts[2468];
+const QString &t_effekt_perehoda_87 = catalogue.texts[2469];
+const QString &t_effekt_perehoda_88 = catalogue.texts[2470];
+const QString &t_effekt_perehoda_89 = catalogue.texts[2471];
+const QString &t_effekt_perehoda_90 = catalogue.texts[2472];
+const QString &t_effekt_perehoda_91 = catalogue.texts[2473];
+const QString &t_effekt_perehoda_92 = catalogue.texts[2474];
+const QString &t_effekt_perehoda_93 = catalogue.texts[2475];
+const QString &t_effekt_perehoda_94 = catalogue.texts[2476];
+const QString &t_effekt_perehoda_95 = catalogue.texts[2477];
+const QString &t_effekt_perehoda_96 = catalogue.texts[2478];
+const QString &t_effekt_perehoda_97 = catalogue.texts[2479];
+const QString &t_effekt_perehoda_98 = catalogue.texts[2480];
+const QString &t_effekt_perehoda_99 = catalogue.texts[2481];
+const QString &t_effekt_perehoda_100 = catalogue.texts[2482];
+const QString &t_effekt_perehoda_101 = catalogue.texts[2483];
+const QString &t_effekt_perehoda_102 = catalogue.texts[2484];
+const QString &t_effekt_perehoda_103 = catalogue.texts[2485];
+const QString &t_effekt_perehoda_104 = catalogue.texts[2486];
+const QString &t_effekt_perehoda_105 = catalogue.texts[2487];
+const QString &t_effekt_perehoda_106 = catalogue.texts[2488];
+const QString &t_effekt_perehoda_107 = catalogue.texts[2489];
+const QString &t_effekt_perehoda_108 = catalogue.texts[2490];
+const QString &t_effekt_perehoda_109 = catalogue.texts[2491];
+const QString &t_effekt_perehoda_110 = catalogue.texts[2492];
+const QString &t_effekt_perehoda_111 = catalogue.texts[2493];
+const QString &t_effekt_perehoda_112 = catalogue.texts[2494];
+const QString &t_effekt_perehoda_113 = catalogue.texts[2495];
+const QString &t_effekt_perehoda_114 = catalogue.texts[2496];
+const QString &t_effekt_perehoda_115 = catalogue.texts[2497];
+const QString &t_effekt_perehoda_116 = catalogue.texts[2498];
+const QString &t_effekt_perehoda_117 = catalogue.texts[2499];
+const QString &t_effekt_perehoda_118 = catalogue.texts[2500];
+const QString &t_effekt_perehoda_119 = catalogue.texts[2501];
+const QString &t_effekt_perehoda_120 = catalogue.texts[2502];
+const QString &t_effekt_perehoda_121 = catalogue.texts[2503];
+const QString &t_effekt_perehoda_122 = catalogue.texts[2504];
+const QString &t_effekt_perehoda_123 = catalogue.texts[2505];
+const QString &t_effekt_perehoda_124 = catalogue.texts[2506];
+const QString &t_effekt_perehoda_125 = catalogue.texts[2507];
+const QString &t_effekt_perehoda_126 = catalogue.texts[2508];
+const QString &t_effekt_perehoda_127 = catalogue.texts[2509];
+const QString &t_effekt_perehoda_128 = catalogue.texts[2510];
+const QString &t_effekt_perehoda_129 = catalogue.texts[2511];
+const QString &t_effekt_perehoda_130 = catalogue.texts[2512];
+const QString &t_effekt_perehoda_131 = catalogue.texts[2513];
+const QString &t_effekt_perehoda_132 = catalogue.texts[2514];
+const QString &t_effekt_perehoda_133 = catalogue.texts[2515];
+const QString &t_effekt_perehoda_134 = catalogue.texts[2516];
+const QString &t_effekt_perehoda_135 = catalogue.texts[2517];
+const QString &t_effekt_perehoda_136 = catalogue.texts[2518];
+const QString &t_effekt_perehoda_137 = catalogue.texts[2519];
+const QString &t_effekt_perehoda_138 = catalogue.texts[2520];
+const QString &t_effekt_perehoda_139 = catalogue.texts[2521];
+const QString &t_effekt_perehoda_140 = catalogue.texts[2522];
+const QString &t_effekt_perehoda_141 = catalogue.texts[2523];
+const QString &t_effekt_perehoda_142 = catalogue.texts[2524];
+const QString &t_effekt_perehoda_143 = catalogue.texts[2525];
+const QString &t_effekt_perehoda_144 = catalogue.texts[2526];
+const QString &t_effekt_perehoda_145 = catalogue.texts[2527];
+const QString &t_effekt_perehoda_146 = catalogue.texts[2528];
+const QString &t_effekt_perehoda_147 = catalogue.texts[2529];
+const QString &t_effekt_perehoda_148 = catalogue.texts[2530];
+const QString &t_effekt_perehoda_149 = catalogue.texts[2531];
+const QString &t_effekt_perehoda_150 = catalogue.texts[2532];
+const QString &t_effekt_perehoda_151 = catalogue.texts[2533];
+const QString &t_effekt_perehoda_152 = catalogue.texts[2534];
+const QString &t_effekt_perehoda_153 = catalogue.texts[2535];
+const QString &t_effekt_perehoda_154 = catalogue.texts[2536];
+const QString &t_effekt_perehoda_155 = catalogue.texts[2537];
+const QString &t_effekt_perehoda_156 = catalogue.texts[2538];
+const QString &t_effekt_perehoda_157 = catalogue.texts[2539];
+const QString &t_effekt_perehoda_158 = catalogue.texts[2540];
+const QString &t_effekt_perehoda_159 = catalogue.texts[2541];
+const QString &t_effekt_perehoda_160 = catalogue.texts[2542];
+const QString &t_effekt_perehoda_161 = catalogue.texts[2543];
+const QString &t_effekt_perehoda_162 = catalogue.texts[2544];
+const QString &t_effekt_perehoda_163 = catalogue.texts[2545];
+const QString &t_effekt_perehoda_164 = catalogue.texts[2546];
+const QString &t_effekt_perehoda_165 = catalogue.texts[2547];
+const QString &t_effekt_perehoda_166 = catalogue.texts[2548];
+const QString &t_effekt_perehoda_167 = catalogue.texts[2549];
+const QString &t_effekt_perehoda_168 = catalogue.texts[2550];
+const QString &t_effekt_perehoda_169 = catalogue.texts[2551];
+const QString &t_effekt_perehoda_170 = catalogue.texts[2552];
+const QString &t_effekt_perehoda_171 = catalogue.texts[2553];
+const QString &t_effekt_perehoda_172 = catalogue.texts[2554];
+const QString &t_effekt_perehoda_173 = catalogue.texts[2555];
+const QString &t_effekt_perehoda_174 = catalogue.texts[2556];
+const QString &t_effekt_perehoda_175 = catalogue.texts[2557];
+const QString &t_effekt_perehoda_176 = catalogue.texts[2558];
+const QString &t_effekt_perehoda_177 = catalogue.texts[2559];
+const QString &t_effekt_perehoda_178 = catalogue.texts[2560];
+const QString &t_effekt_perehoda_179 = catalogue.texts[2561];
+const QString &t_effekt_perehoda_180 = catalogue.texts[2562];
+const QString &t_effekt_perehoda_181 = catalogue.texts[2563];
+const QString &t_effekt_perehoda_182 = catalogue.texts[2564];
+const QString &t_effekt_perehoda_183 = catalogue.texts[2565];
+const QString &t_effekt_perehoda_184 = catalogue.texts[2566];
+const QString &t_effekt_perehoda_185 = catalogue.texts[2567];
+const QString &t_effekt_perehoda_186 = catalogue.texts[2568];
+const QString &t_effekt_perehoda_187 = catalogue.texts[2569];
+const QString &t_effekt_perehoda_188 = catalogue.texts[2570];
+const QString &t_effekt_perehoda_189 = catalogue.texts[2571];
+const QString &t_effekt_perehoda_190 = catalogue.texts[2572];
+const QString &t_effekt_perehoda_191 = catalogue.texts[2573];
+const QString &t_effekt_perehoda_192 = catalogue.texts[2574];
+const QString &t_effekt_perehoda_193 = catalogue.texts[2575];
+const QString &t_effekt_perehoda_194 = catalogue.texts[2576];
+const QString &t_effekt_perehoda_195 = catalogue.texts[2577];
+const QString &t_effekt_perehoda_196 = catalogue.texts[2578];
+const QString &t_effekt_perehoda_197 = catalogue.texts[2579];
+const QString &t_effekt_perehoda_198 = catalogue.texts[2580];
+const QString &t_effekt_perehoda_199 = catalogue.texts[2581];
+const QString &t_effekt_perehoda_200 = catalogue.texts[2582];
+const QString &t_effekt_perehoda_201 = catalogue.texts[2583];
+const QString &t_effekt_perehoda_202 = catalogue.texts[2584];
+const QString &t_effekt_perehoda_203 = catalogue.texts[2585];
+const QString &t_effekt_perehoda_204 = catalogue.texts[2586];
+const QString &t_effekt_perehoda_205 = catalogue.texts[2587];
+const QString &t_effekt_perehoda_206 = catalogue.texts[2588];
+const QString &t_effekt_perehoda_207 = catalogue.texts[2589];
+const QString &t_effekt_perehoda_208 = catalogue.texts[2590];
+const QString &t_effekt_perehoda_209 = catalogue.texts[2591];
+const QString &t_effekt_perehoda_210 = catalogue.texts[2592];
+const QString &t_effekt_perehoda_211 = catalogue.texts[2593];
+const QString &t_effekt_perehoda_212 = catalogue.texts[2594];
+const QString &t_effekt_perehoda_213 = catalogue.texts[2595];
+const QString &t_effekt_perehoda_214 = catalogue.texts[2596];
+const QString &t_effekt_perehoda_215 = catalogue.texts[2597];
+const QString &t_effekt_perehoda_216 = catalogue.texts[2598];
+const QString &t_effekt_perehoda_217 = catalogue.texts[2599];
+const QString &t_effekt_perehoda_218 = catalogue.texts[2600];
+const QString &t_effekt_perehoda_219 = catalogue.texts[2601];
+const QString &t_effekt_perehoda_220 = catalogue.texts[2602];
+const QString &t_effekt_perehoda_221 = catalogue.texts[2603];
+const QString &t_effekt_perehoda_222 = catalogue.texts[2604];
+const QString &t_effekt_perehoda_223 = catalogue.texts[2605];
+const QString &t_effekt_perehoda_224 = catalogue.texts[2606];
+const QString &t_effekt_perehoda_225 = catalogue.texts[2607];
+const QString &t_effekt_perehoda_226 = catalogue.texts[2608];
+
+// [51] Slide show window
+const QString &t_slajd_shou = catalogue.texts[2609];
+const QString &t_otsutstvuyut_istochniki_dlya_slajd_shou = catalogue.texts[2610];
+const QString &t_interval_mezhdu_slajdami = catalogue.texts[2611];
+const QString &t_sekunda_latinskoe_a = catalogue.texts[2612];
+const QString &t_sekundy_slajda = catalogue.texts[2613];
+const QString &t_sekund_slajda = catalogue.texts[2614];
+const QString &t_effekty_perehoda = catalogue.texts[2615];
+const QString &t_zvuk_vkladka = catalogue.texts[2616];
+
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;
 const std::array<QString, 21> &default_first_date_names = catalogue.default_first_date_names;
@@ -4975,6 +5482,7 @@ const std::array<QString, 11> &period_button_captions = catalogue.period_button_
 const std::array<QString, 7> &weekday_short_names = catalogue.weekday_short_names;
 const std::array<QString, 7> &weekday_names = catalogue.weekday_names;
 const std::array<QString, 21> &default_list_names = catalogue.default_list_names;
+const std::array<QString, 226> &transition_effect_names = catalogue.transition_effect_names;
 
 const QString *const *all_catalogue_texts(int *count)
 {

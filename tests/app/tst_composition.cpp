@@ -7,6 +7,9 @@
 #include <QToolButton>
 
 #include "imageviews/controlpictures.h"
+#include "imageviews/exif/exifsound.h"
+#include "imageviews/exif/imageinfotext.h"
+#include "imageviews/exif/imageparams.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
@@ -27,14 +30,18 @@
 #include "shell/homemosaic.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
+#include "shell/media/soundplayback.h"
 #include "shell/memorabledates/memorabledateswindow.h"
 #include "shell/quickviewer.h"
 #include "shell/search/findentries.h"
 #include "shell/search/findwindow.h"
+#include "shell/slideshow/slideshow.h"
+#include "shell/slideshow/slideshowwindow.h"
 #include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
 #include "shell/viewer/photovideoviewer.h"
 #include "shell/windowopener.h"
+#include "soundfixture.h"
 #include "startfixture.h"
 #include "storage/archivefiles.h"
 #include "storage/attachedfileindex.h"
@@ -111,6 +118,8 @@ private slots:
         QVERIFY(installed_item_media());
         QVERIFY(heartbeat().thumbnail_loading());
         QVERIFY(installed_file_kind_probe());
+        QVERIFY(installed_companion_sound_player());
+        QVERIFY(installed_info_lines_viewer());
         // Every request of the lower layers reaches a window, and every change of the archive
         // reaches what the lower layers keep of it.
         const ArchiveEvents &events = archive_events();
@@ -133,6 +142,8 @@ private slots:
         QCOMPARE(installed_item_media(), nullptr);
         QCOMPARE(heartbeat().thumbnail_loading(), nullptr);
         QCOMPARE(installed_file_kind_probe(), nullptr);
+        QCOMPARE(installed_companion_sound_player(), nullptr);
+        QCOMPARE(installed_info_lines_viewer(), nullptr);
         QVERIFY(!events.listened(&ArchiveEvents::show_main_home_view));
         QVERIFY(!events.listened(&ArchiveEvents::close_small_view));
         QVERIFY(!events.listened(&ArchiveEvents::stop_all_playback));
@@ -418,6 +429,56 @@ private slots:
 
         start.reset();
         QVERIFY(!window_table[TFormFind_3::window_number]);
+    }
+
+    // The main window's slide button opens the program's slide show on the row's photos, made
+    // on first use as window 9; a row without two photos gets the message instead.
+    void slideShowOpensThroughTheOpener()
+    {
+        window_opener().go_to_row(sample_class_list, 0);
+        QVERIFY(main_window()->SB_SLIDE_SHOW->isEnabled());
+        TFormSShow_v2 *shown = nullptr;
+        int slides = 0;
+        ModalDriver<TFormSShow_v2> driver;
+        driver.when_shown([&](TFormSShow_v2 *w) {
+            shown = w;
+            slides = w->slide_count;
+        });
+        QTest::mouseClick(main_window()->SB_SLIDE_SHOW, Qt::LeftButton);
+        QVERIFY(driver.did_run());
+        QVERIFY(shown);
+        QCOMPARE(shown, program().slide_show->window());
+        QCOMPARE(window_table[9].data(), static_cast<QWidget *>(shown));
+        QVERIFY(slides >= 2);
+        QVERIFY(shown_messages.isEmpty());
+
+        window_opener().start_slide_show_for_row(sample_person_list, 9999, 1, QStringLiteral("Слайд\nшоу"));
+        QCOMPARE(shown_messages, QStringList{QStringLiteral("Отсутствуют источники\nдля слайд-шоу")});
+    }
+
+    // A connected photo's sound companion plays on the program's media playback; EXIF
+    // information goes to the comment editor, which tells that it is not ready yet.
+    void exifRequestsReachTheProgram()
+    {
+        auto fresh = std::make_unique<FakeSoundDevice>();
+        FakeSoundDevice *device = fresh.get();
+        install_sound_device(std::move(fresh));
+        QTemporaryDir folder;
+        const QString sound = folder.filePath(QStringLiteral("SND.WAV"));
+        QVERIFY(write_bytes(sound, "sound"));
+        QCOMPARE(installed_companion_sound_player()->play_sound_file(sound), 1);
+        QCOMPARE(device->opened, QStringList{sound});
+        installed_companion_sound_player()->stop_media();
+        QCOMPARE(media_player_state(), 0);
+        install_sound_device(nullptr);
+
+        ImageParams params;
+        params.EXIF_HasEXIFData = true;
+        params.EXIF_Model = QStringLiteral("Zorkiy 5");
+        show_exif_info(params);
+        QCOMPARE(
+            shown_messages,
+            QStringList{QStringLiteral("\"EXIF - информация\"") + t_eta_chast_programmy_esche_ne_gotova});
     }
 
     // F11 switches the hints of the list widgets the main window has.

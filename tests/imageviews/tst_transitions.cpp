@@ -119,6 +119,76 @@ private slots:
             << TransitionEffect::vertical_blinds << QPoint(16, 20) << new_colour;
         QTest::newRow("vertical blinds, shut")
             << TransitionEffect::vertical_blinds << QPoint(19, 20) << old_colour;
+        const QColor white(255, 255, 255);
+        QTest::newRow("push right-left, right")
+            << TransitionEffect::push_right_left << QPoint(35, 20) << new_colour;
+        QTest::newRow("push right-left, left")
+            << TransitionEffect::push_right_left << QPoint(5, 20) << old_colour;
+        QTest::newRow("slide right-left")
+            << TransitionEffect::slide_right_left << QPoint(35, 20) << new_colour;
+        QTest::newRow("push top-down, top") << TransitionEffect::push_top_down << QPoint(20, 5) << new_colour;
+        QTest::newRow("push top-down, bottom")
+            << TransitionEffect::push_top_down << QPoint(20, 35) << old_colour;
+        QTest::newRow("slide bottom-up") << TransitionEffect::slide_bottom_up << QPoint(20, 35) << new_colour;
+        QTest::newRow("slide bottom-up, top")
+            << TransitionEffect::slide_bottom_up << QPoint(20, 5) << old_colour;
+        QTest::newRow("split upright, middle")
+            << TransitionEffect::split_vertical_out << QPoint(20, 20) << new_colour;
+        QTest::newRow("split upright, side")
+            << TransitionEffect::split_vertical_out << QPoint(2, 20) << old_colour;
+        QTest::newRow("split level, middle")
+            << TransitionEffect::split_horizontal_out << QPoint(20, 20) << new_colour;
+        QTest::newRow("split level, top")
+            << TransitionEffect::split_horizontal_out << QPoint(20, 2) << old_colour;
+        QTest::newRow("stretch from left")
+            << TransitionEffect::stretch_from_left << QPoint(5, 20) << new_colour;
+        QTest::newRow("stretch from left, right")
+            << TransitionEffect::stretch_from_left << QPoint(35, 20) << old_colour;
+        QTest::newRow("stretch from bottom")
+            << TransitionEffect::stretch_from_bottom << QPoint(20, 35) << new_colour;
+        QTest::newRow("stretch from bottom, top")
+            << TransitionEffect::stretch_from_bottom << QPoint(20, 5) << old_colour;
+        QTest::newRow("squeeze to top left")
+            << TransitionEffect::squeeze_to_top_left << QPoint(5, 5) << old_colour;
+        QTest::newRow("squeeze to top left, far corner")
+            << TransitionEffect::squeeze_to_top_left << QPoint(35, 35) << new_colour;
+        QTest::newRow("squeeze to centre")
+            << TransitionEffect::squeeze_to_centre << QPoint(20, 20) << old_colour;
+        QTest::newRow("squeeze to centre, corner")
+            << TransitionEffect::squeeze_to_centre << QPoint(2, 2) << new_colour;
+        QTest::newRow("page flip, folding page")
+            << TransitionEffect::page_flip << QPoint(5, 20) << old_colour;
+        QTest::newRow("page flip, page under") << TransitionEffect::page_flip << QPoint(35, 20) << new_colour;
+        QTest::newRow("curved wipe, middle ahead")
+            << TransitionEffect::curved_wipe_from_left << QPoint(20, 20) << new_colour;
+        QTest::newRow("curved wipe, edge behind")
+            << TransitionEffect::curved_wipe_from_left << QPoint(20, 0) << old_colour;
+        QTest::newRow("curved wipe from top")
+            << TransitionEffect::curved_wipe_from_top << QPoint(20, 20) << new_colour;
+        QTest::newRow("curved wipe from top, bottom")
+            << TransitionEffect::curved_wipe_from_top << QPoint(20, 35) << old_colour;
+        QTest::newRow("bars, first bar ahead")
+            << TransitionEffect::bars_in_from_left << QPoint(5, 1) << new_colour;
+        QTest::newRow("bars, first bar's end")
+            << TransitionEffect::bars_in_from_left << QPoint(38, 1) << old_colour;
+        QTest::newRow("bars, a late bar")
+            << TransitionEffect::bars_in_from_left << QPoint(20, 17) << old_colour;
+        QTest::newRow("clock, right half") << TransitionEffect::clock_wipe << QPoint(35, 20) << new_colour;
+        QTest::newRow("clock, left half") << TransitionEffect::clock_wipe << QPoint(5, 20) << old_colour;
+        QTest::newRow("crisscross, level band")
+            << TransitionEffect::crisscross << QPoint(20, 11) << new_colour;
+        QTest::newRow("crisscross, upright band")
+            << TransitionEffect::crisscross << QPoint(16, 14) << new_colour;
+        QTest::newRow("crisscross, shut") << TransitionEffect::crisscross << QPoint(19, 14) << old_colour;
+        QTest::newRow("flash is white") << TransitionEffect::flash << QPoint(20, 20) << white;
+        QTest::newRow("soft wipe, behind the band")
+            << TransitionEffect::soft_wipe_from_left << QPoint(5, 20) << new_colour;
+        QTest::newRow("soft wipe, ahead of the band")
+            << TransitionEffect::soft_wipe_from_left << QPoint(35, 20) << old_colour;
+        QTest::newRow("soft wipe from bottom")
+            << TransitionEffect::soft_wipe_from_bottom << QPoint(20, 35) << new_colour;
+        QTest::newRow("soft wipe from bottom, top")
+            << TransitionEffect::soft_wipe_from_bottom << QPoint(20, 5) << old_colour;
     }
     void halfwayFrame()
     {
@@ -138,6 +208,12 @@ private slots:
         QTest::newRow("random squares") << TransitionEffect::random_squares;
         QTest::newRow("circle") << TransitionEffect::expanding_circle;
         QTest::newRow("blinds") << TransitionEffect::vertical_blinds;
+        QTest::newRow("random strips") << TransitionEffect::random_strips;
+        QTest::newRow("clock") << TransitionEffect::clock_wipe;
+        QTest::newRow("curved wipe") << TransitionEffect::curved_wipe_from_top;
+        QTest::newRow("bars") << TransitionEffect::bars_in_from_right;
+        QTest::newRow("crisscross") << TransitionEffect::crisscross;
+        QTest::newRow("split") << TransitionEffect::split_vertical_out;
     }
     void scatteredRevealGrows()
     {
@@ -231,6 +307,49 @@ private slots:
         QFETCH(int, number);
         QFETCH(TransitionEffect, effect);
         QCOMPARE(transition_effect_of_number(number), effect);
+    }
+
+    // Every number of the slide show's list draws an effect: its own, or one of its family.
+    void effectFamilies_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<TransitionEffect>("effect");
+        QTest::newRow("1 its own") << 1 << TransitionEffect::cross_dissolve;
+        QTest::newRow("2 fades") << 2 << TransitionEffect::fade_out_in;
+        QTest::newRow("3 fades") << 3 << TransitionEffect::fade_out_in;
+        QTest::newRow("6 a wipe with a bar") << 6 << TransitionEffect::wipe_left_right;
+        QTest::newRow("17 its own") << 17 << TransitionEffect::push_left_right;
+        QTest::newRow("26 its own") << 26 << TransitionEffect::random_strips;
+        QTest::newRow("27 its own") << 27 << TransitionEffect::split_vertical_out;
+        QTest::newRow("44 stretches") << 44 << TransitionEffect::stretch_from_right;
+        QTest::newRow("77 its own") << 77 << TransitionEffect::curved_wipe_from_left;
+        QTest::newRow("85 its own") << 85 << TransitionEffect::bars_in_from_left;
+        QTest::newRow("100 shreds") << 100 << TransitionEffect::random_points;
+        QTest::newRow("160 its own") << 160 << TransitionEffect::vertical_blinds;
+        QTest::newRow("187 turns the page") << 187 << TransitionEffect::page_flip;
+        QTest::newRow("192 a blank name") << 192 << TransitionEffect::cross_dissolve;
+        QTest::newRow("219 its own") << 219 << TransitionEffect::soft_wipe_from_left;
+        QTest::newRow("226 the last") << 226 << TransitionEffect::squeeze_to_centre;
+        QTest::newRow("0 none") << 0 << TransitionEffect::none;
+        QTest::newRow("227 beyond the list") << 227 << TransitionEffect::none;
+        QTest::newRow("negative") << -3 << TransitionEffect::none;
+    }
+    void effectFamilies()
+    {
+        QFETCH(int, number);
+        QFETCH(TransitionEffect, effect);
+        QCOMPARE(transition_effect_for_number(number), effect);
+    }
+
+    void everyNumberDraws()
+    {
+        const QList<TransitionEffect> &drawn = transition_effects();
+        for (int number = first_transition_number; number <= last_transition_number; ++number) {
+            const TransitionEffect effect = transition_effect_for_number(number);
+            QVERIFY2(drawn.contains(effect), qPrintable(QString::number(number)));
+            if (transition_effect_of_number(number) != TransitionEffect::none)
+                QCOMPARE(effect, transition_effect_of_number(number));
+        }
     }
 
     void effectListAscendsWithoutNone()

@@ -131,6 +131,21 @@ private slots:
         QVERIFY(near(centre_of(window.view->grab().toImage()), old_colour));
     }
 
+    // A player follows the display's frame rate when asked; intervals stay within what a timer
+    // can keep.
+    void frameIntervals()
+    {
+        Window window;
+        ViewTransition player(window.view);
+        QCOMPARE(player.frame_interval(), 25);
+        player.set_frame_interval(1);
+        QCOMPARE(player.frame_interval(), 4);
+        player.follow_display_frames();
+        const double rate = window.screen()->refreshRate();
+        QVERIFY(rate > 0);
+        QCOMPARE(player.frame_interval(), std::max(4, int(std::floor(1000.0 / rate))));
+    }
+
     // Clicks reach the view while the cover shows the frames.
     void clicksPassThroughTheCover()
     {

@@ -11,8 +11,8 @@ private slots:
     {
         int count = 0;
         const QString *const *texts = all_catalogue_texts(&count);
-        QCOMPARE(count, 2141 + 228);
-        QCOMPARE(catalogue_text_count, 2141);
+        QCOMPARE(count, 2389 + 228);
+        QCOMPARE(catalogue_text_count, 2389);
         QCOMPARE(variant_text_count, 228);
         int empty = 0;
         for (int i = 0; i < count; ++i) {
@@ -20,7 +20,7 @@ private slots:
                 ++empty;
             QVERIFY2(is_cp1251_text(*texts[i]), qPrintable(*texts[i]));
         }
-        QCOMPARE(empty, 20);
+        QCOMPARE(empty, 40);
     }
 
     void indexedTables()
@@ -41,6 +41,10 @@ private slots:
         QCOMPARE(month_names[11], QStringLiteral("Декабрь"));
         QCOMPARE(period_button_captions[0], QStringLiteral("  Зима (начало года)"));
         QCOMPARE(current_kind_title, QStringLiteral("Зельво"));
+        QCOMPARE(transition_effect_names[0], QStringLiteral("Исчезающий крест"));
+        QCOMPARE(transition_effect_names[18], QString());
+        QCOMPARE(transition_effect_names[223], QStringLiteral("Расгручивание"));
+        QCOMPARE(transition_effect_names[225], QStringLiteral("---"));
     }
 
     void textsStandAsWritten_data()

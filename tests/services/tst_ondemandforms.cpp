@@ -156,6 +156,25 @@ private slots:
         QVERIFY(called);
     }
 
+    // A form that goes takes its registration back; another form's registration stays.
+    void unregisteringTakesTheFormBack()
+    {
+        int calls = 0;
+        RoutineForm first([&calls] { return ++calls; });
+        RoutineForm second([] { return 1; });
+        const auto forget = qScopeGuard([&first] { unregister_ensure_routine(5, &first); });
+        QVERIFY(register_ensure_routine(5, &first));
+        QVERIFY(create_form_on_demand(5) != 0);
+        QCOMPARE(calls, 1);
+        unregister_ensure_routine(5, &second); // not the registered one
+        QVERIFY(create_form_on_demand(5) != 0);
+        QCOMPARE(calls, 2);
+        unregister_ensure_routine(5, &first);
+        QVERIFY(create_form_on_demand(5) != 0); // a stand-in now
+        QCOMPARE(calls, 2);
+        QVERIFY(window_table[5]);
+    }
+
     void aUnitThatCannotMakeItsWindowFails()
     {
         static RoutineForm album_viewer([] { return 0; });
