@@ -2332,6 +2332,40 @@ constexpr QStringView text_data[] = {
     u"Прежние копии Альбома лежат в папке\n",
     u"\nПрочитать их можно командой «",
     u"»\n(второе меню редакторов).\n\nСейчас будет создан новый Альбом.",
+    // [47] File service: lists page, main-screen list buttons, copying files and folders into the Album
+    u"Выбор списка для кнопки",
+    u"Значения\nпо умолчанию",
+    u"Списки на кнопках (основной экран)",
+    u" (1) ",
+    u" (2) ",
+    u" (3) ",
+    u" (4) ",
+    u" (5) ",
+    u" (6) ",
+    u"Все даты",
+    u"Изменить название\nстроки списка",
+    u"Фото, отображаемое\nпри загрузке программы",
+    u"Загрузить Анкету для редактирования",
+    u"Двойной щелчок для выбора фото, отображаемого при загрузке",
+    u"Отсутствуют подключенные фото",
+    u"Копирование",
+    u"Перемещение",
+    u"Файлы в папке для копирования",
+    u"\nКопировать\nв папку\n",
+    u"\nПЕРЕМЕСТИТЬ\nв папку\n",
+    u"Папку целиком\n(и вложенные папки)",
+    u"Папку целиком\n",
+    u"Все файлы\nв папке",
+    u"Отмеченные файлы\n( )",
+    u"Отмеченные файлы\n( ",
+    u" )",
+    u"ПЕРЕМЕСТИТЬ папку\n",
+    u"Копирование из папки\n",
+    u"... ",
+    u"Копирование прервано ( ESC )\n\nСкопировано файлов: ",
+    u"Перемещение прервано ( ESC )\n\nПеремещено файлов: ",
+    u"Копирование папки прервано ( ESC )",
+    u"Перемещение папки прервано ( ESC )",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -4752,6 +4786,41 @@ const QString &t_sohranit_ego_kopiyu_ne_udalos = catalogue.texts[2267];
 const QString &t_prezhnie_kopii_albuma_lezhat_v_papke = catalogue.texts[2268];
 const QString &t_prochitat_ih_mozhno_komandoj = catalogue.texts[2269];
 const QString &t_vtoroe_menyu_redaktorov_sozdan_novyj_albom = catalogue.texts[2270];
+
+// [47] File service: lists page, main-screen list buttons, copying files and folders into the Album
+const QString &t_vybor_spiska_dlya_knopki = catalogue.texts[2271];
+const QString &t_znacheniya_po_umolchaniyu = catalogue.texts[2272];
+const QString &t_spiski_na_knopkah_osnovnoj_ekran = catalogue.texts[2273];
+const QString &t_nomer_knopki_1 = catalogue.texts[2274];
+const QString &t_nomer_knopki_2 = catalogue.texts[2275];
+const QString &t_nomer_knopki_3 = catalogue.texts[2276];
+const QString &t_nomer_knopki_4 = catalogue.texts[2277];
+const QString &t_nomer_knopki_5 = catalogue.texts[2278];
+const QString &t_nomer_knopki_6 = catalogue.texts[2279];
+const QString &t_vse_daty = catalogue.texts[2280];
+const QString &t_izmenit_nazvanie_stroki_spiska = catalogue.texts[2281];
+const QString &t_foto_otobrazhaemoe_pri_zagruzke_programmy = catalogue.texts[2282];
+const QString &t_zagruzit_anketu_dlya_redaktirovaniya = catalogue.texts[2283];
+const QString &t_dvojnoj_schelchok_dlya_vybora_foto_otobrazhaemogo_pri_zagruzke = catalogue.texts[2284];
+const QString &t_otsutstvuyut_podklyuchennye_foto = catalogue.texts[2285];
+const QString &t_kopirovanie_4 = catalogue.texts[2286];
+const QString &t_peremeschenie = catalogue.texts[2287];
+const QString &t_fajly_v_papke_dlya_kopirovaniya = catalogue.texts[2288];
+const QString &t_kopirovat_v_papku_3 = catalogue.texts[2289];
+const QString &t_peremestit_v_papku = catalogue.texts[2290];
+const QString &t_papku_celikom_i_vlozhennye_papki = catalogue.texts[2291];
+const QString &t_papku_celikom_2 = catalogue.texts[2292];
+const QString &t_vse_fajly_v_papke = catalogue.texts[2293];
+const QString &t_otmechennye_fajly_pusto = catalogue.texts[2294];
+const QString &t_otmechennye_fajly = catalogue.texts[2295];
+const QString &t_skobka_zakryta = catalogue.texts[2296];
+const QString &t_peremestit_papku_3 = catalogue.texts[2297];
+const QString &t_kopirovanie_iz_papki = catalogue.texts[2298];
+const QString &t_tri_tochki_probel = catalogue.texts[2299];
+const QString &t_kopirovanie_prervano_esc = catalogue.texts[2300];
+const QString &t_peremeschenie_prervano_esc = catalogue.texts[2301];
+const QString &t_kopirovanie_papki_prervano_esc = catalogue.texts[2302];
+const QString &t_peremeschenie_papki_prervano_esc = catalogue.texts[2303];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;
