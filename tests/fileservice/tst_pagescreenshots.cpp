@@ -12,6 +12,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "testpictures.h"
 
 namespace {
 
@@ -86,8 +87,10 @@ private slots:
         const QString copies = f.album.album() + QStringLiteral("Copies/");
         QDir().mkpath(copies);
         CopyPageFixture::make_file(copies + QStringLiteral("PHOTO.JPG"));
+        int shade = 0;
         for (const char *name : {"photo.jpg", "img_01.jpg", "img_02.jpg"})
-            CopyPageFixture::make_file(f.camera() + QLatin1String(name));
+            QVERIFY(
+                write_qt_jpeg(pattern_picture(320 + 40 * shade++, 240), f.camera() + QLatin1String(name)));
         f.connect_photo(f.camera() + QStringLiteral("img_01.jpg"), QStringLiteral("первый день"));
         f.host.show_folder(f.camera());
         f.host.mark_all_files();
@@ -100,6 +103,20 @@ private slots:
         f.page->update_copy_page();
         f.page->PageControl_COPY->setCurrentWidget(f.page->TS_files_in_path);
         f.page->resize(1100, 680);
+        // The window puts its file strip on the source side.
+        LBIEMV strip;
+        strip.create_simple(f.page->PP_bkg_to_copy_from, QStringLiteral("B"), 0, 1, 1);
+        for (const FileServiceEntry &file : f.host.files)
+            strip.add_entry((file.list != 0 ? QStringLiteral("[+]") + row_title(file.list, file.row)
+                                            : QStringLiteral("     ") + QFileInfo(file.path).fileName()),
+                            file.list, file.row, file.path, 0);
+        strip.apply_view_command(view_list_and_pictures);
+        strip.select_entry(2);
+        f.page->show();
+        for (int i = 0; i < 20; ++i) {
+            f.page->target_strip->timer_step();
+            strip.timer_step();
+        }
         QVERIFY(save(*f.page, QStringLiteral("copy-page")));
     }
 

@@ -19,8 +19,8 @@ namespace {
 constexpr int folder_buttons_width = 112;
 constexpr int warning_height = 18;
 constexpr int closed_warning_height = 2;
-constexpr int ppc_label_height = 40;
-constexpr int header_height = 60;
+constexpr int ppc_label_height = 34;
+constexpr int header_height = 64;
 
 template<class W> W *named(W *widget, const char *name)
 {
@@ -118,7 +118,7 @@ void CopyPage::build_controls()
     SB_create_folder = button(Panel55, "SB_create_folder", t_sozdat_novuyu_papku_2);
     SB_find_file_folder = button(Panel55, "SB_find_file_folder", t_poisk_papki_s_fajlom);
     folders->addWidget(Panel55);
-    right->addLayout(folders, 3);
+    right->addLayout(folders, 2);
 
     PP_mess_set_folder = panel(Panel_Copy_Right, "PP_mess_set_folder");
     auto *warning = column(PP_mess_set_folder);
@@ -217,7 +217,7 @@ void CopyPage::build_controls()
         cell->addWidget(cells[i].first);
         cell->addWidget(cells[i].second, 1);
     }
-    right->addWidget(PPC_0, 3);
+    right->addWidget(PPC_0, 4);
 
     PP_mess_set_folder2 = panel(Panel_Copy_Right, "PP_mess_set_folder2");
     LabelMessSetFolder2 = label(PP_mess_set_folder2, "LabelMessSetFolder2");

@@ -99,11 +99,14 @@ void ListsPage::show_list_on_lists_page(int list, int row)
     if (list == title_list) {
         list_widget->clear();
     } else {
+        keep_list_readable();
         list_widget->fill_from_list_box(list_rows, 0);
         if (state.lists_page_row < n)
             list_widget->select_entry(state.lists_page_row);
-        if (n > 0)
+        if (n > 0) {
             list_widget->configure(-600, 1, 0);
+            keep_list_readable();
+        }
     }
 
     enable_row_name();
@@ -116,6 +119,16 @@ void ListsPage::show_list_on_lists_page(int list, int row)
     Panel1->show();
     Panel_BKG_List->show();
     layout_list_buttons();
+}
+
+void ListsPage::keep_list_readable()
+{
+    if (!list_widget->is_created() || list_widget->width() < 100
+        || list_widget->list_width >= list_widget->width() / 5)
+        return;
+    list_widget->list_width = list_widget->width() * 3 / 10;
+    if (list_widget->view_mode == 1)
+        list_widget->set_list_width(1, 3);
 }
 
 void ListsPage::caption_list_buttons(int list)

@@ -96,6 +96,8 @@ public:
     void update_startup_photo_hint();
     // The list buttons' and the row buttons' layout over the page's width.
     void layout_list_buttons();
+    // The list part of the rows' widget stays wide enough to read its lines beside the pictures.
+    void keep_list_readable();
 
     // ---- Handlers
     void SBL_1Click(int list_button); // 1..6: lists 7 to 12

@@ -69,8 +69,10 @@ QPixmap main_screen_picture()
     painter.drawRect(0, 0, main_screen_width - 1, main_screen_height - 1);
     painter.fillRect(1, 1, main_screen_width - 2, 18, QColor(60, 110, 100));
     for (int i = 0; i < 6; ++i)
-        painter.fillRect(6, 26 + i * 29, 62, 24, QColor(236, 236, 236));
-    painter.fillRect(76, 26, main_screen_width - 84, main_screen_height - 34, QColor(188, 196, 196));
+        painter.fillRect(6, 26 + i * 29, 40, 24, QColor(236, 236, 236));
+    painter.fillRect(54, 26, main_screen_width - 108, main_screen_height - 34, QColor(188, 196, 196));
+    for (int i = 0; i < 6; ++i)
+        painter.fillRect(main_screen_width - 46, 26 + i * 29, 40, 24, QColor(236, 236, 236));
     return picture;
 }
 
@@ -109,7 +111,8 @@ void ListsPage::build_controls()
     SBL[3]->hide(); // list 9 is not offered here
     SBL_0->hide();
     SB_tmp_list->hide();
-    SBL_PORTFOLIO->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    SBL_PORTFOLIO->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    SBL_PORTFOLIO->setText(t_albom);
     root->addWidget(Panel6);
 
     Panel1 = panel(this, "Panel1");
@@ -123,17 +126,19 @@ void ListsPage::build_controls()
     Panel_BKG_List = panel(Panel1, "Panel_BKG_List");
     auto *list_head = column(Panel_BKG_List);
     Panel13 = panel(Panel_BKG_List, "Panel13");
-    auto *name_row = new QHBoxLayout(Panel13);
-    name_row->setContentsMargins(0, 0, 0, 0);
+    auto *name_column = column(Panel13);
+    auto *name_row = new QHBoxLayout;
     LabelListName = named(new QLabel(t_nazvanie_spiska, Panel13), QStringLiteral("LabelListName"));
     EditListName = named(new QLineEdit(Panel13), QStringLiteral("EditListName"));
     name_row->addWidget(LabelListName);
     name_row->addWidget(EditListName, 1);
+    name_column->addLayout(name_row);
+    Label9 = named(new QLabel(Panel13), QStringLiteral("Label9"));
+    name_column->addWidget(Label9);
     list_head->addWidget(Panel13);
-    Label9 = named(new QLabel(Panel_BKG_List), QStringLiteral("Label9"));
-    list_head->addWidget(Label9);
     list_side->addWidget(Panel_BKG_List);
     Panel_IEV_List = panel(Panel1, "Panel_IEV_List");
+    Panel_IEV_List->installEventFilter(this);
     list_side->addWidget(Panel_IEV_List, 1);
     list_widget = new LBIEMV;
     list_widget->create_simple(Panel_IEV_List, QStringLiteral("A"), 1, 0, 0);
@@ -268,6 +273,8 @@ bool ListsPage::eventFilter(QObject *watched, QEvent *event)
         EditLineNameDblClick();
         return true;
     }
+    if (event->type() == QEvent::Resize && watched == Panel_IEV_List)
+        keep_list_readable();
     if (event->type() == QEvent::Resize && watched == Panel16 && IEV_LE->is_shown() && !IEV_LE->is_empty())
         fit_view_capped(IEV_LE);
     if (event->type() == QEvent::Resize && watched == PP_pic) {
@@ -280,8 +287,7 @@ bool ListsPage::eventFilter(QObject *watched, QEvent *event)
         picture->move(0, top);
         const int photo_width = qRound(w * 0.55);
         const int photo_height = h * 2 / 3;
-        IEVtmp->setGeometry((w - photo_width) / 2 + 30, top + h - 10 - photo_height, photo_width,
-                            photo_height);
+        IEVtmp->setGeometry((w - photo_width) / 2, top + h - 10 - photo_height, photo_width, photo_height);
         IEVtmp->set_background(picture->pixmap().toImage().pixelColor(10, 20));
         Label31->move(14, top - 24);
         Label50->move(qMax(0, (w - Label50->width()) / 2),
