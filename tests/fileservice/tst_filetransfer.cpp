@@ -115,6 +115,41 @@ private slots:
         QCOMPARE(read(root + QStringLiteral("b/CLIP.AVI")), QByteArray("video"));
     }
 
+    void aMoveBetweenFileSystemsCopiesChecksAndRemoves()
+    {
+        // /dev/shm is a file system of its own where there is one.
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
+        if (!other.isValid())
+            QSKIP("no second file system at /dev/shm");
+        const QString source = other.path() + QStringLiteral("/clip.avi");
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(random_bytes(300000)) == 300000);
+        }
+        const QByteArray bytes = read(source);
+        const QDateTime stamp = QFileInfo(source).lastModified();
+        QVERIFY(QDir().mkpath(root + QStringLiteral("b")));
+        QCOMPARE(move_file_into_place(source, root + QStringLiteral("b/CLIP.AVI"), nullptr),
+                 TransferResult::done);
+        QVERIFY(!QFileInfo::exists(source));
+        QCOMPARE(read(root + QStringLiteral("b/CLIP.AVI")), bytes);
+        QCOMPARE(QFileInfo(root + QStringLiteral("b/CLIP.AVI")).lastModified(), stamp);
+
+        // Broken off half way, the source stays and nothing is left at the target.
+        const QString big = other.path() + QStringLiteral("/big.mov");
+        {
+            QFile file(big);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(random_bytes(2 * transfer_piece_size)) == 2 * transfer_piece_size);
+        }
+        StopAfter stop(1);
+        QCOMPARE(move_file_into_place(big, root + QStringLiteral("b/BIG.MOV"), &stop),
+                 TransferResult::broken_off);
+        QCOMPARE(QFileInfo(big).size(), 2 * transfer_piece_size);
+        QCOMPARE(entries(root + QStringLiteral("b")), QStringList{QStringLiteral("CLIP.AVI")});
+    }
+
     void namesClashByTheirUpperCase_data()
     {
         QTest::addColumn<QStringList>("present");

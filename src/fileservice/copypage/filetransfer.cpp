@@ -167,6 +167,85 @@ int open_named_temporary(const QString &folder, QByteArray &name)
 
 } // namespace
 
+namespace {
+
+// Gives the unnamed file its name; a link never replaces an existing name. 0 or the errno.
+int link_unnamed_file(int fd, const QByteArray &target_name)
+{
+    if (::linkat(fd, "", AT_FDCWD, target_name.constData(), AT_EMPTY_PATH) == 0)
+        return 0;
+    if (errno == EEXIST)
+        return EEXIST;
+    // Without the capability for that, through the descriptor's entry in /proc.
+    const QByteArray proc_path = QByteArray("/proc/self/fd/") + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, proc_path.constData(), AT_FDCWD, target_name.constData(), AT_SYMLINK_FOLLOW)
+            == 0
+        ? 0
+        : errno;
+}
+
+// Writes the copy of in (read from its start) as an unnamed file of the folder, or under a hidden
+// temporary name, and names it target. naming_failed is set when an unnamed file could not be
+// made or named, so that the caller may try again with a temporary name.
+TransferResult write_copy(int in, const struct stat &info, const QString &folder,
+                          const QByteArray &target_name, bool unnamed, TransferProgress *progress,
+                          bool &naming_failed)
+{
+    naming_failed = false;
+    if (::lseek(in, 0, SEEK_SET) != 0)
+        return TransferResult::failed;
+    const QByteArray folder_name = native(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QByteArray temporary_name;
+    FileDescriptor out;
+    if (unnamed) {
+        out.reset(::open(folder_name.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+        if (!out.valid()) {
+            naming_failed = errno != ENOENT && errno != EACCES && errno != ENOSPC && errno != EROFS;
+            return TransferResult::failed;
+        }
+    } else {
+        out.reset(open_named_temporary(folder, temporary_name));
+        if (!out.valid())
+            return TransferResult::failed;
+    }
+    auto give_up = [&](TransferResult result) {
+        out.close();
+        if (!temporary_name.isEmpty())
+            ::unlink(temporary_name.constData());
+        return result;
+    };
+
+    const TransferResult copied = copy_contents(in, out.get(), progress);
+    if (copied != TransferResult::done)
+        return give_up(copied);
+    ::fchmod(out.get(), info.st_mode & 07777);
+    const std::array<timespec, 2> times = {info.st_atim, info.st_mtim};
+    if (::futimens(out.get(), times.data()) != 0)
+        return give_up(TransferResult::failed);
+
+    int error = 0;
+    if (unnamed) {
+        error = link_unnamed_file(out.get(), target_name);
+        const bool closed = out.close();
+        if (error == 0 && !closed) {
+            ::unlink(target_name.constData());
+            return TransferResult::failed;
+        }
+        naming_failed = error != 0 && error != EEXIST;
+    } else {
+        if (!out.close())
+            return give_up(TransferResult::failed);
+        error = rename_no_replace(temporary_name, target_name, false);
+        if (error != 0)
+            ::unlink(temporary_name.constData());
+    }
+    if (error == EEXIST)
+        return TransferResult::exists;
+    return error == 0 ? TransferResult::done : TransferResult::failed;
+}
+
+} // namespace
+
 TransferResult copy_file_into_place(const QString &source, const QString &target, TransferProgress *progress)
 {
     const QByteArray target_name = native(target);
@@ -182,52 +261,12 @@ TransferResult copy_file_into_place(const QString &source, const QString &target
     // An unnamed file first: nothing with a name exists until the copy is whole. File systems
     // without unnamed files get a hidden temporary name instead.
     const QString folder = folder_part_of(clean_path(target));
-    const QByteArray folder_name = native(folder.isEmpty() ? QStringLiteral(".") : folder);
-    QByteArray temporary_name;
-    FileDescriptor out(::open(folder_name.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
-    if (!out.valid()) {
-        if (errno == ENOENT || errno == EACCES || errno == ENOSPC || errno == EROFS)
-            return TransferResult::failed;
-        out.reset(open_named_temporary(folder, temporary_name));
-        if (!out.valid())
-            return TransferResult::failed;
-    }
-    auto give_up = [&](TransferResult result) {
-        out.close();
-        if (!temporary_name.isEmpty())
-            ::unlink(temporary_name.constData());
+    bool naming_failed = false;
+    const TransferResult result
+        = write_copy(in.get(), info, folder, target_name, true, progress, naming_failed);
+    if (!naming_failed)
         return result;
-    };
-
-    const TransferResult copied = copy_contents(in.get(), out.get(), progress);
-    if (copied != TransferResult::done)
-        return give_up(copied);
-    ::fchmod(out.get(), info.st_mode & 07777);
-    const std::array<timespec, 2> times = {info.st_atim, info.st_mtim};
-    if (::futimens(out.get(), times.data()) != 0)
-        return give_up(TransferResult::failed);
-
-    int error = 0;
-    if (temporary_name.isEmpty()) {
-        // The unnamed file gets its name; a link never replaces an existing name.
-        const QByteArray proc_path = QByteArray("/proc/self/fd/") + QByteArray::number(out.get());
-        if (::linkat(AT_FDCWD, proc_path.constData(), AT_FDCWD, target_name.constData(), AT_SYMLINK_FOLLOW)
-            != 0)
-            error = errno;
-        if (!out.close() && error == 0) {
-            ::unlink(target_name.constData());
-            return TransferResult::failed;
-        }
-    } else {
-        if (!out.close())
-            return give_up(TransferResult::failed);
-        error = rename_no_replace(temporary_name, target_name, false);
-        if (error != 0)
-            ::unlink(temporary_name.constData());
-    }
-    if (error == EEXIST)
-        return TransferResult::exists;
-    return error == 0 ? TransferResult::done : TransferResult::failed;
+    return write_copy(in.get(), info, folder, target_name, false, progress, naming_failed);
 }
 
 TransferResult move_file_into_place(const QString &source, const QString &target, TransferProgress *progress)
