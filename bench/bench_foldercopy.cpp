@@ -30,6 +30,7 @@ namespace {
 
 constexpr int files_per_folder = 100;
 constexpr int connected_every = 10;
+constexpr int rounds = 5; // each way; the best of each counts, as other work on the machine slows single runs
 
 // The files tab showing the source folder; nothing else is asked during a folder copy.
 class BenchHost : public FileServiceHost
@@ -144,7 +145,7 @@ int main(int argc, char *argv[])
     qint64 best_ours = -1;
     qint64 best_cp = -1;
     bool rows_followed = true;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         for (int turn = 0; turn < 2; ++turn) {
             const bool ours = (round + turn) % 2 == 0;
             sync_disks();
