@@ -4,6 +4,7 @@
 #include "fileservice/copypage/copyprogress.h"
 #include "fileservice/copypage/filetransfer.h"
 #include "fileservice/copypage/foldertransfer.h"
+#include "fileservice/copypage/treeconnections.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
@@ -47,17 +48,31 @@ void CopyPage::add_source_entry(const FileServiceEntry &given)
     copy_source.push_back(entry);
 }
 
+void CopyPage::collect_tree_source(const QString &folder)
+{
+    copy_source.clear();
+    const TreeConnections connections(folder);
+    for (const QString &path : tree_file_paths(folder)) {
+        FileServiceEntry entry;
+        entry.path = path;
+        entry.kind = file_kind_of_path(path);
+        if (entry.kind < 1)
+            continue; // a file the Album does not take
+        if (connections.find(path, entry.kind, entry.list, entry.row))
+            entry.kind = entry.list;
+        copy_source.push_back(entry);
+    }
+}
+
 int CopyPage::build_copy_source(int kind)
 {
     copy_source.clear();
     switch (kind) {
-    case 0: {
+    case 0:
         show_wait(t_podschet_fajlov);
-        for (const QString &path : tree_file_paths(host.files_tab_folder()))
-            add_source_entry({0, 0, 0, path});
+        collect_tree_source(host.files_tab_folder());
         close_wait();
         break;
-    }
     case 1:
         for (const FileServiceEntry &entry : host.shown_files())
             add_source_entry(entry);

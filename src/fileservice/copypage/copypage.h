@@ -175,6 +175,8 @@ private:
     void build_controls();
     void connect_controls();
     void add_source_entry(const FileServiceEntry &entry);
+    // The copy source of a whole folder tree, its connected files found from the rows' side.
+    void collect_tree_source(const QString &folder);
     void refresh_target_after_copy();
     void handle_failed_transfer(const QString &source, const QString &target);
 };

@@ -81,10 +81,10 @@ int rename_no_replace(const QByteArray &from, const QByteArray &to, bool folder)
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
-// Writes the rest of in to out from their current offsets, piece by piece, asking progress
-// after each piece. In-kernel copies first; plain reads and writes where the file systems do not
-// offer them.
-TransferResult copy_contents(int in, int out, TransferProgress *progress)
+// Writes in to out from their current offsets, piece by piece, asking progress after each piece.
+// In-kernel copies first; plain reads and writes where the file systems do not offer them. The
+// copy ends at the end of the file, or once the size the file had when it was opened is written.
+TransferResult copy_contents(int in, int out, qint64 size, TransferProgress *progress)
 {
     bool kernel_copy = true;
     std::vector<char> buffer;
@@ -128,6 +128,8 @@ TransferResult copy_contents(int in, int out, TransferProgress *progress)
             if (n == 0)
                 at_end = true;
             piece += n;
+            if (done + piece == size)
+                at_end = true; // no further call only to learn that the file ends here
         }
         done += piece;
         if (at_end)
@@ -198,7 +200,9 @@ TransferResult write_copy(int in, const struct stat &info, const QString &folder
     QByteArray temporary_name;
     FileDescriptor out;
     if (unnamed) {
-        out.reset(::open(folder_name.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+        // Made with the source's permissions (less the umask, as any new file): the descriptor
+        // writes whatever they are.
+        out.reset(::open(folder_name.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, info.st_mode & 0777));
         if (!out.valid()) {
             naming_failed = errno != ENOENT && errno != EACCES && errno != ENOSPC && errno != EROFS;
             return TransferResult::failed;
@@ -215,10 +219,11 @@ TransferResult write_copy(int in, const struct stat &info, const QString &folder
         return result;
     };
 
-    const TransferResult copied = copy_contents(in, out.get(), progress);
+    const TransferResult copied = copy_contents(in, out.get(), info.st_size, progress);
     if (copied != TransferResult::done)
         return give_up(copied);
-    ::fchmod(out.get(), info.st_mode & 07777);
+    if (!unnamed)
+        ::fchmod(out.get(), info.st_mode & 0777);
     const std::array<timespec, 2> times = {info.st_atim, info.st_mtim};
     if (::futimens(out.get(), times.data()) != 0)
         return give_up(TransferResult::failed);

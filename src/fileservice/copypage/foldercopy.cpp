@@ -91,9 +91,7 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
     if (lies_under_folder(from, to) || FolderNameKeys(to).contains(name))
         return 0;
 
-    copy_source.clear();
-    for (const QString &path : tree_file_paths(from))
-        add_source_entry({0, 0, 0, path});
+    collect_tree_source(from);
     int connected = 0;
     for (const FileServiceEntry &entry : copy_source)
         if (entry.list != 0)

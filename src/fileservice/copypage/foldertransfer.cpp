@@ -4,32 +4,72 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "model/pathnames.h"
 
 namespace {
 
-constexpr QDir::Filters every_entry = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+enum class EntryKind { file, folder, link, other };
 
-QFileInfoList entries_of(const QString &folder)
+struct FolderEntry
 {
-    return QDir(folder).entryInfoList(every_entry, QDir::Name);
+    QString name;
+    EntryKind kind = EntryKind::other;
+    qint64 size = 0; // files only
+};
+
+// The entries of a folder by name, links not followed. Read straight from the directory: a tree
+// of thousands of files is listed without a file-information object per entry.
+std::vector<FolderEntry> entries_of(const QString &folder)
+{
+    std::vector<FolderEntry> entries;
+    const QByteArray folder_name = QFile::encodeName(as_folder_text(folder));
+    DIR *dir = ::opendir(folder_name.constData());
+    if (!dir)
+        return entries;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        struct stat info;
+        if (::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        FolderEntry found;
+        found.name = QFile::decodeName(name);
+        if (S_ISLNK(info.st_mode)) {
+            found.kind = EntryKind::link;
+        } else if (S_ISDIR(info.st_mode)) {
+            found.kind = EntryKind::folder;
+        } else if (S_ISREG(info.st_mode)) {
+            found.kind = EntryKind::file;
+            found.size = info.st_size;
+        }
+        entries.push_back(found);
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry &a, const FolderEntry &b) { return a.name < b.name; });
+    return entries;
 }
 
 void collect_files(const QString &folder, QStringList &paths)
 {
-    const QFileInfoList entries = entries_of(folder);
+    const QString prefix = as_folder_text(folder);
     QStringList folders;
-    for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink())
-            continue; // a link is copied as a link; nothing of it is a connected file of the tree
-        if (entry.isDir())
-            folders.append(entry.filePath());
-        else if (entry.isFile())
-            paths.append(entry.filePath());
+    for (const FolderEntry &entry : entries_of(folder)) {
+        // A link is copied as a link: nothing of it is a connected file of the tree.
+        if (entry.kind == EntryKind::folder)
+            folders.append(prefix + entry.name);
+        else if (entry.kind == EntryKind::file)
+            paths.append(prefix + entry.name);
     }
     for (const QString &sub : folders)
         collect_files(sub, paths);
@@ -53,28 +93,30 @@ public:
         struct stat info;
         const QByteArray source_name = QFile::encodeName(folder);
         if (::stat(source_name.constData(), &info) != 0
-            || ::mkdir(QFile::encodeName(target).constData(), info.st_mode & 07777) != 0) {
+            || ::mkdir(QFile::encodeName(target).constData(), info.st_mode & 0777) != 0) {
             outcome.result = errno == EEXIST ? TransferResult::exists : TransferResult::failed;
             outcome.failed_source = folder;
             outcome.failed_target = target;
             return false;
         }
-        const QFileInfoList entries = entries_of(folder);
-        QFileInfoList folders;
-        for (const QFileInfo &entry : entries) {
-            const QString to = as_folder_text(target) + entry.fileName();
-            if (entry.isSymLink()) {
-                if (!copy_link(entry.filePath(), to))
+        const QString from_prefix = as_folder_text(folder);
+        const QString to_prefix = as_folder_text(target);
+        QStringList folders;
+        for (const FolderEntry &entry : entries_of(folder)) {
+            const QString from = from_prefix + entry.name;
+            const QString to = to_prefix + entry.name;
+            if (entry.kind == EntryKind::link) {
+                if (!copy_link(from, to))
                     return false;
-            } else if (entry.isDir()) {
-                folders.append(entry);
-            } else if (entry.isFile()) {
-                if (!transfer_file(entry, to))
+            } else if (entry.kind == EntryKind::folder) {
+                folders.append(entry.name);
+            } else if (entry.kind == EntryKind::file) {
+                if (!transfer_file(from, entry.size, to))
                     return false;
             }
         }
-        for (const QFileInfo &sub : folders)
-            if (!walk(sub.filePath(), as_folder_text(target) + sub.fileName()))
+        for (const QString &sub : folders)
+            if (!walk(from_prefix + sub, to_prefix + sub))
                 return false;
         if (move)
             ::rmdir(source_name.constData()); // stays when something could not be moved out
@@ -93,10 +135,9 @@ private:
         return false;
     }
 
-    bool transfer_file(const QFileInfo &entry, const QString &to)
+    bool transfer_file(const QString &from, qint64 size, const QString &to)
     {
-        const QString from = entry.filePath();
-        if (progress && !progress->next_file(from, entry.size()))
+        if (progress && !progress->next_file(from, size))
             return stop(TransferResult::broken_off, from, to);
         const TransferResult result
             = move ? move_file_into_place(from, to, progress) : copy_file_into_place(from, to, progress);
@@ -134,8 +175,10 @@ QStringList tree_file_paths(const QString &folder)
 qint64 tree_file_size(const QStringList &paths)
 {
     qint64 total = 0;
+    struct stat info;
     for (const QString &path : paths)
-        total += QFileInfo(path).size();
+        if (::lstat(QFile::encodeName(path).constData(), &info) == 0)
+            total += info.st_size;
     return total;
 }
 
