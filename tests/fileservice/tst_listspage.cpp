@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "../services/modaldriver.h"
 #include "fileservice/listspage/rowmainphoto.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -13,6 +14,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/personrecord.h"
+#include "services/editstringwindow.h"
 
 // The lists page shows a list and its current row, counts the row's photos for its buttons, and
 // keeps the names typed on it.
@@ -21,10 +23,21 @@ class TestListsPage : public QObject
     Q_OBJECT
 
     std::unique_ptr<ListsPageFixture> f;
+    ModalDriver<TFormEditString> input;
+
+    // The one-line input takes the text and is confirmed.
+    void type_into_input(const QString &text)
+    {
+        input.when_shown([text](TFormEditString *w) {
+            w->EditStringText->setText(text);
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+    }
 
     ListsPage &page() { return *f->page; }
 
 private slots:
+    void initTestCase() { install_edit_string_window(); }
     void init()
     {
         f = std::make_unique<ListsPageFixture>();
@@ -286,6 +299,35 @@ private slots:
         QVERIFY(
             f->ui.message_texts().contains(QStringLiteral("Список автоматической\nустановки ссылок стерт")));
         possible_references.clear();
+    }
+
+    void aNewRowJoinsTheListAndBecomesItsCurrentRow()
+    {
+        page().show_list_on_lists_page(person_list, 1);
+        type_into_input(QStringLiteral("Petrov"));
+        QTest::mouseClick(page().SB_add_to_list, Qt::LeftButton);
+        QVERIFY(input.did_run());
+        QCOMPARE(row_count(person_list), 4);
+        QCOMPARE(row_title(person_list, 3), QStringLiteral("Petrov"));
+        QCOMPARE(page().list_widget->count(), 4);
+        QCOMPARE(page().list_widget->current_index(), 3);
+        QCOMPARE(f->state.lists_page_row, 3);
+        QCOMPARE(archive_list(person_list)->current_row, 3);
+        QCOMPARE(page().EditLineName->text(), QStringLiteral("Petrov"));
+        QVERIFY(possible_references.find(person_list, 3) >= 0);
+        possible_references.clear();
+    }
+
+    void aDoubleClickOnTheRowNameRenamesTheRow()
+    {
+        page().show_list_on_lists_page(person_list, 2);
+        type_into_input(QStringLiteral("Sidorova"));
+        QTest::mouseDClick(page().EditLineName, Qt::LeftButton);
+        QVERIFY(input.did_run());
+        QCOMPARE(row_title(person_list, 2), QStringLiteral("Sidorova"));
+        QCOMPARE(page().EditLineName->text(), QStringLiteral("Sidorova"));
+        QCOMPARE(page().list_widget->line_text(2).trimmed(), QStringLiteral("Sidorova"));
+        QVERIFY(current_archive().change_count > 0);
     }
 
     void aDoubleClickOnTheAlbumShowsItsPhoto()
