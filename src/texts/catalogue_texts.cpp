@@ -2686,6 +2686,40 @@ constexpr QStringView text_data[] = {
     u"секунд",
     u"Эффекты перехода",
     u"   Звук   ",
+    // [52] File service: lists page, main-screen list buttons, copying files and folders into the Album
+    u"Выбор списка для кнопки",
+    u"Значения\nпо умолчанию",
+    u"Списки на кнопках (основной экран)",
+    u" (1) ",
+    u" (2) ",
+    u" (3) ",
+    u" (4) ",
+    u" (5) ",
+    u" (6) ",
+    u"Все даты",
+    u"Изменить название\nстроки списка",
+    u"Фото, отображаемое\nпри загрузке программы",
+    u"Загрузить Анкету для редактирования",
+    u"Двойной щелчок для выбора фото, отображаемого при загрузке",
+    u"Отсутствуют подключенные фото",
+    u"Копирование",
+    u"Перемещение",
+    u"Файлы в папке для копирования",
+    u"\nКопировать\nв папку\n",
+    u"\nПЕРЕМЕСТИТЬ\nв папку\n",
+    u"Папку целиком\n(и вложенные папки)",
+    u"Папку целиком\n",
+    u"Все файлы\nв папке",
+    u"Отмеченные файлы\n( )",
+    u"Отмеченные файлы\n( ",
+    u" )",
+    u"ПЕРЕМЕСТИТЬ папку\n",
+    u"Копирование из папки\n",
+    u"... ",
+    u"Копирование прервано ( ESC )\n\nСкопировано файлов: ",
+    u"Перемещение прервано ( ESC )\n\nПеремещено файлов: ",
+    u"Копирование папки прервано ( ESC )",
+    u"Перемещение папки прервано ( ESC )",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5470,6 +5504,41 @@ const QString &t_sekundy_slajda = catalogue.texts[2613];
 const QString &t_sekund_slajda = catalogue.texts[2614];
 const QString &t_effekty_perehoda = catalogue.texts[2615];
 const QString &t_zvuk_vkladka = catalogue.texts[2616];
+
+// [52] File service: lists page, main-screen list buttons, copying files and folders into the Album
+const QString &t_vybor_spiska_dlya_knopki = catalogue.texts[2617];
+const QString &t_znacheniya_po_umolchaniyu = catalogue.texts[2618];
+const QString &t_spiski_na_knopkah_osnovnoj_ekran = catalogue.texts[2619];
+const QString &t_nomer_knopki_1 = catalogue.texts[2620];
+const QString &t_nomer_knopki_2 = catalogue.texts[2621];
+const QString &t_nomer_knopki_3 = catalogue.texts[2622];
+const QString &t_nomer_knopki_4 = catalogue.texts[2623];
+const QString &t_nomer_knopki_5 = catalogue.texts[2624];
+const QString &t_nomer_knopki_6 = catalogue.texts[2625];
+const QString &t_vse_daty = catalogue.texts[2626];
+const QString &t_izmenit_nazvanie_stroki_spiska = catalogue.texts[2627];
+const QString &t_foto_otobrazhaemoe_pri_zagruzke_programmy = catalogue.texts[2628];
+const QString &t_zagruzit_anketu_dlya_redaktirovaniya = catalogue.texts[2629];
+const QString &t_dvojnoj_schelchok_dlya_vybora_foto_otobrazhaemogo_pri_zagruzke = catalogue.texts[2630];
+const QString &t_otsutstvuyut_podklyuchennye_foto = catalogue.texts[2631];
+const QString &t_kopirovanie_4 = catalogue.texts[2632];
+const QString &t_peremeschenie = catalogue.texts[2633];
+const QString &t_fajly_v_papke_dlya_kopirovaniya = catalogue.texts[2634];
+const QString &t_kopirovat_v_papku_3 = catalogue.texts[2635];
+const QString &t_peremestit_v_papku = catalogue.texts[2636];
+const QString &t_papku_celikom_i_vlozhennye_papki = catalogue.texts[2637];
+const QString &t_papku_celikom_2 = catalogue.texts[2638];
+const QString &t_vse_fajly_v_papke = catalogue.texts[2639];
+const QString &t_otmechennye_fajly_pusto = catalogue.texts[2640];
+const QString &t_otmechennye_fajly = catalogue.texts[2641];
+const QString &t_kruglaya_skobka_zakryta = catalogue.texts[2642];
+const QString &t_peremestit_papku_3 = catalogue.texts[2643];
+const QString &t_kopirovanie_iz_papki = catalogue.texts[2644];
+const QString &t_tri_tochki_probel = catalogue.texts[2645];
+const QString &t_kopirovanie_prervano_esc = catalogue.texts[2646];
+const QString &t_peremeschenie_prervano_esc = catalogue.texts[2647];
+const QString &t_kopirovanie_papki_prervano_esc = catalogue.texts[2648];
+const QString &t_peremeschenie_papki_prervano_esc = catalogue.texts[2649];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2745,6 +2745,41 @@ extern const QString &t_sekund_slajda;
 extern const QString &t_effekty_perehoda;
 extern const QString &t_zvuk_vkladka;
 
+// [52] File service: lists page, main-screen list buttons, copying files and folders into the Album
+extern const QString &t_vybor_spiska_dlya_knopki;
+extern const QString &t_znacheniya_po_umolchaniyu;
+extern const QString &t_spiski_na_knopkah_osnovnoj_ekran;
+extern const QString &t_nomer_knopki_1;
+extern const QString &t_nomer_knopki_2;
+extern const QString &t_nomer_knopki_3;
+extern const QString &t_nomer_knopki_4;
+extern const QString &t_nomer_knopki_5;
+extern const QString &t_nomer_knopki_6;
+extern const QString &t_vse_daty;
+extern const QString &t_izmenit_nazvanie_stroki_spiska;
+extern const QString &t_foto_otobrazhaemoe_pri_zagruzke_programmy;
+extern const QString &t_zagruzit_anketu_dlya_redaktirovaniya;
+extern const QString &t_dvojnoj_schelchok_dlya_vybora_foto_otobrazhaemogo_pri_zagruzke;
+extern const QString &t_otsutstvuyut_podklyuchennye_foto;
+extern const QString &t_kopirovanie_4;
+extern const QString &t_peremeschenie;
+extern const QString &t_fajly_v_papke_dlya_kopirovaniya;
+extern const QString &t_kopirovat_v_papku_3;
+extern const QString &t_peremestit_v_papku;
+extern const QString &t_papku_celikom_i_vlozhennye_papki;
+extern const QString &t_papku_celikom_2;
+extern const QString &t_vse_fajly_v_papke;
+extern const QString &t_otmechennye_fajly_pusto;
+extern const QString &t_otmechennye_fajly;
+extern const QString &t_kruglaya_skobka_zakryta;
+extern const QString &t_peremestit_papku_3;
+extern const QString &t_kopirovanie_iz_papki;
+extern const QString &t_tri_tochki_probel;
+extern const QString &t_kopirovanie_prervano_esc;
+extern const QString &t_peremeschenie_prervano_esc;
+extern const QString &t_kopirovanie_papki_prervano_esc;
+extern const QString &t_peremeschenie_papki_prervano_esc;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2758,7 +2793,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2389;
+constexpr int catalogue_text_count = 2422;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

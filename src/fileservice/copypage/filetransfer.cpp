@@ -1,0 +1,367 @@
+#include "fileservice/copypage/filetransfer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/pathnames.h"
+#include "model/textutils.h"
+
+namespace {
+
+constexpr qint64 compare_piece_size = qint64(1) << 20;
+constexpr int name_attempts = 10000;
+
+// Closes a descriptor when it goes out of scope.
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd = -1)
+        : fd(fd)
+    {
+    }
+    ~FileDescriptor() { close(); }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    void reset(int new_fd)
+    {
+        close();
+        fd = new_fd;
+    }
+    int get() const { return fd; }
+    bool valid() const { return fd >= 0; }
+    // The result of close(2): a write error of the file system may show only here.
+    bool close()
+    {
+        if (fd < 0)
+            return true;
+        const int result = ::close(fd);
+        fd = -1;
+        return result == 0;
+    }
+
+private:
+    int fd;
+};
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// rename(2) that fails with EEXIST rather than replace; 0 or an errno.
+int rename_no_replace(const QByteArray &from, const QByteArray &to, bool folder)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#endif
+    struct stat there;
+    if (::lstat(to.constData(), &there) == 0)
+        return EEXIST;
+    if (!folder) {
+        // A hard link never replaces; then the old name goes.
+        if (::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
+            return 0;
+        }
+        if (errno == EEXIST)
+            return EEXIST;
+    }
+    // No way to refuse on this file system: the name was free a moment ago.
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+// Writes in to out from their current offsets, piece by piece, asking progress after each piece.
+// In-kernel copies first; plain reads and writes where the file systems do not offer them. The
+// copy ends at the end of the file, or once the size the file had when it was opened is written.
+TransferResult copy_contents(int in, int out, qint64 size, TransferProgress *progress)
+{
+    bool kernel_copy = true;
+    std::vector<char> buffer;
+    qint64 done = 0;
+    for (;;) {
+        qint64 piece = 0;
+        bool at_end = false;
+        while (piece < transfer_piece_size && !at_end) {
+            const qint64 want = transfer_piece_size - piece;
+            ssize_t n = -1;
+            if (kernel_copy) {
+                n = ::copy_file_range(in, nullptr, out, nullptr, size_t(want), 0);
+                if (n < 0 && done == 0 && piece == 0
+                    && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP
+                        || errno == EBADF || errno == EPERM)) {
+                    kernel_copy = false;
+                    continue;
+                }
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    return TransferResult::failed;
+            } else {
+                if (buffer.empty())
+                    buffer.resize(size_t(compare_piece_size));
+                n = ::read(in, buffer.data(), qMin<size_t>(buffer.size(), size_t(want)));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    return TransferResult::failed;
+                ssize_t written = 0;
+                while (written < n) {
+                    const ssize_t w = ::write(out, buffer.data() + written, size_t(n - written));
+                    if (w < 0 && errno == EINTR)
+                        continue;
+                    if (w <= 0)
+                        return TransferResult::failed;
+                    written += w;
+                }
+            }
+            if (n == 0)
+                at_end = true;
+            piece += n;
+            if (done + piece == size)
+                at_end = true; // no further call only to learn that the file ends here
+        }
+        done += piece;
+        if (at_end)
+            return TransferResult::done;
+        if (progress && !progress->keep_going(done))
+            return TransferResult::broken_off;
+    }
+}
+
+bool same_contents(const QString &a, const QString &b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd()) {
+        const QByteArray ca = fa.read(compare_piece_size);
+        if (ca.isEmpty() || ca != fb.read(compare_piece_size))
+            return false;
+    }
+    return fb.atEnd();
+}
+
+// A hidden name in the folder that no file has yet, opened for writing.
+int open_named_temporary(const QString &folder, QByteArray &name)
+{
+    for (int attempt = 0; attempt < name_attempts; ++attempt) {
+        const QString candidate = as_folder_text(folder)
+            + QStringLiteral(".~kelvara-%1.part")
+                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        name = native(candidate);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
+namespace {
+
+// Gives the unnamed file its name; a link never replaces an existing name. 0 or the errno.
+int link_unnamed_file(int fd, const QByteArray &target_name)
+{
+    if (::linkat(fd, "", AT_FDCWD, target_name.constData(), AT_EMPTY_PATH) == 0)
+        return 0;
+    if (errno == EEXIST)
+        return EEXIST;
+    // Without the capability for that, through the descriptor's entry in /proc.
+    const QByteArray proc_path = QByteArray("/proc/self/fd/") + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, proc_path.constData(), AT_FDCWD, target_name.constData(), AT_SYMLINK_FOLLOW)
+            == 0
+        ? 0
+        : errno;
+}
+
+// Writes the copy of in (read from its start) as an unnamed file of the folder, or under a hidden
+// temporary name, and names it target. naming_failed is set when an unnamed file could not be
+// made or named, so that the caller may try again with a temporary name.
+TransferResult write_copy(int in, const struct stat &info, const QString &folder,
+                          const QByteArray &target_name, bool unnamed, TransferProgress *progress,
+                          bool &naming_failed)
+{
+    naming_failed = false;
+    if (::lseek(in, 0, SEEK_SET) != 0)
+        return TransferResult::failed;
+    const QByteArray folder_name = native(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QByteArray temporary_name;
+    FileDescriptor out;
+    if (unnamed) {
+        // Made with the source's permissions (less the umask, as any new file): the descriptor
+        // writes whatever they are.
+        out.reset(::open(folder_name.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, info.st_mode & 0777));
+        if (!out.valid()) {
+            naming_failed = errno != ENOENT && errno != EACCES && errno != ENOSPC && errno != EROFS;
+            return TransferResult::failed;
+        }
+    } else {
+        out.reset(open_named_temporary(folder, temporary_name));
+        if (!out.valid())
+            return TransferResult::failed;
+    }
+    auto give_up = [&](TransferResult result) {
+        out.close();
+        if (!temporary_name.isEmpty())
+            ::unlink(temporary_name.constData());
+        return result;
+    };
+
+    const TransferResult copied = copy_contents(in, out.get(), info.st_size, progress);
+    if (copied != TransferResult::done)
+        return give_up(copied);
+    if (!unnamed)
+        ::fchmod(out.get(), info.st_mode & 0777);
+    const std::array<timespec, 2> times = {info.st_atim, info.st_mtim};
+    if (::futimens(out.get(), times.data()) != 0)
+        return give_up(TransferResult::failed);
+
+    int error = 0;
+    if (unnamed) {
+        error = link_unnamed_file(out.get(), target_name);
+        const bool closed = out.close();
+        if (error == 0 && !closed) {
+            ::unlink(target_name.constData());
+            return TransferResult::failed;
+        }
+        naming_failed = error != 0 && error != EEXIST;
+    } else {
+        if (!out.close())
+            return give_up(TransferResult::failed);
+        error = rename_no_replace(temporary_name, target_name, false);
+        if (error != 0)
+            ::unlink(temporary_name.constData());
+    }
+    if (error == EEXIST)
+        return TransferResult::exists;
+    return error == 0 ? TransferResult::done : TransferResult::failed;
+}
+
+} // namespace
+
+TransferResult copy_file_into_place(const QString &source, const QString &target, TransferProgress *progress)
+{
+    const QByteArray target_name = native(target);
+    struct stat there;
+    if (::lstat(target_name.constData(), &there) == 0)
+        return TransferResult::exists;
+
+    FileDescriptor in(::open(native(source).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat info;
+    if (!in.valid() || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return TransferResult::failed;
+
+    // An unnamed file first: nothing with a name exists until the copy is whole. File systems
+    // without unnamed files get a hidden temporary name instead.
+    const QString folder = folder_part_of(clean_path(target));
+    bool naming_failed = false;
+    const TransferResult result
+        = write_copy(in.get(), info, folder, target_name, true, progress, naming_failed);
+    if (!naming_failed)
+        return result;
+    return write_copy(in.get(), info, folder, target_name, false, progress, naming_failed);
+}
+
+TransferResult move_file_into_place(const QString &source, const QString &target, TransferProgress *progress)
+{
+    const QByteArray from = native(source);
+    const QByteArray to = native(target);
+    struct stat info;
+    if (::lstat(from.constData(), &info) != 0)
+        return TransferResult::failed;
+    const int error = rename_no_replace(from, to, S_ISDIR(info.st_mode));
+    if (error == 0)
+        return TransferResult::done;
+    if (error == EEXIST)
+        return TransferResult::exists;
+    if (error != EXDEV || !S_ISREG(info.st_mode))
+        return TransferResult::failed;
+
+    // Another file system: the source goes only after its copy was read back the same.
+    const TransferResult copied = copy_file_into_place(source, target, progress);
+    if (copied != TransferResult::done)
+        return copied;
+    if (!same_contents(source, target) || ::unlink(from.constData()) != 0) {
+        ::unlink(to.constData());
+        return TransferResult::failed;
+    }
+    return TransferResult::done;
+}
+
+int rename_into_place(const QString &from, const QString &to)
+{
+    const QByteArray source = native(from);
+    struct stat info;
+    if (::lstat(source.constData(), &info) != 0)
+        return errno;
+    return rename_no_replace(source, native(to), S_ISDIR(info.st_mode));
+}
+
+QString copy_target_name(const QString &source)
+{
+    return upper_text(name_part_of(clean_path(source)));
+}
+
+FolderNameKeys::FolderNameKeys(const QString &folder)
+{
+    const QStringList names
+        = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        add(name);
+}
+
+bool FolderNameKeys::contains(const QString &name) const
+{
+    return keys.contains(upper_text(name));
+}
+
+void FolderNameKeys::add(const QString &name)
+{
+    keys.insert(upper_text(name));
+}
+
+QString FolderNameKeys::free_name(const QString &name) const
+{
+    if (!contains(name))
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    for (int n = 1;; ++n) {
+        const QString candidate = base + QLatin1Char('_') + QString::number(n) + extension;
+        if (!contains(candidate))
+            return candidate;
+    }
+}
+
+TransferResult transfer_file_to_folder(bool move, const QString &source, const QString &folder,
+                                       FolderNameKeys &names, TransferProgress *progress, QString &target)
+{
+    const QString plain = copy_target_name(source);
+    for (int attempt = 0; attempt < name_attempts; ++attempt) {
+        const QString name = names.free_name(plain);
+        target = as_folder_text(folder) + name;
+        const TransferResult result = move ? move_file_into_place(source, target, progress)
+                                           : copy_file_into_place(source, target, progress);
+        if (result != TransferResult::exists) {
+            if (result == TransferResult::done)
+                names.add(name);
+            return result;
+        }
+        // The name was taken behind our back: the next free one.
+        names.add(name);
+    }
+    return TransferResult::failed;
+}

@@ -1,0 +1,212 @@
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QToolButton>
+
+#include "fileservice/copypage/copypage.h"
+#include "fileservice/copypage/copyprogress.h"
+#include "fileservice/copypage/filetransfer.h"
+#include "fileservice/copypage/foldertransfer.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/messagebox.h"
+#include "model/pathnames.h"
+#include "model/programconstants.h"
+#include "model/textutils.h"
+#include "model/waitwindow.h"
+#include "services/drivefolderboxes.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/pathtexts.h"
+#include "storage/programfolders.h"
+#include "texts/catalogue_texts.h"
+
+// Copying and moving whole folders into the Album: from the copy page into its target, and from
+// the files tab into the Album folder. Connected files of the tree keep their rows, which follow
+// them to the new folder.
+
+namespace {
+
+constexpr int album_button_name_length = 28;
+
+QString folder_without_separator(const QString &folder)
+{
+    QString f = clean_path(folder);
+    while (f.size() > 1 && f.endsWith(QLatin1Char('/')))
+        f.chop(1);
+    return f;
+}
+
+QString folder_name_of(const QString &folder)
+{
+    return name_part_of(folder_without_separator(folder));
+}
+
+QString blank_bracketed(const QString &text)
+{
+    return open_bracket_blank_text + text + blank_close_bracket_text;
+}
+
+bool same_folder(const QString &a, const QString &b)
+{
+    return normalize_path(as_folder_text(a)) == normalize_path(as_folder_text(b));
+}
+
+} // namespace
+
+bool folder_copy_allowed(const QString &folder, const QString &target)
+{
+    if (folder.isEmpty() || target.isEmpty() || same_folder(folder, target))
+        return false;
+    const QString name = folder_name_of(folder);
+    if (name.isEmpty() || folder_without_separator(folder) == QLatin1String("/") || is_drive_root(folder))
+        return false; // a drive root is no folder to copy
+    if (FolderNameKeys(target).contains(name))
+        return false;
+    return !lies_under_folder(as_folder_text(folder), target);
+}
+
+void update_copy_to_album_button(QToolButton *button, const QString &current_folder,
+                                 bool search_results_shown, bool user_folder_button_pressed)
+{
+    const QString name = folder_name_of(current_folder);
+    button->setText(
+        t_kopirovat_papku_3
+        + shorten_with_ellipsis(open_bracket_text + name + close_bracket_text, album_button_name_length)
+        + t_v_papku_alboma_2
+        + shorten_with_ellipsis(blank_bracketed(folder_name_of(album_folder)), album_button_name_length));
+    const bool album_inside = !current_folder.isEmpty() && !album_folder.isEmpty()
+        && lies_under_folder(as_folder_text(current_folder), album_folder);
+    const bool name_taken
+        = album_folder.isEmpty() || name.isEmpty() || FolderNameKeys(album_folder).contains(name);
+    button->setEnabled(!album_inside && !name_taken && !user_folder_button_pressed);
+    button->setVisible(!search_results_shown);
+}
+
+int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfolder_count,
+                                    const QString &target)
+{
+    const QString from = as_folder_text(clean_path(source));
+    const QString to = as_folder_text(clean_path(target));
+    const QString name = folder_name_of(from);
+    if (lies_under_folder(from, to) || FolderNameKeys(to).contains(name))
+        return 0;
+
+    collect_tree_source(from);
+    int connected = 0;
+    for (const FileServiceEntry &entry : copy_source)
+        if (entry.list != 0)
+            ++connected;
+    copy_source_connected = connected;
+
+    const QString new_folder = to + name + QLatin1Char('/');
+    if (!confirm_and_copy_folder(from, to, move, subfolder_count, no_folder_question)) {
+        CB_move->setChecked(no_folder_question == 0);
+        // A move between file systems that stopped half way: the rows of the files that reached
+        // the new folder follow them.
+        if (move && connected > 0 && QFileInfo(new_folder).isDir()) {
+            drop_attached_file_index();
+            repoint_copied_rows(from, new_folder);
+            host.files_tab_folder_changed();
+            refresh_target_after_copy();
+        }
+        return 0;
+    }
+
+    if (connected > 0) {
+        drop_attached_file_index();
+        repoint_copied_rows(from, new_folder);
+    }
+    host.remember_folder(new_folder);
+    refresh_target_after_copy();
+    const QString new_key = normalize_path(new_folder);
+    for (int line = 0; line < DLB_Archive_path->count(); ++line)
+        if (normalize_path(DLB_Archive_path->line_path(line)) == new_key) {
+            DLB_Archive_path->setCurrentRow(line);
+            break;
+        }
+    CB_move->setChecked(no_folder_question == 0);
+    if (move)
+        host.go_to_folder(to);
+    last_copy_done = true;
+    last_copy_target = to;
+    return 1;
+}
+
+bool CopyPage::confirm_and_copy_folder(const QString &source, const QString &target, bool move,
+                                       int subfolder_count, int &folder_question_switch)
+{
+    const QString title = move ? t_peremestit_papku_2 : t_kopirovat_papku_2;
+    const int style = move ? 1 : 2;
+    if (!folder_copy_allowed(source, target)) {
+        show_message(t_ne_mogu_kopirovat_papku_samu_v_sebya_2 + source + line_break_text + target);
+        return false;
+    }
+    const QString name = folder_name_of(source);
+    const QString parent = folder_part_of(folder_without_separator(source));
+    QString text = title + line_break_text + blank_bracketed(name) + t_iz_3 + parent + close_bracket_text
+        + line_break_text;
+    if (subfolder_count != 0)
+        text += t_so_vsemi_fajlami_i_vlozhennymi_papkami;
+    text += !album_folder.isEmpty() && lies_under_folder(album_folder, target)
+        ? t_vnutr_papki_alboma_v_papku
+        : t_v_papku_za_predelami_papki_alboma;
+    text += target + close_bracket_text;
+    if (folder_question_switch == 0) {
+        int dont_ask = 0;
+        const bool confirmed
+            = ask_custom_with_check(style, title, t_otmena, text,
+                                    t_ne_zadavat_v_dalnejshem_vopros_o_kopirovanii_peremeschenii, &dont_ask);
+        folder_question_switch = dont_ask != 0 ? 1 : 0;
+        if (!confirmed)
+            return false;
+    }
+
+    const QStringList files = tree_file_paths(source);
+    show_wait((move ? t_peremeschenie_papki_2 : t_kopirovanie_papki) + blank_text + blank_bracketed(name)
+              + ellipsis_text);
+    WaitWindowProgress progress(tree_file_size(files));
+    const TreeTransfer done = transfer_folder_tree(move, source, as_folder_text(target) + name, &progress);
+    close_wait();
+    if (done.result == TransferResult::done)
+        return true;
+    if (done.result == TransferResult::broken_off) {
+        show_message(move ? t_peremeschenie_papki_prervano_esc : t_kopirovanie_papki_prervano_esc);
+        return false;
+    }
+    QString problem = t_voznikli_problemy_2 + (move ? t_peremescheniya_papki : t_kopirovaniya_papki)
+        + line_break_text + source;
+    if (!done.failed_source.isEmpty() && done.failed_source != folder_without_separator(source))
+        problem += two_line_breaks_text + t_ne_mogu_skopirovat_fajl + done.failed_source + t_v_2
+            + done.failed_target;
+    show_message(problem);
+    return false;
+}
+
+void CopyPage::repoint_copied_rows(const QString &source, const QString &new_folder)
+{
+    show_wait(t_pereschet_podklyuchennyh_fajlov);
+    const QString from = source.isEmpty() ? QString() : as_folder_text(clean_path(source));
+    const QString to = as_folder_text(clean_path(new_folder));
+    for (const FileServiceEntry &entry : copy_source) {
+        if (entry.list == 0)
+            continue;
+        const QString old_path = clean_path(entry.path);
+        QString below;
+        if (from.isEmpty())
+            below = name_part_of(old_path);
+        else if (lies_under_folder(from, old_path))
+            below = path_below_folder(from, old_path);
+        else
+            continue;
+        const QString moved = to + below;
+        if (QFileInfo(moved).isFile())
+            set_file_path(current_archive(), entry.list, entry.row, moved);
+    }
+    close_wait();
+    mark_archive_changed();
+}
+
+void CopyPage::copy_current_folder_to_album()
+{
+    copy_folder_to_folder(false, host.files_tab_folder(), host.files_tab_subfolder_count(), album_folder);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "fileservice/copypage/filetransfer.h"
+
+// Copying and moving a whole folder tree. Links to folders are neither entered nor followed:
+// a link is copied as a link. Special files (pipes, sockets, devices) are left where they are.
+
+// The files of a tree in their real case: each folder's files by name, then its sub-folders by
+// name; nothing below a link to a folder.
+QStringList tree_file_paths(const QString &folder);
+qint64 tree_file_size(const QStringList &paths);
+
+struct TreeTransfer
+{
+    TransferResult result = TransferResult::done;
+    QString failed_source; // the file that could not be copied or moved, when one failed
+    QString failed_target;
+    int files_done = 0;
+};
+
+// Copies or moves the folder with everything in it to new_folder, which must not exist yet
+// (TransferResult::exists when it does; nothing is done then). A copy that fails or is broken off
+// takes away everything it made. A move within one file system is one rename of the folder;
+// across file systems each file is moved on its own (copy, check, remove), so a move that fails
+// or is broken off leaves the files that reached new_folder there and the others where they were.
+TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QString &new_folder,
+                                  TransferProgress *progress);

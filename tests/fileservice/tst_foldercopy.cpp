@@ -1,0 +1,245 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "copypagefixture.h"
+#include "fileservice/copypage/filetransfer.h"
+#include "fileservice/copypage/treeconnections.h"
+#include "model/accessors.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "texts/catalogue_texts.h"
+
+// Whole folders copied and moved into the Album: refused where they cannot go, asked about unless
+// the user said not to, and their connected files' rows following them.
+class TestFolderCopy : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CopyPageFixture> f;
+
+    QString photos_folder() const { return f->camera() + QStringLiteral("SUMMER/"); }
+    static QStringList names_in(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<CopyPageFixture>();
+        QVERIFY(f->album.is_valid());
+        CopyPageFixture::make_file(photos_folder() + QStringLiteral("a.jpg"));
+        CopyPageFixture::make_file(photos_folder() + QStringLiteral("trip/b.jpg"));
+    }
+    void cleanup() { f.reset(); }
+
+    void whenAFolderMayBeCopied_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("into the Album") << "camera/SUMMER/"
+                                        << "Album/" << true;
+        QTest::newRow("onto itself") << "camera/SUMMER/"
+                                     << "camera/SUMMER/" << false;
+        QTest::newRow("into its own sub-folder") << "camera/SUMMER/"
+                                                 << "camera/SUMMER/trip/" << false;
+        QTest::newRow("a sub-folder of that name") << "camera/SUMMER/"
+                                                   << "Album/taken/" << false;
+        QTest::newRow("the name in another case") << "camera/SUMMER/"
+                                                  << "Album/lower/" << false;
+        QTest::newRow("the root folder") << "/"
+                                         << "Album/" << false;
+        QTest::newRow("a folder that only begins alike") << "camera/SUMMER/"
+                                                         << "camera/SUMMER2/" << true;
+    }
+    void whenAFolderMayBeCopied()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, target);
+        QFETCH(bool, allowed);
+        QVERIFY(QDir().mkpath(f->album.album() + QStringLiteral("taken/SUMMER")));
+        QVERIFY(QDir().mkpath(f->album.album() + QStringLiteral("lower/summer")));
+        QVERIFY(QDir().mkpath(f->camera() + QStringLiteral("SUMMER2")));
+        const auto absolute = [this](const QString &path) {
+            return path.startsWith(QLatin1Char('/')) ? path : f->album.base() + path;
+        };
+        QCOMPARE(folder_copy_allowed(absolute(folder), absolute(target)), allowed);
+    }
+
+    void aFolderWhoseNameIsTakenIsRefusedBeforeAnyQuestion()
+    {
+        // The Album has its "photos" folder: a folder PHOTOS clashes with it.
+        const QString folder = f->camera() + QStringLiteral("PHOTOS/");
+        CopyPageFixture::make_file(folder + QStringLiteral("c.jpg"));
+        QVERIFY(QFileInfo(f->album.album() + QStringLiteral("photos")).isDir());
+        f->host.show_folder(folder);
+        QCOMPARE(f->page->copy_folder_to_folder(false, folder, 0, f->album.album()), 0);
+        QCOMPARE(f->page->copy_folder_to_folder(true, folder, 0, f->album.album()), 0);
+        QVERIFY(f->ui.messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(f->album.album() + QStringLiteral("PHOTOS")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("c.jpg")));
+    }
+
+    void copyingToTheAlbumLeavesTheRowsInItsNewSubFolder()
+    {
+        const int row_a = f->connect_photo(photos_folder() + QStringLiteral("a.jpg"), QStringLiteral("a"));
+        const int row_b
+            = f->connect_photo(photos_folder() + QStringLiteral("trip/b.jpg"), QStringLiteral("b"));
+        f->host.show_folder(photos_folder());
+        f->page->set_copy_target(f->album.album() + QStringLiteral("photos/"));
+
+        f->page->copy_current_folder_to_album();
+
+        QCOMPARE(f->ui.messages.size(), 1); // the question
+        const auto &question = f->ui.messages.first();
+        QCOMPARE(question.ok_text, QStringLiteral("Копировать папку"));
+        QCOMPARE(question.check_text,
+                 QStringLiteral("не задавать в дальнейшем вопрос о копировании/перемещении папок"));
+        QCOMPARE(
+            question.text,
+            QStringLiteral("Копировать папку\n[ SUMMER ]\n из [") + f->camera()
+                + QStringLiteral("]\nсо всеми файлами и вложенными папками внутрь папки Альбома в папку\n[")
+                + f->album.album() + QStringLiteral("]"));
+        const QString new_folder = f->album.album() + QStringLiteral("SUMMER/");
+        QCOMPARE(row_file_path(1, row_a), new_folder + QStringLiteral("a.jpg"));
+        QCOMPARE(row_file_path(1, row_b), new_folder + QStringLiteral("trip/b.jpg"));
+        QCOMPARE(row_file_location(1, row_a), path_kind_in_album);
+        QVERIFY(QFileInfo::exists(photos_folder() + QStringLiteral("a.jpg"))); // copied, not moved
+        QVERIFY(f->host.calls.contains(QStringLiteral("remember_folder ") + new_folder));
+        QVERIFY(f->page->last_copy_done);
+        QCOMPARE(f->page->last_copy_target, f->album.album());
+        QVERIFY(f->ui.shown_wait_texts().contains(QStringLiteral("Копирование папки [ SUMMER ]...")));
+    }
+
+    void notAskingAgainIsKeptAndShownUnchecked()
+    {
+        f->ui.check_answers = {1};
+        const QString target = f->album.album() + QStringLiteral("photos/");
+        f->host.show_folder(photos_folder());
+        f->page->set_copy_target(target);
+        QVERIFY(f->page->CB_move->isChecked());
+        QCOMPARE(f->page->copy_folder_to_folder(false, photos_folder(), 1, target), 1);
+        QCOMPARE(f->ui.messages.size(), 1);
+        QVERIFY(!f->page->CB_move->isChecked());
+
+        CopyPageFixture::make_file(f->camera() + QStringLiteral("MORE/c.jpg"));
+        QCOMPARE(f->page->copy_folder_to_folder(false, f->camera() + QStringLiteral("MORE/"), 0, target), 1);
+        QCOMPARE(f->ui.messages.size(), 1); // nothing asked
+        QVERIFY(QFileInfo::exists(target + QStringLiteral("MORE/c.jpg")));
+
+        // Ticking "Запрос" asks again.
+        f->page->CB_move->click();
+        QCOMPARE(f->page->no_folder_question, 0);
+    }
+
+    void aRefusedQuestionCopiesNothing()
+    {
+        f->ui.message_answers = {false};
+        QCOMPARE(f->page->copy_folder_to_folder(false, photos_folder(), 1, f->album.album()), 0);
+        QVERIFY(!QFileInfo::exists(f->album.album() + QStringLiteral("SUMMER")));
+        QVERIFY(!f->page->last_copy_done);
+    }
+
+    void movingAFolderTakesItsRowsAndShowsItsNewParent()
+    {
+        const int row_a = f->connect_photo(photos_folder() + QStringLiteral("a.jpg"), QStringLiteral("a"));
+        f->host.show_folder(photos_folder());
+        const QString target = f->album.album() + QStringLiteral("photos/");
+        f->page->set_copy_target(target);
+        QCOMPARE(f->page->copy_folder_to_folder(true, photos_folder(), 1, target), 1);
+        QCOMPARE(f->ui.messages.first().ok_text, QStringLiteral("Переместить папку"));
+        QCOMPARE(f->ui.messages.first().style, 1);
+        QVERIFY(!QFileInfo::exists(photos_folder()));
+        QCOMPARE(row_file_path(1, row_a), target + QStringLiteral("SUMMER/a.jpg"));
+        QVERIFY(f->host.calls.contains(QStringLiteral("go_to_folder ") + target));
+    }
+
+    void escInsideAFileOfAFolderLeavesNoCopyAndNoRow()
+    {
+        EscInsideAFile esc;
+        const QString big = CopyPageFixture::make_file(photos_folder() + QStringLiteral("trip/big.mov"),
+                                                       3 * transfer_piece_size);
+        const int row = f->connect_photo(big, QStringLiteral("big"));
+        const int row_a = f->connect_photo(photos_folder() + QStringLiteral("a.jpg"), QStringLiteral("a"));
+        f->host.show_folder(photos_folder());
+
+        QCOMPARE(f->page->copy_folder_to_folder(false, photos_folder(), 1, f->album.album()), 0);
+
+        QVERIFY(esc.answered_at > 0);
+        QVERIFY(!QFileInfo::exists(f->album.album() + QStringLiteral("SUMMER")));
+        QCOMPARE(row_file_path(1, row), big);
+        QCOMPARE(row_file_path(1, row_a), photos_folder() + QStringLiteral("a.jpg"));
+        QCOMPARE(esc.message_texts().last(), QStringLiteral("Копирование папки прервано ( ESC )"));
+        QVERIFY(!f->page->last_copy_done);
+    }
+
+    void aMoveBetweenFileSystemsStoppedHalfWayTakesTheRowsOfTheFilesThatArrived()
+    {
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
+        if (!other.isValid())
+            QSKIP("no second file system at /dev/shm");
+        const QString folder = other.path() + QStringLiteral("/TRIP/");
+        const int row_a = f->connect_photo(CopyPageFixture::make_file(folder + QStringLiteral("a.jpg")), "a");
+        const QString big
+            = CopyPageFixture::make_file(folder + QStringLiteral("b.mov"), 3 * transfer_piece_size);
+        const int row_b = f->connect_photo(big, QStringLiteral("b"));
+        f->host.show_folder(folder);
+        EscInsideAFile esc;
+
+        QCOMPARE(f->page->copy_folder_to_folder(true, folder, 0, f->album.album()), 0);
+
+        const QString new_folder = f->album.album() + QStringLiteral("TRIP/");
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("a.jpg")));
+        QCOMPARE(row_file_path(1, row_a), new_folder + QStringLiteral("a.jpg"));
+        QCOMPARE(row_file_path(1, row_b), big);
+        QCOMPARE(QFileInfo(big).size(), 3 * transfer_piece_size);
+        QVERIFY(!QFileInfo::exists(new_folder + QStringLiteral("b.mov")));
+        QCOMPARE(esc.message_texts().last(), QStringLiteral("Перемещение папки прервано ( ESC )"));
+        QVERIFY(f->host.calls.contains(QStringLiteral("folder_changed")));
+    }
+
+    void theTreesConnectedFilesAreFoundFromTheRows()
+    {
+        const int row_a = f->connect_photo(photos_folder() + QStringLiteral("a.jpg"), QStringLiteral("a"));
+        const int row_b
+            = f->connect_photo(photos_folder() + QStringLiteral("trip/b.jpg"), QStringLiteral("b"));
+        const QString beside = CopyPageFixture::make_file(f->camera() + QStringLiteral("SUMMER2/c.jpg"));
+        f->connect_photo(beside, QStringLiteral("c"));
+        const TreeConnections connections(photos_folder());
+        int list = 0;
+        int row = -1;
+        QVERIFY(connections.find(photos_folder() + QStringLiteral("a.jpg"), 1, list, row));
+        QCOMPARE(row, row_a);
+        QVERIFY(connections.find(photos_folder() + QStringLiteral("/trip//b.jpg"), 1, list, row));
+        QCOMPARE(row, row_b);
+        QVERIFY(!connections.find(beside, 1, list, row)); // a folder that only begins alike
+        QCOMPARE(list, 0);
+        QVERIFY(!connections.find(photos_folder() + QStringLiteral("d.jpg"), 1, list, row));
+    }
+
+    void theCopyToAlbumButtonSaysWhatItDoes()
+    {
+        QToolButton button;
+        update_copy_to_album_button(&button, photos_folder(), false, false);
+        QCOMPARE(button.text(), QStringLiteral("Копировать папку\n[SUMMER]\nв папку Альбома\n[ Album ]"));
+        QVERIFY(button.isEnabled());
+
+        update_copy_to_album_button(&button, f->album.base(), false, false); // holds the Album
+        QVERIFY(!button.isEnabled());
+        update_copy_to_album_button(&button, photos_folder(), false, true);
+        QVERIFY(!button.isEnabled());
+        QVERIFY(QDir().mkpath(f->album.album() + QStringLiteral("Summer")));
+        update_copy_to_album_button(&button, photos_folder(), false, false);
+        QVERIFY(!button.isEnabled()); // the Album has a "Summer" already
+        update_copy_to_album_button(&button, photos_folder(), true, false);
+        QVERIFY(button.isHidden());
+    }
+};
+
+QTEST_MAIN(TestFolderCopy)
+#include "tst_foldercopy.moc"

@@ -1,0 +1,242 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QToolButton>
+
+#include "fileservice/referencetab/checklistbox.h"
+#include "fileservice/referencetab/referencetab.h"
+#include "fixturealbum.h"
+#include "model/accessors.h"
+#include "model/listnumbers.h"
+#include "services/fonts.h"
+
+namespace {
+
+// The reference panel of the list editing part, as a recorder of what the tab passed on.
+class RecordingPanel : public ReferencePanel
+{
+public:
+    QStringList calls;
+    ReferencePanelControls bound;
+
+    void bind(const ReferencePanelControls &controls) override
+    {
+        bound = controls;
+        calls.append(QStringLiteral("bind"));
+    }
+    void fill_rows(int list) override { calls.append(QStringLiteral("fill %1").arg(list)); }
+    void update_buttons() override { calls.append(QStringLiteral("update")); }
+    void toggle_reference(int line) override { calls.append(QStringLiteral("toggle %1").arg(line)); }
+    void add_row_to_possible() override { calls.append(QStringLiteral("add row")); }
+    void create_possible() override { calls.append(QStringLiteral("create possible")); }
+    void add_checked_to_possible() override { calls.append(QStringLiteral("add checked")); }
+    void clear_possible() override { calls.append(QStringLiteral("clear possible")); }
+    void create_row() override { calls.append(QStringLiteral("create row")); }
+    void show_row_info() override { calls.append(QStringLiteral("info")); }
+    void set_captions() override { calls.append(QStringLiteral("captions")); }
+    void layout() override { calls.append(QStringLiteral("layout")); }
+};
+
+} // namespace
+
+// The reference tab hands its controls to the reference panel and passes every click on to it;
+// the check list shows as many columns as chosen.
+class TestReferenceTab : public QObject
+{
+    Q_OBJECT
+
+    FileServiceState state;
+    RecordingPanel panel;
+    std::unique_ptr<ReferenceTab> tab;
+
+private slots:
+    void init()
+    {
+        state = {};
+        panel.calls.clear();
+        tab = std::make_unique<ReferenceTab>(state, panel);
+        tab->resize(600, 400);
+        tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
+        panel.calls.clear();
+    }
+    void cleanup() { tab.reset(); }
+
+    void theColumnChoiceSetsTheCheckList_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("wrapping");
+        QTest::newRow("1 колонка в списке |") << 1 << 0 << false;
+        QTest::newRow("2 колонки в списке ||") << 2 << 2 << true;
+        QTest::newRow("5 колонок в списке |||||") << 5 << 5 << true;
+    }
+    void theColumnChoiceSetsTheCheckList()
+    {
+        QFETCH(int, item);
+        QFETCH(int, columns);
+        QFETCH(bool, wrapping);
+        QCOMPARE(tab->CLB_ref->columns(), 2); // as the window starts
+        for (int i = 0; i < 30; ++i)
+            tab->CLB_ref->add_check_line(QStringLiteral("row %1").arg(i), false);
+        tab->NCLM[std::size_t(item - 1)]->trigger();
+        QCOMPARE(tab->CLB_ref->columns(), columns);
+        QCOMPARE(tab->CLB_ref->isWrapping(), wrapping);
+        if (columns > 0) {
+            QCOMPARE(tab->CLB_ref->column_width(), tab->CLB_ref->viewport()->width() / columns);
+            // The lines run down the first column and on into the next.
+            QVERIFY(tab->CLB_ref->visualItemRect(tab->CLB_ref->item(29)).left()
+                    > tab->CLB_ref->visualItemRect(tab->CLB_ref->item(0)).left());
+        } else {
+            QCOMPARE(tab->CLB_ref->visualItemRect(tab->CLB_ref->item(29)).left(),
+                     tab->CLB_ref->visualItemRect(tab->CLB_ref->item(0)).left());
+        }
+    }
+
+    void theColumnMenuIsCaptioned()
+    {
+        QTimer::singleShot(0, tab.get(), [this] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                menu->close();
+        });
+        tab->SB_colmn_numberClick();
+        QCOMPARE(tab->NCLM[0]->text(), QStringLiteral("1 колонка в списке |"));
+        QCOMPARE(tab->NCLM[1]->text(), QStringLiteral("2 колонки в списке ||"));
+        QCOMPARE(tab->NCLM[4]->text(), QStringLiteral("5 колонок в списке |||||"));
+    }
+
+    void theButtonsPassTheirClicksOn_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("possible") << "SB_poss_ref" << QStringList{"fill 0"};
+        QTest::newRow("persons") << "SB_ppl_ref" << QStringList{"fill 7"};
+        QTest::newRow("groups") << "SB_group_ref" << QStringList{"fill 8"};
+        QTest::newRow("objects") << "SB_obj_ref" << QStringList{"fill 9"};
+        QTest::newRow("objects 2") << "SB_obj2_ref" << QStringList{"fill 10"};
+        QTest::newRow("events") << "SB_evt_ref" << QStringList{"fill 11"};
+        QTest::newRow("travels") << "SB_evt2_ref" << QStringList{"fill 12"};
+        QTest::newRow("add row") << "SB_add_line_to_poss_ref" << QStringList{"add row"};
+        QTest::newRow("create possible") << "SB_create_pos_ref" << QStringList{"create possible"};
+        QTest::newRow("add checked") << "SB_add_to_pos_ref" << QStringList{"add checked"};
+        QTest::newRow("clear possible") << "SB_clear_poss_ref" << QStringList{"clear possible"};
+        QTest::newRow("create row") << "SB_create_line" << QStringList{"create row"};
+        QTest::newRow("info") << "SB_info_visible" << QStringList{"info"};
+        QTest::newRow("no info") << "SB_info_visible_NO" << QStringList{};
+    }
+    void theButtonsPassTheirClicksOn()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, calls);
+        auto *control = tab->findChild<QToolButton *>(button);
+        QVERIFY(control);
+        QTest::mouseClick(control, Qt::LeftButton);
+        QCOMPARE(panel.calls, calls);
+    }
+
+    void aCheckBoxClickTogglesTheReference()
+    {
+        tab->CLB_ref->add_check_line(QStringLiteral("a"), false);
+        tab->CLB_ref->add_check_line(QStringLiteral("b"), false);
+        tab->CLB_ref->set_line_checked(1, true); // the program's own setting passes nothing on
+        QVERIFY(panel.calls.isEmpty());
+        tab->CLB_ref->item(0)->setCheckState(Qt::Checked); // as a click on its box
+        QCOMPARE(panel.calls, (QStringList{"toggle 0", "update"}));
+    }
+
+    void theChosenListShowsOnlyInTheReferencesMode()
+    {
+        state.file_service_mode = 1;
+        tab->show_chosen_list(school_list);
+        QVERIFY(panel.calls.isEmpty());
+        state.file_service_mode = 3;
+        tab->show_chosen_list(school_list);
+        QCOMPARE(panel.calls, QStringList{"fill 10"});
+    }
+
+    void bindingHandsTheTabsControls()
+    {
+        tab->bind_reference_panel();
+        QCOMPARE(panel.calls, QStringList{"bind"});
+        QCOMPARE(panel.bound.row_list, tab->CLB_ref);
+        QCOMPARE(panel.bound.bottom_panel, static_cast<QWidget *>(tab->PanelSetRef_BOTT));
+        QCOMPARE(panel.bound.top_panel, nullptr);
+        QCOMPARE(panel.bound.sixth_list_button, static_cast<QAbstractButton *>(tab->SBL_2));
+        QCOMPARE(panel.bound.show_photo_partner, static_cast<QAbstractButton *>(tab->SB_info_visible_NO));
+        QCOMPARE(panel.bound.button_frames[5], static_cast<QWidget *>(tab->BB_PR[5]));
+    }
+
+    void theSmallButtonsArePlacedInARow()
+    {
+        tab->prepare_reference_buttons();
+        QCOMPARE(tab->SB_poss_ref->text(), QStringLiteral("Все списки"));
+        QCOMPARE(tab->SB_colmn_number->geometry(), QRect(1, 1, 22, 22));
+        QCOMPARE(tab->SB_info_visible->geometry(), QRect(24, 1, 22, 22));
+        QCOMPARE(tab->SB_info_visible_NO->geometry(), QRect(47, 1, 22, 22));
+    }
+
+    void theListButtonsFontFollowsTheTabsWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("size");
+        QTest::newRow("500") << 500 << 10;
+        QTest::newRow("499") << 499 << 9;
+        QTest::newRow("400") << 400 << 9;
+        QTest::newRow("399") << 399 << 8;
+    }
+    void theListButtonsFontFollowsTheTabsWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, size);
+        tab->resize(width, 400);
+        tab->PanelSelectListResize();
+        for (QToolButton *b : {tab->SB_poss_ref, tab->SB_ppl_ref, tab->SB_evt2_ref, tab->SB_create_line})
+            QCOMPARE(b->font().pixelSize(), pixel_table[std::size_t(size)]);
+    }
+
+    void theRightPanelLaysOutTheConnectPagesButtons()
+    {
+        QWidget page;
+        page.resize(800, 300);
+        std::array<QToolButton *, 6> tools{};
+        std::array<QWidget *, 6> frames{};
+        QWidget bevel46(&page), bevel22(&page), pic_edit(&page), panel8(&page);
+        bevel46.setFixedWidth(10);
+        bevel22.setFixedWidth(4);
+        panel8.resize(584, 40);
+        QToolButton all(&panel8), file(&panel8), remove(&panel8);
+        file.setText(QStringLiteral("Подключить файл"));
+        remove.setText(QStringLiteral("Отключить от Альбома выбранный файл"));
+        for (std::size_t i = 0; i < tools.size(); ++i) {
+            tools[i] = new QToolButton(&pic_edit);
+            frames[i] = new QWidget(&pic_edit);
+            tab->connect_page.picture_tools[i] = tools[i];
+            tab->connect_page.picture_tool_bevels[i] = frames[i];
+        }
+        tab->connect_page.Bevel46 = &bevel46;
+        tab->connect_page.Bevel22 = &bevel22;
+        tab->connect_page.Panel_PicEdit = &pic_edit;
+        tab->connect_page.SB_ADD_all = &all;
+        tab->connect_page.SB_ADD_file = &file;
+        tab->connect_page.SB_ADD_del_from_archive = &remove;
+        tab->connect_page.Panel8 = &panel8;
+        tab->window_prepared = true;
+
+        tab->Panel_ADD_rightResize();
+
+        QCOMPARE(tools[2]->geometry(), QRect(14, 2 * 29 + 3, 26, 26));
+        QVERIFY(frames[5]->isHidden());
+        QCOMPARE(pic_edit.width(), 14 + 32);
+        QCOMPARE(all.width(), 160);
+        // (584 - 184) / 2 = 200 each; the wider caption takes a quarter of the other's.
+        QCOMPARE(file.width(), 100);
+        QCOMPARE(remove.width(), 300);
+        QCOMPARE(file.x(), 172);
+        QCOMPARE(remove.x(), 172 + 100 + 6);
+        QCOMPARE(panel.calls.last(), QStringLiteral("captions"));
+        tab->connect_page = {};
+    }
+};
+
+QTEST_MAIN(TestReferenceTab)
+#include "tst_referencetab.moc"
