@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "archive/archivelisteners.h"
+#include "fileservice/fileservicewindow.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/thumbnailset.h"
@@ -90,6 +91,15 @@ public:
 
     void show_small_info(int list, int row) override { program.small_info->show_small_info(list, row); }
 
+    void open_file_service(int list, int row, int mode, int page, int flag, const QString &) override
+    {
+        program.file_service->open_file_service(list, row, mode, page, flag);
+    }
+    void open_file_service_at(int list, int row, int mode, const QString &) override
+    {
+        program.file_service->open_file_service_at(list, row, mode);
+    }
+
     int play_media_file(const QString &path) override { return ::play_media_file(path); }
     int open_web_address(const QString &address) override { return ::open_web_address(address); }
 
@@ -166,6 +176,7 @@ void Program::build(const QStringList &arguments)
     make_main_window();
     make_media_window(); // previews, F5 and the storage stops play through it from now on
     make_viewers(); // double clicks in the lists show here from now on
+    make_file_service();
 
     connect_heartbeat();
     connect_keys();
@@ -193,6 +204,23 @@ void Program::make_viewers()
     small_view->media_window = media.get();
     splash_step();
     small_info = std::make_unique<TFormSmallInfo4>();
+}
+
+void Program::make_file_service()
+{
+    file_service = std::make_unique<TForm_SE_files>();
+    TFormMain_v3 *window = main.get();
+    TForm_SE_files *service = file_service.get();
+    QObject::connect(service, &TForm_SE_files::main_window_shown, window, &TFormMain_v3::show_main_window);
+    QObject::connect(service, &TForm_SE_files::main_window_home_on_next_show, window,
+                     [window] { window->file_service_home_request = 1; });
+    QObject::connect(service, &TForm_SE_files::main_window_repaint, window, [window] { window->repaint(); });
+    heartbeat().add_drive_polling_window(service);
+    QObject::connect(&heartbeat(), &Heartbeat::idle_step, service, &TForm_SE_files::lbiemv_timer_step);
+    QObject::connect(&global_keys(), &GlobalKeys::apply_hint_setting_to_all_lbiemv, service,
+                     &TForm_SE_files::apply_hint_setting_to_lbiemv);
+    for (LBIEMV *widget : {service->file_strip, service->copy_target_strip})
+        connect_list_widget_requests(widget, parts->windows);
 }
 
 void Program::connect_heartbeat()
@@ -277,6 +305,9 @@ Program::~Program()
     QObject::disconnect(&archive_events(), nullptr, main.get(), nullptr);
     QObject::disconnect(&archive_events(), nullptr, small_view.get(), nullptr);
 
+    if (file_service)
+        heartbeat().remove_drive_polling_window(file_service.get());
+    file_service.reset();
     small_info.reset();
     small_view.reset();
     main.reset();

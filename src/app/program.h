@@ -11,6 +11,7 @@ class TFormMain_v3;
 class TFormSmallInfo4;
 class TFormSmallView;
 class TFormStart;
+class TForm_SE_files;
 class WindowOpener;
 
 // The program, built in one place: its windows in their fixed order, the implementations of the
@@ -32,6 +33,7 @@ public:
     std::unique_ptr<MediaWindow> media; // never shown: the sound device's owner
     std::unique_ptr<TFormSmallView> small_view; // the quick viewer
     std::unique_ptr<TFormSmallInfo4> small_info;
+    std::unique_ptr<TForm_SE_files> file_service;
 
     // The program's window opener, installed while the program lives.
     WindowOpener &windows() const;
@@ -46,6 +48,7 @@ private:
     void make_main_window();
     void make_media_window();
     void make_viewers();
+    void make_file_service();
     void connect_heartbeat();
     void connect_keys();
     void connect_list_widgets();

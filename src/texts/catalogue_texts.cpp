@@ -2332,6 +2332,36 @@ constexpr QStringView text_data[] = {
     u"Прежние копии Альбома лежат в папке\n",
     u"\nПрочитать их можно командой «",
     u"»\n(второе меню редакторов).\n\nСейчас будет создан новый Альбом.",
+    // [47] File service window: captions, page tabs, the files tab
+    u"Дополнительные\nфункции",
+    u"Списки на кнопках (основной экран)",
+    u"Значения\nпо умолчанию",
+    u"Код для расшифровки\nсекретных изображений",
+    u"Показывать\nсимволы кода",
+    u"\nКопировать\nв папку\n",
+    u"\nПЕРЕМЕСТИТЬ\nв папку\n",
+    u"Папку целиком\n(и вложенные папки)",
+    u"Все файлы\nв папке",
+    u"Отмеченные файлы\n( )",
+    u"Установка ссылок\nу выбранной\nстроки списка",
+    u"Фото, отображаемое\nпри загрузке программы",
+    u"Заново перезаписать все \"Малые фото\" Альбома",
+    u"Двойной щелчок для выбора фото, отображаемого при загрузке",
+    u"Отсутствуют подключенные фото",
+    u"Меню\nссылок",
+    u"Работы/документы",
+    u"Основное фото для видео и пр.",
+    u"Сервис (файлы)",
+    u"   Строки   ",
+    u"Расшифровка",
+    u"Заголовок",
+    u"Проверка",
+    u"Автоматическая установка ссылок",
+    u"Копирование",
+    u"Перемещение",
+    u"Файлы в папке для копирования",
+    u"Копирование из папки\n",
+    u"Перейти в папку\nрасположения файла",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -4752,6 +4782,37 @@ const QString &t_sohranit_ego_kopiyu_ne_udalos = catalogue.texts[2267];
 const QString &t_prezhnie_kopii_albuma_lezhat_v_papke = catalogue.texts[2268];
 const QString &t_prochitat_ih_mozhno_komandoj = catalogue.texts[2269];
 const QString &t_vtoroe_menyu_redaktorov_sozdan_novyj_albom = catalogue.texts[2270];
+
+// [47] File service window: captions, page tabs, the files tab
+const QString &t_dopolnitelnye_funkcii = catalogue.texts[2271];
+const QString &t_spiski_na_knopkah_osnovnoj_ekran = catalogue.texts[2272];
+const QString &t_znacheniya_po_umolchaniyu = catalogue.texts[2273];
+const QString &t_kod_dlya_rasshifrovki_sekretnyh_izobrazhenij = catalogue.texts[2274];
+const QString &t_pokazyvat_simvoly_koda = catalogue.texts[2275];
+const QString &t_kopirovat_v_papku_2 = catalogue.texts[2276];
+const QString &t_peremestit_v_papku_2 = catalogue.texts[2277];
+const QString &t_papku_celikom_i_vlozhennye_papki = catalogue.texts[2278];
+const QString &t_vse_fajly_v_papke = catalogue.texts[2279];
+const QString &t_otmechennye_fajly_skobki = catalogue.texts[2280];
+const QString &t_ustanovka_ssylok_u_vybrannoj_stroki_spiska = catalogue.texts[2281];
+const QString &t_foto_otobrazhaemoe_pri_zagruzke_programmy = catalogue.texts[2282];
+const QString &t_zanovo_perezapisat_vse_malye_foto_alboma = catalogue.texts[2283];
+const QString &t_dvojnoj_schelchok_dlya_vybora_foto_otobrazhaemogo_pri_zagruzke = catalogue.texts[2284];
+const QString &t_otsutstvuyut_podklyuchennye_foto = catalogue.texts[2285];
+const QString &t_menyu_ssylok = catalogue.texts[2286];
+const QString &t_raboty_dokumenty = catalogue.texts[2287];
+const QString &t_osnovnoe_foto_dlya_video_i_pr = catalogue.texts[2288];
+const QString &t_servis_fajly = catalogue.texts[2289];
+const QString &t_stroki_vkladka = catalogue.texts[2290];
+const QString &t_rasshifrovka = catalogue.texts[2291];
+const QString &t_zagolovok_vkladka = catalogue.texts[2292];
+const QString &t_proverka_vkladka = catalogue.texts[2293];
+const QString &t_avtomaticheskaya_ustanovka_ssylok = catalogue.texts[2294];
+const QString &t_kopirovanie_vkladka = catalogue.texts[2295];
+const QString &t_peremeschenie_vkladka = catalogue.texts[2296];
+const QString &t_fajly_v_papke_dlya_kopirovaniya = catalogue.texts[2297];
+const QString &t_kopirovanie_iz_papki = catalogue.texts[2298];
+const QString &t_perejti_v_papku_raspolozheniya_fajla = catalogue.texts[2299];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2383,6 +2383,37 @@ extern const QString &t_prezhnie_kopii_albuma_lezhat_v_papke;
 extern const QString &t_prochitat_ih_mozhno_komandoj;
 extern const QString &t_vtoroe_menyu_redaktorov_sozdan_novyj_albom;
 
+// [47] File service window: captions, page tabs, the files tab
+extern const QString &t_dopolnitelnye_funkcii;
+extern const QString &t_spiski_na_knopkah_osnovnoj_ekran;
+extern const QString &t_znacheniya_po_umolchaniyu;
+extern const QString &t_kod_dlya_rasshifrovki_sekretnyh_izobrazhenij;
+extern const QString &t_pokazyvat_simvoly_koda;
+extern const QString &t_kopirovat_v_papku_2;
+extern const QString &t_peremestit_v_papku_2;
+extern const QString &t_papku_celikom_i_vlozhennye_papki;
+extern const QString &t_vse_fajly_v_papke;
+extern const QString &t_otmechennye_fajly_skobki;
+extern const QString &t_ustanovka_ssylok_u_vybrannoj_stroki_spiska;
+extern const QString &t_foto_otobrazhaemoe_pri_zagruzke_programmy;
+extern const QString &t_zanovo_perezapisat_vse_malye_foto_alboma;
+extern const QString &t_dvojnoj_schelchok_dlya_vybora_foto_otobrazhaemogo_pri_zagruzke;
+extern const QString &t_otsutstvuyut_podklyuchennye_foto;
+extern const QString &t_menyu_ssylok;
+extern const QString &t_raboty_dokumenty;
+extern const QString &t_osnovnoe_foto_dlya_video_i_pr;
+extern const QString &t_servis_fajly;
+extern const QString &t_stroki_vkladka;
+extern const QString &t_rasshifrovka;
+extern const QString &t_zagolovok_vkladka;
+extern const QString &t_proverka_vkladka;
+extern const QString &t_avtomaticheskaya_ustanovka_ssylok;
+extern const QString &t_kopirovanie_vkladka;
+extern const QString &t_peremeschenie_vkladka;
+extern const QString &t_fajly_v_papke_dlya_kopirovaniya;
+extern const QString &t_kopirovanie_iz_papki;
+extern const QString &t_perejti_v_papku_raspolozheniya_fajla;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2395,7 +2426,7 @@ extern const std::array<QString, 7> &weekday_short_names;
 extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 
-constexpr int catalogue_text_count = 2043;
+constexpr int catalogue_text_count = 2072;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).
