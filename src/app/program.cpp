@@ -219,7 +219,7 @@ void Program::make_file_service()
     QObject::connect(&heartbeat(), &Heartbeat::idle_step, service, &TForm_SE_files::lbiemv_timer_step);
     QObject::connect(&global_keys(), &GlobalKeys::apply_hint_setting_to_all_lbiemv, service,
                      &TForm_SE_files::apply_hint_setting_to_lbiemv);
-    for (LBIEMV *widget : {service->file_strip, service->copy_target_strip})
+    for (LBIEMV *widget : service->list_widgets())
         connect_list_widget_requests(widget, parts->windows);
 }
 

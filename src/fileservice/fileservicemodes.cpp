@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -100,8 +101,15 @@ void TForm_SE_files::open_file_service(int list, int row, int mode, int page, in
     drag.stop();
     if (QFileInfo(album_folder).isDir())
         copy_page->DLB_Archive_path->set_directory(album_folder);
-    DLB_find_path->set_directory(DLB_find_path->directory().isEmpty() ? album_folder
-                                                                      : DLB_find_path->directory());
+    // The folder tree is read again; its folder is listed again when closing emptied the lists.
+    const QString tree_folder
+        = DLB_find_path->directory().isEmpty() ? album_folder : DLB_find_path->directory();
+    if (file_lists[sef_folder_list].filled) {
+        const QSignalBlocker quiet(DLB_find_path);
+        DLB_find_path->set_directory(tree_folder);
+    } else {
+        DLB_find_path->set_directory(tree_folder);
+    }
     FLB_1->set_directory(DLB_find_path->directory());
     FLB_2->set_directory(copy_page->DLB_Archive_path->directory());
     apply_small_screen_rules();
@@ -434,14 +442,14 @@ void TForm_SE_files::lbiemv_timer_step()
 {
     if (listing_running || !isVisible())
         return;
-    for (LBIEMV *strip : {file_strip, copy_target_strip})
+    for (LBIEMV *strip : list_widgets())
         if (strip)
             strip->timer_step();
 }
 
 void TForm_SE_files::apply_hint_setting_to_lbiemv()
 {
-    for (LBIEMV *strip : {file_strip, copy_target_strip})
+    for (LBIEMV *strip : list_widgets())
         if (strip)
             strip->apply_hint_setting();
 }

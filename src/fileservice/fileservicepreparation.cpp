@@ -307,6 +307,11 @@ void TForm_SE_files::FormShow()
                             t_avto_ustanovka_ssylok);
         }
         copy_page->PageControl_COPY->setCurrentWidget(copy_page->TS_copy_files);
+        if (!lists_strip->is_created()) {
+            lists_strip->create_simple(lists_page->Panel_IEV_List, QStringLiteral("A"), 1, 0, 0);
+            lists_strip->owner_form = this;
+        }
+        lists_strip->apply_view_command(view_list_only);
         scale_form(this, 0, 0, false);
         // A current file in the user's photo folder is forgotten.
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

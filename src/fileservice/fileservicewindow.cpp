@@ -47,6 +47,7 @@ TForm_SE_files::TForm_SE_files(QWidget *parent)
 
     file_strip = new LBIEMV;
     copy_target_strip = new LBIEMV;
+    lists_strip = new LBIEMV;
 
     build_top_bar();
     Panel_BKG_SE_files = fs_panel(this, QStringLiteral("Panel_BKG_SE_files"));
@@ -84,7 +85,7 @@ TForm_SE_files::~TForm_SE_files()
 {
     if (search_result_receiver == this)
         search_result_receiver = nullptr;
-    for (LBIEMV *strip : {file_strip, copy_target_strip})
+    for (LBIEMV *strip : list_widgets())
         if (strip && !strip->parent())
             delete strip;
 }
@@ -276,6 +277,25 @@ QWidget *TForm_SE_files::page_of_mode(int mode) const
 void TForm_SE_files::keyPressEvent(QKeyEvent *event)
 {
     FormKeyDown(event->key());
+    event->accept();
+}
+
+// The window is dragged by its background and its top bar.
+void TForm_SE_files::mousePressEvent(QMouseEvent *event)
+{
+    drag.start(event->globalPosition().toPoint());
+    event->accept();
+}
+
+void TForm_SE_files::mouseMoveEvent(QMouseEvent *event)
+{
+    drag.follow(this, event->globalPosition().toPoint());
+    event->accept();
+}
+
+void TForm_SE_files::mouseReleaseEvent(QMouseEvent *event)
+{
+    drag.stop();
     event->accept();
 }
 

@@ -310,9 +310,12 @@ public:
     ImageView *IEV_ADD;
     QFrame *Panel_PicEdit;
 
-    // The list widgets: the file strip ("B") and the copy page's target list ("C")
+    // The list widgets: the file strip ("B"), the copy page's target list ("C") and the lists
+    // page's rows ("A", made on the first show)
     LBIEMV *file_strip;
     LBIEMV *copy_target_strip;
+    LBIEMV *lists_strip;
+    std::array<LBIEMV *, 3> list_widgets() const { return {file_strip, copy_target_strip, lists_strip}; }
 
 signals:
     // The main window: hidden while this window is open, shown refreshed (1, 1) when it closes;
@@ -324,6 +327,9 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

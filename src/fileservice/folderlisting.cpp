@@ -1,6 +1,5 @@
 #include "fileservice/folderlisting.h"
 
-#include <QCollator>
 #include <QDirIterator>
 #include <QElapsedTimer>
 
@@ -10,23 +9,30 @@
 
 namespace {
 
-// Names in the order a person reads them: "img2" before "img10", case not regarded.
-void sort_names(QStringList &names)
+// Names in the order a person reads them ("img2" before "img10", case not regarded), a tie
+// broken by the names themselves.
+template<typename Names> void sort_names(Names &names)
 {
-    // A collator of the C locale compares plain character codes and knows no numbers.
+    std::sort(names.begin(), names.end(), [](const auto &a, const auto &b) {
+        const int c = a.key.compare(b.key);
+        return c != 0 ? c < 0 : a.name < b.name;
+    });
+}
+
+// A collator of the C locale compares plain character codes and knows no numbers.
+QCollator name_collator()
+{
     QCollator collator(QLocale(QLocale::Russian, QLocale::Russia));
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
-        const int c = collator.compare(a, b);
-        return c != 0 ? c < 0 : a < b;
-    });
+    return collator;
 }
 
 } // namespace
 
 FolderListing::FolderListing(const QString &folder, bool with_subfolders)
     : with_subfolders(with_subfolders)
+    , collator(name_collator())
 {
     if (folder.isEmpty()) {
         finished = true;
@@ -60,12 +66,12 @@ void FolderListing::close_folder()
 {
     reading.reset();
     sort_names(folder_files);
-    for (const QString &name : std::as_const(folder_files))
-        found.append(reading_folder + name);
+    for (const Name &file : folder_files)
+        found.append(reading_folder + file.name);
     // The sub-folders are read in name order: the first one is taken next.
     sort_names(folder_subfolders);
     for (auto it = folder_subfolders.crbegin(); it != folder_subfolders.crend(); ++it)
-        pending.push_back(reading_folder + *it + QLatin1Char('/'));
+        pending.push_back(reading_folder + it->name + QLatin1Char('/'));
     folders_known += int(folder_subfolders.size());
     ++folders_done;
 }
@@ -88,9 +94,9 @@ bool FolderListing::step(int budget_ms)
             const QFileInfo entry = reading->fileInfo();
             if (entry.isDir()) {
                 if (!entry.isSymLink())
-                    folder_subfolders.append(entry.fileName());
+                    folder_subfolders.push_back({collator.sortKey(entry.fileName()), entry.fileName()});
             } else if (entry.isFile()) {
-                folder_files.append(entry.fileName());
+                folder_files.push_back({collator.sortKey(entry.fileName()), entry.fileName()});
             }
         }
         if (!reading->hasNext())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QString>
 #include <QStringList>
 
@@ -42,8 +43,16 @@ private:
     std::vector<QString> pending; // folders still to read, the next one last
     std::unique_ptr<QDirIterator> reading; // the folder being read
     QString reading_folder; // ends with '/'
-    QStringList folder_files; // names of the folder being read
-    QStringList folder_subfolders;
+    // The names of the folder being read, each with its sort key: the keys are made as the
+    // names come, so that sorting a large folder at its end is short.
+    struct Name
+    {
+        QCollatorSortKey key;
+        QString name;
+    };
+    std::vector<Name> folder_files;
+    std::vector<Name> folder_subfolders;
+    QCollator collator;
     int folders_done = 0;
     int folders_known = 1;
 };

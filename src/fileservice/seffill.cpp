@@ -4,6 +4,7 @@
 #include "fileservice/sef.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/waitwindow.h"
+#include "storage/attachedfileindex.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -101,6 +102,10 @@ int sef_fill_from_folder(SEF &list, const QString &folder, bool clear_first, boo
     const QStringList &paths = listing.paths();
     const int total = int(paths.size());
     const bool long_listing = total > quiet_listing_limit;
+    // The index of connected files, when it is to be built, shows and closes a wait window of
+    // its own: built first, it leaves the listing's wait window standing.
+    if (!broken && total > 0 && !attached_index_valid)
+        build_attached_file_index();
     if (long_listing && !broken)
         show_wait(t_formirovanie_spiska);
     // Each file is looked up in the archive, then shown in the strip: the two halves of the
