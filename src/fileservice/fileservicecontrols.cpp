@@ -33,6 +33,8 @@ QTabWidget *fs_pages(QWidget *parent, const QString &name)
 {
     auto *pages = new QTabWidget(parent);
     pages->setObjectName(name);
+    // Every sheet's tab shows whole: the tab bar never scrolls its tabs away.
+    pages->setUsesScrollButtons(false);
     return pages;
 }
 

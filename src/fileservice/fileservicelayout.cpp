@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "fileservice/fileserviceconnectpage.h"
@@ -283,7 +284,20 @@ void TForm_SE_files::layout_startup_picture()
 
 void TForm_SE_files::fit_strip_columns()
 {
-    // The strip is often filled while its page waits hidden at another width.
-    if (file_strip->is_created())
-        file_strip->set_list_columns(0);
+    // The strip is often filled while its page waits hidden at another width, and its list
+    // sizes its columns by the list's inner area, which follows the list only once the resize
+    // events went round: once now, once more after them.
+    if (!file_strip->is_created())
+        return;
+    file_strip->set_list_columns(0);
+    QTimer::singleShot(0, this, [this] {
+        if (file_strip->is_created())
+            file_strip->set_list_columns(0);
+    });
+}
+
+void TForm_SE_files::Panel_IEMV_SE_mainResize()
+{
+    fit_strip_columns();
+    layout_go_to_and_delete_buttons();
 }

@@ -27,6 +27,9 @@ FileServiceListsPage::FileServiceListsPage(QWidget *parent)
     }
     SBL_0 = list_buttons[6];
     SBL_PORTFOLIO = list_buttons[7];
+    // The list buttons show once the lists page gives them their lists' names.
+    for (int i = 0; i < 6; ++i)
+        list_buttons[size_t(i)]->hide();
     Bevel101 = new Bevel(Panel6);
     Bevel101->setObjectName(QStringLiteral("Bevel101"));
     Bevel101->resize(4, 4);

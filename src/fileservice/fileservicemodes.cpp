@@ -239,6 +239,7 @@ void TForm_SE_files::set_file_service_mode(int mode)
         reselect_current_file();
         references_page->SBREF_0->setChecked(true);
         strip_clicks_suppressed = false;
+        strip_click();
         break;
     case file_service_copy:
         reselect_current_file();
@@ -375,6 +376,8 @@ void TForm_SE_files::prepare_copy_page()
     host_panel(Panel_FILES, Panel_FILES_IN_PATH);
     if (content_shown)
         Panel_BKG_SE_files->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    fit_strip_columns();
     copy_page_preparing = false;
 }
 

@@ -350,8 +350,10 @@ void TForm_SE_files::TS_serv_copyShow()
     }
     copy_page_shown = true;
     layout_go_to_and_delete_buttons();
+    const int current = file_strip->current;
     file_strip->select_none();
-    reselect_current_file();
+    file_strip->select_entry(current);
+    strip_click();
     // The delete button's caption is cut to its width by the buttons' layout.
     layout_go_to_and_delete_buttons();
 }

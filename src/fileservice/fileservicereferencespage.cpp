@@ -54,6 +54,8 @@ FileServiceReferencesPage::FileServiceReferencesPage(QWidget *parent)
     }
     SB_other_ref = reference_buttons[3];
     SB_create_line = reference_buttons[13];
+    // The reference panel shows its buttons once it is bound to this page and captions them.
+    PanelSelectList->hide();
     SBREF_0 = fs_button(PanelSetRef, QStringLiteral("SBREF_0"));
     SBREF_0->setCheckable(true);
     SBREF_Create = fs_button(PanelSetRef, QStringLiteral("SBREF_Create"));
@@ -61,6 +63,7 @@ FileServiceReferencesPage::FileServiceReferencesPage(QWidget *parent)
     set->addWidget(SBREF_0);
     set->addWidget(SBREF_Create);
     set->addStretch(1);
+    PanelSetRef->hide();
 
     auto *right = fs_column(Panel_Right_BKG_REF, 2, 2);
     right->addWidget(Panel_File_Parameters_REF);

@@ -349,6 +349,8 @@ bool TForm_SE_files::eventFilter(QObject *watched, QEvent *event)
             Panel_History_viewResize();
         else if (watched == Panel_FILES_IN_PATH->Panel41)
             layout_go_to_and_delete_buttons();
+        else if (watched == Panel_FILES_IN_PATH->Panel_IEMV_SE_main)
+            Panel_IEMV_SE_mainResize();
         else if (watched == Panel_FILES_IN_PATH->Panel_SB_Files || watched == Panel_List_of_files)
             layout_strip_buttons();
         else if (watched == Panel_in_base_NameDate)

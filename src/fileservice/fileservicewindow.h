@@ -246,6 +246,7 @@ public:
     void SBF_select_NOT_in_archClick() { mark_files_of_kind(false); }
     void SB_find_in_archiveClick();
     void Panel_IEMV_SE_mainDblClick();
+    void Panel_IEMV_SE_mainResize();
     void strip_click(); // the strip's click: the selection captions of every page
     int folder_path_kind(const QString &folder) const;
 
