@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "archive/archivelisteners.h"
+#include "fileservice/fileservicewindow.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
@@ -127,6 +128,14 @@ public:
     {
         program.slide_show->start_slide_show_for_row(list, row, mode);
     }
+    void open_file_service(int list, int row, int mode, int page, int flag, const QString &) override
+    {
+        program.file_service->open_file_service(list, row, mode, page, flag);
+    }
+    void open_file_service_at(int list, int row, int mode, const QString &) override
+    {
+        program.file_service->open_file_service_at(list, row, mode);
+    }
 
     int play_media_file(const QString &path) override { return ::play_media_file(path); }
     int open_web_address(const QString &address) override { return ::open_web_address(address); }
@@ -235,6 +244,7 @@ void Program::build(const QStringList &arguments)
     static ProgramFindForm find_form;
     register_ensure_routine(TFormFind_3::window_number, &find_form);
     make_slide_show();
+    make_file_service();
 
     connect_heartbeat();
     connect_keys();
@@ -295,6 +305,23 @@ int Program::make_find_window()
 void Program::make_slide_show()
 {
     slide_show = std::make_unique<SlideShow>();
+}
+
+void Program::make_file_service()
+{
+    file_service = std::make_unique<TForm_SE_files>();
+    TFormMain_v3 *window = main.get();
+    TForm_SE_files *service = file_service.get();
+    QObject::connect(service, &TForm_SE_files::main_window_shown, window, &TFormMain_v3::show_main_window);
+    QObject::connect(service, &TForm_SE_files::main_window_home_on_next_show, window,
+                     [window] { window->file_service_home_request = 1; });
+    QObject::connect(service, &TForm_SE_files::main_window_repaint, window, [window] { window->repaint(); });
+    heartbeat().add_drive_polling_window(service);
+    QObject::connect(&heartbeat(), &Heartbeat::idle_step, service, &TForm_SE_files::lbiemv_timer_step);
+    QObject::connect(&global_keys(), &GlobalKeys::apply_hint_setting_to_all_lbiemv, service,
+                     &TForm_SE_files::apply_hint_setting_to_lbiemv);
+    for (LBIEMV *widget : service->list_widgets())
+        connect_list_widget_requests(widget, parts->windows);
 }
 
 void Program::connect_heartbeat()
@@ -401,6 +428,9 @@ Program::~Program()
     memorable_dates.reset();
     find.reset();
     slide_show.reset();
+    if (file_service)
+        heartbeat().remove_drive_polling_window(file_service.get());
+    file_service.reset();
     small_info.reset();
     small_view.reset();
     main.reset();

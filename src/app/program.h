@@ -15,6 +15,7 @@ class TFormSmallView;
 class TFormStart;
 class TFormVP_24;
 class TFormZD4;
+class TForm_SE_files;
 class WindowOpener;
 
 // The program, built in one place: its windows in their fixed order, the implementations of the
@@ -40,6 +41,7 @@ public:
     std::unique_ptr<TFormVP_24> viewer; // the photo and video viewer
     std::unique_ptr<TFormFind_3> find; // the search window, made on first use (window 26)
     std::unique_ptr<SlideShow> slide_show; // its window is made on first use
+    std::unique_ptr<TForm_SE_files> file_service;
 
     // The program's window opener, installed while the program lives.
     WindowOpener &windows() const;
@@ -58,6 +60,7 @@ private:
     void make_media_window();
     void make_viewers();
     void make_slide_show();
+    void make_file_service();
     void connect_heartbeat();
     void connect_keys();
     void connect_list_widgets();

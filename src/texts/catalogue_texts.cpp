@@ -2720,6 +2720,22 @@ constexpr QStringView text_data[] = {
     u"Перемещение прервано ( ESC )\n\nПеремещено файлов: ",
     u"Копирование папки прервано ( ESC )",
     u"Перемещение папки прервано ( ESC )",
+    // [53] File service window: captions, page tabs, the files tab
+    u"Дополнительные\nфункции",
+    u"\nКопировать\nв папку\n",
+    u"\nПЕРЕМЕСТИТЬ\nв папку\n",
+    u"Отмеченные файлы\n( )",
+    u"Установка ссылок\nу выбранной\nстроки списка",
+    u"Заново перезаписать все \"Малые фото\" Альбома",
+    u"Меню\nссылок",
+    u"Работы/документы",
+    u"   Строки   ",
+    u"Заголовок",
+    u"Проверка",
+    u"Автоматическая установка ссылок",
+    u"Копирование",
+    u"Перемещение",
+    u"Перейти в папку\nрасположения файла",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5539,6 +5555,23 @@ const QString &t_kopirovanie_prervano_esc = catalogue.texts[2646];
 const QString &t_peremeschenie_prervano_esc = catalogue.texts[2647];
 const QString &t_kopirovanie_papki_prervano_esc = catalogue.texts[2648];
 const QString &t_peremeschenie_papki_prervano_esc = catalogue.texts[2649];
+
+// [53] File service window: captions, page tabs, the files tab
+const QString &t_dopolnitelnye_funkcii = catalogue.texts[2650];
+const QString &t_kopirovat_v_papku_2 = catalogue.texts[2651];
+const QString &t_peremestit_v_papku_2 = catalogue.texts[2652];
+const QString &t_otmechennye_fajly_skobki = catalogue.texts[2653];
+const QString &t_ustanovka_ssylok_u_vybrannoj_stroki_spiska = catalogue.texts[2654];
+const QString &t_zanovo_perezapisat_vse_malye_foto_alboma = catalogue.texts[2655];
+const QString &t_menyu_ssylok = catalogue.texts[2656];
+const QString &t_raboty_dokumenty = catalogue.texts[2657];
+const QString &t_stroki_vkladka = catalogue.texts[2658];
+const QString &t_zagolovok_vkladka = catalogue.texts[2659];
+const QString &t_proverka_vkladka = catalogue.texts[2660];
+const QString &t_avtomaticheskaya_ustanovka_ssylok = catalogue.texts[2661];
+const QString &t_kopirovanie_vkladka = catalogue.texts[2662];
+const QString &t_peremeschenie_vkladka = catalogue.texts[2663];
+const QString &t_perejti_v_papku_raspolozheniya_fajla = catalogue.texts[2664];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2780,6 +2780,23 @@ extern const QString &t_peremeschenie_prervano_esc;
 extern const QString &t_kopirovanie_papki_prervano_esc;
 extern const QString &t_peremeschenie_papki_prervano_esc;
 
+// [53] File service window: captions, page tabs, the files tab
+extern const QString &t_dopolnitelnye_funkcii;
+extern const QString &t_kopirovat_v_papku_2;
+extern const QString &t_peremestit_v_papku_2;
+extern const QString &t_otmechennye_fajly_skobki;
+extern const QString &t_ustanovka_ssylok_u_vybrannoj_stroki_spiska;
+extern const QString &t_zanovo_perezapisat_vse_malye_foto_alboma;
+extern const QString &t_menyu_ssylok;
+extern const QString &t_raboty_dokumenty;
+extern const QString &t_stroki_vkladka;
+extern const QString &t_zagolovok_vkladka;
+extern const QString &t_proverka_vkladka;
+extern const QString &t_avtomaticheskaya_ustanovka_ssylok;
+extern const QString &t_kopirovanie_vkladka;
+extern const QString &t_peremeschenie_vkladka;
+extern const QString &t_perejti_v_papku_raspolozheniya_fajla;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2793,7 +2810,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2422;
+constexpr int catalogue_text_count = 2437;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "fileservice/fileservicewindow.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
@@ -23,6 +24,7 @@
 #include "model/splashprogress.h"
 #include "model/userinterface.h"
 #include "services/globalkeys.h"
+#include "services/heartbeatstate.h"
 #include "services/modaldriver.h"
 #include "services/ondemandforms.h"
 #include "services/screenuserinterface.h"
@@ -215,10 +217,54 @@ private slots:
         QVERIFY(main_window()->PP_current_object->isHidden());
         QVERIFY(shown_messages.isEmpty());
 
-        window_opener().open_file_service(19, 0, 0, 1, 0, QStringLiteral("Составление списков"));
+        window_opener().open_album_editor_for_row(19, 0, QStringLiteral("Редактор альбомов"));
         QCOMPARE(
             shown_messages,
-            QStringList{QStringLiteral("\"Составление списков\"") + t_eta_chast_programmy_esche_ne_gotova});
+            QStringList{QStringLiteral("\"Редактор альбомов\"") + t_eta_chast_programmy_esche_ne_gotova});
+    }
+
+    // The file service is the program's own window: it opens through the opener in the mode
+    // asked, hides the main window while it is open, takes the heartbeat's drive poll and its
+    // list widgets' idle steps, and gives the main window back when it closes.
+    void fileServiceIsWired()
+    {
+        TForm_SE_files *service = program().file_service.get();
+        QVERIFY(service);
+        window_opener().open_file_service(19, 0, 2, 3, 0, QStringLiteral("Подключение файлов"));
+        QVERIFY(shown_messages.isEmpty());
+        QVERIFY(service->isVisible());
+        QCOMPARE(service->file_service_mode, file_service_connect);
+        QVERIFY(main_window()->isHidden());
+        QCOMPARE(main_window()->file_service_home_request, 1);
+
+        polling_window_open = 0;
+        heartbeat_idle_work();
+        QCOMPARE(polling_window_open, 1);
+
+        // The strip's double click reaches the quick viewer.
+        LBIEMV *strip = service->file_strip;
+        QVERIFY(strip->count() > 0);
+        QWidget *shown = nullptr;
+        {
+            ModalDriver<TFormSmallView> driver;
+            driver.when_shown([&](TFormSmallView *w) {
+                shown = w;
+                w->close_view();
+            });
+            strip->select_entry(0);
+            service->Panel_IEMV_SE_mainDblClick();
+        }
+        QCOMPARE(shown, program().small_view.get());
+
+        service->leave_file_service(true);
+        QVERIFY(!service->isVisible());
+        QVERIFY(main_window()->isVisible());
+        heartbeat_idle_work();
+        QCOMPARE(polling_window_open, 0);
+
+        window_opener().open_file_service_at(19, 0, 0, QStringLiteral("Основной редактор"));
+        QCOMPARE(service->file_service_mode, file_service_lists);
+        service->leave_file_service(false);
     }
 
     // The viewers the program built open through the installed opener on the program's own

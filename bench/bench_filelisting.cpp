@@ -1,0 +1,259 @@
+// The file service's folder listing on a large folder: 20,000 files, flat and as a tree.
+//
+// The benchmark makes the folders in a temporary folder, points the current archive at it with a
+// share of the files connected as photo rows, and lists each folder into the file service's file
+// list and its strip (a list widget in a 1024 x 768 window on the offscreen screen), the way the
+// files tab does. It prints the files listed per second and the longest pause of the event loop
+// while the listing ran (a 1 ms timer notes when it gets through). A third folder of the same
+// files lies beside the Album, as a camera's card would: its files are looked up among the
+// connected files outside the Album. Each folder is listed twice:
+//   in steps      as the file service lists: the window's events go on between steps of 20 ms
+//   in one go     the listing without a look at the events, as it was before the steps
+//
+//   bench_filelisting [--files N] [--folders F] [--connected C] [--keep]
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "fileservice/sef.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "model/currentarchive.h"
+#include "model/userinterface.h"
+#include "storage/albumfolders.h"
+#include "storage/attachedfileindex.h"
+#include "storage/filekinds.h"
+#include "storage/programfolders.h"
+
+namespace {
+
+// The wait window of the listing: in steps it lets the events through, in one go it does not.
+class BenchUserInterface final : public UserInterface
+{
+public:
+    bool let_events_through = true;
+    int updates = 0;
+
+    bool show_message_box(int, int, int, const QString &, const QString &, const QString &, const QString &,
+                          const QString &, int *) override
+    {
+        return true;
+    }
+    void show_wait(const QString &) override { }
+    int update_wait(const QString &, int, int) override
+    {
+        ++updates;
+        if (let_events_through)
+            QCoreApplication::processEvents();
+        return 0;
+    }
+    void close_wait() override { }
+    void show_wait_cursor() override { }
+    void restore_cursor() override { }
+    void set_splash_bars(int, int) override { }
+    void splash_step() override { }
+    int choose_from_menu(const QString &, const QList<MENU_CHOICE> &) override { return 0; }
+    bool run_open_dialog(const QString &, const QString &, const QString &, QString *) override
+    {
+        return false;
+    }
+    bool choose_save_file(const QString &, const QString &, const QString &, QString &) override
+    {
+        return false;
+    }
+};
+
+// The longest time between two ticks of a 1 ms timer while it runs.
+class PauseMeter : public QObject
+{
+public:
+    PauseMeter()
+    {
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, this, [this] { tick(); });
+    }
+    void start()
+    {
+        longest = 0;
+        ticks = 0;
+        clock.start();
+        last = 0;
+        timer.start();
+    }
+    void stop()
+    {
+        tick();
+        timer.stop();
+    }
+    qint64 longest = 0; // ms
+    int ticks = 0;
+
+private:
+    void tick()
+    {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+        ++ticks;
+    }
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0;
+};
+
+bool make_file(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("kelvara") == 7;
+}
+
+// files photos "IMG_<i>.JPG" in one folder, or spread over folders folders of a tree two levels
+// deep.
+bool make_folder(const QString &root, int files, int folders)
+{
+    if (!QDir().mkpath(root))
+        return false;
+    for (int i = 0; i < files; ++i) {
+        QString folder = root;
+        if (folders > 1) {
+            const int f = i % folders;
+            folder += QStringLiteral("year%1/event%2/").arg(f / 10).arg(f);
+            if (i < folders && !QDir().mkpath(folder))
+                return false;
+        }
+        if (!make_file(folder + QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'))))
+            return false;
+    }
+    return true;
+}
+
+// The current archive over the Album with the first connected files of the listed folder as
+// photo rows.
+void make_archive(const QString &album, const QStringList &connected)
+{
+    album_folder = album;
+    library_folder = album + QStringLiteral("___Lib/");
+    setup_file_lib_folders();
+    VIC2_BASE &archive = current_archive();
+    archive.clear(0);
+    archive.root_dir = album;
+    archive.root_length = int(album.size());
+    for (int i = 0; i < connected.size(); ++i) {
+        VIC2_ELEMENT photo;
+        photo.reset_as(QStringLiteral("ФОТО %1").arg(i + 1), 1);
+        photo.file_path = connected[i].mid(album.size());
+        photo.main_photo = i;
+        archive.lists[1].append_row(photo);
+    }
+    archive.change_count = 0;
+    drop_attached_file_index();
+}
+
+struct Figures
+{
+    int files = 0;
+    qint64 ms = 0;
+    qint64 longest_pause = 0;
+    int updates = 0;
+};
+
+Figures list_once(const QString &folder, bool tree, bool in_steps, LBIEMV &strip, BenchUserInterface &ui,
+                  PauseMeter &meter)
+{
+    ui.let_events_through = in_steps;
+    ui.updates = 0;
+    drop_attached_file_index();
+    SEF list;
+    QElapsedTimer clock;
+    meter.start();
+    clock.start();
+    Figures figures;
+    figures.files = sef_fill_from_folder(list, folder, false, tree, &strip);
+    figures.ms = clock.elapsed();
+    meter.stop();
+    figures.longest_pause = meter.longest;
+    figures.updates = ui.updates;
+    return figures;
+}
+
+void print(const char *name, const char *way, const Figures &f)
+{
+    const double seconds = std::max<qint64>(1, f.ms) / 1000.0;
+    std::printf(
+        "%-6s %-10s %6d files  %7lld ms  %9.0f files/s  longest pause %5lld ms  (%d looks at the events)\n",
+        name, way, f.files, static_cast<long long>(f.ms), f.files / seconds,
+        static_cast<long long>(f.longest_pause), f.updates);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    QApplication app(argc, argv);
+    int files = 20000;
+    int folders = 100;
+    int connected = 1000;
+    bool keep = false;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--files") && i + 1 < args.size())
+            files = args[++i].toInt();
+        else if (args[i] == QLatin1String("--folders") && i + 1 < args.size())
+            folders = args[++i].toInt();
+        else if (args[i] == QLatin1String("--connected") && i + 1 < args.size())
+            connected = args[++i].toInt();
+        else if (args[i] == QLatin1String("--keep"))
+            keep = true;
+    }
+
+    QTemporaryDir temporary;
+    temporary.setAutoRemove(!keep);
+    const QString album = QDir(temporary.path()).absolutePath() + QStringLiteral("/Album/");
+    const QString flat = album + QStringLiteral("flat/");
+    const QString tree = album + QStringLiteral("tree/");
+    const QString outside = QDir(temporary.path()).absolutePath() + QStringLiteral("/card/");
+    QElapsedTimer making;
+    making.start();
+    if (!make_folder(flat, files, 1) || !make_folder(tree, files, folders)
+        || !make_folder(outside, files, 1)) {
+        std::fprintf(stderr, "cannot make the folders under %s\n", qPrintable(album));
+        return 1;
+    }
+    std::printf(
+        "made %d files flat, %d in a tree of %d folders and %d beside the Album in %lld ms under %s\n", files,
+        files, folders, files, static_cast<long long>(making.elapsed()), qPrintable(album));
+
+    build_extension_tables();
+    QStringList connected_files;
+    for (int i = 0; i < std::min(connected, files); ++i)
+        connected_files << flat + QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
+    make_archive(album, connected_files);
+
+    BenchUserInterface ui;
+    install_user_interface(&ui);
+    QWidget window;
+    window.resize(1024, 768);
+    auto *panel = new QWidget(&window);
+    panel->setGeometry(512, 0, 512, 768);
+    window.show();
+    QApplication::processEvents();
+    LBIEMV strip;
+    strip.create_simple(panel, QStringLiteral("B"), 1, 0, 1);
+    PauseMeter meter;
+
+    std::printf("%d of the flat folder's files are connected photo rows\n", int(connected_files.size()));
+    for (const bool in_steps : {true, false}) {
+        const char *way = in_steps ? "in steps" : "in one go";
+        print("flat", way, list_once(flat, false, in_steps, strip, ui, meter));
+        print("tree", way, list_once(tree, true, in_steps, strip, ui, meter));
+        print("card", way, list_once(outside, false, in_steps, strip, ui, meter));
+    }
+    install_user_interface(nullptr);
+    return 0;
+}

@@ -1,0 +1,459 @@
+// The files tab: the files of the current folder (alone or with its sub-folders), the filter,
+// one given file, the search window's results, the marking buttons and the selection state the
+// other pages read.
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "fileservice/fileservicecopypage.h"
+#include "fileservice/fileservicereferencespage.h"
+#include "fileservice/fileservicesearchpage.h"
+#include "fileservice/fileservicewindow.h"
+#include "fileservice/filestrippanel.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/messagebox.h"
+#include "model/pathnames.h"
+#include "model/textutils.h"
+#include "model/waitcursor.h"
+#include "services/drivefolderboxes.h"
+#include "shell/windowopener.h"
+#include "storage/archivepaths.h"
+#include "storage/filekinds.h"
+#include "storage/programfolders.h"
+#include "storage/removablevolumes.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+// The folder a file whose own folder is gone is shown in, inside the Album.
+const QString files_for_album_folder = QStringLiteral("Файлы для Альбома");
+constexpr int caption_line_length = 23;
+constexpr int search_owner_file_service = 3;
+constexpr int search_scope_file_lists = 200;
+constexpr int search_mode_one_or_all = 1;
+
+// While a listing lets the window's events through, clicks and keys meant for the window wait:
+// a folder change in the middle would pull the list away under the listing. Esc still reaches
+// the wait window, which breaks the listing off.
+class ListingInputGuard : public QObject
+{
+public:
+    explicit ListingInputGuard(QWidget *window)
+        : window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ListingInputGuard() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+                return false;
+            auto *widget = qobject_cast<QWidget *>(watched);
+            return widget && widget->window() == window;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget *window;
+};
+
+QString two_lines_cut(const QString &first, const QString &second)
+{
+    return shortened_two_lines(first, second, caption_line_length);
+}
+
+} // namespace
+
+// ---- A new folder
+
+int TForm_SE_files::change_search_folder(const QString &path, bool folder_part, bool report)
+{
+    const QString folder = folder_part ? folder_part_of(clean_path(path)) : as_folder_text(clean_path(path));
+    if (inside_library_folder(folder)) {
+        if (report)
+            show_message(t_fajly_dlya_podklyucheniya_ne_mogut_raspolagatsya_vnutri_sluzhebnoj);
+        SB_FOLDER_ArchiveClick();
+        return 0;
+    }
+    if (normalize_path(as_folder_text(DLB_find_path->directory())) != normalize_path(folder)) {
+        const QSignalBlocker quiet(DLB_find_path);
+        DLB_find_path->set_directory(folder);
+    }
+    read_current_folder();
+    FLB_1->set_directory(current_folder);
+    clear_file_lists();
+    path_kind = folder_path_kind(current_folder);
+    refresh_folder_state(true);
+    fill_file_list(strip_folder_files);
+    return 1;
+}
+
+void TForm_SE_files::DLB_find_pathChange()
+{
+    if (listing_running)
+        return;
+    change_search_folder(DLB_find_path->directory(), false, true);
+    PP_top_PCResize();
+    selected_folder_paths(DLB_find_path, subfolder_paths);
+    FileStripPanel *strip = Panel_FILES_IN_PATH;
+    const bool has_subfolders = !subfolder_paths.isEmpty();
+    if (has_subfolders)
+        strip->SB_files_in_path->setChecked(true);
+    strip->SB_files_in_sub_path->setEnabled(has_subfolders);
+    copy_page->Label_PathFrom->setCursor(has_subfolders ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    read_current_folder();
+    update_copy_to_album_button();
+    withdraw_copy_target_offer();
+}
+
+int TForm_SE_files::folder_path_kind(const QString &folder) const
+{
+    VIC2_BASE &archive = current_archive();
+    const QString clean = clean_path(folder);
+    const QString root = as_folder_text(archive.root_dir);
+    if (!archive.root_dir.isEmpty()
+        && (normalize_path(as_folder_text(clean)) == normalize_path(root)
+            || lies_under_folder(archive.root_dir, clean)))
+        return 0;
+    if (archive.is_in_parent_folder(clean))
+        return 3;
+    if (!other_removable_volume_of(clean, archive.root_dir).isEmpty())
+        return 2;
+    return 1;
+}
+
+bool TForm_SE_files::inside_library_folder(const QString &path) const
+{
+    if (library_folder.isEmpty() || path.isEmpty())
+        return false;
+    return normalize_path(as_folder_text(path)).startsWith(normalize_path(as_folder_text(library_folder)));
+}
+
+// ---- Filling and filtering
+
+int TForm_SE_files::fill_file_list(int kind)
+{
+    if (listing_running || (kind != strip_folder_files && kind != strip_tree_files))
+        return 0;
+    const CursorWait wait_cursor;
+    content_kind = kind;
+    SEF &source = file_lists[size_t(kind == strip_tree_files ? sef_tree_list : sef_folder_list)];
+    SEF &shown = file_lists[sef_shown_list];
+    FileStripPanel *strip = Panel_FILES_IN_PATH;
+    (kind == strip_tree_files ? strip->SB_files_in_sub_path : strip->SB_files_in_path)->setChecked(true);
+
+    if (!source.filled) {
+        listing_running = true;
+        {
+            const ListingInputGuard guard(this);
+            sef_fill_from_folder(source, current_folder, false, kind == strip_tree_files, file_strip);
+        }
+        listing_running = false;
+        sef_assign_and_show(shown, source, nullptr);
+        shown.owner = file_strip;
+    } else if (shown_list_source != kind || file_strip->count() != source.count) {
+        listing_running = true;
+        int shown_count = 0;
+        {
+            const ListingInputGuard guard(this);
+            sef_assign_and_show(shown, source, nullptr);
+            shown_count = sef_show_in_strip(shown, file_strip);
+        }
+        listing_running = false;
+        // Broken off while shown: the lists hold what the strip shows.
+        while (shown.count > shown_count)
+            sef_remove_at(shown, shown.count - 1, false);
+    }
+    shown_list_source = kind;
+    fit_strip_columns();
+
+    if (shown.count > 0)
+        file_strip->select_entry(0);
+    else
+        file_strip->select_none();
+    strip_click();
+    sef_count(shown);
+    sef_assign_and_show(file_lists[sef_filtered_list], shown, nullptr);
+    file_lists[sef_filtered_list].owner = file_strip;
+    return shown.count;
+}
+
+void TForm_SE_files::filter_file_list(int code)
+{
+    file_strip->clear();
+    withdraw_copy_target_offer();
+    SEF &shown = file_lists[sef_shown_list];
+    SEF &filtered = file_lists[sef_filtered_list];
+    sef_clear(filtered);
+    for (int i = 0; i < shown.count; ++i) {
+        int list = 0;
+        int row = 0;
+        QString path;
+        QString name;
+        const int kind = sef_get(shown, i, list, row, path, name);
+        bool keep = false;
+        switch (code) {
+        case 0:
+        case 77:
+            keep = true;
+            break;
+        case 1:
+            keep = list != 0;
+            break;
+        case 2:
+            keep = list == 0;
+            break;
+        case 3:
+            keep = kind == 1;
+            break;
+        case 4:
+            keep = kind == 2;
+            break;
+        case 5:
+            keep = kind != 1 && kind != 2;
+            break;
+        default:
+            break;
+        }
+        if (keep)
+            sef_add_file(filtered, list, row, kind, path);
+    }
+    sef_count(filtered);
+    sef_show_in_strip(filtered, file_strip);
+    fit_strip_columns();
+    shown_list_source = -1;
+    strip_click();
+}
+
+void TForm_SE_files::clear_file_lists()
+{
+    for (int list : {sef_connect_list, sef_folder_list, sef_tree_list, sef_shown_list, sef_filtered_list,
+                     sef_marked_list})
+        sef_clear(file_lists[size_t(list)]);
+    file_strip->clear();
+    shown_list_source = -1;
+    path_kind = 0;
+    withdraw_copy_target_offer();
+}
+
+// ---- The selection
+
+void TForm_SE_files::collect_marked_files()
+{
+    marked = MarkedFiles();
+    marked.count = file_strip->collect_marked(marked.rows, marked.paths, 0);
+    int list = 0;
+    int row = 0;
+    QString text;
+    const bool has_current = file_strip->current_entry(list, row, text) != 0;
+    marked.current_list = list;
+    marked.current_row = row;
+    marked.current_path = text;
+    marked.single = has_current && marked.count == 1;
+    marked.single_connected = marked.single && list > 0;
+    marked.current_index = file_strip->current_index();
+    marked.current_kind = list > 0 ? list : (has_current ? file_kind_of_path(text) : 0);
+    marked.current_name = has_current ? file_name_of_path(text) : QString();
+
+    SEF &marked_list = file_lists[sef_marked_list];
+    sef_clear(marked_list);
+    for (int i = 0; i < marked.rows.count(); ++i) {
+        const int entry_list = marked.rows.list_at(i);
+        const QString path = i < int(marked.paths.size()) ? marked.paths[size_t(i)] : QString();
+        if (entry_list > 0)
+            sef_add_file(marked_list, entry_list, marked.rows.item_at(i), 0, path);
+        else
+            sef_add_file(marked_list, 0, 0, std::max(1, file_kind_of_path(path)), path);
+    }
+    sef_count(marked_list);
+    marked.all_connected = marked_list.connected > 0 && marked_list.not_connected == 0;
+    references_page->PageControl_REF->setVisible(marked_list.count > 0);
+    PanelSelectListResize();
+}
+
+void TForm_SE_files::strip_click()
+{
+    if (held_back || strip_clicks_suppressed)
+        return;
+    collect_marked_files();
+    update_strip_caption();
+    update_file_buttons();
+}
+
+void TForm_SE_files::update_strip_caption()
+{
+    const QString head = marked.single ? t_stroka_2 + QString::number(marked.current_index + 1)
+                                       : t_otmecheno_2 + QString::number(marked.count);
+    file_strip->set_caption(head + t_iz_4 + QString::number(file_strip->count()) + QLatin1Char(']'));
+    Panel_in_base_NameDateResize();
+}
+
+void TForm_SE_files::update_file_buttons()
+{
+    FileStripPanel *strip = Panel_FILES_IN_PATH;
+    strip->SB_delete_selcted_files->setEnabled(marked.count > 0);
+    strip->SB_go_to_folder->setEnabled(content_kind != strip_folder_files);
+    QString name;
+    if (marked.current_list > 0)
+        name = QLatin1Char('"') + row_title(marked.current_list, marked.current_row) + QLatin1Char('"');
+    else
+        name = name_part_of(marked.current_path);
+    QString folder = folder_part_of(marked.current_path);
+    folder.chop(1);
+    const QString folder_name = QLatin1Char('[') + name_part_of(folder) + QLatin1Char(']');
+    QString delete_text;
+    if (marked.count == 1) {
+        QString first = t_udalit_fajl_2;
+        first.chop(1); // its line break parts the two lines
+        delete_text = two_lines_cut(first, name);
+        const QStringList go_to = QString(t_perejti_v_papku_raspolozheniya_fajla).split(QLatin1Char('\n'));
+        set_full_caption(strip->SB_go_to_folder,
+                         shortened_lines(go_to.value(0), go_to.value(1), folder_name, caption_line_length));
+    } else if (marked.count > 1) {
+        delete_text = two_lines_cut(t_udalit_otmechennye,
+                                    t_fajly_3 + QString::number(marked.count)
+                                        + (marked.count > 4 ? t_fajlov_8 : t_fajla) + QLatin1Char(')'));
+    }
+    set_full_caption(strip->SB_delete_selcted_files, delete_text);
+    strip->SB_delete_selcted_files->setEnabled(marked.count > 0);
+    layout_go_to_and_delete_buttons();
+}
+
+// ---- One given file
+
+void TForm_SE_files::show_row_file(int list, int row, int mode)
+{
+    current_file_list = list;
+    current_file_row = row;
+    show_file_in_files_tab(full_file_path(current_archive(), list, row), mode);
+}
+
+void TForm_SE_files::show_file_in_files_tab(const QString &path, int mode)
+{
+    QString folder = folder_part_of(clean_path(path));
+    QString target = path;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        const QString album = as_folder_text(current_archive().root_dir);
+        const QString files = album + files_for_album_folder + QLatin1Char('/');
+        folder = QFileInfo(files).isDir() ? files : album;
+        target = folder;
+    }
+    held_back = true;
+    if (mode >= 0 && mode != file_service_mode)
+        set_file_service_mode(file_service_search);
+    file_strip->unmark_all();
+    go_to_folder(folder);
+    file_strip->unmark_all();
+    const int index = file_strip->find_path(target, 0);
+    file_strip->select_none();
+    file_strip->unmark_all();
+    file_strip->select_entry(index);
+    held_back = false;
+    file_strip->select_entry(index);
+    strip_click();
+    const QString shown_folder = as_folder_text(folder);
+    copy_page->LL_path_from->setText(
+        t_kopirovanie_iz_papki
+        + (shown_folder.size() > 20 ? QStringLiteral("... ") + shown_folder.right(20) : shown_folder));
+}
+
+// ---- Search results
+
+void TForm_SE_files::take_search_result(int result_kind, int list, int row, const LIST_BOX &rows)
+{
+    if (result_kind == 1 || rows.count() == 1) {
+        if (result_kind != 1) {
+            list = rows.list_at(0);
+            row = rows.item_at(0);
+        }
+        show_row_file(list, row, -1);
+    } else {
+        content_kind = strip_search_results;
+        path_kind = path_kind_search_results;
+        DLB_find_path->hide();
+        // The shown and filtered lists hold the found files, so that the filter and the
+        // all-files actions work on what the strip shows.
+        SEF &shown = file_lists[sef_shown_list];
+        sef_fill_from_rows(shown, rows);
+        sef_assign_and_show(file_lists[sef_filtered_list], shown, file_strip);
+        shown.owner = file_strip;
+        shown_list_source = -1;
+        fit_strip_columns();
+        file_strip->select_none();
+        strip_click();
+        refresh_folder_captions();
+    }
+    update_copy_to_album_button();
+}
+
+void TForm_SE_files::SB_find_in_archiveClick()
+{
+    QString caption = t_poisk_fajla_v_albome_2;
+    caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    window_opener().find_open(search_owner_file_service, search_scope_file_lists, search_mode_one_or_all, 0,
+                              search_result_set, &file_service_search_result, QString(), caption);
+}
+
+// ---- Marking
+
+void TForm_SE_files::SBF_select_allClick()
+{
+    const int current = file_strip->current;
+    file_strip->set_all_marks(true);
+    file_strip->select_entry(current);
+    strip_click();
+}
+
+void TForm_SE_files::SBF_deselectClick()
+{
+    const int current = file_strip->current;
+    file_strip->set_all_marks(false);
+    file_strip->select_entry(current);
+    strip_click();
+}
+
+void TForm_SE_files::mark_files_of_kind(bool connected)
+{
+    file_strip->mark_by_kind(connected ? 1 : 0);
+    const int current = file_strip->current;
+    const auto of_kind = [&](int i) { return (file_strip->lists[size_t(i)] > 0) == connected; };
+    if (current < 0 || current >= file_strip->count() || !of_kind(current)) {
+        int first = -1;
+        for (int i = 0; i < file_strip->count() && first < 0; ++i)
+            if (of_kind(i))
+                first = i;
+        file_strip->select_entry(first);
+        strip_click();
+        if (current >= 0)
+            file_strip->unmark_entry(current);
+        file_strip->mark_by_kind(connected ? 1 : 0);
+        if (first >= 0)
+            file_strip->select_entry(first);
+    }
+    strip_click();
+}
+
+void TForm_SE_files::Panel_IEMV_SE_mainDblClick()
+{
+    file_strip->on_double_click(file_strip->list_box);
+}

@@ -1,0 +1,375 @@
+#include "fileservice/fileservicewindow.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "fileservice/fileserviceconnectpage.h"
+#include "fileservice/fileservicecontrols.h"
+#include "fileservice/fileservicecopypage.h"
+#include "fileservice/fileservicelistspage.h"
+#include "fileservice/fileservicereferencespage.h"
+#include "fileservice/fileservicesearchpage.h"
+#include "fileservice/fileserviceservicepage.h"
+#include "fileservice/filestrippanel.h"
+#include "imageviews/imageview.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "services/bevel.h"
+#include "services/drivefolderboxes.h"
+#include "services/programstyle.h"
+
+namespace {
+
+TForm_SE_files *search_result_receiver = nullptr;
+
+} // namespace
+
+void file_service_search_result(int all_found, int list, int row, const LIST_BOX &found)
+{
+    if (search_result_receiver)
+        search_result_receiver->take_search_result(all_found ? 2 : 1, list, row, found);
+}
+
+TForm_SE_files::TForm_SE_files(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Form_SE_files"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAutoFillBackground(true);
+    // The search window's result reaches the one window through its call-back.
+    search_result_receiver = this;
+
+    file_strip = new LBIEMV;
+    copy_target_strip = new LBIEMV;
+    lists_strip = new LBIEMV;
+
+    build_top_bar();
+    Panel_BKG_SE_files = fs_panel(this, QStringLiteral("Panel_BKG_SE_files"));
+    fs_column(Panel_BKG_SE_files);
+    Panel_Buf_tmp = fs_panel(this, QStringLiteral("Panel_Buf_tmp"));
+    fs_column(Panel_Buf_tmp);
+    Panel_Buf_tmp->hide();
+    Label_FirstMess = fs_label(this, QStringLiteral("Label_FirstMess"));
+    Label_FirstMess->setAlignment(Qt::AlignCenter);
+    Label_FirstMess->hide();
+
+    lists_page = new FileServiceListsPage(Panel_Buf_tmp);
+    search_page = new FileServiceSearchPage(Panel_Buf_tmp);
+    connect_page = new FileServiceConnectPage(Panel_Buf_tmp);
+    references_page = new FileServiceReferencesPage(Panel_Buf_tmp);
+    service_page = new FileServiceServicePage(Panel_Buf_tmp);
+    copy_page = service_page->copy_page;
+    for (QWidget *page : {static_cast<QWidget *>(lists_page), static_cast<QWidget *>(search_page),
+                          static_cast<QWidget *>(connect_page), static_cast<QWidget *>(references_page),
+                          static_cast<QWidget *>(service_page)})
+        Panel_Buf_tmp->layout()->addWidget(page);
+    SB_copy->setParent(Panel_Buf_tmp);
+
+    build_shared_panels();
+
+    auto *column = fs_column(this);
+    column->addWidget(PP_top);
+    column->addWidget(Panel_BKG_SE_files, 1);
+
+    connect_controls();
+    FormCreate();
+}
+
+TForm_SE_files::~TForm_SE_files()
+{
+    if (search_result_receiver == this)
+        search_result_receiver = nullptr;
+    for (LBIEMV *strip : list_widgets())
+        if (strip && !strip->parent())
+            delete strip;
+}
+
+void TForm_SE_files::build_top_bar()
+{
+    PP_top = fs_panel(this, QStringLiteral("PP_top"));
+    PP_top->setFrameShape(QFrame::StyledPanel);
+    PP_top_menu_SE = fs_panel(PP_top, QStringLiteral("PP_top_menu_SE"));
+    IMG_S = fs_label(PP_top, QStringLiteral("IMG_S"), QStringLiteral("▭"));
+    IMG_X = fs_label(PP_top, QStringLiteral("IMG_X"), QStringLiteral("✕"));
+    for (QLabel *picture : {IMG_S, IMG_X}) {
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setFixedWidth(36);
+        picture->setCursor(Qt::PointingHandCursor);
+        QFont font = picture->font();
+        font.setPixelSize(22);
+        picture->setFont(font);
+    }
+    Bevel191 = new Bevel(PP_top);
+    Bevel191->setObjectName(QStringLiteral("Bevel191"));
+    Bevel191->setFixedWidth(4);
+
+    top_group = new QButtonGroup(this);
+    top_group->setExclusive(true);
+    const char *const names[] = {"SB_List", "SB_path", "SB_add", "SB_ref", "SB_copy", "SE_service"};
+    for (int mode = 0; mode < 6; ++mode) {
+        QToolButton *button = fs_button(PP_top_menu_SE, QString::fromLatin1(names[mode]));
+        button->setCheckable(true);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        top_group->addButton(button, mode);
+        mode_buttons[size_t(mode)] = button;
+    }
+    SB_List = mode_buttons[0];
+    SB_path = mode_buttons[1];
+    SB_add = mode_buttons[2];
+    SB_ref = mode_buttons[3];
+    SB_copy = mode_buttons[4];
+    SE_service = mode_buttons[5];
+    SB_tmp_top = fs_button(PP_top_menu_SE, QStringLiteral("SB_tmp_top"));
+    SB_tmp_top->setCheckable(true);
+    SB_tmp_top->hide();
+    top_group->addButton(SB_tmp_top, -1);
+    SB_total = fs_button(PP_top_menu_SE, QStringLiteral("SB_total"));
+    SB_total->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    LL_edit_comment = fs_label(PP_top_menu_SE, QStringLiteral("LL_edit_comment"));
+    LL_edit_comment->setWordWrap(true);
+    LL_edit_comment->hide();
+    PP_top_subregime = fs_panel(PP_top, QStringLiteral("PP_top_subregime"));
+    SB_find_files = fs_button(PP_top_subregime, QStringLiteral("SB_find_files"));
+    Label20 = fs_label(PP_top_subregime, QStringLiteral("Label20"));
+    Panel_list_editgor_comment = fs_panel(PP_top_subregime, QStringLiteral("Panel_list_editgor_comment"));
+    PP_top_subregime->hide();
+
+    auto *menu = fs_row(PP_top_menu_SE, 2, 2);
+    for (int mode = 0; mode < 6; ++mode)
+        if (mode != file_service_copy)
+            menu->addWidget(mode_buttons[size_t(mode)]);
+    menu->addWidget(SB_total);
+    menu->addWidget(LL_edit_comment, 1);
+    menu->addStretch(0);
+
+    auto *bar = fs_row(PP_top, 2, 2);
+    bar->addWidget(IMG_S);
+    bar->addWidget(Bevel191);
+    bar->addWidget(PP_top_menu_SE, 1);
+    bar->addWidget(IMG_X);
+}
+
+void TForm_SE_files::build_shared_panels()
+{
+    // The file strip's panel stands in the search page until a page takes it.
+    Panel_FILES_IN_PATH = new FileStripPanel(search_page->Panel_TS_FILES_IN_PATH);
+    search_page->Panel_TS_FILES_IN_PATH->layout()->addWidget(Panel_FILES_IN_PATH);
+
+    // The file list of the connect, references and copy pages: the strip's host.
+    Panel_List_of_files = fs_panel(Panel_Buf_tmp, QStringLiteral("Panel_List_of_files"));
+    Panel_FILES = fs_panel(Panel_List_of_files, QStringLiteral("Panel_FILES"));
+    fs_column(Panel_FILES);
+    fs_column(Panel_List_of_files)->addWidget(Panel_FILES);
+    Panel_Buf_tmp->layout()->addWidget(Panel_List_of_files);
+
+    DLB_find_path = new DirectoryListBox(search_page->Panel_DLB_file);
+    DLB_find_path->setObjectName(QStringLiteral("DLB_find_path"));
+    search_page->Panel_DLB_file->layout()->addWidget(DLB_find_path);
+    FLB_1 = new FileListBox(Panel_Buf_tmp);
+    FLB_1->setObjectName(QStringLiteral("FLB_1"));
+    FLB_1->hide();
+    FLB_2 = new FileListBox(Panel_Buf_tmp);
+    FLB_2->setObjectName(QStringLiteral("FLB_2"));
+    FLB_2->hide();
+
+    // The file-name panel of the connect and references pages.
+    Panel_File_Parameters = fs_panel(Panel_Buf_tmp, QStringLiteral("Panel_File_Parameters"));
+    Panel_in_base_NameDate = fs_panel(Panel_File_Parameters, QStringLiteral("Panel_in_base_NameDate"));
+    fs_column(Panel_File_Parameters)->addWidget(Panel_in_base_NameDate);
+    Edit_SRC_name = new QLineEdit(Panel_in_base_NameDate);
+    Edit_SRC_name->setObjectName(QStringLiteral("Edit_SRC_name"));
+    SB_ADD_set_date = fs_button(Panel_in_base_NameDate, QStringLiteral("SB_ADD_set_date"));
+    Bevel53 = new Bevel(Panel_in_base_NameDate);
+    Bevel53->setObjectName(QStringLiteral("Bevel53"));
+    Label11 = fs_label(Panel_in_base_NameDate, QStringLiteral("Label11"));
+    Label11->hide();
+
+    // The picture of the connect and references pages, with its tools.
+    IEV_ADD = new ImageView(Panel_Buf_tmp);
+    IEV_ADD->setObjectName(QStringLiteral("IEV_ADD"));
+    IEV_ADD->hide();
+    Panel_PicEdit = fs_panel(Panel_Buf_tmp, QStringLiteral("Panel_PicEdit"));
+    Panel_PicEdit->hide();
+}
+
+void TForm_SE_files::connect_controls()
+{
+    connect(SB_List, &QToolButton::clicked, this, [this] { SB_ListClick(); });
+    connect(SB_path, &QToolButton::clicked, this, [this] { SB_pathClick(); });
+    connect(SB_add, &QToolButton::clicked, this, [this] { SB_addClick(); });
+    connect(SB_ref, &QToolButton::clicked, this, [this] { SB_refClick(); });
+    connect(SE_service, &QToolButton::clicked, this, [this] { SE_serviceClick(); });
+    connect(SB_total, &QToolButton::clicked, this, [this] { SB_totalClick(); });
+    connect(service_page->PageControlService, &QTabWidget::currentChanged, this,
+            [this] { PageControlServiceChange(); });
+
+    FileServiceSearchPage *page = search_page;
+    connect(page->SB_FOLDER_Archive, &QToolButton::clicked, this, [this] { SB_FOLDER_ArchiveClick(); });
+    connect(page->SB_FOLDER_Desctop, &QToolButton::clicked, this, [this] { SB_FOLDER_DesctopClick(); });
+    connect(page->SB_user, &QToolButton::clicked, this, [this] { SB_userClick(); });
+    connect(page->SB_FOLDER_My_Photo, &QToolButton::clicked, this, [this] { SB_FOLDER_My_PhotoClick(); });
+    connect(page->SB_file_HISTORY_view, &QToolButton::clicked, this, [this] { SB_file_HISTORY_viewClick(); });
+    connect(page->SB_file_HISTORY_last_added, &QToolButton::clicked, this,
+            [this] { SB_file_HISTORY_last_addedClick(); });
+    connect(page->SB_all_disk, &QToolButton::clicked, this, [this] { SB_all_diskClick(); });
+    connect(page->SB_undo_path, &QToolButton::clicked, this, [this] { SB_undo_pathClick(); });
+    connect(page->SB_prev_level, &QToolButton::clicked, this, [this] { SB_prev_levelClick(); });
+    connect(page->SB_PC, &QToolButton::clicked, this, [this] { SB_PCClick(); });
+    connect(page->SB_go_to_add, &QToolButton::clicked, this, [this] { SB_go_to_addClick(); });
+    connect(page->SB_find_in_archive, &QToolButton::clicked, this, [this] { SB_find_in_archiveClick(); });
+    for (int position = 0; position < drive_button_count; ++position)
+        connect(page->drive_buttons[size_t(position)], &QToolButton::clicked, this,
+                [this, position] { drive_button_click(position); });
+
+    FileStripPanel *strip = Panel_FILES_IN_PATH;
+    connect(strip->SB_files_in_path, &QToolButton::clicked, this, [this] { SB_files_in_pathClick(); });
+    connect(strip->SB_files_in_sub_path, &QToolButton::clicked, this,
+            [this] { SB_files_in_sub_pathClick(); });
+    connect(strip->SBF_select_all, &QToolButton::clicked, this, [this] { SBF_select_allClick(); });
+    connect(strip->SBF_deselect, &QToolButton::clicked, this, [this] { SBF_deselectClick(); });
+    connect(strip->SBF_selct_in_arch, &QToolButton::clicked, this, [this] { SBF_selct_in_archClick(); });
+    connect(strip->SBF_select_NOT_in_arch, &QToolButton::clicked, this,
+            [this] { SBF_select_NOT_in_archClick(); });
+
+    connect(DLB_find_path, &DirectoryListBox::directory_changed, this, [this] { DLB_find_pathChange(); });
+
+    // Resizes and clicks of panels and pictures come through the window's filter.
+    for (QWidget *watched :
+         {static_cast<QWidget *>(IMG_X), static_cast<QWidget *>(IMG_S),
+          static_cast<QWidget *>(PP_top_menu_SE), static_cast<QWidget *>(PP_top),
+          static_cast<QWidget *>(search_page->PP_top_PC),
+          static_cast<QWidget *>(search_page->Panel_History_view), static_cast<QWidget *>(strip->Panel41),
+          static_cast<QWidget *>(strip->Panel_SB_Files), static_cast<QWidget *>(strip->Panel_IEMV_SE_main),
+          static_cast<QWidget *>(Panel_in_base_NameDate), static_cast<QWidget *>(lists_page->Panel6),
+          static_cast<QWidget *>(lists_page->Panel_LE_data), static_cast<QWidget *>(lists_page->PP_pic),
+          static_cast<QWidget *>(references_page->PanelSelectList),
+          static_cast<QWidget *>(service_page->TS_serv_copy), static_cast<QWidget *>(Panel_List_of_files)})
+        watched->installEventFilter(this);
+}
+
+QWidget *TForm_SE_files::page_of_mode(int mode) const
+{
+    switch (mode) {
+    case file_service_lists:
+        return lists_page;
+    case file_service_search:
+        return search_page;
+    case file_service_connect:
+        return connect_page;
+    case file_service_references:
+        return references_page;
+    case file_service_copy:
+    case file_service_service:
+        return service_page;
+    default:
+        return nullptr;
+    }
+}
+
+// ---- Events
+
+void TForm_SE_files::keyPressEvent(QKeyEvent *event)
+{
+    FormKeyDown(event->key());
+    event->accept();
+}
+
+// The window is dragged by its background and its top bar.
+void TForm_SE_files::mousePressEvent(QMouseEvent *event)
+{
+    drag.start(event->globalPosition().toPoint());
+    event->accept();
+}
+
+void TForm_SE_files::mouseMoveEvent(QMouseEvent *event)
+{
+    drag.follow(this, event->globalPosition().toPoint());
+    event->accept();
+}
+
+void TForm_SE_files::mouseReleaseEvent(QMouseEvent *event)
+{
+    drag.stop();
+    event->accept();
+}
+
+void TForm_SE_files::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm_SE_files::closeEvent(QCloseEvent *event)
+{
+    if (window_open)
+        FormClose();
+    QWidget::closeEvent(event);
+}
+
+bool TForm_SE_files::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (watched == IMG_X) {
+            IMG_XClick();
+            return true;
+        }
+        if (watched == IMG_S) {
+            IMG_SClick();
+            return true;
+        }
+        if (watched == PP_top_menu_SE || watched == PP_top) {
+            drag.start(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (drag.follow(this, static_cast<QMouseEvent *>(event)->globalPosition().toPoint()))
+            return true;
+        break;
+    case QEvent::MouseButtonRelease:
+        drag.stop();
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == Panel_FILES_IN_PATH->Panel_IEMV_SE_main) {
+            Panel_IEMV_SE_mainDblClick();
+            return true;
+        }
+        break;
+    case QEvent::Resize:
+        if (watched == search_page->PP_top_PC)
+            PP_top_PCResize();
+        else if (watched == search_page->Panel_History_view)
+            Panel_History_viewResize();
+        else if (watched == Panel_FILES_IN_PATH->Panel41)
+            layout_go_to_and_delete_buttons();
+        else if (watched == Panel_FILES_IN_PATH->Panel_IEMV_SE_main)
+            Panel_IEMV_SE_mainResize();
+        else if (watched == Panel_FILES_IN_PATH->Panel_SB_Files || watched == Panel_List_of_files)
+            layout_strip_buttons();
+        else if (watched == Panel_in_base_NameDate)
+            Panel_in_base_NameDateResize();
+        else if (watched == lists_page->Panel6)
+            layout_list_buttons();
+        else if (watched == lists_page->Panel_LE_data)
+            Panel_LE_dataResize();
+        else if (watched == lists_page->PP_pic)
+            layout_startup_picture();
+        else if (watched == references_page->PanelSelectList)
+            PanelSelectListResize();
+        break;
+    case QEvent::Show:
+        if (watched == service_page->TS_serv_copy)
+            TS_serv_copyShow();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

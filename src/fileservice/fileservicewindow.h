@@ -1,0 +1,361 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "fileservice/drivelist.h"
+#include "fileservice/driveprobe.h"
+#include "fileservice/folderhistory.h"
+#include "fileservice/mounttable.h"
+#include "fileservice/sef.h"
+#include "model/listbox.h"
+#include "services/windowdrag.h"
+#include "shell/heartbeat.h"
+
+class Bevel;
+class DirectoryListBox;
+class FileListBox;
+class FileServiceConnectPage;
+class FileServiceCopyPage;
+class FileServiceListsPage;
+class FileServiceReferencesPage;
+class FileServiceSearchPage;
+class FileServiceServicePage;
+class FileStripPanel;
+class ImageView;
+class LBIEMV;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+// The file service's modes.
+constexpr int file_service_lists = 0;
+constexpr int file_service_search = 1;
+constexpr int file_service_connect = 2;
+constexpr int file_service_references = 3;
+constexpr int file_service_copy = 4;
+constexpr int file_service_service = 5;
+
+// The top-bar variant of open_file_service that ends on the copy page.
+constexpr int file_service_copy_page_variant = -100;
+// The flag of open_file_service that opens the decoding page of secret images.
+constexpr int file_service_decoding_flag = 100;
+
+// The SEF lists of the window.
+constexpr int sef_connect_list = 0; // files the connect step works on
+constexpr int sef_folder_list = 1; // the current folder's files
+constexpr int sef_tree_list = 2; // the folder's files with all its sub-folders
+constexpr int sef_shown_list = 3; // the current file list before filtering
+constexpr int sef_filtered_list = 4; // what the strip shows
+constexpr int sef_marked_list = 5; // the strip's marked files
+constexpr int sef_copy_target_list = 6; // the copy page's target folder
+constexpr int sef_copy_list = 7; // files to copy or move
+
+// Content kinds of the file strip.
+constexpr int strip_folder_files = 0;
+constexpr int strip_tree_files = 1;
+constexpr int strip_search_results = 2;
+// The path kind of the current folder while search results are shown.
+constexpr int path_kind_search_results = 201;
+
+// What collect_marked_files gathers from the strip.
+struct MarkedFiles
+{
+    int count = 0; // marked entries
+    LIST_BOX rows; // the marked entries as (list, row)
+    std::vector<QString> paths; // and their files
+    int current_list = 0; // the current entry: 0 for a file that is not connected
+    int current_row = 0;
+    QString current_path;
+    bool single = false; // a current entry exists and exactly one entry is marked
+    bool single_connected = false;
+    int current_index = -1; // in the strip
+    int current_kind = 0; // its list when connected, else the file kind of its path
+    QString current_name; // the current file's name without extension
+    bool all_connected = false; // the marked files are connected, none is not
+};
+
+// The file service window: six modes under one top bar (the lists of subject rows, the search of
+// files and folders, connecting files, setting references, copying into the Album, service
+// tasks). Its pages are panels moved into the one page area Panel_BKG_SE_files; the file strip,
+// the folder tree and the file-name panel move with the page that shows them.
+//
+// Created once by the composition root and hidden; open_file_service shows it. While it is open
+// the main window is hidden, the heartbeat runs in timer mode 3 with the mosaic paused, and its
+// idle turn polls the drives for this window. Leaving it shows the main window refreshed.
+//
+// Controls keep the names the rest of the program knows them by; a member function named after
+// a control and an event is that control's handler, and tests call them directly.
+class TForm_SE_files : public QWidget, public DrivePollingWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_SE_files(QWidget *parent = nullptr);
+    ~TForm_SE_files() override;
+
+    // ---- Entries
+    void open_file_service(int list, int row, int mode, int page, int flag);
+    void open_file_service_at(int list, int row, int mode) { open_file_service(list, row, mode, 0, 0); }
+    void set_file_service_mode(int mode);
+    void set_top_bar_mode(int variant);
+    void leave_file_service(bool check);
+    // The heartbeat's idle step of the window's list widgets, and the hint setting applied to
+    // them (F11).
+    void lbiemv_timer_step();
+    void apply_hint_setting_to_lbiemv();
+    void set_file_service_captions();
+    void prepare_file_service();
+    void prepare_copy_page();
+
+    // ---- Window state (one set per run)
+    int file_service_mode = file_service_search;
+    int lists_page_list = 19;
+    int lists_page_row = 0;
+    int current_file_list = 1; // 0: a file that is not connected
+    int current_file_row = 0;
+    QString current_file_path;
+    QString connect_file_text; // the connect page's remembered file text
+    bool copy_page_shown = false;
+    bool go_to_copy_page = false;
+    bool strip_clicks_suppressed = false;
+    bool content_shown = false;
+    bool window_open = false;
+    bool first_open = true;
+    bool first_preparation = true;
+    bool first_service_show = true;
+    bool first_small_screen_fit = true;
+    bool copy_notice_shown = false;
+    QString album_folder_key; // normalize_path of the Album folder, ending with '/'
+    int album_kind = 2;
+
+    // ---- The file lists (SEF lists 0..7)
+    std::array<SEF, 8> file_lists;
+
+    // ---- Drives, folders and histories
+    bool drives_need_listing = true;
+    DriveButtonPositions drive_positions;
+    int used_drive_buttons = 0;
+    QString desktop_folder; // ending with '/', empty when there is none
+    QString user_folder;
+    QString current_folder; // the files tab's folder, its case kept, ending with '/'
+    QString current_folder_name; // its last component; empty for a volume's root
+    QString current_folder_bracketed; // "[" name "]"
+    QStringList subfolder_paths; // the sub-folders the folder tree shows
+    FolderHistory view_history; // history 0
+    FolderHistory connection_history; // history 1
+
+    // ---- Files of the folder and search results
+    int content_kind = strip_folder_files;
+    int path_kind = 0;
+    LIST_BOX search_result_set; // what the search window found
+    MarkedFiles marked;
+    bool held_back = false; // a click in the strip is not handled
+    bool listing_running = false; // a folder is being listed: the window waits for it
+
+    // ---- What the window reads the machine through (tests put their own in place)
+    SystemMountTable system_mounts;
+    ThreadDriveProbe thread_probe;
+    SteadyClock steady_clock;
+    DriveList drives{system_mounts, thread_probe, steady_clock};
+
+    // ---- Preparation and showing (fileservicepreparation.cpp)
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void TS_serv_copyShow();
+    void prepare_file_service_once();
+    void apply_small_screen_rules();
+    void choose_first_folder();
+
+    // ---- Top bar and keys (fileservicemodes.cpp)
+    void SB_ListClick() { set_file_service_mode(file_service_lists); }
+    void SB_pathClick() { set_file_service_mode(file_service_search); }
+    void SB_addClick();
+    void SB_refClick();
+    void SE_serviceClick();
+    void SB_totalClick() { set_top_bar_mode(0); }
+    void SB_go_to_addClick();
+    void IMG_XClick() { leave_file_service(true); }
+    void IMG_SClick();
+    void PageControlServiceChange();
+    void FormKeyDown(int key);
+
+    // ---- Layout (fileservicelayout.cpp)
+    void FormResize();
+    void layout_search_page();
+    void PP_top_PCResize();
+    void Panel_History_viewResize();
+    void layout_strip_buttons();
+    void layout_go_to_and_delete_buttons();
+    void layout_list_buttons();
+    void Panel_LE_dataResize();
+    void Panel_in_base_NameDateResize();
+    void PanelSelectListResize();
+    void layout_startup_picture();
+    void layout_page_widths();
+    void fit_strip_columns(); // the strip's columns for its width now
+
+    // ---- Drives, folders and histories (fileservicedrives.cpp, fileservicefolders.cpp)
+    void list_drives();
+    void show_drive_buttons();
+    void drive_button_click(int position);
+    int go_to_folder(const QString &path);
+    QString read_current_folder();
+    void remember_folder(const QString &path, int history);
+    int poll_file_service_drives();
+    int poll_drives() override { return poll_file_service_drives(); }
+    void refresh_folder_state(bool after_folder_change);
+    void refresh_folder_captions();
+    void SB_FOLDER_ArchiveClick();
+    void SB_FOLDER_DesctopClick();
+    void SB_userClick();
+    void SB_FOLDER_My_PhotoClick();
+    void SB_file_HISTORY_viewClick();
+    void SB_file_HISTORY_last_addedClick();
+    void SB_all_diskClick();
+    void SB_undo_pathClick();
+    void SB_prev_levelClick();
+    void SB_PCClick();
+    void go_to_special_folder(int entry); // an entry of the special-folder table
+
+    // ---- Files of a folder and search results (fileservicefiles.cpp)
+    int change_search_folder(const QString &path, bool folder_part, bool report);
+    void DLB_find_pathChange();
+    int fill_file_list(int kind);
+    void filter_file_list(int code);
+    void clear_file_lists();
+    void collect_marked_files();
+    void show_row_file(int list, int row, int mode);
+    void show_file_in_files_tab(const QString &path, int mode);
+    void take_search_result(int result_kind, int list, int row, const LIST_BOX &rows);
+    void update_strip_caption();
+    void update_file_buttons();
+    void SB_files_in_pathClick() { fill_file_list(strip_folder_files); }
+    void SB_files_in_sub_pathClick() { fill_file_list(strip_tree_files); }
+    void SBF_select_allClick();
+    void SBF_deselectClick();
+    void SBF_selct_in_archClick() { mark_files_of_kind(true); }
+    void SBF_select_NOT_in_archClick() { mark_files_of_kind(false); }
+    void SB_find_in_archiveClick();
+    void Panel_IEMV_SE_mainDblClick();
+    void Panel_IEMV_SE_mainResize();
+    void strip_click(); // the strip's click: the selection captions of every page
+    int folder_path_kind(const QString &folder) const;
+
+    // ---- Where later pages plug in: each of these is the page's own work and does nothing
+    // until that page is built (fileservicepagehooks.cpp).
+    void file_service_menu(int kind);
+    void update_copy_to_album_button();
+    void offer_copied_folder();
+    void withdraw_copy_target_offer();
+    void show_lists_page_row();
+    void set_up_references_page();
+    void refresh_service_statistics();
+
+    // ---- Controls
+    // Top bar
+    QFrame *PP_top;
+    QFrame *PP_top_menu_SE;
+    QLabel *IMG_S; // the view-size menu
+    QLabel *IMG_X; // leaves the window
+    Bevel *Bevel191;
+    QToolButton *SB_List;
+    QToolButton *SB_path;
+    QToolButton *SB_add;
+    QToolButton *SB_ref;
+    QToolButton *SB_copy; // never shown
+    QToolButton *SE_service;
+    QToolButton *SB_tmp_top; // never shown: pressed for a negative mode
+    QToolButton *SB_total;
+    QButtonGroup *top_group;
+    QLabel *LL_edit_comment;
+    QFrame *PP_top_subregime; // stays hidden
+    QToolButton *SB_find_files;
+    QLabel *Label20;
+    QFrame *Panel_list_editgor_comment;
+    std::array<QToolButton *, 6> mode_buttons{}; // SB_List, SB_path, SB_add, SB_ref, SB_copy, SE_service
+    std::array<QString, 6> long_captions;
+
+    // The page area and the pages
+    QFrame *Panel_BKG_SE_files;
+    QFrame *Panel_Buf_tmp; // hidden: where pages wait
+    QLabel *Label_FirstMess;
+    FileServiceListsPage *lists_page;
+    FileServiceSearchPage *search_page;
+    FileServiceConnectPage *connect_page;
+    FileServiceReferencesPage *references_page;
+    FileServiceServicePage *service_page;
+    FileServiceCopyPage *copy_page;
+
+    // Shared panels that move with the page
+    FileStripPanel *Panel_FILES_IN_PATH;
+    QFrame *Panel_List_of_files;
+    QFrame *Panel_FILES;
+    DirectoryListBox *DLB_find_path;
+    FileListBox *FLB_1; // hidden file boxes of the two folder trees
+    FileListBox *FLB_2;
+    QFrame *Panel_File_Parameters;
+    QFrame *Panel_in_base_NameDate;
+    QLineEdit *Edit_SRC_name;
+    QToolButton *SB_ADD_set_date;
+    Bevel *Bevel53;
+    QLabel *Label11;
+    ImageView *IEV_ADD;
+    QFrame *Panel_PicEdit;
+
+    // The list widgets: the file strip ("B"), the copy page's target list ("C") and the lists
+    // page's rows ("A", made on the first show)
+    LBIEMV *file_strip;
+    LBIEMV *copy_target_strip;
+    LBIEMV *lists_strip;
+    std::array<LBIEMV *, 3> list_widgets() const { return {file_strip, copy_target_strip, lists_strip}; }
+
+signals:
+    // The main window: hidden while this window is open, shown refreshed (1, 1) when it closes;
+    // told to come back to its home view on its next show.
+    void main_window_shown(int show, int refresh);
+    void main_window_home_on_next_show();
+    void main_window_repaint();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build_top_bar();
+    void build_shared_panels();
+    void connect_controls();
+    void show_page(int mode);
+    QWidget *page_of_mode(int mode) const;
+    void ask_copy_folder_question();
+    void reselect_current_file();
+    void mark_files_of_kind(bool connected);
+    bool inside_library_folder(const QString &path) const;
+    QString volume_of(const QString &path) const { return drives.volume_of(path); }
+
+    QWidget *shown_page = nullptr;
+    bool copy_page_prepared = false;
+    bool copy_page_preparing = false;
+    bool closing = false;
+    int saved_timer_busy = 0;
+    int saved_secret_files = 1;
+    int shown_list_source = -1; // the list the shown list was last copied from (1 or 2)
+    WindowDrag drag;
+};
+
+// The result call-back that the search window gets: it reaches the one file service window.
+void file_service_search_result(int all_found, int list, int row, const LIST_BOX &found);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCollator>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QDirIterator;
+
+// The files of a folder, alone or with every folder below it, listed a little at a time so that
+// a folder of tens of thousands of files never holds the window up: each step reads for at most
+// the time it is given. Paths come back in their real case, each folder's files by name (case
+// not regarded, numbers by their value), a folder's files before those of its sub-folders, the sub-folders by
+// name. Links to folders are not followed (a link could lead back into the tree or onto another volume);
+// links to files are listed like files. Hidden files are listed.
+class FolderListing
+{
+public:
+    FolderListing(const QString &folder, bool with_subfolders);
+    ~FolderListing();
+    FolderListing(const FolderListing &) = delete;
+    FolderListing &operator=(const FolderListing &) = delete;
+
+    // Reads on for about budget_ms milliseconds (at least one entry); true once everything is
+    // listed.
+    bool step(int budget_ms);
+    bool done() const { return finished; }
+
+    const QStringList &paths() const { return found; }
+    int folders_read() const { return folders_done; }
+    // How far the walk came: folders read of the folders known so far, 0..99 until done.
+    int percent() const;
+
+private:
+    void open_next_folder();
+    void close_folder();
+
+    bool with_subfolders;
+    bool finished = false;
+    QStringList found;
+    std::vector<QString> pending; // folders still to read, the next one last
+    std::unique_ptr<QDirIterator> reading; // the folder being read
+    QString reading_folder; // ends with '/'
+    // The names of the folder being read, each with its sort key: the keys are made as the
+    // names come, so that sorting a large folder at its end is short.
+    struct Name
+    {
+        QCollatorSortKey key;
+        QString name;
+    };
+    std::vector<Name> folder_files;
+    std::vector<Name> folder_subfolders;
+    QCollator collator;
+    int folders_done = 0;
+    int folders_known = 1;
+};

@@ -1,0 +1,206 @@
+#include "fileservice/sef.h"
+
+#include "imageviews/lbiemv/lbiemv.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listbox.h"
+#include "model/pathnames.h"
+#include "model/textutils.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/filekinds.h"
+
+namespace {
+
+bool valid_index(const SEF &list, int i)
+{
+    return i >= 0 && i < int(list.kinds.size());
+}
+
+template<typename T> void erase_at(std::vector<T> &values, int i)
+{
+    if (i >= 0 && i < int(values.size()))
+        values.erase(values.begin() + i);
+}
+
+} // namespace
+
+QString sef_file_display_name(const QString &path)
+{
+    return name_part_of(path);
+}
+
+void sef_clear(SEF &list)
+{
+    list = SEF();
+}
+
+void sef_add_file(SEF &list, int row_list, int row, int kind, const QString &path)
+{
+    QString file = path;
+    if (row_list != 0) {
+        kind = row_list;
+        if (file.isEmpty())
+            file = full_file_path(current_archive(), row_list, row);
+    } else if (kind == 0) {
+        kind = file_kind_of_path(file);
+        list.last_kind = kind;
+        if (kind < 1)
+            return;
+        list.last_found = find_attached_file(file, kind, row_list, row, false);
+        if (list.last_found)
+            list.last_kind = row_list;
+        kind = list.last_kind;
+    }
+    const QString name = row_list != 0 ? row_title(row_list, row) : sef_file_display_name(file);
+    ++list.count;
+    list.kinds.push_back(kind);
+    list.lists.push_back(row_list);
+    list.rows.push_back(row);
+    list.paths.push_back(file);
+    list.names.push_back(name);
+    list.keys.push_back(normalize_path(file));
+}
+
+void sef_add_path(SEF &list, const QString &path)
+{
+    sef_add_file(list, 0, 0, 0, path);
+}
+
+int sef_get(const SEF &list, int i, int &row_list, int &row, QString &path, QString &name)
+{
+    row_list = list.lists[size_t(i)];
+    row = list.rows[size_t(i)];
+    path = list.paths[size_t(i)];
+    name = list.names[size_t(i)];
+    return list.kinds[size_t(i)];
+}
+
+int sef_get_ref(const SEF &list, int i, int &row_list, int &row)
+{
+    row_list = list.lists[size_t(i)];
+    row = list.rows[size_t(i)];
+    return list.kinds[size_t(i)];
+}
+
+QString sef_display_text(const SEF &list, int i, bool with_mark)
+{
+    if (!valid_index(list, i))
+        return QString();
+    const QString &name = list.names[size_t(i)];
+    if (!with_mark)
+        return name;
+    return (list.lists[size_t(i)] != 0 ? QStringLiteral("[+]") : QStringLiteral("     ")) + name;
+}
+
+int sef_count(SEF &list)
+{
+    list.photos = list.videos = list.others = list.connected = list.not_connected = 0;
+    list.count = int(list.kinds.size());
+    for (int i = 0; i < list.count; ++i) {
+        const int kind = list.kinds[size_t(i)];
+        if (kind == 1)
+            ++list.photos;
+        else if (kind == 2)
+            ++list.videos;
+        else
+            ++list.others;
+        if (list.lists[size_t(i)] != 0)
+            ++list.connected;
+        else
+            ++list.not_connected;
+    }
+    return list.count;
+}
+
+int sef_find_path(const SEF &list, const QString &path)
+{
+    const QString key = normalize_path(path);
+    for (int i = 0; i < int(list.keys.size()); ++i)
+        if (list.keys[size_t(i)] == key)
+            return i;
+    return -1;
+}
+
+int sef_remove_at(SEF &list, int i, bool from_strip)
+{
+    // An index past the end would otherwise drop the last entry in its place.
+    if (!valid_index(list, i))
+        return 0;
+    erase_at(list.kinds, i);
+    erase_at(list.lists, i);
+    erase_at(list.rows, i);
+    erase_at(list.paths, i);
+    erase_at(list.names, i);
+    erase_at(list.keys, i);
+    sef_count(list);
+    if (from_strip && list.owner)
+        list.owner->delete_entry(i);
+    return 1;
+}
+
+int sef_remove_path(SEF &list, const QString &path, bool from_strip)
+{
+    if (path.isEmpty())
+        return 0;
+    return sef_remove_at(list, sef_find_path(list, path), from_strip);
+}
+
+bool sef_mark_connected(SEF &list, const QString &path, int row_list, int row)
+{
+    const int i = sef_find_path(list, path);
+    if (i < 0)
+        return false;
+    list.lists[size_t(i)] = row_list;
+    list.rows[size_t(i)] = row;
+    list.names[size_t(i)]
+        = row_list != 0 ? row_title(row_list, row) : sef_file_display_name(list.paths[size_t(i)]);
+    return true;
+}
+
+void sef_set_entry(SEF &list, int i, int row_list, int row, int kind, const QString &name)
+{
+    if (!valid_index(list, i))
+        return;
+    list.lists[size_t(i)] = row_list;
+    list.rows[size_t(i)] = row;
+    if (kind != 0)
+        list.kinds[size_t(i)] = kind;
+    if (!name.isEmpty())
+        list.names[size_t(i)] = name;
+}
+
+void sef_renumber_after_row_delete(SEF &list, int row_list, int row)
+{
+    for (size_t i = 0; i < list.lists.size(); ++i) {
+        if (list.lists[i] != row_list)
+            continue;
+        if (list.rows[i] > row) {
+            --list.rows[i];
+        } else if (list.rows[i] == row) {
+            list.lists[i] = 0;
+            list.rows[i] = 0;
+        }
+    }
+    sef_count(list);
+}
+
+int sef_assign_and_show(SEF &target, const SEF &source, LBIEMV *strip)
+{
+    if (&target != &source)
+        target = source;
+    if (strip)
+        sef_show_in_strip(target, strip);
+    return target.count;
+}
+
+int sef_fill_from_rows(SEF &list, const LIST_BOX &rows)
+{
+    sef_clear(list);
+    for (int i = 0; i < rows.count(); ++i) {
+        const int row_list = rows.list_at(i);
+        if (row_list > 0 && row_exists(row_list, rows.item_at(i)))
+            sef_add_file(list, row_list, rows.item_at(i), 0, QString());
+    }
+    return sef_count(list);
+}

@@ -1,0 +1,495 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/program.h"
+#include "fileservice/fileserviceconnectpage.h"
+#include "fileservice/fileservicecopypage.h"
+#include "fileservice/fileservicelistspage.h"
+#include "fileservice/fileservicereferencespage.h"
+#include "fileservice/fileservicesearchpage.h"
+#include "fileservice/fileserviceservicepage.h"
+#include "fileservice/fileservicewindow.h"
+#include "fileservice/filestrippanel.h"
+#include "fileservicefakes.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "mainwindowfixture.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/pathnames.h"
+#include "model/programsettings.h"
+#include "model/textutils.h"
+#include "services/drivefolderboxes.h"
+#include "services/heartbeatstate.h"
+#include "services/waitpleasewindow.h"
+#include "shell/heartbeat.h"
+#include "shell/mainwindow.h"
+#include "startfixture.h"
+#include "storage/archivepaths.h"
+#include "storage/programfolders.h"
+#include "texts/catalogue_texts.h"
+#include "windowqueue.h"
+
+// The file service window on the program as build_program makes it over a copy of the sample
+// Album: opened from the main window's editors menu, its modes and top bar, the files tab with
+// its folders and strip, the drive poll of the heartbeat over a made-up mount table, and the
+// long listing under the wait window.
+class TestFileServiceWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SampleAlbumStart> start;
+    std::unique_ptr<WindowQueue> windows;
+    FakeMountTable mounts;
+    FakeDriveProbe probe;
+    FakeClock clock;
+
+    TFormMain_v3 *main_window() const { return start->main_window(); }
+    TForm_SE_files *service() const { return start->program->file_service.get(); }
+
+    // The window opened as the editors menu's line with the id opens it.
+    void open_from_editors_menu(int id)
+    {
+        windows->actions << choose(id);
+        main_window()->SB_EDITClick();
+        QCOMPARE(windows->shown, 1);
+        windows->shown = 0;
+    }
+
+    // A folder of the Album with the files, shown in the files tab.
+    QString folder_with_files(const QString &name, int count)
+    {
+        const QString folder = start->root + name + QLatin1Char('/');
+        if (!make_files(folder, QStringLiteral("img"), QStringLiteral("jpg"), count))
+            return QString();
+        return folder;
+    }
+
+    QStringList visible_mode_buttons() const
+    {
+        QStringList names;
+        for (QToolButton *button : service()->mode_buttons)
+            if (button->isVisible() && button->isEnabled() && !button->text().isEmpty())
+                names << button->objectName();
+        return names;
+    }
+
+private slots:
+    void initTestCase() { windows = std::make_unique<WindowQueue>(); }
+
+    void init()
+    {
+        start = std::make_unique<SampleAlbumStart>();
+        QVERIFY(start->started());
+        main_window()->resize(1024, 768);
+        windows->actions.clear();
+        windows->shown = 0;
+        shown_messages.clear();
+        mounts = FakeMountTable();
+        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        probe = FakeDriveProbe();
+        clock = FakeClock();
+        service()->drives.set_mount_table(mounts);
+        service()->drives.set_probe(probe);
+        service()->drives.set_clock(clock);
+    }
+
+    void cleanup()
+    {
+        if (service() && service()->isVisible())
+            service()->close();
+        start.reset();
+    }
+
+    // "Подключение файлов, установка ссылок": the connect mode under the reduced bar of the
+    // search, connect and references buttons; the heartbeat slows down and the mosaic pauses
+    // while the window is open; Esc leaves it with the archive's check and the main window
+    // comes back refreshed.
+    void connectLineOpensTheConnectMode()
+    {
+        open_from_editors_menu(4);
+        TForm_SE_files *window = service();
+        QVERIFY(window->isVisible());
+        QVERIFY(main_window()->isHidden());
+        QCOMPARE(window->file_service_mode, file_service_connect);
+        QCOMPARE(visible_mode_buttons(), (QStringList{"SB_path", "SB_add", "SB_ref"}));
+        QVERIFY(window->SB_add->isChecked());
+        QVERIFY(window->SB_total->isEnabled());
+        QCOMPARE(window->SB_total->width(), 192);
+        QCOMPARE(window->Panel_BKG_SE_files->layout()->itemAt(0)->widget(),
+                 static_cast<QWidget *>(window->connect_page));
+        // The file strip moved into the connect page with the file list.
+        QVERIFY(window->connect_page->isAncestorOf(window->Panel_FILES_IN_PATH));
+        QCOMPARE(timer_mode, 3);
+        QCOMPARE(heartbeat().mosaic_enabled, 0);
+        QCOMPARE(timer_busy, 1);
+        QVERIFY(window->window_open);
+
+        // The heartbeat's idle turn finds the window open.
+        heartbeat_idle_work();
+        QCOMPARE(polling_window_open, 1);
+
+        current_archive().lists[19].rows.clear(); // the check brings the title row back
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!window->window_open);
+        QCOMPARE(timer_mode, 2);
+        QCOMPARE(heartbeat().mosaic_enabled, 1);
+        QVERIFY(main_window()->isVisible());
+        QCOMPARE(row_count(19), 1);
+    }
+
+    // Each caller's arguments give their mode and top bar.
+    void callersOpenTheirModes_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<int>("mode_shown");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("main editor") << 19 << 0 << 0 << 0 << int(file_service_lists)
+                                     << QStringList{"SB_List", "SB_path", "SB_add", "SB_ref", "SE_service"};
+        QTest::newRow("lists") << 19 << 0 << 1 << 0 << int(file_service_lists) << QStringList{};
+        QTest::newRow("copying") << 19 << 1 << -100 << 0 << int(file_service_service)
+                                 << QStringList{"SB_path", "SE_service"};
+        QTest::newRow("connecting") << 19 << 2 << 3 << 0 << int(file_service_connect)
+                                    << QStringList{"SB_path", "SB_add", "SB_ref"};
+        QTest::newRow("references") << 19 << 3 << 4 << 0 << int(file_service_references)
+                                    << QStringList{"SB_path", "SB_ref"};
+        QTest::newRow("decoding") << 19 << -1 << 5 << 100 << int(file_service_service) << QStringList{};
+        QTest::newRow("a photo row") << 1 << 0 << 1 << 0 << int(file_service_references) << QStringList{};
+    }
+    void callersOpenTheirModes()
+    {
+        QFETCH(int, list);
+        QFETCH(int, mode);
+        QFETCH(int, page);
+        QFETCH(int, flag);
+        QFETCH(int, mode_shown);
+        QFETCH(QStringList, buttons);
+        service()->open_file_service(list, 0, mode, page, flag);
+        QCOMPARE(service()->file_service_mode, mode_shown);
+        QCOMPARE(visible_mode_buttons(), buttons);
+        QVERIFY(service()->content_shown);
+        QVERIFY(service()->Panel_BKG_SE_files->isVisible());
+        FileServiceServicePage *page_widget = service()->service_page;
+        if (page == -100) {
+            // The copy page ends it: no mode switch runs after it.
+            QCOMPARE(page_widget->PageControlService->currentWidget(), page_widget->TS_serv_copy);
+            QVERIFY(
+                page_widget->copy_page->PP_bkg_to_copy_from->isAncestorOf(service()->Panel_FILES_IN_PATH));
+            QVERIFY(service()->copy_page_shown);
+        }
+        if (flag == 100) {
+            QCOMPARE(page_widget->PageControlService->currentWidget(), page_widget->TS_old_service1);
+            QCOMPARE(page_widget->PageControlServiceFiles->currentWidget(), page_widget->TS_Code);
+            QVERIFY(page_widget->PanelSetCOde->isVisible());
+        }
+        if (list == 1) {
+            // The row's file is the current file, selected in its folder.
+            const QString path = row_file_path(1, 0);
+            QCOMPARE(service()->current_file_path, path);
+            QCOMPARE(normalize_path(service()->marked.current_path), normalize_path(path));
+        }
+    }
+
+    // The first opening runs the lists mode once, then its own; the mode, the current folder and
+    // the histories stay for the next opening.
+    void stateSurvivesBetweenOpenings()
+    {
+        TForm_SE_files *window = service();
+        QVERIFY(window->first_open);
+        window->open_file_service(19, 0, 2, 3, 0);
+        QVERIFY(!window->first_open);
+        const QString folder = folder_with_files(QStringLiteral("Новые"), 3);
+        QVERIFY(!folder.isEmpty());
+        window->set_file_service_mode(file_service_search);
+        QCOMPARE(window->go_to_folder(folder), 1);
+        window->leave_file_service(true);
+        window->open_file_service(19, 0, -1, 0, 0);
+        QCOMPARE(window->file_service_mode, file_service_search);
+        QCOMPARE(window->current_folder, folder);
+        QVERIFY(window->view_history.find(folder) >= 0);
+        QCOMPARE(window->file_lists[sef_folder_list].count, 3);
+    }
+
+    // A folder inside the library folder is refused and the Album folder becomes current.
+    void libraryFolderIsRefused()
+    {
+        service()->open_file_service(19, 0, 1, 0, 0);
+        const QString inside = library_folder + QStringLiteral("_SPH_/");
+        QVERIFY(QDir().mkpath(inside));
+        shown_messages.clear();
+        service()->DLB_find_path->set_directory(inside);
+        QCOMPARE(shown_messages,
+                 QStringList{t_fajly_dlya_podklyucheniya_ne_mogut_raspolagatsya_vnutri_sluzhebnoj});
+        QCOMPARE(normalize_path(service()->current_folder), normalize_path(as_folder_text(start->root)));
+        QCOMPARE(normalize_path(service()->DLB_find_path->directory()),
+                 normalize_path(as_folder_text(start->root)));
+    }
+
+    // The strip's caption and the delete button follow the marks.
+    void stripCaptionAndDeleteButtonFollowTheMarks()
+    {
+        const QString folder = folder_with_files(QStringLiteral("Десять"), 10);
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, 1, 0, 0);
+        QCOMPARE(window->go_to_folder(folder), 1);
+        LBIEMV *strip = window->file_strip;
+        QCOMPARE(strip->count(), 10);
+
+        // The third of ten clicked alone.
+        LbiemvListBox *lines = strip->list_box;
+        const QRect third = lines->visualItemRect(lines->item(2));
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, third.center());
+        QCOMPARE(strip->caption_label->text(), QStringLiteral("  Строка [3] из [10]"));
+        QCOMPARE(window->marked.count, 1);
+        QCOMPARE(window->Panel_FILES_IN_PATH->SB_delete_selcted_files->text(),
+                 QStringLiteral("Удалить файл\nimg3.jpg"));
+        QVERIFY(window->Panel_FILES_IN_PATH->SB_delete_selcted_files->isEnabled());
+
+        // Every file marked.
+        window->SBF_select_allClick();
+        QCOMPARE(strip->caption_label->text(), QStringLiteral("  Отмечено [10] из [10]"));
+        QCOMPARE(window->Panel_FILES_IN_PATH->SB_delete_selcted_files->text(),
+                 QStringLiteral("Удалить отмеченные\nфайлы (10 файлов)"));
+    }
+
+    // The delete button's caption by the number of marked files.
+    void deleteCaptionByCount_data()
+    {
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("three") << 3 << QStringLiteral("Удалить отмеченные\nфайлы (3 файла)");
+        QTest::newRow("five") << 5 << QStringLiteral("Удалить отмеченные\nфайлы (5 файлов)");
+    }
+    void deleteCaptionByCount()
+    {
+        QFETCH(int, marked);
+        QFETCH(QString, caption);
+        const QString folder = folder_with_files(QStringLiteral("Пять"), 6);
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, 1, 0, 0);
+        QCOMPARE(window->go_to_folder(folder), 1);
+        for (int i = 0; i < marked; ++i)
+            window->file_strip->add_mark(i);
+        window->strip_click();
+        QCOMPARE(window->Panel_FILES_IN_PATH->SB_delete_selcted_files->text(), caption);
+    }
+
+    // With nothing marked the delete button is empty and disabled, and its width rule does not
+    // divide by its empty text: it takes the go-to-folder button's half.
+    void nothingMarkedLeavesTheDeleteButtonEmpty()
+    {
+        const QString folder = folder_with_files(QStringLiteral("Пусто"), 0);
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, 1, 0, 0);
+        QCOMPARE(window->go_to_folder(folder), 1);
+        QCOMPARE(window->marked.count, 0);
+        QToolButton *remove = window->Panel_FILES_IN_PATH->SB_delete_selcted_files;
+        QVERIFY(remove->text().isEmpty());
+        QVERIFY(!remove->isEnabled());
+        QCOMPARE(remove->width(), window->Panel_FILES_IN_PATH->SB_go_to_folder->width());
+        QCOMPARE(window->file_strip->caption_label->text(), QStringLiteral("  Отмечено [0] из [0]"));
+    }
+
+    // A 1024-pixel window gives the copy page's and the connect page's right panels their share.
+    void layoutAt96Dpi()
+    {
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, 1, 0, 0);
+        window->resize(1024, 768);
+        QCOMPARE(window->width(), 1024);
+        QCOMPARE(window->copy_page->Panel_Copy_Right->width(), 588);
+        QCOMPARE(window->connect_page->Panel_ADD_right->width(), 523);
+        QCOMPARE(window->references_page->Panel_Right_BKG_REF->width(), 588);
+        QCOMPARE(window->references_page->Panel_REF_ADD->height(), 339);
+        QCOMPARE(window->lists_page->Panel12->width(), 325);
+        // The folder column ends 9 pixels right of the last folder button.
+        FileServiceSearchPage *page = window->search_page;
+        QCOMPARE(page->PanelFIND_PATH->width(),
+                 page->Panel17->x() + page->SB_FOLDER_My_Photo->geometry().right() + 9);
+        QCOMPARE(page->SB_FOLDER_Archive->width(), 120);
+    }
+
+    // The drive lines and buttons over a made-up mount table, and the buttons' widths.
+    void drivesOfTheMountTable()
+    {
+        mounts.add(QStringLiteral("/home"), QStringLiteral("ext4"), QStringLiteral("/dev/sda2"));
+        mounts.add(QStringLiteral("/media/anna/CARD"), QStringLiteral("vfat"), QStringLiteral("/dev/sdc1"));
+        mounts.add(QStringLiteral("/media/cdrom0"), QStringLiteral("iso9660"), QStringLiteral("/dev/sr0"));
+        probe.answers[QStringLiteral("/media/anna/CARD/")] = DriveProbe::ready;
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, 1, 0, 0);
+        heartbeat_idle_work(); // the probe started
+        heartbeat_idle_work(); // its answer lists the card
+        QCOMPARE(window->drives.lines,
+                 (QStringList{"/   [HD]", "/home/   [HD]", "-", "/media/cdrom0/    [CD/DVD]", "-",
+                              "/media/anna/CARD/    [FLASH]", "-"}));
+        FileServiceSearchPage *page = window->search_page;
+        QCOMPARE(page->drive_buttons[0]->text(), QStringLiteral("/"));
+        QCOMPARE(page->drive_buttons[1]->text(), QStringLiteral("home"));
+        QVERIFY(page->drive_buttons[2]->isHidden());
+        QCOMPARE(page->drive_buttons[3]->text(), QStringLiteral("cdrom0"));
+        QCOMPARE(page->drive_buttons[5]->text(), QStringLiteral("CARD"));
+        QCOMPARE(page->drive_buttons[0]->width(), 70);
+        QCOMPARE(shown_messages, QStringList());
+    }
+
+    // A probe that never answers: every tick returns at once; after 11 seconds the message shows
+    // once and removable volumes are listed unprobed for the rest of the run.
+    void probeThatNeverAnswers()
+    {
+        mounts.add(QStringLiteral("/media/anna/STUCK"), QStringLiteral("vfat"), QStringLiteral("/dev/sdd1"));
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, 1, 0, 0);
+        shown_messages.clear();
+        for (int tick = 0; tick < 50; ++tick) {
+            clock.now += 200; // ten seconds of ticks
+            heartbeat_idle_work();
+        }
+        QCOMPARE(probe.started, QStringList{"/media/anna/STUCK/"});
+        QVERIFY(!window->drives.lines.join(QLatin1Char(' ')).contains(QStringLiteral("STUCK")));
+        QCOMPARE(shown_messages, QStringList());
+        clock.now += 1000;
+        heartbeat_idle_work();
+        QCOMPARE(shown_messages, QStringList{t_slishkom_dolgij_opros_vneshnih_diskov_rezhim_otklyuchen});
+        QVERIFY(window->drives.lines.contains(QStringLiteral("/media/anna/STUCK/    [FLASH]")));
+        QVERIFY(!window->drives.probing_on);
+
+        // A new card later is listed without a probe, and no message comes again.
+        mounts.add(QStringLiteral("/media/anna/NEW"), QStringLiteral("vfat"), QStringLiteral("/dev/sde1"));
+        clock.now += 60000;
+        heartbeat_idle_work();
+        QVERIFY(window->drives.lines.contains(QStringLiteral("/media/anna/NEW/    [FLASH]")));
+        QCOMPARE(probe.started.size(), 1);
+        QCOMPARE(shown_messages.size(), 1);
+    }
+
+    // A folder of many files is listed in steps under the wait window; Esc in the middle breaks
+    // the listing off and leaves the list empty and not filled, so that the next press lists
+    // the folder anew.
+    void escBreaksOffALongListing()
+    {
+        const QString folder = folder_with_files(QStringLiteral("Много"), 4000);
+        QVERIFY(!folder.isEmpty());
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, 1, 0, 0);
+        QVERIFY(FormWaitPlease);
+        int escapes = 0;
+        QTimer presser;
+        presser.setInterval(1);
+        connect(&presser, &QTimer::timeout, this, [&] {
+            if (FormWaitPlease->shown && escapes == 0) {
+                ++escapes;
+                QTest::keyClick(window, Qt::Key_Escape);
+            }
+        });
+        presser.start();
+        window->DLB_find_path->set_directory(folder);
+        presser.stop();
+        QCOMPARE(escapes, 1);
+        QVERIFY(window->isVisible()); // Esc went to the listing, not to the window
+        const SEF &files = window->file_lists[sef_folder_list];
+        QCOMPARE(files.filled, 0);
+        QCOMPARE(files.count, 0);
+        QCOMPARE(window->file_strip->count(), 0);
+        QVERIFY(!window->listing_running);
+
+        // Listed again, whole, when asked.
+        QCOMPARE(window->fill_file_list(strip_folder_files), 4000);
+        QCOMPARE(window->file_lists[sef_folder_list].filled, 1);
+        QCOMPARE(window->file_strip->count(), 4000);
+    }
+
+    // The files of the folder and all its sub-folders; the second press reads no disk.
+    void subfolderFilesAreReadOnce()
+    {
+        const QString folder = folder_with_files(QStringLiteral("Дерево"), 2);
+        QVERIFY(make_files(folder + QStringLiteral("Ветка/"), QStringLiteral("v"), QStringLiteral("avi"), 3));
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, 1, 0, 0);
+        QCOMPARE(window->go_to_folder(folder), 1);
+        QCOMPARE(window->subfolder_paths.size(), 1);
+        QVERIFY(window->Panel_FILES_IN_PATH->SB_files_in_sub_path->isEnabled());
+        QCOMPARE(window->fill_file_list(strip_tree_files), 5);
+        QVERIFY(make_files(folder + QStringLiteral("Ветка/"), QStringLiteral("w"), QStringLiteral("avi"), 1));
+        QCOMPARE(window->fill_file_list(strip_folder_files), 2);
+        QCOMPARE(window->fill_file_list(strip_tree_files), 5); // not read again
+        window->filter_file_list(4);
+        QCOMPARE(window->file_strip->count(), 3);
+        window->filter_file_list(3);
+        QCOMPARE(window->file_strip->count(), 2);
+        window->filter_file_list(77);
+        QCOMPARE(window->file_strip->count(), 5);
+    }
+
+    // Search results: a set of one row behaves as one row; a larger set fills the strip, the
+    // shown and filtered lists hold the found files, and the folder tree hides.
+    void searchResults()
+    {
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, 1, 0, 0);
+        LIST_BOX one;
+        one.add(1, 2);
+        window->take_search_result(2, 0, 0, one);
+        QCOMPARE(normalize_path(window->marked.current_path), normalize_path(row_file_path(1, 2)));
+        QCOMPARE(window->content_kind, int(strip_folder_files));
+
+        LIST_BOX found;
+        for (int row = 0; row < 4; ++row)
+            found.add(1, row);
+        window->take_search_result(2, 0, 0, found);
+        QCOMPARE(window->content_kind, int(strip_search_results));
+        QCOMPARE(window->path_kind, path_kind_search_results);
+        QVERIFY(window->DLB_find_path->isHidden());
+        QCOMPARE(window->file_strip->count(), 4);
+        QCOMPARE(window->file_strip->line_text(0), QStringLiteral(" [+]") + row_title(1, 0));
+        QCOMPARE(window->file_lists[sef_shown_list].count, 4);
+        QCOMPARE(window->search_page->Label_Path->text(), t_rezultat_poiska);
+        // The filter works on the found files, not on the folder shown before.
+        window->filter_file_list(2);
+        QCOMPARE(window->file_strip->count(), 0);
+        window->filter_file_list(1);
+        QCOMPARE(window->file_strip->count(), 4);
+
+        window->take_search_result(2, 0, 0, LIST_BOX());
+        QCOMPARE(window->file_strip->count(), 0);
+        QCOMPARE(window->file_strip->caption_label->text(), QStringLiteral("  Отмечено [0] из [0]"));
+    }
+
+    // Going back and up through folders.
+    void historiesAndParentFolder()
+    {
+        const QString a = folder_with_files(QStringLiteral("А"), 1);
+        const QString b = folder_with_files(QStringLiteral("А/Б"), 1);
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, 1, 0, 0);
+        QCOMPARE(window->go_to_folder(a), 1);
+        QCOMPARE(window->go_to_folder(b), 1);
+        QCOMPARE(window->go_to_folder(b), 2);
+        window->SB_prev_levelClick();
+        QCOMPARE(window->current_folder, a);
+        window->SB_undo_pathClick(); // the entry before A in the history
+        QCOMPARE(window->view_history.find(window->current_folder), window->view_history.find(a) - 1);
+        // A folder that is gone falls back to its volume's root.
+        QCOMPARE(window->go_to_folder(start->root + QStringLiteral("нет такой/")), 1);
+        QCOMPARE(window->current_folder, QStringLiteral("/"));
+        window->SB_prev_levelClick(); // a volume's root has no parent
+        QCOMPARE(window->current_folder, QStringLiteral("/"));
+    }
+};
+
+// A screen of 1280 by 1024 pixels, as the main window's tests use.
+int main(int argc, char *argv[])
+{
+    TestFileServiceWindow test;
+    return run_tests_on_screen(test, 1280, 1024, argc, argv);
+}
+
+#include "tst_fileservicewindow.moc"
