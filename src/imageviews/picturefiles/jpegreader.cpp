@@ -124,8 +124,8 @@ bool decode_lines(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, uchar
 // the coefficient buffers of a progressive picture, count against it) as a backstop.
 constexpr long libjpeg_memory_limit = long(max_decoded_bytes);
 // Real progressive files have a dozen scans or so; each scan walks every block of its
-// components, so a file that repeats scans could cost minutes.
-constexpr int max_scans = 500;
+// components, so a file that repeats a scan (a few bytes each) could cost minutes.
+constexpr int max_scans = 100;
 
 // The blocks of 8 x 8 samples that the frame header claims, all components together.
 qint64 claimed_blocks(const jpeg_decompress_struct &cinfo)
