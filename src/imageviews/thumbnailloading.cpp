@@ -23,6 +23,7 @@ int append_placeholders(ThumbnailView *view, int count, PlaceholderCount countin
     if (progress)
         show_wait(picture_set_wait_text(count));
     suppress_idle_polling(true);
+    view->reserve_images(view->image_count() + count);
     int made = count;
     if (!progress) {
         view->append_images(count);

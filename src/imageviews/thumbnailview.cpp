@@ -111,6 +111,12 @@ int ThumbnailView::append_images(int count)
     return first;
 }
 
+void ThumbnailView::reserve_images(int count)
+{
+    if (count > image_count())
+        thumbs.reserve(std::size_t(count));
+}
+
 void ThumbnailView::remove_image(int index)
 {
     if (!valid(index))

@@ -78,6 +78,7 @@ public:
     int image_count() const { return int(thumbs.size()); }
     int append_image(); // shows the placeholder; returns its index
     int append_images(int count); // count placeholders at once; returns the first new index
+    void reserve_images(int count); // room for count slots in all, so that appending does not copy
     void remove_image(int index);
     void swap_images(int a, int b);
     void clear(); // every slot and the selection gone; scrolled to the top
