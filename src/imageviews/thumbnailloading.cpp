@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 #include "imageviews/thumbnailview.h"
 #include "imageviews/thumbnailwaittexts.h"
 #include "model/messagebox.h"
@@ -21,19 +23,28 @@ int append_placeholders(ThumbnailView *view, int count, PlaceholderCount countin
     if (progress)
         show_wait(picture_set_wait_text(count));
     suppress_idle_polling(true);
+    view->reserve_images(view->image_count() + count);
     int made = count;
-    for (int i = 0; i < count; ++i) {
-        view->append_image();
-        if (!progress || (i + 1) % progress_step != 0)
-            continue;
-        if (counting == PlaceholderCount::made && i + 1 == count)
-            continue;
-        const int shown = counting == PlaceholderCount::made ? i + 1 : i;
-        const int percent = int(double(i) / count * 100 + 0.5);
-        if (update_wait(QString::number(shown), 0, percent) == 2) {
-            made = i + 1;
-            show_message(interrupted_loading_text(made, count));
-            break;
+    if (!progress) {
+        view->append_images(count);
+    } else {
+        // A hundred at a time: the view lays itself out once per batch, not once per picture.
+        for (int done = 0; done < count;) {
+            const int batch = std::min(progress_step, count - done);
+            view->append_images(batch);
+            done += batch;
+            if (batch < progress_step)
+                break;
+            const int i = done - 1; // the index of the last one made
+            if (counting == PlaceholderCount::made && done == count)
+                continue;
+            const int shown = counting == PlaceholderCount::made ? done : i;
+            const int percent = int(double(i) / count * 100 + 0.5);
+            if (update_wait(QString::number(shown), 0, percent) == 2) {
+                made = done;
+                show_message(interrupted_loading_text(made, count));
+                break;
+            }
         }
     }
     suppress_idle_polling(false);
@@ -43,8 +54,21 @@ int append_placeholders(ThumbnailView *view, int count, PlaceholderCount countin
 int load_unloaded_thumbnails(const std::vector<int> &loaded, int n, int loads, int until,
                              const ThumbnailView *in_sight_of, const std::function<void(int)> &load)
 {
+    n = std::min(n, int(loaded.size()));
+    if (in_sight_of) {
+        // Only the cells in sight are looked at: a long list costs nothing for its unseen part.
+        for (const int i : in_sight_of->indexes_in_sight()) {
+            if (loads >= until || i >= n)
+                break;
+            if (loaded[i])
+                continue;
+            load(i);
+            ++loads;
+        }
+        return loads;
+    }
     for (int i = 0; i < n && loads < until; ++i) {
-        if (loaded[i] || (in_sight_of && in_sight_of->image_visibility(i) == 0))
+        if (loaded[i])
             continue;
         load(i);
         ++loads;

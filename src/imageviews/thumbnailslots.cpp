@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "imageviews/coded/accesskey.h"
+#include "imageviews/coded/codedpicture.h"
+#include "imageviews/picturefiles/jpegreader.h"
 #include "imageviews/picturefiles/picturereader.h"
 #include "imageviews/pictureloading.h"
 #include "model/accessors.h"
@@ -10,6 +12,26 @@
 #include "storage/archivepaths.h"
 
 bool thumbnail_load_failed = false;
+
+namespace {
+
+// Small photos are a few tens of kB; a file up to this size is read whole and its bytes kept by
+// views that keep them. Larger files are read in pieces and not kept.
+constexpr qint64 packed_file_limit = 256 * 1024;
+
+// The whole file when it is a JPEG or PNG small enough to keep; empty otherwise.
+QByteArray small_picture_file_bytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > packed_file_limit)
+        return {};
+    QByteArray bytes = file.readAll();
+    if (!is_jpeg_data(bytes) && !is_png_data(bytes))
+        return {};
+    return bytes;
+}
+
+} // namespace
 
 void set_thumbnail_from_file(int slot, ThumbnailSlots *view, const QString &path, bool coded)
 {
@@ -19,16 +41,28 @@ void set_thumbnail_from_file(int slot, ThumbnailSlots *view, const QString &path
         view->set_slot_image(slot, QImage());
         return;
     }
+    const ThumbnailSource source{path, coded, view->slot_picture_side()};
     if (coded) {
+        // A coded picture is never kept enciphered or plain beside the view: it is read again.
         const PictureRead read = read_image_file(path, true, access_code_key());
         if (read.ok())
-            view->set_slot_image(slot, read.image);
+            view->set_slot_read_image(slot, read.image, source, QByteArray());
         return;
     }
-    const PictureRead read = read_picture_file(path, view->slot_picture_side());
+    if (view->keeps_packed_pictures()) {
+        const QByteArray packed = small_picture_file_bytes(path);
+        if (!packed.isEmpty()) {
+            const PictureRead read = read_picture_data(packed, source.side);
+            if (!read.ok())
+                thumbnail_load_failed = true;
+            view->set_slot_read_image(slot, read.image, source, read.ok() ? packed : QByteArray());
+            return;
+        }
+    }
+    const PictureRead read = read_picture_file(path, source.side);
     if (!read.ok())
         thumbnail_load_failed = true;
-    view->set_slot_image(slot, read.image);
+    view->set_slot_read_image(slot, read.image, source, QByteArray());
 }
 
 void set_thumbnail_by_file_kind(int slot, ThumbnailSlots *view, const QString &path)

@@ -1,7 +1,19 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
+
+// Where a slot's picture was read from, so that a view that lets pictures go can have it read
+// again: the file, whether it is coded, and the side it was decoded for (0: full size).
+struct ThumbnailSource
+{
+    QString path;
+    bool coded = false;
+    int side = 0;
+
+    bool is_set() const { return !path.isEmpty(); }
+};
 
 // What the picture loaders need of a thumbnail view: its number of slots and a way to put a
 // picture into one. The thumbnail widgets implement it.
@@ -15,6 +27,19 @@ public:
     // The side of the slots' pictures: plain files are decoded no larger than needed for it
     // (0: at full size).
     virtual int slot_picture_side() const { return 0; }
+    // A picture read from a file, with where it came from and, for views that keep them, the
+    // compressed bytes it was decoded from (empty when the file was not kept). Views that keep
+    // every picture need neither.
+    virtual void set_slot_read_image(int slot, const QImage &picture, const ThumbnailSource &source,
+                                     const QByteArray &packed)
+    {
+        Q_UNUSED(source);
+        Q_UNUSED(packed);
+        set_slot_image(slot, picture);
+    }
+    // Whether the view keeps the compressed bytes of small picture files, so that it can show a
+    // picture again without reading its file.
+    virtual bool keeps_packed_pictures() const { return false; }
 };
 
 // Set by the first plain thumbnail that could not be read, for the rest of the run: from then on

@@ -1,5 +1,7 @@
 #include "imageviews/thumbnailview.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +10,9 @@
 
 #include <algorithm>
 #include <utility>
+
+#include "imageviews/picturefiles/jpegwriter.h"
+#include "imageviews/picturefiles/picturereader.h"
 
 namespace {
 
@@ -32,6 +37,27 @@ QImage reduced_to(const QImage &picture, int side)
     if (side <= 0 || (picture.width() <= side && picture.height() <= side))
         return picture;
     return picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// The bytes a let-go picture keeps when it was not read from a small file: a JPEG, or a PNG for
+// a picture with transparency.
+QByteArray packed_picture(const QImage &picture)
+{
+    constexpr int packed_jpeg_quality = 90;
+    if (!picture.hasAlphaChannel())
+        return encode_jpeg(picture, packed_jpeg_quality);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(90); // fast, little compression
+    return writer.write(picture) ? png : QByteArray();
+}
+
+QImage unpacked_picture(const QByteArray &packed, int side)
+{
+    const PictureRead read = read_picture_data(packed, side);
+    return read.ok() ? reduced_to(read.image, side) : QImage();
 }
 
 QRect fitted_rect(const QSize &picture, const QRect &box)
@@ -75,10 +101,27 @@ int ThumbnailView::append_image()
     return image_count() - 1;
 }
 
+int ThumbnailView::append_images(int count)
+{
+    const int first = image_count();
+    if (count <= 0)
+        return first;
+    thumbs.resize(thumbs.size() + std::size_t(count));
+    relayout();
+    return first;
+}
+
+void ThumbnailView::reserve_images(int count)
+{
+    if (count > image_count())
+        thumbs.reserve(std::size_t(count));
+}
+
 void ThumbnailView::remove_image(int index)
 {
     if (!valid(index))
         return;
+    forget(thumbs[index]);
     thumbs.erase(thumbs.begin() + index);
     if (selected == index)
         selected = -1;
@@ -103,6 +146,8 @@ void ThumbnailView::swap_images(int a, int b)
 void ThumbnailView::clear()
 {
     thumbs.clear();
+    held = 0;
+    packed_total = 0;
     selected = -1;
     verticalScrollBar()->setValue(0);
     relayout();
@@ -113,9 +158,8 @@ void ThumbnailView::set_image(int index, const QImage &picture)
     if (!valid(index))
         return;
     Thumb &thumb = thumbs[index];
-    thumb.scaled = QPixmap();
+    forget(thumb);
     if (picture.isNull()) {
-        thumb.picture = QImage();
         thumb.state = SlotState::empty;
     } else {
         thumb.picture = store_type == StoreType::thumb ? reduced_to(picture, slot_picture_side()) : picture;
@@ -124,19 +168,179 @@ void ThumbnailView::set_image(int index, const QImage &picture)
     viewport()->update();
 }
 
+void ThumbnailView::set_slot_read_image(int slot, const QImage &picture, const ThumbnailSource &source,
+                                        const QByteArray &packed)
+{
+    if (!valid(slot))
+        return;
+    if (picture.isNull() || !source.is_set()) {
+        set_image(slot, picture);
+        return;
+    }
+    Thumb &thumb = thumbs[slot];
+    forget(thumb);
+    thumb.source = source;
+    put_picture(thumb, store_type == StoreType::thumb ? reduced_to(picture, slot_picture_side()) : picture,
+                SlotState::picture);
+    if (bounded)
+        put_packed(thumb, packed);
+    viewport()->update();
+    trim_hold();
+}
+
 void ThumbnailView::show_placeholder(int index)
 {
     if (!valid(index))
         return;
-    thumbs[index].picture = QImage();
-    thumbs[index].scaled = QPixmap();
+    forget(thumbs[index]);
     thumbs[index].state = SlotState::placeholder;
     viewport()->update();
 }
 
 QImage ThumbnailView::image(int index) const
 {
-    return valid(index) ? thumbs[index].picture : QImage();
+    if (!valid(index))
+        return QImage();
+    const Thumb &thumb = thumbs[index];
+    if (thumb.state == SlotState::let_go && !thumb.packed.isEmpty())
+        return unpacked_picture(thumb.packed, thumb.source.side);
+    return thumb.picture;
+}
+
+// ---- Holding pictures
+
+void ThumbnailView::set_bounded_hold(bool on, qint64 budget)
+{
+    bounded = on;
+    packed_budget = std::max<qint64>(0, budget);
+    trim_hold();
+}
+
+int ThumbnailView::picture_limit() const
+{
+    if (!bounded)
+        return 0;
+    const int pitch_y = std::max(1, cell_height() + look.vertical_border);
+    const int cells_per_screen = column_count() * (area_size().height() / pitch_y + 2);
+    return std::max(least_picture_limit, 3 * cells_per_screen);
+}
+
+bool ThumbnailView::is_let_go(int index) const
+{
+    return valid(index) && thumbs[index].state == SlotState::let_go;
+}
+
+bool ThumbnailView::needs_reading(int index) const
+{
+    return is_let_go(index) && thumbs[index].packed.isEmpty();
+}
+
+ThumbnailSource ThumbnailView::image_source(int index) const
+{
+    return valid(index) ? thumbs[index].source : ThumbnailSource();
+}
+
+void ThumbnailView::put_picture(Thumb &thumb, const QImage &picture, SlotState state)
+{
+    const bool counted = thumb.state == SlotState::picture && thumb.source.is_set();
+    thumb.picture = picture;
+    thumb.scaled.reset();
+    thumb.state = state;
+    const bool counts = thumb.state == SlotState::picture && thumb.source.is_set();
+    held += int(counts) - int(counted);
+}
+
+void ThumbnailView::put_packed(Thumb &thumb, const QByteArray &packed)
+{
+    packed_total += packed.size() - thumb.packed.size();
+    thumb.packed = packed;
+}
+
+void ThumbnailView::forget(Thumb &thumb)
+{
+    put_picture(thumb, QImage(), SlotState::placeholder);
+    put_packed(thumb, QByteArray());
+    thumb.source = ThumbnailSource();
+}
+
+void ThumbnailView::let_go(Thumb &thumb)
+{
+    if (thumb.state != SlotState::picture || !thumb.source.is_set())
+        return;
+    // A coded picture is not kept in any form once out of sight: it is read again with the key.
+    if (thumb.packed.isEmpty() && !thumb.source.coded && packed_budget > 0)
+        put_packed(thumb, packed_picture(thumb.picture));
+    put_picture(thumb, QImage(), SlotState::let_go);
+}
+
+bool ThumbnailView::bring_back(Thumb &thumb)
+{
+    if (thumb.state != SlotState::let_go || thumb.packed.isEmpty())
+        return false;
+    const QImage picture = unpacked_picture(thumb.packed, thumb.source.side);
+    if (picture.isNull()) {
+        put_packed(thumb, QByteArray()); // damaged bytes: the file is read again instead
+        return false;
+    }
+    put_picture(thumb, picture, SlotState::picture);
+    return true;
+}
+
+std::vector<int> ThumbnailView::slots_by_distance(const std::vector<int> &candidates) const
+{
+    // Distance from the slots in sight; without any in sight, from the first slot of the row at
+    // the scroll position.
+    const std::vector<int> sight = indexes_in_sight();
+    int first = 0;
+    int last = -1;
+    if (!sight.empty()) {
+        first = sight.front();
+        last = sight.back();
+    } else {
+        const int pitch_y = std::max(1, cell_height() + look.vertical_border);
+        first = last = std::min(image_count() - 1, scroll_offset() / pitch_y * column_count());
+    }
+    const auto distance = [&](int i) { return i < first ? first - i : i > last ? i - last : 0; };
+    std::vector<std::pair<int, int>> by_distance;
+    by_distance.reserve(candidates.size());
+    for (const int i : candidates)
+        by_distance.emplace_back(distance(i), i);
+    std::sort(by_distance.begin(), by_distance.end());
+    std::vector<int> result;
+    result.reserve(by_distance.size());
+    for (const auto &[d, i] : by_distance)
+        result.push_back(d == 0 ? -1 - i : i); // slots in sight as -1 - index: never let go
+    return result;
+}
+
+void ThumbnailView::trim_hold()
+{
+    if (!bounded)
+        return;
+    const int limit = picture_limit();
+    // Some slack, so that a trim (which looks at every slot) comes once per many pictures.
+    if (held > limit + limit / 4) {
+        std::vector<int> holding;
+        for (int i = 0; i < image_count(); ++i)
+            if (thumbs[i].state == SlotState::picture && thumbs[i].source.is_set())
+                holding.push_back(i);
+        const std::vector<int> nearest_first = slots_by_distance(holding);
+        for (std::size_t k = std::size_t(limit); k < nearest_first.size(); ++k)
+            if (nearest_first[k] >= 0)
+                let_go(thumbs[nearest_first[k]]);
+    }
+    if (packed_total > packed_budget) {
+        std::vector<int> packing;
+        for (int i = 0; i < image_count(); ++i)
+            if (!thumbs[i].packed.isEmpty())
+                packing.push_back(i);
+        const std::vector<int> nearest_first = slots_by_distance(packing);
+        const qint64 enough = packed_budget * 3 / 4;
+        for (auto it = nearest_first.rbegin(); it != nearest_first.rend() && packed_total > enough; ++it) {
+            const int i = *it >= 0 ? *it : -1 - *it;
+            put_packed(thumbs[i], QByteArray());
+        }
+    }
 }
 
 bool ThumbnailView::shows_placeholder(int index) const
@@ -310,7 +514,7 @@ void ThumbnailView::relayout()
 void ThumbnailView::update_view()
 {
     for (Thumb &thumb : thumbs)
-        thumb.scaled = QPixmap();
+        thumb.scaled.reset();
     relayout();
 }
 
@@ -353,6 +557,36 @@ int ThumbnailView::image_at(const QPoint &point) const
     if (!valid(index) || !image_rect(index).contains(point))
         return -1;
     return index;
+}
+
+std::vector<int> ThumbnailView::indexes_in_sight() const
+{
+    std::vector<int> result;
+    const QSize area = area_size();
+    const int height = cell_height();
+    if (thumbs.empty() || area.isEmpty() || height <= 0 || look.thumb_width <= 0)
+        return result;
+    const int columns = column_count();
+    const int pitch_x = look.thumb_width + look.horizontal_border;
+    const int pitch_y = height + look.vertical_border;
+    const int offset = scroll_offset();
+    const int rows = (image_count() + columns - 1) / columns;
+    // The same test as image_visibility, row by row from the first that can reach the area.
+    for (int row = std::max(0, (offset - look.vertical_border - height) / std::max(1, pitch_y)); row < rows;
+         ++row) {
+        const int top = look.vertical_border + row * pitch_y - offset;
+        if (top > area.height() - 1)
+            break;
+        if (top + height - 1 < 0)
+            continue;
+        for (int column = 0; column < columns; ++column) {
+            const int index = row * columns + column;
+            if (index >= image_count() || look.horizontal_border + column * pitch_x > area.width() - 1)
+                break;
+            result.push_back(index);
+        }
+    }
+    return result;
 }
 
 int ThumbnailView::image_visibility(int index) const
@@ -405,16 +639,17 @@ void ThumbnailView::draw_cell(QPainter &painter, int index, const QRect &cell) c
     const int inset = thumb.selected ? look.selection_width : 1;
     const QRect box(cell.left() + inset, cell.top() + look.upper_gap + inset, cell.width() - 2 * inset,
                     look.thumb_height - 2 * inset);
+    // A let-go picture that is still to be read shows the placeholder until it is.
     const QImage picture = thumb.state == SlotState::picture ? thumb.picture
-        : thumb.state == SlotState::placeholder              ? thumbnail_placeholder_picture()
-                                                             : QImage();
+        : thumb.state == SlotState::empty                    ? QImage()
+                                                             : thumbnail_placeholder_picture();
     if (!picture.isNull()) {
         const QRect target = fitted_rect(picture.size(), box);
         if (thumb.state == SlotState::picture) {
-            if (thumb.scaled.size() != target.size())
-                thumb.scaled = QPixmap::fromImage(
-                    picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            painter.drawPixmap(target.topLeft(), thumb.scaled);
+            if (!thumb.scaled || thumb.scaled->size() != target.size())
+                thumb.scaled = std::make_unique<QPixmap>(QPixmap::fromImage(
+                    picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+            painter.drawPixmap(target.topLeft(), *thumb.scaled);
         } else {
             painter.drawImage(target, picture);
         }
@@ -448,15 +683,13 @@ void ThumbnailView::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), look.background);
-    const QRect area = viewport()->rect();
-    for (int i = 0; i < image_count(); ++i) {
-        const QRect cell = image_rect(i);
-        if (cell.bottom() < area.top())
-            continue;
-        if (cell.top() > area.bottom())
-            break;
-        draw_cell(painter, i, cell);
+    bool brought_back = false;
+    for (const int i : indexes_in_sight()) {
+        brought_back = bring_back(thumbs[i]) || brought_back;
+        draw_cell(painter, i, image_rect(i));
     }
+    if (brought_back)
+        trim_hold();
 }
 
 void ThumbnailView::resizeEvent(QResizeEvent *event)

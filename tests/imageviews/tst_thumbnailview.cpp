@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QBuffer>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -7,6 +8,19 @@
 #include "imageviews/thumbnailviewtools.h"
 #include "services/programstyle.h"
 #include "testpictures.h"
+
+namespace {
+
+QByteArray encode_png(const QImage &picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
 
 class TestThumbnailView : public QObject
 {
@@ -225,6 +239,137 @@ private slots:
         center_current_thumbnail(view);
         QVERIFY(view->verticalScrollBar()->value() > 0);
         QVERIFY(view->image_visibility(20) == 2);
+    }
+
+    // The slots in sight are exactly those image_visibility finds visible, at any size, border,
+    // grid and scroll position.
+    void indexesInSight_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("border");
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<int>("count");
+        QTest::newRow("three columns") << QSize(330, 230) << 100 << 5 << -1 << 40;
+        QTest::newRow("no borders") << QSize(330, 230) << 100 << 0 << -1 << 40;
+        QTest::newRow("wide borders") << QSize(500, 300) << 60 << 17 << -1 << 200;
+        QTest::newRow("fixed grid wider than the view") << QSize(300, 300) << 80 << 5 << 6 << 100;
+        QTest::newRow("one column") << QSize(120, 400) << 100 << 5 << -1 << 30;
+        QTest::newRow("fewer than a screen") << QSize(500, 500) << 100 << 5 << -1 << 3;
+        QTest::newRow("none") << QSize(300, 300) << 100 << 5 << -1 << 0;
+    }
+
+    void indexesInSight()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, side);
+        QFETCH(int, border);
+        QFETCH(int, grid);
+        QFETCH(int, count);
+        make_view(size.width(), size.height(), count, side);
+        view->look.horizontal_border = border;
+        view->look.vertical_border = border;
+        view->look.grid_width = grid;
+        view->update_view();
+        QScrollBar *bar = view->verticalScrollBar();
+        for (int value = 0; value <= bar->maximum(); value += std::max(1, bar->maximum() / 23)) {
+            bar->setValue(value);
+            std::vector<int> expected;
+            for (int i = 0; i < view->image_count(); ++i)
+                if (view->image_visibility(i) > 0)
+                    expected.push_back(i);
+            QCOMPARE(view->indexes_in_sight(), expected);
+        }
+    }
+
+    void appendMany()
+    {
+        make_view(330, 230, 2, 100);
+        QCOMPARE(view->append_images(500), 2);
+        QCOMPARE(view->image_count(), 502);
+        QVERIFY(view->shows_placeholder(501));
+        QVERIFY(view->vertical_bar_shown());
+        QCOMPARE(view->append_images(0), 502);
+    }
+
+    // A view that keeps every picture (the default) lets none go; a bounded one holds the
+    // pictures nearest to the slots in sight, keeps bytes within its budget and never keeps a
+    // coded picture in any form once it is let go.
+    void boundedHold_data()
+    {
+        QTest::addColumn<bool>("bounded");
+        QTest::addColumn<bool>("coded");
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<bool>("with_file_bytes");
+        QTest::newRow("keeps every picture") << false << false << qint64(0) << false;
+        QTest::newRow("bounded, file bytes kept")
+            << true << false << ThumbnailView::default_packed_budget << true;
+        QTest::newRow("bounded, pictures packed")
+            << true << false << ThumbnailView::default_packed_budget << false;
+        QTest::newRow("bounded, no budget") << true << false << qint64(0) << true;
+        QTest::newRow("bounded, small budget") << true << false << qint64(40000) << true;
+        QTest::newRow("bounded, coded") << true << true << ThumbnailView::default_packed_budget << false;
+    }
+
+    void boundedHold()
+    {
+        QFETCH(bool, bounded);
+        QFETCH(bool, coded);
+        QFETCH(qint64, budget);
+        QFETCH(bool, with_file_bytes);
+        const int count = 1000;
+        make_view(330, 230, count, 50);
+        view->set_bounded_hold(bounded, budget);
+        QCOMPARE(view->keeps_packed_pictures(), bounded);
+        QCOMPARE(view->picture_limit(), bounded ? ThumbnailView::least_picture_limit : 0);
+        view->store_type = ThumbnailView::StoreType::normal;
+        const auto colour_of = [](int i) { return QColor((i * 37) % 256, 100, 200); };
+        for (int i = 0; i < count; ++i) {
+            const QImage picture = solid_picture(40, 30, colour_of(i));
+            const QByteArray bytes = with_file_bytes ? encode_png(picture) : QByteArray();
+            view->set_slot_read_image(i, picture,
+                                      ThumbnailSource{QStringLiteral("/p%1.jpg").arg(i), coded, 0}, bytes);
+        }
+        if (!bounded) {
+            QCOMPARE(view->held_picture_count(), count);
+            QCOMPARE(view->packed_byte_count(), qint64(0));
+            for (int i = 0; i < count; ++i)
+                QVERIFY(!view->is_let_go(i));
+            return;
+        }
+        const int limit = view->picture_limit();
+        QVERIFY(view->held_picture_count() <= limit + limit / 4);
+        QVERIFY(view->packed_byte_count() <= budget);
+        // The first slots are in sight and nearest: held; those further down were let go (but
+        // for the last few since the last trim, which comes once per a quarter of the limit).
+        const int far = count / 2;
+        QVERIFY(!view->is_let_go(0));
+        QVERIFY(view->is_let_go(far));
+        QCOMPARE(view->needs_reading(far), coded || budget < 50000);
+        QCOMPARE(view->image_source(far).path, QStringLiteral("/p%1.jpg").arg(far));
+        // A let-go picture with bytes is drawn again at once; one without them waits for its
+        // owner.
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        const std::vector<int> sight = view->indexes_in_sight();
+        view->viewport()->repaint();
+        for (const int i : sight) {
+            QCOMPARE(view->is_let_go(i), view->needs_reading(i));
+            if (!view->needs_reading(i)) {
+                const QColor c = view->image(i).pixelColor(20, 15);
+                QVERIFY2(qAbs(c.red() - colour_of(i).red()) <= 8, qPrintable(QString::number(i)));
+            }
+        }
+        // Every change of the slots keeps the counts right.
+        view->remove_image(sight.back());
+        view->show_placeholder(0);
+        view->set_image(1, QImage());
+        int held = 0;
+        for (int i = 0; i < view->image_count(); ++i)
+            held += !view->is_let_go(i) && !view->shows_placeholder(i) && !view->is_empty_slot(i) ? 1 : 0;
+        QCOMPARE(view->held_picture_count(), held);
+        view->clear();
+        QCOMPARE(view->held_picture_count(), 0);
+        QCOMPARE(view->packed_byte_count(), qint64(0));
     }
 };
 

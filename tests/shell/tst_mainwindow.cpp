@@ -645,7 +645,7 @@ private slots:
         LbiemvListBox *lines = FormMain->reference_widget->list_box;
         QVERIFY(lines->count() > 0);
         for (int i = 0; i < lines->count(); ++i) {
-            QListWidgetItem *line = lines->item(i);
+            const LbiemvLine line = lines->item(i);
             const int room = lines->visualItemRect(line).width();
             const int needed
                 = QFontMetrics(line->font().resolve(lines->font())).horizontalAdvance(line->text());

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "imageviews/imageops/basicops.h"
+#include "imageviews/picturefiles/picturereader.h"
 #include "imageviews/picturefiles/wholefile.h"
 
 const char coded_picture_text_key[] = "Kelvara-Coded";
@@ -151,6 +152,8 @@ PictureRead decode_coded_picture(const QByteArray &png, const AccessKey &key)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     reader.setAutoTransform(false);
+    if (png_claims_more_than_file_holds(reader))
+        return picture_failure(PictureError::unreadable);
     const QString text = reader.text(QString::fromLatin1(coded_picture_text_key));
     QImage stored;
     if (!reader.read(&stored) || stored.isNull())

@@ -338,6 +338,8 @@ void LBIEMV::make_thumbnail_view()
     view->look.thumb_width = thumbnail_size;
     view->look.thumb_height = thumbnail_size;
     view->multi_selection = multi_select != 0;
+    // A long list holds decoded only the pictures in sight and near them.
+    view->set_bounded_hold(true);
     view->setCursor(Qt::PointingHandCursor);
     view->setToolTip(list_box ? list_box->toolTip() : QString());
     view->update_view();

@@ -281,6 +281,10 @@ public:
     void load_current_thumbnail();
     void reload_thumbnail(int index);
     void refresh_current_thumbnail() { reload_thumbnail(current); }
+    // One lazy-loading pass. Before it, thumbnails in sight whose pictures were let go and must
+    // be read again get them back (they stay loaded: this is no load of the pass). An
+    // operation that would run several passes (a fill, a view command, a layout) runs one, at
+    // its end.
     int load_visible_thumbnails();
     // One lazy-loading pass when the widget has entries: the owner runs it on the heartbeat's
     // idle steps.
@@ -333,10 +337,20 @@ private:
     void connect_controls();
     int count_marks() const;
     void go_to_entry(int index);
+    void measure_filled_lines(std::size_t from);
+    void bring_back_pictures_in_sight();
+    int lazy_pass();
+
+    // Holds the lazy-loading passes an operation asks for until the outermost one ends, which
+    // then runs one pass when any was asked for.
+    class PassBatch;
+    int pass_hold = 0;
+    bool pass_wanted = false;
 
     enum class ListAlign { client, left, right, bottom };
     ListAlign list_align = ListAlign::client;
     bool filling = false; // a fill keeps the panel hidden until all its entries are in
+    std::vector<QString> filled_lines; // the lines of a fill, given to the list at its end
     QString parent_hint; // the owner panel's own hint, kept while hints are switched off
 };
 

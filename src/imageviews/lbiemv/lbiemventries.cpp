@@ -1,10 +1,11 @@
 #include "imageviews/lbiemv/lbiemv.h"
 
-#include <QListWidget>
-
 #include <utility>
 
 #include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "imageviews/lbiemv/lbiemvlinemodel.h"
+#include "imageviews/lbiemv/lbiemvlinewidths.h"
+#include "imageviews/lbiemv/lbiemvpassbatch.h"
 #include "imageviews/thumbnailview.h"
 #include "imageviews/thumbnailviewtools.h"
 #include "model/accessors.h"
@@ -15,7 +16,6 @@
 #include "model/textutils.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
-#include "services/listboxselection.h"
 #include "services/textwidth.h"
 #include "services/timerstatescope.h"
 #include "storage/archivepaths.h"
@@ -44,6 +44,13 @@ QString path_key(const QString &path)
     return normalize_path(path);
 }
 
+// clean_path without a copy for the usual path that has no doubled separator: a fill of many
+// thousand rows makes one path per row.
+QString tidy_path(const QString &path)
+{
+    return path.contains(QLatin1String("//")) ? clean_path(path) : path;
+}
+
 } // namespace
 
 QString LBIEMV::line_prefix(int list) const
@@ -60,7 +67,7 @@ bool LBIEMV::row_exists(int list, int row) const
 
 QString LBIEMV::row_file_path_of(int list, int row) const
 {
-    return row_exists(list, row) ? clean_path(full_file_path(*archive, list, row)) : QString();
+    return row_exists(list, row) ? tidy_path(full_file_path(*archive, list, row)) : QString();
 }
 
 QString LBIEMV::entry_title(int index) const
@@ -84,6 +91,19 @@ void LBIEMV::measure_line(const QString &line)
     }
 }
 
+void LBIEMV::measure_filled_lines(std::size_t from)
+{
+    // The widest line as measuring each one would find it, from the texts at once.
+    if (widest_line >= widest_line_limit)
+        return;
+    const int width
+        = widest_line_width(list_box->lines()->texts(), from, list_box->font(), widest_line_limit);
+    if (width > widest_line) {
+        widest_line = width;
+        set_list_columns(0);
+    }
+}
+
 int LBIEMV::fill_from_list_box(const LIST_BOX &box, int make_thumbnails)
 {
     return fill_from_list_box_with_callback(box, make_thumbnails, nullptr);
@@ -96,6 +116,7 @@ int LBIEMV::fill_from_list_box_with_callback(const LIST_BOX &box, int make_thumb
         return 0;
     const TimerStateScope quiet(timer_slot_lbiemv_fill);
     {
+        const PassBatch one_pass(*this);
         CursorWait wait;
         reset(nullptr);
         hide();
@@ -105,12 +126,23 @@ int LBIEMV::fill_from_list_box_with_callback(const LIST_BOX &box, int make_thumb
         if (wait_texts && (make_thumbnails || n > 200))
             show_list_building_wait(n);
         thumbnail_view->store_type = ThumbnailView::StoreType::thumb;
+        const std::size_t first_line = std::size_t(list_box->count());
+        filled_lines.reserve(std::size_t(n));
+        paths.reserve(std::size_t(n));
+        lists.reserve(std::size_t(n));
+        rows.reserve(std::size_t(n));
+        marks.reserve(std::size_t(n));
+        loaded.reserve(std::size_t(n));
         for (int i = 0; i < n; ++i) {
             const int list = box.list_at(i);
             const int row = box.item_at(i);
             const VIC2_ELEMENT *element = row_of(archive, list, row);
             add_entry(element ? element->title : QString(), list, row, QString(), 0);
         }
+        // The lines go to the list at once, and the widest is measured once.
+        list_box->lines()->append(std::move(filled_lines));
+        filled_lines = std::vector<QString>();
+        measure_filled_lines(first_line);
         filling = false;
         if (make_thumbnails)
             build_thumbnails();
@@ -130,11 +162,14 @@ int LBIEMV::add_entry(const QString &text, int list, int row, const QString &pat
     if (!is_created())
         return 0;
     const QString line = line_prefix(list) + text;
-    list_box->addItem(line);
+    if (filling)
+        filled_lines.push_back(line);
+    else
+        list_box->addItem(line);
     QString stored = path;
     if (stored.isEmpty() && list > 0 && archive)
         stored = row_file_path_of(list, row);
-    paths.push_back(clean_path(stored));
+    paths.push_back(tidy_path(stored));
     lists.push_back(list);
     marks.push_back(0);
     rows.push_back(row);
@@ -142,7 +177,8 @@ int LBIEMV::add_entry(const QString &text, int list, int row, const QString &pat
     if (is_free(list))
         ++free_count;
     count();
-    measure_line(line);
+    if (!filling)
+        measure_line(line);
     if (load_now) {
         const int before = thumbnail_count;
         if (thumbnails_built)
@@ -213,7 +249,7 @@ void LBIEMV::set_entry(int index, int list, int row, const QString &path)
         QString stored = path;
         if (stored.isEmpty() && !is_free(list) && archive)
             stored = main_photo_path(*archive, list, row);
-        paths[index] = clean_path(stored);
+        paths[index] = tidy_path(stored);
     }
     const bool has_picture = thumbnails_built && index < thumbnail_view->image_count();
     if (!path.isEmpty() && !keep_path && has_picture) {
@@ -271,7 +307,7 @@ bool LBIEMV::set_line_text(int index, const QString &text)
     if (!is_created() || index < 0 || index >= list_box->count())
         return false;
     // The line keeps its selection: only its text changes.
-    list_box->item(index)->setText(text);
+    list_box->item(index).setText(text);
     return true;
 }
 
@@ -283,7 +319,7 @@ int LBIEMV::delete_entry(int index)
     const int old_current = current;
     if (thumbnails_built && index < thumbnail_view->image_count())
         thumbnail_view->remove_image(index);
-    delete list_box->takeItem(index);
+    list_box->lines()->remove(index);
     if (is_free(lists[index]))
         --free_count;
     paths.erase(paths.begin() + index);
@@ -297,7 +333,7 @@ int LBIEMV::delete_entry(int index)
         select_entry(index);
     } else if (old_current == index) {
         current = -1;
-        set_list_box_item_index(list_box, -1);
+        list_box->set_item_index(-1);
     } else {
         current = list_box->currentRow();
     }
@@ -449,7 +485,7 @@ QString LBIEMV::line_text(int index) const
 {
     if (!is_created() || index < 0 || index >= list_box->count())
         return {};
-    return list_box->item(index)->text();
+    return list_box->item(index).text();
 }
 
 QString LBIEMV::control_name(int which) const
@@ -536,14 +572,14 @@ void LBIEMV::swap_entries(int a, int b, int select, int centre)
     std::swap(marks[a], marks[b]);
     std::swap(lists[a], lists[b]);
     std::swap(rows[a], rows[b]);
-    QListWidgetItem *line_a = list_box->item(a);
-    QListWidgetItem *line_b = list_box->item(b);
-    const QString text_a = line_a->text();
-    const bool selected_a = line_a->isSelected();
-    line_a->setText(line_b->text());
-    line_a->setSelected(line_b->isSelected());
-    line_b->setText(text_a);
-    line_b->setSelected(selected_a);
+    const LbiemvLine line_a = list_box->item(a);
+    const LbiemvLine line_b = list_box->item(b);
+    const QString text_a = line_a.text();
+    const bool selected_a = line_a.isSelected();
+    line_a.setText(line_b.text());
+    line_a.setSelected(line_b.isSelected());
+    line_b.setText(text_a);
+    line_b.setSelected(selected_a);
     if (select)
         select_entry(b);
     if (centre)

@@ -3,24 +3,23 @@
 #include <QFont>
 #include <QItemSelection>
 #include <QLabel>
-#include <QListWidget>
 #include <QToolButton>
 
 #include <algorithm>
 
 #include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "imageviews/lbiemv/lbiemvpassbatch.h"
 #include "imageviews/thumbnailview.h"
 #include "imageviews/thumbnailviewtools.h"
 #include "model/archiverecords.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
-#include "services/listboxselection.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
 
 namespace {
 
-void select_all_lines(QListWidget *list, bool on)
+void select_all_lines(LbiemvListBox *list, bool on)
 {
     if (list->count() == 0)
         return;
@@ -43,7 +42,7 @@ bool LBIEMV::select_entry(int index)
         caption_label->clear();
     if (!valid(index))
         index = -1;
-    select_list_box_index(list_box, index, false);
+    list_box->select_index(index, false);
     current = selected_index = index;
     const bool has_thumbnail = thumbnails_built && index >= 0 && index < thumbnail_view->image_count();
     if (has_thumbnail) {
@@ -54,7 +53,7 @@ bool LBIEMV::select_entry(int index)
         center_selected_thumbnail(thumbnail_view, index);
     }
     if (index >= 0) {
-        list_box->item(index)->setSelected(true);
+        list_box->set_row_selected(index, true);
         marks[index] = 1;
     }
     if (!multi_select) {
@@ -62,15 +61,15 @@ bool LBIEMV::select_entry(int index)
         list_box->clearSelection();
         if (index >= 0) {
             marks[index] = 1;
-            list_box->item(index)->setSelected(true);
-            set_list_box_item_index(list_box, index);
+            list_box->set_row_selected(index, true);
+            list_box->set_item_index(index);
         }
     }
     if (index == -1) {
         // Nothing selected anywhere: the marks follow, so that the views and the marks agree.
         thumbnail_view->deselect_all();
         list_box->clearSelection();
-        set_list_box_item_index(list_box, -1);
+        list_box->set_item_index(-1);
         std::fill(marks.begin(), marks.end(), 0);
     }
     return index >= 0;
@@ -118,9 +117,9 @@ int LBIEMV::current_index()
     if (multi_select) {
         const int item = list_box->currentRow();
         marked_count();
-        set_list_box_item_index(list_box, item);
+        list_box->set_item_index(item);
         if (valid(item)) {
-            list_box->item(item)->setSelected(true);
+            list_box->set_row_selected(item, true);
             marks[item] = 1;
             if (thumbnails_built && item < thumbnail_view->image_count())
                 thumbnail_view->add_to_selection(item);
@@ -169,7 +168,7 @@ int LBIEMV::marked_count()
     const auto first = std::find_if(marks.begin(), marks.end(), [](int m) { return m != 0; });
     if (first != marks.end() && is_created()) {
         current = int(first - marks.begin());
-        set_list_box_item_index(list_box, current);
+        list_box->set_item_index(current);
     }
     return n;
 }
@@ -186,7 +185,7 @@ int LBIEMV::mark_entry(int index, bool clear_first)
     }
     if (thumbnails_built && index < thumbnail_view->image_count())
         thumbnail_view->add_to_selection(index);
-    list_box->item(index)->setSelected(true);
+    list_box->set_row_selected(index, true);
     marks[index] = 1;
     return marked_count();
 }
@@ -195,7 +194,7 @@ int LBIEMV::unmark_entry(int index)
 {
     if (!is_created() || !valid(index))
         return 0;
-    list_box->item(index)->setSelected(false);
+    list_box->set_row_selected(index, false);
     marks[index] = 0;
     if (thumbnails_built)
         thumbnail_view->remove_from_selection(index);
@@ -214,7 +213,7 @@ int LBIEMV::set_all_marks(bool on)
     const int former = current;
     const int item = list_box->currentRow();
     select_all_lines(list_box, on);
-    set_list_box_item_index(list_box, item);
+    list_box->set_item_index(item);
     std::fill(marks.begin(), marks.end(), on ? 1 : 0);
     if (thumbnails_built) {
         thumbnail_view->deselect_all();
@@ -226,7 +225,7 @@ int LBIEMV::set_all_marks(bool on)
     // item, without touching the marks.
     if (valid(former)) {
         current = former;
-        set_list_box_item_index(list_box, former);
+        list_box->set_item_index(former);
         if (on && thumbnails_built && former < thumbnail_view->image_count())
             thumbnail_view->add_to_selection(former);
     }
@@ -238,11 +237,10 @@ int LBIEMV::mark_by_kind(int references)
     if (!is_created())
         return 0;
     set_all_marks(false);
-    for (int i = 0; i < int(lists.size()); ++i) {
-        const bool of_kind = references ? lists[i] > 0 : lists[i] <= 0;
-        if (of_kind)
-            list_box->item(i)->setSelected(true);
-    }
+    std::vector<int> of_kind(lists.size());
+    for (int i = 0; i < int(lists.size()); ++i)
+        of_kind[std::size_t(i)] = references ? lists[i] > 0 : lists[i] <= 0;
+    list_box->select_marked_rows(of_kind);
     return copy_list_selection_to_marks();
 }
 
@@ -253,10 +251,11 @@ int LBIEMV::copy_list_selection_to_marks()
     if (thumbnails_built)
         thumbnail_view->deselect_all();
     int n = 0;
-    for (int i = 0; i < int(marks.size()) && i < list_box->count(); ++i) {
-        marks[i] = list_box->item(i)->isSelected() ? 1 : 0;
-        if (!marks[i])
-            continue;
+    std::fill(marks.begin(), marks.end(), 0);
+    for (const int i : list_box->selected_rows()) {
+        if (i >= int(marks.size()))
+            break;
+        marks[std::size_t(i)] = 1;
         ++n;
         if (thumbnails_built && i < thumbnail_view->image_count())
             thumbnail_view->add_to_selection(i);
@@ -274,21 +273,18 @@ int LBIEMV::copy_thumb_selection_to_marks()
     if (!is_created())
         return 0;
     std::fill(marks.begin(), marks.end(), 0);
-    list_box->clearSelection();
     int chosen = -1;
     if (thumbnails_built) {
-        for (const int i : thumbnail_view->selected_items()) {
-            if (!valid(i))
-                continue;
-            marks[i] = 1;
-            list_box->item(i)->setSelected(true);
-        }
+        for (const int i : thumbnail_view->selected_items())
+            if (valid(i))
+                marks[std::size_t(i)] = 1;
         chosen = thumbnail_view->selected_item();
     }
+    list_box->select_marked_rows(marks);
     if (!valid(chosen))
         chosen = -1;
     current = selected_index = chosen;
-    set_list_box_item_index(list_box, chosen);
+    list_box->set_item_index(chosen);
     const int n = copy_list_selection_to_marks();
     list_box->viewport()->update();
     return n;
@@ -298,7 +294,7 @@ int LBIEMV::sync_marks_from_list()
 {
     if (!is_created())
         return 0;
-    const bool focused = reselect_list_box_item(list_box);
+    const bool focused = list_box->reselect_item();
     if (focused)
         copy_list_selection_to_marks();
     return focused ? 1 : 0;
@@ -435,7 +431,7 @@ bool LBIEMV::after_selection_step(int number)
         if (!valid(index))
             return false;
         selected_index = index;
-        set_list_box_item_index(list_box, index);
+        list_box->set_item_index(index);
         current = index;
         refresh_caption();
         show_current_information();
@@ -452,6 +448,7 @@ bool LBIEMV::on_click(QObject *sender)
 {
     if (!is_created())
         return false;
+    const PassBatch one_pass(*this);
     const bool from_list = sender == list_box;
     const bool from_thumbnails = sender == thumbnail_view;
     const int number = from_list ? lbiemv_list_box

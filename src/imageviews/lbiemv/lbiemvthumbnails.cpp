@@ -1,9 +1,10 @@
 #include "imageviews/lbiemv/lbiemv.h"
 
 #include <QFileInfo>
-#include <QListWidget>
 
 #include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "imageviews/lbiemv/lbiemvlinemodel.h"
+#include "imageviews/lbiemv/lbiemvpassbatch.h"
 #include "imageviews/thumbnailloading.h"
 #include "imageviews/thumbnailslots.h"
 #include "imageviews/thumbnailview.h"
@@ -13,7 +14,6 @@
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "services/heartbeatstate.h"
-#include "services/listboxselection.h"
 #include "services/timerstatescope.h"
 #include "storage/archivepaths.h"
 #include "storage/filekinds.h"
@@ -58,9 +58,8 @@ void LBIEMV::cut_entries(int keep)
     rows.resize(keep);
     free_count = int(std::count_if(lists.begin(), lists.end(), [](int list) { return list <= 0; }));
     const int focused = list_box->currentRow();
-    while (list_box->count() > keep)
-        delete list_box->takeItem(list_box->count() - 1);
-    set_list_box_item_index(list_box, std::min(focused, keep - 1));
+    list_box->lines()->keep_first(keep);
+    list_box->set_item_index(std::min(focused, keep - 1));
     if (current >= keep)
         current = keep - 1;
     if (selected_index >= keep)
@@ -73,6 +72,7 @@ void LBIEMV::build_thumbnails()
 {
     if (!is_created())
         return;
+    const PassBatch one_pass(*this);
     const TimerStateScope quiet(timer_slot_lbiemv_placeholders);
     make_thumbnail_view();
     hide();
@@ -89,7 +89,7 @@ void LBIEMV::build_thumbnails()
     load_visible_thumbnails();
     select_entry(current);
     show();
-    repaint();
+    update();
     close_wait();
 }
 
@@ -175,14 +175,48 @@ void LBIEMV::reload_thumbnail(int index)
     thumbnail_view->update_view();
 }
 
+void LBIEMV::bring_back_pictures_in_sight()
+{
+    if (!thumbnails_shown())
+        return;
+    ThumbnailView *view = thumbnail_view;
+    const ThumbnailView::StoreType store = view->store_type;
+    for (const int i : view->indexes_in_sight()) {
+        if (!view->needs_reading(i))
+            continue;
+        // Read again as it was read: from the same file, reduced to the same side.
+        const ThumbnailSource source = view->image_source(i);
+        view->store_type
+            = source.side > 0 ? ThumbnailView::StoreType::thumb : ThumbnailView::StoreType::normal;
+        set_thumbnail_from_file(i, view, source.path, source.coded);
+        if (view->needs_reading(i))
+            view->show_placeholder(i); // unreadable now: it stays a placeholder, not read on every tick
+    }
+    view->store_type = store;
+}
+
 int LBIEMV::load_visible_thumbnails()
 {
-    if (!thumbnail_view || all_loaded || !thumbnails_built || thumbnail_view->image_count() == 0)
+    if (!thumbnail_view || !thumbnails_built || thumbnail_view->image_count() == 0)
+        return 1;
+    if (pass_hold > 0) {
+        pass_wanted = true;
+        return all_loaded;
+    }
+    bring_back_pictures_in_sight();
+    return lazy_pass();
+}
+
+int LBIEMV::lazy_pass()
+{
+    if (all_loaded)
         return 1;
     thumbnail_count = thumbnail_view->image_count();
     const int n = std::min(thumbnail_count, int(lists.size()));
     const auto load = [this](int index) { load_thumbnail(index); };
-    int k = load_unloaded_thumbnails(loaded, n, 0, visible_loads_per_pass, thumbnail_view, load);
+    // Thumbnails are in sight only while the widget shows them.
+    const ThumbnailView *in_sight = thumbnails_shown() ? thumbnail_view : nullptr;
+    int k = in_sight ? load_unloaded_thumbnails(loaded, n, 0, visible_loads_per_pass, in_sight, load) : 0;
     // A few of the others too, so that a long list fills in while nobody scrolls: up to three
     // loads in all, and one at least.
     if (k < visible_loads_per_pass - 1)

@@ -1,12 +1,12 @@
 #include "imageviews/lbiemv/lbiemv.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QToolButton>
 
 #include <algorithm>
 
 #include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "imageviews/lbiemv/lbiemvpassbatch.h"
 #include "imageviews/thumbnailview.h"
 #include "imageviews/thumbnailviewtools.h"
 #include "model/programsettings.h"
@@ -41,6 +41,7 @@ void LBIEMV::apply_view_command(int command)
 {
     if (!is_created())
         return;
+    const PassBatch one_pass(*this);
     switch (command) {
     case view_list_only:
         set_view_mode(0);
@@ -144,8 +145,7 @@ void LBIEMV::set_view_mode(int mode)
     }
     arrange_controls();
     if (list_shown())
-        for (int i = 0; i < list_box->count() && i < int(marks.size()); ++i)
-            list_box->item(i)->setSelected(marks[i] != 0);
+        list_box->select_marked_rows(marks);
     refresh_caption();
 }
 
@@ -169,6 +169,7 @@ void LBIEMV::apply_layout()
 {
     if (!is_created())
         return;
+    const PassBatch one_pass(*this);
     arrange_controls();
     const int m = is_96_dpi ? 20 : 40;
     const bool side_list = list_align == ListAlign::left || list_align == ListAlign::right;
@@ -267,6 +268,7 @@ void LBIEMV::update_thumb_size()
 {
     if (!is_created())
         return;
+    const PassBatch one_pass(*this);
     thumbnail_view->look.thumb_width = thumbnail_size;
     thumbnail_view->look.thumb_height = thumbnail_size;
     thumbnail_view->update_view();

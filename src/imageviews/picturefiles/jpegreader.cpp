@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <jerror.h>
@@ -119,6 +120,63 @@ bool decode_lines(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, uchar
     return true;
 }
 
+// What a file may cost. libjpeg is given the same memory limit (its own allocations, above all
+// the coefficient buffers of a progressive picture, count against it) as a backstop.
+constexpr long libjpeg_memory_limit = long(max_decoded_bytes);
+// Real progressive files have a dozen scans or so; each scan walks every block of its
+// components, so a file that repeats a scan (a few bytes each) could cost minutes.
+constexpr int max_scans = 100;
+
+// The blocks of 8 x 8 samples that the frame header claims, all components together.
+qint64 claimed_blocks(const jpeg_decompress_struct &cinfo)
+{
+    int max_h = 1;
+    int max_v = 1;
+    for (int c = 0; c < cinfo.num_components; ++c) {
+        max_h = std::max(max_h, cinfo.comp_info[c].h_samp_factor);
+        max_v = std::max(max_v, cinfo.comp_info[c].v_samp_factor);
+    }
+    qint64 blocks = 0;
+    for (int c = 0; c < cinfo.num_components; ++c) {
+        const jpeg_component_info &comp = cinfo.comp_info[c];
+        const qint64 wide = (qint64(cinfo.image_width) * comp.h_samp_factor + max_h * 8 - 1) / (max_h * 8);
+        const qint64 high = (qint64(cinfo.image_height) * comp.v_samp_factor + max_v * 8 - 1) / (max_v * 8);
+        // Whole MCUs: the blocks of an interleaved scan and the rows of the coefficient buffers.
+        const qint64 columns = (wide + comp.h_samp_factor - 1) / comp.h_samp_factor * comp.h_samp_factor;
+        const qint64 rows = (high + comp.v_samp_factor - 1) / comp.v_samp_factor * comp.v_samp_factor;
+        blocks += columns * rows;
+    }
+    return blocks;
+}
+
+// True when the file is too small to hold the picture its header claims. Every block of every
+// component carries at least its DC code, one bit at the least with Huffman coding; arithmetic
+// coding can go below that, so for it only a far smaller floor is asked for. A file cut short
+// keeps what it has as long as it holds that much.
+bool claims_more_than_file_holds(const jpeg_decompress_struct &cinfo, std::size_t file_bytes)
+{
+    const qint64 blocks = claimed_blocks(cinfo);
+    const qint64 bits = qint64(file_bytes) * 8;
+    return cinfo.arith_code ? bits * 64 < blocks : bits < blocks;
+}
+
+// The memory a decode needs beside its output: a picture of several scans (progressive, or
+// components in separate scans) keeps every coefficient of the whole picture, whatever the
+// scale of the output, 64 coefficients of 2 bytes a block.
+qint64 coefficient_bytes(jpeg_decompress_struct &cinfo)
+{
+    return jpeg_has_multiple_scans(&cinfo) ? claimed_blocks(cinfo) * 64 * qint64(sizeof(JCOEF)) : 0;
+}
+
+void count_scans(j_common_ptr common)
+{
+    auto *cinfo = reinterpret_cast<j_decompress_ptr>(common);
+    if (cinfo->input_scan_number > max_scans) {
+        common->err->msg_code = JERR_NOT_COMPILED; // any fatal code: the reader refuses the file
+        common->err->error_exit(common);
+    }
+}
+
 // The smallest n of n/8 whose scaled picture still covers twice its place in the box.
 int scale_numerator(int width, int height, int decode_box)
 {
@@ -138,12 +196,16 @@ int scale_numerator(int width, int height, int decode_box)
     return 8;
 }
 
-// Header, scale and lines of a picture whose source is set.
-PictureRead decode_picture(jpeg_decompress_struct &cinfo, JumpingErrorManager &err, int decode_box)
+// Header, scale and lines of a picture whose source is set; file_bytes is the size of the whole
+// file.
+PictureRead decode_picture(jpeg_decompress_struct &cinfo, JumpingErrorManager &err, int decode_box,
+                           std::size_t file_bytes)
 {
     PictureRead result;
     result.error = PictureError::unreadable;
     if (!read_header(&cinfo, &err) || cinfo.image_width == 0 || cinfo.image_height == 0)
+        return result;
+    if (claims_more_than_file_holds(cinfo, file_bytes))
         return result;
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGB;
@@ -154,7 +216,7 @@ PictureRead decode_picture(jpeg_decompress_struct &cinfo, JumpingErrorManager &e
         cinfo.do_fancy_upsampling = FALSE; // the picture is filtered down further anyway
     const qint64 decoded_bytes = qint64(cinfo.image_width) * cinfo.image_height * (cmyk ? 4 : 3)
         * cinfo.scale_num * cinfo.scale_num / 64;
-    if (decoded_bytes > max_decoded_bytes || !start_decoding(&cinfo, &err))
+    if (decoded_bytes + coefficient_bytes(cinfo) > max_decoded_bytes || !start_decoding(&cinfo, &err))
         return result;
     QImage image(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
                  QImage::Format_RGB888);
@@ -171,10 +233,13 @@ PictureRead decode_picture(jpeg_decompress_struct &cinfo, JumpingErrorManager &e
     return result;
 }
 
-void make_decompressor(jpeg_decompress_struct &cinfo, JumpingErrorManager &err)
+void make_decompressor(jpeg_decompress_struct &cinfo, JumpingErrorManager &err, jpeg_progress_mgr &progress)
 {
     cinfo.err = jumping_errors(err);
     jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = libjpeg_memory_limit;
+    progress.progress_monitor = count_scans;
+    cinfo.progress = &progress;
 }
 
 } // namespace
@@ -190,10 +255,11 @@ PictureRead read_jpeg_data(const uchar *data, std::size_t size, int decode_box)
         return picture_failure(PictureError::unreadable);
     jpeg_decompress_struct cinfo;
     JumpingErrorManager err;
-    make_decompressor(cinfo, err);
+    jpeg_progress_mgr progress{};
+    make_decompressor(cinfo, err, progress);
     PictureRead result = picture_failure(PictureError::unreadable);
     if (set_memory_source(&cinfo, &err, data, size))
-        result = decode_picture(cinfo, err, decode_box);
+        result = decode_picture(cinfo, err, decode_box, size);
     jpeg_destroy_decompress(&cinfo);
     return result;
 }
@@ -206,6 +272,13 @@ PictureRead read_jpeg_file(const QString &path, int decode_box)
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return picture_failure(PictureError::unreadable);
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) != 0) {
+        ::close(fd);
+        return picture_failure(PictureError::unreadable);
+    }
     auto source = std::make_unique<FileSource>();
     source->fd = fd;
     source->base.init_source = init_file_source;
@@ -218,9 +291,11 @@ PictureRead read_jpeg_file(const QString &path, int decode_box)
 
     jpeg_decompress_struct cinfo;
     JumpingErrorManager err;
-    make_decompressor(cinfo, err);
+    jpeg_progress_mgr progress{};
+    make_decompressor(cinfo, err, progress);
     cinfo.src = &source->base;
-    PictureRead result = decode_picture(cinfo, err, decode_box);
+    PictureRead result
+        = decode_picture(cinfo, err, decode_box, std::size_t(std::max<off_t>(0, status.st_size)));
     cinfo.src = nullptr; // ours, not libjpeg's to free
     jpeg_destroy_decompress(&cinfo);
     ::close(fd);

@@ -1,5 +1,6 @@
 #include "imageviews/picturefiles/picturereader.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
@@ -11,12 +12,15 @@
 namespace {
 
 // format: the one the content showed, or empty for Qt to find it from the content.
-PictureRead read_with_qt(const QString &path, const QByteArray &format = QByteArray())
+PictureRead read_with_qt(QImageReader &reader, const QByteArray &format = QByteArray())
 {
     QImageReader::setAllocationLimit(max_decoded_megabytes);
-    QImageReader reader(path, format);
+    if (!format.isEmpty())
+        reader.setFormat(format);
     reader.setDecideFormatFromContent(format.isEmpty());
     reader.setAutoTransform(false);
+    if (png_claims_more_than_file_holds(reader))
+        return picture_failure(PictureError::unreadable);
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return picture_failure(PictureError::unreadable);
@@ -24,6 +28,19 @@ PictureRead read_with_qt(const QString &path, const QByteArray &format = QByteAr
 }
 
 } // namespace
+
+bool png_claims_more_than_file_holds(QImageReader &reader)
+{
+    // Deflate packs at most 1032 bytes into one.
+    constexpr qint64 deflate_most_per_byte = 1032;
+    if (reader.format() != "png" || !reader.device())
+        return false;
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return false;
+    const qint64 least_row_bytes = 1 + (qint64(size.width()) + 7) / 8; // filter byte and 1-bit pixels
+    return least_row_bytes * size.height() > reader.device()->size() * deflate_most_per_byte;
+}
 
 PictureRead read_picture_file(const QString &path, int decode_box)
 {
@@ -40,7 +57,22 @@ PictureRead read_picture_file(const QString &path, int decode_box)
         return read_jpeg2000_file(path);
     if (is_pcx_data(head))
         return read_pcx_file(path);
+    QImageReader reader(path);
     if (has_targa_footer(path))
-        return read_with_qt(path, QByteArrayLiteral("tga"));
-    return read_with_qt(path);
+        return read_with_qt(reader, QByteArrayLiteral("tga"));
+    return read_with_qt(reader);
+}
+
+PictureRead read_picture_data(const QByteArray &data, int decode_box)
+{
+    if (is_jpeg_data(data))
+        return read_jpeg_data(reinterpret_cast<const uchar *>(data.constData()), std::size_t(data.size()),
+                              decode_box);
+    if (data.isEmpty() || is_jp2_data(data) || is_j2k_data(data))
+        return picture_failure(PictureError::unreadable);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return read_with_qt(reader);
 }

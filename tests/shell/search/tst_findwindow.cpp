@@ -181,7 +181,7 @@ class TestFindWindow : public QObject
 
     void click_line(int index)
     {
-        QListWidget *list = window->result_view->list_box;
+        LbiemvListBox *list = window->result_view->list_box;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(index)).center());
     }
@@ -475,7 +475,7 @@ private slots:
         add_persons();
         open_on_persons(4, find_mode_row_or_all);
         quick_text_search(QStringLiteral("иван"));
-        QListWidget *list = window->result_view->list_box;
+        LbiemvListBox *list = window->result_view->list_box;
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                            list->visualItemRect(list->item(2)).center());
         QCOMPARE(editors.small_views, 1);
