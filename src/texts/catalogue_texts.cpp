@@ -2720,6 +2720,21 @@ constexpr QStringView text_data[] = {
     u"Перемещение прервано ( ESC )\n\nПеремещено файлов: ",
     u"Копирование папки прервано ( ESC )",
     u"Перемещение папки прервано ( ESC )",
+    // [ConnectPage] File service: connect page, file properties, disconnecting and deleting files
+    u"\n\nПерейти на страницу копирования?",
+    u"Автоматическая установка ссылок",
+    u"Ограниченный\nсписок",
+    u"Меню\nссылок",
+    u"\nФайл может использоваться только\nдля отображения в списке\n",
+    u"(например, в качестве основного фото\nстроки, звукозаписи, видео...\nили другого файла)",
+    u" ?\n\n",
+    u"Перейти в папку файла",
+    u"100%",
+    u"Вписать",
+    u"Повернуть",
+    u"Редактор",
+    u"Просмотр",
+    u"EXIF",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5539,6 +5554,22 @@ const QString &t_kopirovanie_prervano_esc = catalogue.texts[2646];
 const QString &t_peremeschenie_prervano_esc = catalogue.texts[2647];
 const QString &t_kopirovanie_papki_prervano_esc = catalogue.texts[2648];
 const QString &t_peremeschenie_papki_prervano_esc = catalogue.texts[2649];
+
+// [ConnectPage] File service: connect page, file properties, disconnecting and deleting files
+const QString &t_perejti_na_stranicu_kopirovaniya = catalogue.texts[2650];
+const QString &t_avtomaticheskaya_ustanovka_ssylok = catalogue.texts[2651];
+const QString &t_ogranichennyj_spisok = catalogue.texts[2652];
+const QString &t_menyu_ssylok = catalogue.texts[2653];
+const QString &t_fajl_mozhet_ispolzovatsya_tolko_dlya_otobrazheniya = catalogue.texts[2654];
+const QString &t_naprimer_v_kachestve_osnovnogo_foto = catalogue.texts[2655];
+const QString &t_vopros_i_dve_stroki = catalogue.texts[2656];
+const QString &t_perejti_v_papku_fajla = catalogue.texts[2657];
+const QString &t_instrument_masshtab_100 = catalogue.texts[2658];
+const QString &t_instrument_vpisat = catalogue.texts[2659];
+const QString &t_instrument_povernut = catalogue.texts[2660];
+const QString &t_instrument_redaktor = catalogue.texts[2661];
+const QString &t_instrument_prosmotr = catalogue.texts[2662];
+const QString &t_instrument_exif = catalogue.texts[2663];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;
