@@ -2735,6 +2735,12 @@ constexpr QStringView text_data[] = {
     u"Редактор",
     u"Просмотр",
     u"EXIF",
+    u"1:1",
+    u"[ ]",
+    u"90°",
+    u"Ред",
+    u"•",
+    u"i",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5570,6 +5576,12 @@ const QString &t_instrument_povernut = catalogue.texts[2660];
 const QString &t_instrument_redaktor = catalogue.texts[2661];
 const QString &t_instrument_prosmotr = catalogue.texts[2662];
 const QString &t_instrument_exif = catalogue.texts[2663];
+const QString &t_znachok_masshtab_100 = catalogue.texts[2664];
+const QString &t_znachok_vpisat = catalogue.texts[2665];
+const QString &t_znachok_povernut = catalogue.texts[2666];
+const QString &t_znachok_redaktor = catalogue.texts[2667];
+const QString &t_znachok_prosmotr = catalogue.texts[2668];
+const QString &t_znachok_exif = catalogue.texts[2669];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

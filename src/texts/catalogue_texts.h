@@ -2795,6 +2795,12 @@ extern const QString &t_instrument_povernut;
 extern const QString &t_instrument_redaktor;
 extern const QString &t_instrument_prosmotr;
 extern const QString &t_instrument_exif;
+extern const QString &t_znachok_masshtab_100;
+extern const QString &t_znachok_vpisat;
+extern const QString &t_znachok_povernut;
+extern const QString &t_znachok_redaktor;
+extern const QString &t_znachok_prosmotr;
+extern const QString &t_znachok_exif;
 
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
@@ -2809,7 +2815,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2436;
+constexpr int catalogue_text_count = 2442;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "connectfixture.h"
@@ -418,6 +419,46 @@ private slots:
         QCOMPARE(f->properties->CB_Doc->checkState(), Qt::Unchecked);
         QCOMPARE(current_archive().lists[photo_list].rows[0].document_copy, 0);
         save_shot(f->properties.get(), QStringLiteral("file_properties"));
+    }
+
+    void tickConnectDisconnectDelete()
+    {
+        // A person ticked, three photos connected, one disconnected, one deleted: the page after
+        // each step.
+        const QStringList names = make_photos(3, QStringLiteral("class_"));
+        f->page->add_auto_reference_row(person_list, 0);
+        f->page->PageControl_ADD->setCurrentWidget(f->page->TS_auto_add);
+        QTest::mouseClick(
+            f->page->CLB_set_auto_ref->viewport(), Qt::LeftButton, {},
+            f->page->CLB_set_auto_ref->visualItemRect(f->page->CLB_set_auto_ref->item(0)).center());
+        f->page->CLB_set_auto_ref->item(0)->setCheckState(Qt::Checked);
+        f->page->update_auto_reference_set();
+        f->show(f->camera());
+        f->host.mark_all_files();
+        f->host.current = 0;
+        f->host.on_strip_click();
+        save_shot(f->page.get(), QStringLiteral("connect_1_ticked"));
+
+        QTest::mouseClick(f->page->SB_ADD_all, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), 3);
+        QCOMPARE(row_reference_count(person_list, 0, photo_list), 3);
+        f->click(names[1]);
+        save_shot(f->page.get(), QStringLiteral("connect_2_connected"));
+
+        QTest::mouseClick(f->page->SB_ADD_del_from_archive, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), 2);
+        QCOMPARE(row_reference_count(person_list, 0, photo_list), 2);
+        QVERIFY(QFileInfo::exists(f->camera() + names[1]));
+        f->click(names[1]);
+        save_shot(f->page.get(), QStringLiteral("connect_3_disconnected"));
+
+        f->click(names[2]);
+        f->page->SB_delete_selcted_filesClick();
+        QCOMPARE(row_count(photo_list), 1);
+        QVERIFY(!QFileInfo::exists(f->camera() + names[2]));
+        f->click(names[0]);
+        save_shot(f->page.get(), QStringLiteral("connect_4_deleted"));
+        QCOMPARE(row_title(photo_list, 0), QStringLiteral("CLASS_0"));
     }
 
     void fileInformationOfAFileNotConnected()

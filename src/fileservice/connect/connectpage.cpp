@@ -132,15 +132,21 @@ void ConnectPage::build_controls()
     Bevel46->setFixedWidth(2);
     Bevel22 = named(new QWidget(Panel_PicEdit), "Bevel22");
     Bevel22->setFixedWidth(2);
-    SB_f100 = button(Panel_PicEdit, "SB_f100", t_instrument_masshtab_100);
-    SB_ffit = button(Panel_PicEdit, "SB_ffit", t_instrument_vpisat);
-    SB_frotate = button(Panel_PicEdit, "SB_frotate", t_instrument_povernut);
-    SB_fGE = button(Panel_PicEdit, "SB_fGE", t_instrument_redaktor);
-    SB_fview = button(Panel_PicEdit, "SB_fview", t_instrument_prosmotr);
-    SB_fEXIF = button(Panel_PicEdit, "SB_fEXIF", t_instrument_exif);
+    // The tools are small squares: a sign on each, its name in the hint.
+    SB_f100 = button(Panel_PicEdit, "SB_f100", t_znachok_masshtab_100);
+    SB_f100->setToolTip(t_instrument_masshtab_100);
+    SB_ffit = button(Panel_PicEdit, "SB_ffit", t_znachok_vpisat);
+    SB_ffit->setToolTip(t_instrument_vpisat);
+    SB_frotate = button(Panel_PicEdit, "SB_frotate", t_znachok_povernut);
+    SB_frotate->setToolTip(t_instrument_povernut);
+    SB_fGE = button(Panel_PicEdit, "SB_fGE", t_znachok_redaktor);
+    SB_fGE->setToolTip(t_instrument_redaktor);
+    SB_fview = button(Panel_PicEdit, "SB_fview", t_znachok_prosmotr);
+    SB_fview->setToolTip(t_instrument_prosmotr);
+    SB_fEXIF = button(Panel_PicEdit, "SB_fEXIF", t_znachok_exif);
+    SB_fEXIF->setToolTip(t_instrument_exif);
     const std::array<QToolButton *, 6> tools{SB_f100, SB_ffit, SB_frotate, SB_fGE, SB_fview, SB_fEXIF};
     for (std::size_t i = 0; i < tools.size(); ++i) {
-        tools[i]->setToolTip(tools[i]->text());
         B_B[i] = new Bevel(Panel_PicEdit);
         B_B[i]->setObjectName(QStringLiteral("B_B%1").arg(i + 1));
     }
