@@ -166,7 +166,6 @@ private:
     void show_connect_picture(int kind, bool single, bool connected);
     void disconnect_rows(LIST_BOX &rows, bool unmark_after);
     QString delete_question(const QStringList &paths) const;
-    bool delete_marked_file(const QString &path, int &list, int &row, LIST_BOX &rows);
 };
 
 // Where a folder lies for connecting: 0 inside the Album folder; 3 under the Album folder's
