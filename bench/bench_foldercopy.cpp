@@ -21,6 +21,7 @@
 #include "fileservice/copypage/copypage.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "quietservicehost.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -33,34 +34,7 @@ constexpr int connected_every = 10;
 constexpr int rounds = 5; // each way; the best of each counts, as other work on the machine slows single runs
 
 // The files tab showing the source folder; nothing else is asked during a folder copy.
-class BenchHost : public FileServiceHost
-{
-public:
-    QString folder;
-    int subfolders = 0;
-    void set_file_service_mode(int) override { }
-    void set_page_area_visible(bool) override { }
-    void reapply_album_kind() override { }
-    void mark_startup_photo_changed() override { }
-    void save_startup_photo() override { }
-    const LIST_BOX &auto_reference_rows() const override { return none; }
-    void clear_auto_reference_list() override { }
-    void show_row_file(int, int, int) override { }
-    QString files_tab_folder() const override { return folder; }
-    int files_tab_subfolder_count() const override { return subfolders; }
-    bool search_results_shown() const override { return false; }
-    bool user_folder_button_pressed() const override { return false; }
-    std::vector<FileServiceEntry> shown_files() const override { return {}; }
-    std::vector<FileServiceEntry> marked_files() override { return {}; }
-    void mark_all_files() override { }
-    void files_tab_folder_changed() override { }
-    void go_to_folder(const QString &) override { }
-    void remember_folder(const QString &) override { }
-    void find_file_for_copy_target() override { }
-
-private:
-    LIST_BOX none;
-};
+using BenchHost = QuietServiceHost;
 
 bool write_random_file(const QString &path, qint64 size, QRandomGenerator &random)
 {

@@ -2736,6 +2736,25 @@ constexpr QStringView text_data[] = {
     u"Копирование",
     u"Перемещение",
     u"Перейти в папку\nрасположения файла",
+    // [ConnectPage] File service: connect page, file properties, disconnecting and deleting files
+    u"\n\nПерейти на страницу копирования?",
+    u"Ограниченный\nсписок",
+    u"\nФайл может использоваться только\nдля отображения в списке\n",
+    u"(например, в качестве основного фото\nстроки, звукозаписи, видео...\nили другого файла)",
+    u" ?\n\n",
+    u"Перейти в папку файла",
+    u"100%",
+    u"Вписать",
+    u"Повернуть",
+    u"Редактор",
+    u"Просмотр",
+    u"EXIF",
+    u"1:1",
+    u"[ ]",
+    u"90°",
+    u"Ред",
+    u"•",
+    u"i",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5572,6 +5591,26 @@ const QString &t_avtomaticheskaya_ustanovka_ssylok = catalogue.texts[2661];
 const QString &t_kopirovanie_vkladka = catalogue.texts[2662];
 const QString &t_peremeschenie_vkladka = catalogue.texts[2663];
 const QString &t_perejti_v_papku_raspolozheniya_fajla = catalogue.texts[2664];
+
+// [ConnectPage] File service: connect page, file properties, disconnecting and deleting files
+const QString &t_perejti_na_stranicu_kopirovaniya = catalogue.texts[2665];
+const QString &t_ogranichennyj_spisok = catalogue.texts[2666];
+const QString &t_fajl_mozhet_ispolzovatsya_tolko_dlya_otobrazheniya = catalogue.texts[2667];
+const QString &t_naprimer_v_kachestve_osnovnogo_foto = catalogue.texts[2668];
+const QString &t_vopros_i_dve_stroki = catalogue.texts[2669];
+const QString &t_perejti_v_papku_fajla = catalogue.texts[2670];
+const QString &t_instrument_masshtab_100 = catalogue.texts[2671];
+const QString &t_instrument_vpisat = catalogue.texts[2672];
+const QString &t_instrument_povernut = catalogue.texts[2673];
+const QString &t_instrument_redaktor = catalogue.texts[2674];
+const QString &t_instrument_prosmotr = catalogue.texts[2675];
+const QString &t_instrument_exif = catalogue.texts[2676];
+const QString &t_znachok_masshtab_100 = catalogue.texts[2677];
+const QString &t_znachok_vpisat = catalogue.texts[2678];
+const QString &t_znachok_povernut = catalogue.texts[2679];
+const QString &t_znachok_redaktor = catalogue.texts[2680];
+const QString &t_znachok_prosmotr = catalogue.texts[2681];
+const QString &t_znachok_exif = catalogue.texts[2682];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2797,6 +2797,26 @@ extern const QString &t_kopirovanie_vkladka;
 extern const QString &t_peremeschenie_vkladka;
 extern const QString &t_perejti_v_papku_raspolozheniya_fajla;
 
+// [ConnectPage] File service: connect page, file properties, disconnecting and deleting files
+extern const QString &t_perejti_na_stranicu_kopirovaniya;
+extern const QString &t_ogranichennyj_spisok;
+extern const QString &t_fajl_mozhet_ispolzovatsya_tolko_dlya_otobrazheniya;
+extern const QString &t_naprimer_v_kachestve_osnovnogo_foto;
+extern const QString &t_vopros_i_dve_stroki;
+extern const QString &t_perejti_v_papku_fajla;
+extern const QString &t_instrument_masshtab_100;
+extern const QString &t_instrument_vpisat;
+extern const QString &t_instrument_povernut;
+extern const QString &t_instrument_redaktor;
+extern const QString &t_instrument_prosmotr;
+extern const QString &t_instrument_exif;
+extern const QString &t_znachok_masshtab_100;
+extern const QString &t_znachok_vpisat;
+extern const QString &t_znachok_povernut;
+extern const QString &t_znachok_redaktor;
+extern const QString &t_znachok_prosmotr;
+extern const QString &t_znachok_exif;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2810,7 +2830,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2437;
+constexpr int catalogue_text_count = 2455;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

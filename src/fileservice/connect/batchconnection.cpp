@@ -1,0 +1,44 @@
+#include "fileservice/connect/batchconnection.h"
+
+#include "fileservice/connect/filepropertiespage.h"
+#include "fileservice/connect/fileregistration.h"
+#include "model/commonutilities.h"
+#include "model/listbox.h"
+#include "shell/windowopener.h"
+#include "storage/attachedfileindex.h"
+#include "storage/filekinds.h"
+
+FileServiceBatchConnector::FileServiceBatchConnector(FileServiceState &state)
+    : state(state)
+{
+}
+
+bool FileServiceBatchConnector::attach_source_file_for(const QString &path, const QString &, int &list,
+                                                       int &row)
+{
+    const int kind = file_kind_of_path(path);
+    if (kind < 1)
+        return false;
+    if (find_attached_file(path, kind, list, row, false) != 0)
+        return true;
+    row = connect_file(path, kind, small_photos ? small_photo_now : small_photo_none, LIST_BOX());
+    list = kind;
+    return row >= 0;
+}
+
+void FileServiceBatchConnector::clear_current_file()
+{
+    state.current_file_path.clear();
+}
+
+bool FileServiceBatchConnector::choose_rows(const QString &title, LIST_BOX &chosen)
+{
+    collect_reference_rows();
+    int list = 0;
+    int row = -1;
+    if (!window_opener().pick_row_from_set_at(title, collected_reference_rows, 0, list, row))
+        return false;
+    chosen.clear();
+    chosen.add(list, row);
+    return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "fileservice/pagestate/fileservicestate.h"
+#include "fileservice/servicepages/batchconnector.h"
+
+// The batch connect dialog's single-file attach, as the file service registers a file
+// (connect_file): a new row of the file's kind with its path, EXIF date, sound, camera preview
+// and, when the dialog's check box says so, its small photo. A file the archive already knows
+// keeps its row. The window owns one and hands it to the dialog (AddAllForms).
+class FileServiceBatchConnector : public BatchConnector
+{
+public:
+    explicit FileServiceBatchConnector(FileServiceState &state);
+
+    bool attach_source_file_for(const QString &path, const QString &text, int &list, int &row) override;
+    bool attach_small_photos() const override { return small_photos; }
+    void set_attach_small_photos(bool on) override { small_photos = on; }
+    void clear_current_file() override;
+    // One row picked among the title row and the subject rows 7 to 14.
+    bool choose_rows(const QString &title, LIST_BOX &chosen) override;
+
+private:
+    FileServiceState &state;
+    bool small_photos = true;
+};

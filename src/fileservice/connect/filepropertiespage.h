@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "fileservice/pagestate/fileservicestate.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QToolButton;
+class ReferencePanel;
+
+// The file-properties tab of the references page ("Свойства файла", TS_set_var): the flags
+// "Копия документа" and "Только для иллюстрации" of the marked connected photos and sounds, each
+// shown unchecked, checked or greyed for some; and the references page's list buttons
+// (SBREF_0 the possible references, SBREF_1 .. SBREF_5 lists 7, 8, 10, 11 and 12, SBREF_Create
+// the reference and date editor of the current file's row).
+class FilePropertiesPage : public QWidget
+{
+    Q_OBJECT
+public:
+    FilePropertiesPage(FileServiceState &state, FileServiceHost &host, ReferencePanel &panel,
+                       QWidget *parent = nullptr);
+
+    QFrame *Panel29; // the list buttons
+    std::array<QToolButton *, 6> SBREF{}; // SBREF_0 .. SBREF_5
+    QToolButton *SBREF_Create;
+    QFrame *Panel2;
+    QLabel *Label21;
+    QCheckBox *CB_Doc;
+    QLabel *Label22;
+    QCheckBox *CB_Ill;
+
+    void show_file_property_states();
+    void CB_DocClick();
+    void CB_IllClick();
+    void TS_refShow(); // the references page's first tab is shown
+    void set_up_texts_and_buttons(); // on its first show and whenever the page is sized
+    void SBREF_Click(int button); // 0 .. 5
+    void SBREF_CreateClick();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    FileServiceState &state;
+    FileServiceHost &host;
+    ReferencePanel &panel;
+    bool texts_set_up = false;
+
+    void set_flag_on_marked(bool document_copy, bool on);
+};
+
+// The shared reference-rows selection (collected_reference_rows) gets row 0 of list 19, then
+// every row of lists 7 to 14 in list and row order. The number of rows collected.
+int collect_reference_rows();

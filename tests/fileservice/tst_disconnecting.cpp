@@ -1,0 +1,209 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QToolButton>
+
+#include "connectfixture.h"
+#include "fileservice/connect/fileregistration.h"
+#include "fileservice/connect/filetrash.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "storage/attachedfileindex.h"
+#include "storage/userfolders.h"
+
+// Disconnecting takes the marked files' rows and leaves the files; deleting moves the files (with
+// their camera previews) into the trash and takes their rows only once they are there.
+class TestDisconnecting : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ConnectFixture> f;
+
+    static QString trash()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/";
+    }
+    static bool in_trash(const QString &name)
+    {
+        return QFileInfo::exists(trash() + "files/" + name)
+            && QFileInfo::exists(trash() + "info/" + name + ".trashinfo");
+    }
+    // Photo rows p0 .. p<n-1>, connected in order.
+    void connect_photos(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            const QString path = f->camera() + QStringLiteral("p%1.jpg").arg(i);
+            QVERIFY(ConnectFixture::make_photo(path));
+            QCOMPARE(connect_file(path, photo_list, small_photo_none, LIST_BOX()), i);
+        }
+    }
+    QStringList photo_titles() const
+    {
+        QStringList titles;
+        for (int row = 0; row < row_count(photo_list); ++row)
+            titles.append(row_title(photo_list, row));
+        return titles;
+    }
+
+private slots:
+    void init()
+    {
+        user_photo_folder.clear();
+        QDir(trash()).removeRecursively();
+        f = std::make_unique<ConnectFixture>();
+        QVERIFY(f->album.is_valid());
+        f->page->show();
+    }
+    void cleanup() { f.reset(); }
+
+    void disconnectingRowsThreeAndFive()
+    {
+        connect_photos(6);
+        f->show(f->camera());
+        f->click(QStringLiteral("p3.jpg"));
+        f->click_also(QStringLiteral("p5.jpg"));
+
+        QTest::mouseClick(f->page->SB_ADD_del_from_archive, Qt::LeftButton);
+
+        QCOMPARE(f->ui.messages.size(), 1);
+        QCOMPARE(f->texts().first(), QStringLiteral("Отключить файлы от Альбома ?\n\nP3\nP5"));
+        QCOMPARE(photo_titles(), (QStringList{"P0", "P1", "P2", "P4"}));
+        // Row 3 went first; the entry of row 5 had become row 4 by then.
+        QCOMPARE(f->host.calls.filter(QStringLiteral("renumber")),
+                 (QStringList{"renumber 1 3", "renumber 1 4"}));
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(QFileInfo::exists(f->camera() + QStringLiteral("p%1.jpg").arg(i)));
+        int list = 0;
+        int row = -1;
+        QVERIFY(!find_attached_file(f->camera() + "p5.jpg", photo_list, list, row, false));
+        QVERIFY(find_attached_file(f->camera() + "p4.jpg", photo_list, list, row, false));
+        QCOMPARE(row, 3);
+    }
+
+    void disconnectingOneAsksWithItsTitle_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void disconnectingOneAsksWithItsTitle()
+    {
+        QFETCH(bool, answer);
+        connect_photos(2);
+        f->show(f->camera());
+        f->click(QStringLiteral("p1.jpg"));
+        QCOMPARE(f->page->SB_ADD_del_from_archive->text(),
+                 QStringLiteral("Отключить файл\n\"P1\"\nот Альбома"));
+        f->ui.message_answers = {answer};
+        QTest::mouseClick(f->page->SB_ADD_del_from_archive, Qt::LeftButton);
+        QCOMPARE(f->texts().first(), QStringLiteral("Отключить от Альбома файл ?\nP1"));
+        QCOMPARE(row_count(photo_list), answer ? 1 : 2);
+        QCOMPARE(f->host.files[1].list, answer ? 0 : photo_list);
+    }
+
+    void deletingAVideoTakesItsPreviewIntoTheTrash()
+    {
+        const QString video = ConnectFixture::make_file(f->camera() + QStringLiteral("MVI_0002.AVI"));
+        QVERIFY(ConnectFixture::make_photo(f->camera() + QStringLiteral("MVI_0002.THM")));
+        const int row = connect_file(video, video_list, small_photo_none, LIST_BOX());
+        QCOMPARE(row, 0);
+        f->show(f->camera());
+        f->click(QStringLiteral("MVI_0002.AVI"));
+
+        f->page->SB_delete_selcted_filesClick();
+
+        QCOMPARE(f->texts(),
+                 (QStringList{"Отключить от Альбома файл ?\nMVI_0002", "Удалить файл ?\n\nMVI_0002"}));
+        QCOMPARE(f->ui.messages[1].ok_text, QStringLiteral("Удалить"));
+        QCOMPARE(f->ui.messages[1].cancel_text, QStringLiteral("Отмена"));
+        QVERIFY(!QFileInfo::exists(video));
+        QVERIFY(!QFileInfo::exists(f->camera() + QStringLiteral("MVI_0002.THM")));
+        QVERIFY(in_trash(QStringLiteral("MVI_0002.AVI")));
+        QVERIFY(in_trash(QStringLiteral("MVI_0002.THM")));
+        QCOMPARE(row_count(video_list), 0);
+        QVERIFY(f->host.calls.contains(QStringLiteral("removed ") + video));
+    }
+
+    void cancellingTheDeletionChangesNothing_data()
+    {
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::newRow("no to disconnecting") << QList<bool>{false};
+        QTest::newRow("cancel after disconnecting was agreed") << QList<bool>{true, false};
+    }
+    void cancellingTheDeletionChangesNothing()
+    {
+        QFETCH(QList<bool>, answers);
+        connect_photos(1);
+        QVERIFY(ConnectFixture::make_photo(f->camera() + QStringLiteral("loose.jpg")));
+        f->show(f->camera());
+        f->click(QStringLiteral("p0.jpg"));
+        f->click_also(QStringLiteral("loose.jpg"));
+        f->ui.message_answers = answers;
+
+        f->page->SB_delete_selcted_filesClick();
+
+        QCOMPARE(f->ui.messages.size(), answers.size());
+        QCOMPARE(row_count(photo_list), 1);
+        QVERIFY(QFileInfo::exists(f->camera() + QStringLiteral("p0.jpg")));
+        QVERIFY(QFileInfo::exists(f->camera() + QStringLiteral("loose.jpg")));
+    }
+
+    void deletingFiveOfWhichTwoAreConnected()
+    {
+        connect_photos(2);
+        for (const char *name : {"q1.jpg", "q2.jpg", "q3.jpg"})
+            QVERIFY(ConnectFixture::make_photo(f->camera() + QLatin1String(name)));
+        f->show(f->camera());
+        f->host.mark_all_files();
+        f->host.current = 0;
+
+        f->page->SB_delete_selcted_filesClick();
+
+        QCOMPARE(f->texts().size(), 2);
+        QCOMPARE(f->texts()[0],
+                 QStringLiteral("Среди удаляемых файлов есть подключенные к Альбому."
+                                "Отключить файлы от Альбома ?\n\nP0\nP1"));
+        QCOMPARE(f->texts()[1], QStringLiteral("Удалить файлы (5) ?\n\np0\np1\nq1\nq2\nq3"));
+        QCOMPARE(row_count(photo_list), 0);
+        QVERIFY(QDir(f->camera()).entryList(QDir::Files).isEmpty());
+        QVERIFY(f->host.files.empty());
+    }
+
+    void aFileTheTrashRefusesKeepsItsRow()
+    {
+        // The library's standard pictures never go to the trash.
+        const QString kept = ConnectFixture::make_file(f->album.standard() + QStringLiteral("kept.jpg"));
+        QVERIFY(ConnectFixture::make_photo(kept));
+        connect_file(kept, photo_list, small_photo_none, LIST_BOX());
+        f->show(f->album.standard());
+        f->click(QStringLiteral("kept.jpg"));
+        f->ui.message_answers = {true, true, true};
+
+        f->page->SB_delete_selcted_filesClick();
+
+        QVERIFY(f->texts().contains(QStringLiteral("Не могу удалить файл\n\n") + kept));
+        QVERIFY(f->texts().contains(QStringLiteral("Прекратить удаление?")));
+        QVERIFY(QFileInfo::exists(kept));
+        QCOMPARE(row_count(photo_list), 1);
+        QVERIFY(!trash_file_with_companion(kept));
+    }
+
+    void listOfSevenShowsFiveNames()
+    {
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(ConnectFixture::make_photo(f->camera() + QStringLiteral("r%1.jpg").arg(i)));
+        f->show(f->camera());
+        f->host.mark_all_files();
+        f->ui.message_answers = {false};
+        f->page->SB_delete_selcted_filesClick();
+        QCOMPARE(f->texts().size(), 1); // none connected: only the delete question
+        QCOMPARE(f->texts().first(),
+                 QStringLiteral("Удалить файлы (7) ?\n\nr0\nr1\nr2\nr3\nr4\n... ... ..."));
+        QCOMPARE(QDir(f->camera()).entryList(QDir::Files).size(), 7);
+    }
+};
+
+QTEST_MAIN(TestDisconnecting)
+#include "tst_disconnecting.moc"
