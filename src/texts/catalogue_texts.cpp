@@ -2686,6 +2686,11 @@ constexpr QStringView text_data[] = {
     u"секунд",
     u"Эффекты перехода",
     u"   Звук   ",
+    // [PhotoViewerCommands] Photo and video viewer: the editors menu and its editors
+    u"Изменить дату",
+    u"Изменить набор ссылок",
+    u"Напечатать набор изображений",
+    u"Добавить/изменить комментарий",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5470,6 +5475,12 @@ const QString &t_sekundy_slajda = catalogue.texts[2613];
 const QString &t_sekund_slajda = catalogue.texts[2614];
 const QString &t_effekty_perehoda = catalogue.texts[2615];
 const QString &t_zvuk_vkladka = catalogue.texts[2616];
+
+// [PhotoViewerCommands] Photo and video viewer: the editors menu and its editors
+const QString &t_izmenit_datu_vp = catalogue.texts[2617];
+const QString &t_izmenit_nabor_ssylok = catalogue.texts[2618];
+const QString &t_napechatat_nabor_izobrazhenij = catalogue.texts[2619];
+const QString &t_dobavit_izmenit_kommentarij = catalogue.texts[2620];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;
