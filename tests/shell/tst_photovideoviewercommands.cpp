@@ -1095,9 +1095,15 @@ private slots:
         QCursor::setPos(viewer()->SpeedButton4->mapToGlobal(viewer()->SpeedButton4->rect().center()));
         QImage picture;
         windows->actions << [&](QDialog *menu) {
-            picture = viewer()->grab().toImage();
+            // The window and the menu over it, each where the screen has it.
+            const QRect window = viewer()->frameGeometry();
+            const QRect over = menu->frameGeometry();
+            const QRect both = window.united(over);
+            picture = QImage(both.size(), QImage::Format_RGB32);
+            picture.fill(Qt::darkGray);
             QPainter painter(&picture);
-            painter.drawPixmap(viewer()->mapFromGlobal(menu->mapToGlobal(QPoint(0, 0))), menu->grab());
+            painter.drawPixmap(viewer()->mapToGlobal(QPoint(0, 0)) - both.topLeft(), viewer()->grab());
+            painter.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - both.topLeft(), menu->grab());
         };
         QTest::mouseClick(viewer()->SpeedButton4, Qt::LeftButton);
         QVERIFY(picture.save(QDir(folder).filePath(QStringLiteral("viewer_editors_menu.png"))));
