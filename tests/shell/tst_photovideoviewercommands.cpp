@@ -522,6 +522,14 @@ private slots:
         QCOMPARE(viewer()->scroll_interaction, 1);
         QCOMPARE(view->mouse_interact(), MouseInteract::scroll);
         QVERIFY(view->cursor().shape() != Qt::BitmapCursor);
+
+        // A mouse-up on the window's background ends a zoom rectangle that was not drawn.
+        viewer()->zoom_main_view(viewer_zoom_rectangle);
+        QCOMPARE(viewer()->scroll_interaction, 0);
+        QTest::mouseClick(viewer()->PP_top_menu, Qt::LeftButton, {},
+                          QPoint(viewer()->PP_top_menu->width() - 3, 3));
+        QCOMPARE(viewer()->scroll_interaction, 1);
+        QCOMPARE(view->mouse_interact(), MouseInteract::scroll);
     }
 
     // ---- Thumbnails, the full view, playing
