@@ -355,6 +355,7 @@ void ImageView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!dragging || event->button() != Qt::LeftButton) {
         QWidget::mouseReleaseEvent(event);
+        emit mouse_released(event->button());
         return;
     }
     dragging = false;
@@ -383,6 +384,7 @@ void ImageView::mouseReleaseEvent(QMouseEvent *event)
     }
     update();
     event->accept();
+    emit mouse_released(event->button());
 }
 
 void ImageView::mouseDoubleClickEvent(QMouseEvent *event)

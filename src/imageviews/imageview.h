@@ -131,6 +131,9 @@ signals:
     void zoom_changed(double percent);
     // Every mouse press and double click, whatever the mouse tool, for the owner window.
     void mouse_pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    // Every mouse release, once the view has finished what the press began (a zoom rectangle
+    // has zoomed).
+    void mouse_released(Qt::MouseButton button);
     void double_clicked();
 
 protected:

@@ -11,8 +11,10 @@ struct ProgramSettings
     // Entry 2 of the stored settings: the album viewer's remembered answer to the question on
     // opening a page picture; 0 until it was answered.
     int album_viewer_page_answer = 0;
-    // Entries 0 and 3 of the stored settings: kept for the run and written back, read by nothing.
+    // Entry 0 of the stored settings: the viewers' right click, 0 until asked, then 1 (always
+    // the next picture) or 2 (the quick viewer's menu where it has one).
     int stored_setting_first = 0;
+    // Entry 3 of the stored settings: kept for the run and written back, read by nothing.
     int stored_setting_fourth = 0;
     // 1: the mosaic writes missing small photos in the background (stored as the archive's
     // option_c, inverted).
@@ -52,9 +54,6 @@ struct ProgramSettings
     int sound_and_video_on = 1;
     // The hints of the controls in all windows; F11 flips it.
     int show_hints = 1;
-    // The viewers' right click: 1 always shows the next picture; otherwise the quick viewer
-    // offers its menu (when it has one).
-    int right_click_mode = 0;
 };
 
 // The one set of settings, made on first use.

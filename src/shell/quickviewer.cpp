@@ -18,7 +18,6 @@
 #include "imageviews/viewsetup.h"
 #include "model/albumkind.h"
 #include "model/archiveevents.h"
-#include "model/programsettings.h"
 #include "model/splashprogress.h"
 #include "services/buttonrows.h"
 #include "services/formscaling.h"
@@ -29,6 +28,7 @@
 #include "shell/media/mediaopening.h"
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
+#include "shell/viewer/rightclickmode.h"
 #include "shell/viewerfilekind.h"
 #include "shell/windowopener.h"
 #include "storage/attachedfileindex.h"
@@ -430,7 +430,7 @@ void TFormSmallView::picture_mouse_pressed(Qt::MouseButton button)
 
 void TFormSmallView::right_button()
 {
-    if (menu_offered && program_settings().right_click_mode != 1)
+    if (menu_offered && right_click_mode() != right_click_next)
         run_menu_command(popup_menu.show(0));
     else
         show_next();

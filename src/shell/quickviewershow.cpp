@@ -1,7 +1,6 @@
 // What the quick viewer shows: photo rows with their pages, rows of any list, files, the
 // pictures of other views and sets of rows, and the menu of a set.
 
-#include "model/programsettings.h"
 #include "shell/quickviewer.h"
 
 #include <QApplication>
@@ -27,6 +26,7 @@
 #include "shell/media/mediaopening.h"
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
+#include "shell/viewer/rightclickmode.h"
 #include "shell/viewerfilekind.h"
 #include "shell/windowopener.h"
 #include "storage/archivepaths.h"
@@ -305,7 +305,7 @@ void TFormSmallView::run_menu_command(int id)
         show_last();
         break;
     case menu_right_click_next:
-        program_settings().right_click_mode = 1;
+        set_right_click_mode(right_click_next);
         show_next();
         break;
     case menu_zoom_100:

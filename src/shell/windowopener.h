@@ -84,6 +84,11 @@ public:
     virtual bool edit_ref_and_date(int list, int row, bool row_exists, const QString &caption) = 0;
     // The date editor without time of day and date name: true when confirmed, the date replaced.
     virtual bool edit_date_only(VIC2_DATE &date, const QString &caption) = 0;
+    // The date editor, with the time of day or without, in a date-name mode: true when
+    // confirmed, the date replaced.
+    virtual bool edit_date(VIC2_DATE &date, bool with_time, int name_mode, const QString &caption) = 0;
+    // The comment editor on the comment of a row: true when the comment was changed.
+    virtual bool edit_row_comment(int list, int row, const QString &caption) = 0;
     // The reference editor on a copy of a row and of a set, titled: true when confirmed, both
     // copied back.
     virtual bool show_ref_and_date_editor(VIC2_ELEMENT &row, LIST_BOX &set, const QString &title, int mode,
@@ -92,6 +97,9 @@ public:
     virtual void open_album_editor_for_row(int list, int row, const QString &caption) = 0;
     // Graphic editor in a window mode on the photo set work_row_set.
     virtual void ge_open(int window_mode, int a, int photo, int b, const QString &caption) = 0;
+    // The rotate window on the picture of a photo row: true, with the file written, once the
+    // rotated picture was written.
+    virtual bool rotate_row_image(int photo_row, QString &written_path, const QString &caption) = 0;
     virtual void show_coding_window_default(const QString &caption) = 0;
     virtual void open_list_editor_current(const QString &caption) = 0;
     // The file connection editor at (list, row), and its return to the folder of its history.

@@ -76,6 +76,18 @@ bool WindowsNotBuilt::edit_date_only(VIC2_DATE &, const QString &caption)
     return false;
 }
 
+bool WindowsNotBuilt::edit_date(VIC2_DATE &, bool, int, const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
+bool WindowsNotBuilt::edit_row_comment(int, int, const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
 bool WindowsNotBuilt::show_ref_and_date_editor(VIC2_ELEMENT &, LIST_BOX &, const QString &, int,
                                                const QString &caption)
 {
@@ -91,6 +103,12 @@ void WindowsNotBuilt::open_album_editor_for_row(int, int, const QString &caption
 void WindowsNotBuilt::ge_open(int, int, int, int, const QString &caption)
 {
     report_window_not_built(caption);
+}
+
+bool WindowsNotBuilt::rotate_row_image(int, QString &, const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
 }
 
 void WindowsNotBuilt::show_coding_window_default(const QString &caption)

@@ -42,10 +42,13 @@ public:
     bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override;
     bool edit_ref_and_date(int list, int row, bool row_exists, const QString &caption) override;
     bool edit_date_only(VIC2_DATE &date, const QString &caption) override;
+    bool edit_date(VIC2_DATE &date, bool with_time, int name_mode, const QString &caption) override;
+    bool edit_row_comment(int list, int row, const QString &caption) override;
     bool show_ref_and_date_editor(VIC2_ELEMENT &row, LIST_BOX &set, const QString &title, int mode,
                                   const QString &caption) override;
     void open_album_editor_for_row(int list, int row, const QString &caption) override;
     void ge_open(int window_mode, int a, int photo, int b, const QString &caption) override;
+    bool rotate_row_image(int photo_row, QString &written_path, const QString &caption) override;
     void show_coding_window_default(const QString &caption) override;
     void open_list_editor_current(const QString &caption) override;
     void open_connection_editor_at(int list, int row, const QString &caption) override;

@@ -2755,6 +2755,11 @@ constexpr QStringView text_data[] = {
     u"Ред",
     u"•",
     u"i",
+    // [PhotoViewerCommands] Photo and video viewer: the editors menu and its editors
+    u"Изменить дату",
+    u"Изменить набор ссылок",
+    u"Напечатать набор изображений",
+    u"Добавить/изменить комментарий",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5611,6 +5616,12 @@ const QString &t_znachok_povernut = catalogue.texts[2679];
 const QString &t_znachok_redaktor = catalogue.texts[2680];
 const QString &t_znachok_prosmotr = catalogue.texts[2681];
 const QString &t_znachok_exif = catalogue.texts[2682];
+
+// [PhotoViewerCommands] Photo and video viewer: the editors menu and its editors
+const QString &t_izmenit_datu_vp = catalogue.texts[2683];
+const QString &t_izmenit_nabor_ssylok = catalogue.texts[2684];
+const QString &t_napechatat_nabor_izobrazhenij = catalogue.texts[2685];
+const QString &t_dobavit_izmenit_kommentarij = catalogue.texts[2686];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2817,6 +2817,12 @@ extern const QString &t_znachok_redaktor;
 extern const QString &t_znachok_prosmotr;
 extern const QString &t_znachok_exif;
 
+// [PhotoViewerCommands] Photo and video viewer: the editors menu and its editors
+extern const QString &t_izmenit_datu_vp;
+extern const QString &t_izmenit_nabor_ssylok;
+extern const QString &t_napechatat_nabor_izobrazhenij;
+extern const QString &t_dobavit_izmenit_kommentarij;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2830,7 +2836,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2455;
+constexpr int catalogue_text_count = 2459;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -29,6 +29,7 @@
 #include "shell/media/mediaopening.h"
 #include "shell/quickviewer.h"
 #include "shell/splashwindow.h"
+#include "shell/viewer/rightclickmode.h"
 #include "shell/viewerfilekind.h"
 #include "shell/windowopener.h"
 #include "storage/archivepaths.h"
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(album->is_valid());
         messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
         program_settings().show_secret_files = 1;
-        program_settings().right_click_mode = 0;
+        set_right_click_mode(right_click_not_chosen);
         opened.clear();
         photos.clear();
         for (int i = 0; i < colours.size(); ++i)
@@ -540,7 +541,7 @@ private slots:
                                 menu.choose(10); // right click = next, then next
                                 QTest::mouseClick(w->ImageEnViewSmallView, Qt::RightButton);
                                 currents << w->current;
-                                mode_after = program_settings().right_click_mode;
+                                mode_after = right_click_mode();
                                 // From now on a right click is "next", without the menu.
                                 QTest::mouseClick(w->ImageEnViewSmallView, Qt::RightButton);
                                 currents << w->current;

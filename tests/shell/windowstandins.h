@@ -90,6 +90,14 @@ public:
     {
         return next.edit_date_only(date, caption);
     }
+    bool edit_date(VIC2_DATE &date, bool with_time, int name_mode, const QString &caption) override
+    {
+        return next.edit_date(date, with_time, name_mode, caption);
+    }
+    bool edit_row_comment(int list, int row, const QString &caption) override
+    {
+        return next.edit_row_comment(list, row, caption);
+    }
     bool show_ref_and_date_editor(VIC2_ELEMENT &row, LIST_BOX &set, const QString &title, int mode,
                                   const QString &caption) override
     {
@@ -102,6 +110,10 @@ public:
     void ge_open(int window_mode, int a, int photo, int b, const QString &caption) override
     {
         next.ge_open(window_mode, a, photo, b, caption);
+    }
+    bool rotate_row_image(int photo_row, QString &written_path, const QString &caption) override
+    {
+        return next.rotate_row_image(photo_row, written_path, caption);
     }
     void show_coding_window_default(const QString &caption) override
     {

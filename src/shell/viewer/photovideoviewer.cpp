@@ -114,6 +114,7 @@ TFormVP_24::TFormVP_24(QWidget *parent)
     Splitter1->addWidget(PanelVP_main);
     Splitter1->setStretchFactor(1, 1);
     connect_controls();
+    connect_commands();
     set_texts();
     resize(design_width, design_height);
 }
@@ -282,6 +283,13 @@ void TFormVP_24::build_left_panel()
     date_row->addWidget(LabelDateName);
     date_row->addWidget(LabelDateSrc, 1);
     comment->addLayout(date_row);
+    auto *edit_row = new QHBoxLayout;
+    SpeedButton3 = make_button(PanelComment, QStringLiteral("SpeedButton3"), QString());
+    SB_EDIT_DATES = make_button(PanelComment, QStringLiteral("SB_EDIT_DATES"), QString());
+    edit_row->addWidget(SpeedButton3);
+    edit_row->addWidget(SB_EDIT_DATES);
+    edit_row->addStretch(1);
+    comment->addLayout(edit_row);
     MemoVPComment = new QPlainTextEdit(PanelComment);
     MemoVPComment->setObjectName(QStringLiteral("MemoVPComment"));
     MemoVPComment->setReadOnly(true);
@@ -351,6 +359,8 @@ void TFormVP_24::connect_controls()
 void TFormVP_24::set_texts()
 {
     SB_go_to_line->setText(t_perejti_k_stroke);
+    SpeedButton3->setText(t_izmenit_datu_vp);
+    SB_EDIT_DATES->setText(t_dobavit_izmenit_kommentarij);
     Label2->setText(t_razmer_kartinki);
     CheckBoxScroll->setText(t_prokrutka);
     LabelDateName->setText(t_data_vp);
@@ -373,25 +383,10 @@ void TFormVP_24::apply_viewer_hint_mode()
     hint(SB_5, t_umenshit_razmer_malogo_foto);
 }
 
-void TFormVP_24::keyPressEvent(QKeyEvent *event)
-{
-    FormKeyDown(event);
-    if (!event->isAccepted())
-        QWidget::keyPressEvent(event);
-}
-
-void TFormVP_24::FormKeyDown(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close_viewer();
-        event->accept();
-        return;
-    }
-    event->ignore();
-}
-
 bool TFormVP_24::eventFilter(QObject *watched, QEvent *event)
 {
+    if (command_event_filter(watched, event))
+        return true;
     if (event->type() == QEvent::Resize) {
         if (watched == PanelVP_main)
             layout_picture_area();

@@ -5,6 +5,7 @@
 
 #include "imageviews/multipageview.h"
 #include "model/listbox.h"
+#include "services/popupmenulines.h"
 #include "shell/windowopener.h"
 
 class ImageView;
@@ -20,6 +21,7 @@ class QSplitter;
 class QToolButton;
 class StartArchive;
 class ThumbnailView;
+class QTimer;
 
 // The heartbeat's state is kept in this slot while the viewer is open.
 constexpr int viewer_timer_slot = 31;
@@ -29,6 +31,28 @@ constexpr int viewer_mode_picture = 0; // the picture alone
 constexpr int viewer_mode_list = 1; // the text list beside it
 constexpr int viewer_mode_thumbnails = 2; // the thumbnails beside it; every opening starts here
 constexpr int viewer_mode_references = 3; // the references, comment and date beside it
+
+// The zoom commands of the main view.
+constexpr int viewer_zoom_fit = 0; // the whole picture, never above 300 %
+constexpr int viewer_zoom_100 = 1;
+constexpr int viewer_zoom_rectangle = 2; // fitted, and a dragged rectangle zooms
+constexpr int viewer_zoom_in = 3; // × 1.1
+constexpr int viewer_zoom_out = 4; // × 0.9
+
+// The walking directions besides -1 and 1: the first entry, and (any other value) the last.
+constexpr int viewer_walk_first = 0;
+constexpr int viewer_walk_last = 1000;
+
+// The lines of the editors menu.
+constexpr int viewer_menu_rotate = 1;
+constexpr int viewer_menu_graphic_editor = 2;
+constexpr int viewer_menu_rename = 3;
+constexpr int viewer_menu_date = 4;
+constexpr int viewer_menu_references = 77;
+constexpr int viewer_menu_write_file = 5;
+constexpr int viewer_menu_copy = 6;
+constexpr int viewer_menu_print = 7;
+constexpr int viewer_menu_print_set = 8;
 
 // The photo and video viewer: a set of archive rows shown one at a time, photos in a large
 // zoomable view (with the page strip of a multi-page photo), videos, sound recordings, files and
@@ -85,11 +109,59 @@ public:
     // The references widget's chosen entry: it becomes goto_reference, and its small photo,
     // title and dates show.
     void PanelLBIEMV_refClick();
-    // The whole picture in the main view: photos fitted, other rows with the capped fit, never
-    // above 300 %.
+    // The main photo of a row that is not a photo, as it is first shown: photos fitted, other
+    // rows with the capped fit, never above 300 % (a video's never above 100 %).
     void fit_main_view();
-    // The key handler of the window: Esc closes it.
+    // The key handler of the window, of its thumbnails, main view and comment: Esc closes the
+    // window, "+" and "=" (also on the numeric pad) zoom in, "-" zooms out, F10 fits, F12 shows
+    // 100 %, F1, F5 and F11 go to the program's keys, the walking keys walk (not while the
+    // text list has the focus: it walks by itself). The event is accepted when the key was used.
     void FormKeyDown(QKeyEvent *event);
+
+    // ---- Commands
+    // Walks the set: -1 back, 1 on, 0 to the first entry, any other value to the last; never
+    // past either end. Nothing for an empty set.
+    void go_to_item(int direction);
+    // A right click on the picture, the lists or the placeholder: the next item while
+    // "Следующее" is enabled.
+    void right_click_walk();
+    // Zoom commands 0 to 4 (viewer_zoom_...) on the main view.
+    void zoom_main_view(int command);
+    // The main view's cursor: the zoom cursor while a rectangle zooms; else the move cursor
+    // when the zoomed picture is larger than the view, the hand when it fits.
+    void update_main_view_cursor();
+    // Dragging the main view scrolls its picture again.
+    void restore_scroll_interaction();
+    // The thumbnail size buttons: 1.2 times larger, the standard 140, 0.8 times smaller.
+    void SB_1Click();
+    void SB_3Click();
+    void SB_5Click();
+    // "Запуск": videos and sounds are shown (and started) again, other rows go to the full view.
+    void SB_playClick();
+    // The full view: videos and sounds shown again, other rows in the quick viewer on the whole
+    // set from the current item (and its page), without its buttons.
+    void full_view();
+    // A page of a multi-page photo chosen in the strip: it is shown with its texts and
+    // references.
+    void IEMV_multipageClick();
+    void show_next_page();
+    void show_previous_page();
+    // The references widget: a double click goes to the reference, a right click shows its
+    // small information window.
+    void PanelLBIEMV_refDblClick();
+    void PanelLBIEMV_refRightClick();
+    // The main window goes to goto_reference and the viewer closes.
+    void go_to_reference();
+    // The editors menu: photo-only lines enabled for photos, the chosen line carried out.
+    void SpeedButton4Click();
+    void run_editor_command(int id);
+    // Renaming, the date and the comment of the shown row; nothing without an item or without
+    // the permission to write pictures.
+    void rename_item();
+    void change_item_date();
+    void edit_item_comment();
+    // The rotate window wrote the item's picture: the item and its thumbnail shown again.
+    void item_rotated(const QString &path);
 
     // The item's kinds.
     bool current_is_photo() const { return current_list == 1; }
@@ -142,6 +214,8 @@ public:
     QFrame *PanelComment; // the comment-and-date panel
     QLabel *LabelDateName; // "  Дата "
     QLabel *LabelDateSrc;
+    QToolButton *SpeedButton3; // "Изменить дату"
+    QToolButton *SB_EDIT_DATES; // "Добавить/изменить комментарий"
     QPlainTextEdit *MemoVPComment;
     QFrame *PanelVP_main; // the picture area
     QSplitter *SP_multipage; // the large view | the page strip
@@ -180,6 +254,10 @@ public:
     LBIEMV *reference_widget = nullptr; // made on first use in PanelLBIEMV_ref
     MULTI_PAGE_VIEW page_view;
     GoToReferenceCallback go_to_callback = nullptr; // of view_set_at_row
+    MENU_POP_UP_2 editors_menu; // built on the first show
+    int editors_menu_built = 0;
+    QTimer *thumbnail_hint_timer = nullptr; // the pause before a thumbnail's hint
+    QPoint thumbnail_hint_position; // where the mouse rests over the thumbnails
     QString std_folder; // the standard-picture folder, computed once
 
     // Set by the program when it makes the window.
@@ -196,6 +274,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void build_top_strip();
@@ -218,6 +299,16 @@ private:
     void press_mode_button();
     void fit_thumbnails_to_panel();
     void layout_picture_area();
+    void connect_commands();
+    void connect_reference_widget();
+    bool command_event_filter(QObject *watched, QEvent *event);
+    void main_view_mouse_up();
+    void build_editors_menu();
+    void set_thumbnail_size(int size);
+    void choose_page(int page);
+    void show_thumbnail_hint();
+    void refill_item_comment();
+    bool item_is_current() const;
 
     bool quiet = false; // the text list's selection is set by the window itself
 };

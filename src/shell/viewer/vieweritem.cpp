@@ -42,6 +42,7 @@ constexpr double most_zoom = 300.0;
 constexpr double most_video_zoom = 100.0;
 constexpr int references_configuration = 15;
 constexpr int references_list_tenths = 8;
+constexpr int reference_caption_size = 10;
 
 } // namespace
 
@@ -70,8 +71,7 @@ void TFormVP_24::fill_viewer_references()
         reference_widget->create_simple(PanelLBIEMV_ref, QStringLiteral("A"), 0, 0, 0);
         reference_widget->owner_form = this;
         reference_widget->configure(references_configuration, references_list_tenths, 0);
-        connect(reference_widget, &LBIEMV::clicked, this,
-                [this](QObject *, bool) { PanelLBIEMV_refClick(); });
+        connect_reference_widget();
     }
     reference_widget->fill_from_list_box(references, 1);
     int list = 0;
@@ -83,6 +83,10 @@ void TFormVP_24::fill_viewer_references()
 void TFormVP_24::PanelLBIEMV_refClick()
 {
     goto_reference = RowReference{};
+    if (reference_widget) {
+        reference_widget->set_caption(QStringLiteral("  ") + t_spisok_ssylok);
+        reference_widget->set_caption_font(reference_caption_size, Qt::gray);
+    }
     ImageEnViewSmallPhoto->hide();
     for (QLabel *label : {LabelNameRef, LabelDateRef_1, LabelDateRef_2})
         label->clear();
@@ -110,7 +114,7 @@ void TFormVP_24::show_current_item()
     if (item_count == 0)
         return;
     if (same_item) {
-        fit_main_view();
+        zoom_main_view(viewer_zoom_fit);
         press_mode_button();
         set_item_buttons();
         first_display = 0;
@@ -149,7 +153,7 @@ void TFormVP_24::show_photo_item()
         ImageEnViewVP_main->show();
         apply_zoom_filter_setting(ImageEnViewVP_main);
         ensure_small_photo(photo_list, current_row, ImageEnViewVP_main);
-        fit_main_view();
+        zoom_main_view(viewer_zoom_fit);
     } else if (!read_error_suppressed) {
         const QString path = row_file_path(photo_list, current_row);
         int suppress = 0;
@@ -232,6 +236,7 @@ void TFormVP_24::fit_main_view()
     const double most = current_list == video_list ? most_video_zoom : most_zoom;
     if (view->zoom() > most)
         view->set_zoom(most);
+    update_main_view_cursor();
 }
 
 void TFormVP_24::set_item_buttons()
@@ -265,14 +270,19 @@ void TFormVP_24::show_item_texts()
     LabelDateSrc->setText(fit_text_by_font_copy(row_date_weekday_text(current_list, shown_row, 0, true, true),
                                                 LabelDateSrc->width(), font, date_font_size));
     LabelDateSrc->setFont(font);
+    refill_item_comment();
+    if (references.count() > 0 && reference_widget) {
+        reference_widget->select_entry(0);
+        PanelLBIEMV_refClick();
+    }
+}
+
+void TFormVP_24::refill_item_comment()
+{
     QStringList lines;
     if (const VIC2_ELEMENT *element = archive_row(current_list, shown_row))
         lines = element->comment.lines;
     MemoVPComment->setVerticalScrollBarPolicy(lines.size() >= comment_scroll_lines ? Qt::ScrollBarAlwaysOn
                                                                                    : Qt::ScrollBarAlwaysOff);
     MemoVPComment->setPlainText(lines.isEmpty() ? t_kommentarij_otsutstvuet : lines.join(QLatin1Char('\n')));
-    if (references.count() > 0 && reference_widget) {
-        reference_widget->select_entry(0);
-        PanelLBIEMV_refClick();
-    }
 }

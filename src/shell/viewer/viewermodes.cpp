@@ -162,6 +162,9 @@ void TFormVP_24::ListBoxSourceListClick()
         center_selected_thumbnail(IEMView_VP, current_index);
     }
     show_current_item();
+    // The text list keeps the focus while it shows: its keys walk the set.
+    if (ListBoxSourceList->isVisible())
+        ListBoxSourceList->setFocus();
 }
 
 void TFormVP_24::IEMView_VPClick()
