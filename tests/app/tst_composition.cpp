@@ -233,7 +233,7 @@ private slots:
         window_opener().open_file_service(19, 0, 2, 3, 0, QStringLiteral("Подключение файлов"));
         QVERIFY(shown_messages.isEmpty());
         QVERIFY(service->isVisible());
-        QCOMPARE(service->file_service_mode, file_service_connect);
+        QCOMPARE(service->state.file_service_mode, file_service_connect);
         QVERIFY(main_window()->isHidden());
         QCOMPARE(main_window()->file_service_home_request, 1);
 
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(polling_window_open, 0);
 
         window_opener().open_file_service_at(19, 0, 0, QStringLiteral("Основной редактор"));
-        QCOMPARE(service->file_service_mode, file_service_lists);
+        QCOMPARE(service->state.file_service_mode, file_service_lists);
         service->leave_file_service(false);
     }
 

@@ -419,9 +419,9 @@ int AlbumSettingsPage::SB_auto_copyClick()
 {
     const int copied = auto_copier.auto_copy_outside_files(auto_copy_all_outside);
     drop_attached_file_index();
-    if (copied > 0 && state.current_file_list >= 1 && state.current_file_list <= 5
-        && row_exists(state.current_file_list, state.current_file_row))
-        host.show_row_file(state.current_file_list, state.current_file_row);
+    if (copied > 0 && state.window.current_file_list >= 1 && state.window.current_file_list <= 5
+        && row_exists(state.window.current_file_list, state.window.current_file_row))
+        host.show_row_file(state.window.current_file_list, state.window.current_file_row);
     update_statistics();
     return copied;
 }

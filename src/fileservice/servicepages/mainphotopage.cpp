@@ -248,8 +248,8 @@ void MainPhotoPage::IEV_mphDblClick()
 
 bool SBL_cut_main_photoClick(ServicePagesState &state, ServicePagesHost &host)
 {
-    const int list = state.current_list;
-    const int row = state.current_row;
+    const int list = state.window.lists_page_list;
+    const int row = state.window.lists_page_row;
     if (!row_exists(list, row))
         return false;
     const int before = row_count(photo_list);
