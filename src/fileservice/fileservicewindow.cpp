@@ -114,14 +114,9 @@ void TForm_SE_files::build_pages(ReferencePanel &reference_panel)
                           static_cast<QWidget *>(service_page)})
         Panel_Buf_tmp->layout()->addWidget(page);
 
-    // The title panel of the Album's settings stands beside the Album's title.
-    Panel61 = fs_panel(lists_page->Panel_FIO, QStringLiteral("Panel61"));
-    II_title = new PictureControl(Panel61);
-    II_title->setObjectName(QStringLiteral("II_title"));
-    II_title->setCursor(Qt::PointingHandCursor);
+    Panel61 = lists_page->Panel61;
+    II_title = lists_page->II_title;
     II_title->installEventFilter(this);
-    fs_column(Panel61)->addWidget(II_title);
-    lists_page->Panel_FIO->layout()->addWidget(Panel61);
 }
 
 std::vector<LBIEMV *> TForm_SE_files::list_widgets() const

@@ -319,8 +319,8 @@ public:
     AccessCodePage *code_page;
     RowsPage *rows_page;
     AlbumSettingsPage *settings_page;
-    // The title panel of the Album's settings on the lists page: the header of the album kind,
-    // whose click goes to the title page.
+    // The title panel of the Album's settings on the lists page (the lists page's own): the
+    // header of the album kind, whose click goes to the title page.
     QFrame *Panel61;
     PictureControl *II_title;
 

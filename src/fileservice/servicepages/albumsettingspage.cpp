@@ -296,9 +296,17 @@ void AlbumSettingsPage::update_statistics(AccessCodePage *code_page)
     SB_auto_copy->setEnabled(files > 0);
     LabelMessSPH->setEnabled(false);
     LabelMessFindFiles->setEnabled(false);
-    // The code page is offered only where there is something secret to decode.
-    if (code_page)
-        code_page->setVisible(archive.secret_row_groups != 0);
+    // The code page is offered only where there is something secret to decode: the tab it stands
+    // on (a page control's page lies on its stack), else the page itself.
+    if (code_page) {
+        const bool offered = archive.secret_row_groups != 0;
+        QWidget *stack = code_page->parentWidget();
+        auto *pages = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (pages)
+            pages->setTabVisible(pages->indexOf(code_page), offered);
+        else
+            code_page->setVisible(offered);
+    }
 }
 
 void AlbumSettingsPage::TS_dopShow()

@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "fileservice/servicepages/startupphoto.h"
@@ -73,6 +75,7 @@ MainPhotoPage::MainPhotoPage(ServicePagesState &state_, ServicePagesHost &host_,
     grid->addWidget(SB_edit_main_photo, 7, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
+    grid->setRowStretch(1, 1);
 
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(SpeedButton4, &QPushButton::clicked, this, [this] { SpeedButton4Click(); });
@@ -97,6 +100,9 @@ void MainPhotoPage::show_main_photo_page()
         page_list->create_simple(Panel_LBIEMV_main_photo, QStringLiteral("D"), 1, 0, 0);
         connect(page_list, &LBIEMV::clicked, this, [this] { Panel_LBIEMV_main_photoClick(); });
         connect_list_widget_requests(page_list, window_opener());
+        // The panel has its size already: the new widget takes it now, not at its next resize.
+        QResizeEvent resize(Panel_LBIEMV_main_photo->size(), Panel_LBIEMV_main_photo->size());
+        QCoreApplication::sendEvent(Panel_LBIEMV_main_photo, &resize);
     }
     page_list->clear();
     IEV_mph->clear();
