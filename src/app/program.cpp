@@ -5,11 +5,17 @@
 
 #include "archive/archivelisteners.h"
 #include "fileservice/fileservicewindow.h"
+#include "fileservice/referencetab/referencepanel.h"
+#include "fileservice/servicepages/addallform.h"
+#include "fileservice/servicepages/albumsettingspage.h"
+#include "fileservice/servicepages/batchconnector.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/picturecontrol.h"
 #include "imageviews/thumbnailset.h"
+#include "model/albumkind.h"
 #include "model/archiveevents.h"
 #include "model/commonutilities.h"
 #include "model/splashprogress.h"
@@ -19,6 +25,7 @@
 #include "services/screenarea.h"
 #include "services/screenuserinterface.h"
 #include "services/sharedservices.h"
+#include "shell/commandwindows.h"
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"
 #include "shell/maincommands.h"
@@ -189,11 +196,70 @@ public:
     bool continue_thumbnail_loading() override { return ::continue_thumbnail_loading(); }
 };
 
+// The reference panel of the file service's references page belongs to the list editing part,
+// which is not built yet: its commands say so. Filling the possible-references set, which the
+// references page asks for whenever it is shown, shows nothing.
+class ProgramReferencePanel final : public ReferencePanel
+{
+public:
+    void bind(const ReferencePanelControls &) override { }
+    void fill_rows(int list) override
+    {
+        if (list != 0)
+            report_window_not_built(t_ustanovka_ssylok);
+    }
+    void update_buttons() override { }
+    void toggle_reference(int) override { report_window_not_built(t_ustanovka_ssylok); }
+    void add_row_to_possible() override { report_window_not_built(t_ustanovka_ssylok); }
+    void create_possible() override { report_window_not_built(t_ustanovka_ssylok); }
+    void add_checked_to_possible() override { report_window_not_built(t_ustanovka_ssylok); }
+    void clear_possible() override { report_window_not_built(t_ustanovka_ssylok); }
+    void create_row() override { report_window_not_built(t_ustanovka_ssylok); }
+    void show_row_info() override { report_window_not_built(t_ustanovka_ssylok); }
+    void set_captions() override { }
+    void layout() override { }
+};
+
+// The batch connect dialog attaches each file through the file connection editor, which is not
+// built yet: attaching says so and attaches nothing. The small-photo setting is kept here for
+// the run; the shared current file is the file service's.
+class ProgramBatchConnector final : public BatchConnector
+{
+public:
+    explicit ProgramBatchConnector(Program &program)
+        : program(program)
+    {
+    }
+
+    bool attach_source_file_for(const QString &, const QString &, int &, int &) override
+    {
+        report_window_not_built(t_podklyuchenie_fajlov_k_albomu);
+        return false;
+    }
+    bool attach_small_photos() const override { return small_photos; }
+    void set_attach_small_photos(bool on) override { small_photos = on; }
+    void clear_current_file() override
+    {
+        if (program.file_service)
+            program.file_service->state.current_file_path.clear();
+    }
+    bool choose_rows(const QString &title, LIST_BOX &) override
+    {
+        return choose_rows_stub(title, QString()) != 0;
+    }
+
+private:
+    Program &program;
+    bool small_photos = true;
+};
+
 class Program::Parts
 {
 public:
     explicit Parts(Program &program)
         : windows(program)
+        , batch_connector(program)
+        , add_all_forms(batch_connector)
     {
     }
 
@@ -202,6 +268,9 @@ public:
     ProgramThumbnailLoading thumbnail_loading;
     ProgramCompanionSound companion_sound;
     ProgramInfoLines info_lines;
+    ProgramReferencePanel reference_panel;
+    ProgramBatchConnector batch_connector;
+    AddAllForms add_all_forms; // the batch connect dialog, window 20
 };
 
 // ---- Building
@@ -309,9 +378,14 @@ void Program::make_slide_show()
 
 void Program::make_file_service()
 {
-    file_service = std::make_unique<TForm_SE_files>();
+    file_service = std::make_unique<TForm_SE_files>(parts->reference_panel);
     TFormMain_v3 *window = main.get();
     TForm_SE_files *service = file_service.get();
+    // The custom header of album kind 5 is looked for once, at the main window's first show.
+    AlbumSettingsPage *settings = service->settings_page;
+    QObject::connect(window, &TFormMain_v3::load_custom_header_picture, settings,
+                     [settings] { settings->load_custom_header_picture(); });
+    register_ensure_routine(add_all_window_number, &parts->add_all_forms);
     QObject::connect(service, &TForm_SE_files::main_window_shown, window, &TFormMain_v3::show_main_window);
     QObject::connect(service, &TForm_SE_files::main_window_home_on_next_show, window,
                      [window] { window->file_service_home_request = 1; });
@@ -392,7 +466,12 @@ void Program::install_lower_hooks()
     TFormMain_v3 *window = main.get();
     QObject::connect(events, &ArchiveEvents::show_main_home_view, window,
                      [] { window_opener().show_main_home_view(); });
-    QObject::connect(events, &ArchiveEvents::apply_album_kind, window, &TFormMain_v3::apply_album_kind);
+    // The main window's header shows the picture of the album kind the title page offers.
+    AlbumSettingsPage *settings = file_service->settings_page;
+    QObject::connect(events, &ArchiveEvents::apply_album_kind, window, [window, settings] {
+        window->II_album_kind->set_picture(settings->header_picture(current_album_kind));
+        window->apply_album_kind();
+    });
     QObject::connect(events, &ArchiveEvents::refresh_main_window, window, &TFormMain_v3::refresh);
     QObject::connect(events, &ArchiveEvents::close_small_view, small_view.get(),
                      [] { window_opener().close_small_view(); });
@@ -428,6 +507,7 @@ Program::~Program()
     memorable_dates.reset();
     find.reset();
     slide_show.reset();
+    unregister_ensure_routine(add_all_window_number, &parts->add_all_forms);
     if (file_service)
         heartbeat().remove_drive_polling_window(file_service.get());
     file_service.reset();

@@ -3,16 +3,17 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
+#include "fileservice/copypage/copypage.h"
 #include "fileservice/fileserviceconnectpage.h"
-#include "fileservice/fileservicecopypage.h"
-#include "fileservice/fileservicelistspage.h"
-#include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
-#include "fileservice/fileserviceservicepage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
+#include "fileservice/listspage/listspage.h"
+#include "fileservice/referencetab/referencetab.h"
+#include "fileservice/servicepages/albumsettingspage.h"
 #include "model/albumkind.h"
 #include "model/programsettings.h"
 #include "services/textfit.h"
@@ -70,27 +71,25 @@ void TForm_SE_files::set_file_service_captions()
     strip->SB_files_in_sub_path->setText(t_fajly_v_papke_i_vo_vseh_vlozhennyh_papkah);
     strip->SB_files_in_path_SETUP->setText(t_vid);
 
-    FileServiceServicePage *service = service_page;
-    service->SB_auto_copy->setText(t_najti_fajly_raspolozhennye_za_predelami_papki_alboma_skopirovat);
-    service->SB_find_files_from_arch->setText(
+    AlbumSettingsPage *settings = settings_page;
+    settings->SB_auto_copy->setText(t_najti_fajly_raspolozhennye_za_predelami_papki_alboma_skopirovat);
+    settings->SB_find_files_from_arch->setText(
         t_proverit_nalichie_fajlov_podklyuchennyh_k_albomu_udalit_ssylki);
-    service->SB_goto_ADD->setText(t_perejti_k_redaktoru_podklyucheniya);
-    service->Label_auto_copy->setText(t_zhelatelno_chtoby_fajly_foto_video_nahodilis_vnutri_papki);
-    service->SB_sph->setText(t_proverit_nalichie_malyh_foto_zapisat_vse_otsutstvuyuschie_dopolnitelnye);
-    service->LabelMessSPH->setText(
+    settings->Label_auto_copy->setText(t_zhelatelno_chtoby_fajly_foto_video_nahodilis_vnutri_papki);
+    settings->SB_sph->setText(t_proverit_nalichie_malyh_foto_zapisat_vse_otsutstvuyuschie_dopolnitelnye);
+    settings->LabelMessSPH->setText(
         t_pri_podklyuchenii_fotografij_k_albomu_zhelatelno_sformirovat_malye
         + t_izobrazheniya_dlya_predvaritelnogo_prosmotra_no_sozdanie_takih_izobrazhenij
         + t_t_k_kazhdaya_fotografiya_dolzhna_byt_zagruzhena_i
         + t_malye_foto_formiruyutsya_avtomaticheski_pri_prosmotre_alboma_no
         + t_zapisat_srazu_vse_nuzhnye_dopolnitelnye_fajly);
-    service->LabelMessFindFiles->setText(t_esli_sluchajno_s_pomoschyu_drugih_programm_udaleny_ili
-                                         + t_podklyuchennye_k_albomu_to_zhelatelno_udalit_ssylki_na);
+    settings->LabelMessFindFiles->setText(t_esli_sluchajno_s_pomoschyu_drugih_programm_udaleny_ili
+                                          + t_podklyuchennye_k_albomu_to_zhelatelno_udalit_ssylki_na);
     SE_service->setText(t_dopolnitelnye_funkcii);
 
-    FileServiceCopyPage *copy = copy_page;
+    CopyPage *copy = copy_page;
     copy->SB_copy_file->setText(t_kopirovat_otmechennye_fajly);
     copy->SB_copy_ALL->setText(t_kopirovat_vse_fajly);
-    copy->Label4->setText(t_zapros_na_podtverzhdenie_peremescheniya_fajlov);
     copy->CB_move->setText(t_zapros);
     copy->SB_FOLDER_Archive_COPY->setText(t_perejti_v_papku_alboma);
     copy->SB_create_folder->setText(t_sozdat_novuyu_papku_2);
@@ -117,15 +116,12 @@ void TForm_SE_files::set_file_service_captions()
                       t_spisok_papok_s_fajlami_kotorye_byli_podklyucheny_k);
     search->SB_find_in_archive->setText(t_poisk_fajla_v_albome_2);
 
-    FileServiceListsPage *lists = lists_page;
-    lists->Label1->setText(t_spiski);
-    lists->LabelListName->setText(t_nazvanie_spiska);
+    ListsPage *lists = lists_page;
     lists->SBL_0->setText(t_vse_spiski_2);
-    references_page->SB_other_ref->setText(t_vse_spiski_2);
+    reference_tab->SB_other_ref->setText(t_vse_spiski_2);
     lists->SBL_set_main_photo->setText(t_vybrat_osnovnoe_foto_2);
     lists->SBL_cut_main_photo->setText(t_vyrezat_osnovnoe_foto);
-    lists->SB_goto_LE->setText(t_perejti_k_polnomu_redaktoru_spiskov);
-    lists->SB_goto_LEserv->setText(t_perejti_k_polnomu_redaktoru_spiskov);
     lists->SB_goto_photo->setText(t_perejti_k_foto);
     lists->SB_set_line_ref->setText(t_ustanovka_ssylok);
+    lists->LabelListName->setText(t_nazvanie_spiska);
 }

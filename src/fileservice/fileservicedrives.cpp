@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "fileservice/fileservicecopypage.h"
+#include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "model/currentarchive.h"
@@ -120,7 +120,7 @@ int TForm_SE_files::poll_file_service_drives()
     // A listing under way lets the window's events through; the drives wait for it.
     if (listing_running)
         return 1;
-    if (file_service_mode == file_service_search && (drives_need_listing || drives.changed())) {
+    if (state.file_service_mode == file_service_search && (drives_need_listing || drives.changed())) {
         list_drives();
         drives_need_listing = false;
     }
@@ -192,10 +192,7 @@ void TForm_SE_files::refresh_folder_state(bool after_folder_change)
     page->SB_file_HISTORY_last_added->setEnabled(!connection_history.empty());
 
     if (after_folder_change) {
-        const QString folder = current_folder;
-        copy_page->LL_path_from->setText(
-            t_kopirovanie_iz_papki
-            + (folder.size() > 20 ? QStringLiteral("... ") + folder.right(20) : folder));
+        copy_page->show_copy_source_folder(current_folder);
     } else {
         reselect_current_file();
     }

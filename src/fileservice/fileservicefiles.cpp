@@ -10,11 +10,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "fileservice/fileservicecopypage.h"
+#include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
+#include "fileservice/referencetab/referencetab.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "model/accessors.h"
@@ -288,16 +289,18 @@ void TForm_SE_files::collect_marked_files()
     sef_count(marked_list);
     marked.all_connected = marked_list.connected > 0 && marked_list.not_connected == 0;
     references_page->PageControl_REF->setVisible(marked_list.count > 0);
-    PanelSelectListResize();
+    reference_tab->PanelSelectListResize();
 }
 
 void TForm_SE_files::strip_click()
 {
-    if (held_back || strip_clicks_suppressed)
+    if (held_back || state.strip_clicks_suppressed)
         return;
     collect_marked_files();
     update_strip_caption();
     update_file_buttons();
+    copy_page->update_copy_buttons();
+    copy_page->update_copy_page();
 }
 
 void TForm_SE_files::update_strip_caption()
@@ -343,8 +346,8 @@ void TForm_SE_files::update_file_buttons()
 
 void TForm_SE_files::show_row_file(int list, int row, int mode)
 {
-    current_file_list = list;
-    current_file_row = row;
+    state.current_file_list = list;
+    state.current_file_row = row;
     show_file_in_files_tab(full_file_path(current_archive(), list, row), mode);
 }
 
@@ -359,7 +362,7 @@ void TForm_SE_files::show_file_in_files_tab(const QString &path, int mode)
         target = folder;
     }
     held_back = true;
-    if (mode >= 0 && mode != file_service_mode)
+    if (mode >= 0 && mode != state.file_service_mode)
         set_file_service_mode(file_service_search);
     file_strip->unmark_all();
     go_to_folder(folder);
@@ -371,10 +374,7 @@ void TForm_SE_files::show_file_in_files_tab(const QString &path, int mode)
     held_back = false;
     file_strip->select_entry(index);
     strip_click();
-    const QString shown_folder = as_folder_text(folder);
-    copy_page->LL_path_from->setText(
-        t_kopirovanie_iz_papki
-        + (shown_folder.size() > 20 ? QStringLiteral("... ") + shown_folder.right(20) : shown_folder));
+    copy_page->show_copy_source_folder(as_folder_text(folder));
 }
 
 // ---- Search results

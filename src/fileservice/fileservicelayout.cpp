@@ -6,14 +6,15 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "fileservice/copypage/copypage.h"
 #include "fileservice/fileserviceconnectpage.h"
-#include "fileservice/fileservicecopypage.h"
-#include "fileservice/fileservicelistspage.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
 #include "fileservice/layoutrules.h"
+#include "fileservice/listspage/listspage.h"
+#include "fileservice/referencetab/referencetab.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/picturecontrol.h"
@@ -58,10 +59,9 @@ void fit_caption_to_width(QToolButton *button)
 void TForm_SE_files::FormResize()
 {
     lists_page->Panel12->setFixedWidth(row_panel_width);
-    layout_list_buttons();
+    lists_page->layout_list_buttons();
     layout_strip_buttons();
     layout_page_widths();
-    layout_startup_picture();
 }
 
 void TForm_SE_files::layout_page_widths()
@@ -73,7 +73,7 @@ void TForm_SE_files::layout_page_widths()
     lists_page->Panel12->setFixedWidth(row_panel_width);
     references_page->Panel_Right_BKG_REF->setFixedWidth(references_right_panel_width(w, is_96_dpi != 0));
     references_page->Panel_REF_ADD->setFixedHeight(references_add_panel_height(h));
-    PanelSelectListResize();
+    reference_tab->PanelSelectListResize();
 }
 
 void TForm_SE_files::layout_search_page()
@@ -208,39 +208,6 @@ void TForm_SE_files::layout_go_to_and_delete_buttons()
     fit_caption_to_width(strip->SB_delete_selcted_files);
 }
 
-void TForm_SE_files::layout_list_buttons()
-{
-    FileServiceListsPage *page = lists_page;
-    const int gap = page->Bevel101->width();
-    const int w = (page->Panel6->width() - 8 * gap) / 6;
-    page->Label1->setGeometry(gap, 2, std::max(0, page->Panel6->width() - 2 * gap), 18);
-    int x = gap;
-    for (int i = 0; i < 6; ++i) {
-        page->list_buttons[size_t(i)]->setGeometry(x, 22, w, 40);
-        x += w + gap;
-    }
-    page->SBL_0->setGeometry(gap, 66, w, 40);
-    page->SBL_PORTFOLIO->setGeometry(2 * gap + w, 66, w, 40);
-    page->LabelListName->setGeometry(page->SBL_0->x() - 1,
-                                     page->SBL_0->geometry().bottom() + page->Bevel30->height(),
-                                     std::max(0, page->Panel6->width() - 2 * gap), 14);
-    page->Panel6->setFixedHeight(page->LabelListName->geometry().bottom() + 2);
-    page->Panel15->setFixedHeight(48);
-    page->SB_find_ELT->setText(t_poisk_stroki);
-    fit_button_with_bevel(page->Panel44, page->SB_find_ELT, page->Bevel78, 2, 2);
-    Panel_LE_dataResize();
-}
-
-void TForm_SE_files::Panel_LE_dataResize()
-{
-    FileServiceListsPage *page = lists_page;
-    QWidget *panel = page->Panel_LE_data;
-    page->EditLineName->setGeometry(3, 3, std::max(0, panel->width() - 6), std::max(0, panel->height() - 6));
-    page->BB_EN->setGeometry(0, 0, panel->width(), panel->height());
-    page->BB_EN->lower();
-    page->Panel35->setGeometry(panel->width(), 0, 0, panel->height());
-}
-
 void TForm_SE_files::Panel_in_base_NameDateResize()
 {
     QWidget *panel = Panel_in_base_NameDate;
@@ -256,30 +223,6 @@ void TForm_SE_files::Panel_in_base_NameDateResize()
                           static_cast<QWidget *>(references_page->Panel_File_Parameters_REF)})
         host->setFixedHeight(height);
     Label11->setVisible(marked.current_list == 0 && marked.single);
-}
-
-void TForm_SE_files::PanelSelectListResize()
-{
-    const int size = reference_button_font_size(references_page->Panel_Right_BKG_REF->width());
-    for (QToolButton *button : references_page->reference_buttons)
-        set_control_font_size(button, size);
-}
-
-void TForm_SE_files::layout_startup_picture()
-{
-    FileServiceListsPage *page = lists_page;
-    const int w = page->Image2->picture().width();
-    const int h = page->Image2->picture().height();
-    page->Image2->setGeometry(0, (page->PP_pic->height() - h) / 2, w, h);
-    const int view_width = int(std::lround(w * 0.55));
-    const int view_height = h * 2 / 3;
-    page->IEVtmp->setGeometry(page->Image2->x() + (w - view_width) / 2,
-                              page->Image2->geometry().bottom() + 1 - 10 - view_height, view_width,
-                              view_height);
-    if (page->Image2->has_picture())
-        page->IEVtmp->set_background(
-            page->Image2->picture().pixelColor(std::min(10, w - 1), std::min(20, h - 1)));
-    page->Label31->setGeometry(14, page->Image2->y() - 24, std::max(0, page->PP_pic->width() - 28), 20);
 }
 
 void TForm_SE_files::fit_strip_columns()

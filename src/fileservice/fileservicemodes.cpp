@@ -7,15 +7,18 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "fileservice/copypage/copypage.h"
 #include "fileservice/fileserviceconnectpage.h"
 #include "fileservice/fileservicecontrols.h"
-#include "fileservice/fileservicecopypage.h"
-#include "fileservice/fileservicelistspage.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
+#include "fileservice/listspage/listspage.h"
+#include "fileservice/referencetab/referencetab.h"
+#include "fileservice/servicepages/accesscodepage.h"
+#include "fileservice/servicepages/mainphotopage.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/viewfit.h"
@@ -51,13 +54,12 @@ bool is_file_row_list(int list)
 
 void TForm_SE_files::open_file_service(int list, int row, int mode, int page, int flag)
 {
-    content_shown = false;
-    lists_page->PP_pic->hide();
+    show_picture_panel(1);
     set_file_service_captions();
 
     go_to_copy_page = false;
     if (mode >= 0)
-        file_service_mode = mode;
+        state.file_service_mode = mode;
     if (page == file_service_copy_page_variant) {
         go_to_copy_page = true;
         page = 2;
@@ -65,25 +67,26 @@ void TForm_SE_files::open_file_service(int list, int row, int mode, int page, in
     prepare_file_service();
     if (first_open) {
         // The lists mode's set-up runs once before the asked mode.
-        const int asked = file_service_mode;
+        const int asked = state.file_service_mode;
         set_file_service_mode(file_service_lists);
-        file_service_mode = asked;
+        state.file_service_mode = asked;
         first_open = false;
     }
     set_top_bar_mode(page);
     if (is_file_row_list(list))
-        file_service_mode = file_service_references;
+        state.file_service_mode = file_service_references;
 
-    current_file_path.clear();
+    state.current_file_path.clear();
     connect_file_text.clear();
-    if (file_service_mode == file_service_lists) {
-        lists_page_list = list;
-        lists_page_row = row;
-    } else if (file_service_mode >= file_service_search && file_service_mode <= file_service_copy) {
-        current_file_list = list;
-        current_file_row = row;
+    if (state.file_service_mode == file_service_lists) {
+        state.lists_page_list = list;
+        state.lists_page_row = row;
+    } else if (state.file_service_mode >= file_service_search
+               && state.file_service_mode <= file_service_copy) {
+        state.current_file_list = list;
+        state.current_file_row = row;
         if (is_file_row_list(list))
-            current_file_path = full_file_path(current_archive(), list, row);
+            state.current_file_path = full_file_path(current_archive(), list, row);
     }
 
     show();
@@ -100,7 +103,7 @@ void TForm_SE_files::open_file_service(int list, int row, int mode, int page, in
     prepare_file_service();
     drag.stop();
     if (QFileInfo(album_folder).isDir())
-        copy_page->DLB_Archive_path->set_directory(album_folder);
+        copy_page->set_copy_target(album_folder);
     // The folder tree is read again; its folder is listed again when closing emptied the lists.
     const QString tree_folder
         = DLB_find_path->directory().isEmpty() ? album_folder : DLB_find_path->directory();
@@ -111,10 +114,9 @@ void TForm_SE_files::open_file_service(int list, int row, int mode, int page, in
         DLB_find_path->set_directory(tree_folder);
     }
     FLB_1->set_directory(DLB_find_path->directory());
-    FLB_2->set_directory(copy_page->DLB_Archive_path->directory());
     apply_small_screen_rules();
     Label_FirstMess->hide();
-    if (content_shown)
+    if (state.content_shown)
         Panel_BKG_SE_files->show();
     repaint();
 
@@ -131,25 +133,34 @@ void TForm_SE_files::open_file_service(int list, int row, int mode, int page, in
         service_page->PageControlService->setCurrentWidget(service_page->TS_serv_copy);
         layout_strip_buttons();
     } else {
-        set_file_service_mode(file_service_mode);
+        set_file_service_mode(state.file_service_mode);
     }
 
     if (flag == file_service_decoding_flag) {
         set_file_service_mode(file_service_service);
         service_page->PageControlService->setCurrentWidget(service_page->TS_old_service1);
         service_page->PageControlServiceFiles->setCurrentWidget(service_page->TS_Code);
-        service_page->PanelSetCOde->show();
+        code_page->TS_CodeShow();
     } else if (mode == file_service_lists && row >= 0 && list != 19) {
-        lists_page_list = list;
-        lists_page_row = row;
-        show_lists_page_row();
+        lists_page->list_widget->select_entry(row);
+        lists_page->Panel_IEV_ListClick();
+        lists_page->show_current_row();
     }
 
-    content_shown = true;
-    Panel_BKG_SE_files->show();
-    lists_page->PP_pic->setVisible(lists_page_list == 19);
-    layout_startup_picture();
+    show_picture_panel(0);
     repaint();
+}
+
+void TForm_SE_files::show_picture_panel(int flag)
+{
+    if (flag == 1) {
+        state.content_shown = false;
+        lists_page->PP_pic->hide();
+        return;
+    }
+    state.content_shown = true;
+    Panel_BKG_SE_files->show();
+    lists_page->PP_pic->show();
 }
 
 // ---- Modes
@@ -162,7 +173,10 @@ void TForm_SE_files::show_page(int mode)
         shown_page->setParent(Panel_Buf_tmp);
         Panel_Buf_tmp->layout()->addWidget(shown_page);
     }
-    // The shared panels go where the page shows them.
+    // The shared panels go where the page shows them; the reference panel is bound to the
+    // references page again on every switch.
+    reference_tab->bind_reference_panel();
+    reference_tab->prepare_reference_buttons();
     switch (mode) {
     case file_service_search:
         host_panel(search_page->Panel_TS_FILES_IN_PATH, Panel_FILES_IN_PATH);
@@ -200,8 +214,8 @@ void TForm_SE_files::set_file_service_mode(int mode)
 {
     close_wait();
     main_window_service_mode_stub();
-    file_service_mode = mode;
-    copy_page_shown = false;
+    state.file_service_mode = mode;
+    state.copy_page_shown = false;
 
     for (QToolButton *button : mode_buttons) {
         button->setAutoRaise(true);
@@ -220,7 +234,7 @@ void TForm_SE_files::set_file_service_mode(int mode)
 
     switch (mode) {
     case file_service_lists:
-        show_lists_page_row();
+        lists_page->show_list_on_lists_page(state.lists_page_list, state.lists_page_row);
         break;
     case file_service_search:
         ask_copy_folder_question();
@@ -234,19 +248,20 @@ void TForm_SE_files::set_file_service_mode(int mode)
         reselect_current_file();
         break;
     case file_service_references:
-        strip_clicks_suppressed = true;
+        state.strip_clicks_suppressed = true;
         set_up_references_page();
         reselect_current_file();
         references_page->SBREF_0->setChecked(true);
-        strip_clicks_suppressed = false;
+        state.strip_clicks_suppressed = false;
         strip_click();
         break;
     case file_service_copy:
         reselect_current_file();
         break;
     case file_service_service:
-        refresh_service_statistics();
-        copy_page_shown = service_page->PageControlService->currentWidget() == service_page->TS_serv_copy;
+        refresh_service_pages();
+        state.copy_page_shown
+            = service_page->PageControlService->currentWidget() == service_page->TS_serv_copy;
         break;
     default:
         break;
@@ -264,7 +279,7 @@ void TForm_SE_files::ask_copy_folder_question()
 {
     if (path_kind == 0 || path_kind == path_kind_search_results)
         return;
-    const QString target = copy_page->copy_target_folder;
+    const QString target = copy_page->last_copy_target;
     if (target.isEmpty() || !normalize_path(as_folder_text(target)).startsWith(album_folder_key))
         return;
     if (ask_custom(2, t_perejti_v_papku_kopirovaniya, t_fajly_v_ishodnoj_papke,
@@ -319,13 +334,13 @@ void TForm_SE_files::set_top_bar_mode(int variant)
         break;
     case 1:
         reduced_bar();
-        file_service_mode = file_service_lists;
+        state.file_service_mode = file_service_lists;
         break;
     case 2:
         reduced_bar();
         show_button(file_service_search);
         show_button(file_service_service);
-        file_service_mode = file_service_service;
+        state.file_service_mode = file_service_service;
         prepare_copy_page();
         break;
     case 3:
@@ -333,13 +348,13 @@ void TForm_SE_files::set_top_bar_mode(int variant)
         show_button(file_service_search);
         show_button(file_service_connect);
         show_button(file_service_references);
-        file_service_mode = file_service_connect;
+        state.file_service_mode = file_service_connect;
         break;
     case 4:
         reduced_bar();
         show_button(file_service_search);
         show_button(file_service_references);
-        file_service_mode = file_service_references;
+        state.file_service_mode = file_service_references;
         break;
     default:
         reduced_bar();
@@ -348,8 +363,8 @@ void TForm_SE_files::set_top_bar_mode(int variant)
     // The copy button stands on a hidden sheet and is never shown.
     SB_copy->hide();
 
-    if (variant != 2 && file_service_mode >= 0 && file_service_mode < int(mode_buttons.size()))
-        mode_buttons[size_t(file_service_mode)]->setChecked(true);
+    if (variant != 2 && state.file_service_mode >= 0 && state.file_service_mode < int(mode_buttons.size()))
+        mode_buttons[size_t(state.file_service_mode)]->setChecked(true);
 
     if (variant == 1) {
         LL_edit_comment->setText(t_redaktirovanie_informacii_dlya_alboma_ustanovka_sozdanie_osnovnogo_foto
@@ -368,13 +383,14 @@ void TForm_SE_files::prepare_copy_page()
         copy_page_prepared = true;
         copy_page->PageControl_COPY->setFixedHeight(
             std::max(120, copy_page->Panel_Copy_Right->height() * 215 / 579));
+        copy_page->prepare_page_first_time();
     }
     Panel_BKG_SE_files->hide();
     SB_addClick();
     SE_serviceClick();
     host_panel(copy_page->PP_bkg_to_copy_from, Panel_List_of_files);
     host_panel(Panel_FILES, Panel_FILES_IN_PATH);
-    if (content_shown)
+    if (state.content_shown)
         Panel_BKG_SE_files->show();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     fit_strip_columns();
@@ -385,13 +401,13 @@ void TForm_SE_files::prepare_copy_page()
 
 void TForm_SE_files::SB_addClick()
 {
-    offer_copied_folder();
+    copy_page->offer_copied_folder();
     set_file_service_mode(file_service_connect);
 }
 
 void TForm_SE_files::SB_refClick()
 {
-    offer_copied_folder();
+    copy_page->offer_copied_folder();
     set_file_service_mode(file_service_references);
 }
 
@@ -399,6 +415,8 @@ void TForm_SE_files::SE_serviceClick()
 {
     set_file_service_mode(file_service_service);
     prepare_copy_page();
+    if (service_page->PageControlService->currentWidget() == service_page->TS_main_photo_video)
+        main_photo_page->show_main_photo_page();
 }
 
 void TForm_SE_files::SB_go_to_addClick()
@@ -414,8 +432,8 @@ void TForm_SE_files::IMG_SClick()
 
 void TForm_SE_files::PageControlServiceChange()
 {
-    copy_page_shown = service_page->PageControlService->currentWidget() == service_page->TS_serv_copy;
-    refresh_service_statistics();
+    state.copy_page_shown = service_page->PageControlService->currentWidget() == service_page->TS_serv_copy;
+    refresh_service_pages();
 }
 
 void TForm_SE_files::FormKeyDown(int key)

@@ -8,14 +8,21 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "fileservice/copypage/copypage.h"
 #include "fileservice/fileserviceconnectpage.h"
-#include "fileservice/fileservicecopypage.h"
-#include "fileservice/fileservicelistspage.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
+#include "fileservice/listspage/listspage.h"
+#include "fileservice/listspage/mainscreenlistbuttons.h"
+#include "fileservice/referencetab/referencetab.h"
+#include "fileservice/servicepages/accesscodepage.h"
+#include "fileservice/servicepages/albumsettingspage.h"
+#include "fileservice/servicepages/mainphotopage.h"
+#include "fileservice/servicepages/rowspage.h"
+#include "fileservice/servicepages/smallphotospage.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/viewsetup.h"
@@ -45,7 +52,6 @@
 namespace {
 
 constexpr int mode_button_font_size = 12;
-constexpr int album_kind_choice_height = 43;
 // The height of the top bar: the mode buttons' two lines of 12 points and their margins.
 constexpr int top_bar_height = 60;
 
@@ -72,10 +78,10 @@ void TForm_SE_files::FormCreate()
 {
     FileServiceServicePage *service = service_page;
     service->PageControlService->setCurrentWidget(service->TS_dop);
-    service->PageControl2->setCurrentWidget(service->TS_sort);
+    rows_page->PageControl2->setCurrentWidget(rows_page->TS_sort);
     hide_tab(references_page->PageControl_REF, references_page->TS_TMP_REF);
 
-    // The sheets' captions.
+    // The sheets' captions (the pages caption their own inner sheets).
     set_tab_caption(service->PageControlService, service->TS_main_photo_video,
                     t_osnovnoe_foto_dlya_video_i_pr);
     set_tab_caption(service->PageControlService, service->TS_serv_copy, t_kopirovanie_fajlov);
@@ -86,54 +92,16 @@ void TForm_SE_files::FormCreate()
     set_tab_caption(service->PageControlServiceFiles, service->TS_Code, t_rasshifrovka);
     hide_tab(service->PageControlServiceFiles, service->TSS_1);
     hide_tab(service->PageControlServiceFiles, service->TSS_2);
-    set_tab_caption(service->PageControl2, service->TS_sort, t_sortirovka);
-    set_tab_caption(service->PageControl2, service->TabSheet8, t_peremeschenie_strok);
-    hide_tab(service->PageControl2, service->TS_dop_ref);
-    hide_tab(service->PageControl2, service->TS_FOLDERS);
-    set_tab_caption(service->PC_DOP, service->TS_stat, t_statistika);
-    set_tab_caption(service->PC_DOP, service->TS_4, t_zagolovok_vkladka);
-    set_tab_caption(service->PC_DOP, service->TS_TEST, t_proverka_vkladka);
     set_tab_caption(references_page->PageControl_REF, references_page->TS_set_ref, t_ustanovka_ssylok);
     set_tab_caption(references_page->PageControl_REF, references_page->TS_set_var, t_svojstva_fajla);
     set_tab_caption(connect_page->PageControl_ADD, connect_page->TS_setup, t_nastrojki);
     set_tab_caption(connect_page->PageControl_ADD, connect_page->TS_auto_add,
                     t_avtomaticheskaya_ustanovka_ssylok);
-    FileServiceCopyPage *copy = copy_page;
-    set_tab_caption(copy->PageControl_COPY, copy->TS_copy_files, t_kopirovanie_vkladka);
-    set_tab_caption(copy->PageControl_COPY, copy->TS_move_files, t_peremeschenie_vkladka);
-    set_tab_caption(copy->PageControl_COPY, copy->TS_files_in_path, t_fajly_v_papke_dlya_kopirovaniya);
-    set_tab_caption(copy->PageControl_COPY, copy->TabSheet5, t_nastrojki);
 
-    // The album kinds of the title page.
-    for (int kind = 0; kind < 6; ++kind) {
-        QRadioButton *choice = service->album_kind_choices[size_t(kind)];
-        choice->setText(album_kind_title(kind));
-        choice->setFixedHeight(album_kind_choice_height);
-        choice->setProperty("tag", kind);
-    }
-    service->album_kind_choices[5]->hide();
-
-    // Fixed captions.
-    lists_page->Label31->setText(t_spiski_na_knopkah_osnovnoj_ekran);
-    service->Label24->setText(t_znacheniya_po_umolchaniyu);
-    service->Label34->setText(t_kod_dlya_rasshifrovki_sekretnyh_izobrazhenij);
-    service->LL_view_code->setText(t_pokazyvat_simvoly_koda);
-    copy->Label39->setText(t_kopirovat_v_papku_2);
-    copy->Label47->setText(t_peremestit_v_papku_2);
-    copy->Label41->setText(t_papku_celikom_i_vlozhennye_papki);
-    copy->Label44->setText(t_papku_celikom_i_vlozhennye_papki);
-    copy->Label42->setText(t_vse_fajly_v_papke);
-    copy->Label46->setText(t_vse_fajly_v_papke);
-    copy->Label43->setText(t_otmechennye_fajly_skobki);
-    copy->Label45->setText(t_otmechennye_fajly_skobki);
-    service->Label26->setText(t_kommentarij_k_albomu);
-    service->SB_SET_REF_IN_SORT->setText(t_ustanovka_ssylok_u_vybrannoj_stroki_spiska);
-    service->SB_interrupt_SPH->setText(t_otmena_sozdaniya_malyh_foto);
-    service->Panel76->hide();
-
-    // The main-screen list-button lines of lists below 7 are not offered.
-    for (int i = 0; i < 6; ++i)
-        lists_page->PP_new_list[size_t(i)]->setVisible(list_button_table[size_t(i)] >= 7);
+    // Fixed captions the pages leave to the window.
+    rows_page->SB_SET_REF_IN_SORT->setText(t_ustanovka_ssylok_u_vybrannoj_stroki_spiska);
+    small_photos_page->SB_interrupt_SPH->setText(t_otmena_sozdaniya_malyh_foto);
+    code_page->show_code_characters(false);
 
     PP_top->setFixedHeight(top_bar_height);
     resize(default_form_width, default_form_height);
@@ -158,7 +126,8 @@ void TForm_SE_files::prepare_file_service_once()
     Panel_File_Parameters->setMinimumHeight(Panel_File_Parameters->sizeHint().height());
     IEV_ADD->set_background(common_background_color);
     IEV_ADD->hide();
-    service_page->IEVCode->set_background(common_background_color);
+    code_page->IEVCode->set_background(common_background_color);
+    reference_tab->bind_reference_panel();
 
     // The shell's standard folders.
     desktop_folder = folder_or_empty(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
@@ -167,17 +136,16 @@ void TForm_SE_files::prepare_file_service_once()
     layout_search_page();
     file_strip->create_simple(Panel_FILES_IN_PATH->Panel_IEMV_SE_main, QStringLiteral("B"), 1, 0, 1);
     file_strip->owner_form = this;
-    copy_target_strip->create_simple(copy_page->Panel_LBIEMV_copy_to, QStringLiteral("C"), 1, 0, 1);
-    copy_target_strip->owner_form = this;
     file_strip->set_text_colours(2);
     connect(file_strip, &LBIEMV::clicked, this, [this](QObject *, bool) { strip_click(); });
 
+    reference_tab->window_prepared = true;
     connection_history.clear();
-    current_file_list = 0;
-    current_file_row = 0;
+    state.current_file_list = 0;
+    state.current_file_row = 0;
     choose_first_folder();
-    if (current_file_list != 0)
-        show_row_file(current_file_list, current_file_row, -1);
+    if (state.current_file_list != 0)
+        show_row_file(state.current_file_list, state.current_file_row, -1);
     else
         go_to_folder(album_folder);
 }
@@ -193,13 +161,13 @@ void TForm_SE_files::choose_first_folder()
     const int photos = row_count(photo_list);
     if (photos > 0) {
         candidate = folder_part_of(full_file_path(current_archive(), photo_list, photos - 1));
-        current_file_list = photo_list;
-        current_file_row = photos - 1;
+        state.current_file_list = photo_list;
+        state.current_file_row = photos - 1;
         if (candidate.isEmpty() || normalize_path(candidate) == normalize_path(pictures)
             || inside_library_folder(candidate)) {
             candidate = album;
-            current_file_list = 0;
-            current_file_row = 0;
+            state.current_file_list = 0;
+            state.current_file_row = 0;
         }
         if (QFileInfo(candidate).isDir())
             connection_history.remember(candidate);
@@ -213,8 +181,8 @@ void TForm_SE_files::choose_first_folder()
             if (normalize_path(candidate) == album_folder_key
                 || last_folder_name(candidate) == QLatin1String("___")) {
                 candidate = folder;
-                current_file_list = video_list;
-                current_file_row = videos - 1;
+                state.current_file_list = video_list;
+                state.current_file_row = videos - 1;
             }
         }
     }
@@ -236,37 +204,32 @@ void TForm_SE_files::apply_small_screen_rules()
 
 void TForm_SE_files::FormShow()
 {
-    copy_page_shown = false;
+    state.copy_page_shown = false;
     saved_timer_busy = timer_busy;
     timer_busy = 1;
-    FileServiceServicePage *service = service_page;
-    service->PanelSetCOde->hide();
-    service->SB_interrupt_SPH->hide();
-    service->EditBaseName1->setText(current_archive().name);
+    code_page->PanelSetCOde->hide();
+    small_photos_page->SB_interrupt_SPH->hide();
     Heartbeat &beat = heartbeat();
     beat.mosaic_enabled = 0;
     emit main_window_home_on_next_show();
-    album_kind = current_album_kind;
-    if (album_kind >= 0 && album_kind < 6)
-        service->album_kind_choices[size_t(album_kind)]->setChecked(true);
+    const int kind = current_album_kind;
+    if (kind >= 0 && kind < int(settings_page->kind_buttons.size()))
+        settings_page->kind_buttons[size_t(kind)]->setChecked(true);
 
+    const bool custom_kind = kind == 5;
     if (first_service_show) {
-        for (ImageView *view : {lists_page->IEV_LE, lists_page->IEVtmp, lists_page->IEVtmp_HR})
+        for (ImageView *view : {lists_page->IEV_LE, lists_page->IEVtmp})
             view->set_background(common_background_color);
-        service->SB_goto_ADD->hide();
-        lists_page->SB_goto_LEserv->hide();
+        if (custom_kind)
+            settings_page->kind_buttons[5]->setChecked(true);
         lists_page->Label50->setText(t_foto_otobrazhaemoe_pri_zagruzke_programmy);
-        service->SB_all_small_photo->setText(t_zanovo_perezapisat_vse_malye_foto_alboma);
+        small_photos_page->SB_all_small_photo->setText(t_zanovo_perezapisat_vse_malye_foto_alboma);
     }
-    const bool custom_kind = album_kind == 5;
-    service->PC_DOP->setTabVisible(service->PC_DOP->indexOf(service->TS_4), !custom_kind);
-    service->Panel61->setVisible(!custom_kind);
-    if (custom_kind)
-        service->album_kind_choices[5]->setChecked(true);
 
-    lists_page->IEVtmp->setToolTip(lists_page->SBL_set_main_photo->isEnabled() && row_count(photo_list) > 0
-                                       ? t_dvojnoj_schelchok_dlya_vybora_foto_otobrazhaemogo_pri_zagruzke
-                                       : t_otsutstvuyut_podklyuchennye_foto);
+    // The Album's settings: the main window's list buttons and the start-up photo.
+    lists_page->main_screen_buttons->show_main_screen_list_buttons();
+    lists_page->show_startup_photo_view();
+    lists_page->update_startup_photo_hint();
 
     emit main_window_repaint();
     set_timer_mode(3);
@@ -275,13 +238,16 @@ void TForm_SE_files::FormShow()
     fill_background(this, common_background_color);
     references_page->PageControl_REF->setCurrentWidget(references_page->TS_set_ref);
 
-    lists_page->SBL_PORTFOLIO->setText(t_albom);
+    if (lists_page->SBL_PORTFOLIO->icon().isNull())
+        lists_page->SBL_PORTFOLIO->setText(t_albom);
     SB_total->setText(t_perehod_k_polnomu_redaktoru);
     connect_page->Label8->setText(t_pri_podklyuchenii_avtomaticheski_ustanavlivat_ssylki_na);
-    service->Label32->setText(t_zagolovok_alboma);
+    lists_page->Label32->setText(t_zagolovok_alboma);
     connect_page->PageControl_ADD->setCurrentWidget(connect_page->TS_setup);
 
-    saved_secret_files = program_settings().show_secret_files;
+    // Secret files may be shown while the window is open; closing gives the saved permission
+    // back (the code page may have made a confirmed code outlive the window through it).
+    service_state.saved_show_secret_files = program_settings().show_secret_files;
     program_settings().show_secret_files = 1;
     setup_image_view(IEV_ADD);
     window_open = true;
@@ -307,30 +273,29 @@ void TForm_SE_files::FormShow()
                             t_avto_ustanovka_ssylok);
         }
         copy_page->PageControl_COPY->setCurrentWidget(copy_page->TS_copy_files);
-        if (!lists_strip->is_created()) {
-            lists_strip->create_simple(lists_page->Panel_IEV_List, QStringLiteral("A"), 1, 0, 0);
-            lists_strip->owner_form = this;
-        }
-        lists_strip->apply_view_command(view_list_only);
+        lists_page->list_widget->apply_view_command(view_list_only);
         scale_form(this, 0, 0, false);
         // A current file in the user's photo folder is forgotten.
         const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        if (!current_file_path.isEmpty() && !pictures.isEmpty()
-            && upper_text(folder_part_of(current_file_path)) == upper_text(as_folder_text(pictures))) {
-            current_file_list = 0;
-            current_file_row = 0;
-            current_file_path.clear();
+        if (!state.current_file_path.isEmpty() && !pictures.isEmpty()
+            && upper_text(folder_part_of(state.current_file_path)) == upper_text(as_folder_text(pictures))) {
+            state.current_file_list = 0;
+            state.current_file_row = 0;
+            state.current_file_path.clear();
         }
-        service->PageControlServiceFiles->setCurrentWidget(service->TabSheet7);
+        main_photo_page->IEV_mph->set_background(common_background_color);
+        service_page->PageControlServiceFiles->setCurrentWidget(service_page->TabSheet7);
+        auto_reference_rows.clear();
     }
 
-    references_page->SB_create_line->setText(t_sozdat_stroku_v_spiske_2);
+    reference_tab->SB_create_line->setText(t_sozdat_stroku_v_spiske_2);
     references_page->SBREF_Create->setText(t_menyu_ssylok);
     PP_top_PCResize();
-    layout_list_buttons();
-    service->EditDOC_NAME_M->setText(t_raboty_dokumenty);
-    service->EditDOC_NAME->setText(t_kopiya_dokumenta);
-    service->CB_Doc->setText(t_kopiya_dokumenta);
+    lists_page->layout_list_buttons();
+    // "Дополнительно" shows the Album's name and the names of document copies as they are now.
+    settings_page->TS_dopShow();
+    Panel61->setVisible(!custom_kind);
+    settings_page->PC_DOP->setTabVisible(settings_page->PC_DOP->indexOf(settings_page->TS_4), !custom_kind);
 }
 
 void TForm_SE_files::showEvent(QShowEvent *event)
@@ -348,7 +313,7 @@ void TForm_SE_files::TS_serv_copyShow()
                      + t_dlya_podklyucheniya_k_albomu_skopirujte_nuzhnye_fajly + t_v_papku_programmy
                      + t_kopirovanie_luchshe_vsego_provodit_privychnym_vam_sposobom);
     }
-    copy_page_shown = true;
+    state.copy_page_shown = true;
     layout_go_to_and_delete_buttons();
     const int current = file_strip->current;
     file_strip->select_none();
@@ -362,13 +327,15 @@ void TForm_SE_files::TS_serv_copyShow()
 
 void TForm_SE_files::FormClose()
 {
-    program_settings().show_secret_files = saved_secret_files;
+    program_settings().show_secret_files = service_state.saved_show_secret_files;
+    rows_page->clear_lists();
     drag.stop();
     window_open = false;
     heartbeat().mosaic_enabled = 1;
     for (int list = sef_connect_list; list <= sef_marked_list; ++list)
         sef_clear(file_lists[size_t(list)]);
     file_strip->clear();
+    copy_page->reset_copy_state();
     set_timer_mode(2);
     timer_busy = saved_timer_busy;
     emit main_window_shown(1, 1);

@@ -2,75 +2,48 @@
 
 #include <QFrame>
 
-#include <array>
-
-class FileServiceCopyPage;
-class ImageView;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
+class AccessCodePage;
+class AlbumSettingsPage;
+class AutoCopier;
+class CopyPage;
+class FileServiceHost;
+class MainPhotoPage;
 class QTabWidget;
-class QToolButton;
+class RowsPage;
+class ServicePagesHost;
+class SmallPhotosPage;
+struct FileServiceState;
+struct ServicePagesState;
 
-// The service page (Panel_BKG_service): the page control of the service tasks. Its sheets are
-// the hosts of their pages: main photos of videos and documents, copying into the Album, the
-// small photos and the access code, the rows, and "Дополнительно" with the statistics, the
-// Album's title and the check of the Album.
+// The service page (Panel_BKG_service): the page control of the service tasks, whose sheets are
+// the pages themselves: main photos of videos and documents, copying into the Album, the files
+// sheet with the small photos and the access code, the rows, and "Дополнительно" with the
+// statistics, the Album's title and the check of the Album.
 class FileServiceServicePage : public QFrame
 {
     Q_OBJECT
 public:
-    explicit FileServiceServicePage(QWidget *parent = nullptr);
+    FileServiceServicePage(FileServiceState &state, FileServiceHost &host, ServicePagesState &service_state,
+                           ServicePagesHost &service_host, AutoCopier &auto_copier,
+                           QWidget *parent = nullptr);
 
     QTabWidget *PageControlService;
+    MainPhotoPage *main_photo_page;
+    CopyPage *copy_page;
+    QWidget *TS_old_service1;
+    QTabWidget *PageControlServiceFiles;
+    SmallPhotosPage *small_photos_page;
+    QWidget *TSS_1; // never shown
+    QWidget *TSS_2;
+    AccessCodePage *code_page;
+    RowsPage *rows_page;
+    AlbumSettingsPage *settings_page;
+
+    // The sheets by the names the window knows them by.
     QWidget *TS_main_photo_video;
     QWidget *TS_serv_copy;
-    FileServiceCopyPage *copy_page;
-    QWidget *TS_old_service1;
+    QWidget *TabSheet7;
+    QWidget *TS_Code;
     QWidget *TabSheet6;
     QWidget *TS_dop;
-
-    // Files: small photos and the access code
-    QTabWidget *PageControlServiceFiles;
-    QWidget *TabSheet7;
-    QWidget *TSS_1;
-    QWidget *TSS_2;
-    QWidget *TS_Code;
-    QToolButton *SB_sph;
-    QLabel *LabelMessSPH;
-    QToolButton *SB_all_small_photo;
-    QToolButton *SB_interrupt_SPH;
-    QFrame *PanelSetCOde;
-    QLabel *Label34;
-    QLabel *LL_view_code;
-    ImageView *IEVCode;
-
-    // Rows
-    QTabWidget *PageControl2;
-    QWidget *TS_sort;
-    QWidget *TabSheet8;
-    QWidget *TS_dop_ref;
-    QWidget *TS_FOLDERS;
-    QToolButton *SB_SET_REF_IN_SORT;
-
-    // "Дополнительно"
-    QTabWidget *PC_DOP;
-    QWidget *TS_stat;
-    QWidget *TS_4;
-    QWidget *TS_TEST;
-    QLineEdit *EditBaseName1;
-    QLabel *Label26;
-    QLabel *Label24;
-    QLineEdit *EditDOC_NAME_M;
-    QLineEdit *EditDOC_NAME;
-    QLineEdit *CB_Doc;
-    QFrame *Panel76;
-    QFrame *Panel61;
-    QLabel *Label32;
-    std::array<QRadioButton *, 6> album_kind_choices{}; // RB_II_0..RB_II_4, RB_DOP
-    QToolButton *SB_auto_copy;
-    QLabel *Label_auto_copy;
-    QToolButton *SB_find_files_from_arch;
-    QLabel *LabelMessFindFiles;
-    QToolButton *SB_goto_ADD;
 };

@@ -10,16 +10,23 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "fileservice/copypage/copypage.h"
 #include "fileservice/fileserviceconnectpage.h"
 #include "fileservice/fileservicecontrols.h"
-#include "fileservice/fileservicecopypage.h"
-#include "fileservice/fileservicelistspage.h"
+#include "fileservice/fileservicehosts.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"
 #include "fileservice/filestrippanel.h"
+#include "fileservice/listspage/listspage.h"
+#include "fileservice/referencetab/referencetab.h"
+#include "fileservice/servicepages/accesscodepage.h"
+#include "fileservice/servicepages/albumsettingspage.h"
+#include "fileservice/servicepages/mainphotopage.h"
+#include "fileservice/servicepages/rowcommands.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/picturecontrol.h"
 #include "services/bevel.h"
 #include "services/drivefolderboxes.h"
 #include "services/programstyle.h"
@@ -36,8 +43,16 @@ void file_service_search_result(int all_found, int list, int row, const LIST_BOX
         search_result_receiver->take_search_result(all_found ? 2 : 1, list, row, found);
 }
 
-TForm_SE_files::TForm_SE_files(QWidget *parent)
+void copy_target_search_result(int all_found, int list, int row, const LIST_BOX &)
+{
+    if (search_result_receiver)
+        search_result_receiver->take_copy_target_search_result(all_found ? 2 : 1, list, row);
+}
+
+TForm_SE_files::TForm_SE_files(ReferencePanel &reference_panel, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , page_host(std::make_unique<FileServiceWindowHost>(*this))
+    , service_host(std::make_unique<ServicePagesWindowHost>(*this))
 {
     setObjectName(QStringLiteral("Form_SE_files"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -46,8 +61,6 @@ TForm_SE_files::TForm_SE_files(QWidget *parent)
     search_result_receiver = this;
 
     file_strip = new LBIEMV;
-    copy_target_strip = new LBIEMV;
-    lists_strip = new LBIEMV;
 
     build_top_bar();
     Panel_BKG_SE_files = fs_panel(this, QStringLiteral("Panel_BKG_SE_files"));
@@ -59,16 +72,7 @@ TForm_SE_files::TForm_SE_files(QWidget *parent)
     Label_FirstMess->setAlignment(Qt::AlignCenter);
     Label_FirstMess->hide();
 
-    lists_page = new FileServiceListsPage(Panel_Buf_tmp);
-    search_page = new FileServiceSearchPage(Panel_Buf_tmp);
-    connect_page = new FileServiceConnectPage(Panel_Buf_tmp);
-    references_page = new FileServiceReferencesPage(Panel_Buf_tmp);
-    service_page = new FileServiceServicePage(Panel_Buf_tmp);
-    copy_page = service_page->copy_page;
-    for (QWidget *page : {static_cast<QWidget *>(lists_page), static_cast<QWidget *>(search_page),
-                          static_cast<QWidget *>(connect_page), static_cast<QWidget *>(references_page),
-                          static_cast<QWidget *>(service_page)})
-        Panel_Buf_tmp->layout()->addWidget(page);
+    build_pages(reference_panel);
     SB_copy->setParent(Panel_Buf_tmp);
 
     build_shared_panels();
@@ -78,6 +82,7 @@ TForm_SE_files::TForm_SE_files(QWidget *parent)
     column->addWidget(Panel_BKG_SE_files, 1);
 
     connect_controls();
+    connect_page_controls();
     FormCreate();
 }
 
@@ -85,9 +90,41 @@ TForm_SE_files::~TForm_SE_files()
 {
     if (search_result_receiver == this)
         search_result_receiver = nullptr;
-    for (LBIEMV *strip : list_widgets())
-        if (strip && !strip->parent())
-            delete strip;
+    if (file_strip && !file_strip->parent())
+        delete file_strip;
+}
+
+void TForm_SE_files::build_pages(ReferencePanel &reference_panel)
+{
+    lists_page = new ListsPage(state, *page_host, Panel_Buf_tmp);
+    search_page = new FileServiceSearchPage(Panel_Buf_tmp);
+    connect_page = new FileServiceConnectPage(Panel_Buf_tmp);
+    references_page = new FileServiceReferencesPage(state, reference_panel, Panel_Buf_tmp);
+    reference_tab = references_page->reference_tab;
+    service_page = new FileServiceServicePage(state, *page_host, service_state, *service_host, auto_copier,
+                                              Panel_Buf_tmp);
+    main_photo_page = service_page->main_photo_page;
+    copy_page = service_page->copy_page;
+    small_photos_page = service_page->small_photos_page;
+    code_page = service_page->code_page;
+    rows_page = service_page->rows_page;
+    settings_page = service_page->settings_page;
+    for (QWidget *page : {static_cast<QWidget *>(lists_page), static_cast<QWidget *>(search_page),
+                          static_cast<QWidget *>(connect_page), static_cast<QWidget *>(references_page),
+                          static_cast<QWidget *>(service_page)})
+        Panel_Buf_tmp->layout()->addWidget(page);
+
+    Panel61 = lists_page->Panel61;
+    II_title = lists_page->II_title;
+    II_title->installEventFilter(this);
+}
+
+std::vector<LBIEMV *> TForm_SE_files::list_widgets() const
+{
+    std::vector<LBIEMV *> widgets{file_strip, lists_page->list_widget, copy_page->target_strip};
+    if (main_photo_page->page_list)
+        widgets.push_back(main_photo_page->page_list);
+    return widgets;
 }
 
 void TForm_SE_files::build_top_bar()
@@ -174,9 +211,6 @@ void TForm_SE_files::build_shared_panels()
     FLB_1 = new FileListBox(Panel_Buf_tmp);
     FLB_1->setObjectName(QStringLiteral("FLB_1"));
     FLB_1->hide();
-    FLB_2 = new FileListBox(Panel_Buf_tmp);
-    FLB_2->setObjectName(QStringLiteral("FLB_2"));
-    FLB_2->hide();
 
     // The file-name panel of the connect and references pages.
     Panel_File_Parameters = fs_panel(Panel_Buf_tmp, QStringLiteral("Panel_File_Parameters"));
@@ -246,11 +280,32 @@ void TForm_SE_files::connect_controls()
           static_cast<QWidget *>(search_page->PP_top_PC),
           static_cast<QWidget *>(search_page->Panel_History_view), static_cast<QWidget *>(strip->Panel41),
           static_cast<QWidget *>(strip->Panel_SB_Files), static_cast<QWidget *>(strip->Panel_IEMV_SE_main),
-          static_cast<QWidget *>(Panel_in_base_NameDate), static_cast<QWidget *>(lists_page->Panel6),
-          static_cast<QWidget *>(lists_page->Panel_LE_data), static_cast<QWidget *>(lists_page->PP_pic),
-          static_cast<QWidget *>(references_page->PanelSelectList),
-          static_cast<QWidget *>(service_page->TS_serv_copy), static_cast<QWidget *>(Panel_List_of_files)})
+          static_cast<QWidget *>(Panel_in_base_NameDate), static_cast<QWidget *>(service_page->TS_serv_copy),
+          static_cast<QWidget *>(Panel_List_of_files)})
         watched->installEventFilter(this);
+}
+
+void TForm_SE_files::connect_page_controls()
+{
+    // The lists page's row buttons whose work is the rows' and the main photos' (servicepages).
+    ListsPage *page = lists_page;
+    connect(page->SBL_set_date, &QToolButton::clicked, this,
+            [this] { SBL_set_dateClick(service_state, *service_host); });
+    connect(page->SBL_set_ALL_dates, &QToolButton::clicked, this,
+            [this] { SBL_set_ALL_datesClick(service_state, *service_host); });
+    connect(page->SBL_cut_main_photo, &QToolButton::clicked, this,
+            [this] { SBL_cut_main_photoClick(service_state, *service_host); });
+    connect(page->SB_set_line_ref, &QToolButton::clicked, this,
+            [this] { SB_set_line_refClick(service_state, *service_host); });
+    connect(page->SB_sort_lst, &QToolButton::clicked, this,
+            [this] { SB_sort_lstClick(service_state, *service_host); });
+
+    connect(search_page->SB_copy_to_AF, &QToolButton::clicked, this,
+            [this] { copy_page->copy_current_folder_to_album(); });
+    connect(service_page->PageControlServiceFiles, &QTabWidget::currentChanged, this, [this] {
+        if (service_page->PageControlServiceFiles->currentWidget() == service_page->TS_Code)
+            code_page->TS_CodeShow();
+    });
 }
 
 QWidget *TForm_SE_files::page_of_mode(int mode) const
@@ -324,6 +379,10 @@ bool TForm_SE_files::eventFilter(QObject *watched, QEvent *event)
             IMG_SClick();
             return true;
         }
+        if (watched == II_title) {
+            settings_page->SpeedButton12Click();
+            return true;
+        }
         if (watched == PP_top_menu_SE || watched == PP_top) {
             drag.start(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
             return true;
@@ -355,14 +414,6 @@ bool TForm_SE_files::eventFilter(QObject *watched, QEvent *event)
             layout_strip_buttons();
         else if (watched == Panel_in_base_NameDate)
             Panel_in_base_NameDateResize();
-        else if (watched == lists_page->Panel6)
-            layout_list_buttons();
-        else if (watched == lists_page->Panel_LE_data)
-            Panel_LE_dataResize();
-        else if (watched == lists_page->PP_pic)
-            layout_startup_picture();
-        else if (watched == references_page->PanelSelectList)
-            PanelSelectListResize();
         break;
     case QEvent::Show:
         if (watched == service_page->TS_serv_copy)

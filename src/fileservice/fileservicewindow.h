@@ -9,31 +9,44 @@
 #include <memory>
 #include <vector>
 
+#include "fileservice/autocopy/autocopier.h"
 #include "fileservice/drivelist.h"
 #include "fileservice/driveprobe.h"
 #include "fileservice/folderhistory.h"
 #include "fileservice/mounttable.h"
+#include "fileservice/pagestate/fileservicestate.h"
 #include "fileservice/sef.h"
+#include "fileservice/servicepages/servicepagesstate.h"
 #include "model/listbox.h"
 #include "services/windowdrag.h"
 #include "shell/heartbeat.h"
 
+class AccessCodePage;
+class AlbumSettingsPage;
 class Bevel;
+class CopyPage;
 class DirectoryListBox;
 class FileListBox;
 class FileServiceConnectPage;
-class FileServiceCopyPage;
-class FileServiceListsPage;
 class FileServiceReferencesPage;
 class FileServiceSearchPage;
 class FileServiceServicePage;
+class FileServiceWindowHost;
 class FileStripPanel;
 class ImageView;
 class LBIEMV;
+class ListsPage;
+class MainPhotoPage;
+class PictureControl;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class ReferencePanel;
+class ReferenceTab;
+class RowsPage;
+class ServicePagesWindowHost;
+class SmallPhotosPage;
 
 // The file service's modes.
 constexpr int file_service_lists = 0;
@@ -93,12 +106,17 @@ struct MarkedFiles
 //
 // Controls keep the names the rest of the program knows them by; a member function named after
 // a control and an event is that control's handler, and tests call them directly.
+//
+// The pages are self-contained widgets that take the window's state by reference and ask the
+// window for the rest through their host interfaces, which two small objects of the window
+// answer (fileservicehosts.h). The reference panel of the references page belongs to the list
+// editing part of the program: the composition root hands it over.
 class TForm_SE_files : public QWidget, public DrivePollingWindow
 {
     Q_OBJECT
 
 public:
-    explicit TForm_SE_files(QWidget *parent = nullptr);
+    explicit TForm_SE_files(ReferencePanel &reference_panel, QWidget *parent = nullptr);
     ~TForm_SE_files() override;
 
     // ---- Entries
@@ -114,19 +132,18 @@ public:
     void set_file_service_captions();
     void prepare_file_service();
     void prepare_copy_page();
+    // 1 hides the page area's start-up picture panel (the page is rebuilt), 0 shows the page
+    // area and the panel again, laid out.
+    void show_picture_panel(int flag);
+    // The Album's settings were shown: the title panel's picture, the album kind and the
+    // window's caption are applied again.
+    void reapply_album_kind();
 
-    // ---- Window state (one set per run)
-    int file_service_mode = file_service_search;
-    int lists_page_list = 19;
-    int lists_page_row = 0;
-    int current_file_list = 1; // 0: a file that is not connected
-    int current_file_row = 0;
-    QString current_file_path;
+    // ---- Window state (one set per run): the pages' share, and what the service pages add
+    FileServiceState state;
+    ServicePagesState service_state{state};
     QString connect_file_text; // the connect page's remembered file text
-    bool copy_page_shown = false;
     bool go_to_copy_page = false;
-    bool strip_clicks_suppressed = false;
-    bool content_shown = false;
     bool window_open = false;
     bool first_open = true;
     bool first_preparation = true;
@@ -134,7 +151,10 @@ public:
     bool first_small_screen_fit = true;
     bool copy_notice_shown = false;
     QString album_folder_key; // normalize_path of the Album folder, ending with '/'
-    int album_kind = 2;
+    // The connect page's rows every connected file is linked with.
+    LIST_BOX auto_reference_rows;
+    // AutoCopy's dated folders are numbered across the whole run.
+    AutoCopier auto_copier;
 
     // ---- The file lists (SEF lists 0..7)
     std::array<SEF, 8> file_lists;
@@ -195,11 +215,7 @@ public:
     void Panel_History_viewResize();
     void layout_strip_buttons();
     void layout_go_to_and_delete_buttons();
-    void layout_list_buttons();
-    void Panel_LE_dataResize();
     void Panel_in_base_NameDateResize();
-    void PanelSelectListResize();
-    void layout_startup_picture();
     void layout_page_widths();
     void fit_strip_columns(); // the strip's columns for its width now
 
@@ -250,15 +266,17 @@ public:
     void strip_click(); // the strip's click: the selection captions of every page
     int folder_path_kind(const QString &folder) const;
 
-    // ---- Where later pages plug in: each of these is the page's own work and does nothing
-    // until that page is built (fileservicepagehooks.cpp).
-    void file_service_menu(int kind);
+    // ---- The pages' share of the window's work (fileservicepagecalls.cpp)
+    void file_service_menu(int kind); // the pop-up menus: not built yet, they do nothing
     void update_copy_to_album_button();
-    void offer_copied_folder();
     void withdraw_copy_target_offer();
-    void show_lists_page_row();
     void set_up_references_page();
-    void refresh_service_statistics();
+    // The service mode's pages when the mode or the shown page changes.
+    void refresh_service_pages();
+    void show_service_page(ServicePage page);
+    void files_tab_folder_changed();
+    // The search window's answer for the copy page's target folder.
+    void take_copy_target_search_result(int result_kind, int list, int row);
 
     // ---- Controls
     // Top bar
@@ -288,20 +306,30 @@ public:
     QFrame *Panel_BKG_SE_files;
     QFrame *Panel_Buf_tmp; // hidden: where pages wait
     QLabel *Label_FirstMess;
-    FileServiceListsPage *lists_page;
+    ListsPage *lists_page; // Panel_2_BKG_List
     FileServiceSearchPage *search_page;
     FileServiceConnectPage *connect_page;
     FileServiceReferencesPage *references_page;
+    ReferenceTab *reference_tab; // the references page's right panel
     FileServiceServicePage *service_page;
-    FileServiceCopyPage *copy_page;
+    // The sheets of the service page
+    MainPhotoPage *main_photo_page;
+    CopyPage *copy_page;
+    SmallPhotosPage *small_photos_page;
+    AccessCodePage *code_page;
+    RowsPage *rows_page;
+    AlbumSettingsPage *settings_page;
+    // The title panel of the Album's settings on the lists page (the lists page's own): the
+    // header of the album kind, whose click goes to the title page.
+    QFrame *Panel61;
+    PictureControl *II_title;
 
     // Shared panels that move with the page
     FileStripPanel *Panel_FILES_IN_PATH;
     QFrame *Panel_List_of_files;
     QFrame *Panel_FILES;
     DirectoryListBox *DLB_find_path;
-    FileListBox *FLB_1; // hidden file boxes of the two folder trees
-    FileListBox *FLB_2;
+    FileListBox *FLB_1; // the folder tree's hidden file box (the copy page keeps its own)
     QFrame *Panel_File_Parameters;
     QFrame *Panel_in_base_NameDate;
     QLineEdit *Edit_SRC_name;
@@ -311,12 +339,10 @@ public:
     ImageView *IEV_ADD;
     QFrame *Panel_PicEdit;
 
-    // The list widgets: the file strip ("B"), the copy page's target list ("C") and the lists
-    // page's rows ("A", made on the first show)
+    // The list widgets: the file strip ("B"), the lists page's rows ("A"), the copy page's
+    // target list ("C") and the main-photo page's list ("D", made when that page is first shown).
     LBIEMV *file_strip;
-    LBIEMV *copy_target_strip;
-    LBIEMV *lists_strip;
-    std::array<LBIEMV *, 3> list_widgets() const { return {file_strip, copy_target_strip, lists_strip}; }
+    std::vector<LBIEMV *> list_widgets() const;
 
 signals:
     // The main window: hidden while this window is open, shown refreshed (1, 1) when it closes;
@@ -339,6 +365,8 @@ private:
     void build_top_bar();
     void build_shared_panels();
     void connect_controls();
+    void build_pages(ReferencePanel &reference_panel);
+    void connect_page_controls();
     void show_page(int mode);
     QWidget *page_of_mode(int mode) const;
     void ask_copy_folder_question();
@@ -352,10 +380,13 @@ private:
     bool copy_page_preparing = false;
     bool closing = false;
     int saved_timer_busy = 0;
-    int saved_secret_files = 1;
     int shown_list_source = -1; // the list the shown list was last copied from (1 or 2)
     WindowDrag drag;
+    std::unique_ptr<FileServiceWindowHost> page_host;
+    std::unique_ptr<ServicePagesWindowHost> service_host;
 };
 
-// The result call-back that the search window gets: it reaches the one file service window.
+// The result call-backs that the search window gets: they reach the one file service window,
+// its files tab and its copy page's target folder.
 void file_service_search_result(int all_found, int list, int row, const LIST_BOX &found);
+void copy_target_search_result(int all_found, int list, int row, const LIST_BOX &found);

@@ -6,18 +6,27 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicewindow.h"
+#include "fileservice/listspage/listspage.h"
+#include "fileservice/referencetab/referencetab.h"
+#include "fileservice/servicepages/addallform.h"
+#include "fileservice/servicepages/albumsettingspage.h"
+#include "fileservice/servicepages/customheader.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
 #include "imageviews/exif/imageparams.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/picturecontrol.h"
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
+#include "model/albumkind.h"
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/mainselection.h"
+#include "model/pathnames.h"
 #include "model/programconstants.h"
 #include "model/programsettings.h"
 #include "model/rowfiles.h"
@@ -233,7 +242,7 @@ private slots:
         window_opener().open_file_service(19, 0, 2, 3, 0, QStringLiteral("Подключение файлов"));
         QVERIFY(shown_messages.isEmpty());
         QVERIFY(service->isVisible());
-        QCOMPARE(service->file_service_mode, file_service_connect);
+        QCOMPARE(service->state.file_service_mode, file_service_connect);
         QVERIFY(main_window()->isHidden());
         QCOMPARE(main_window()->file_service_home_request, 1);
 
@@ -263,8 +272,66 @@ private slots:
         QCOMPARE(polling_window_open, 0);
 
         window_opener().open_file_service_at(19, 0, 0, QStringLiteral("Основной редактор"));
-        QCOMPARE(service->file_service_mode, file_service_lists);
+        QCOMPARE(service->state.file_service_mode, file_service_lists);
         service->leave_file_service(false);
+    }
+
+    // The file service's pages are wired in: the lists page's list widget reaches the quick
+    // viewer, the references page works with the program's reference panel (the list editing
+    // part's, not built yet), and the batch connect dialog is window 20, made on first use.
+    void fileServicePagesAreWired()
+    {
+        TForm_SE_files *service = program().file_service.get();
+        window_opener().open_file_service(sample_person_list, 0, 0, 1, 0, QStringLiteral("Списки"));
+        ListsPage *lists = service->lists_page;
+        QCOMPARE(service->state.lists_page_list, sample_person_list);
+        QWidget *shown = nullptr;
+        {
+            ModalDriver<TFormSmallView> driver;
+            driver.when_shown([&](TFormSmallView *w) {
+                shown = w;
+                w->close_view();
+            });
+            lists->list_widget->select_entry(0);
+            lists->Panel_IEV_ListDblClick();
+        }
+        QCOMPARE(shown, program().small_view.get());
+
+        service->set_file_service_mode(file_service_references);
+        QVERIFY(shown_messages.isEmpty());
+        QTest::mouseClick(service->reference_tab->SB_evt2_ref, Qt::LeftButton);
+        QCOMPARE(shown_messages,
+                 QStringList{QStringLiteral("\"") + t_ustanovka_ssylok + QStringLiteral("\"")
+                             + t_eta_chast_programmy_esche_ne_gotova});
+        service->leave_file_service(false);
+
+        QVERIFY(create_form_on_demand(add_all_window_number) != 0);
+        QVERIFY(qobject_cast<TFormAddAll *>(window_table[add_all_window_number].data()));
+    }
+
+    // The main window's header shows the picture of the Album's kind as the title page of the
+    // file service offers it; a custom header found at the first show makes the kind 5 with
+    // its picture.
+    void albumKindPicturesReachTheMainWindow()
+    {
+        AlbumSettingsPage *settings = program().file_service->settings_page;
+        PictureControl *header = main_window()->II_album_kind;
+        QVERIFY(header->has_picture());
+        QCOMPARE(header->picture(), settings->header_picture(current_album_kind));
+        settings->RB_II_0Click(4);
+        QCOMPARE(header->picture(), settings->header_picture(4));
+
+        QImage custom(280, 43, QImage::Format_RGB888);
+        custom.fill(QColor(200, 40, 40));
+        const QString library = as_folder_text(library_folder);
+        QVERIFY(QDir().mkpath(library + QStringLiteral("_STD_")));
+        QVERIFY(
+            write_custom_header_file(custom, library + QStringLiteral("_STD_/") + custom_header_file_name));
+        QVERIFY(QDir().mkpath(library + custom_header_marker_folder));
+        emit main_window()->load_custom_header_picture();
+        QCOMPARE(current_album_kind, 5);
+        QCOMPARE(header->picture().size(), custom.size());
+        QCOMPARE(header->picture().pixelColor(10, 10), custom.pixelColor(10, 10));
     }
 
     // The viewers the program built open through the installed opener on the program's own

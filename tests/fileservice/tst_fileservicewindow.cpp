@@ -6,14 +6,15 @@
 #include <QToolButton>
 
 #include "app/program.h"
+#include "fileservice/copypage/copypage.h"
 #include "fileservice/fileserviceconnectpage.h"
-#include "fileservice/fileservicecopypage.h"
-#include "fileservice/fileservicelistspage.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
+#include "fileservice/listspage/listspage.h"
+#include "fileservice/servicepages/accesscodepage.h"
 #include "fileservicefakes.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
@@ -115,7 +116,7 @@ private slots:
         TForm_SE_files *window = service();
         QVERIFY(window->isVisible());
         QVERIFY(main_window()->isHidden());
-        QCOMPARE(window->file_service_mode, file_service_connect);
+        QCOMPARE(window->state.file_service_mode, file_service_connect);
         QCOMPARE(visible_mode_buttons(), (QStringList{"SB_path", "SB_add", "SB_ref"}));
         QVERIFY(window->SB_add->isChecked());
         QVERIFY(window->SB_total->isEnabled());
@@ -173,27 +174,26 @@ private slots:
         QFETCH(int, mode_shown);
         QFETCH(QStringList, buttons);
         service()->open_file_service(list, 0, mode, page, flag);
-        QCOMPARE(service()->file_service_mode, mode_shown);
+        QCOMPARE(service()->state.file_service_mode, mode_shown);
         QCOMPARE(visible_mode_buttons(), buttons);
-        QVERIFY(service()->content_shown);
+        QVERIFY(service()->state.content_shown);
         QVERIFY(service()->Panel_BKG_SE_files->isVisible());
         FileServiceServicePage *page_widget = service()->service_page;
         if (page == -100) {
             // The copy page ends it: no mode switch runs after it.
             QCOMPARE(page_widget->PageControlService->currentWidget(), page_widget->TS_serv_copy);
-            QVERIFY(
-                page_widget->copy_page->PP_bkg_to_copy_from->isAncestorOf(service()->Panel_FILES_IN_PATH));
-            QVERIFY(service()->copy_page_shown);
+            QVERIFY(service()->copy_page->PP_bkg_to_copy_from->isAncestorOf(service()->Panel_FILES_IN_PATH));
+            QVERIFY(service()->state.copy_page_shown);
         }
         if (flag == 100) {
             QCOMPARE(page_widget->PageControlService->currentWidget(), page_widget->TS_old_service1);
             QCOMPARE(page_widget->PageControlServiceFiles->currentWidget(), page_widget->TS_Code);
-            QVERIFY(page_widget->PanelSetCOde->isVisible());
+            QVERIFY(service()->code_page->PanelSetCOde->isVisible());
         }
         if (list == 1) {
             // The row's file is the current file, selected in its folder.
             const QString path = row_file_path(1, 0);
-            QCOMPARE(service()->current_file_path, path);
+            QCOMPARE(service()->state.current_file_path, path);
             QCOMPARE(normalize_path(service()->marked.current_path), normalize_path(path));
         }
     }
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(window->go_to_folder(folder), 1);
         window->leave_file_service(true);
         window->open_file_service(19, 0, -1, 0, 0);
-        QCOMPARE(window->file_service_mode, file_service_search);
+        QCOMPARE(window->state.file_service_mode, file_service_search);
         QCOMPARE(window->current_folder, folder);
         QVERIFY(window->view_history.find(folder) >= 0);
         QCOMPARE(window->file_lists[sef_folder_list].count, 3);

@@ -50,7 +50,8 @@ private slots:
     void kindThreeOnTheTitlePage()
     {
         FixtureAlbum album(image_album());
-        ServicePagesState state;
+        FileServiceState window;
+        ServicePagesState state(window);
         FakeServicePagesHost host;
         AutoCopier copier;
         AlbumSettingsPage page(state, host, copier);
@@ -102,7 +103,8 @@ private slots:
         if (backup)
             QVERIFY(QDir().mkpath(album.library() + "Backup"));
         current_archive().album_kind = stored_kind;
-        ServicePagesState state;
+        FileServiceState window;
+        ServicePagesState state(window);
         FakeServicePagesHost host;
         AutoCopier copier;
         AlbumSettingsPage page(state, host, copier);
@@ -121,7 +123,8 @@ private slots:
     {
         FixtureAlbum album(image_album());
         current_archive().name = QStringLiteral("Класс");
-        ServicePagesState state;
+        FileServiceState window;
+        ServicePagesState state(window);
         FakeServicePagesHost host;
         AutoCopier copier;
         AlbumSettingsPage page(state, host, copier);
@@ -147,7 +150,8 @@ private slots:
         album.add_photos(Photo::with_small_photo, 2);
         album.add_file_row(video_list, "v", "videos/v.avi");
         album.add_person("Иванов");
-        ServicePagesState state;
+        FileServiceState window;
+        ServicePagesState state(window);
         FakeServicePagesHost host;
         AutoCopier copier;
         AlbumSettingsPage page(state, host, copier);
@@ -172,7 +176,8 @@ private slots:
     void codeButtonsNeedThreeCharacters()
     {
         FixtureAlbum album(image_album());
-        ServicePagesState state;
+        FileServiceState window;
+        ServicePagesState state(window);
         AccessCodePage page(state);
         page.show();
         QTest::keyClicks(page.EditCode, "ab");
@@ -192,7 +197,8 @@ private slots:
     {
         FixtureAlbum album(image_album());
         album.add_photos(Photo::with_small_photo, 2);
-        ServicePagesState state;
+        FileServiceState window;
+        ServicePagesState state(window);
         AccessCodePage page(state);
         page.show();
         page.TS_CodeShow();
@@ -208,7 +214,8 @@ private slots:
         album.add_photos(Photo::with_small_photo, 1);
         album.add_photo("a.EIM", solid_picture(40, 30, Qt::red), true, true);
         album.add_photo("b.EIM", pattern_picture(80, 60), true, true);
-        ServicePagesState state;
+        FileServiceState window;
+        ServicePagesState state(window);
         state.access_salt = album.salt();
         AccessCodePage page(state);
         page.resize(500, 500);
@@ -231,7 +238,8 @@ private slots:
         const int photo = album.add_photo("b.EIM", pattern_picture(80, 60), true, true);
         QVERIFY(write_small_photo_for_test(photo));
         const QByteArray small_before = read_all(album.small_photo_path(photo));
-        ServicePagesState state;
+        FileServiceState window;
+        ServicePagesState state(window);
         state.access_salt = album.salt();
         state.saved_show_secret_files = 0;
         AccessCodePage page(state);
@@ -286,7 +294,8 @@ private slots:
         current_archive().add_row(title_list, "Класс", title_list, 0);
         const int photo = album.add_photo("title.jpg", pattern_picture(1500, 1000));
         set_row_main_photo(title_list, 0, photo);
-        ServicePagesState state;
+        FileServiceState window;
+        ServicePagesState state(window);
         const QString file = startup_photo_file(state);
         QCOMPARE(file, album.library() + "Zelvo.jpg");
         QVERIFY(!save_startup_photo(state));
@@ -310,8 +319,9 @@ private slots:
     {
         FixtureAlbum album(image_album());
         FakeUserInterface ui;
-        ServicePagesState state;
-        state.current_list = person_list;
+        FileServiceState window;
+        ServicePagesState state(window);
+        window.lists_page_list = person_list;
         FakeServicePagesHost host;
         work_comment.lines = {QStringLiteral("Иванов"), QString(), QStringLiteral(" ")};
         QCOMPARE(add_rows_from_lines(state, host), 2);
@@ -337,7 +347,8 @@ private slots:
         current_archive().add_row(person_list, "Иванов", 0, 0);
         current_archive().add_row(event_list, "Выпуск", event_list, 0);
         current_archive().add_row(event_list, "Поход", event_list, 0);
-        ServicePagesState state;
+        FileServiceState window;
+        ServicePagesState state(window);
         RowsPage page(state);
         page.TS_sortShow();
         const int entry = int(std::find(page.move_lists.begin(), page.move_lists.end(), source)
@@ -366,8 +377,9 @@ private slots:
         current_archive().add_row(person_list, "Иванов", 0, 0);
         current_archive().add_row(event_list, "Выпуск", event_list, 0);
         current_archive().add_row(event_list, "Поход", event_list, 0);
-        ServicePagesState state;
-        state.current_list = person_list;
+        FileServiceState window;
+        ServicePagesState state(window);
+        window.lists_page_list = person_list;
         RowsPage page(state);
         page.TS_sortShow();
         QCOMPARE(page.sort_list(), person_list);
@@ -433,7 +445,8 @@ private slots:
     {
         FixtureAlbum album(image_album());
         album.add_photos(Photo::with_small_photo, 2);
-        ServicePagesState state;
+        FileServiceState window;
+        ServicePagesState state(window);
         FakeServicePagesHost host;
         MainPhotoPage page(state, host);
         page.show();
@@ -451,7 +464,8 @@ private slots:
         album.add_photo("p.jpg", pattern_picture(120, 90));
         album.add_file_row(video_list, "фильм", "videos/film.avi");
         const int document = album.add_file_row(other_file_list, "доклад", "docs/report.pdf");
-        ServicePagesState state;
+        FileServiceState window;
+        ServicePagesState state(window);
         FakeServicePagesHost host;
         MainPhotoPage page(state, host);
         page.resize(800, 500);
@@ -486,9 +500,10 @@ private slots:
     {
         FixtureAlbum album(image_album());
         current_archive().add_row(title_list, "Класс", title_list, 0);
-        ServicePagesState state;
-        state.current_list = title_list;
-        state.current_row = 0;
+        FileServiceState window;
+        ServicePagesState state(window);
+        window.lists_page_list = title_list;
+        window.lists_page_row = 0;
         FakeServicePagesHost host;
         host.lists_view.set_image(pattern_picture(1200, 800));
         QVERIFY(SBL_cut_main_photoClick(state, host));

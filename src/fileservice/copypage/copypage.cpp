@@ -286,7 +286,6 @@ void CopyPage::update_copy_buttons()
     bool any = false;
     for (QToolButton *b : state_buttons)
         any = any || b->isEnabled();
-    Label_PathFrom->setText(framed(folder_name_of(source_folder)));
     Label_PathFrom->setEnabled(any);
     Label_PathTo->setEnabled(any);
     Label_PathFrom->setCursor(host.files_tab_subfolder_count() > 0 ? Qt::PointingHandCursor

@@ -10,6 +10,7 @@
 class ImageView;
 class LBIEMV;
 class MainScreenListButtons;
+class PictureControl;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -55,6 +56,10 @@ public:
     QFrame *Panel_FIO;
     QLabel *Label32;
     QLineEdit *EditClassName; // the Album's title
+    // The title panel: the header picture of the album kind, which the window gives it (its
+    // click goes to the title page of the service mode).
+    QFrame *Panel61;
+    PictureControl *II_title;
     MainScreenListButtons *main_screen_buttons; // PP_bkg_new_list
     QFrame *PP_pic;
     QLabel *Label31;

@@ -12,6 +12,7 @@
 #include "fileservice/listspage/mainscreenlistbuttons.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/picturecontrol.h"
 #include "imageviews/viewfit.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
@@ -158,6 +159,14 @@ void ListsPage::build_controls()
     title_row->addWidget(Label32);
     title_row->addWidget(EditClassName, 1);
     settings_left->addWidget(Panel_FIO);
+    Panel61 = panel(Panel14, "Panel61");
+    auto *title_panel = new QHBoxLayout(Panel61);
+    title_panel->setContentsMargins(0, 0, 0, 0);
+    II_title = named(new PictureControl(Panel61), QStringLiteral("II_title"));
+    II_title->setCursor(Qt::PointingHandCursor);
+    title_panel->addWidget(II_title);
+    title_panel->addStretch(1);
+    settings_left->addWidget(Panel61);
     main_screen_buttons = new MainScreenListButtons(Panel14);
     settings_left->addWidget(main_screen_buttons, 1);
     SpeedButton1 = button(Panel14, "SpeedButton1", t_zagruzit_anketu_dlya_redaktirovaniya);

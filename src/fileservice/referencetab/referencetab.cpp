@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "fileservice/layoutrules.h"
 #include "fileservice/referencetab/checklistbox.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
@@ -198,7 +199,7 @@ void ReferenceTab::prepare_reference_buttons()
 
 void ReferenceTab::PanelSelectListResize()
 {
-    const int size = width() >= 500 ? 10 : width() >= 400 ? 9 : 8;
+    const int size = reference_button_font_size(width());
     for (QToolButton *b : {SB_poss_ref, SB_ppl_ref, SB_obj_ref, SB_other_ref, SB_group_ref, SB_obj2_ref,
                            SB_evt_ref, SB_evt2_ref, SB_create_pos_ref, SB_add_to_pos_ref, SB_clear_poss_ref,
                            SB_add_line_to_poss_ref, SB_create_line})

@@ -296,9 +296,17 @@ void AlbumSettingsPage::update_statistics(AccessCodePage *code_page)
     SB_auto_copy->setEnabled(files > 0);
     LabelMessSPH->setEnabled(false);
     LabelMessFindFiles->setEnabled(false);
-    // The code page is offered only where there is something secret to decode.
-    if (code_page)
-        code_page->setVisible(archive.secret_row_groups != 0);
+    // The code page is offered only where there is something secret to decode: the tab it stands
+    // on (a page control's page lies on its stack), else the page itself.
+    if (code_page) {
+        const bool offered = archive.secret_row_groups != 0;
+        QWidget *stack = code_page->parentWidget();
+        auto *pages = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (pages)
+            pages->setTabVisible(pages->indexOf(code_page), offered);
+        else
+            code_page->setVisible(offered);
+    }
 }
 
 void AlbumSettingsPage::TS_dopShow()
@@ -419,9 +427,9 @@ int AlbumSettingsPage::SB_auto_copyClick()
 {
     const int copied = auto_copier.auto_copy_outside_files(auto_copy_all_outside);
     drop_attached_file_index();
-    if (copied > 0 && state.current_file_list >= 1 && state.current_file_list <= 5
-        && row_exists(state.current_file_list, state.current_file_row))
-        host.show_row_file(state.current_file_list, state.current_file_row);
+    if (copied > 0 && state.window.current_file_list >= 1 && state.window.current_file_list <= 5
+        && row_exists(state.window.current_file_list, state.window.current_file_row))
+        host.show_row_file(state.window.current_file_list, state.window.current_file_row);
     update_statistics();
     return copied;
 }

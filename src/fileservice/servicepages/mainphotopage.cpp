@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "fileservice/servicepages/startupphoto.h"
@@ -73,6 +75,7 @@ MainPhotoPage::MainPhotoPage(ServicePagesState &state_, ServicePagesHost &host_,
     grid->addWidget(SB_edit_main_photo, 7, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
+    grid->setRowStretch(1, 1);
 
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(SpeedButton4, &QPushButton::clicked, this, [this] { SpeedButton4Click(); });
@@ -97,6 +100,9 @@ void MainPhotoPage::show_main_photo_page()
         page_list->create_simple(Panel_LBIEMV_main_photo, QStringLiteral("D"), 1, 0, 0);
         connect(page_list, &LBIEMV::clicked, this, [this] { Panel_LBIEMV_main_photoClick(); });
         connect_list_widget_requests(page_list, window_opener());
+        // The panel has its size already: the new widget takes it now, not at its next resize.
+        QResizeEvent resize(Panel_LBIEMV_main_photo->size(), Panel_LBIEMV_main_photo->size());
+        QCoreApplication::sendEvent(Panel_LBIEMV_main_photo, &resize);
     }
     page_list->clear();
     IEV_mph->clear();
@@ -248,8 +254,8 @@ void MainPhotoPage::IEV_mphDblClick()
 
 bool SBL_cut_main_photoClick(ServicePagesState &state, ServicePagesHost &host)
 {
-    const int list = state.current_list;
-    const int row = state.current_row;
+    const int list = state.window.lists_page_list;
+    const int row = state.window.lists_page_row;
     if (!row_exists(list, row))
         return false;
     const int before = row_count(photo_list);

@@ -12,14 +12,14 @@
 
 bool SBL_set_dateClick(ServicePagesState &state, ServicePagesHost &host)
 {
-    VIC2_ELEMENT *row = archive_row(state.current_list, state.current_row);
+    VIC2_ELEMENT *row = archive_row(state.window.lists_page_list, state.window.lists_page_row);
     if (!row)
         return false;
     VIC2_DATE date = row->first_date;
     // The persons' first date is the birth date: its name is not edited.
-    if (!host.edit_date(date, true, state.current_list == person_list ? 0 : 1))
+    if (!host.edit_date(date, true, state.window.lists_page_list == person_list ? 0 : 1))
         return false;
-    row = archive_row(state.current_list, state.current_row);
+    row = archive_row(state.window.lists_page_list, state.window.lists_page_row);
     if (!row)
         return false;
     row->first_date = date;
@@ -30,8 +30,8 @@ bool SBL_set_dateClick(ServicePagesState &state, ServicePagesHost &host)
 
 bool SBL_set_ALL_datesClick(ServicePagesState &state, ServicePagesHost &host)
 {
-    if (!row_exists(state.current_list, state.current_row)
-        || !host.edit_all_dates(state.current_list, state.current_row))
+    if (!row_exists(state.window.lists_page_list, state.window.lists_page_row)
+        || !host.edit_all_dates(state.window.lists_page_list, state.window.lists_page_row))
         return false;
     mark_archive_changed();
     host.show_current_row();
@@ -40,20 +40,22 @@ bool SBL_set_ALL_datesClick(ServicePagesState &state, ServicePagesHost &host)
 
 bool SB_sort_lstClick(ServicePagesState &state, ServicePagesHost &host)
 {
-    const bool sorted = window_opener().sort_list_rows(state.current_list, t_sortirovka_strok_spiska);
+    const bool sorted
+        = window_opener().sort_list_rows(state.window.lists_page_list, t_sortirovka_strok_spiska);
     if (sorted)
-        host.show_list_and_row(state.current_list, state.current_row);
+        host.show_list_and_row(state.window.lists_page_list, state.window.lists_page_row);
     return sorted;
 }
 
 bool SB_set_line_refClick(ServicePagesState &state, ServicePagesHost &host)
 {
-    if (!row_exists(state.current_list, state.current_row))
+    if (!row_exists(state.window.lists_page_list, state.window.lists_page_row))
         return false;
-    const bool applied = window_opener().edit_ref_and_date(state.current_list, state.current_row, true,
-                                                           t_dlya_stroki_izmenit_nabor_ssylok_daty);
+    const bool applied
+        = window_opener().edit_ref_and_date(state.window.lists_page_list, state.window.lists_page_row, true,
+                                            t_dlya_stroki_izmenit_nabor_ssylok_daty);
     if (applied)
-        host.show_list_and_row(state.current_list, state.current_row);
+        host.show_list_and_row(state.window.lists_page_list, state.window.lists_page_row);
     return applied;
 }
 
@@ -75,8 +77,8 @@ int add_rows_from_lines(ServicePagesState &state, ServicePagesHost &host)
     for (const QString &line : std::as_const(work_comment.lines)) {
         if (line.isEmpty())
             continue; // a line of blanks is a title all the same
-        row.reset_as(line, state.current_list == person_list ? 0 : state.current_list);
-        current_archive().append_row(state.current_list, row);
+        row.reset_as(line, state.window.lists_page_list == person_list ? 0 : state.window.lists_page_list);
+        current_archive().append_row(state.window.lists_page_list, row);
         report += line_break_text + line;
         ++added;
     }

@@ -156,7 +156,7 @@ void RowsPage::TS_sortShow()
         LB_to_SORT->addItem(list_name(list));
         move_lists.push_back(list);
         sort_lists.push_back(list);
-        if (list == state.current_list)
+        if (list == state.window.lists_page_list)
             current_position = int(sort_lists.size()) - 1;
     }
     source_list = 0;

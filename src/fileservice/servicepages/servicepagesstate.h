@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "fileservice/pagestate/fileservicestate.h"
+
 class ImageView;
 class LBIEMV;
 struct VIC2_DATE;
@@ -13,12 +15,14 @@ struct VIC2_DATE;
 // The window's state the pages read and change.
 struct ServicePagesState
 {
-    // The lists page's current list and row: rows are added to, dated and sorted in that list.
-    int current_list = 19;
-    int current_row = 0;
-    // The row of the current file (list 0: a file that is not connected).
-    int current_file_list = 1;
-    int current_file_row = 0;
+    explicit ServicePagesState(FileServiceState &window)
+        : window(window)
+    {
+    }
+
+    // The window's own state, read here: the lists page's list and row (rows are added to, dated
+    // and sorted in that list) and the row of the current file (list 0: not connected).
+    FileServiceState &window;
     // The secret-view permission the window saved when it was shown and gives back when it
     // closes; the code page makes a confirmed code outlive the window through it.
     int saved_show_secret_files = 1;

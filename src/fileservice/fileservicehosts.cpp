@@ -1,0 +1,231 @@
+#include "fileservice/fileservicehosts.h"
+
+#include <QFileInfo>
+#include <QToolButton>
+
+#include "fileservice/copypage/copypage.h"
+#include "fileservice/fileservicesearchpage.h"
+#include "fileservice/fileservicewindow.h"
+#include "fileservice/listspage/listspage.h"
+#include "fileservice/servicepages/startupphoto.h"
+#include "model/listnumbers.h"
+#include "shell/commandwindows.h"
+#include "shell/windowopener.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+constexpr int search_owner_file_service = 3;
+constexpr int search_scope_file_lists = 200;
+constexpr int search_mode_one_row = 0;
+
+} // namespace
+
+// ---- The lists page, the copy page and the reference tab
+
+void FileServiceWindowHost::set_file_service_mode(int mode)
+{
+    window.set_file_service_mode(mode);
+}
+
+void FileServiceWindowHost::set_page_area_visible(bool visible)
+{
+    window.show_picture_panel(visible ? 0 : 1);
+}
+
+void FileServiceWindowHost::reapply_album_kind()
+{
+    window.reapply_album_kind();
+}
+
+void FileServiceWindowHost::mark_startup_photo_changed()
+{
+    window.service_state.startup_photo_changed = true;
+}
+
+void FileServiceWindowHost::save_startup_photo()
+{
+    ::save_startup_photo(window.service_state);
+}
+
+const LIST_BOX &FileServiceWindowHost::auto_reference_rows() const
+{
+    return window.auto_reference_rows;
+}
+
+void FileServiceWindowHost::clear_auto_reference_list()
+{
+    window.auto_reference_rows.clear();
+}
+
+void FileServiceWindowHost::show_row_file(int list, int row, int mode)
+{
+    window.show_row_file(list, row, mode);
+}
+
+QString FileServiceWindowHost::files_tab_folder() const
+{
+    return window.current_folder;
+}
+
+int FileServiceWindowHost::files_tab_subfolder_count() const
+{
+    return int(window.subfolder_paths.size());
+}
+
+bool FileServiceWindowHost::search_results_shown() const
+{
+    return window.content_kind == strip_search_results;
+}
+
+bool FileServiceWindowHost::user_folder_button_pressed() const
+{
+    return window.search_page->SB_FOLDER_Desctop->isChecked() || window.search_page->SB_user->isChecked();
+}
+
+std::vector<FileServiceEntry> FileServiceWindowHost::shown_files() const
+{
+    // The filtered list is what the strip shows, found rows included while they are shown.
+    const SEF &shown = window.file_lists[sef_filtered_list];
+    std::vector<FileServiceEntry> files;
+    files.reserve(std::size_t(shown.count));
+    for (int i = 0; i < shown.count; ++i) {
+        FileServiceEntry entry;
+        QString name;
+        entry.kind = sef_get(shown, i, entry.list, entry.row, entry.path, name);
+        files.push_back(entry);
+    }
+    return files;
+}
+
+std::vector<FileServiceEntry> FileServiceWindowHost::marked_files()
+{
+    window.collect_marked_files();
+    const SEF &marked = window.file_lists[sef_marked_list];
+    std::vector<FileServiceEntry> files;
+    files.reserve(std::size_t(marked.count));
+    for (int i = 0; i < marked.count; ++i) {
+        FileServiceEntry entry;
+        QString name;
+        entry.kind = sef_get(marked, i, entry.list, entry.row, entry.path, name);
+        files.push_back(entry);
+    }
+    return files;
+}
+
+void FileServiceWindowHost::mark_all_files()
+{
+    window.SBF_select_allClick();
+}
+
+void FileServiceWindowHost::files_tab_folder_changed()
+{
+    window.files_tab_folder_changed();
+}
+
+void FileServiceWindowHost::go_to_folder(const QString &folder)
+{
+    window.go_to_folder(folder);
+}
+
+void FileServiceWindowHost::remember_folder(const QString &folder)
+{
+    window.remember_folder(folder, 1);
+}
+
+void FileServiceWindowHost::find_file_for_copy_target()
+{
+    QString caption = t_poisk_papki_s_fajlom;
+    caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    window_opener().find_open(search_owner_file_service, search_scope_file_lists, search_mode_one_row, 0,
+                              window.search_result_set, &copy_target_search_result, QString(), caption);
+}
+
+// ---- The service pages
+
+void ServicePagesWindowHost::set_file_service_mode(int mode)
+{
+    window.set_file_service_mode(mode);
+}
+
+void ServicePagesWindowHost::show_service_page(ServicePage page)
+{
+    window.show_service_page(page);
+}
+
+void ServicePagesWindowHost::show_list_and_row(int list, int row)
+{
+    window.lists_page->show_list_on_lists_page(list, row);
+}
+
+void ServicePagesWindowHost::show_current_row()
+{
+    window.lists_page->show_current_row();
+}
+
+void ServicePagesWindowHost::show_picture_panel(int flag)
+{
+    window.show_picture_panel(flag);
+}
+
+void ServicePagesWindowHost::show_startup_photo_view()
+{
+    window.lists_page->show_startup_photo_view();
+    window.lists_page->update_startup_photo_hint();
+}
+
+ImageView *ServicePagesWindowHost::lists_page_view()
+{
+    return window.lists_page->IEV_LE;
+}
+
+void ServicePagesWindowHost::set_title_main_photo()
+{
+    // The lists page chooses the main photo of its own row: for the moment that is the title row.
+    FileServiceState &state = window.state;
+    const int list = state.lists_page_list;
+    const int row = state.lists_page_row;
+    state.lists_page_list = title_list;
+    state.lists_page_row = 0;
+    window.lists_page->SBL_set_main_photoClick();
+    state.lists_page_list = list;
+    state.lists_page_row = row;
+}
+
+void ServicePagesWindowHost::show_row_file(int list, int row)
+{
+    window.show_row_file(list, row, -1);
+}
+
+void ServicePagesWindowHost::find_missing_small_photos()
+{
+    report_window_not_built(t_malye_foto);
+}
+
+void ServicePagesWindowHost::find_missing_files()
+{
+    report_window_not_built(t_poisk_fajlov);
+}
+
+bool ServicePagesWindowHost::edit_date(VIC2_DATE &date, bool, int)
+{
+    // The date editor is the list editing part's; the opener reaches it (or says it is not ready).
+    return window_opener().edit_date_only(date, t_data);
+}
+
+bool ServicePagesWindowHost::edit_all_dates(int, int)
+{
+    report_window_not_built(t_vse_daty);
+    return false;
+}
+
+bool ServicePagesWindowHost::crop_main_photo(int, int, ImageView *, bool from_clipboard)
+{
+    report_window_not_built(from_clipboard ? t_osnovnoe_foto_iz_bufera_obmena : t_vyrezat_osnovnoe_foto);
+    return false;
+}
+
+void ServicePagesWindowHost::edit_list_items(LBIEMV &)
+{
+    report_window_not_built(t_redaktirovat_osnovnoe_foto);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "fileservice/pagestate/fileservicestate.h"
+#include "fileservice/servicepages/servicepagesstate.h"
+
+class TForm_SE_files;
+
+// The file service window as its pages see it: what the lists page, the copy page and the
+// reference tab ask of it (FileServiceHost), and what the service pages ask (ServicePagesHost).
+// The window owns one of each; they answer from the window's own state and controls.
+
+class FileServiceWindowHost final : public FileServiceHost
+{
+public:
+    explicit FileServiceWindowHost(TForm_SE_files &window)
+        : window(window)
+    {
+    }
+
+    void set_file_service_mode(int mode) override;
+    void set_page_area_visible(bool visible) override;
+    void reapply_album_kind() override;
+    void mark_startup_photo_changed() override;
+    void save_startup_photo() override;
+    const LIST_BOX &auto_reference_rows() const override;
+    void clear_auto_reference_list() override;
+    void show_row_file(int list, int row, int mode) override;
+    QString files_tab_folder() const override;
+    int files_tab_subfolder_count() const override;
+    bool search_results_shown() const override;
+    bool user_folder_button_pressed() const override;
+    std::vector<FileServiceEntry> shown_files() const override;
+    std::vector<FileServiceEntry> marked_files() override;
+    void mark_all_files() override;
+    void files_tab_folder_changed() override;
+    void go_to_folder(const QString &folder) override;
+    void remember_folder(const QString &folder) override;
+    void find_file_for_copy_target() override;
+
+private:
+    TForm_SE_files &window;
+};
+
+class ServicePagesWindowHost final : public ServicePagesHost
+{
+public:
+    explicit ServicePagesWindowHost(TForm_SE_files &window)
+        : window(window)
+    {
+    }
+
+    void set_file_service_mode(int mode) override;
+    void show_service_page(ServicePage page) override;
+    void show_list_and_row(int list, int row) override;
+    void show_current_row() override;
+    void show_picture_panel(int flag) override;
+    void show_startup_photo_view() override;
+    ImageView *lists_page_view() override;
+    void set_title_main_photo() override;
+    void show_row_file(int list, int row) override;
+    void find_missing_small_photos() override;
+    void find_missing_files() override;
+    bool edit_date(VIC2_DATE &date, bool with_time, int name_mode) override;
+    bool edit_all_dates(int list, int row) override;
+    bool crop_main_photo(int list, int row, ImageView *view, bool from_clipboard) override;
+    void edit_list_items(LBIEMV &widget) override;
+
+private:
+    TForm_SE_files &window;
+};

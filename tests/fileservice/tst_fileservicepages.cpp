@@ -1,0 +1,485 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/program.h"
+#include "fileservice/copypage/copypage.h"
+#include "fileservice/fileservicereferencespage.h"
+#include "fileservice/fileservicesearchpage.h"
+#include "fileservice/fileserviceservicepage.h"
+#include "fileservice/fileservicewindow.h"
+#include "fileservice/filestrippanel.h"
+#include "fileservice/listspage/listspage.h"
+#include "fileservice/listspage/mainscreenlistbuttons.h"
+#include "fileservice/referencetab/referencetab.h"
+#include "fileservice/servicepages/accesscodepage.h"
+#include "fileservice/servicepages/addallform.h"
+#include "fileservice/servicepages/albumsettingspage.h"
+#include "fileservice/servicepages/batchconnector.h"
+#include "fileservice/servicepages/mainphotopage.h"
+#include "fileservice/servicepages/rowspage.h"
+#include "fileservicefakes.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "imageviews/picturecontrol.h"
+#include "mainwindowfixture.h"
+#include "model/accessors.h"
+#include "model/albumkind.h"
+#include "model/currentarchive.h"
+#include "model/listbuttons.h"
+#include "model/listnumbers.h"
+#include "model/pathnames.h"
+#include "model/programsettings.h"
+#include "model/textutils.h"
+#include "services/heartbeatstate.h"
+#include "services/ondemandforms.h"
+#include "shell/heartbeat.h"
+#include "shell/mainwindow.h"
+#include "shell/windowopener.h"
+#include "startfixture.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/programfolders.h"
+#include "texts/catalogue_texts.h"
+#include "windowqueue.h"
+
+namespace {
+
+// The batch dialog's call-back, as the file connection editor gives it.
+class Receiver : public AddAllReceiver
+{
+public:
+    QList<QList<QVariant>> calls;
+    void add_all_finished(int file_count, int folder_created, int copied_count, const QString &first) override
+    {
+        calls.append({file_count, folder_created, copied_count, first});
+    }
+};
+
+QString not_built(const QString &caption)
+{
+    return QLatin1Char('"') + caption.simplified() + QLatin1Char('"') + t_eta_chast_programmy_esche_ne_gotova;
+}
+
+} // namespace
+
+// The file service window with its pages, in the program as build_program makes it over a copy
+// of the sample Album, opened as the main window's editors menu opens it: the lists page with a
+// list and the Album's settings, the main-screen list buttons reaching the main window, the copy
+// page copying into a folder of the Album, the service pages, the reference panel's hand-over
+// and the batch connect dialog registered as window 20.
+class TestFileServicePages : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SampleAlbumStart> start;
+    std::unique_ptr<WindowQueue> windows;
+    FakeMountTable mounts;
+    FakeDriveProbe probe;
+    FakeClock clock;
+    QTemporaryDir outside; // folders beside the Album, as a camera card would be
+    std::array<int, 6> saved_list_buttons{};
+
+    TFormMain_v3 *main_window() const { return start->main_window(); }
+    TForm_SE_files *service() const { return start->program->file_service.get(); }
+
+    void open_from_editors_menu(int id)
+    {
+        windows->actions << choose(id);
+        main_window()->SB_EDITClick();
+        windows->shown = 0;
+    }
+
+    // A folder beside the Album with the files named.
+    QString camera_folder(const QString &name, const QStringList &files)
+    {
+        const QString folder = outside.path() + QLatin1Char('/') + name + QLatin1Char('/');
+        for (const QString &file : files)
+            fixture::FixtureAlbum::make_file(folder + file);
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    QWidget *shown_page() const { return service()->Panel_BKG_SE_files->layout()->itemAt(0)->widget(); }
+
+    // Marks one entry of the strip as a click on its line does.
+    void click_strip_line(int index)
+    {
+        LbiemvListBox *lines = service()->file_strip->list_box;
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
+                          lines->visualItemRect(lines->item(index)).center());
+    }
+
+    int strip_index_of(const QString &name) const
+    {
+        LBIEMV *strip = service()->file_strip;
+        for (int i = 0; i < strip->count(); ++i)
+            if (strip->line_text(i).trimmed() == name)
+                return i;
+        return -1;
+    }
+
+private slots:
+    void initTestCase() { windows = std::make_unique<WindowQueue>(); }
+
+    void init()
+    {
+        QVERIFY(outside.isValid());
+        saved_list_buttons = list_button_table;
+        start = std::make_unique<SampleAlbumStart>();
+        QVERIFY(start->started());
+        main_window()->resize(1024, 768);
+        windows->actions.clear();
+        windows->shown = 0;
+        shown_messages.clear();
+        mounts = FakeMountTable();
+        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        probe = FakeDriveProbe();
+        clock = FakeClock();
+        service()->drives.set_mount_table(mounts);
+        service()->drives.set_probe(probe);
+        service()->drives.set_clock(clock);
+    }
+
+    void cleanup()
+    {
+        if (service() && service()->isVisible())
+            service()->close();
+        start.reset();
+        // The list buttons are program-wide, not the Album's: the next start would keep them.
+        list_button_table = saved_list_buttons;
+    }
+
+    // "Составление списков": the lists page with the Album's settings (list 19) in the page area,
+    // its title panel showing the header of the album kind; a list button shows its list's rows
+    // and renaming the list counts a change.
+    void listsLineShowsTheAlbumSettingsAndAList()
+    {
+        open_from_editors_menu(2);
+        TForm_SE_files *window = service();
+        ListsPage *page = window->lists_page;
+        QCOMPARE(window->state.file_service_mode, file_service_lists);
+        QCOMPARE(shown_page(), static_cast<QWidget *>(page));
+        QCOMPARE(window->state.lists_page_list, title_list);
+        QVERIFY(page->Panel14->isVisible());
+        QVERIFY(page->Panel_IEV_List->isHidden());
+        QCOMPARE(page->EditClassName->text(), current_archive().name);
+        QVERIFY(page->PP_pic->isVisible());
+        QVERIFY(page->II_title->has_picture());
+        QCOMPARE(page->II_title->picture(), window->settings_page->header_picture(current_album_kind));
+        QCOMPARE(page->main_screen_buttons->SB_new_list[0]->text(), list_name(person_list));
+
+        QTest::mouseClick(page->SBL[1], Qt::LeftButton);
+        QCOMPARE(window->state.lists_page_list, person_list);
+        QVERIFY(page->Panel_IEV_List->isVisible());
+        QCOMPARE(page->list_widget->count(), row_count(person_list));
+        QCOMPARE(page->EditListName->text(), list_name(person_list));
+        const int changes = current_archive().change_count;
+        page->EditListName->setText(QStringLiteral("Ученики"));
+        QCOMPARE(list_name(person_list), QStringLiteral("Ученики"));
+        QCOMPARE(current_archive().change_count, changes + 1);
+
+        // A row of another list given to the opening shows at that row.
+        window->open_file_service(event_list, 2, 0, 1, 0);
+        QCOMPARE(window->state.lists_page_list, event_list);
+        QCOMPARE(window->state.lists_page_row, 2);
+        QCOMPARE(page->list_widget->current_index(), 2);
+        QCOMPARE(page->EditLineName->text(), row_title(event_list, 2));
+    }
+
+    // The list chosen for the first main-screen button is program-wide: the main window, shown
+    // again when the file service is left, captions its first list button with it.
+    void mainScreenListChoiceReachesTheMainWindow()
+    {
+        open_from_editors_menu(2);
+        ListsPage *page = service()->lists_page;
+        MainScreenListButtons *lines = page->main_screen_buttons;
+        const int changes = current_archive().change_count;
+        windows->actions << choose(event_list);
+        QTest::mouseClick(lines->SB_new_list[0], Qt::LeftButton);
+        QCOMPARE(list_button_table[0], event_list);
+        QCOMPARE(lines->SB_new_list[0]->text(), list_name(event_list));
+        QCOMPARE(lines->LL_new_list[0]->text(), list_name(person_list));
+        QCOMPARE(current_archive().change_count, changes + 1);
+
+        QTest::keyClick(service(), Qt::Key_Escape);
+        QVERIFY(main_window()->isVisible());
+        QCOMPARE(main_window()->SB_list_A->text().simplified(), list_name(event_list).simplified());
+    }
+
+    // The row buttons whose work belongs to the rows and to other parts are wired: the date
+    // editor and the sort dialog say they are not built yet; cutting a main photo asks the crop
+    // window, which is not built either.
+    void rowButtonsReachTheirWork()
+    {
+        open_from_editors_menu(2);
+        ListsPage *page = service()->lists_page;
+        QTest::mouseClick(page->SBL[1], Qt::LeftButton);
+        QVERIFY(page->SBL_set_date->isEnabled());
+        QTest::mouseClick(page->SBL_set_date, Qt::LeftButton);
+        QCOMPARE(shown_messages.size(), 1);
+        QTest::mouseClick(page->SBL_set_ALL_dates, Qt::LeftButton);
+        QCOMPARE(shown_messages.last(), not_built(t_vse_daty));
+        QVERIFY(page->SB_sort_lst->isVisible());
+        QTest::mouseClick(page->SB_sort_lst, Qt::LeftButton);
+        QCOMPARE(shown_messages.size(), 3);
+        QVERIFY(page->SBL_cut_main_photo->isEnabled());
+        QTest::mouseClick(page->SBL_cut_main_photo, Qt::LeftButton);
+        QCOMPARE(shown_messages.last(), not_built(t_vyrezat_osnovnoe_foto));
+        QCOMPARE(current_archive().change_count, 0);
+    }
+
+    // "Копирование файлов": the window ends on the copy page with the file strip on its source
+    // side and the Album folder as the target, where files are not copied; a target outside the
+    // Album is refused.
+    void copyLineEndsOnTheCopyPage()
+    {
+        open_from_editors_menu(3);
+        TForm_SE_files *window = service();
+        CopyPage *copy = window->copy_page;
+        QCOMPARE(window->state.file_service_mode, file_service_service);
+        QCOMPARE(window->service_page->PageControlService->currentWidget(), static_cast<QWidget *>(copy));
+        QVERIFY(window->state.copy_page_shown);
+        QVERIFY(copy->PP_bkg_to_copy_from->isAncestorOf(window->Panel_FILES_IN_PATH));
+        QVERIFY(copy->target_is_album_folder());
+        QVERIFY(copy->LabelMessSetFolder->isVisible());
+        QVERIFY(!copy->CDC_3->isEnabled());
+
+        shown_messages.clear();
+        copy->set_copy_target(outside.path());
+        QCOMPARE(shown_messages, QStringList{t_kopirovanie_proizvoditsya_tolko_v_papku_alboma_i_vlozhennye});
+        QVERIFY(copy->target_is_album_folder());
+    }
+
+    // A file marked in the strip (of a folder outside the Album) is copied into an Album folder
+    // that holds its name: asked once, written as PHOTO_1.JPG, shown on the target's sheet; going
+    // to the connect page then offers the folder the file went to.
+    void copyPageCopiesAMarkedFileIntoAnAlbumFolder()
+    {
+        const QString camera = camera_folder(QStringLiteral("DCIM"),
+                                             {QStringLiteral("photo.jpg"), QStringLiteral("img_01.jpg")});
+        const QString target = start->root + QStringLiteral("Новые/");
+        fixture::FixtureAlbum::make_file(target + QStringLiteral("PHOTO.JPG"));
+        open_from_editors_menu(3);
+        TForm_SE_files *window = service();
+        CopyPage *copy = window->copy_page;
+        QCOMPARE(window->go_to_folder(camera), 1);
+        QCOMPARE(window->file_strip->count(), 2);
+        copy->set_copy_target(target);
+        QVERIFY(!copy->target_is_album_folder());
+        const int photo = strip_index_of(QStringLiteral("photo.jpg"));
+        QVERIFY(photo >= 0);
+        click_strip_line(photo);
+        QCOMPARE(window->marked.count, 1);
+        QVERIFY(copy->CDC_3->isEnabled());
+        QCOMPARE(copy->Label43->text(),
+                 t_otmechennye_fajly + QStringLiteral("1") + t_kruglaya_skobka_zakryta);
+
+        shown_messages.clear();
+        QTest::mouseClick(copy->CDC_3, Qt::LeftButton);
+        QCOMPARE(shown_messages.size(), 1); // the one question about the name
+        QVERIFY(shown_messages.first().startsWith(t_fajl_s_takim_nazvaniem));
+        QVERIFY(QFileInfo::exists(target + QStringLiteral("PHOTO_1.JPG")));
+        QVERIFY(QFileInfo::exists(camera + QStringLiteral("photo.jpg")));
+        copy->PageControl_COPY->setCurrentWidget(copy->TS_files_in_path);
+        QCOMPARE(copy->target_strip->count(), 2);
+
+        // On the way to the connect page the folder of the copy is offered, and taken.
+        shown_messages.clear();
+        window->set_top_bar_mode(0);
+        window->SB_addClick();
+        QCOMPARE(shown_messages.size(), 1);
+        QCOMPARE(normalize_path(window->current_folder), normalize_path(target));
+        QCOMPARE(window->state.file_service_mode, file_service_connect);
+    }
+
+    // A connected photo from outside the Album copied in keeps its row, now on the copy inside.
+    void copiedConnectedFileTakesItsRow()
+    {
+        const QString camera = camera_folder(QStringLiteral("Card"), {QStringLiteral("img_07.jpg")});
+        const QString target = start->root + QStringLiteral("Фото/");
+        VIC2_BASE &archive = current_archive();
+        const int row = archive.add_row(photo_list, QStringLiteral("С КАРТЫ"), photo_list, 1) - 1;
+        set_file_path(archive, photo_list, row, camera + QStringLiteral("img_07.jpg"));
+        drop_attached_file_index();
+        open_from_editors_menu(3);
+        TForm_SE_files *window = service();
+        // The last photo row's folder is where the files tab starts.
+        QCOMPARE(normalize_path(window->current_folder), normalize_path(camera));
+        click_strip_line(0);
+        window->copy_page->set_copy_target(target);
+        QTest::mouseClick(window->copy_page->CDC_3, Qt::LeftButton);
+        QCOMPARE(normalize_path(full_file_path(archive, photo_list, row)),
+                 normalize_path(target + QStringLiteral("IMG_07.JPG")));
+        QCOMPARE(archive.lists[photo_list].rows[row].path_kind, 0);
+    }
+
+    // The files tab's button copies the current folder into the Album folder; the rows of its
+    // connected files follow into the new sub-folder.
+    void folderIsCopiedIntoTheAlbumFromTheFilesTab()
+    {
+        const QString camera
+            = camera_folder(QStringLiteral("Поход"), {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+        VIC2_BASE &archive = current_archive();
+        const int row = archive.add_row(photo_list, QStringLiteral("ПОХОД"), photo_list, 1) - 1;
+        set_file_path(archive, photo_list, row, camera + QStringLiteral("a.jpg"));
+        open_from_editors_menu(3);
+        TForm_SE_files *window = service();
+        window->SB_pathClick();
+        QCOMPARE(normalize_path(window->current_folder), normalize_path(camera));
+        QToolButton *button = window->search_page->SB_copy_to_AF;
+        QVERIFY(button->isVisible());
+        QVERIFY(button->isEnabled());
+        QVERIFY(button->text().contains(QStringLiteral("[Поход]")));
+        QTest::mouseClick(button, Qt::LeftButton);
+        const QString copied = start->root + QStringLiteral("Поход/");
+        QVERIFY(QFileInfo::exists(copied + QStringLiteral("a.jpg")));
+        QVERIFY(QFileInfo::exists(copied + QStringLiteral("b.jpg")));
+        QCOMPARE(normalize_path(full_file_path(archive, photo_list, row)), normalize_path(copied + "a.jpg"));
+        // Now that the Album holds a folder of that name, the button is off.
+        window->update_copy_to_album_button();
+        QVERIFY(!button->isEnabled());
+    }
+
+    // The service mode's sheets are the service pages: "Дополнительно" with the statistics and
+    // the title page, whose choice of kind reaches the main window's header; the rows, listing
+    // the subject lists with the lists page's list chosen; the main photos of the videos; and no
+    // code sheet where nothing is secret.
+    void servicePagesAreTheServiceModeSheets()
+    {
+        VIC2_BASE &archive = current_archive();
+        const QString video
+            = fixture::FixtureAlbum::make_file(start->root + QStringLiteral("Видео/clip.avi"));
+        const int video_row = archive.add_row(video_list, QStringLiteral("CLIP"), video_list, 1) - 1;
+        set_file_path(archive, video_list, video_row, video);
+        window_opener().open_file_service_at(event_list, 0, 0, QStringLiteral("Основной редактор"));
+        TForm_SE_files *window = service();
+        window->SE_serviceClick();
+        FileServiceServicePage *pages = window->service_page;
+        QCOMPARE(window->state.file_service_mode, file_service_service);
+        QCOMPARE(pages->PageControlService->currentWidget(), pages->TS_dop);
+        AlbumSettingsPage *settings = window->settings_page;
+        QCOMPARE(settings->EditBaseName1->text(), archive.name);
+        QVERIFY(settings->Label12->text().startsWith(t_k_albomu_podklyucheno
+                                                     + QString::number(archive.total_rows(0))));
+        QVERIFY(!pages->PageControlServiceFiles->isTabVisible(
+            pages->PageControlServiceFiles->indexOf(pages->TS_Code)));
+
+        settings->PC_DOP->setCurrentWidget(settings->TS_4);
+        settings->kind_buttons[3]->click();
+        QCOMPARE(current_album_kind, 3);
+        QVERIFY(settings->kind_buttons[3]->isChecked());
+        QCOMPARE(main_window()->II_album_kind->picture(), settings->header_picture(3));
+
+        pages->PageControlService->setCurrentWidget(pages->TabSheet6);
+        RowsPage *rows = window->rows_page;
+        QCOMPARE(rows->sort_lists,
+                 (std::vector<int>{person_list, group_list, school_list, school_years_list, event_list}));
+        QCOMPARE(rows->sort_list(), event_list);
+
+        pages->PageControlService->setCurrentWidget(pages->TS_main_photo_video);
+        MainPhotoPage *photos = window->main_photo_page;
+        QVERIFY(photos->page_list);
+        QCOMPARE(photos->page_list->count(), 1);
+        QVERIFY(photos->SpeedButton4->isEnabled());
+        QVERIFY(!photos->SB_from_video->isEnabled());
+        const std::vector<LBIEMV *> widgets = window->list_widgets();
+        QVERIFY(std::find(widgets.begin(), widgets.end(), photos->page_list) != widgets.end());
+    }
+
+    // "Расшифровка секретных изображений": the decoding sheet of the service mode with the code
+    // panel shown; without coded photos it says there are none.
+    void decodingLineShowsTheCodePage()
+    {
+        window_opener().open_file_service(title_list, 0, -1, 5, 100, QStringLiteral("Код"));
+        TForm_SE_files *window = service();
+        FileServiceServicePage *pages = window->service_page;
+        QCOMPARE(window->state.file_service_mode, file_service_service);
+        QCOMPARE(pages->PageControlService->currentWidget(), pages->TS_old_service1);
+        QCOMPARE(pages->PageControlServiceFiles->currentWidget(), pages->TS_Code);
+        AccessCodePage *code = window->code_page;
+        QVERIFY(code->PanelSetCOde->isVisible());
+        QCOMPARE(code->Label37->text(), t_sekretnye_fajly_otsutstvuyut);
+        QTest::keyClicks(code->EditCode, QStringLiteral("abc"));
+        QVERIFY(code->SB_encode->isEnabled());
+        QCOMPARE(code->EditCode->echoMode(), QLineEdit::Password);
+    }
+
+    // While the window is open secret files may be shown; leaving gives the saved permission
+    // back, and the copy page forgets its last copy.
+    void leavingRestoresTheSecretViewAndTheCopyState()
+    {
+        program_settings().show_secret_files = 0;
+        open_from_editors_menu(3);
+        TForm_SE_files *window = service();
+        QCOMPARE(program_settings().show_secret_files, 1);
+        window->copy_page->last_copy_done = true;
+        window->leave_file_service(true);
+        QCOMPARE(program_settings().show_secret_files, 0);
+        QVERIFY(!window->copy_page->last_copy_done);
+    }
+
+    // The references page hosts the reference tab with the program's reference panel, which
+    // belongs to the list editing part: its list buttons say it is not built yet.
+    void referencesPageHandsItsControlsToTheReferencePanel()
+    {
+        open_from_editors_menu(5);
+        TForm_SE_files *window = service();
+        QCOMPARE(window->state.file_service_mode, file_service_references);
+        ReferenceTab *tab = window->reference_tab;
+        QVERIFY(window->references_page->TS_set_ref->isAncestorOf(tab->PanelSetRef));
+        QCOMPARE(tab->SB_poss_ref->text(), t_vse_spiski_3);
+        QCOMPARE(shown_messages, QStringList());
+        QTest::mouseClick(tab->SB_ppl_ref, Qt::LeftButton);
+        QCOMPARE(shown_messages, QStringList{not_built(t_ustanovka_ssylok)});
+    }
+
+    // The batch connect dialog is window 20 of the program: made on first use, it stays on top,
+    // offers to copy the files from outside the Album first, and reaches the file connection
+    // editor for each file, which says that it is not built yet; the call-back is told at the end
+    // and the shared current file is emptied.
+    void batchDialogIsWindow20()
+    {
+        const QString inside = fixture::FixtureAlbum::make_file(start->root + QStringLiteral("Пакет/a.jpg"));
+        const QString outside_file
+            = camera_folder(QStringLiteral("Пакет"), {QStringLiteral("b.jpg")}) + QStringLiteral("b.jpg");
+        QVERIFY(create_form_on_demand(add_all_window_number) != 0);
+        auto *dialog = qobject_cast<TFormAddAll *>(window_table[add_all_window_number].data());
+        QVERIFY(dialog);
+        service()->state.current_file_path = inside;
+        Receiver receiver;
+        dialog->open_add_all({inside, outside_file}, start->root + QStringLiteral("Пакет/"), &receiver);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(dialog->LabelTitle->text().contains(QStringLiteral("2")));
+        QVERIFY(dialog->PanelEditPath->isVisible());
+        QVERIFY(dialog->SB_COPY_and_ADD->isVisible());
+
+        shown_messages.clear();
+        dialog->RadioButton3->click();
+        QTest::mouseClick(dialog->SB_ADD, Qt::LeftButton);
+        QVERIFY(shown_messages.contains(not_built(t_podklyuchenie_fajlov_k_albomu)));
+        QCOMPARE(receiver.calls.size(), 1);
+        QCOMPARE(receiver.calls.first().first().toInt(), 2);
+        QVERIFY(service()->state.current_file_path.isEmpty());
+        QVERIFY(!dialog->isVisible());
+    }
+};
+
+// A screen of 1280 by 1024 pixels, as the main window's tests use.
+int main(int argc, char *argv[])
+{
+    TestFileServicePages test;
+    return run_tests_on_screen(test, 1280, 1024, argc, argv);
+}
+
+#include "tst_fileservicepages.moc"
