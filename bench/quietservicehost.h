@@ -1,11 +1,11 @@
 #pragma once
 
-#include "fileservice/pagestate/fileservicestate.h"
+#include "fileservice/connect/connectpagehost.h"
 #include "model/inexactdate.h"
 
 // The file service window for the benchmarks: a files tab that shows one folder's files (all
 // of them marked) and does nothing else that is asked of it.
-class QuietServiceHost : public FileServiceHost
+class QuietServiceHost : public ConnectPageHost
 {
 public:
     QString folder;

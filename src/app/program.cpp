@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "archive/archivelisteners.h"
+#include "fileservice/connect/batchconnection.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/referencetab/referencepanel.h"
 #include "fileservice/servicepages/addallform.h"
@@ -220,9 +221,8 @@ public:
     void layout() override { }
 };
 
-// The batch connect dialog attaches each file through the file connection editor, which is not
-// built yet: attaching says so and attaches nothing. The small-photo setting is kept here for
-// the run; the shared current file is the file service's.
+// The batch connect dialog attaches each file as the file service registers one, on the file
+// service's shared current file. The small-photo setting is kept here for the run.
 class ProgramBatchConnector final : public BatchConnector
 {
 public:
@@ -231,10 +231,13 @@ public:
     {
     }
 
-    bool attach_source_file_for(const QString &, const QString &, int &, int &) override
+    bool attach_source_file_for(const QString &path, const QString &text, int &list, int &row) override
     {
-        report_window_not_built(t_podklyuchenie_fajlov_k_albomu);
-        return false;
+        if (!program.file_service)
+            return false;
+        FileServiceBatchConnector connector(program.file_service->state);
+        connector.set_attach_small_photos(small_photos);
+        return connector.attach_source_file_for(path, text, list, row);
     }
     bool attach_small_photos() const override { return small_photos; }
     void set_attach_small_photos(bool on) override { small_photos = on; }
@@ -243,9 +246,11 @@ public:
         if (program.file_service)
             program.file_service->state.current_file_path.clear();
     }
-    bool choose_rows(const QString &title, LIST_BOX &) override
+    bool choose_rows(const QString &title, LIST_BOX &chosen) override
     {
-        return choose_rows_stub(title, QString()) != 0;
+        if (!program.file_service)
+            return false;
+        return FileServiceBatchConnector(program.file_service->state).choose_rows(title, chosen);
     }
 
 private:

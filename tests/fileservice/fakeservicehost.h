@@ -6,12 +6,12 @@
 #include <functional>
 #include <vector>
 
-#include "fileservice/pagestate/fileservicestate.h"
+#include "fileservice/connect/connectpagehost.h"
 
 // The file service window as the pages see it, for tests: a files tab showing one folder's files
 // (looked up in the current archive's index of connected files) with marks, and a record of
 // everything the pages asked of the window.
-class FakeServiceHost : public FileServiceHost
+class FakeServiceHost : public ConnectPageHost
 {
 public:
     explicit FakeServiceHost(FileServiceState &state);

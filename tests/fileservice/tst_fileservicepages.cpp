@@ -444,9 +444,9 @@ private slots:
     }
 
     // The batch connect dialog is window 20 of the program: made on first use, it stays on top,
-    // offers to copy the files from outside the Album first, and reaches the file connection
-    // editor for each file, which says that it is not built yet; the call-back is told at the end
-    // and the shared current file is emptied.
+    // offers to copy the files from outside the Album first, and connects each file as the file
+    // service registers one; the call-back is told at the end and the shared current file is
+    // emptied.
     void batchDialogIsWindow20()
     {
         const QString inside = fixture::FixtureAlbum::make_file(start->root + QStringLiteral("Пакет/a.jpg"));
@@ -467,7 +467,10 @@ private slots:
         shown_messages.clear();
         dialog->RadioButton3->click();
         QTest::mouseClick(dialog->SB_ADD, Qt::LeftButton);
-        QVERIFY(shown_messages.contains(not_built(t_podklyuchenie_fajlov_k_albomu)));
+        QVERIFY(!shown_messages.contains(not_built(t_podklyuchenie_fajlov_k_albomu)));
+        int list = 0;
+        int row = 0;
+        QVERIFY(find_attached_file(inside, -1, list, row, false) > 0);
         QCOMPARE(receiver.calls.size(), 1);
         QCOMPARE(receiver.calls.first().first().toInt(), 2);
         QVERIFY(service()->state.current_file_path.isEmpty());

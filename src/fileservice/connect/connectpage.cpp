@@ -66,7 +66,7 @@ template<class L> L *layout_of(QWidget *owner, int margin = 0)
 
 } // namespace
 
-ConnectPage::ConnectPage(FileServiceState &state, FileServiceHost &host, QWidget *parent)
+ConnectPage::ConnectPage(FileServiceState &state, ConnectPageHost &host, QWidget *parent)
     : QWidget(parent)
     , state(state)
     , host(host)

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "fileservice/pagestate/fileservicestate.h"
+#include "fileservice/connect/connectpagehost.h"
 #include "fileservice/referencetab/rightpanellayout.h"
 #include "imageviews/exif/imageparams.h"
 #include "model/inexactdate.h"
@@ -36,7 +36,7 @@ class ConnectPage : public QWidget
 {
     Q_OBJECT
 public:
-    ConnectPage(FileServiceState &state, FileServiceHost &host, QWidget *parent = nullptr);
+    ConnectPage(FileServiceState &state, ConnectPageHost &host, QWidget *parent = nullptr);
     ~ConnectPage() override;
 
     // ---- Controls
@@ -154,7 +154,7 @@ protected:
 
 private:
     FileServiceState &state;
-    FileServiceHost &host;
+    ConnectPageHost &host;
     // A title typed into Edit_SRC_name counts one change of the archive for each row it renamed.
     int renamed_row_list = -1;
     int renamed_row = -1;

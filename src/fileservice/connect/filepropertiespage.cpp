@@ -40,7 +40,7 @@ int collect_reference_rows()
     return collected_reference_rows.count();
 }
 
-FilePropertiesPage::FilePropertiesPage(FileServiceState &state, FileServiceHost &host, ReferencePanel &panel,
+FilePropertiesPage::FilePropertiesPage(FileServiceState &state, ConnectPageHost &host, ReferencePanel &panel,
                                        QWidget *parent)
     : QWidget(parent)
     , state(state)

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "fileservice/pagestate/fileservicestate.h"
+#include "fileservice/connect/connectpagehost.h"
 
 class QCheckBox;
 class QFrame;
@@ -21,7 +21,7 @@ class FilePropertiesPage : public QWidget
 {
     Q_OBJECT
 public:
-    FilePropertiesPage(FileServiceState &state, FileServiceHost &host, ReferencePanel &panel,
+    FilePropertiesPage(FileServiceState &state, ConnectPageHost &host, ReferencePanel &panel,
                        QWidget *parent = nullptr);
 
     QFrame *Panel29; // the list buttons
@@ -46,7 +46,7 @@ protected:
 
 private:
     FileServiceState &state;
-    FileServiceHost &host;
+    ConnectPageHost &host;
     ReferencePanel &panel;
     bool texts_set_up = false;
 

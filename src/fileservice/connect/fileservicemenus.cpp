@@ -47,7 +47,7 @@ QString special_folder(QStandardPaths::StandardLocation location)
     return !path.isEmpty() && QDir(path).exists() ? as_folder_text(path) : QString();
 }
 
-int subject_lists_menu(FileServiceState &state, FileServiceHost &host)
+int subject_lists_menu(FileServiceState &state, ConnectPageHost &host)
 {
     MENU_POP_UP_2 menu;
     for (const int list : menu_lists)
@@ -59,7 +59,7 @@ int subject_lists_menu(FileServiceState &state, FileServiceHost &host)
     return chosen;
 }
 
-int special_folders_menu(FileServiceHost &host)
+int special_folders_menu(ConnectPageHost &host)
 {
     // Linux has one pictures and one video folder, and no favourites: those lines stay disabled.
     struct Line
@@ -91,7 +91,7 @@ int special_folders_menu(FileServiceHost &host)
     return chosen;
 }
 
-int history_menu(int history, FileServiceHost &host)
+int history_menu(int history, ConnectPageHost &host)
 {
     const QStringList entries = host.folder_history(history);
     MENU_POP_UP_2 menu;
@@ -103,7 +103,7 @@ int history_menu(int history, FileServiceHost &host)
     return chosen;
 }
 
-int drives_menu(FileServiceHost &host)
+int drives_menu(ConnectPageHost &host)
 {
     QStringList entries = host.drive_list();
     while (!entries.isEmpty() && entries.last().startsWith(dash_text))
@@ -121,7 +121,7 @@ int drives_menu(FileServiceHost &host)
     return chosen;
 }
 
-int file_filter_menu(FileServiceState &state, FileServiceHost &host)
+int file_filter_menu(FileServiceState &state, ConnectPageHost &host)
 {
     int connected = 0;
     int not_connected = 0;
@@ -170,7 +170,7 @@ int file_filter_menu(FileServiceState &state, FileServiceHost &host)
     return chosen;
 }
 
-int subfolders_menu(FileServiceHost &host)
+int subfolders_menu(ConnectPageHost &host)
 {
     const QStringList folders = host.copy_target_subfolders();
     if (folders.isEmpty())
@@ -245,7 +245,7 @@ QString history_entry_caption(const QString &entry)
     return caption;
 }
 
-int file_service_menu(int kind, FileServiceState &state, FileServiceHost &host, ConnectPage &connect)
+int file_service_menu(int kind, FileServiceState &state, ConnectPageHost &host, ConnectPage &connect)
 {
     switch (kind) {
     case 7:

@@ -21,7 +21,7 @@ constexpr int connect_mode = 2;
 constexpr int references_mode = 3;
 } // namespace
 
-void Panel_IEMV_SE_mainClick(FileServiceState &state, FileServiceHost &host, ConnectPage &connect,
+void Panel_IEMV_SE_mainClick(FileServiceState &state, ConnectPageHost &host, ConnectPage &connect,
                              FilePropertiesPage &properties)
 {
     connect.II_main_photo->hide();
