@@ -127,8 +127,7 @@ void build_archive(VIC2_BASE &archive, int rows, int persons)
         }
     for (VIC2_OBJECT &list : archive.lists) {
         for (VIC2_ELEMENT &row : list.rows)
-            for (VIC2_REFERENCE &reference : row.references)
-                reference.count();
+            row.references.for_each_kept([](int, VIC2_REFERENCE &reference) { reference.count(); });
         list.row_count();
         list.update_flags();
     }

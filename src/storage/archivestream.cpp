@@ -364,6 +364,12 @@ int load_stream(const QString &path, bool header_only)
     return 1;
 }
 
+void release_stream_buffer()
+{
+    stream_buffer = QByteArray();
+    read_position = 0;
+}
+
 void clear_output_stream()
 {
     output_stream.clear();

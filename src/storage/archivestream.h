@@ -89,6 +89,8 @@ bool output_stream_has_unencodable_text();
 
 // Files
 int load_stream(const QString &path, bool header_only);
+// Lets the loaded bytes go once they are decoded (read_position back to 0).
+void release_stream_buffer();
 void clear_output_stream();
 // A failed store gives the system's error number (errno) in system_error when one is passed, so
 // that the message can say why; 0 when the system gave none.

@@ -97,10 +97,16 @@ bool refresh_derived_data(VIC2_BASE &archive)
                 element.illustration_only = 0;
             if (full_check_mode != 0) {
                 if (list != album_list) {
-                    for (int k = 0; k < element.references.size(); ++k) {
+                    // Only the lists the row keeps references for can hold a bad one.
+                    std::vector<int> kept_lists;
+                    element.references.for_each_kept(
+                        [&kept_lists](int k, const VIC2_REFERENCE &) { kept_lists.push_back(k); });
+                    for (const int k : kept_lists) {
+                        if (k >= element.references.size())
+                            continue;
                         const int limit = k < slot_total ? remembered_counts[std::size_t(k)] : 0;
-                        for (int pos = int(element.references[k].ids.size()) - 1; pos >= 0; --pos) {
-                            const int target = element.references[k].ids[std::size_t(pos)];
+                        for (int pos = int(element.references.at(k).ids.size()) - 1; pos >= 0; --pos) {
+                            const int target = element.references.at(k).ids[std::size_t(pos)];
                             if (target >= limit || target < 0) {
                                 archive.remove_reference_at(list, row, k, pos);
                                 ++repairs;

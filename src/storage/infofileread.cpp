@@ -21,10 +21,12 @@
 #include "texts/catalogue_texts.h"
 
 #include <algorithm>
+#include <new>
 
 QStringList written_small_photos;
 int small_photo_folder_check = 0;
 int info_file_version = info_file_current_version;
+int info_read_failure = info_read_ok;
 
 namespace {
 constexpr int version_current_header = 350;
@@ -305,6 +307,7 @@ int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only, 
     read_position = 0;
     old_version_read = 0;
     small_photo_recount_pending = 0;
+    info_read_failure = info_read_not_opened;
 
     if (!file_opens(path, 0))
         return 0;
@@ -315,56 +318,82 @@ int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only, 
     report_archive_progress(progress_total, progress_step, 100, 0);
 
     const int version_before = info_file_version;
-    if (!load_stream(path, header_only != 0)) {
-        close_wait();
-        if (stream_error != stream_ok)
-            show_message(damaged_file_text(path, QStringLiteral("файл не удалось прочитать")));
-        return 0;
-    }
-    read_position = 0;
+    // The read's one boundary for a failed allocation: whatever the file asks for, running out
+    // of memory refuses the file as a damaged one would be, and the archive stays as it was.
+    try {
+        if (!load_stream(path, header_only != 0)) {
+            close_wait();
+            info_read_failure = info_read_damaged;
+            if (stream_error != stream_ok)
+                show_message(damaged_file_text(path, QStringLiteral("файл не удалось прочитать")));
+            return 0;
+        }
+        read_position = 0;
 
-    // The content ends where the trailer begins; a header read may see only the first bytes.
-    if (stream_buffer.endsWith(stream_trailer)) {
-        start_info_stream_checks(stream_buffer.size() - stream_trailer.size());
-    } else {
-        start_info_stream_checks(stream_buffer.size());
-        if (header_only == 0)
-            mark_info_stream_damaged(QStringLiteral("нет завершающей метки файла"));
-    }
+        // The content ends where the trailer begins; a header read may see only the first bytes.
+        if (stream_buffer.endsWith(stream_trailer)) {
+            start_info_stream_checks(stream_buffer.size() - stream_trailer.size());
+        } else {
+            start_info_stream_checks(stream_buffer.size());
+            if (header_only == 0)
+                mark_info_stream_damaged(QStringLiteral("нет завершающей метки файла"));
+        }
 
-    // Read into a fresh archive: the one in memory is replaced only by a file read whole.
-    VIC2_BASE fresh;
-    carry_kept_fields(archive, fresh);
-    fresh.info_file_path = path;
-    const QString root = archive_root_of(path);
-    const QString library = child_folder(root, library_folder_name);
-    fresh.small_photo_dir = child_folder(library, small_photo_folder_name);
-    fresh.standard_dir = child_folder(library, standard_folder_name);
+        // Read into a fresh archive: the one in memory is replaced only by a file read whole.
+        VIC2_BASE fresh;
+        carry_kept_fields(archive, fresh);
+        fresh.info_file_path = path;
+        const QString root = archive_root_of(path);
+        const QString library = child_folder(root, library_folder_name);
+        fresh.small_photo_dir = child_folder(library, small_photo_folder_name);
+        fresh.standard_dir = child_folder(library, standard_folder_name);
 
-    ReadFindings found;
-    if (!info_stream_damaged)
-        read_header(fresh, path, found);
-    if (!info_stream_damaged && header_only == 0)
-        read_body(fresh, found);
+        ReadFindings found;
+        if (!info_stream_damaged)
+            read_header(fresh, path, found);
+        if (!info_stream_damaged && header_only == 0)
+            read_body(fresh, found);
+        if (info_stream_damaged) {
+            release_stream_buffer();
+            info_file_version = version_before;
+            close_wait();
+            info_read_failure = info_read_damaged;
+            show_message(damaged_file_text(path, info_damage_reason));
+            return 0;
+        }
 
-    if (info_stream_damaged) {
+        reset_archive_indexes(archive);
+        // The archive read before stays until the new one is in place, so that a failure on the
+        // way can still put it back.
+        VIC2_BASE previous = std::move(archive);
+        archive = std::move(fresh);
+        try {
+            written_small_photos.clear();
+            show_version_warnings(found);
+            apply_header_values(archive);
+            if (header_only != 0) {
+                release_stream_buffer();
+                close_wait();
+                info_read_failure = info_read_ok;
+                return 1;
+            }
+            address_line_count
+                = address_form_lines_read > 0 ? address_form_lines_read : address_form_lines_at_start;
+            finish_read(archive, path, found);
+            // The decoded bytes are not needed any more: the archive is all that stays.
+            release_stream_buffer();
+        } catch (const std::bad_alloc &) {
+            archive = std::move(previous);
+            throw;
+        }
+    } catch (const std::bad_alloc &) {
+        release_stream_buffer();
         info_file_version = version_before;
         close_wait();
-        show_message(damaged_file_text(path, info_damage_reason));
+        info_read_failure = info_read_out_of_memory;
+        show_message(damaged_file_text(path, QStringLiteral("не хватило памяти, чтобы прочитать его")));
         return 0;
     }
-
-    reset_archive_indexes(archive);
-    archive = std::move(fresh);
-    written_small_photos.clear();
-    show_version_warnings(found);
-    apply_header_values(archive);
-    if (header_only != 0) {
-        close_wait();
-        return 1;
-    }
-    if (address_form_lines_read > 0)
-        address_line_count = address_form_lines_read;
-    finish_read(archive, path, found);
+    info_read_failure = info_read_ok;
     return 1;
 }
