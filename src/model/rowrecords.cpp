@@ -71,10 +71,10 @@ void ROW_ADDRESS::normalize(bool drop_blank)
 // ---- VIC2_ELEMENT
 
 VIC2_ELEMENT::VIC2_ELEMENT()
+    : VIC2_ELEMENT_FIELDS(list_count < 0 ? 0 : list_count)
 {
-    // Only the number of reference slots is set; a row keeps references only for the lists it
+    // Only the number of reference slots is set: a row keeps references only for the lists it
     // references, so a new row allocates nothing.
-    references = ROW_REFERENCES(list_count < 0 ? 0 : list_count);
 }
 
 VIC2_ELEMENT::VIC2_ELEMENT(const VIC2_ELEMENT &other)

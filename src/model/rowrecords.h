@@ -30,6 +30,12 @@ constexpr int path_kind_in_album_parent = 3; // relative to the Album's parent f
 // thousands of photos takes.
 struct VIC2_ELEMENT_FIELDS
 {
+    VIC2_ELEMENT_FIELDS() = default;
+    explicit VIC2_ELEMENT_FIELDS(int slot_count)
+        : references(slot_count)
+    {
+    }
+
     ROW_REFERENCES references; // entry k: the rows of list k this row references
     QString file_path; // source lists: stored path of the connected file
     QString small_photo_name; // photo rows: "<number>.SPH" in the small-photo folder

@@ -3,7 +3,9 @@
 #include "model/currentarchive.h"
 #include "model/listbuttons.h"
 #include "storage/archivestream.h"
+#include "storage/derivedrepair.h"
 #include "storage/infofile.h"
+#include "storage/largepages.h"
 #include "storage/pathtexts.h"
 
 #include <algorithm>
@@ -154,19 +156,70 @@ int read_date_point(VIC2_ONE_DATE &point)
     return 1;
 }
 
-int write_date_point(const VIC2_ONE_DATE &point)
+namespace {
+// The rows are encoded here and go into the stream one whole row at a time.
+STREAM_ENCODER &row_encoder()
+{
+    static STREAM_ENCODER encoder;
+    return encoder;
+}
+
+int encode_date_point(STREAM_ENCODER &out, const VIC2_ONE_DATE &point)
 {
     // The year that is not given is stored as -1; the point in memory keeps its own year.
     const int year = point.no_year ? year_not_given : point.year;
-    write_number(year);
-    write_number(point.precision);
+    out.number(year);
+    out.number(point.precision);
     if (year == 0)
         return 0;
-    write_number(point.day);
-    write_number(point.month);
-    write_number(point.old_style);
-    write_number(point.qualifier);
+    out.number(point.day);
+    out.number(point.month);
+    out.number(point.old_style);
+    out.number(point.qualifier);
     return 1;
+}
+
+void encode_date(STREAM_ENCODER &out, const VIC2_DATE &date)
+{
+    if (!encode_date_point(out, date.from))
+        return;
+    encode_date_point(out, date.to);
+    out.number(date.is_range);
+    out.number(date.time_seconds);
+    out.number(date.reserved);
+    out.text(date.name.text());
+}
+
+void encode_map_point(STREAM_ENCODER &out, const MAP_POINT &point)
+{
+    out.number(point.list);
+    out.number(point.row);
+    for (int value : point.values)
+        out.number(value);
+}
+
+void encode_text_list(STREAM_ENCODER &out, const QList<QString> &lines)
+{
+    out.number(int(lines.size()));
+    for (const QString &line : lines)
+        out.text(line);
+}
+
+void encode_address(STREAM_ENCODER &out, const VIC2_ADDRESS &address)
+{
+    const int c = int(address.lines.size());
+    out.number(c);
+    if (c != 0)
+        encode_text_list(out, address.lines);
+}
+} // namespace
+
+int write_date_point(const VIC2_ONE_DATE &point)
+{
+    STREAM_ENCODER &out = row_encoder();
+    const int result = encode_date_point(out, point);
+    out.flush();
+    return result;
 }
 
 int read_date(VIC2_DATE &date)
@@ -190,13 +243,9 @@ int read_date(VIC2_DATE &date)
 
 void write_date(const VIC2_DATE &date)
 {
-    if (!write_date_point(date.from))
-        return;
-    write_date_point(date.to);
-    write_number(date.is_range);
-    write_number(date.time_seconds);
-    write_number(date.reserved);
-    write_text(date.name);
+    STREAM_ENCODER &out = row_encoder();
+    encode_date(out, date);
+    out.flush();
 }
 
 // ---------------------------------------------------------------- parts of a row
@@ -212,10 +261,9 @@ void read_map_point(MAP_POINT &point)
 
 void write_map_point(const MAP_POINT &point)
 {
-    write_number(point.list);
-    write_number(point.row);
-    for (int value : point.values)
-        write_number(value);
+    STREAM_ENCODER &out = row_encoder();
+    encode_map_point(out, point);
+    out.flush();
 }
 
 int read_map_points(VIC2_ELEMENT &row)
@@ -433,30 +481,34 @@ void write_row(VIC2_ELEMENT &row, int references_stored)
     row.group_ref_marker = 10 + int(group_refs.size());
     row.has_map_points = map_points.isEmpty() ? 0 : 1;
 
-    write_number(row.main_photo);
-    write_number(row.path_kind);
-    write_text(row.title);
-    write_text(row.file_path);
-    write_text(row.small_photo_name);
-    write_text(stored.reserved_text);
-    write_number(10 + int(group_refs.size())); // the group references themselves take no room
-    write_number(row.row_kind);
-    write_number(row.illustration_only * 100 + row.document_copy);
-    write_number(row.coded);
-    write_number(row.status * 100 + row.secret);
-    write_number(row.external_player);
-    write_number(row.has_map_points);
-    if (row.has_map_points)
-        write_map_points(row);
-    write_date(row.first_date);
-    write_date(row.second_date);
+    STREAM_ENCODER &out = row_encoder();
+    out.number(row.main_photo);
+    out.number(row.path_kind);
+    out.text(row.title);
+    out.text(row.file_path);
+    out.text(row.small_photo_name);
+    out.text(stored.reserved_text.get());
+    out.number(10 + int(group_refs.size())); // the group references themselves take no room
+    out.number(row.row_kind);
+    out.number(row.illustration_only * 100 + row.document_copy);
+    out.number(row.coded);
+    out.number(row.status * 100 + row.secret);
+    out.number(row.external_player);
+    out.number(row.has_map_points);
+    if (row.has_map_points) {
+        out.number(int(map_points.size()));
+        for (const MAP_POINT &point : map_points)
+            encode_map_point(out, point);
+    }
+    encode_date(out, row.first_date);
+    encode_date(out, row.second_date);
     const QList<VIC2_DATE> &dates = stored.dates;
-    write_number(int(dates.size()));
+    out.number(int(dates.size()));
     for (const VIC2_DATE &date : dates)
-        write_date(date);
-    write_int_list(stored.pages.get());
-    write_comment(row.comment);
-    write_address(stored.address);
+        encode_date(out, date);
+    out.int_list(stored.pages.get());
+    encode_text_list(out, row.comment.lines);
+    encode_address(out, stored.address);
     // Most of a row's 21 reference lists are empty, each written as "0": a run of them goes
     // into the stream at once.
     const ROW_REFERENCES &references = stored.references;
@@ -467,18 +519,17 @@ void write_row(VIC2_ELEMENT &row, int references_stored)
             ++empty_run;
             continue;
         }
-        if (empty_run > 0)
-            output_stream.append(empty_run, '0');
+        out.zeros(empty_run);
         empty_run = 0;
-        write_reference(*reference);
+        out.int_list(reference->ids);
     }
-    if (empty_run > 0)
-        output_stream.append(empty_run, '0');
+    out.zeros(empty_run);
+    out.flush();
 }
 
 // ---------------------------------------------------------------- lists
 
-int read_list(VIC2_OBJECT &list, int references_stored)
+int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, int slot)
 {
     // The name stays when an old file leaves it out: such a list keeps its default name.
     const QString name = list.name;
@@ -505,6 +556,7 @@ int read_list(VIC2_OBJECT &list, int references_stored)
     const int n = read_item_count(row_min_bytes + std::max(references_stored, 0));
     start_large_list(n);
     list.rows.reserve(n);
+    ask_for_large_pages(list.rows.data(), qsizetype(n) * qsizetype(sizeof(VIC2_ELEMENT)));
     for (int i = 0; i < n; ++i) {
         report_row_progress(n, i);
         // Each row is made where it stays and read into there.
@@ -512,6 +564,8 @@ int read_list(VIC2_OBJECT &list, int references_stored)
         if (!info_stream_intact())
             break;
         check_read_allocation();
+        if (pass)
+            pass->row(slot, i);
     }
     list.row_count();
     if (info_file_version >= version_list_tail)

@@ -44,7 +44,12 @@ extern int large_list_progress;
 
 // Lists and rows. references_stored is the number of reference lists a row holds in the file;
 // the row keeps those below its own number of reference slots and drops the rest.
-int read_list(VIC2_OBJECT &list, int references_stored); // 0 only when an old date failed to read
+class DerivedRowPass;
+
+// read_list gives each row to the pass as soon as it is read, as row slot of the list, when a
+// pass is given.
+int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass = nullptr,
+              int slot = -1); // 0 only when an old date failed to read
 void write_list(VIC2_OBJECT &list, int references_stored);
 void read_row(VIC2_ELEMENT &row, int references_stored);
 // Also stores the row's group-reference marker and map-point flag as written.

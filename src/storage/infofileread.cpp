@@ -136,8 +136,9 @@ void read_header(VIC2_BASE &archive, const QString &path, ReadFindings &found)
     info_stream_intact();
 }
 
-// Body items 16 to 27; then the content must end where the trailer begins.
-void read_body(VIC2_BASE &archive, ReadFindings &found)
+// Body items 16 to 27; then the content must end where the trailer begins. The rows go to
+// the refresh's pass as they are read.
+void read_body(VIC2_BASE &archive, ReadFindings &found, DerivedRowPass &pass)
 {
     const int stored = archive.stored_list_count;
     VIC2_OBJECT dropped_list;
@@ -146,7 +147,8 @@ void read_body(VIC2_BASE &archive, ReadFindings &found)
         // Slots beyond the program's own are read and dropped.
         const bool kept = i < archive.lists.size();
         VIC2_OBJECT &list = kept ? archive.lists[i] : dropped_list;
-        read_list(list, stored);
+        const bool to_pass = kept && i < list_count && DerivedRowPass::takes_rows_while_reading(i);
+        read_list(list, stored, to_pass ? &pass : nullptr, i);
         ++progress_step;
         report_archive_progress(progress_total, progress_step, list_count, i);
         read_text(i < archive.placeholder_names.size() ? archive.placeholder_names[i] : dropped_name);
@@ -229,11 +231,12 @@ void apply_settings(VIC2_BASE &archive)
         *targets[i] = s[std::size_t(i)];
 }
 
-// Steps after the whole file was read into the archive, in the order of the layout.
-void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &found)
+// Steps after the whole file was read into the archive, in the order of the layout. The reset
+// of the subject rows' flags and the refresh were done for most rows as they were read (the
+// pass); what is left of them is done here.
+void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &found, DerivedRowPass &pass)
 {
     set_application_title();
-    archive.reset_reference_row_flags();
     ++progress_step;
     report_archive_progress(progress_total, progress_step, 100, 75);
 
@@ -244,7 +247,7 @@ void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &fo
     archive.root_length = int(archive.root_dir.size());
     archive.root_parent_dir = parent_of_folder(archive.root_dir);
     close_wait();
-    refresh_derived_data(archive);
+    refresh_after_read(archive, pass);
 
     if (!found.scratch_date_read)
         reset_date(archive.scratch_date);
@@ -349,10 +352,11 @@ int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only, 
         fresh.standard_dir = child_folder(library, standard_folder_name);
 
         ReadFindings found;
+        DerivedRowPass pass(fresh);
         if (!info_stream_damaged)
             read_header(fresh, path, found);
         if (!info_stream_damaged && header_only == 0)
-            read_body(fresh, found);
+            read_body(fresh, found, pass);
         if (info_stream_damaged) {
             release_stream_buffer();
             info_file_version = version_before;
@@ -379,7 +383,7 @@ int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only, 
             }
             address_line_count
                 = address_form_lines_read > 0 ? address_form_lines_read : address_form_lines_at_start;
-            finish_read(archive, path, found);
+            finish_read(archive, path, found, pass);
             // The decoded bytes are not needed any more: the archive is all that stays.
             release_stream_buffer();
         } catch (const std::bad_alloc &) {

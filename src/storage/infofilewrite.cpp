@@ -16,6 +16,7 @@
 #include "storage/archivestream.h"
 #include "storage/derivedrepair.h"
 #include "storage/infofileblocks.h"
+#include "storage/largepages.h"
 #include "storage/systemerrors.h"
 #include "texts/catalogue_texts.h"
 
@@ -146,7 +147,9 @@ int write_archive_file(VIC2_BASE &archive, const QString &path)
     qsizetype rows = 0;
     for (const VIC2_OBJECT &list : archive.lists)
         rows += list.rows.size();
-    output_stream.reserve(std::max<qsizetype>(QFileInfo(path).size(), rows * expected_row_bytes) + 64 * 1024);
+    const qsizetype room = std::max<qsizetype>(QFileInfo(path).size(), rows * expected_row_bytes) + 64 * 1024;
+    output_stream.reserve(room);
+    ask_for_large_pages(output_stream.data(), room);
     write_header(archive, path);
     write_body(archive);
 
