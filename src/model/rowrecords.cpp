@@ -129,14 +129,6 @@ bool VIC2_ELEMENT::operator==(const VIC2_ELEMENT &other) const
     return true;
 }
 
-void VIC2_ELEMENT::drop_empty_side()
-{
-    if (side_record.side && side_record.side->holds_nothing()) {
-        delete side_record.side;
-        side_record.side = nullptr;
-    }
-}
-
 void VIC2_ELEMENT::clear()
 {
     // Every member back to its default, so that none is forgotten; the references keep their

@@ -119,8 +119,6 @@ struct VIC2_ELEMENT : VIC2_ELEMENT_FIELDS
 
     // The side record, when the row has one (null: every side field is empty).
     const ROW_SIDE *side() const { return side_record.side; }
-    // Drops the side record when nothing in it holds anything.
-    void drop_empty_side();
 
     bool operator==(const VIC2_ELEMENT &other) const;
 
