@@ -164,6 +164,13 @@ STREAM_ENCODER &row_encoder()
     return encoder;
 }
 
+// The reference lists a row being written holds (kept, so that no row makes its own).
+std::vector<std::pair<int, const VIC2_REFERENCE *>> &kept_references()
+{
+    static std::vector<std::pair<int, const VIC2_REFERENCE *>> kept;
+    return kept;
+}
+
 int encode_date_point(STREAM_ENCODER &out, const VIC2_ONE_DATE &point)
 {
     // The year that is not given is stored as -1; the point in memory keeps its own year.
@@ -509,21 +516,26 @@ void write_row(VIC2_ELEMENT &row, int references_stored)
     out.int_list(stored.pages.get());
     encode_text_list(out, row.comment.lines);
     encode_address(out, stored.address);
-    // Most of a row's 21 reference lists are empty, each written as "0": a run of them goes
-    // into the stream at once.
+    // Most of a row's 21 reference lists are empty, each written as "0": only the lists the row
+    // keeps references for are looked at, in list order, and the runs between them go into the
+    // stream at once.
     const ROW_REFERENCES &references = stored.references;
-    qsizetype empty_run = 0;
-    for (int k = 0; k < references_stored; ++k) {
-        const VIC2_REFERENCE *reference = k < references.size() ? references.find(k) : nullptr;
-        if (!reference || reference->ids.empty()) {
-            ++empty_run;
-            continue;
-        }
-        out.zeros(empty_run);
-        empty_run = 0;
+    std::vector<std::pair<int, const VIC2_REFERENCE *>> &kept = kept_references();
+    kept.clear();
+    const int slot_total = std::min<int>(references_stored, int(references.size()));
+    references.for_each_kept([&kept, slot_total](int list, const VIC2_REFERENCE &reference) {
+        if (list < slot_total && !reference.ids.empty())
+            kept.emplace_back(list, &reference);
+    });
+    if (kept.size() > 1)
+        std::sort(kept.begin(), kept.end());
+    int next = 0;
+    for (const auto &[list, reference] : kept) {
+        out.zeros(list - next);
         out.int_list(reference->ids);
+        next = list + 1;
     }
-    out.zeros(empty_run);
+    out.zeros(references_stored - next);
     out.flush();
 }
 
