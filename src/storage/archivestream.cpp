@@ -8,12 +8,12 @@
 #include "model/splashprogress.h"
 #include "model/waitwindow.h"
 #include "storage/cp1251.h"
-#include "storage/largepages.h"
 #include "texts/catalogue_texts.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #if defined(__x86_64__)
@@ -148,7 +148,6 @@ QByteArray read_chars(int count)
 
 int read_number_in_full()
 {
-    // Decoded where it stands, with one look at the bounds: numbers are most of the stream.
     const qsizetype end = stream_buffer.size();
     qsizetype at = read_position;
     if (at >= end)
@@ -160,17 +159,21 @@ int read_number_in_full()
         read_position = at;
         return 0;
     }
+    // The number's characters, as many as the length digit says (fewer where the data ends); the
+    // value stops at the first one that is not a digit.
     const qsizetype stop = std::min<qsizetype>(at + (digit - '0'), end);
-    bool negative = false;
-    if (at < stop && data[at] == '-') {
-        negative = true;
-        ++at;
-    }
-    qint64 value = 0; // at most 9 digits: no overflow
-    for (; at < stop && is_digit(data[at]); ++at)
-        value = value * 10 + (data[at] - '0');
     read_position = stop;
-    return int(negative ? -value : value);
+    const bool negative = at < stop && data[at] == '-';
+    if (negative)
+        ++at;
+    unsigned int value = 0; // at most 9 digits: no overflow
+    for (; at < stop; ++at) {
+        const unsigned int d = unsigned(static_cast<unsigned char>(data[at])) - unsigned('0');
+        if (d > 9)
+            break;
+        value = value * 10 + d;
+    }
+    return negative ? -int(value) : int(value);
 }
 
 void read_text(QString &text)
@@ -470,7 +473,6 @@ int load_stream(const QString &path, bool header_only)
     // the buffer: one pass over the data, no copy of it first.
     QByteArray bytes(size, Qt::Uninitialized);
     unsigned char *out = reinterpret_cast<unsigned char *>(bytes.data());
-    ask_for_large_pages(out, size);
     // The stream never holds a zero byte: the data ends at the first one, and nothing after it
     // is ever decoded.
     qint64 got = 0;
@@ -577,6 +579,122 @@ int store_stream(const QString &path, QByteArray content, int *system_error)
         return 0;
     }
     return 1;
+}
+
+// ---------------------------------------------------------------- a stream written as it is made
+
+namespace {
+constexpr qsizetype stream_file_chunk = qsizetype(1) << 20;
+
+struct StreamFile
+{
+    std::unique_ptr<QSaveFile> file;
+    bool ended = false; // a zero byte ended the content: nothing after it is written
+    bool failed = false;
+    int system_error = 0;
+};
+
+StreamFile &stream_file()
+{
+    static StreamFile file;
+    return file;
+}
+
+// The bytes of output_stream go to the file through the substitution, up to a zero byte, which
+// would end the stream's content.
+void pass_all_output()
+{
+    StreamFile &to = stream_file();
+    if (!to.file || output_stream.isEmpty())
+        return;
+    if (!to.ended && !to.failed) {
+        unsigned char *data = reinterpret_cast<unsigned char *>(output_stream.data());
+        const qsizetype length = translate_to_zero(data, data, output_stream.size());
+        to.ended = length < output_stream.size();
+        errno = 0;
+        if (length > 0 && !write_block(*to.file, output_stream.constData(), length)) {
+            to.failed = true;
+            to.system_error = errno;
+        }
+    }
+    output_stream.truncate(0);
+}
+} // namespace
+
+int start_stream_file(const QString &path, int *system_error)
+{
+    StreamFile &to = stream_file();
+    to = StreamFile();
+    stream_error = stream_ok;
+    if (system_error)
+        *system_error = 0;
+    auto file = std::make_unique<QSaveFile>(path);
+    errno = 0;
+    if (!file->open(QIODevice::WriteOnly)) {
+        stream_error = stream_error_open_write;
+        if (system_error) {
+            *system_error = errno;
+            // The save file refuses an existing read-only file itself, without a system call.
+            const QFileInfo existing(path);
+            if (*system_error == 0 && existing.exists() && !existing.isWritable())
+                *system_error = EACCES;
+        }
+        return 0;
+    }
+    to.file = std::move(file);
+    output_stream.reserve(stream_file_chunk + stream_file_chunk / 4);
+    return 1;
+}
+
+void pass_output_to_stream_file()
+{
+    if (output_stream.size() >= stream_file_chunk)
+        pass_all_output();
+}
+
+int finish_stream_file(int *system_error)
+{
+    StreamFile &to = stream_file();
+    if (system_error)
+        *system_error = 0;
+    if (!to.file)
+        return 0;
+    if (output_unencodable) {
+        cancel_stream_file();
+        clear_output_stream();
+        stream_error = stream_error_unencodable_text;
+        return 0;
+    }
+    pass_all_output();
+    // The trailer follows the content, also when a zero byte ended the content early.
+    QByteArray trailer = stream_trailer;
+    unsigned char *data = reinterpret_cast<unsigned char *>(trailer.data());
+    translate(data, data, trailer.size());
+    report_archive_progress(100, 1, 100, 1);
+    errno = 0;
+    if (!to.failed && !write_block(*to.file, trailer.constData(), trailer.size())) {
+        to.failed = true;
+        to.system_error = errno;
+    }
+    clear_output_stream();
+    errno = 0;
+    if (to.failed || !to.file->commit()) {
+        stream_error = stream_error_short_write;
+        if (system_error)
+            *system_error = to.failed ? to.system_error : errno;
+        cancel_stream_file();
+        return 0;
+    }
+    to = StreamFile();
+    return 1;
+}
+
+void cancel_stream_file()
+{
+    StreamFile &to = stream_file();
+    if (to.file)
+        to.file->cancelWriting();
+    to = StreamFile();
 }
 
 // ---------------------------------------------------------------- progress

@@ -184,6 +184,16 @@ void clear_output_stream();
 // that the message can say why; 0 when the system gave none.
 int flush_output_stream(const QString &path, int *system_error = nullptr);
 int store_stream(const QString &path, QByteArray content, int *system_error = nullptr);
+// A stream written to its file as it is made: whenever output_stream holds more than a chunk, its
+// bytes go to the file through the substitution and output_stream starts again, so that writing
+// never needs room for the whole file. As with store_stream, the file is written beside the old
+// one and put in its place only by finish_stream_file when whole; a stream given a text cp1251
+// cannot hold is refused there (stream_error_unencodable_text) and the old file stays, as it does
+// after cancel_stream_file. One stream file at a time.
+int start_stream_file(const QString &path, int *system_error = nullptr); // 1, or 0 (stream_error)
+void pass_output_to_stream_file(); // only when a chunk is ready; nothing without a stream file
+int finish_stream_file(int *system_error = nullptr); // 1, or 0 (stream_error as store_stream gives)
+void cancel_stream_file();
 // Passes buffer[from, to) through the table; to 0 means the whole buffer. The direction (1
 // reading, 0 writing) does not change what is done: the table is its own inverse.
 void substitute_bytes(QByteArray &buffer, qsizetype from, qsizetype to, int direction);

@@ -5,7 +5,6 @@
 #include "storage/archivestream.h"
 #include "storage/derivedrepair.h"
 #include "storage/infofile.h"
-#include "storage/largepages.h"
 #include "storage/pathtexts.h"
 
 #include <algorithm>
@@ -568,7 +567,6 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
     const int n = read_item_count(row_min_bytes + std::max(references_stored, 0));
     start_large_list(n);
     list.rows.reserve(n);
-    ask_for_large_pages(list.rows.data(), qsizetype(n) * qsizetype(sizeof(VIC2_ELEMENT)));
     for (int i = 0; i < n; ++i) {
         report_row_progress(n, i);
         // Each row is made where it stays and read into there.
@@ -601,6 +599,7 @@ void write_list(VIC2_OBJECT &list, int references_stored)
     for (int i = 0; i < n; ++i) {
         report_row_progress(n, i);
         write_row(list.rows[i], references_stored);
+        pass_output_to_stream_file();
     }
     write_number(list.reserved_values[1]);
 }
