@@ -5,12 +5,16 @@
 //   bench_infofile [rows ...]      default: 10000 100000 1000000
 //
 // The persons stay at 2,000 for every size, so that the growth measured is growth with the
-// photo rows: the kinship matrix is persons x persons by design and would otherwise grow with
-// the square of the rows.
+// photo rows.
 //
 // Peak memory is the process's high-water mark above the level before the step (reset through
-// /proc/self/clear_refs); the archive's own size is what the read archive keeps resident. The
-// time of making just the empty row records shows the floor the records' own size sets.
+// /proc/self/clear_refs); the archive's own size is what the read archive keeps resident, beside
+// the bytes its records count themselves (archive_memory_bytes). The time of making just the
+// empty row records shows the floor the records' own size sets.
+//
+// Targets: read at most half the SQLite load, write no slower than the read, the archive at
+// most 3 times the file, the peak while reading at most twice the archive, and the cost per
+// 1,000 rows the same within 20 % from 10,000 to 1,000,000 rows.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "model/archivememory.h"
 #include "model/archiverecords.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -127,8 +132,7 @@ void build_archive(VIC2_BASE &archive, int rows, int persons)
         }
     for (VIC2_OBJECT &list : archive.lists) {
         for (VIC2_ELEMENT &row : list.rows)
-            for (VIC2_REFERENCE &reference : row.references)
-                reference.count();
+            row.references.for_each_kept([](int, VIC2_REFERENCE &reference) { reference.count(); });
         list.row_count();
         list.update_flags();
     }
@@ -301,6 +305,7 @@ struct SizeFigures
     double read_cpu_ms = 0;
     double sqlite_cpu_ms = 0;
     qint64 archive_kb = 0;
+    double write_cpu_ms = 0;
 };
 
 // Timings are the best of the repetitions (the machine is shared); peaks the largest.
@@ -319,6 +324,8 @@ SizeFigures run(QTextStream &out, int rows, int repetitions)
     Figures sqlite;
     Figures records;
     qint64 archive_kb = 0;
+    qint64 counted_kb = 0;
+    qint64 matrix_bytes = 0;
     make_database(database, rows, persons);
     for (int r = 0; r < repetitions; ++r) {
         QFile::remove(info);
@@ -347,9 +354,10 @@ SizeFigures run(QTextStream &out, int rows, int repetitions)
             }
             timer.stop();
             read.take(timer, peak_kb() - before);
-            stream_buffer = QByteArray();
             malloc_trim(0);
             archive_kb = std::max(archive_kb, resident_kb() - before);
+            counted_kb = qint64(archive_memory_bytes(archive) / 1024);
+            matrix_bytes = qint64(relation_matrix_bytes(archive.relations));
             if (archive.lists[photo_list].rows.size() != rows
                 || archive.lists[person_list].rows.size() != persons) {
                 out << "read back the wrong rows\n";
@@ -388,17 +396,19 @@ SizeFigures run(QTextStream &out, int rows, int repetitions)
 
     const qint64 file_kb = QFile(info).size() / 1024;
     const qint64 archive = std::max<qint64>(archive_kb, 1);
-    // The kinship matrix covers persons x persons cells whether or not any is set; with the
-    // persons fixed it is the same at every size.
-    const qint64 matrix_kb = qint64(persons) * persons * qint64(sizeof(int)) / 1024;
-    out << "information file " << file_kb << " KB; archive in memory " << archive_kb << " KB (kinship matrix "
-        << matrix_kb << " KB of it, persons x persons by design)\n";
+    out << QStringLiteral("information file %1 KB; archive in memory %2 KB = %3 x the file (target 3.0); "
+                          "its records count %4 KB, the kinship matrix %5 KB of it\n")
+               .arg(file_kb)
+               .arg(archive_kb)
+               .arg(double(archive_kb) / std::max<qint64>(file_kb, 1), 0, 'f', 2)
+               .arg(counted_kb)
+               .arg(matrix_bytes / 1024);
     out << QStringLiteral("write  %1 ms (cpu %4 ms), peak +%2 KB (%3 x archive)\n")
                .arg(write.ms, 0, 'f', 1)
                .arg(write.peak_kb)
                .arg(double(write.peak_kb) / archive, 0, 'f', 2)
                .arg(write.cpu_ms, 0, 'f', 1);
-    out << QStringLiteral("read   %1 ms (cpu %4 ms), peak +%2 KB (%3 x archive)\n")
+    out << QStringLiteral("read   %1 ms (cpu %4 ms), peak +%2 KB = %3 x archive (target 2.0)\n")
                .arg(read.ms, 0, 'f', 1)
                .arg(read.peak_kb)
                .arg(double(read.peak_kb) / archive, 0, 'f', 2)
@@ -418,29 +428,77 @@ SizeFigures run(QTextStream &out, int rows, int repetitions)
                .arg(read.cpu_ms / sqlite.cpu_ms, 0, 'f', 2)
                .arg(write.cpu_ms / read.cpu_ms, 0, 'f', 2);
     out.flush();
-    return {rows, write.ms, read.ms, sqlite.ms, read.cpu_ms, sqlite.cpu_ms, archive_kb};
+    return {rows, write.ms, read.ms, sqlite.ms, read.cpu_ms, sqlite.cpu_ms, archive_kb, write.cpu_ms};
 }
 
 // Cost per 1,000 photo rows at each size: flat figures mean the cost grows linearly with rows.
+// The spread is the largest over the smallest of the sizes.
 void print_growth(QTextStream &out, const std::vector<SizeFigures> &sizes)
 {
     out << "\n== growth with rows (" << person_count << " persons at every size; per 1,000 photo rows)\n";
+    struct Range
+    {
+        double low = 1e300;
+        double high = 0;
+        void take(double v)
+        {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+        double spread() const { return low > 0 && high > 0 ? high / low : 0; }
+    };
+    Range write, read, read_cpu, write_cpu, sqlite, archive;
     for (const SizeFigures &f : sizes) {
         if (f.rows <= 0)
             continue;
         const double thousands = f.rows / 1000.0;
-        out << QStringLiteral(
-                   "%1 rows: write %2 ms, read %3 ms (cpu %6), sqlite %4 ms (cpu %7), archive %5 KB\n")
+        out << QStringLiteral("%1 rows: write %2 ms (cpu %8), read %3 ms (cpu %6), sqlite %4 ms (cpu %7), "
+                              "archive %5 KB\n")
                    .arg(f.rows, 8)
                    .arg(f.write_ms / thousands, 0, 'f', 2)
                    .arg(f.read_ms / thousands, 0, 'f', 2)
                    .arg(f.sqlite_ms / thousands, 0, 'f', 2)
                    .arg(double(f.archive_kb) / thousands, 0, 'f', 0)
                    .arg(f.read_cpu_ms / thousands, 0, 'f', 2)
-                   .arg(f.sqlite_cpu_ms / thousands, 0, 'f', 2);
+                   .arg(f.sqlite_cpu_ms / thousands, 0, 'f', 2)
+                   .arg(f.write_cpu_ms / thousands, 0, 'f', 2);
+        write.take(f.write_ms / thousands);
+        read.take(f.read_ms / thousands);
+        write_cpu.take(f.write_cpu_ms / thousands);
+        read_cpu.take(f.read_cpu_ms / thousands);
+        sqlite.take(f.sqlite_ms / thousands);
+        archive.take(double(f.archive_kb) / thousands);
     }
+    out << QStringLiteral(
+               "spread over the sizes (target 1.20): write %1 (cpu %2), read %3 (cpu %4), archive %5; "
+               "sqlite %6\n")
+               .arg(write.spread(), 0, 'f', 2)
+               .arg(write_cpu.spread(), 0, 'f', 2)
+               .arg(read.spread(), 0, 'f', 2)
+               .arg(read_cpu.spread(), 0, 'f', 2)
+               .arg(archive.spread(), 0, 'f', 2)
+               .arg(sqlite.spread(), 0, 'f', 2);
     out.flush();
 }
+
+// The record of a typical photo row (a title, a path, a small photo, two persons referenced):
+// the record itself and all it holds.
+void print_typical_row(QTextStream &out)
+{
+    VIC2_ELEMENT row;
+    row.title = photo_title(12345);
+    row.file_path = photo_path(12345);
+    row.small_photo_name = QStringLiteral("12346.SPH");
+    row.first_date = photo_date(12345);
+    row.row_kind = photo_list;
+    row.main_photo = 12345;
+    row.add_reference(person_list, 17);
+    row.add_reference(person_list, 148);
+    out << QStringLiteral("a typical photo row: the record %1 bytes, with what it holds %2 bytes\n")
+               .arg(sizeof(VIC2_ELEMENT))
+               .arg(row_memory_bytes(row));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -453,11 +511,12 @@ int main(int argc, char **argv)
     if (sizes.empty())
         sizes = {10000, 100000, 1000000};
     current_archive(); // the program's own archive exists, as when the program runs
+    print_typical_row(out);
     std::vector<SizeFigures> figures;
     for (int rows : sizes)
         figures.push_back(run(out, rows,
-                              rows >= 1000000      ? 1
-                                  : rows >= 100000 ? 3
+                              rows >= 1000000      ? 2
+                                  : rows >= 100000 ? 5
                                                    : 10)); // small runs vary most
     print_growth(out, figures);
     return 0;

@@ -58,7 +58,9 @@ int copy_or_move_row(bool copy, int list, int row, int target_list)
         VIC2_ELEMENT &made = archive.lists[target_list].rows[new_row];
         made.title += t_kopiya;
         for (int k = 0; k < made.references.size(); ++k) {
-            for (const int id : made.references[k].ids)
+            // A copy: a back reference to the new row itself grows the list gone through.
+            const std::vector<int> ids = archive.lists[target_list].rows[new_row].references.at(k).ids;
+            for (const int id : ids)
                 archive.add_reference(k, id, target_list, new_row);
         }
         return new_row;

@@ -72,15 +72,103 @@ int VIC2_BASE::reset_reference_row_flags()
     return 1;
 }
 
+namespace {
+
+// A row's flags as scan_row_flags finds them.
+void add_row_flags(int list, const VIC2_ELEMENT &row, VIEW_FLAG_COUNT &count)
+{
+    if (list >= first_file_list && list <= last_file_list) {
+        if (row.illustration_only == 0) {
+            count.optional_files |= row.status == row_status_optional ? 1 : 0;
+            count.special_files |= row.status == row_status_special ? 1 : 0;
+        }
+        count.secret_files |= row.secret != 0 ? 1 : 0;
+    } else if (list >= person_list) {
+        count.optional_subjects |= row.status == row_status_optional ? 1 : 0;
+        count.special_subjects |= row.status == row_status_special ? 1 : 0;
+        count.secret_subjects |= row.secret != 0 ? 1 : 0;
+    }
+}
+
+// A row's view flags under the two filters; true when it passes the status filter (it counts
+// among the list's visible rows).
+bool set_row_view_flags(VIC2_ELEMENT &row, int secret_filter, int status_filter)
+{
+    row.secret_passes = secret_verdict(secret_filter, row.secret);
+    if (row.secret_passes == 0) {
+        row.not_illustration = 0;
+        row.status_passes = 0;
+        row.shown = 0;
+        return false;
+    }
+    row.not_illustration = row.illustration_only == 0 ? 1 : 0;
+    row.status_passes = status_verdict(status_filter, row.status);
+    row.shown = row.status_passes != 0 && row.not_illustration != 0 ? 1 : 0;
+    return row.status_passes == 1;
+}
+
+void set_archive_row_flags(VIC2_BASE &archive, const VIEW_FLAG_COUNT &count)
+{
+    archive.secret_file_rows = count.secret_files;
+    archive.secret_subject_rows = count.secret_subjects;
+    archive.optional_file_rows = count.optional_files;
+    archive.optional_subject_rows = count.optional_subjects;
+    archive.special_file_rows = count.special_files;
+    archive.special_subject_rows = count.special_subjects;
+    archive.media_row_count = 0;
+    for (int list = 2; list <= last_file_list; ++list)
+        archive.media_row_count += rows_in(archive, list);
+    archive.secret_row_groups = archive.secret_file_rows + archive.secret_subject_rows;
+    update_display_flags();
+}
+
+} // namespace
+
+void VIC2_BASE::start_view_flags(VIEW_FLAG_COUNT &count) const
+{
+    count = VIEW_FLAG_COUNT();
+    count.visible_rows.assign(std::size_t(std::max<qsizetype>(lists.size(), 0)), 0);
+}
+
+void VIC2_BASE::count_row_view_flags(int list, VIC2_ELEMENT &row, VIEW_FLAG_COUNT &count) const
+{
+    if (list < first_file_list || list >= int(count.visible_rows.size()))
+        return;
+    add_row_flags(list, row, count);
+    const ProgramSettings &settings = program_settings();
+    const bool files = list <= last_file_list;
+    if (set_row_view_flags(row, files ? settings.secret_filter_files : settings.secret_filter_subjects,
+                           files ? settings.status_filter_files : settings.status_filter_subjects))
+        ++count.visible_rows[std::size_t(list)];
+}
+
+void VIC2_BASE::finish_view_flags(const VIEW_FLAG_COUNT &count)
+{
+    ProgramSettings &settings = program_settings();
+    settings.show_secret_files = settings.secret_filter_files != 1 ? 1 : 0;
+    settings.show_secret_references = settings.secret_filter_subjects != 1 ? 1 : 0;
+    const int slot_total = std::min<int>(list_count, int(lists.size()));
+    for (int list = first_file_list; list < slot_total && list < int(count.visible_rows.size()); ++list)
+        lists[list].visible_rows = count.visible_rows[std::size_t(list)];
+    set_archive_row_flags(*this, count);
+    on_document_links_changed();
+}
+
 void VIC2_BASE::recount_view_flags()
 {
-    program_settings().show_secret_files = program_settings().secret_filter_files != 1 ? 1 : 0;
-    program_settings().show_secret_references = program_settings().secret_filter_subjects != 1 ? 1 : 0;
-    recount_visible_rows(1, program_settings().secret_filter_files, program_settings().status_filter_files);
-    recount_visible_rows(2, program_settings().secret_filter_subjects,
-                         program_settings().status_filter_subjects);
-    scan_row_flags();
-    on_document_links_changed();
+    VIEW_FLAG_COUNT count;
+    start_view_flags(count);
+    // One pass over the rows gives both their view flags and the archive's row flags.
+    const int slot_total = std::min<int>(list_count, int(lists.size()));
+    const bool waiting = wait_window_allowed();
+    if (waiting)
+        show_wait(t_pereschet_alboma);
+    for (int list = first_file_list; list < slot_total; ++list)
+        for (VIC2_ELEMENT &row : lists[list].rows)
+            count_row_view_flags(list, row, count);
+    if (waiting)
+        close_wait();
+    finish_view_flags(count);
 }
 
 void VIC2_BASE::recount_visible_rows(int range, int secret_filter, int status_filter)
@@ -111,23 +199,11 @@ void VIC2_BASE::recount_visible_rows(int range, int secret_filter, int status_fi
     if (waiting)
         show_wait(t_pereschet_alboma);
     for (int list = first; list <= last; ++list) {
-        VIC2_OBJECT &object = lists[list];
         int visible = 0;
-        for (VIC2_ELEMENT &row : object.rows) {
-            row.secret_passes = secret_verdict(secret_filter, row.secret);
-            if (row.secret_passes == 0) {
-                row.not_illustration = 0;
-                row.status_passes = 0;
-                row.shown = 0;
-                continue;
-            }
-            row.not_illustration = row.illustration_only == 0 ? 1 : 0;
-            row.status_passes = status_verdict(status_filter, row.status);
-            row.shown = row.status_passes != 0 && row.not_illustration != 0 ? 1 : 0;
-            if (row.status_passes == 1)
+        for (VIC2_ELEMENT &row : lists[list].rows)
+            if (set_row_view_flags(row, secret_filter, status_filter))
                 ++visible;
-        }
-        object.visible_rows = visible;
+        lists[list].visible_rows = visible;
     }
     if (waiting)
         close_wait();
@@ -135,53 +211,12 @@ void VIC2_BASE::recount_visible_rows(int range, int secret_filter, int status_fi
 
 void VIC2_BASE::scan_row_flags()
 {
-    secret_file_rows = 0;
-    secret_subject_rows = 0;
-    optional_file_rows = 0;
-    optional_subject_rows = 0;
-    special_file_rows = 0;
-    special_subject_rows = 0;
-    media_row_count = 0;
-    for (int list = 2; list <= last_file_list; ++list)
-        media_row_count += rows_in(*this, list);
-
+    VIEW_FLAG_COUNT count;
     const int slot_total = std::min<int>(list_count, int(lists.size()));
-    auto all_found = [](int a, int b, int c) { return a == 1 && b == 1 && c == 1; };
-
-    for (int list = first_file_list; list <= last_file_list && list < slot_total; ++list) {
-        for (const VIC2_ELEMENT &row : lists[list].rows) {
-            if (row.illustration_only == 0) {
-                if (row.status == row_status_optional)
-                    optional_file_rows = 1;
-                if (row.status == row_status_special)
-                    special_file_rows = 1;
-            }
-            if (row.secret != 0)
-                secret_file_rows = 1;
-            if (all_found(optional_file_rows, special_file_rows, secret_file_rows))
-                break;
-        }
-        if (all_found(optional_file_rows, special_file_rows, secret_file_rows))
-            break;
-    }
-
-    for (int list = person_list; list < slot_total; ++list) {
-        for (const VIC2_ELEMENT &row : lists[list].rows) {
-            if (row.status == row_status_optional)
-                optional_subject_rows = 1;
-            if (row.status == row_status_special)
-                special_subject_rows = 1;
-            if (row.secret != 0)
-                secret_subject_rows = 1;
-            if (all_found(optional_subject_rows, special_subject_rows, secret_subject_rows))
-                break;
-        }
-        if (all_found(optional_subject_rows, special_subject_rows, secret_subject_rows))
-            break;
-    }
-
-    secret_row_groups = secret_file_rows + secret_subject_rows;
-    update_display_flags();
+    for (int list = first_file_list; list < slot_total; ++list)
+        for (const VIC2_ELEMENT &row : lists[list].rows)
+            add_row_flags(list, row, count);
+    set_archive_row_flags(*this, count);
 }
 
 // ---- Paths stored in another form than their place asks for

@@ -18,9 +18,10 @@ using namespace archive_access;
 namespace {
 
 // Row addresses kept in a selection follow the deletion of (list, row).
-void drop_from_group_refs(QList<GROUP_REF> &groups, int list, int row)
+void drop_from_group_refs(GROUP_REF_LIST &groups, int list, int row)
 {
-    for (GROUP_REF &group : groups)
+    // Empty group references hold no rows: only the records can change.
+    for (GROUP_REF &group : groups.records())
         group.members.drop_deleted_item(list, row);
 }
 
@@ -146,8 +147,10 @@ int VIC2_BASE::remove_row(int list, int row)
 
     for (VIC2_OBJECT &other : lists) {
         for (VIC2_ELEMENT &element : other.rows) {
-            drop_from_group_refs(element.group_refs, list, row);
-            drop_from_group_refs(element.spare_group_refs, list, row);
+            if (!element.side())
+                continue;
+            drop_from_group_refs(element.group_refs.edit(), list, row);
+            drop_from_group_refs(element.spare_group_refs.edit(), list, row);
         }
     }
 
@@ -182,9 +185,11 @@ int VIC2_BASE::unlink_row(int list, int row)
     // References above the row move down.
     for (VIC2_OBJECT &other : lists) {
         for (VIC2_ELEMENT &element : other.rows) {
-            if (list >= element.references.size())
+            VIC2_REFERENCE *reference
+                = list < element.references.size() ? element.references.find(list) : nullptr;
+            if (!reference)
                 continue;
-            for (int &id : element.references[list].ids) {
+            for (int &id : reference->ids) {
                 if (id > row)
                     --id;
             }

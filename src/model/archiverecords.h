@@ -57,6 +57,20 @@ struct ARCHIVE_RESERVED_TEXTS
     bool operator==(const ARCHIVE_RESERVED_TEXTS &) const = default;
 };
 
+// What recount_view_flags gathers going through the rows: each list's visible rows and the
+// archive's row flags. A pass that goes through the rows anyway counts them row by row
+// (VIC2_BASE::count_row_view_flags) instead of a pass of its own.
+struct VIEW_FLAG_COUNT
+{
+    std::vector<int> visible_rows; // by list
+    int secret_files = 0;
+    int secret_subjects = 0;
+    int optional_files = 0;
+    int optional_subjects = 0;
+    int special_files = 0;
+    int special_subjects = 0;
+};
+
 // One archive.
 struct VIC2_BASE
 {
@@ -186,6 +200,12 @@ struct VIC2_BASE
     // ---- Derived data (archiveoperations_repair.cpp; refresh_derived_data is in
     // storage/derivedrepair.h)
     void recount_view_flags();
+    // recount_view_flags in three steps: a count started; each row of lists 1 and up counted,
+    // in any order; then the program's show flags from its filters, the lists' visible rows and
+    // the archive's flags.
+    void start_view_flags(VIEW_FLAG_COUNT &count) const;
+    void count_row_view_flags(int list, VIC2_ELEMENT &row, VIEW_FLAG_COUNT &count) const;
+    void finish_view_flags(const VIEW_FLAG_COUNT &count);
     void recount_visible_rows(int range, int secret_filter, int status_filter);
     void scan_row_flags();
     int drive_colon_position(int list, int row) const;

@@ -91,9 +91,17 @@ int date_winter_kind(const VIC2_DATE &date)
     return 0;
 }
 
+bool date_fields_fit(int day, int month, int year)
+{
+    return day >= date_day_field_min && day <= date_day_field_max && month >= date_day_field_min
+        && month <= date_day_field_max && year >= date_year_field_min && year <= date_year_field_max;
+}
+
 int set_exact_date(VIC2_DATE &date, int day, int month, int year)
 {
     reset_date(date);
+    if (!date_fields_fit(day, month, year))
+        return 0;
     date.from.day = day;
     date.from.month = month;
     date.from.year = year;

@@ -2,34 +2,53 @@
 
 #include <QString>
 
+#include "model/raretext.h"
+
 // One point of an inexact date: a day, a month or period, a year, a decade, a century or a
-// millennium, possibly qualified ("в начале", "после", ...), possibly without a year.
+// millennium, possibly qualified ("в начале", "после", ...), possibly without a year. Packed
+// into 8 bytes: every row holds two dates, and a row's size decides the size of an archive of
+// many thousands of photos. Each field holds every value a date can have; the information-file
+// reader keeps what it reads within the fields (date_point_field_max and below).
 struct VIC2_ONE_DATE
 {
-    int day = 1; // 1..31, used only when precision is 0
-    int month
-        = 1; // 1..12 months, 13..17 seasons, 18..21 quarters, 22..23 half-years, 24 school year; 0 undefined
-    int year = 0; // 1..9999; 0 no year
-    int old_style = 0; // nonzero: given in the old (Julian) style
-    int precision = 0; // 0 day, 1 month or period, 2 year, 3 decade, 4 century, 5 millennium
-    int qualifier = 0; // 0 none, 1..7 (see date_qualifier_words)
-    int no_year = 0; // nonzero: the year is not given (anniversary-style date)
+    int day : 8 = 1; // 1..31, used only when precision is 0
+    // 1..12 months, 13..17 seasons, 18..21 quarters, 22..23 half-years, 24 school year; 0 undefined
+    int month : 8 = 1;
+    int year : 16 = 0; // 1..9999; 0 no year
+    int old_style : 4 = 0; // nonzero: given in the old (Julian) style
+    int precision : 4 = 0; // 0 day, 1 month or period, 2 year, 3 decade, 4 century, 5 millennium
+    int qualifier : 4 = 0; // 0 none, 1..7 (see date_qualifier_words)
+    int no_year : 4 = 0; // nonzero: the year is not given (anniversary-style date)
 
     bool operator==(const VIC2_ONE_DATE &) const = default;
 };
 
-// A date of a row: one point or a range of two, a time of day and a name.
+// A date of a row: one point or a range of two, a time of day and a name. 32 bytes: the
+// range flag shares a word with the time, and the name (most dates have none) is one pointer.
 struct VIC2_DATE
 {
     VIC2_ONE_DATE from;
     VIC2_ONE_DATE to;
-    int is_range = 0;
+    int is_range : 8 = 0;
+    int time_seconds : 24 = -1; // seconds since midnight; negative: no time
     int reserved = 0; // carried and stored; nothing reads it
-    int time_seconds = -1; // seconds since midnight; negative: no time
-    QString name;
+    RARE_TEXT name;
 
     bool operator==(const VIC2_DATE &) const = default;
 };
+
+// The ranges the packed fields hold: a value read from a file outside them is taken as the
+// nearest one inside (no writer stores such values; a valid date never needs them).
+constexpr int date_day_field_min = -128;
+constexpr int date_day_field_max = 127; // day and month
+constexpr int date_year_field_min = -32768;
+constexpr int date_year_field_max = 32767;
+constexpr int date_flag_field_min = -8;
+constexpr int date_flag_field_max = 7; // old_style, precision, qualifier, no_year
+constexpr int date_range_field_min = -128;
+constexpr int date_range_field_max = 127; // is_range
+constexpr int date_time_field_min = -(1 << 23);
+constexpr int date_time_field_max = (1 << 23) - 1; // time_seconds
 
 // Values of the fields
 enum : int {
@@ -64,6 +83,10 @@ bool date_is_plain_day(const VIC2_DATE &date); // defined, no range, exact day, 
 bool date_is_valid(const VIC2_ONE_DATE &point);
 bool full_date_is_valid(const VIC2_DATE &date);
 int date_winter_kind(const VIC2_DATE &date); // 1 winter at the end of the year, 2 at its start, else 0
+
+// Whether a day, month and year fit the fields of a point as they are (a value outside them is
+// never part of a valid date).
+bool date_fields_fit(int day, int month, int year);
 
 // Setting
 int set_exact_date(VIC2_DATE &date, int day, int month, int year); // 1, or 0 and a reset date

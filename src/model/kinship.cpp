@@ -152,7 +152,93 @@ bool cell_exists(const TOTAL_RELATIONS &matrix, int i, int j)
     return i >= 0 && j >= 0 && i < matrix.rows.size() && std::size_t(j) < matrix.rows[i].cells.size();
 }
 
+bool column_before(const std::pair<int, int> &cell, int column)
+{
+    return cell.first < column;
+}
+
 } // namespace
+
+// ---- RELATION_CELLS
+
+int RELATION_CELLS::get(std::size_t column) const
+{
+    if (column >= size())
+        return 0;
+    const auto found = std::lower_bound(pairs.begin(), pairs.end(), int(column), column_before);
+    return found != pairs.end() && found->first == int(column) ? found->second : 0;
+}
+
+void RELATION_CELLS::set(std::size_t column, int code)
+{
+    if (column >= size())
+        return;
+    const auto found = std::lower_bound(pairs.begin(), pairs.end(), int(column), column_before);
+    const bool kept = found != pairs.end() && found->first == int(column);
+    if (code == 0) {
+        if (kept)
+            pairs.erase(found);
+    } else if (kept) {
+        found->second = code;
+    } else {
+        pairs.insert(found, {int(column), code});
+    }
+}
+
+void RELATION_CELLS::assign(std::size_t n, int value)
+{
+    pairs.clear();
+    pairs.shrink_to_fit();
+    column_count = int(n);
+    if (value != 0) {
+        pairs.reserve(n);
+        for (std::size_t j = 0; j < n; ++j)
+            pairs.emplace_back(int(j), value);
+    }
+}
+
+void RELATION_CELLS::resize(std::size_t n)
+{
+    if (n < size()) {
+        const auto cut = std::lower_bound(pairs.begin(), pairs.end(), int(n), column_before);
+        pairs.erase(cut, pairs.end());
+    }
+    column_count = int(n);
+}
+
+void RELATION_CELLS::push_back(int code)
+{
+    ++column_count;
+    if (code != 0)
+        pairs.emplace_back(column_count - 1, code);
+}
+
+void RELATION_CELLS::pop_back()
+{
+    if (column_count > 0)
+        resize(std::size_t(column_count - 1));
+}
+
+void RELATION_CELLS::erase_column(std::size_t column)
+{
+    if (column >= size())
+        return;
+    const auto found = std::lower_bound(pairs.begin(), pairs.end(), int(column), column_before);
+    auto after = found;
+    if (after != pairs.end() && after->first == int(column))
+        after = pairs.erase(after);
+    for (; after != pairs.end(); ++after)
+        --after->first;
+    --column_count;
+}
+
+std::size_t relation_matrix_bytes(const TOTAL_RELATIONS &matrix)
+{
+    std::size_t bytes = sizeof(matrix) + std::size_t(matrix.rows.capacity()) * sizeof(VIC2_RELATION);
+    for (const VIC2_RELATION &row : matrix.rows)
+        bytes += row.cells.memory_bytes() - sizeof(row.cells);
+    return bytes;
+}
 
 bool relation_kind_is_unique(int code)
 {
@@ -245,7 +331,7 @@ void set_relation_cell(TOTAL_RELATIONS &matrix, int i, int j, int code)
 {
     if (matrix.rows.size() != matrix.count || !cell_exists(matrix, i, j))
         return;
-    matrix.rows[i].cells[std::size_t(j)] = code < 0 ? 0 : code;
+    matrix.rows[i].cells.set(std::size_t(j), code < 0 ? 0 : code);
 }
 
 void set_relation_pair(TOTAL_RELATIONS &matrix, int i, int j, int sex_of_i, int code)
@@ -256,7 +342,7 @@ void set_relation_pair(TOTAL_RELATIONS &matrix, int i, int j, int sex_of_i, int 
 
 int relation_cell(const TOTAL_RELATIONS &matrix, int i, int j)
 {
-    return cell_exists(matrix, i, j) ? matrix.rows[i].cells[std::size_t(j)] : 0;
+    return cell_exists(matrix, i, j) ? matrix.rows[i].cells.get(std::size_t(j)) : 0;
 }
 
 int decode_relation_cell(const TOTAL_RELATIONS &matrix, int i, int j, int &kind, int &second_kind)
@@ -291,10 +377,8 @@ void relation_delete_row(TOTAL_RELATIONS &matrix, int k)
 {
     if (k < 0 || k >= matrix.count || k >= matrix.rows.size())
         return;
-    for (VIC2_RELATION &row : matrix.rows) {
-        if (std::size_t(k) < row.cells.size())
-            row.cells.erase(row.cells.begin() + k);
-    }
+    for (VIC2_RELATION &row : matrix.rows)
+        row.cells.erase_column(std::size_t(k));
     matrix.rows.removeAt(k);
     matrix.count = int(matrix.rows.size());
 }

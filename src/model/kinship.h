@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 // The kinship matrix over the persons list (list 7): cell (i, j) holds a relation code whose
@@ -13,9 +15,65 @@
 // + 1000000 * digit_c + 10000000 * flags (seven bits). Only kind and second_kind have a meaning;
 // the rest is carried.
 
+// One row of the matrix: its cells (i, 0) .. (i, size - 1). Only the cells that hold a relation
+// are kept, as (column, code) pairs in column order; every other cell reads as 0. A persons
+// list of thousands with a few relations so costs a few bytes a person, not persons x persons.
+class RELATION_CELLS
+{
+public:
+    // One cell to change in place: cells[j] = code; reads as its code.
+    class CELL
+    {
+    public:
+        CELL(RELATION_CELLS &owner, std::size_t column)
+            : owner(owner)
+            , column(column)
+        {
+        }
+        CELL &operator=(int code)
+        {
+            owner.set(column, code);
+            return *this;
+        }
+        CELL &operator=(const CELL &other) { return *this = int(other); }
+        operator int() const { return owner.get(column); }
+
+    private:
+        RELATION_CELLS &owner;
+        std::size_t column;
+    };
+
+    std::size_t size() const { return std::size_t(column_count); }
+    bool empty() const { return column_count == 0; }
+    int get(std::size_t column) const; // 0 outside the row too
+    void set(std::size_t column, int code); // nothing outside the row
+    int operator[](std::size_t column) const { return get(column); }
+    CELL operator[](std::size_t column) { return CELL(*this, column); }
+    int at(std::size_t column) const { return get(column); }
+
+    // n cells, all holding value (0 keeps nothing).
+    void assign(std::size_t n, int value);
+    void resize(std::size_t n); // new cells read 0; cells beyond n go
+    void push_back(int code); // one more cell at the end
+    void pop_back();
+    void erase_column(std::size_t column); // the cells after it move one to the left
+    void clear() { assign(0, 0); }
+
+    // The cells that hold a relation, in column order.
+    const std::vector<std::pair<int, int>> &kept() const { return pairs; }
+    // The bytes these cells take.
+    std::size_t memory_bytes() const { return sizeof(*this) + pairs.capacity() * sizeof(pairs[0]); }
+
+    bool operator==(const RELATION_CELLS &) const = default;
+
+private:
+    std::vector<std::pair<int, int>> pairs; // (column, code), code not 0
+    int column_count = 0;
+};
+
 struct VIC2_RELATION
 {
-    std::vector<int> cells;
+    RELATION_CELLS cells;
 
     bool operator==(const VIC2_RELATION &) const = default;
 };
@@ -29,6 +87,9 @@ struct TOTAL_RELATIONS
 
     bool operator==(const TOTAL_RELATIONS &) const = default;
 };
+
+// The bytes the matrix takes in memory.
+std::size_t relation_matrix_bytes(const TOTAL_RELATIONS &matrix);
 
 constexpr int kinship_kind_count = 63;
 extern const std::array<QString, kinship_kind_count> kinship_kind_names;

@@ -62,7 +62,7 @@ int collect_linked_rows(int list, int row, LIST_BOX &box, int target)
     first = std::max(first, 1);
     for (int referenced_list = first; referenced_list <= last && referenced_list < element->references.size();
          ++referenced_list) {
-        for (const int id : element->references[referenced_list].ids) {
+        for (const int id : element->references.at(referenced_list).ids) {
             if (row_is_shown(referenced_list, id))
                 box.add(referenced_list, id);
         }

@@ -20,7 +20,11 @@ int repoint_row_references(VIC2_BASE &archive, int list, int row, int from_list,
     if (from_list < 0 || from_list >= element.references.size() || to_list < 0
         || to_list >= element.references.size())
         return 0;
-    std::vector<int> &from_ids = element.references[from_list].ids;
+    // A row without references into from_list has nothing to re-point (and makes none).
+    VIC2_REFERENCE *from_reference = element.references.find(from_list);
+    if (!from_reference)
+        return 0;
+    std::vector<int> &from_ids = from_reference->ids;
     const auto at = std::find(from_ids.begin(), from_ids.end(), from_row);
     if (at == from_ids.end())
         return 0;

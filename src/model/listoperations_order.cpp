@@ -77,9 +77,11 @@ int renumber_references_after_reorder(VIC2_BASE &archive, int list, const std::v
     int outside = 0;
     for (VIC2_OBJECT &object : archive.lists) {
         for (VIC2_ELEMENT &element : object.rows) {
-            if (list < 0 || list >= element.references.size())
+            VIC2_REFERENCE *reference
+                = list >= 0 && list < element.references.size() ? element.references.find(list) : nullptr;
+            if (!reference)
                 continue;
-            for (int &id : element.references[list].ids) {
+            for (int &id : reference->ids) {
                 const int position = new_position(new_positions, id);
                 if (position < 0)
                     ++outside;
@@ -93,12 +95,25 @@ int renumber_references_after_reorder(VIC2_BASE &archive, int list, const std::v
 
 void reorder_relation_matrix(TOTAL_RELATIONS &matrix, const std::vector<int> &new_order)
 {
+    // Cell (i, j) becomes the old cell (new_order[i], new_order[j]): the kept cells of each old
+    // row move to their new columns, so the work grows with the relations, not with n x n.
     const int n = int(new_order.size());
     const TOTAL_RELATIONS old = matrix;
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j)
-            matrix.rows[i].cells[std::size_t(j)]
-                = relation_cell(old, new_order[std::size_t(i)], new_order[std::size_t(j)]);
+    std::vector<int> new_column(std::size_t(n), -1);
+    for (int position = 0; position < n; ++position) {
+        const int from = new_order[std::size_t(position)];
+        if (from >= 0 && from < n)
+            new_column[std::size_t(from)] = position;
+    }
+    for (int i = 0; i < n && i < matrix.rows.size(); ++i) {
+        RELATION_CELLS &cells = matrix.rows[i].cells;
+        cells.assign(std::size_t(n), 0);
+        const int from = new_order[std::size_t(i)];
+        if (from < 0 || from >= old.rows.size())
+            continue;
+        for (const auto &[column, code] : old.rows[from].cells.kept())
+            if (column >= 0 && column < n && new_column[std::size_t(column)] >= 0)
+                cells.set(std::size_t(new_column[std::size_t(column)]), code);
     }
 }
 
@@ -178,7 +193,10 @@ int put_list_rows_in_order(int list, const std::vector<int> &new_order)
 
     for (VIC2_OBJECT &other : archive.lists) {
         for (VIC2_ELEMENT &element : other.rows) {
-            for (GROUP_REF &group : element.group_refs)
+            // Empty group references hold no rows; only the records can change.
+            if (element.group_refs.get().records().isEmpty())
+                continue;
+            for (GROUP_REF &group : element.group_refs.edit().records())
                 renumber_selection(group.members, list, positions);
         }
     }

@@ -19,7 +19,7 @@ const std::vector<int> *references_into(int list, int row, int target_list)
     const VIC2_ELEMENT *element = archive_row(list, row);
     if (!element || target_list < 0 || target_list >= element->references.size())
         return nullptr;
-    return &element->references[target_list].ids;
+    return &element->references.at(target_list).ids;
 }
 
 const QString cross_reference_wait_text = QStringLiteral("Проверка перекрестных ссылок...");
@@ -197,7 +197,7 @@ void check_cross_references(bool wait_window_was_showing)
             const int targets = int(archive.lists[list].rows[row].references.size());
             for (int target = 0; target < targets; ++target) {
                 // A copy: adding a back reference to a row of the same list may grow this one.
-                const std::vector<int> ids = archive.lists[list].rows[row].references[target].ids;
+                const std::vector<int> ids = archive.lists[list].rows[row].references.at(target).ids;
                 for (const int id : ids) {
                     if (!archive.row_exists(target, id) || archive.is_illustration_only(target, id))
                         continue;

@@ -28,7 +28,7 @@ int collect_row_files(int list, int row, LIST_BOX &out, bool clear_first)
         return out.count();
     for (int target = first_file_list; target <= last_file_list && target < element->references.size();
          ++target) {
-        for (const int id : element->references[target].ids) {
+        for (const int id : element->references.at(target).ids) {
             if (archive.is_illustration_only(target, id))
                 continue;
             if (!clear_first && out.find(target, id) >= 0)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-int address_line_count = 14;
+int address_line_count = address_form_lines_at_start;
 
 void VIC2_COMMENT::clear()
 {

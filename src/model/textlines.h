@@ -18,7 +18,9 @@ struct VIC2_COMMENT
 };
 
 // The lines of a row's address form.
-extern int address_line_count; // lines of the address form; 14 until an information file says otherwise
+constexpr int address_form_lines_at_start = 14;
+// Lines of the address form: those the information file read last names, else 14.
+extern int address_line_count;
 
 struct VIC2_ADDRESS
 {

@@ -154,7 +154,33 @@ void HomeMosaic::rebuild_sources()
 {
     lay_out();
     restart_request = true;
-    source_list = collect_mosaic_sources(program_settings().background_small_photos != 0);
+    source_list.clear();
+    next_row_to_look_at = 0;
+}
+
+bool HomeMosaic::look_for_sources()
+{
+    if (all_sources_found())
+        return false;
+    const int rows = row_count(photo_list);
+    next_row_to_look_at = find_mosaic_sources(next_row_to_look_at, mosaic_rows_per_step,
+                                              program_settings().background_small_photos != 0, source_list);
+    if (next_row_to_look_at >= rows) {
+        next_row_to_look_at = -1;
+        search_ended();
+        return false;
+    }
+    return true;
+}
+
+void HomeMosaic::search_ended()
+{
+    // Every photo stands by its small photo: nothing is left to write in the background.
+    const bool unwritten = std::any_of(source_list.cbegin(), source_list.cend(), [](const MosaicSource &s) {
+        return s.kind == mosaic_source_photo_file;
+    });
+    if (!unwritten && program_settings().background_small_photos != 0 && !restart_request)
+        set_background_creation(false);
 }
 
 void HomeMosaic::set_background_creation(bool on)
@@ -165,6 +191,7 @@ void HomeMosaic::set_background_creation(bool on)
 
 void HomeMosaic::restart()
 {
+    // Decided on what the restart's step found (rotate looked first).
     const int count = int(source_list.size());
     start = 0;
     current = 0;
@@ -176,9 +203,13 @@ void HomeMosaic::restart()
         current = i + 1;
         start = std::max(i - 2, 0);
     }
-    if (current >= count)
+    const bool found_all = all_sources_found();
+    if (current >= count && found_all)
         current = 0;
-    set_background_creation(current != 0);
+    if (current != 0 || found_all)
+        set_background_creation(current != 0);
+    else
+        set_background_creation(program_settings().background_small_photos != 0); // not known yet
     current = start;
 }
 
@@ -187,14 +218,23 @@ void HomeMosaic::rotate()
     if (!heartbeat().mosaic_enabled)
         return;
     const bool restarting = restart_request;
+    // Every step looks at the next photo rows until all were looked at; a restart decides on
+    // what its own step found, and only when that was something.
+    look_for_sources();
     restart_request = false;
     if (source_list.isEmpty())
         return;
-    const int count = int(source_list.size());
     if (restarting)
         restart();
 
     ++current;
+    // The next source may still be among the rows not looked at: this step shows nothing, and
+    // the next one looks on.
+    if (current >= source_list.size() && !all_sources_found()) {
+        --current;
+        return;
+    }
+    const int count = int(source_list.size());
     // Tested before current goes back to the start, so that fewer sources than slots still
     // slow the heartbeat down at their first wrap.
     const bool passed_the_end = current >= count;

@@ -16,12 +16,21 @@ class ViewTransition;
 constexpr int mosaic_slot_count = 14;
 constexpr int mosaic_transition_duration = 500; // ms of one change
 constexpr int mosaic_filled_interval = 120; // the heartbeat's interval once the mosaic is full
+constexpr int mosaic_rows_per_step = 256; // photo rows one step looks at for sources
 
 // The home view's mosaic: a strip of 14 small pictures showing the archive's photos one after
 // another, each new one replacing the oldest. The heartbeat asks for one step at a time
 // (rotate); on the way missing small photos are written when background creation is on. The
 // first pass fills the pictures plainly; once the photos wrap or the 14th is reached, every
 // change runs the next transition effect.
+//
+// The photos to show are found a step at a time too: each step looks at the next photo rows
+// (mosaic_rows_per_step of them) for their small photos, so that no file of any row is looked
+// at before the main window is up, and a list of many thousands never holds the heartbeat. A
+// restart decides what its step found: the first photo without a small photo among them keeps
+// background creation on and starts the pictures two before it; when its step went through
+// every row and found none (or only at the end), background creation goes off. When a later
+// step ends the search and no photo is left without its small photo, it goes off then.
 class HomeMosaic : public QObject
 {
     Q_OBJECT
@@ -41,10 +50,15 @@ public:
 
     // Panel widths from the strip's width; the pictures already shown stay.
     void lay_out();
-    // Lays out, collects the sources anew and asks the next step to start over.
+    // Lays out, starts looking for the sources anew and asks the next step to start over. No
+    // file is looked at here.
     void rebuild_sources();
     // One step: the next source into the next slot (nothing while mosaic_enabled is 0).
     void rotate();
+    // One step of looking for sources: the next mosaic_rows_per_step photo rows. False once
+    // every row was looked at.
+    bool look_for_sources();
+    bool all_sources_found() const { return next_row_to_look_at < 0; }
     // Asks whether background creation of small photos should stop, and stops it on OK.
     void ask_cancel_background_creation();
 
@@ -74,6 +88,7 @@ private:
     void set_background_creation(bool on);
     void restart();
     bool show_in_slot(int slot, MosaicSource &source);
+    void search_ended();
 
     QWidget *strip_widget;
     int spacer = 4;
@@ -83,6 +98,7 @@ private:
     std::array<int, mosaic_slot_count> shown_rows{};
 
     QList<MosaicSource> source_list;
+    int next_row_to_look_at = 0; // -1 once every photo row was looked at
     bool restart_request = true;
     bool first_layout = true;
     int start = 0;

@@ -2,26 +2,18 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
-#include "model/waitwindow.h"
 #include "storage/archivepaths.h"
 
-namespace {
-
-constexpr int wait_window_rows = 100; // longer lists show the wait window while they are gone through
-
-} // namespace
-
-QList<MosaicSource> collect_mosaic_sources(bool background_creation)
+int find_mosaic_sources(int row, int max_rows, bool background_creation, QList<MosaicSource> &sources)
 {
-    QList<MosaicSource> sources;
     const int rows = row_count(photo_list);
-    const bool waiting = rows > wait_window_rows;
-    if (waiting)
-        show_please_wait();
-    for (int row = 0; row < rows; ++row) {
+    const int stop = max_rows < rows - row ? row + max_rows : rows;
+    for (; row < stop; ++row) {
         const VIC2_ELEMENT *element = archive_row(photo_list, row);
         if (!element || element->secret != 0 || current_archive().is_illustration_only(photo_list, row))
             continue;
@@ -36,7 +28,5 @@ QList<MosaicSource> collect_mosaic_sources(bool background_creation)
         if (!photo.isEmpty() && QFileInfo::exists(photo))
             sources.append({photo, mosaic_source_photo_file, row});
     }
-    if (waiting)
-        close_wait();
-    return sources;
+    return std::max(row, 0);
 }

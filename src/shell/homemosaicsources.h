@@ -15,8 +15,10 @@ struct MosaicSource
     int row = -1; // the row of the photo list
 };
 
-// The photo rows of the current archive in order, leaving out secret rows and illustrations:
-// a row whose small photo exists stands by it; with background creation on, a row without one
-// stands by its photo file when that exists; other rows are left out. Over 100 photo rows the
-// wait window shows meanwhile.
-QList<MosaicSource> collect_mosaic_sources(bool background_creation);
+// The photo rows of the current archive that may stand in the mosaic, looked for a few at a time
+// (a long list is never gone through at once): from row on, up to max_rows rows, leaving out
+// secret rows and illustrations. A row whose small photo exists stands by it; with background
+// creation on, a row without one stands by its photo file when that exists; other rows are left
+// out. The sources found are appended; the result is the row to look at next (the number of photo
+// rows once every one was looked at).
+int find_mosaic_sources(int row, int max_rows, bool background_creation, QList<MosaicSource> &sources);

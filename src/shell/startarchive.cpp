@@ -165,8 +165,10 @@ int StartArchive::load_start_archive()
     } else {
         // No file, or one the reader refused (it told the user why): a new archive at the
         // Album folder. A refused file is copied aside first, so that the first write of the
-        // new archive cannot destroy what may still be mended by hand.
-        if (QFileInfo::exists(path)) {
+        // new archive cannot destroy what may still be mended by hand. A file refused because
+        // memory ran out may well be whole: it stays as it is, and nothing is written over it.
+        refused_for_memory = info_read_failure == info_read_out_of_memory ? 1 : 0;
+        if (QFileInfo::exists(path) && !refused_for_memory) {
             refused_copy_path = keep_refused_file(path);
             QString backups = child_folder(library_folder, backup_folder_name);
             while (backups.endsWith(QLatin1Char('/')))
@@ -191,7 +193,7 @@ int StartArchive::load_start_archive()
 
 int StartArchive::write_new_archive()
 {
-    if (archive_loaded != 0 || new_archive_written)
+    if (archive_loaded != 0 || new_archive_written || refused_for_memory)
         return 0;
     VIC2_BASE &archive = current_archive();
     if (archive.list_size(title_list) == 0)

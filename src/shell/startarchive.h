@@ -19,6 +19,9 @@ public:
     int start_tables_built = 0;
     int new_archive_written = 0; // 1 once the archive made at start was written
     QString refused_copy_path; // where a refused information file was kept ("" when none)
+    // 1 when memory ran out while the file was read: the file may be whole, so it is neither
+    // copied aside nor written over by the new archive the start makes.
+    int refused_for_memory = 0;
     StartFolders start_folders; // what the command line named, for the first read
 
     // The Album folder from the command line or the current folder, redirected by the first line
@@ -39,7 +42,8 @@ public:
 
     // A new archive made at start (no file, or a refused one) is written as soon as the first
     // show gave it its title row, so that an exit without changes does not lose it. A refused
-    // file that could not be copied aside is not overwritten. 1 when a file was written.
+    // file that could not be copied aside is not overwritten, nor one that memory ran out on.
+    // 1 when a file was written.
     int write_new_archive();
 
     // The information file the start reads: the one the command line named, else the Album's,

@@ -12,7 +12,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <utility>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 QByteArray stream_buffer;
 qsizetype read_position = 0;
@@ -140,9 +146,8 @@ QByteArray read_chars(int count)
     return chars;
 }
 
-int read_number()
+int read_number_in_full()
 {
-    // Decoded where it stands, with one look at the bounds: numbers are most of the stream.
     const qsizetype end = stream_buffer.size();
     qsizetype at = read_position;
     if (at >= end)
@@ -154,17 +159,21 @@ int read_number()
         read_position = at;
         return 0;
     }
+    // The number's characters, as many as the length digit says (fewer where the data ends); the
+    // value stops at the first one that is not a digit.
     const qsizetype stop = std::min<qsizetype>(at + (digit - '0'), end);
-    bool negative = false;
-    if (at < stop && data[at] == '-') {
-        negative = true;
-        ++at;
-    }
-    qint64 value = 0; // at most 9 digits: no overflow
-    for (; at < stop && is_digit(data[at]); ++at)
-        value = value * 10 + (data[at] - '0');
     read_position = stop;
-    return int(negative ? -value : value);
+    const bool negative = at < stop && data[at] == '-';
+    if (negative)
+        ++at;
+    unsigned int value = 0; // at most 9 digits: no overflow
+    for (; at < stop; ++at) {
+        const unsigned int d = unsigned(static_cast<unsigned char>(data[at])) - unsigned('0');
+        if (d > 9)
+            break;
+        value = value * 10 + d;
+    }
+    return negative ? -int(value) : int(value);
 }
 
 void read_text(QString &text)
@@ -204,27 +213,46 @@ void read_text_array(QString *items, int count)
 
 void write_number(int value)
 {
-    if (value == 0) {
-        output_stream.append('0');
+    char text[12];
+    output_stream.append(text, encode_number(text, value));
+}
+
+qsizetype encode_text(char *out, QStringView text)
+{
+    // One byte a letter: the length goes first, for the whole text; a zero character met on the
+    // way ends the text there, and the length in front is made again.
+    const qsizetype n = text.size();
+    const int prefix = encode_number(out, int(n));
+    char *to = out + prefix;
+    const qsizetype encoded = cp1251_encode_until_zero(text.utf16(), n, to);
+    if (encoded < 0)
+        return -1;
+    if (encoded < n) {
+        char shorter[12];
+        const int shorter_prefix = encode_number(shorter, int(encoded));
+        std::memmove(out + shorter_prefix, to, std::size_t(encoded));
+        std::memcpy(out, shorter, std::size_t(shorter_prefix));
+        return shorter_prefix + encoded;
+    }
+    return prefix + n;
+}
+
+void STREAM_ENCODER::text(QStringView text)
+{
+    const qsizetype size = encode_text(room(11 + text.size()), text);
+    if (size < 0) {
+        // Not written mangled: written empty, and the whole output is refused when stored.
+        mark_output_unencodable();
+        number(0);
         return;
     }
-    value = std::clamp(value, stream_number_min, stream_number_max);
-    // The length digit and the decimal text, made in place: numbers are most of the stream.
-    char text[12];
-    int size = 0;
-    unsigned int magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-    char digits[10];
-    int count = 0;
-    do {
-        digits[count++] = char('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    text[size++] = char('0' + count + (value < 0 ? 1 : 0));
-    if (value < 0)
-        text[size++] = '-';
-    while (count > 0)
-        text[size++] = digits[--count];
-    output_stream.append(text, size);
+    used += size;
+}
+
+void STREAM_ENCODER::flush()
+{
+    output_stream.append(bytes.data(), used);
+    used = 0;
 }
 
 void append_bytes(const char *bytes, qsizetype count)
@@ -241,17 +269,17 @@ void write_counted_bytes(int length, const char *bytes)
 
 void write_text(const QString &text)
 {
-    // A text ends at its first zero character, as the stream finds lengths by the first zero byte.
-    const qsizetype zero = text.indexOf(QChar(0));
-    const QStringView view = zero < 0 ? QStringView(text) : QStringView(text).left(zero);
-    // One byte a letter: the length goes first and the letters are encoded straight after it.
     const qsizetype start = output_stream.size();
-    write_number(int(view.size()));
-    if (!append_cp1251(view, output_stream)) {
+    output_stream.resize(start + 11 + text.size());
+    const qsizetype size = encode_text(output_stream.data() + start, text);
+    if (size < 0) {
+        // Not written mangled: written empty, and the whole output is refused when stored.
         output_unencodable = true;
         output_stream.truncate(start);
         write_number(0);
+        return;
     }
+    output_stream.truncate(start + size);
 }
 
 void write_int_list(const QList<int> &values)
@@ -285,12 +313,110 @@ bool output_stream_has_unencodable_text()
     return output_unencodable;
 }
 
+void mark_output_unencodable()
+{
+    output_unencodable = true;
+}
+
 // ---------------------------------------------------------------- files
+
+namespace {
+// Passes bytes through the table. Whole files go through here on every read and write, so
+// where the processor can look up 64 bytes at once (AVX-512 VBMI) it does.
+void translate_scalar(const unsigned char *in, unsigned char *out, qsizetype n)
+{
+    const std::array<unsigned char, 256> &table = substitution_table();
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = table[in[i]];
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void translate_vbmi(const unsigned char *in,
+                                                                           unsigned char *out, qsizetype n)
+{
+    const unsigned char *table = substitution_table().data();
+    const __m512i t0 = _mm512_loadu_si512(table);
+    const __m512i t1 = _mm512_loadu_si512(table + 64);
+    const __m512i t2 = _mm512_loadu_si512(table + 128);
+    const __m512i t3 = _mm512_loadu_si512(table + 192);
+    qsizetype i = 0;
+    for (; i + 64 <= n; i += 64) {
+        const __m512i x = _mm512_loadu_si512(in + i);
+        // The low seven bits choose among 128 entries; the high bit chooses the half.
+        const __m512i low = _mm512_permutex2var_epi8(t0, x, t1);
+        const __m512i high = _mm512_permutex2var_epi8(t2, x, t3);
+        _mm512_storeu_si512(out + i, _mm512_mask_blend_epi8(_mm512_movepi8_mask(x), low, high));
+    }
+    translate_scalar(in + i, out + i, n - i);
+}
+
+bool has_vbmi()
+{
+    static const bool has = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+    return has;
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// As translate_vbmi up to the first zero byte; its position, or n when there is none.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) qsizetype
+translate_vbmi_to_zero(const unsigned char *in, unsigned char *out, qsizetype n)
+{
+    const unsigned char *table = substitution_table().data();
+    const __m512i t0 = _mm512_loadu_si512(table);
+    const __m512i t1 = _mm512_loadu_si512(table + 64);
+    const __m512i t2 = _mm512_loadu_si512(table + 128);
+    const __m512i t3 = _mm512_loadu_si512(table + 192);
+    qsizetype i = 0;
+    for (; i + 64 <= n; i += 64) {
+        const __m512i x = _mm512_loadu_si512(in + i);
+        if (_mm512_test_epi8_mask(x, x) != ~__mmask64(0))
+            break; // a zero byte in these 64: the rest goes byte by byte
+        const __m512i low = _mm512_permutex2var_epi8(t0, x, t1);
+        const __m512i high = _mm512_permutex2var_epi8(t2, x, t3);
+        _mm512_storeu_si512(out + i, _mm512_mask_blend_epi8(_mm512_movepi8_mask(x), low, high));
+    }
+    for (; i < n && in[i] != 0; ++i)
+        out[i] = table[in[i]];
+    return i;
+}
+#endif
+
+qsizetype translate_scalar_to_zero(const unsigned char *in, unsigned char *out, qsizetype n)
+{
+    const std::array<unsigned char, 256> &table = substitution_table();
+    qsizetype i = 0;
+    for (; i < n && in[i] != 0; ++i)
+        out[i] = table[in[i]];
+    return i;
+}
+
+// Passes bytes through the table up to the first zero byte, which the stream never holds;
+// returns how many there were before it.
+qsizetype translate_to_zero(const unsigned char *in, unsigned char *out, qsizetype n)
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (has_vbmi())
+        return translate_vbmi_to_zero(in, out, n);
+#endif
+    return translate_scalar_to_zero(in, out, n);
+}
+
+void translate(const unsigned char *in, unsigned char *out, qsizetype n)
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (has_vbmi()) {
+        translate_vbmi(in, out, n);
+        return;
+    }
+#endif
+    translate_scalar(in, out, n);
+}
+} // namespace
 
 void substitute_bytes(QByteArray &buffer, qsizetype from, qsizetype to, int direction)
 {
     Q_UNUSED(direction);
-    const std::array<unsigned char, 256> &table = substitution_table();
     const qsizetype zero = buffer.indexOf('\0');
     const qsizetype length = zero < 0 ? buffer.size() : zero;
     if (buffer.isNull() || from < 0 || to < 0 || from > length || to > length) {
@@ -305,8 +431,7 @@ void substitute_bytes(QByteArray &buffer, qsizetype from, qsizetype to, int dire
     }
     report_archive_progress(100, 1, 100, 1);
     unsigned char *data = reinterpret_cast<unsigned char *>(buffer.data());
-    for (qsizetype i = from; i < to; ++i)
-        data[i] = table[data[i]];
+    translate(data + from, data + from, to - from);
 }
 
 qint64 read_block(QIODevice &file, char *buffer, qint64 count)
@@ -344,24 +469,39 @@ int load_stream(const QString &path, bool header_only)
         return 0;
     }
 
+    // The file's bytes are passed through the substitution straight from the mapped file into
+    // the buffer: one pass over the data, no copy of it first.
     QByteArray bytes(size, Qt::Uninitialized);
-    const qint64 got = read_block(file, bytes.data(), size);
+    unsigned char *out = reinterpret_cast<unsigned char *>(bytes.data());
+    // The stream never holds a zero byte: the data ends at the first one, and nothing after it
+    // is ever decoded.
+    qint64 got = 0;
+    if (const uchar *mapped = file.map(0, size)) {
+        got = translate_to_zero(mapped, out, size);
+        file.unmap(const_cast<uchar *>(mapped));
+    } else {
+        got = read_block(file, bytes.data(), size);
+        if (got < 0) {
+            stream_error = stream_error_read;
+            return 0;
+        }
+        got = translate_to_zero(out, out, got);
+    }
     file.close();
-    if (got < 0) {
-        stream_error = stream_error_read;
+    if (got == 0) {
+        stream_error = stream_error_substitution;
         return 0;
     }
     bytes.truncate(got);
-    // The stream never holds a zero byte: the data ends at the first one, and nothing after it
-    // is ever decoded.
-    const qsizetype zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    substitute_bytes(bytes, 0, 0, 1);
-    if (stream_error != stream_ok)
-        return 0;
-    stream_buffer = bytes;
+    report_archive_progress(100, 1, 100, 1);
+    stream_buffer = std::move(bytes);
     return 1;
+}
+
+void release_stream_buffer()
+{
+    stream_buffer = QByteArray();
+    read_position = 0;
 }
 
 void clear_output_stream()
@@ -405,11 +545,12 @@ int store_stream(const QString &path, QByteArray content, int *system_error)
         return 0;
     }
 
-    const qsizetype zero = content.indexOf('\0');
-    if (zero >= 0)
-        content.truncate(zero);
-    const qsizetype body_size = content.size();
+    // The content goes through the substitution where it stands, in one pass that also finds
+    // where it ends (at its first zero byte, if it has one); the trailer follows, substituted too.
     QByteArray buffer = std::move(content);
+    unsigned char *data = reinterpret_cast<unsigned char *>(buffer.data());
+    const qsizetype body_size = translate_to_zero(data, data, buffer.size());
+    buffer.truncate(body_size);
     buffer.append(stream_trailer);
     if (buffer.size() != body_size + stream_trailer.size())
         stream_error = stream_error_trailer;
@@ -418,10 +559,11 @@ int store_stream(const QString &path, QByteArray content, int *system_error)
         file.cancelWriting();
         return 0;
     }
-
     report_archive_progress(100, 1, 100, 1);
-    if (stream_error == stream_ok)
-        substitute_bytes(buffer, 0, 0, 0);
+    if (stream_error == stream_ok) {
+        data = reinterpret_cast<unsigned char *>(buffer.data());
+        translate(data + body_size, data + body_size, buffer.size() - body_size);
+    }
     if (stream_error != stream_ok) {
         stream_error = stream_error_encoding;
         file.cancelWriting();
@@ -437,6 +579,122 @@ int store_stream(const QString &path, QByteArray content, int *system_error)
         return 0;
     }
     return 1;
+}
+
+// ---------------------------------------------------------------- a stream written as it is made
+
+namespace {
+constexpr qsizetype stream_file_chunk = qsizetype(1) << 20;
+
+struct StreamFile
+{
+    std::unique_ptr<QSaveFile> file;
+    bool ended = false; // a zero byte ended the content: nothing after it is written
+    bool failed = false;
+    int system_error = 0;
+};
+
+StreamFile &stream_file()
+{
+    static StreamFile file;
+    return file;
+}
+
+// The bytes of output_stream go to the file through the substitution, up to a zero byte, which
+// would end the stream's content.
+void pass_all_output()
+{
+    StreamFile &to = stream_file();
+    if (!to.file || output_stream.isEmpty())
+        return;
+    if (!to.ended && !to.failed) {
+        unsigned char *data = reinterpret_cast<unsigned char *>(output_stream.data());
+        const qsizetype length = translate_to_zero(data, data, output_stream.size());
+        to.ended = length < output_stream.size();
+        errno = 0;
+        if (length > 0 && !write_block(*to.file, output_stream.constData(), length)) {
+            to.failed = true;
+            to.system_error = errno;
+        }
+    }
+    output_stream.truncate(0);
+}
+} // namespace
+
+int start_stream_file(const QString &path, int *system_error)
+{
+    StreamFile &to = stream_file();
+    to = StreamFile();
+    stream_error = stream_ok;
+    if (system_error)
+        *system_error = 0;
+    auto file = std::make_unique<QSaveFile>(path);
+    errno = 0;
+    if (!file->open(QIODevice::WriteOnly)) {
+        stream_error = stream_error_open_write;
+        if (system_error) {
+            *system_error = errno;
+            // The save file refuses an existing read-only file itself, without a system call.
+            const QFileInfo existing(path);
+            if (*system_error == 0 && existing.exists() && !existing.isWritable())
+                *system_error = EACCES;
+        }
+        return 0;
+    }
+    to.file = std::move(file);
+    output_stream.reserve(stream_file_chunk + stream_file_chunk / 4);
+    return 1;
+}
+
+void pass_output_to_stream_file()
+{
+    if (output_stream.size() >= stream_file_chunk)
+        pass_all_output();
+}
+
+int finish_stream_file(int *system_error)
+{
+    StreamFile &to = stream_file();
+    if (system_error)
+        *system_error = 0;
+    if (!to.file)
+        return 0;
+    if (output_unencodable) {
+        cancel_stream_file();
+        clear_output_stream();
+        stream_error = stream_error_unencodable_text;
+        return 0;
+    }
+    pass_all_output();
+    // The trailer follows the content, also when a zero byte ended the content early.
+    QByteArray trailer = stream_trailer;
+    unsigned char *data = reinterpret_cast<unsigned char *>(trailer.data());
+    translate(data, data, trailer.size());
+    report_archive_progress(100, 1, 100, 1);
+    errno = 0;
+    if (!to.failed && !write_block(*to.file, trailer.constData(), trailer.size())) {
+        to.failed = true;
+        to.system_error = errno;
+    }
+    clear_output_stream();
+    errno = 0;
+    if (to.failed || !to.file->commit()) {
+        stream_error = stream_error_short_write;
+        if (system_error)
+            *system_error = to.failed ? to.system_error : errno;
+        cancel_stream_file();
+        return 0;
+    }
+    to = StreamFile();
+    return 1;
+}
+
+void cancel_stream_file()
+{
+    StreamFile &to = stream_file();
+    if (to.file)
+        to.file->cancelWriting();
+    to = StreamFile();
 }
 
 // ---------------------------------------------------------------- progress

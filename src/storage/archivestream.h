@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 #include <vector>
@@ -64,7 +65,27 @@ const std::array<unsigned char, 256> &substitution_table();
 // Reading
 int read_length_digit();
 QByteArray read_chars(int count);
-int read_number();
+int read_number_in_full();
+// Numbers are most of the stream, and most of them are 0 or one digit: those are read here,
+// where the reader is, the rest by read_number_in_full.
+inline int read_number()
+{
+    const qsizetype at = read_position;
+    const qsizetype end = stream_buffer.size();
+    if (at < end) {
+        const char *data = stream_buffer.constData();
+        const char length = data[at];
+        if (length < '1' || length > '9') {
+            read_position = at + 1; // "0", and anything that is not a length digit, read as 0
+            return 0;
+        }
+        if (length == '1' && at + 1 < end && data[at + 1] >= '0' && data[at + 1] <= '9') {
+            read_position = at + 2;
+            return data[at + 1] - '0';
+        }
+    }
+    return read_number_in_full();
+}
 void read_text(QString &text);
 int read_int_list(QList<int> &values);
 int read_int_list(std::vector<int> &values);
@@ -73,6 +94,72 @@ int read_text_list(std::vector<QString> &texts);
 void read_text_array(QString *items, int count);
 
 // Writing
+
+// The encodings themselves, into room the caller has: a number takes at most 11 bytes, a text at
+// most 11 and its length. Each gives the number of bytes it wrote; encode_text gives -1 for a
+// text with a letter cp1251 cannot hold. A text ends at its first zero character, as the stream
+// finds lengths by the first zero byte.
+inline int encode_number(char *out, int value)
+{
+    if (value == 0) {
+        *out = '0';
+        return 1;
+    }
+    value = value > stream_number_max ? stream_number_max
+        : value < stream_number_min   ? stream_number_min
+                                      : value;
+    const int negative = value < 0 ? 1 : 0;
+    unsigned int magnitude = negative ? 0u - unsigned(value) : unsigned(value);
+    int count = 1;
+    for (unsigned int rest = magnitude; rest >= 10; rest /= 10)
+        ++count;
+    const int size = 1 + negative + count;
+    out[0] = char('0' + count + negative);
+    if (negative)
+        out[1] = '-';
+    for (char *digit = out + size - 1; count > 0; --count, --digit) {
+        *digit = char('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    return size;
+}
+qsizetype encode_text(char *out, QStringView text);
+
+// Items encoded into a buffer of its own that goes into output_stream whole (flush): the writer
+// of many small items (the rows) so spares the stream's growth checks on each. The encodings are
+// those of write_number and write_text.
+class STREAM_ENCODER
+{
+public:
+    void number(int value) { used += encode_number(room(11), value); }
+    void zeros(qsizetype n) // n empty items, "0" each
+    {
+        char *out = room(n);
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = '0';
+        used += n;
+    }
+    void text(QStringView text);
+    template<typename List> void int_list(const List &values)
+    {
+        number(int(values.size()));
+        for (int value : values)
+            number(value);
+    }
+    void flush(); // into output_stream; the encoder is empty again
+
+private:
+    char *room(qsizetype n)
+    {
+        if (qsizetype(bytes.size()) - used < n)
+            bytes.resize(std::size_t(used + n) * 2);
+        return bytes.data() + used;
+    }
+
+    std::vector<char> bytes;
+    qsizetype used = 0;
+};
+
 void write_number(int value);
 void append_bytes(const char *bytes, qsizetype count);
 void write_counted_bytes(int length, const char *bytes);
@@ -86,14 +173,27 @@ int write_text_list(const std::vector<QString> &texts);
 void write_text_array(const QString *items, int count);
 // True when some text given to the writer since clear_output_stream could not be encoded.
 bool output_stream_has_unencodable_text();
+void mark_output_unencodable();
 
 // Files
 int load_stream(const QString &path, bool header_only);
+// Lets the loaded bytes go once they are decoded (read_position back to 0).
+void release_stream_buffer();
 void clear_output_stream();
 // A failed store gives the system's error number (errno) in system_error when one is passed, so
 // that the message can say why; 0 when the system gave none.
 int flush_output_stream(const QString &path, int *system_error = nullptr);
 int store_stream(const QString &path, QByteArray content, int *system_error = nullptr);
+// A stream written to its file as it is made: whenever output_stream holds more than a chunk, its
+// bytes go to the file through the substitution and output_stream starts again, so that writing
+// never needs room for the whole file. As with store_stream, the file is written beside the old
+// one and put in its place only by finish_stream_file when whole; a stream given a text cp1251
+// cannot hold is refused there (stream_error_unencodable_text) and the old file stays, as it does
+// after cancel_stream_file. One stream file at a time.
+int start_stream_file(const QString &path, int *system_error = nullptr); // 1, or 0 (stream_error)
+void pass_output_to_stream_file(); // only when a chunk is ready; nothing without a stream file
+int finish_stream_file(int *system_error = nullptr); // 1, or 0 (stream_error as store_stream gives)
+void cancel_stream_file();
 // Passes buffer[from, to) through the table; to 0 means the whole buffer. The direction (1
 // reading, 0 writing) does not change what is done: the table is its own inverse.
 void substitute_bytes(QByteArray &buffer, qsizetype from, qsizetype to, int direction);

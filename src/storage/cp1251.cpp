@@ -4,11 +4,17 @@
 #include <array>
 #include <utility>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
-// Unicode of the bytes 0x80..0xFF of Windows-1251; 0 marks the one unassigned byte (0x98).
+// Unicode of the bytes 0x80..0xFF of Windows-1251. The one byte the code page leaves unassigned
+// (0x98) reads as U+0098, as Windows itself converts it, so that every byte a stored text holds
+// is written back as it was read.
 constexpr std::array<char16_t, 128> high_half = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
-    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0000, 0x2122,
+    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0098, 0x2122,
     0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
     0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
     0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, 0x0410,
@@ -66,12 +72,118 @@ int encode_char(char16_t ch)
 }
 } // namespace
 
+int cp1251_byte_of_other(char16_t ch)
+{
+    return encode_char(ch);
+}
+
+namespace {
+
+void decode_scalar(const char *bytes, qsizetype n, char16_t *out)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = decode_table[static_cast<unsigned char>(bytes[i])];
+}
+
+qsizetype encode_scalar(const char16_t *chars, qsizetype n, char *out)
+{
+    for (qsizetype i = 0; i < n; ++i) {
+        if (chars[i] == 0)
+            return i;
+        const int b = cp1251_byte(chars[i]);
+        if (b < 0)
+            return -1;
+        out[i] = char(b);
+    }
+    return n;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Every text of an archive is decoded when it is read and encoded when it is written: 32 letters
+// at a time where they are ASCII or Cyrillic, which most are, one at a time where not.
+constexpr char16_t cyrillic_shift = 0x0410 - 0xC0;
+
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void decode_avx512(const char *bytes, qsizetype n,
+                                                                        char16_t *out)
+{
+    const __m512i high_start = _mm512_set1_epi16(0xC0);
+    const __m512i low_end = _mm512_set1_epi16(0x80);
+    const __m512i shift = _mm512_set1_epi16(cyrillic_shift);
+    for (qsizetype i = 0; i < n; i += 32) {
+        // The last letters, fewer than 32, are loaded and stored under a mask.
+        const qsizetype count = std::min<qsizetype>(32, n - i);
+        const __mmask32 lanes = count == 32 ? ~__mmask32(0) : (__mmask32(1) << count) - 1;
+        const __m512i x = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(lanes, bytes + i));
+        const __mmask32 low = _mm512_cmplt_epu16_mask(x, low_end);
+        const __mmask32 high = _mm512_cmpge_epu16_mask(x, high_start);
+        if (((low | high) & lanes) != lanes) {
+            decode_scalar(bytes + i, count, out + i);
+            continue;
+        }
+        _mm512_mask_storeu_epi16(out + i, lanes, _mm512_mask_add_epi16(x, high, x, shift));
+    }
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl"))) qsizetype encode_avx512(const char16_t *chars,
+                                                                             qsizetype n, char *out)
+{
+    const __m512i low_end = _mm512_set1_epi16(0x80);
+    const __m512i cyrillic_start = _mm512_set1_epi16(0x0410);
+    const __m512i cyrillic_count = _mm512_set1_epi16(0x40);
+    const __m512i shift = _mm512_set1_epi16(cyrillic_shift);
+    const __m512i zero = _mm512_setzero_si512();
+    for (qsizetype i = 0; i < n; i += 32) {
+        const qsizetype count = std::min<qsizetype>(32, n - i);
+        const __mmask32 lanes = count == 32 ? ~__mmask32(0) : (__mmask32(1) << count) - 1;
+        const __m512i x = _mm512_maskz_loadu_epi16(lanes, chars + i);
+        const __mmask32 low = _mm512_cmplt_epu16_mask(x, low_end) & _mm512_cmpneq_epu16_mask(x, zero);
+        const __mmask32 cyrillic
+            = _mm512_cmplt_epu16_mask(_mm512_sub_epi16(x, cyrillic_start), cyrillic_count);
+        if (((low | cyrillic) & lanes) != lanes) {
+            // A zero, or a letter of another kind, among these: one at a time from here.
+            const qsizetype rest = encode_scalar(chars + i, n - i, out + i);
+            return rest < 0 ? -1 : i + rest;
+        }
+        _mm256_mask_storeu_epi8(
+            out + i, lanes,
+            _mm512_maskz_cvtepi16_epi8(~__mmask32(0), _mm512_mask_sub_epi16(x, cyrillic, x, shift)));
+    }
+    return n;
+}
+
+bool has_avx512bw_vl()
+{
+    static const bool has = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
+    return has;
+}
+#endif
+
+} // namespace
+
+void cp1251_decode(const char *bytes, qsizetype n, char16_t *out)
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (n >= 8 && has_avx512bw_vl()) {
+        decode_avx512(bytes, n, out);
+        return;
+    }
+#endif
+    decode_scalar(bytes, n, out);
+}
+
+qsizetype cp1251_encode_until_zero(const char16_t *chars, qsizetype n, char *out)
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (n >= 8 && has_avx512bw_vl())
+        return encode_avx512(chars, n, out);
+#endif
+    return encode_scalar(chars, n, out);
+}
+
 QString cp1251_to_text(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(decode_table[static_cast<unsigned char>(bytes[i])]);
+    cp1251_decode(bytes.data(), bytes.size(), reinterpret_cast<char16_t *>(text.data()));
     return text;
 }
 
@@ -95,7 +207,7 @@ bool append_cp1251(QStringView text, QByteArray &out)
     out.resize(start + text.size());
     char *to = out.data() + start;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = encode_char(text[i].unicode());
+        const int b = cp1251_byte(text[i].unicode());
         if (b < 0) {
             out.truncate(start);
             return false;

@@ -42,12 +42,77 @@ bool matrix_is_square(const TOTAL_RELATIONS &matrix, int n)
 
 } // namespace
 
-bool refresh_derived_data(VIC2_BASE &archive)
+DerivedRowPass::DerivedRowPass(VIC2_BASE &archive)
+    : archive(&archive)
+{
+    archive.start_view_flags(view_flags);
+}
+
+bool DerivedRowPass::takes_rows_while_reading(int list)
+{
+    return list >= first_file_list && list != album_list && full_check_mode == 0;
+}
+
+void DerivedRowPass::row(int list, int row)
+{
+    VIC2_ELEMENT *element = row_at(*archive, list, row);
+    if (!element)
+        return;
+    // A coded file is a secret photo whatever its row says. The stored name tells the extension
+    // without looking for a volume that may not be mounted.
+    if (list == photo_list && is_eim_file(element->file_path))
+        element->secret = 1;
+    // A path kept relative to the Album cannot start at the root (drive_colon_position).
+    if (list >= first_file_list && list <= last_file_list && element->path_kind == path_kind_in_album
+        && !element->file_path.isEmpty() && element->file_path.front() == QLatin1Char('/'))
+        paths_clean = false;
+    if (list > album_list)
+        element->illustration_only = 0;
+    if (!archive->choose_main_photo(list, row))
+        ++failures;
+    if (list != person_list)
+        element->row_kind = list;
+    archive->count_row_view_flags(list, *element, view_flags);
+}
+
+namespace {
+
+// The check-and-repair mode's part of a row: references to rows beyond their lists go, and the
+// row opens its file with the associated program.
+int full_check_row(VIC2_BASE &archive, int list, int row, const std::vector<int> &remembered_counts)
+{
+    VIC2_ELEMENT &element = archive.lists[list].rows[row];
+    int repairs = 0;
+    if (list != album_list) {
+        // Only the lists the row keeps references for can hold a bad one.
+        std::vector<int> kept_lists;
+        element.references.for_each_kept(
+            [&kept_lists](int k, const VIC2_REFERENCE &) { kept_lists.push_back(k); });
+        for (const int k : kept_lists) {
+            if (k >= element.references.size())
+                continue;
+            const int limit = k < int(remembered_counts.size()) ? remembered_counts[std::size_t(k)] : 0;
+            for (int pos = int(element.references.at(k).ids.size()) - 1; pos >= 0; --pos) {
+                const int target = element.references.at(k).ids[std::size_t(pos)];
+                if (target >= limit || target < 0) {
+                    archive.remove_reference_at(list, row, k, pos);
+                    ++repairs;
+                }
+            }
+        }
+    }
+    element.external_player = 1;
+    return repairs;
+}
+
+// The refresh: every row goes through the pass, but for the lists whose rows the reader gave it
+// already (after_read).
+bool refresh(VIC2_BASE &archive, DerivedRowPass &pass, bool after_read)
 {
     int repairs = 0;
-    int failures = 0;
-
-    archive.reset_reference_row_flags();
+    // A read gave the rows their flags as it read them; the reset here would undo that.
+    if (!after_read)
+        archive.reset_reference_row_flags();
     CursorWait cursor;
 
     int remembered_list = archive.current_list;
@@ -79,48 +144,26 @@ bool refresh_derived_data(VIC2_BASE &archive)
 
     archive.secret_row_groups = 0;
 
-    // A coded file is a secret photo whatever its row says. The stored name tells the extension
-    // without looking for a volume that may not be mounted.
-    if (VIC2_OBJECT *photos = list_at(archive, photo_list)) {
-        for (VIC2_ELEMENT &photo : photos->rows) {
-            if (is_eim_file(photo.file_path))
-                photo.secret = 1;
-        }
-    }
-
     for (int list = 0; list < slot_total; ++list) {
         VIC2_OBJECT &object = archive.lists[list];
         object.update_flags();
+        if (after_read && DerivedRowPass::takes_rows_while_reading(list))
+            continue;
         for (int row = 0; row < object.rows.size(); ++row) {
-            VIC2_ELEMENT &element = object.rows[row];
-            if (list > album_list)
-                element.illustration_only = 0;
-            if (full_check_mode != 0) {
-                if (list != album_list) {
-                    for (int k = 0; k < element.references.size(); ++k) {
-                        const int limit = k < slot_total ? remembered_counts[std::size_t(k)] : 0;
-                        for (int pos = int(element.references[k].ids.size()) - 1; pos >= 0; --pos) {
-                            const int target = element.references[k].ids[std::size_t(pos)];
-                            if (target >= limit || target < 0) {
-                                archive.remove_reference_at(list, row, k, pos);
-                                ++repairs;
-                            }
-                        }
-                    }
-                }
-                element.external_player = 1;
-            }
-            if (!archive.choose_main_photo(list, row))
-                ++failures;
-            if (list != person_list)
-                element.row_kind = list;
+            if (full_check_mode != 0)
+                repairs += full_check_row(archive, list, row, remembered_counts);
+            pass.row(list, row);
         }
     }
 
-    if (full_check_mode != 0)
+    bool paths_clean = pass.paths_clean_so_far();
+    if (full_check_mode != 0) {
         rebase_all_on_parent(archive);
+        paths_clean = archive.relative_paths_clean();
+    }
 
-    if (!archive.relative_paths_clean())
+    int failures = pass.main_photo_failures();
+    if (!paths_clean)
         failures = 1;
 
     if (failures > 0) {
@@ -162,11 +205,33 @@ bool refresh_derived_data(VIC2_BASE &archive)
         }
     }
 
-    archive.recount_view_flags();
+    // The view flags were counted row by row in the pass. A repair above may have changed what
+    // they depend on only through the check-and-repair mode's moves, which count them again.
+    if (full_check_mode != 0 || failures > 0) {
+        archive.recount_view_flags();
+    } else {
+        if (waiting)
+            show_wait(t_pereschet_alboma);
+        archive.finish_view_flags(pass.view_flag_count());
+    }
     if (waiting)
         close_wait();
     program_title();
     return repairs == 0;
+}
+
+} // namespace
+
+bool refresh_derived_data(VIC2_BASE &archive)
+{
+    DerivedRowPass pass(archive);
+    return refresh(archive, pass, false);
+}
+
+bool refresh_after_read(VIC2_BASE &archive, DerivedRowPass &pass)
+{
+    pass.follow(archive);
+    return refresh(archive, pass, true);
 }
 
 bool refresh_current_archive()

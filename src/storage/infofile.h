@@ -32,11 +32,23 @@ extern int info_file_version;
 // (archive_events().cleared). The start calls it once.
 void install_info_file_version_reset();
 
-// Reads the file into the archive: 1 on success. A read stores the program settings the file
-// keeps (program_settings(): the message beep, background small photos, the stored settings)
-// and the main window's list (main_current_list), and tells archive_events().read. With header_only set only
-// the header is read (the archive's lists stay empty). mode is accepted for the callers' sake and changes
-// nothing.
+// Why the last read_archive_file gave 0 (info_read_ok after a read that succeeded).
+enum InfoReadFailure {
+    info_read_ok = 0,
+    info_read_not_opened = 1, // missing or unreadable; no message
+    info_read_damaged = 2, // damaged, cut short or not an Album's file; reported
+    // Memory ran out while reading: reported with the damaged-file message; the file itself may
+    // be whole, so nothing may be written over it on the strength of this read.
+    info_read_out_of_memory = 3,
+};
+extern int info_read_failure;
+
+// Reads the file into the archive: 1 on success. An allocation that fails while the file is
+// read is caught here: the read is refused as a damaged file is, the archive stays as it was. A read stores
+// the program settings the file keeps (program_settings(): the message beep, background small photos, the
+// stored settings) and the main window's list (main_current_list), and tells archive_events().read. With
+// header_only set only the header is read (the archive's lists stay empty). mode is accepted for the callers'
+// sake and changes nothing.
 int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only = 0, int mode = 0);
 
 // Writes the archive to the file: 1 on success, which also sets both change counters to 0.

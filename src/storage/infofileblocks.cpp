@@ -3,16 +3,19 @@
 #include "model/currentarchive.h"
 #include "model/listbuttons.h"
 #include "storage/archivestream.h"
+#include "storage/derivedrepair.h"
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
 
 #include <algorithm>
+#include <new>
 
 qsizetype info_content_end = 0;
 int info_stream_damaged = 0;
 QString info_damage_reason;
 int large_list_progress = 0;
 int address_form_lines_read = 0;
+int read_allocation_failure_after_rows = -1;
 
 namespace {
 // Version limits of the layout: an item is present from the version named.
@@ -71,6 +74,10 @@ void unpack_pair(int packed, int &high, int &low)
 
 // ---------------------------------------------------------------- bounds of the stream
 
+namespace {
+int rows_read = 0; // rows read since the stream checks started
+} // namespace
+
 void start_info_stream_checks(qsizetype content_end)
 {
     info_content_end = content_end;
@@ -78,6 +85,14 @@ void start_info_stream_checks(qsizetype content_end)
     info_damage_reason.clear();
     large_list_progress = 0;
     address_form_lines_read = 0;
+    rows_read = 0;
+}
+
+void check_read_allocation()
+{
+    ++rows_read;
+    if (read_allocation_failure_after_rows >= 0 && rows_read >= read_allocation_failure_after_rows)
+        throw std::bad_alloc();
 }
 
 void mark_info_stream_damaged(const QString &reason)
@@ -113,37 +128,104 @@ bool info_stream_intact()
 
 // ---------------------------------------------------------------- dates
 
+namespace {
+// A number kept within the range of the field it goes into (a packed field of the records).
+int read_within(int lowest, int highest)
+{
+    return std::clamp(read_number(), lowest, highest);
+}
+} // namespace
+
 int read_date_point(VIC2_ONE_DATE &point)
 {
     point = VIC2_ONE_DATE();
-    point.year = read_number();
-    point.precision = read_number();
-    if (point.year == 0)
+    const int year = read_number();
+    point.year = std::clamp(year, date_year_field_min, date_year_field_max);
+    point.precision = read_within(date_flag_field_min, date_flag_field_max);
+    if (year == 0)
         return 0;
-    point.day = read_number();
-    point.month = read_number();
-    point.old_style = read_number();
-    point.qualifier = read_number();
-    if (point.year == year_not_given) {
+    point.day = read_within(date_day_field_min, date_day_field_max);
+    point.month = read_within(date_day_field_min, date_day_field_max);
+    point.old_style = read_within(date_flag_field_min, date_flag_field_max);
+    point.qualifier = read_within(date_flag_field_min, date_flag_field_max);
+    if (year == year_not_given) {
         point.no_year = 1;
         point.year = year_read_when_not_given;
     }
     return 1;
 }
 
-int write_date_point(const VIC2_ONE_DATE &point)
+namespace {
+// The rows are encoded here and go into the stream one whole row at a time.
+STREAM_ENCODER &row_encoder()
+{
+    static STREAM_ENCODER encoder;
+    return encoder;
+}
+
+// The reference lists a row being written holds (kept, so that no row makes its own).
+std::vector<std::pair<int, const VIC2_REFERENCE *>> &kept_references()
+{
+    static std::vector<std::pair<int, const VIC2_REFERENCE *>> kept;
+    return kept;
+}
+
+int encode_date_point(STREAM_ENCODER &out, const VIC2_ONE_DATE &point)
 {
     // The year that is not given is stored as -1; the point in memory keeps its own year.
     const int year = point.no_year ? year_not_given : point.year;
-    write_number(year);
-    write_number(point.precision);
+    out.number(year);
+    out.number(point.precision);
     if (year == 0)
         return 0;
-    write_number(point.day);
-    write_number(point.month);
-    write_number(point.old_style);
-    write_number(point.qualifier);
+    out.number(point.day);
+    out.number(point.month);
+    out.number(point.old_style);
+    out.number(point.qualifier);
     return 1;
+}
+
+void encode_date(STREAM_ENCODER &out, const VIC2_DATE &date)
+{
+    if (!encode_date_point(out, date.from))
+        return;
+    encode_date_point(out, date.to);
+    out.number(date.is_range);
+    out.number(date.time_seconds);
+    out.number(date.reserved);
+    out.text(date.name.text());
+}
+
+void encode_map_point(STREAM_ENCODER &out, const MAP_POINT &point)
+{
+    out.number(point.list);
+    out.number(point.row);
+    for (int value : point.values)
+        out.number(value);
+}
+
+void encode_text_list(STREAM_ENCODER &out, const QList<QString> &lines)
+{
+    out.number(int(lines.size()));
+    for (const QString &line : lines)
+        out.text(line);
+}
+
+void encode_address(STREAM_ENCODER &out, const VIC2_ADDRESS &address)
+{
+    const int c = int(address.lines.size());
+    out.number(c);
+    if (c != 0)
+        encode_text_list(out, address.lines);
+}
+} // namespace
+
+int write_date_point(const VIC2_ONE_DATE &point)
+{
+    STREAM_ENCODER &out = row_encoder();
+    const int result = encode_date_point(out, point);
+    out.flush();
+    return result;
 }
 
 int read_date(VIC2_DATE &date)
@@ -152,22 +234,24 @@ int read_date(VIC2_DATE &date)
     if (!read_date_point(date.from))
         return 0;
     read_date_point(date.to);
-    date.is_range = read_number();
-    date.time_seconds = read_number();
+    date.is_range = read_within(date_range_field_min, date_range_field_max);
+    date.time_seconds = read_within(date_time_field_min, date_time_field_max);
     date.reserved = read_number();
-    read_text(date.name);
+    // Most dates have no name: nothing is made for an empty one.
+    if (read_position < stream_buffer.size() && stream_buffer.at(read_position) == '0')
+        ++read_position;
+    else
+        read_text(date.name.edit());
+    if (date.name.isEmpty())
+        date.name.clear();
     return 1;
 }
 
 void write_date(const VIC2_DATE &date)
 {
-    if (!write_date_point(date.from))
-        return;
-    write_date_point(date.to);
-    write_number(date.is_range);
-    write_number(date.time_seconds);
-    write_number(date.reserved);
-    write_text(date.name);
+    STREAM_ENCODER &out = row_encoder();
+    encode_date(out, date);
+    out.flush();
 }
 
 // ---------------------------------------------------------------- parts of a row
@@ -183,29 +267,32 @@ void read_map_point(MAP_POINT &point)
 
 void write_map_point(const MAP_POINT &point)
 {
-    write_number(point.list);
-    write_number(point.row);
-    for (int value : point.values)
-        write_number(value);
+    STREAM_ENCODER &out = row_encoder();
+    encode_map_point(out, point);
+    out.flush();
 }
 
 int read_map_points(VIC2_ELEMENT &row)
 {
     row.map_points.clear();
     const int n = read_item_count(map_point_numbers);
-    row.map_points.reserve(n);
+    if (n == 0)
+        return 0;
+    QList<MAP_POINT> &points = row.map_points.edit();
+    points.reserve(n);
     for (int i = 0; i < n; ++i) {
         MAP_POINT point;
         read_map_point(point);
-        row.map_points.append(point);
+        points.append(point);
     }
     return n;
 }
 
 void write_map_points(const VIC2_ELEMENT &row)
 {
-    write_number(int(row.map_points.size()));
-    for (const MAP_POINT &point : row.map_points)
+    const QList<MAP_POINT> &points = row.map_points;
+    write_number(int(points.size()));
+    for (const MAP_POINT &point : points)
         write_map_point(point);
 }
 
@@ -250,9 +337,9 @@ int read_address(VIC2_ADDRESS &address, int &form_line_count)
         form_line_count = c;
         return n;
     }
-    address.normalize(false);
-    while (address.lines.size() < old_address_fill_lines)
-        address.lines.append(QString());
+    // The old form: 14 fill lines, then the further lines. A file of this form names no line
+    // count of its own, so nothing from an earlier read decides how many lines it gets.
+    address.lines.resize(old_address_fill_lines);
     for (int i = 0; i < old_address_fill_lines; ++i)
         read_text(address.lines[i]);
     QList<QString> more;
@@ -272,90 +359,117 @@ void write_address(const VIC2_ADDRESS &address)
 // ---------------------------------------------------------------- rows
 
 namespace {
-// The items of a row, read into a row that is clear already.
+// The items of a row, read into a new row. Whatever most rows leave empty is read without
+// making anything, so a row holds only what its file gives it.
 void read_row_items(VIC2_ELEMENT &row, int references_stored)
 {
     row.main_photo = read_number();
-    row.path_kind = read_number();
+    row.path_kind = read_within(row_byte_field_min, row_byte_field_max);
     read_text(row.title);
     read_text(row.file_path);
     // Paths keep their case; only doubled separators are collapsed.
     if (has_doubled_slash(row.file_path))
         row.file_path = clean_path(row.file_path);
     read_text(row.small_photo_name);
-    read_text(row.reserved_text);
+    QString reserved;
+    read_text(reserved);
+    if (!reserved.isEmpty())
+        row.reserved_text = reserved;
 
-    row.group_ref_marker = read_number();
-    const int group_refs = row.group_ref_marker - 10;
+    const int marker = read_number();
+    row.group_ref_marker = std::clamp(marker, row_word_field_min, row_word_field_max);
+    const int group_refs = marker - 10;
     if (group_refs > max_group_refs) {
         mark_info_stream_damaged(
             QStringLiteral("число групповых ссылок строки (%1) вне допустимых пределов").arg(group_refs));
         return;
     }
-    for (int i = 0; i < group_refs; ++i)
-        row.group_refs.append(GROUP_REF());
+    // Nothing of a group reference is stored: they come back as empty ones, which cost a count.
+    if (group_refs > 0)
+        row.group_refs.edit().append_empty(group_refs);
 
-    row.row_kind = read_number();
+    row.row_kind = read_within(row_word_field_min, row_word_field_max);
     const int illustration = read_number();
+    int illustration_only = 0;
+    int document_copy = 0;
     if (info_file_version >= version_packed_flags) {
-        unpack_pair(illustration, row.illustration_only, row.document_copy);
+        unpack_pair(illustration, illustration_only, document_copy);
     } else {
-        row.illustration_only = illustration;
-        if (row.illustration_only == 2) {
-            row.document_copy = 1;
-            row.illustration_only = 0;
+        illustration_only = illustration;
+        if (illustration_only == 2) {
+            document_copy = 1;
+            illustration_only = 0;
         }
     }
+    row.illustration_only = std::clamp(illustration_only, row_flag_field_min, row_flag_field_max);
+    row.document_copy = std::clamp(document_copy, row_flag_field_min, row_flag_field_max);
 
+    int status = row_status_ordinary;
     if (info_file_version >= version_row_flags) {
-        row.coded = read_number();
-        const int status = read_number();
+        row.coded = read_within(row_flag_field_min, row_flag_field_max);
+        const int packed_status = read_number();
+        int secret = 0;
         if (info_file_version >= version_packed_flags) {
-            unpack_pair(status, row.status, row.secret);
+            unpack_pair(packed_status, status, secret);
         } else {
-            row.status = status;
-            if (row.status == 6) {
-                row.secret = 1;
-                row.status = 0;
+            status = packed_status;
+            if (status == 6) {
+                secret = 1;
+                status = 0;
             }
         }
-        row.external_player = std::min(read_number(), 1);
-        row.has_map_points = read_number();
-        if (row.has_map_points)
+        row.secret = std::clamp(secret, row_flag_field_min, row_flag_field_max);
+        row.external_player = std::clamp(read_number(), row_flag_field_min, 1);
+        const int map_points = read_number();
+        row.has_map_points = std::clamp(map_points, row_flag_field_min, row_flag_field_max);
+        if (map_points)
             read_map_points(row);
     }
+    // Special rows are read as optional ones; a status the program does not know is ordinary.
+    if (status == row_status_special || status == row_status_optional)
+        row.status = row_status_optional;
+    else
+        row.status = row_status_ordinary;
 
     read_date(row.first_date);
     read_date(row.second_date);
-    row.dates.clear();
     const int date_total = read_item_count(date_min_bytes);
-    row.dates.reserve(date_total);
-    for (int i = 0; i < date_total; ++i) {
-        VIC2_DATE date;
-        read_date(date);
-        row.dates.append(date);
+    if (date_total > 0) {
+        QList<VIC2_DATE> &dates = row.dates.edit();
+        dates.resize(date_total);
+        for (VIC2_DATE &date : dates)
+            read_date(date);
     }
 
-    if (info_file_version >= version_row_pages)
-        read_int_list(row.pages);
+    if (info_file_version >= version_row_pages) {
+        std::vector<int> pages;
+        read_int_list(pages);
+        if (!pages.empty())
+            row.pages = std::move(pages);
+    }
     read_comment(row.comment);
+    VIC2_ADDRESS address;
     int form_lines = 0;
-    read_address(row.address, form_lines);
+    read_address(address, form_lines);
+    if (!address.lines.isEmpty())
+        row.address = address;
     if (form_lines > 0)
         address_form_lines_read = form_lines;
 
     const int kept = std::min<int>(references_stored, int(row.references.size()));
-    for (int k = 0; k < kept; ++k)
-        read_reference(row.references[k]);
-    VIC2_REFERENCE dropped;
-    for (int k = kept; k < references_stored; ++k)
-        read_reference(dropped);
-
-    // Special rows are read as optional ones; a status the program does not know is ordinary.
-    if (row.status == row_status_special)
-        row.status = row_status_optional;
-    else if (row.status != row_status_ordinary && row.status != row_status_optional)
-        row.status = row_status_ordinary;
+    for (int k = 0; k < references_stored; ++k) {
+        // An empty list is the one character "0": nothing to make.
+        if (read_position < stream_buffer.size() && stream_buffer.at(read_position) == '0') {
+            ++read_position;
+            continue;
+        }
+        if (k < kept) {
+            read_reference(row.references[k]);
+        } else {
+            VIC2_REFERENCE dropped;
+            read_reference(dropped);
+        }
+    }
 }
 } // namespace
 
@@ -367,52 +481,66 @@ void read_row(VIC2_ELEMENT &row, int references_stored)
 
 void write_row(VIC2_ELEMENT &row, int references_stored)
 {
-    row.group_ref_marker = 10 + int(row.group_refs.size());
-    row.has_map_points = row.map_points.isEmpty() ? 0 : 1;
+    const VIC2_ELEMENT &stored = row;
+    const GROUP_REF_LIST &group_refs = stored.group_refs;
+    const QList<MAP_POINT> &map_points = stored.map_points;
+    row.group_ref_marker = 10 + int(group_refs.size());
+    row.has_map_points = map_points.isEmpty() ? 0 : 1;
 
-    write_number(row.main_photo);
-    write_number(row.path_kind);
-    write_text(row.title);
-    write_text(row.file_path);
-    write_text(row.small_photo_name);
-    write_text(row.reserved_text);
-    write_number(row.group_ref_marker); // the group references themselves take no room
-    write_number(row.row_kind);
-    write_number(row.illustration_only * 100 + row.document_copy);
-    write_number(row.coded);
-    write_number(row.status * 100 + row.secret);
-    write_number(row.external_player);
-    write_number(row.has_map_points);
-    if (row.has_map_points)
-        write_map_points(row);
-    write_date(row.first_date);
-    write_date(row.second_date);
-    write_number(int(row.dates.size()));
-    for (const VIC2_DATE &date : row.dates)
-        write_date(date);
-    write_int_list(row.pages);
-    write_comment(row.comment);
-    write_address(row.address);
-    // Most of a row's 21 reference lists are empty, each written as "0": a run of them goes
-    // into the stream at once.
-    qsizetype empty_run = 0;
-    for (int k = 0; k < references_stored; ++k) {
-        if (k >= row.references.size() || row.references[k].ids.empty()) {
-            ++empty_run;
-            continue;
-        }
-        if (empty_run > 0)
-            output_stream.append(empty_run, '0');
-        empty_run = 0;
-        write_reference(row.references[k]);
+    STREAM_ENCODER &out = row_encoder();
+    out.number(row.main_photo);
+    out.number(row.path_kind);
+    out.text(row.title);
+    out.text(row.file_path);
+    out.text(row.small_photo_name);
+    out.text(stored.reserved_text.get());
+    out.number(10 + int(group_refs.size())); // the group references themselves take no room
+    out.number(row.row_kind);
+    out.number(row.illustration_only * 100 + row.document_copy);
+    out.number(row.coded);
+    out.number(row.status * 100 + row.secret);
+    out.number(row.external_player);
+    out.number(row.has_map_points);
+    if (row.has_map_points) {
+        out.number(int(map_points.size()));
+        for (const MAP_POINT &point : map_points)
+            encode_map_point(out, point);
     }
-    if (empty_run > 0)
-        output_stream.append(empty_run, '0');
+    encode_date(out, row.first_date);
+    encode_date(out, row.second_date);
+    const QList<VIC2_DATE> &dates = stored.dates;
+    out.number(int(dates.size()));
+    for (const VIC2_DATE &date : dates)
+        encode_date(out, date);
+    out.int_list(stored.pages.get());
+    encode_text_list(out, row.comment.lines);
+    encode_address(out, stored.address);
+    // Most of a row's 21 reference lists are empty, each written as "0": only the lists the row
+    // keeps references for are looked at, in list order, and the runs between them go into the
+    // stream at once.
+    const ROW_REFERENCES &references = stored.references;
+    std::vector<std::pair<int, const VIC2_REFERENCE *>> &kept = kept_references();
+    kept.clear();
+    const int slot_total = std::min<int>(references_stored, int(references.size()));
+    references.for_each_kept([&kept, slot_total](int list, const VIC2_REFERENCE &reference) {
+        if (list < slot_total && !reference.ids.empty())
+            kept.emplace_back(list, &reference);
+    });
+    if (kept.size() > 1)
+        std::sort(kept.begin(), kept.end());
+    int next = 0;
+    for (const auto &[list, reference] : kept) {
+        out.zeros(list - next);
+        out.int_list(reference->ids);
+        next = list + 1;
+    }
+    out.zeros(references_stored - next);
+    out.flush();
 }
 
 // ---------------------------------------------------------------- lists
 
-int read_list(VIC2_OBJECT &list, int references_stored)
+int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, int slot)
 {
     // The name stays when an old file leaves it out: such a list keeps its default name.
     const QString name = list.name;
@@ -441,10 +569,13 @@ int read_list(VIC2_OBJECT &list, int references_stored)
     list.rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         report_row_progress(n, i);
-        list.rows.emplace_back(); // a new row is clear
-        read_row_items(list.rows.back(), references_stored);
+        // Each row is made where it stays and read into there.
+        read_row_items(list.rows.emplace_back(), references_stored);
         if (!info_stream_intact())
             break;
+        check_read_allocation();
+        if (pass)
+            pass->row(slot, i);
     }
     list.row_count();
     if (info_file_version >= version_list_tail)
@@ -468,6 +599,7 @@ void write_list(VIC2_OBJECT &list, int references_stored)
     for (int i = 0; i < n; ++i) {
         report_row_progress(n, i);
         write_row(list.rows[i], references_stored);
+        pass_output_to_stream_file();
     }
     write_number(list.reserved_values[1]);
 }

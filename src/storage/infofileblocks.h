@@ -28,18 +28,31 @@ int read_item_count(int min_item_bytes);
 // Marks the stream damaged when the reading has run past the content end; true while intact.
 bool info_stream_intact();
 
-// The line count of the address form that the last address read named (0: none yet); the
-// reader makes it the program's address_line_count once the file was read whole.
+// The line count of the address form that the last address of this read named (0: none yet);
+// the reader makes it the program's address_line_count once the file was read whole (14 when
+// the file names none), so no read takes over the count of an earlier one.
 extern int address_form_lines_read;
+
+// For tests: the reader's allocations fail (std::bad_alloc, as a real failure would come) once
+// this many rows were read in one read. -1, as the program runs: never.
+extern int read_allocation_failure_after_rows;
+// Counts a row read; throws std::bad_alloc when read_allocation_failure_after_rows says so.
+void check_read_allocation();
 
 // Rows of the lists being read or written: more than 100 in one list report progress every 100.
 extern int large_list_progress;
 
 // Lists and rows. references_stored is the number of reference lists a row holds in the file;
 // the row keeps those below its own number of reference slots and drops the rest.
-int read_list(VIC2_OBJECT &list, int references_stored); // 0 only when an old date failed to read
+class DerivedRowPass;
+
+// read_list gives each row to the pass as soon as it is read, as row slot of the list, when a
+// pass is given.
+int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass = nullptr,
+              int slot = -1); // 0 only when an old date failed to read
 void write_list(VIC2_OBJECT &list, int references_stored);
 void read_row(VIC2_ELEMENT &row, int references_stored);
+// Also stores the row's group-reference marker and map-point flag as written.
 void write_row(VIC2_ELEMENT &row, int references_stored);
 
 // Dates: read_date gives 0 for an undefined date (from point without year), the points 1 when

@@ -21,10 +21,12 @@
 #include "texts/catalogue_texts.h"
 
 #include <algorithm>
+#include <new>
 
 QStringList written_small_photos;
 int small_photo_folder_check = 0;
 int info_file_version = info_file_current_version;
+int info_read_failure = info_read_ok;
 
 namespace {
 constexpr int version_current_header = 350;
@@ -134,8 +136,9 @@ void read_header(VIC2_BASE &archive, const QString &path, ReadFindings &found)
     info_stream_intact();
 }
 
-// Body items 16 to 27; then the content must end where the trailer begins.
-void read_body(VIC2_BASE &archive, ReadFindings &found)
+// Body items 16 to 27; then the content must end where the trailer begins. The rows go to
+// the refresh's pass as they are read.
+void read_body(VIC2_BASE &archive, ReadFindings &found, DerivedRowPass &pass)
 {
     const int stored = archive.stored_list_count;
     VIC2_OBJECT dropped_list;
@@ -144,7 +147,8 @@ void read_body(VIC2_BASE &archive, ReadFindings &found)
         // Slots beyond the program's own are read and dropped.
         const bool kept = i < archive.lists.size();
         VIC2_OBJECT &list = kept ? archive.lists[i] : dropped_list;
-        read_list(list, stored);
+        const bool to_pass = kept && i < list_count && DerivedRowPass::takes_rows_while_reading(i);
+        read_list(list, stored, to_pass ? &pass : nullptr, i);
         ++progress_step;
         report_archive_progress(progress_total, progress_step, list_count, i);
         read_text(i < archive.placeholder_names.size() ? archive.placeholder_names[i] : dropped_name);
@@ -227,11 +231,12 @@ void apply_settings(VIC2_BASE &archive)
         *targets[i] = s[std::size_t(i)];
 }
 
-// Steps after the whole file was read into the archive, in the order of the layout.
-void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &found)
+// Steps after the whole file was read into the archive, in the order of the layout. The reset
+// of the subject rows' flags and the refresh were done for most rows as they were read (the
+// pass); what is left of them is done here.
+void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &found, DerivedRowPass &pass)
 {
     set_application_title();
-    archive.reset_reference_row_flags();
     ++progress_step;
     report_archive_progress(progress_total, progress_step, 100, 75);
 
@@ -242,7 +247,7 @@ void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &fo
     archive.root_length = int(archive.root_dir.size());
     archive.root_parent_dir = parent_of_folder(archive.root_dir);
     close_wait();
-    refresh_derived_data(archive);
+    refresh_after_read(archive, pass);
 
     if (!found.scratch_date_read)
         reset_date(archive.scratch_date);
@@ -305,6 +310,7 @@ int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only, 
     read_position = 0;
     old_version_read = 0;
     small_photo_recount_pending = 0;
+    info_read_failure = info_read_not_opened;
 
     if (!file_opens(path, 0))
         return 0;
@@ -315,56 +321,83 @@ int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only, 
     report_archive_progress(progress_total, progress_step, 100, 0);
 
     const int version_before = info_file_version;
-    if (!load_stream(path, header_only != 0)) {
-        close_wait();
-        if (stream_error != stream_ok)
-            show_message(damaged_file_text(path, QStringLiteral("файл не удалось прочитать")));
-        return 0;
-    }
-    read_position = 0;
+    // The read's one boundary for a failed allocation: whatever the file asks for, running out
+    // of memory refuses the file as a damaged one would be, and the archive stays as it was.
+    try {
+        if (!load_stream(path, header_only != 0)) {
+            close_wait();
+            info_read_failure = info_read_damaged;
+            if (stream_error != stream_ok)
+                show_message(damaged_file_text(path, QStringLiteral("файл не удалось прочитать")));
+            return 0;
+        }
+        read_position = 0;
 
-    // The content ends where the trailer begins; a header read may see only the first bytes.
-    if (stream_buffer.endsWith(stream_trailer)) {
-        start_info_stream_checks(stream_buffer.size() - stream_trailer.size());
-    } else {
-        start_info_stream_checks(stream_buffer.size());
-        if (header_only == 0)
-            mark_info_stream_damaged(QStringLiteral("нет завершающей метки файла"));
-    }
+        // The content ends where the trailer begins; a header read may see only the first bytes.
+        if (stream_buffer.endsWith(stream_trailer)) {
+            start_info_stream_checks(stream_buffer.size() - stream_trailer.size());
+        } else {
+            start_info_stream_checks(stream_buffer.size());
+            if (header_only == 0)
+                mark_info_stream_damaged(QStringLiteral("нет завершающей метки файла"));
+        }
 
-    // Read into a fresh archive: the one in memory is replaced only by a file read whole.
-    VIC2_BASE fresh;
-    carry_kept_fields(archive, fresh);
-    fresh.info_file_path = path;
-    const QString root = archive_root_of(path);
-    const QString library = child_folder(root, library_folder_name);
-    fresh.small_photo_dir = child_folder(library, small_photo_folder_name);
-    fresh.standard_dir = child_folder(library, standard_folder_name);
+        // Read into a fresh archive: the one in memory is replaced only by a file read whole.
+        VIC2_BASE fresh;
+        carry_kept_fields(archive, fresh);
+        fresh.info_file_path = path;
+        const QString root = archive_root_of(path);
+        const QString library = child_folder(root, library_folder_name);
+        fresh.small_photo_dir = child_folder(library, small_photo_folder_name);
+        fresh.standard_dir = child_folder(library, standard_folder_name);
 
-    ReadFindings found;
-    if (!info_stream_damaged)
-        read_header(fresh, path, found);
-    if (!info_stream_damaged && header_only == 0)
-        read_body(fresh, found);
+        ReadFindings found;
+        DerivedRowPass pass(fresh);
+        if (!info_stream_damaged)
+            read_header(fresh, path, found);
+        if (!info_stream_damaged && header_only == 0)
+            read_body(fresh, found, pass);
+        if (info_stream_damaged) {
+            release_stream_buffer();
+            info_file_version = version_before;
+            close_wait();
+            info_read_failure = info_read_damaged;
+            show_message(damaged_file_text(path, info_damage_reason));
+            return 0;
+        }
 
-    if (info_stream_damaged) {
+        reset_archive_indexes(archive);
+        // The archive read before stays until the new one is in place, so that a failure on the
+        // way can still put it back.
+        VIC2_BASE previous = std::move(archive);
+        archive = std::move(fresh);
+        try {
+            written_small_photos.clear();
+            show_version_warnings(found);
+            apply_header_values(archive);
+            if (header_only != 0) {
+                release_stream_buffer();
+                close_wait();
+                info_read_failure = info_read_ok;
+                return 1;
+            }
+            address_line_count
+                = address_form_lines_read > 0 ? address_form_lines_read : address_form_lines_at_start;
+            finish_read(archive, path, found, pass);
+            // The decoded bytes are not needed any more: the archive is all that stays.
+            release_stream_buffer();
+        } catch (const std::bad_alloc &) {
+            archive = std::move(previous);
+            throw;
+        }
+    } catch (const std::bad_alloc &) {
+        release_stream_buffer();
         info_file_version = version_before;
         close_wait();
-        show_message(damaged_file_text(path, info_damage_reason));
+        info_read_failure = info_read_out_of_memory;
+        show_message(damaged_file_text(path, QStringLiteral("не хватило памяти, чтобы прочитать его")));
         return 0;
     }
-
-    reset_archive_indexes(archive);
-    archive = std::move(fresh);
-    written_small_photos.clear();
-    show_version_warnings(found);
-    apply_header_values(archive);
-    if (header_only != 0) {
-        close_wait();
-        return 1;
-    }
-    if (address_form_lines_read > 0)
-        address_line_count = address_form_lines_read;
-    finish_read(archive, path, found);
+    info_read_failure = info_read_ok;
     return 1;
 }

@@ -69,11 +69,10 @@ void write_relations(const TOTAL_RELATIONS &relations)
     std::vector<int> pairs;
     for (const VIC2_RELATION &row : relations.rows) {
         pairs.clear();
-        for (std::size_t j = 0; j < row.cells.size(); ++j)
-            if (row.cells[j] != 0) {
-                pairs.push_back(int(j));
-                pairs.push_back(row.cells[j]);
-            }
+        for (const auto &[column, code] : row.cells.kept()) {
+            pairs.push_back(column);
+            pairs.push_back(code);
+        }
         write_int_list(pairs);
     }
 }

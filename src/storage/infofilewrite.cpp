@@ -1,7 +1,5 @@
 #include "storage/infofile.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 #include "model/accessors.h"
@@ -22,7 +20,6 @@
 namespace {
 constexpr int file_lists_last = 5;
 constexpr int path_kind_needs_recheck = path_kind_in_album_parent;
-constexpr qsizetype expected_row_bytes = 200;
 
 void write_header(VIC2_BASE &archive, const QString &path)
 {
@@ -140,19 +137,19 @@ int write_archive_file(VIC2_BASE &archive, const QString &path)
     ++progress_step;
     report_archive_progress(progress_total, progress_step, 100, 0);
 
+    // The stream goes to the file as it is made: writing needs no room for the whole file.
     clear_output_stream();
-    // Room for the whole stream at once spares copying it over and over as it grows: about the
-    // size of the file the archive had, or of its rows.
-    qsizetype rows = 0;
-    for (const VIC2_OBJECT &list : archive.lists)
-        rows += list.rows.size();
-    output_stream.reserve(std::max<qsizetype>(QFileInfo(path).size(), rows * expected_row_bytes) + 64 * 1024);
+    int system_error = 0;
+    if (!start_stream_file(path, &system_error)) {
+        close_wait();
+        show_message(write_failure_text(path, system_error));
+        return 0;
+    }
     write_header(archive, path);
     write_body(archive);
 
-    // The store writes beside the old file and renames only a whole file into its place.
-    int system_error = 0;
-    const int stored = flush_output_stream(path, &system_error);
+    // The file is put in the old one's place only when whole.
+    const int stored = finish_stream_file(&system_error);
     close_wait();
     if (!stored) {
         show_message(write_failure_text(path, system_error));

@@ -12,17 +12,19 @@ Q_DECLARE_METATYPE(VIC2_DATE)
 
 namespace {
 
+// The fields are packed: a value beyond a field's range gives the extreme it can hold, as the
+// information-file reader keeps them.
 VIC2_ONE_DATE point(int day, int month, int year, int precision = 0, int qualifier = 0, int old_style = 0,
                     int no_year = 0)
 {
     VIC2_ONE_DATE p;
-    p.day = day;
-    p.month = month;
-    p.year = year;
-    p.precision = precision;
-    p.qualifier = qualifier;
-    p.old_style = old_style;
-    p.no_year = no_year;
+    p.day = std::clamp(day, date_day_field_min, date_day_field_max);
+    p.month = std::clamp(month, date_day_field_min, date_day_field_max);
+    p.year = std::clamp(year, date_year_field_min, date_year_field_max);
+    p.precision = std::clamp(precision, date_flag_field_min, date_flag_field_max);
+    p.qualifier = std::clamp(qualifier, date_flag_field_min, date_flag_field_max);
+    p.old_style = std::clamp(old_style, date_flag_field_min, date_flag_field_max);
+    p.no_year = std::clamp(no_year, date_flag_field_min, date_flag_field_max);
     return p;
 }
 
@@ -352,7 +354,7 @@ private slots:
         QTest::newRow("undefined, mode 0") << undefined_date() << 0 << QString();
         QTest::newRow("undefined, mode 1") << undefined_date() << 1 << QStringLiteral("Дата не определена");
         QTest::newRow("hostile fields") << single(point(INT_MIN, INT_MAX, INT_MIN)) << 0
-                                        << QStringLiteral("00.00.") + QString::number(INT_MIN);
+                                        << QStringLiteral("00.00.") + QString::number(date_year_field_min);
     }
     void numericTexts()
     {
@@ -1056,10 +1058,33 @@ private slots:
             const VIC2_ONE_DATE base = point(5, precision == 1 ? 14 : 3, 2000, precision, 1);
             for (int field = 0; field < 7; ++field) {
                 for (int v : values) {
+                    // The fields are packed: a value beyond one's range is its extreme there.
                     VIC2_ONE_DATE p = base;
-                    int *fields[]
-                        = {&p.day, &p.month, &p.year, &p.old_style, &p.precision, &p.qualifier, &p.no_year};
-                    *fields[field] = v;
+                    const int day = std::clamp(v, date_day_field_min, date_day_field_max);
+                    const int flag = std::clamp(v, date_flag_field_min, date_flag_field_max);
+                    switch (field) {
+                    case 0:
+                        p.day = day;
+                        break;
+                    case 1:
+                        p.month = day;
+                        break;
+                    case 2:
+                        p.year = std::clamp(v, date_year_field_min, date_year_field_max);
+                        break;
+                    case 3:
+                        p.old_style = flag;
+                        break;
+                    case 4:
+                        p.precision = flag;
+                        break;
+                    case 5:
+                        p.qualifier = flag;
+                        break;
+                    default:
+                        p.no_year = flag;
+                        break;
+                    }
                     points.push_back(p);
                 }
             }

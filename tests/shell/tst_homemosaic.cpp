@@ -167,6 +167,9 @@ private slots:
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         mosaic.rebuild_sources();
+        QVERIFY(mosaic.sources().isEmpty()); // no file is looked at up front
+        QCOMPARE(mosaic.look_for_sources(), false); // one step looks at every row of these
+        QVERIFY(mosaic.all_sources_found());
         QCOMPARE(source_rows(mosaic), rows);
         QCOMPARE(source_kinds(mosaic), kinds);
         QVERIFY(mosaic.restart_requested());
@@ -175,18 +178,20 @@ private slots:
                      source.kind == 1 ? album.small_photo_path(source.row) : album.photo_path(source.row));
     }
 
-    // Going through a long photo list shows the wait window meanwhile.
-    void longListsShowTheWaitWindow_data()
+    // A long photo list is looked through a step of mosaic_rows_per_step rows at a time, never
+    // at once: nothing holds the program, so no wait window shows.
+    void longListsAreLookedThroughAStepAtATime_data()
     {
         QTest::addColumn<int>("photos");
-        QTest::addColumn<int>("shows");
-        QTest::newRow("100 rows") << 100 << 0;
+        QTest::addColumn<int>("steps");
         QTest::newRow("101 rows") << 101 << 1;
+        QTest::newRow("one step's rows") << mosaic_rows_per_step << 1;
+        QTest::newRow("600 rows") << 600 << 3;
     }
-    void longListsShowTheWaitWindow()
+    void longListsAreLookedThroughAStepAtATime()
     {
         QFETCH(int, photos);
-        QFETCH(int, shows);
+        QFETCH(int, steps);
         fixture::FixtureAlbum album(home_mosaic_album());
         album.add_photos(Photo::file_gone, photos);
         const int suppressed = wait_window_suppressed;
@@ -195,10 +200,53 @@ private slots:
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         mosaic.rebuild_sources();
+        int taken = 1;
+        while (mosaic.look_for_sources())
+            ++taken;
         wait_window_suppressed = suppressed;
-        QCOMPARE(wait.shown_waits(), shows);
-        QCOMPARE(int(wait.calls.count(QStringLiteral("close"))), shows);
+        QCOMPARE(taken, steps);
+        QVERIFY(mosaic.all_sources_found());
+        QCOMPARE(wait.shown_waits(), 0);
         QVERIFY(mosaic.sources().isEmpty());
+    }
+
+    // Over a list longer than one step, the restart decides on what its step found, and the
+    // search goes on a step at every change: background creation goes off once the search has
+    // ended and found every photo with its small photo, and stays on when it found one without.
+    void aLongListDecidesAsItsSearchGoes_data()
+    {
+        QTest::addColumn<int>("missing"); // -1 none
+        QTest::addColumn<int>("background_at_end");
+        QTest::newRow("all written") << -1 << 0;
+        QTest::newRow("one missing in the second step") << 280 << 1;
+    }
+    void aLongListDecidesAsItsSearchGoes()
+    {
+        QFETCH(int, missing);
+        QFETCH(int, background_at_end);
+        fixture::FixtureAlbum album(home_mosaic_album());
+        for (int row = 0; row < 300; ++row)
+            album.add_photos(row == missing ? Photo::without_small_photo : Photo::with_small_photo);
+        program_settings().background_small_photos = 1;
+        Strip strip;
+        HomeMosaic mosaic(&strip, spacer_width);
+        QSignalSpy switched(&mosaic, &HomeMosaic::background_creation_changed);
+        mosaic.rebuild_sources();
+
+        mosaic.rotate(); // the restart: nothing missing among the first rows, nothing decided
+        QCOMPARE(mosaic.sources().size(), mosaic_rows_per_step);
+        QVERIFY(!mosaic.all_sources_found());
+        QCOMPARE(mosaic.shown_row(0), 1);
+        QCOMPARE(program_settings().background_small_photos, 1);
+        QCOMPARE(switched.count(), 1);
+
+        mosaic.rotate(); // the search ends
+        QVERIFY(mosaic.all_sources_found());
+        QCOMPARE(mosaic.sources().size(), 300);
+        QCOMPARE(mosaic.shown_row(1), 2);
+        QCOMPARE(program_settings().background_small_photos, background_at_end);
+        QCOMPARE(switched.count(), background_at_end ? 1 : 2);
+        program_settings().background_small_photos = 1;
     }
 
     // The first pass fills the 14 pictures plainly, one a step; the first source shown after a
@@ -276,6 +324,7 @@ private slots:
         HomeMosaic mosaic(&strip, spacer_width);
         QSignalSpy switched(&mosaic, &HomeMosaic::background_creation_changed);
         mosaic.rebuild_sources();
+        mosaic.look_for_sources();
         QCOMPARE(mosaic.sources().at(missing).kind, mosaic_source_photo_file);
 
         mosaic.rotate(); // restart: start position 0, background creation stays on; source 1
@@ -307,6 +356,7 @@ private slots:
         Strip strip;
         HomeMosaic mosaic(&strip, spacer_width);
         mosaic.rebuild_sources();
+        mosaic.look_for_sources();
         program_settings().background_small_photos = 0; // switched off after the sources were collected
         mosaic.rotate();
         // The restart found a source without a small photo and switched creation back on.

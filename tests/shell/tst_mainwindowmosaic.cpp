@@ -71,16 +71,21 @@ private slots:
         QVERIFY(!main_window_mosaic()); // it went with its window
     }
 
-    void theFirstShowCollectsThePhotos()
+    // The first show starts the mosaic over without looking at any photo's file: the window is
+    // up first; the photos are looked for on the heartbeat.
+    void theFirstShowLooksAtNoPhotoYet()
     {
         HomeMosaic *mosaic = main_window_mosaic();
         QVERIFY(mosaic);
         QCOMPARE(mosaic->view(0), FormMain->II_mosaic[0]);
         QCOMPARE(mosaic->panel(13), FormMain->PP_mosaic[13]);
+        QVERIFY(mosaic->sources().isEmpty());
+        QVERIFY(!mosaic->all_sources_found());
+        QVERIFY(mosaic->restart_requested());
+        mosaic->look_for_sources();
         QCOMPARE(int(mosaic->sources().size()), row_count(1));
         for (const MosaicSource &source : mosaic->sources())
             QCOMPARE(source.kind, mosaic_source_photo_file);
-        QVERIFY(mosaic->restart_requested());
     }
 
     void theHeartbeatFillsTheStripWritingSmallPhotos()

@@ -7,6 +7,7 @@
 #include "startfixture.h"
 #include "storage/archivefiles.h"
 #include "storage/infofile.h"
+#include "storage/infofileblocks.h"
 #include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
@@ -186,6 +187,40 @@ private slots:
         QFile kept(file);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
+    }
+
+    // Memory that runs out while the file is read: the damaged-file message, and the file may be
+    // whole, so it is neither copied aside nor written over by the new Album, and the exit has
+    // nothing to ask about.
+    void file_refused_for_memory_stays_untouched()
+    {
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        const QString file = root + QStringLiteral("Zelvo.klv");
+        QCOMPARE(write_fixture_archive(file, QStringLiteral("Класс 10 «Б»"), 4), 4);
+        QFile original(file);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+        const QStringList folder = QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        start_archive->read_start_path_from({QStringLiteral("kelvara"), root});
+
+        read_allocation_failure_after_rows = 2;
+        QCOMPARE(start_archive->load_start_archive(), 0);
+        read_allocation_failure_after_rows = -1;
+        QCOMPARE(shown_messages.size(), 1);
+        QVERIFY(shown_messages[0].startsWith(QStringLiteral("Информационный файл Альбома повреждён")));
+        QVERIFY(shown_messages[0].contains(QStringLiteral("памяти")));
+        QCOMPARE(start_archive->refused_for_memory, 1);
+        QVERIFY(start_archive->refused_copy_path.isEmpty());
+
+        current_archive().add_row(19, QStringLiteral("Альбом"), 19, 1);
+        current_archive().change_count = 0;
+        QCOMPARE(start_archive->write_new_archive(), 0);
+        QCOMPARE(archive_change_count(), 0);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), bytes);
+        QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), folder);
     }
 
     void foreign_file_gets_a_title_row()

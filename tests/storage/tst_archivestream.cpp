@@ -149,6 +149,26 @@ private slots:
         QCOMPARE(read_position, stream_buffer.size());
     }
 
+    // Every byte a stored text can hold reads and writes back as it was, 0x98 (which the code
+    // page leaves unassigned) included, alone and among 40 letters (read many at a time).
+    void everyTextByteComesBack()
+    {
+        for (int b = 1; b < 256; ++b) {
+            for (const int length : {1, 40}) {
+                QByteArray bytes
+                    = QByteArray::number(QByteArray::number(length).size()) + QByteArray::number(length);
+                for (int i = 0; i < length; ++i)
+                    bytes.append(i == length / 2 ? char(b) : i % 2 ? 'a' : char(0xC0));
+                start_reading(bytes);
+                QString text;
+                read_text(text);
+                QCOMPARE(text.size(), length);
+                QCOMPARE(encoded([&] { write_text(text); }), bytes);
+                QVERIFY2(!output_stream_has_unencodable_text(), qPrintable(QString::number(b)));
+            }
+        }
+    }
+
     void textReadingOfDamagedCounts_data()
     {
         QTest::addColumn<QByteArray>("bytes");

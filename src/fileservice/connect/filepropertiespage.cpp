@@ -148,10 +148,13 @@ void FilePropertiesPage::set_flag_on_marked(bool document_copy, bool on)
                                            : (entry.list == photo_list || entry.list == sound_list);
         if (!allowed || !row_exists(entry.list, entry.row))
             continue;
-        int &flag = document_copy ? archive.lists[entry.list].rows[entry.row].document_copy
-                                  : archive.lists[entry.list].rows[entry.row].illustration_only;
-        if (flag != (on ? 1 : 0)) {
-            flag = on ? 1 : 0;
+        VIC2_ELEMENT &element = archive.lists[entry.list].rows[entry.row];
+        const int wanted = on ? 1 : 0;
+        if ((document_copy ? element.document_copy : element.illustration_only) != wanted) {
+            if (document_copy)
+                element.document_copy = wanted;
+            else
+                element.illustration_only = wanted;
             changed = true;
         }
     }

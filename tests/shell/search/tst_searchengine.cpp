@@ -388,7 +388,7 @@ private slots:
         VIC2_ELEMENT &photo = album.row(photo_list, row);
         photo.file_path = QStringLiteral("photos/2001/IMG_0042.JPG");
         photo.comment.add_line(QStringLiteral("Летний лагерь"));
-        photo.address.lines << QStringLiteral("Минск") << QString();
+        photo.address.lines = {QStringLiteral("Минск"), QString()};
         set_exact_date(photo.first_date, 1, 6, 2001);
         photo.first_date.name = QStringLiteral("Выпускной");
         FIND_CONDITIONS conditions;
@@ -440,7 +440,7 @@ private slots:
         element.comment.add_line(QStringLiteral("c1"));
         element.comment.add_line(QString());
         element.comment.add_line(QStringLiteral("c2"));
-        element.address.lines << QStringLiteral("a1");
+        element.address.lines = {QStringLiteral("a1")};
         element.file_path = QStringLiteral("texts\\old\\note.txt");
         set_exact_date(element.second_date, 2, 2, 2002);
         element.second_date.name = QStringLiteral("end");

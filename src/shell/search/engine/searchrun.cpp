@@ -41,11 +41,9 @@ void prefetch_row(const FIND_POS &position, const RowReading &reading, bool seco
             prefetch(element->comment.lines.constData());
         }
         if (reading.references) {
-            // The subject lists' entries, whose counts give the row's total of references.
-            const VIC2_REFERENCE *entries = element->references.constData();
-            const qsizetype size = element->references.size();
-            for (qsizetype list = first_subject_list; list < size; list += 2)
-                prefetch(entries + list);
+            // The lists the row keeps, whose counts give the row's total of references.
+            element->references.for_each_kept(
+                [](int, const VIC2_REFERENCE &reference) { prefetch(&reference); });
         }
         return;
     }
