@@ -461,9 +461,9 @@ private slots:
         QCOMPARE(gather_row_dates(photo_list, row, dates), 1);
         VIC2_DATE extra;
         reset_date(extra);
-        album.row(photo_list, row).dates << extra;
+        album.row(photo_list, row).dates.edit().push_back(extra);
         set_exact_date(extra, 3, 3, 2003);
-        album.row(photo_list, row).dates << extra;
+        album.row(photo_list, row).dates.edit().push_back(extra);
         QCOMPARE(gather_row_dates(photo_list, row, dates), 2);
         QCOMPARE(dates[1].from.year, 2003);
     }
