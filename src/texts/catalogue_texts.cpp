@@ -2736,6 +2736,8 @@ constexpr QStringView text_data[] = {
     u"Копирование",
     u"Перемещение",
     u"Перейти в папку\nрасположения файла",
+    // [FileServiceHosting] File service window: the work of the rows on its lists page
+    u"Добавить...",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5572,6 +5574,9 @@ const QString &t_avtomaticheskaya_ustanovka_ssylok = catalogue.texts[2661];
 const QString &t_kopirovanie_vkladka = catalogue.texts[2662];
 const QString &t_peremeschenie_vkladka = catalogue.texts[2663];
 const QString &t_perejti_v_papku_raspolozheniya_fajla = catalogue.texts[2664];
+
+// [FileServiceHosting] File service window: the work of the rows on its lists page
+const QString &t_dobavit_stroki_iz_teksta = catalogue.texts[2665];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

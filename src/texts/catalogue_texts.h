@@ -2797,6 +2797,9 @@ extern const QString &t_kopirovanie_vkladka;
 extern const QString &t_peremeschenie_vkladka;
 extern const QString &t_perejti_v_papku_raspolozheniya_fajla;
 
+// [FileServiceHosting] File service window: the work of the rows on its lists page
+extern const QString &t_dobavit_stroki_iz_teksta;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2810,7 +2813,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2437;
+constexpr int catalogue_text_count = 2438;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -235,7 +235,13 @@ private slots:
         QVERIFY(page->SBL_cut_main_photo->isEnabled());
         QTest::mouseClick(page->SBL_cut_main_photo, Qt::LeftButton);
         QCOMPARE(shown_messages.last(), not_built(t_vyrezat_osnovnoe_foto));
+        QVERIFY(page->SpeedButton14->isVisible());
+        QTest::mouseClick(page->SpeedButton14, Qt::LeftButton);
+        QCOMPARE(shown_messages.last(), not_built(t_dobavlenie_strok_v_spisok));
         QCOMPARE(current_archive().change_count, 0);
+        // The Album's own list takes no rows from text.
+        QTest::mouseClick(page->SBL_PORTFOLIO, Qt::LeftButton);
+        QVERIFY(page->SpeedButton14->isHidden());
     }
 
     // "Копирование файлов": the window ends on the copy page with the file strip on its source
@@ -363,6 +369,8 @@ private slots:
         set_file_path(archive, video_list, video_row, video);
         window_opener().open_file_service_at(event_list, 0, 0, QStringLiteral("Основной редактор"));
         TForm_SE_files *window = service();
+        // The service pages read the window's one state: the lists page's list is theirs.
+        QCOMPARE(&window->service_state.window, &window->state);
         window->SE_serviceClick();
         FileServiceServicePage *pages = window->service_page;
         QCOMPARE(window->state.file_service_mode, file_service_service);
