@@ -28,6 +28,8 @@
 #include "fileservice/servicepages/mainphotopage.h"
 #include "fileservice/servicepages/rowspage.h"
 #include "fileservicefakes.h"
+#include "imageviews/coded/accesskey.h"
+#include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/picturecontrol.h"
@@ -40,6 +42,7 @@
 #include "model/pathnames.h"
 #include "model/programsettings.h"
 #include "model/textutils.h"
+#include "servicepagesfakes.h"
 #include "services/heartbeatstate.h"
 #include "services/ondemandforms.h"
 #include "shell/heartbeat.h"
@@ -49,6 +52,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/programfolders.h"
+#include "testpictures.h"
 #include "texts/catalogue_texts.h"
 #include "windowqueue.h"
 
@@ -422,6 +426,46 @@ private slots:
         QCOMPARE(code->EditCode->echoMode(), QLineEdit::Password);
     }
 
+    // "Код расшифровки секретных изображений" of the editors' second menu, offered with secret
+    // photos: the code sheet shows the last coded photo decoded with the run's code, allows
+    // secret photos for the rest of the run and offers to write their small photos again.
+    void codeSheetShowsTheLastCodedPhoto()
+    {
+        DrawnPictures pictures;
+        const QByteArray salt = make_access_salt();
+        QVERIFY(pictures.set_access_code(QStringLiteral("ключ"), salt));
+        const auto forget_code = qScopeGuard([&pictures] { pictures.remove_access_code(); });
+        const QString coded = start->root + QStringLiteral("Секрет/s1.EIM");
+        QVERIFY(QDir().mkpath(start->root + QStringLiteral("Секрет")));
+        QVERIFY(pictures.write_picture(coded, pattern_picture(400, 300), true));
+        VIC2_BASE &archive = current_archive();
+        const int row = archive.add_row(photo_list, QStringLiteral("СЕКРЕТ"), photo_list, 1) - 1;
+        set_file_path(archive, photo_list, row, coded);
+        archive.lists[photo_list].rows[row].coded = 1;
+        archive.lists[photo_list].rows[row].secret = 1;
+        archive.secret_row_groups = 1;
+        archive.secret_file_rows = 1;
+        program_settings().show_secret_files = 0;
+
+        windows->actions << choose(10) << choose(90);
+        main_window()->SB_EDITClick();
+        TForm_SE_files *window = service();
+        FileServiceServicePage *pages = window->service_page;
+        QVERIFY(window->isVisible());
+        QCOMPARE(pages->PageControlServiceFiles->currentWidget(), pages->TS_Code);
+        QVERIFY(pages->PageControlServiceFiles->isTabVisible(
+            pages->PageControlServiceFiles->indexOf(pages->TS_Code)));
+        AccessCodePage *code = window->code_page;
+        QCOMPARE(code->Label37->text(), t_fajl_10 + QStringLiteral("s1.EIM"));
+        QVERIFY(code->IEVCode->isVisible());
+        QVERIFY(!code->IEVCode->is_empty());
+        QVERIFY(code->SB_new_sph->text().contains(QStringLiteral("( 1 )")));
+        save_shot(window, QStringLiteral("code-page"));
+        // The code opened a photo: secret photos stay allowed when the window closes.
+        window->leave_file_service(false);
+        QCOMPARE(program_settings().show_secret_files, 1);
+    }
+
     // While the window is open secret files may be shown; leaving gives the saved permission
     // back, and the copy page forgets its last copy.
     void leavingRestoresTheSecretViewAndTheCopyState()
@@ -471,6 +515,7 @@ private slots:
         QVERIFY(dialog->LabelTitle->text().contains(QStringLiteral("2")));
         QVERIFY(dialog->PanelEditPath->isVisible());
         QVERIFY(dialog->SB_COPY_and_ADD->isVisible());
+        save_shot(dialog, QStringLiteral("batch-dialog"));
 
         shown_messages.clear();
         dialog->RadioButton3->click();
