@@ -90,6 +90,10 @@ TForm_SE_files::~TForm_SE_files()
 {
     if (search_result_receiver == this)
         search_result_receiver = nullptr;
+    // The controls go after the window's own members (its hosts among them): what they signal
+    // while they go reaches the window no more.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
     if (file_strip && !file_strip->parent())
         delete file_strip;
 }
