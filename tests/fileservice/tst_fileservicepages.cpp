@@ -270,12 +270,20 @@ private slots:
         QVERIFY(copy->target_is_album_folder());
     }
 
-    // A file marked in the strip (of a folder outside the Album) is copied into an Album folder
-    // that holds its name: asked once, written as PHOTO_1.JPG, shown on the target's sheet; going
-    // to the connect page then offers the folder the file went to.
+    // A file marked in the strip (of a folder outside the Album) is copied or moved into an
+    // Album folder that holds its name: asked once, written as PHOTO_1.JPG, shown on the
+    // target's sheet; after a move the files tab reads its folder again. Going to the connect
+    // page then offers the folder the file went to.
+    void copyPageCopiesAMarkedFileIntoAnAlbumFolder_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::newRow("copy") << false;
+        QTest::newRow("move") << true;
+    }
     void copyPageCopiesAMarkedFileIntoAnAlbumFolder()
     {
-        const QString camera = camera_folder(QStringLiteral("DCIM"),
+        QFETCH(bool, move);
+        const QString camera = camera_folder(move ? QStringLiteral("DCIM_move") : QStringLiteral("DCIM_copy"),
                                              {QStringLiteral("photo.jpg"), QStringLiteral("img_01.jpg")});
         const QString target = start->root + QStringLiteral("Новые/");
         fixture::FixtureAlbum::make_file(target + QStringLiteral("PHOTO.JPG"));
@@ -290,16 +298,18 @@ private slots:
         QVERIFY(photo >= 0);
         click_strip_line(photo);
         QCOMPARE(window->marked.count, 1);
-        QVERIFY(copy->CDC_3->isEnabled());
+        QToolButton *button = move ? copy->SBMOVE_3 : copy->CDC_3;
+        QVERIFY(button->isEnabled());
         QCOMPARE(copy->Label43->text(),
                  t_otmechennye_fajly + QStringLiteral("1") + t_kruglaya_skobka_zakryta);
 
         shown_messages.clear();
-        QTest::mouseClick(copy->CDC_3, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(shown_messages.size(), 1); // the one question about the name
         QVERIFY(shown_messages.first().startsWith(t_fajl_s_takim_nazvaniem));
         QVERIFY(QFileInfo::exists(target + QStringLiteral("PHOTO_1.JPG")));
-        QVERIFY(QFileInfo::exists(camera + QStringLiteral("photo.jpg")));
+        QCOMPARE(QFileInfo::exists(camera + QStringLiteral("photo.jpg")), !move);
+        QCOMPARE(window->file_strip->count(), move ? 1 : 2);
         copy->PageControl_COPY->setCurrentWidget(copy->TS_files_in_path);
         QCOMPARE(copy->target_strip->count(), 2);
 
@@ -308,6 +318,7 @@ private slots:
         window->set_top_bar_mode(0);
         window->SB_addClick();
         QCOMPARE(shown_messages.size(), 1);
+        QVERIFY(shown_messages.first().endsWith(t_kuda_byli_skopirovany_fajly));
         QCOMPARE(normalize_path(window->current_folder), normalize_path(target));
         QCOMPARE(window->state.file_service_mode, file_service_connect);
     }
