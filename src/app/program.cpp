@@ -10,6 +10,7 @@
 #include "fileservice/servicepages/addallform.h"
 #include "fileservice/servicepages/albumsettingspage.h"
 #include "fileservice/servicepages/batchconnector.h"
+#include "fileservice/servicepages/startupphoto.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
@@ -19,6 +20,7 @@
 #include "model/albumkind.h"
 #include "model/archiveevents.h"
 #include "model/commonutilities.h"
+#include "model/currentarchive.h"
 #include "model/splashprogress.h"
 #include "services/globalkeys.h"
 #include "services/messagewindow.h"
@@ -422,6 +424,16 @@ void Program::connect_heartbeat()
                      &TFormMain_v3::set_alpha_for_heartbeat);
     QObject::connect(&beat, &Heartbeat::repaint_requested, window, [window] { window->repaint(); });
     QObject::connect(&beat, &Heartbeat::close_splash, splash.get(), &TFormLoadProcess::close_splash);
+    // The start-up photo is written no wider than the splash window shows its picture; the
+    // splash settles that width when it closes (just above).
+    TForm_SE_files *service = file_service.get();
+    TFormLoadProcess *splash_window = splash.get();
+    const auto take_splash_width = [service, splash_window] {
+        if (splash_window->picture_width_limit > 0)
+            service->service_state.startup_photo_width_limit = splash_window->picture_width_limit;
+    };
+    take_splash_width();
+    QObject::connect(&beat, &Heartbeat::close_splash, service, take_splash_width);
     QObject::connect(&beat, &Heartbeat::raise_message_window, window, &bring_message_box_to_front);
     QObject::connect(&beat, &Heartbeat::rotate_mosaic, window, [window] {
         if (window->mosaic)
@@ -488,6 +500,12 @@ void Program::install_lower_hooks()
     });
     QObject::connect(events, &ArchiveEvents::restore_history_folder, window,
                      [] { window_opener().restore_history_folder(); });
+    // After every save of the Album its start-up photo is written too, when its main photo changed.
+    TForm_SE_files *service = file_service.get();
+    QObject::connect(events, &ArchiveEvents::written, service, [service](const VIC2_BASE *archive) {
+        if (archive == &current_archive())
+            save_startup_photo(service->service_state);
+    });
     install_file_kind_probe(&viewer_file_kind_probe());
     install_companion_sound_player(&parts->companion_sound);
     install_info_lines_viewer(&parts->info_lines);

@@ -21,6 +21,12 @@
 #include "services/drivefolderboxes.h"
 #include "services/programstyle.h"
 
+namespace {
+
+constexpr int copy_to_album_button_height = 44;
+
+} // namespace
+
 // The pop-up menus of the window's buttons (special folders, histories, drives, filter, ...)
 // are not built yet: their buttons do nothing.
 void TForm_SE_files::file_service_menu(int) { }
@@ -29,9 +35,12 @@ void TForm_SE_files::file_service_menu(int) { }
 
 void TForm_SE_files::update_copy_to_album_button()
 {
-    ::update_copy_to_album_button(
-        search_page->SB_copy_to_AF, current_folder, content_kind == strip_search_results,
-        search_page->SB_FOLDER_Desctop->isChecked() || search_page->SB_user->isChecked());
+    QToolButton *button = search_page->SB_copy_to_AF;
+    ::update_copy_to_album_button(button, current_folder, content_kind == strip_search_results,
+                                  search_page->SB_FOLDER_Desctop->isChecked()
+                                      || search_page->SB_user->isChecked());
+    // Its four lines stay readable.
+    button->setFixedHeight(std::max(copy_to_album_button_height, button->sizeHint().height()));
 }
 
 void TForm_SE_files::withdraw_copy_target_offer()

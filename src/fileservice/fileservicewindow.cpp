@@ -90,6 +90,10 @@ TForm_SE_files::~TForm_SE_files()
 {
     if (search_result_receiver == this)
         search_result_receiver = nullptr;
+    // The controls go after the window's own members (its hosts among them): what they signal
+    // while they go reaches the window no more.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
     if (file_strip && !file_strip->parent())
         delete file_strip;
 }
@@ -299,6 +303,8 @@ void TForm_SE_files::connect_page_controls()
             [this] { SB_set_line_refClick(service_state, *service_host); });
     connect(page->SB_sort_lst, &QToolButton::clicked, this,
             [this] { SB_sort_lstClick(service_state, *service_host); });
+    connect(page->SpeedButton14, &QToolButton::clicked, this,
+            [this] { SpeedButton14Click(service_state, *service_host); });
 
     connect(search_page->SB_copy_to_AF, &QToolButton::clicked, this,
             [this] { copy_page->copy_current_folder_to_album(); });

@@ -2760,6 +2760,8 @@ constexpr QStringView text_data[] = {
     u"Изменить набор ссылок",
     u"Напечатать набор изображений",
     u"Добавить/изменить комментарий",
+    // [FileServiceHosting] File service window: the work of the rows on its lists page
+    u"Добавить...",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5622,6 +5624,9 @@ const QString &t_izmenit_datu_vp = catalogue.texts[2683];
 const QString &t_izmenit_nabor_ssylok = catalogue.texts[2684];
 const QString &t_napechatat_nabor_izobrazhenij = catalogue.texts[2685];
 const QString &t_dobavit_izmenit_kommentarij = catalogue.texts[2686];
+
+// [FileServiceHosting] File service window: the work of the rows on its lists page
+const QString &t_dobavit_stroki_iz_teksta = catalogue.texts[2687];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

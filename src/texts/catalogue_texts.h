@@ -2823,6 +2823,9 @@ extern const QString &t_izmenit_nabor_ssylok;
 extern const QString &t_napechatat_nabor_izobrazhenij;
 extern const QString &t_dobavit_izmenit_kommentarij;
 
+// [FileServiceHosting] File service window: the work of the rows on its lists page
+extern const QString &t_dobavit_stroki_iz_teksta;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2836,7 +2839,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2459;
+constexpr int catalogue_text_count = 2460;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

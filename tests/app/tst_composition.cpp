@@ -13,6 +13,7 @@
 #include "fileservice/servicepages/addallform.h"
 #include "fileservice/servicepages/albumsettingspage.h"
 #include "fileservice/servicepages/customheader.h"
+#include "fileservice/servicepages/servicepagesstate.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
@@ -332,6 +333,23 @@ private slots:
         QCOMPARE(current_album_kind, 5);
         QCOMPARE(header->picture().size(), custom.size());
         QCOMPARE(header->picture().pixelColor(10, 10), custom.pixelColor(10, 10));
+    }
+
+    // The start-up photo is written as wide as the splash window shows it, and after every save
+    // of the Album once the title row's main photo changed.
+    void startupPhotoFollowsTheSplashAndTheSaves()
+    {
+        TForm_SE_files *service = program().file_service.get();
+        QVERIFY(program().splash->picture_width_limit > 0);
+        QCOMPARE(service->service_state.startup_photo_width_limit, program().splash->picture_width_limit);
+        const QString photo = as_folder_text(library_folder) + QStringLiteral("Zelvo.jpg");
+        QFile::remove(photo);
+        service->service_state.startup_photo_changed = true;
+        QVERIFY(save_current_archive() != 0);
+        QVERIFY(!service->service_state.startup_photo_changed);
+        const QImage written(photo);
+        QVERIFY(!written.isNull());
+        QVERIFY(written.width() <= program().splash->picture_width_limit);
     }
 
     // The viewers the program built open through the installed opener on the program's own

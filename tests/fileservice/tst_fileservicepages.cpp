@@ -28,6 +28,8 @@
 #include "fileservice/servicepages/mainphotopage.h"
 #include "fileservice/servicepages/rowspage.h"
 #include "fileservicefakes.h"
+#include "imageviews/coded/accesskey.h"
+#include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/picturecontrol.h"
@@ -40,6 +42,7 @@
 #include "model/pathnames.h"
 #include "model/programsettings.h"
 #include "model/textutils.h"
+#include "servicepagesfakes.h"
 #include "services/heartbeatstate.h"
 #include "services/ondemandforms.h"
 #include "shell/heartbeat.h"
@@ -49,6 +52,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/programfolders.h"
+#include "testpictures.h"
 #include "texts/catalogue_texts.h"
 #include "windowqueue.h"
 
@@ -235,7 +239,13 @@ private slots:
         QVERIFY(page->SBL_cut_main_photo->isEnabled());
         QTest::mouseClick(page->SBL_cut_main_photo, Qt::LeftButton);
         QCOMPARE(shown_messages.last(), not_built(t_vyrezat_osnovnoe_foto));
+        QVERIFY(page->SpeedButton14->isVisible());
+        QTest::mouseClick(page->SpeedButton14, Qt::LeftButton);
+        QCOMPARE(shown_messages.last(), not_built(t_dobavlenie_strok_v_spisok));
         QCOMPARE(current_archive().change_count, 0);
+        // The Album's own list takes no rows from text.
+        QTest::mouseClick(page->SBL_PORTFOLIO, Qt::LeftButton);
+        QVERIFY(page->SpeedButton14->isHidden());
     }
 
     // "Копирование файлов": the window ends on the copy page with the file strip on its source
@@ -260,12 +270,20 @@ private slots:
         QVERIFY(copy->target_is_album_folder());
     }
 
-    // A file marked in the strip (of a folder outside the Album) is copied into an Album folder
-    // that holds its name: asked once, written as PHOTO_1.JPG, shown on the target's sheet; going
-    // to the connect page then offers the folder the file went to.
+    // A file marked in the strip (of a folder outside the Album) is copied or moved into an
+    // Album folder that holds its name: asked once, written as PHOTO_1.JPG, shown on the
+    // target's sheet; after a move the files tab reads its folder again. Going to the connect
+    // page then offers the folder the file went to.
+    void copyPageCopiesAMarkedFileIntoAnAlbumFolder_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::newRow("copy") << false;
+        QTest::newRow("move") << true;
+    }
     void copyPageCopiesAMarkedFileIntoAnAlbumFolder()
     {
-        const QString camera = camera_folder(QStringLiteral("DCIM"),
+        QFETCH(bool, move);
+        const QString camera = camera_folder(move ? QStringLiteral("DCIM_move") : QStringLiteral("DCIM_copy"),
                                              {QStringLiteral("photo.jpg"), QStringLiteral("img_01.jpg")});
         const QString target = start->root + QStringLiteral("Новые/");
         fixture::FixtureAlbum::make_file(target + QStringLiteral("PHOTO.JPG"));
@@ -280,16 +298,18 @@ private slots:
         QVERIFY(photo >= 0);
         click_strip_line(photo);
         QCOMPARE(window->marked.count, 1);
-        QVERIFY(copy->CDC_3->isEnabled());
+        QToolButton *button = move ? copy->SBMOVE_3 : copy->CDC_3;
+        QVERIFY(button->isEnabled());
         QCOMPARE(copy->Label43->text(),
                  t_otmechennye_fajly + QStringLiteral("1") + t_kruglaya_skobka_zakryta);
 
         shown_messages.clear();
-        QTest::mouseClick(copy->CDC_3, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(shown_messages.size(), 1); // the one question about the name
         QVERIFY(shown_messages.first().startsWith(t_fajl_s_takim_nazvaniem));
         QVERIFY(QFileInfo::exists(target + QStringLiteral("PHOTO_1.JPG")));
-        QVERIFY(QFileInfo::exists(camera + QStringLiteral("photo.jpg")));
+        QCOMPARE(QFileInfo::exists(camera + QStringLiteral("photo.jpg")), !move);
+        QCOMPARE(window->file_strip->count(), move ? 1 : 2);
         copy->PageControl_COPY->setCurrentWidget(copy->TS_files_in_path);
         QCOMPARE(copy->target_strip->count(), 2);
 
@@ -298,6 +318,7 @@ private slots:
         window->set_top_bar_mode(0);
         window->SB_addClick();
         QCOMPARE(shown_messages.size(), 1);
+        QVERIFY(shown_messages.first().endsWith(t_kuda_byli_skopirovany_fajly));
         QCOMPARE(normalize_path(window->current_folder), normalize_path(target));
         QCOMPARE(window->state.file_service_mode, file_service_connect);
     }
@@ -363,6 +384,8 @@ private slots:
         set_file_path(archive, video_list, video_row, video);
         window_opener().open_file_service_at(event_list, 0, 0, QStringLiteral("Основной редактор"));
         TForm_SE_files *window = service();
+        // The service pages read the window's one state: the lists page's list is theirs.
+        QCOMPARE(&window->service_state.window, &window->state);
         window->SE_serviceClick();
         FileServiceServicePage *pages = window->service_page;
         QCOMPARE(window->state.file_service_mode, file_service_service);
@@ -414,6 +437,46 @@ private slots:
         QCOMPARE(code->EditCode->echoMode(), QLineEdit::Password);
     }
 
+    // "Код расшифровки секретных изображений" of the editors' second menu, offered with secret
+    // photos: the code sheet shows the last coded photo decoded with the run's code, allows
+    // secret photos for the rest of the run and offers to write their small photos again.
+    void codeSheetShowsTheLastCodedPhoto()
+    {
+        DrawnPictures pictures;
+        const QByteArray salt = make_access_salt();
+        QVERIFY(pictures.set_access_code(QStringLiteral("ключ"), salt));
+        const auto forget_code = qScopeGuard([&pictures] { pictures.remove_access_code(); });
+        const QString coded = start->root + QStringLiteral("Секрет/s1.EIM");
+        QVERIFY(QDir().mkpath(start->root + QStringLiteral("Секрет")));
+        QVERIFY(pictures.write_picture(coded, pattern_picture(400, 300), true));
+        VIC2_BASE &archive = current_archive();
+        const int row = archive.add_row(photo_list, QStringLiteral("СЕКРЕТ"), photo_list, 1) - 1;
+        set_file_path(archive, photo_list, row, coded);
+        archive.lists[photo_list].rows[row].coded = 1;
+        archive.lists[photo_list].rows[row].secret = 1;
+        archive.secret_row_groups = 1;
+        archive.secret_file_rows = 1;
+        program_settings().show_secret_files = 0;
+
+        windows->actions << choose(10) << choose(90);
+        main_window()->SB_EDITClick();
+        TForm_SE_files *window = service();
+        FileServiceServicePage *pages = window->service_page;
+        QVERIFY(window->isVisible());
+        QCOMPARE(pages->PageControlServiceFiles->currentWidget(), pages->TS_Code);
+        QVERIFY(pages->PageControlServiceFiles->isTabVisible(
+            pages->PageControlServiceFiles->indexOf(pages->TS_Code)));
+        AccessCodePage *code = window->code_page;
+        QCOMPARE(code->Label37->text(), t_fajl_10 + QStringLiteral("s1.EIM"));
+        QVERIFY(code->IEVCode->isVisible());
+        QVERIFY(!code->IEVCode->is_empty());
+        QVERIFY(code->SB_new_sph->text().contains(QStringLiteral("( 1 )")));
+        save_shot(window, QStringLiteral("code-page"));
+        // The code opened a photo: secret photos stay allowed when the window closes.
+        window->leave_file_service(false);
+        QCOMPARE(program_settings().show_secret_files, 1);
+    }
+
     // While the window is open secret files may be shown; leaving gives the saved permission
     // back, and the copy page forgets its last copy.
     void leavingRestoresTheSecretViewAndTheCopyState()
@@ -463,6 +526,7 @@ private slots:
         QVERIFY(dialog->LabelTitle->text().contains(QStringLiteral("2")));
         QVERIFY(dialog->PanelEditPath->isVisible());
         QVERIFY(dialog->SB_COPY_and_ADD->isVisible());
+        save_shot(dialog, QStringLiteral("batch-dialog"));
 
         shown_messages.clear();
         dialog->RadioButton3->click();

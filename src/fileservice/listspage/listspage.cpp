@@ -193,6 +193,8 @@ void ListsPage::update_row_buttons()
     const int list = state.lists_page_list;
     SB_set_line_ref->setVisible(list != title_list && !SB_del_from_list->isHidden());
     SB_sort_lst->setVisible(list != title_list && list >= first_subject_list && row_count(list) > 1);
+    // The Album's own list has its title row only: no rows are added to it from text.
+    SpeedButton14->setVisible(list != title_list);
 }
 
 void ListsPage::enable_row_name()

@@ -83,6 +83,7 @@ public:
     QToolButton *SBL_cut_main_photo;
     QToolButton *SB_goto_photo;
     QToolButton *SB_add_to_list;
+    QToolButton *SpeedButton14; // rows added from lines of text (the rows' work)
     QToolButton *SB_del_from_list;
     QToolButton *SB_set_line_ref;
     QToolButton *SB_sort_lst;

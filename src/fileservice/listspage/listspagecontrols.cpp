@@ -218,11 +218,13 @@ void ListsPage::build_controls()
     SBL_cut_main_photo = button(Panel12, "SBL_cut_main_photo", t_vyrezat_osnovnoe_foto);
     SB_goto_photo = button(Panel12, "SB_goto_photo", t_perejti_k_foto);
     SB_add_to_list = button(Panel12, "SB_add_to_list", t_dobavit_stroku_v_spisok_2);
+    SpeedButton14 = button(Panel12, "SpeedButton14", t_dobavit_stroki_iz_teksta);
     SB_del_from_list = button(Panel12, "SB_del_from_list", t_udalit_stroku_spiska);
     SB_set_line_ref = button(Panel12, "SB_set_line_ref", t_ustanovka_ssylok);
     SB_sort_lst = button(Panel12, "SB_sort_lst", t_sortirovka);
-    for (QToolButton *b : {SBL_set_date, SBL_set_ALL_dates, SBL_set_main_photo, SBL_cut_main_photo,
-                           SB_goto_photo, SB_add_to_list, SB_del_from_list, SB_set_line_ref, SB_sort_lst})
+    for (QToolButton *b :
+         {SBL_set_date, SBL_set_ALL_dates, SBL_set_main_photo, SBL_cut_main_photo, SB_goto_photo,
+          SB_add_to_list, SpeedButton14, SB_del_from_list, SB_set_line_ref, SB_sort_lst})
         row_column->addWidget(b);
     body->addWidget(Panel12);
 }
