@@ -24,6 +24,27 @@ bool exists_as_entry(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
+// declined: set when the user refused to delete a file the trash would not take.
+bool remove_file_asking(const QString &path, bool *declined)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    if (!program_settings().delete_to_recycle_bin)
+        return QFile::remove(p);
+    if (move_to_trash(p))
+        return true;
+    if (!exists_as_entry(p))
+        return false;
+    if (!ask_custom(3, t_unichtozhit_fajl, t_otmena, trash_refused_text + p + delete_for_good_text)) {
+        if (declined)
+            *declined = true;
+        return false;
+    }
+    return QFile::remove(p);
+}
+} // namespace
+
 // QFile::moveToTrash of Qt 6.4 reports success when it cannot set up the trash folder, having
 // moved the file into "files" under the current folder instead. The call therefore runs with a
 // scratch folder beside the file as the current folder, and such a move is undone.
@@ -49,27 +70,6 @@ bool move_to_trash(const QString &path)
     QFile::rename(stray, path);
     return false;
 }
-
-// declined: set when the user refused to delete a file the trash would not take.
-bool remove_file_asking(const QString &path, bool *declined)
-{
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
-        p.chop(1);
-    if (!program_settings().delete_to_recycle_bin)
-        return QFile::remove(p);
-    if (move_to_trash(p))
-        return true;
-    if (!exists_as_entry(p))
-        return false;
-    if (!ask_custom(3, t_unichtozhit_fajl, t_otmena, trash_refused_text + p + delete_for_good_text)) {
-        if (declined)
-            *declined = true;
-        return false;
-    }
-    return QFile::remove(p);
-}
-} // namespace
 
 bool make_file_writable(bool ask, const QString &path)
 {
