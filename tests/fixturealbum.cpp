@@ -95,6 +95,7 @@ FixtureAlbum::FixtureAlbum(const AlbumOptions &given)
     archive.root_parent_dir = parent_dir;
     archive.small_photo_dir = small_photos();
     archive.standard_dir = standard();
+    archive.access_salt = album_salt;
     add_photos(Photo::with_small_photo, options.photos);
     for (int i = 0; i < options.persons; ++i)
         add_person(QStringLiteral("person %1").arg(i));

@@ -99,6 +99,7 @@ void VIC2_BASE::clear(int keep_date_names)
 
     access_check_a = 0;
     access_check_b = 0;
+    access_salt.clear();
     reserved_flag = 0;
     secret_file_rows = 0;
     secret_subject_rows = 0;

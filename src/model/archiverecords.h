@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QChar>
 #include <QLatin1StringView>
 #include <QList>
@@ -90,6 +91,9 @@ struct VIC2_BASE
     int archive_program_kind = 1;
     int access_check_a = 0; // 0: no access code
     int access_check_b = 0;
+    // The salt with which an access code becomes the key of the Album's coded pictures; made
+    // once for the Album and stored with it, empty until the Album first needs one.
+    QByteArray access_salt;
     std::array<int, 2> reserved_numbers{}; // entries 5 and 6 of the stored settings; kept by clear
     int start_list = 0;
     int reserved_flag = 0;

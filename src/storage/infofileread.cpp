@@ -13,6 +13,7 @@
 #include "model/programsettings.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
+#include "storage/accesssalttext.h"
 #include "storage/archivefiles.h"
 #include "storage/archivestream.h"
 #include "storage/derivedrepair.h"
@@ -118,6 +119,8 @@ void read_header(VIC2_BASE &archive, const QString &path, ReadFindings &found)
         }
         if (texts.size() >= 3)
             archive.documents_label = texts[2];
+        if (texts.size() >= 4)
+            archive.access_salt = access_salt_from_text(texts[3]);
     } else {
         for (int i = 0; i < archive.stored_list_count; ++i)
             read_number();

@@ -10,6 +10,7 @@
 #include "model/programsettings.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
+#include "storage/accesssalttext.h"
 #include "storage/archivepaths.h"
 #include "storage/archivestream.h"
 #include "storage/derivedrepair.h"
@@ -35,8 +36,12 @@ void write_header(VIC2_BASE &archive, const QString &path)
     archive.archive_program_kind = program_kind();
     archive.album_kind = current_album_kind;
     write_int_list(std::vector<int>{archive.archive_program_kind, archive.album_kind});
-    write_text_list(
-        QList<QString>{archive.reserved_text, archive.document_copy_label, archive.documents_label});
+    // The salt rides as a fourth header text only once the Album has one, so an Album without
+    // it is written as it always was.
+    QList<QString> texts{archive.reserved_text, archive.document_copy_label, archive.documents_label};
+    if (!archive.access_salt.isEmpty())
+        texts.append(access_salt_text(archive.access_salt));
+    write_text_list(texts);
     for (const VIC2_COMMENT &comment : archive.comments)
         write_comment(comment);
 

@@ -444,7 +444,7 @@ private slots:
     {
         DrawnPictures pictures;
         const QByteArray salt = make_access_salt();
-        QVERIFY(pictures.set_access_code(QStringLiteral("ключ"), salt));
+        QVERIFY(pictures.set_access_code(QStringLiteral("kod7"), salt));
         const auto forget_code = qScopeGuard([&pictures] { pictures.remove_access_code(); });
         const QString coded = start->root + QStringLiteral("Секрет/s1.EIM");
         QVERIFY(QDir().mkpath(start->root + QStringLiteral("Секрет")));
@@ -454,6 +454,7 @@ private slots:
         set_file_path(archive, photo_list, row, coded);
         archive.lists[photo_list].rows[row].coded = 1;
         archive.lists[photo_list].rows[row].secret = 1;
+        archive.access_salt = salt;
         archive.secret_row_groups = 1;
         archive.secret_file_rows = 1;
         program_settings().show_secret_files = 0;
@@ -472,6 +473,18 @@ private slots:
         QVERIFY(!code->IEVCode->is_empty());
         QVERIFY(code->SB_new_sph->text().contains(QStringLiteral("( 1 )")));
         save_shot(window, QStringLiteral("code-page"));
+        // The typed code becomes a key with the Album's stored salt: a wrong one opens nothing,
+        // the right one opens the photo again.
+        pictures.remove_access_code();
+        code->EditCode->clear();
+        QTest::keyClicks(code->EditCode, QStringLiteral("other"));
+        QVERIFY(!code->SB_encodeClick());
+        code->EditCode->clear();
+        QTest::keyClicks(code->EditCode, QStringLiteral("kod7"));
+        QTest::mouseClick(code->SB_encode, Qt::LeftButton);
+        QVERIFY(code->IEVCode->isVisible());
+        QVERIFY(!code->IEVCode->is_empty());
+        QVERIFY(access_code_key().is_set());
         // The code opened a photo: secret photos stay allowed when the window closes.
         window->leave_file_service(false);
         QCOMPARE(program_settings().show_secret_files, 1);

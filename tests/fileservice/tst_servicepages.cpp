@@ -216,7 +216,6 @@ private slots:
         album.add_photo("b.EIM", pattern_picture(80, 60), true, true);
         FileServiceState window;
         ServicePagesState state(window);
-        state.access_salt = album.salt();
         AccessCodePage page(state);
         page.resize(500, 500);
         page.show();
@@ -240,7 +239,6 @@ private slots:
         const QByteArray small_before = read_all(album.small_photo_path(photo));
         FileServiceState window;
         ServicePagesState state(window);
-        state.access_salt = album.salt();
         state.saved_show_secret_files = 0;
         AccessCodePage page(state);
         page.show();

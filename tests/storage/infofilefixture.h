@@ -103,6 +103,7 @@ struct HandBuiltFile
     int version = 350;
     int stored_lists = 21;
     std::vector<int> header_numbers{1, 1};
+    QStringList header_texts{QString(), QString(), QString()};
     QString name = QStringLiteral("Тест");
     std::function<void(int slot)> list; // default: an empty list
     std::function<void()> albums; // default: no album
@@ -144,7 +145,7 @@ inline QByteArray build_stream(const HandBuiltFile &f)
     write_number(0);
     if (f.version >= 350) {
         write_int_list(f.header_numbers);
-        write_text_list(QStringList{QString(), QString(), QString()});
+        write_text_list(f.header_texts);
         for (int i = 0; i < 3; ++i)
             write_text_list(QStringList());
     } else {
@@ -285,6 +286,7 @@ inline QStringList archive_differences(const VIC2_BASE &a, const VIC2_BASE &b)
     KELVARA_DIFF(archive_program_kind)
     KELVARA_DIFF(access_check_a)
     KELVARA_DIFF(access_check_b)
+    KELVARA_DIFF(access_salt)
     KELVARA_DIFF(reserved_numbers)
     KELVARA_DIFF(start_list)
     KELVARA_DIFF(reserved_flag)
@@ -359,6 +361,7 @@ inline void build_full_archive(VIC2_BASE &archive, const QString &root)
     archive.documents_label = QStringLiteral("Документы и работы");
     archive.access_check_a = 12345;
     archive.access_check_b = -678;
+    archive.access_salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
     archive.start_list = 8;
     archive.current_list = 8;
     archive.option_a = 4;

@@ -285,6 +285,41 @@ private slots:
         QCOMPARE(archive.settings, stored);
     }
 
+    // The access salt rides as a fourth header text, written only once the Album has one; an
+    // entry that is not the hex of a salt leaves the Album without one.
+    void storedAccessSalt_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QByteArray>("salt");
+        const QString hex = QStringLiteral("00112233445566778899aabbccddeeff");
+        QTest::newRow("none") << QStringList{QString(), QString(), QString()} << QByteArray();
+        QTest::newRow("salt") << QStringList{QString(), QString(), QString(), hex}
+                              << QByteArray::fromHex(hex.toLatin1());
+        QTest::newRow("upper case") << QStringList{QString(), QString(), QString(), hex.toUpper()}
+                                    << QByteArray::fromHex(hex.toLatin1());
+        QTest::newRow("short") << QStringList{QString(), QString(), QString(), hex.left(30)} << QByteArray();
+        QTest::newRow("not hex") << QStringList{QString(), QString(), QString(), hex.left(31) + u'g'}
+                                 << QByteArray();
+        QTest::newRow("empty") << QStringList{QString(), QString(), QString(), QString()} << QByteArray();
+    }
+
+    void storedAccessSalt()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QByteArray, salt);
+        FixtureAlbum album;
+        HandBuiltFile file;
+        file.header_texts = texts;
+        QVERIFY(put_file(album.info_file(), stored_form(build_stream(file))));
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, album.info_file()), 1);
+        QCOMPARE(read.access_salt, salt);
+        QCOMPARE(write_archive_file(read, album.info_file()), 1);
+        VIC2_BASE again;
+        QCOMPARE(read_archive_file(again, album.info_file()), 1);
+        QCOMPARE(again.access_salt, salt);
+    }
+
     void headerOnlyRead()
     {
         FixtureAlbum album;
@@ -296,6 +331,7 @@ private slots:
         QCOMPARE(header.name, archive.name);
         QCOMPARE(header.secret_option, 0);
         QCOMPARE(header.access_check_a, 12345);
+        QCOMPARE(header.access_salt, archive.access_salt);
         QCOMPARE(header.comments[2].lines, archive.comments[2].lines);
         for (const VIC2_OBJECT &list : header.lists)
             QCOMPARE(list.rows.size(), 0);

@@ -181,7 +181,7 @@ bool AccessCodePage::SB_encodeClick()
     if (last_coded_row < 0)
         return false;
     PanelSetCOde->hide();
-    AccessKey key = AccessKey::derive(EditCode->text(), state.access_salt);
+    AccessKey key = AccessKey::derive(EditCode->text(), current_archive().access_salt);
     const bool opened = show_last_coded_row(key);
     PanelSetCOde->show();
     if (!opened) {
@@ -195,7 +195,7 @@ bool AccessCodePage::SB_encodeClick()
 
 int AccessCodePage::SB_new_sphClick()
 {
-    AccessKey key = AccessKey::derive(EditCode->text(), state.access_salt);
+    AccessKey key = AccessKey::derive(EditCode->text(), current_archive().access_salt);
     show_please_wait();
     int coded_rows = 0;
     int opened = 0;

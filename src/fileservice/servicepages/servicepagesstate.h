@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include "fileservice/pagestate/fileservicestate.h"
@@ -32,8 +31,6 @@ struct ServicePagesState
     // stands for the library folder's "Zelvo.jpg".
     QString startup_photo_path;
     int startup_photo_width_limit = 600;
-    // The Album's salt of its access code: a typed code becomes a key with it.
-    QByteArray access_salt;
 };
 
 // The service pages of the service mode, by the pages the window switches to.
