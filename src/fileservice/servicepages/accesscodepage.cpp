@@ -82,6 +82,7 @@ AccessCodePage::AccessCodePage(ServicePagesState &state_, QWidget *parent)
     grid->addWidget(Label37, 4, 0, 1, 2);
     grid->addWidget(IEVCode, 5, 0, 1, 2);
     grid->addWidget(SB_new_sph, 6, 0, 1, 2);
+    grid->setColumnStretch(1, 1); // the tick box's label stands right beside it
     grid->setRowStretch(5, 1);
 
     connect(EditCode, &QLineEdit::textChanged, this, [this] { EditCodeChange(); });
