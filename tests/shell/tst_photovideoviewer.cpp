@@ -7,6 +7,7 @@
 #include <QSplitter>
 #include <QToolButton>
 
+#include "app/program.h"
 #include "imagealbum.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -23,7 +24,6 @@
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/media/soundplayback.h"
-#include "app/program.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
 #include "shell/startwindow.h"
@@ -31,32 +31,13 @@
 #include "soundfixture.h"
 #include "storage/archivepaths.h"
 #include "testpictures.h"
+#include "viewerphotos.h"
+
+using namespace viewer_photos;
 
 namespace {
 
-QStringList opened; // files handed to the desktop
-
-bool record_open(const QUrl &url)
-{
-    opened.append(url.toLocalFile());
-    return true;
-}
-
 void record_go_to() { }
-
-const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
-
-bool near(const QColor &a, const QColor &b)
-{
-    return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
-}
-
-// The colour in the middle of the main view's picture.
-QColor shown_colour(TFormVP_24 *viewer)
-{
-    const QImage &image = viewer->ImageEnViewVP_main->image();
-    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
-}
 
 // A row of a file list that shows its list's placeholder.
 int file_row(fixture::FixtureAlbum &album, int list, const QString &file)
@@ -78,27 +59,17 @@ QImage framed_picture(const QColor &outside, const QColor &inside)
 
 } // namespace
 
-class TestPhotoVideoViewer : public QObject
+class TestPhotoVideoViewer : public QObject, viewer_photos::ColouredPhotos
 {
     Q_OBJECT
 
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
     FakeSoundDevice *sound = nullptr;
-    QList<int> photos; // five photo rows, one colour each
-    int person = -1; // refers to every photo
     QTemporaryDir start_folder;
     std::unique_ptr<Program> program;
 
     TFormVP_24 *viewer() { return program->viewer.get(); }
-
-    LIST_BOX photo_set(int count)
-    {
-        LIST_BOX set;
-        for (int i = 0; i < count; ++i)
-            set.add(photo_list, photos[i]);
-        return set;
-    }
 
 private slots:
     void initTestCase()
@@ -125,15 +96,7 @@ private slots:
         install_sound_device(std::move(device));
         program_settings().sound_and_video_on = 1;
         opened.clear();
-        photos.clear();
-        for (int i = 0; i < colours.size(); ++i)
-            photos.append(
-                album->add_photo(QStringLiteral("p%1.jpg").arg(i), solid_picture(64, 48, colours[i])));
-        person = album->add_person(QStringLiteral("Иванов"));
-        for (int photo : photos) {
-            current_archive().lists[person_list].rows[person].add_reference(photo_list, photo);
-            current_archive().lists[photo_list].rows[photo].add_reference(person_list, person);
-        }
+        add_to(*album);
         viewer()->read_error_suppressed = 0;
         heartbeat().mosaic_enabled = 1;
         timer_busy = 0;

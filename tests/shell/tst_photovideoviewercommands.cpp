@@ -40,31 +40,13 @@
 #include "storage/infofile.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
+#include "viewerphotos.h"
 #include "windowqueue.h"
 #include "windowstandins.h"
 
+using namespace viewer_photos;
+
 namespace {
-
-QStringList opened; // files handed to the desktop
-
-bool record_open(const QUrl &url)
-{
-    opened.append(url.toLocalFile());
-    return true;
-}
-
-const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
-
-bool near(const QColor &a, const QColor &b)
-{
-    return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
-}
-
-QColor shown_colour(TFormVP_24 *viewer)
-{
-    const QImage &image = viewer->ImageEnViewVP_main->image();
-    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
-}
 
 QString not_ready(const QString &caption)
 {
@@ -173,27 +155,17 @@ template<> char *toString(const MenuLine &line)
 // The commands of the photo and video viewer, in the program as it is built: walking, keys,
 // zoom and the main view's mouse, thumbnail sizes, pages, the references panel, the editors
 // menu and the right-click mode.
-class TestPhotoVideoViewerCommands : public QObject
+class TestPhotoVideoViewerCommands : public QObject, viewer_photos::ColouredPhotos
 {
     Q_OBJECT
 
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
     std::unique_ptr<WindowQueue> windows;
-    QList<int> photos; // five photo rows, one colour each
-    int person = -1; // refers to every photo
     QTemporaryDir start_folder;
     std::unique_ptr<Program> program;
 
     TFormVP_24 *viewer() { return program->viewer.get(); }
-
-    LIST_BOX photo_set(int count)
-    {
-        LIST_BOX set;
-        for (int i = 0; i < count; ++i)
-            set.add(photo_list, photos[i]);
-        return set;
-    }
 
     // Opens the viewer on a video row followed by a photo.
     int open_on_video()
@@ -230,13 +202,7 @@ private slots:
         messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
         program_settings().sound_and_video_on = 0;
         opened.clear();
-        photos.clear();
-        for (int i = 0; i < colours.size(); ++i)
-            photos.append(
-                album->add_photo(QStringLiteral("p%1.jpg").arg(i), solid_picture(64, 48, colours[i])));
-        person = album->add_person(QStringLiteral("Иванов"));
-        for (int photo : photos)
-            current_archive().set_mutual_reference(person_list, person, photo_list, photo, true);
+        add_to(*album);
         editing_allowed = 1;
         windows->actions.clear();
         windows->shown = 0;
