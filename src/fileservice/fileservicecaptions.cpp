@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "fileservice/copypage/copypage.h"
-#include "fileservice/fileserviceconnectpage.h"
+#include "fileservice/connect/connectpage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
@@ -55,7 +55,7 @@ void TForm_SE_files::set_file_service_captions()
                      t_dopolnitelnye_funkcii};
     Label20->setText(t_poisk_fajla_v_papke_alboma);
 
-    FileServiceConnectPage *connect = connect_page;
+    ConnectPage *connect = connect_page;
     connect->CB_small_photo->setText(t_sozdavat_malye_foto_pri_podklyuchenii);
     connect->SB_interrupt->setText(t_prekratit_podklyuchenie_fajlov_k_albomu_2);
     connect->Label13->setText(t_pri_podklyuchenii_avtomaticheski_sozdavat_malye_foto_dlya_uskorennogo);

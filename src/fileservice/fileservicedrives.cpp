@@ -17,6 +17,7 @@
 #include "services/drivefolderboxes.h"
 #include "services/fonts.h"
 #include "services/textfit.h"
+#include "fileservice/connect/fileservicemenus.h"
 #include "services/textwidth.h"
 #include "shell/viewerfilekind.h"
 #include "storage/programfolders.h"
@@ -26,11 +27,6 @@
 namespace {
 
 constexpr int used_drive_button_width = 60;
-// The menus of the search page's buttons (the pop-up menus of the window).
-constexpr int menu_special_folders = 8;
-constexpr int menu_viewed_folders = 9;
-constexpr int menu_connection_folders = 10;
-constexpr int menu_drives = 11;
 
 QString key_of_folder(const QString &folder)
 {

@@ -10,7 +10,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "fileservice/connect/connectpage.h"
+#include "fileservice/connect/stripclick.h"
 #include "fileservice/copypage/copypage.h"
+#include "fileservice/fileservicehosts.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
@@ -296,11 +299,97 @@ void TForm_SE_files::strip_click()
 {
     if (held_back || state.strip_clicks_suppressed)
         return;
+    Panel_IEMV_SE_mainClick(state, *page_host, *connect_page, *file_properties);
+}
+
+void TForm_SE_files::take_strip_selection()
+{
     collect_marked_files();
+    if (marked.current_index >= 0 && !marked.current_path.isEmpty()) {
+        state.current_file_path = marked.current_path;
+        state.current_file_list = marked.current_list;
+        state.current_file_row = marked.current_row;
+    } else {
+        state.current_file_path.clear();
+        state.current_file_list = 0;
+        state.current_file_row = 0;
+    }
+}
+
+void TForm_SE_files::refresh_after_strip_click()
+{
     update_strip_caption();
     update_file_buttons();
     copy_page->update_copy_buttons();
     copy_page->update_copy_page();
+}
+
+void TForm_SE_files::reselect_in_strip(int mode, int index)
+{
+    if (mode == 1 || mode == 2) {
+        file_strip->select_none();
+        file_strip->unmark_all();
+        if (mode == 1)
+            file_strip->select_entry(index);
+    } else if (mode == 3) {
+        file_strip->reselect_current();
+    }
+    strip_click();
+}
+
+// ---- The file lists as connecting changes them
+
+void TForm_SE_files::refresh_strip_line(int index)
+{
+    int list = 0;
+    int row = 0;
+    QString path;
+    if (file_strip->entry_at(index, list, row, path) == 0)
+        return;
+    const SEF &shown = file_lists[sef_filtered_list];
+    const int entry = sef_find_path(shown, path);
+    if (entry >= 0)
+        file_strip->set_line_text(index, sef_display_text(shown, entry, true));
+}
+
+bool TForm_SE_files::show_file_connected(const QString &path, int list, int row)
+{
+    for (SEF &files : file_lists)
+        if (sef_mark_connected(files, path, list, row))
+            sef_count(files);
+    const int index = file_strip->find_path(path, 0);
+    if (index < 0)
+        return false;
+    file_strip->set_entry(index, list, row, path);
+    refresh_strip_line(index);
+    return true;
+}
+
+void TForm_SE_files::renumber_file_lists_after_delete(int list, int row)
+{
+    for (SEF &files : file_lists) {
+        sef_renumber_after_row_delete(files, list, row);
+        sef_count(files);
+    }
+    file_strip->on_item_deleted(list, row, 0);
+    for (int i = 0; i < file_strip->count(); ++i)
+        refresh_strip_line(i);
+}
+
+void TForm_SE_files::remove_file_from_lists(const QString &path)
+{
+    for (SEF &files : file_lists)
+        sef_remove_path(files, path, false);
+    file_strip->remove_file_entry(path);
+}
+
+void TForm_SE_files::refresh_strip_entry(const QString &path, int list, int row)
+{
+    const int index = file_strip->find_path(path, 0);
+    if (index < 0)
+        return;
+    file_strip->set_entry(index, list, row, path);
+    refresh_strip_line(index);
 }
 
 void TForm_SE_files::update_strip_caption()
@@ -308,7 +397,6 @@ void TForm_SE_files::update_strip_caption()
     const QString head = marked.single ? t_stroka_2 + QString::number(marked.current_index + 1)
                                        : t_otmecheno_2 + QString::number(marked.count);
     file_strip->set_caption(head + t_iz_4 + QString::number(file_strip->count()) + QLatin1Char(']'));
-    Panel_in_base_NameDateResize();
 }
 
 void TForm_SE_files::update_file_buttons()

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QToolButton>
 
+#include "fileservice/connect/connectpage.h"
+#include "fileservice/connect/missingfiles.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
@@ -50,12 +52,12 @@ void FileServiceWindowHost::save_startup_photo()
 
 const LIST_BOX &FileServiceWindowHost::auto_reference_rows() const
 {
-    return window.auto_reference_rows;
+    return window.connect_page->auto_reference_rows;
 }
 
 void FileServiceWindowHost::clear_auto_reference_list()
 {
-    window.auto_reference_rows.clear();
+    window.connect_page->clear_auto_ref_list();
 }
 
 void FileServiceWindowHost::show_row_file(int list, int row, int mode)
@@ -120,7 +122,8 @@ void FileServiceWindowHost::mark_all_files()
 
 void FileServiceWindowHost::files_tab_folder_changed()
 {
-    window.files_tab_folder_changed();
+    if (!window.current_folder.isEmpty())
+        window.files_tab_folder_changed();
 }
 
 void FileServiceWindowHost::go_to_folder(const QString &folder)
@@ -199,12 +202,15 @@ void ServicePagesWindowHost::show_row_file(int list, int row)
 
 void ServicePagesWindowHost::find_missing_small_photos()
 {
-    report_window_not_built(t_malye_foto);
+    write_missing_small_photos(*window.small_photos_page);
 }
 
 void ServicePagesWindowHost::find_missing_files()
 {
-    report_window_not_built(t_poisk_fajlov);
+    ::find_missing_files();
+    // Rows of vanished files may have gone: the strip shows the files as they are now.
+    if (!window.current_folder.isEmpty())
+        window.files_tab_folder_changed();
 }
 
 bool ServicePagesWindowHost::edit_date(VIC2_DATE &date, bool, int)

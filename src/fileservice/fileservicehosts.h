@@ -1,15 +1,17 @@
 #pragma once
 
+#include "fileservice/connect/connectpagehost.h"
 #include "fileservice/pagestate/fileservicestate.h"
 #include "fileservice/servicepages/servicepagesstate.h"
 
 class TForm_SE_files;
 
-// The file service window as its pages see it: what the lists page, the copy page and the
-// reference tab ask of it (FileServiceHost), and what the service pages ask (ServicePagesHost).
-// The window owns one of each; they answer from the window's own state and controls.
+// The file service window as its pages see it: what the lists page, the copy page, the reference
+// tab and the connect page ask of it (ConnectPageHost, which holds what every page asks), and
+// what the service pages ask (ServicePagesHost). The window owns one of each; they answer from
+// the window's own state and controls.
 
-class FileServiceWindowHost final : public FileServiceHost
+class FileServiceWindowHost final : public ConnectPageHost
 {
 public:
     explicit FileServiceWindowHost(TForm_SE_files &window)
@@ -36,6 +38,36 @@ public:
     void go_to_folder(const QString &folder) override;
     void remember_folder(const QString &folder) override;
     void find_file_for_copy_target() override;
+
+    // The connect page's share (connectpagewindowhost.cpp)
+    void strip_handle_click() override;
+    void strip_click_refresh_window() override;
+    void reselect_in_strip(int mode, int index) override;
+    int strip_current_index() const override;
+    void unmark_all_files() override;
+    bool show_file_connected(const QString &path, int list, int row) override;
+    void renumber_file_lists_after_delete(int list, int row) override;
+    void remove_file_from_lists(const QString &path) override;
+    void set_current_entry_text(const QString &text) override;
+    void update_file_buttons() override;
+    void refresh_strip_entry(const QString &path, int list, int row) override;
+    void strip_double_click() override;
+    QStringList folder_history(int history) const override;
+    QStringList drive_list() const override;
+    std::vector<FileServiceEntry> current_folder_files() const override;
+    void filter_file_list(int code) override;
+    void show_folder_files(int kind) override;
+    void show_list_on_page(int list) override;
+    QStringList copy_target_subfolders() const override;
+    void set_copy_target(const QString &folder) override;
+    void show_copy_page() override;
+    bool edit_date(VIC2_DATE &date, bool with_time, int name_mode) override;
+    bool rotate_file(const QString &path, QString &written) override;
+    bool rotate_row_image(int photo_row, QString &written) override;
+    bool rotate_file_set(const QStringList &paths, const std::vector<int> &rows) override;
+    int edit_strip_in_graphic_editor() override;
+    void leave_file_service(bool check) override;
+    void open_list_editor(int list, int row) override;
 
 private:
     TForm_SE_files &window;

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "fileservice/copypage/copypage.h"
-#include "fileservice/fileserviceconnectpage.h"
+#include "fileservice/connect/connectpage.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
@@ -206,23 +206,6 @@ void TForm_SE_files::layout_go_to_and_delete_buttons()
                                                 delete_width, height);
     fit_caption_to_width(strip->SB_go_to_folder);
     fit_caption_to_width(strip->SB_delete_selcted_files);
-}
-
-void TForm_SE_files::Panel_in_base_NameDateResize()
-{
-    QWidget *panel = Panel_in_base_NameDate;
-    const int edit_width = std::max(0, panel->width() - 10);
-    Edit_SRC_name->setGeometry(5, 5, edit_width, Edit_SRC_name->sizeHint().height());
-    const int date_width = edit_width * 2 / 3 < 270 ? edit_width : edit_width * 2 / 3;
-    const int date_height = std::max(24, connect_page->SB_add_to_list->height());
-    SB_ADD_set_date->setGeometry(6, Edit_SRC_name->geometry().bottom() + 6, date_width, date_height);
-    frame_control(Bevel53, SB_ADD_set_date, 1);
-    const int height = Bevel53->geometry().bottom() + 1 + 5;
-    for (QWidget *host : {static_cast<QWidget *>(Panel_File_Parameters),
-                          static_cast<QWidget *>(connect_page->Panel_File_Parameters_ADD),
-                          static_cast<QWidget *>(references_page->Panel_File_Parameters_REF)})
-        host->setFixedHeight(height);
-    Label11->setVisible(marked.current_list == 0 && marked.single);
 }
 
 void TForm_SE_files::fit_strip_columns()

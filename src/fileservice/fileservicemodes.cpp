@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "fileservice/copypage/copypage.h"
-#include "fileservice/fileserviceconnectpage.h"
+#include "fileservice/connect/connectpage.h"
 #include "fileservice/fileservicecontrols.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
@@ -183,16 +183,16 @@ void TForm_SE_files::show_page(int mode)
         host_panel(search_page->Panel_DLB_file, DLB_find_path);
         break;
     case file_service_connect:
-        host_panel(connect_page->left_host, Panel_List_of_files);
+        host_panel(connect_page->Panel_FILES, Panel_List_of_files);
         host_panel(Panel_FILES, Panel_FILES_IN_PATH);
-        host_panel(connect_page->Panel_File_Parameters_ADD, Panel_File_Parameters);
-        host_panel(connect_page->Panel_ADD_IEV, IEV_ADD);
+        connect_page->take_back_file_panels();
         break;
     case file_service_references:
+        // The references page shows the connect page's file name and picture.
         host_panel(references_page->left_host, Panel_List_of_files);
         host_panel(Panel_FILES, Panel_FILES_IN_PATH);
-        host_panel(references_page->Panel_File_Parameters_REF, Panel_File_Parameters);
-        host_panel(references_page->Panel_REF_IEV, IEV_ADD);
+        host_panel(references_page->Panel_File_Parameters_REF, connect_page->Panel_File_Parameters);
+        host_panel(references_page->Panel_REF_IEV, connect_page->Panel_ADD_IEV);
         break;
     case file_service_copy:
         service_page->PageControlService->setCurrentWidget(service_page->TS_serv_copy);

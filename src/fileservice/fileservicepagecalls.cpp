@@ -6,10 +6,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "fileservice/connect/fileservicemenus.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"
+#include "fileservice/fileservicehosts.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/referencetab/referencetab.h"
 #include "fileservice/servicepages/accesscodepage.h"
@@ -27,9 +29,12 @@ constexpr int copy_to_album_button_height = 44;
 
 } // namespace
 
-// The pop-up menus of the window's buttons (special folders, histories, drives, filter, ...)
-// are not built yet: their buttons do nothing.
-void TForm_SE_files::file_service_menu(int) { }
+// The pop-up menus of the window's buttons (special folders, histories, drives, the strip's
+// filter, the automatic-reference rows of the connect page).
+int TForm_SE_files::file_service_menu(int kind)
+{
+    return ::file_service_menu(kind, state, *page_host, *connect_page);
+}
 
 // ---- The copy page
 

@@ -8,8 +8,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "fileservice/connect/connectpage.h"
+#include "fileservice/connect/filepropertiespage.h"
 #include "fileservice/copypage/copypage.h"
-#include "fileservice/fileserviceconnectpage.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"
@@ -123,9 +124,8 @@ void TForm_SE_files::prepare_file_service()
 void TForm_SE_files::prepare_file_service_once()
 {
     place_form(this, 0);
-    Panel_File_Parameters->setMinimumHeight(Panel_File_Parameters->sizeHint().height());
-    IEV_ADD->set_background(common_background_color);
-    IEV_ADD->hide();
+    connect_page->IEV_ADD->set_background(common_background_color);
+    connect_page->IEV_ADD->hide();
     code_page->IEVCode->set_background(common_background_color);
     reference_tab->bind_reference_panel();
 
@@ -249,7 +249,7 @@ void TForm_SE_files::FormShow()
     // back (the code page may have made a confirmed code outlive the window through it).
     service_state.saved_show_secret_files = program_settings().show_secret_files;
     program_settings().show_secret_files = 1;
-    setup_image_view(IEV_ADD);
+    setup_image_view(connect_page->IEV_ADD);
     window_open = true;
     DLB_find_path->show();
     setWindowTitle(program_title());
@@ -285,7 +285,7 @@ void TForm_SE_files::FormShow()
         }
         main_photo_page->IEV_mph->set_background(common_background_color);
         service_page->PageControlServiceFiles->setCurrentWidget(service_page->TabSheet7);
-        auto_reference_rows.clear();
+        connect_page->clear_auto_ref_list();
     }
 
     reference_tab->SB_create_line->setText(t_sozdat_stroku_v_spiske_2);

@@ -5,11 +5,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "fileservice/connect/filepropertiespage.h"
 #include "fileservice/fileservicecontrols.h"
 #include "fileservice/referencetab/referencetab.h"
 
-FileServiceReferencesPage::FileServiceReferencesPage(FileServiceState &state, ReferencePanel &panel,
-                                                     QWidget *parent)
+FileServiceReferencesPage::FileServiceReferencesPage(FileServiceState &state, ConnectPageHost &host,
+                                                     ReferencePanel &panel, QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel_6_BKG_ref"));
@@ -25,22 +26,17 @@ FileServiceReferencesPage::FileServiceReferencesPage(FileServiceState &state, Re
     Panel_REF_ADD = fs_panel(reference_tab, QStringLiteral("Panel_REF_ADD"));
     PageControl_REF = fs_pages(Panel_REF_ADD, QStringLiteral("PageControl_REF"));
     TS_set_ref = fs_sheet(PageControl_REF, QStringLiteral("TS_set_ref"), QString());
-    TS_set_var = fs_sheet(PageControl_REF, QStringLiteral("TS_set_var"), QString());
+    TS_set_var = new FilePropertiesPage(state, host, panel);
+    PageControl_REF->addTab(TS_set_var, QString());
     TS_TMP_REF = fs_sheet(PageControl_REF, QStringLiteral("TS_TMP_REF"), QString());
     fs_column(Panel_REF_ADD)->addWidget(PageControl_REF);
 
     // The reference panel's controls move from the tab's own column onto the first sheet, under
-    // the file-properties buttons.
-    Panel29 = fs_panel(TS_set_ref, QStringLiteral("Panel29"));
-    SBREF_0 = fs_button(Panel29, QStringLiteral("SBREF_0"));
-    SBREF_0->setCheckable(true);
-    SBREF_Create = fs_button(Panel29, QStringLiteral("SBREF_Create"));
-    auto *buttons = fs_row(Panel29, 2, 2);
-    buttons->addWidget(SBREF_0);
-    buttons->addWidget(SBREF_Create);
-    buttons->addStretch(1);
-    // They show once the file-properties page gives them their work.
-    Panel29->hide();
+    // the file properties' list buttons.
+    Panel29 = TS_set_var->Panel29;
+    SBREF_0 = TS_set_var->SBREF[0];
+    SBREF_Create = TS_set_var->SBREF_Create;
+    Panel29->setParent(TS_set_ref);
     auto *column = static_cast<QBoxLayout *>(reference_tab->layout());
     column->removeWidget(reference_tab->PanelSetRef);
     auto *set_ref = fs_column(TS_set_ref, 2, 2);

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+class ConnectPageHost;
+class FilePropertiesPage;
 class QTabWidget;
 class QToolButton;
 class ReferencePanel;
@@ -10,12 +12,15 @@ struct FileServiceState;
 
 // The references page (Panel_6_BKG_ref): the file list on the left (the shared panel moves into
 // left_host), and on the right the reference tab (Panel_Right_BKG_REF) with the current file's
-// name and picture over the page control whose first sheet holds the reference panel.
+// name and picture (the connect page's, moved here while this page shows) over the page control
+// whose first sheet holds the reference panel under the list buttons, and whose second sheet is
+// the file properties.
 class FileServiceReferencesPage : public QFrame
 {
     Q_OBJECT
 public:
-    FileServiceReferencesPage(FileServiceState &state, ReferencePanel &panel, QWidget *parent = nullptr);
+    FileServiceReferencesPage(FileServiceState &state, ConnectPageHost &host, ReferencePanel &panel,
+                              QWidget *parent = nullptr);
 
     QFrame *left_host; // Panel_List_of_files comes here
     ReferenceTab *reference_tab;
@@ -25,9 +30,9 @@ public:
     QFrame *Panel_REF_ADD;
     QTabWidget *PageControl_REF;
     QWidget *TS_set_ref;
-    QWidget *TS_set_var;
+    FilePropertiesPage *TS_set_var;
     QWidget *TS_TMP_REF;
-    // The file-properties buttons above the reference panel.
+    // The file properties' list buttons, above the reference panel.
     QFrame *Panel29;
     QToolButton *SBREF_0;
     QToolButton *SBREF_Create;

@@ -10,8 +10,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "fileservice/connect/connectpage.h"
+#include "fileservice/connect/filepropertiespage.h"
+#include "fileservice/connect/fileservicemenus.h"
+#include "fileservice/connect/stripclick.h"
 #include "fileservice/copypage/copypage.h"
-#include "fileservice/fileserviceconnectpage.h"
 #include "fileservice/fileservicecontrols.h"
 #include "fileservice/fileservicehosts.h"
 #include "fileservice/fileservicereferencespage.h"
@@ -102,9 +105,12 @@ void TForm_SE_files::build_pages(ReferencePanel &reference_panel)
 {
     lists_page = new ListsPage(state, *page_host, Panel_Buf_tmp);
     search_page = new FileServiceSearchPage(Panel_Buf_tmp);
-    connect_page = new FileServiceConnectPage(Panel_Buf_tmp);
-    references_page = new FileServiceReferencesPage(state, reference_panel, Panel_Buf_tmp);
+    connect_page = new ConnectPage(state, *page_host, Panel_Buf_tmp);
+    references_page = new FileServiceReferencesPage(state, *page_host, reference_panel, Panel_Buf_tmp);
     reference_tab = references_page->reference_tab;
+    file_properties = references_page->TS_set_var;
+    // The reference tab lays out the connect page's buttons and tools as the right panel sizes.
+    reference_tab->connect_page = connect_page->right_panel_controls();
     service_page = new FileServiceServicePage(state, *page_host, service_state, *service_host, auto_copier,
                                               Panel_Buf_tmp);
     main_photo_page = service_page->main_photo_page;
@@ -216,24 +222,6 @@ void TForm_SE_files::build_shared_panels()
     FLB_1->setObjectName(QStringLiteral("FLB_1"));
     FLB_1->hide();
 
-    // The file-name panel of the connect and references pages.
-    Panel_File_Parameters = fs_panel(Panel_Buf_tmp, QStringLiteral("Panel_File_Parameters"));
-    Panel_in_base_NameDate = fs_panel(Panel_File_Parameters, QStringLiteral("Panel_in_base_NameDate"));
-    fs_column(Panel_File_Parameters)->addWidget(Panel_in_base_NameDate);
-    Edit_SRC_name = new QLineEdit(Panel_in_base_NameDate);
-    Edit_SRC_name->setObjectName(QStringLiteral("Edit_SRC_name"));
-    SB_ADD_set_date = fs_button(Panel_in_base_NameDate, QStringLiteral("SB_ADD_set_date"));
-    Bevel53 = new Bevel(Panel_in_base_NameDate);
-    Bevel53->setObjectName(QStringLiteral("Bevel53"));
-    Label11 = fs_label(Panel_in_base_NameDate, QStringLiteral("Label11"));
-    Label11->hide();
-
-    // The picture of the connect and references pages, with its tools.
-    IEV_ADD = new ImageView(Panel_Buf_tmp);
-    IEV_ADD->setObjectName(QStringLiteral("IEV_ADD"));
-    IEV_ADD->hide();
-    Panel_PicEdit = fs_panel(Panel_Buf_tmp, QStringLiteral("Panel_PicEdit"));
-    Panel_PicEdit->hide();
 }
 
 void TForm_SE_files::connect_controls()
@@ -277,6 +265,17 @@ void TForm_SE_files::connect_controls()
 
     connect(DLB_find_path, &DirectoryListBox::directory_changed, this, [this] { DLB_find_pathChange(); });
 
+    // The strip's own buttons whose work is the connect page's, and the filter menu.
+    connect(strip->SB_delete_selcted_files, &QToolButton::clicked, this,
+            [this] { connect_page->SB_delete_selcted_filesClick(); });
+    connect(strip->SB_go_to_folder, &QToolButton::clicked, this, [this] { connect_page->SB_go_to_folderClick(); });
+    connect(strip->SB_files_in_path_SETUP, &QToolButton::clicked, this,
+            [this] { file_service_menu(menu_file_filter); });
+    connect(connect_page->SB_ADD_add_to_ref, &QToolButton::clicked, this,
+            [this] { file_service_menu(menu_add_auto_reference_row); });
+    connect(connect_page->SB_ADD_create_line, &QToolButton::clicked, this,
+            [this] { file_service_menu(menu_create_auto_reference_row); });
+
     // Resizes and clicks of panels and pictures come through the window's filter.
     for (QWidget *watched :
          {static_cast<QWidget *>(IMG_X), static_cast<QWidget *>(IMG_S),
@@ -284,7 +283,7 @@ void TForm_SE_files::connect_controls()
           static_cast<QWidget *>(search_page->PP_top_PC),
           static_cast<QWidget *>(search_page->Panel_History_view), static_cast<QWidget *>(strip->Panel41),
           static_cast<QWidget *>(strip->Panel_SB_Files), static_cast<QWidget *>(strip->Panel_IEMV_SE_main),
-          static_cast<QWidget *>(Panel_in_base_NameDate), static_cast<QWidget *>(service_page->TS_serv_copy),
+          static_cast<QWidget *>(service_page->TS_serv_copy),
           static_cast<QWidget *>(Panel_List_of_files)})
         watched->installEventFilter(this);
 }
@@ -418,8 +417,6 @@ bool TForm_SE_files::eventFilter(QObject *watched, QEvent *event)
             Panel_IEMV_SE_mainResize();
         else if (watched == Panel_FILES_IN_PATH->Panel_SB_Files || watched == Panel_List_of_files)
             layout_strip_buttons();
-        else if (watched == Panel_in_base_NameDate)
-            Panel_in_base_NameDateResize();
         break;
     case QEvent::Show:
         if (watched == service_page->TS_serv_copy)

@@ -27,7 +27,8 @@ class Bevel;
 class CopyPage;
 class DirectoryListBox;
 class FileListBox;
-class FileServiceConnectPage;
+class FilePropertiesPage;
+class ConnectPage;
 class FileServiceReferencesPage;
 class FileServiceSearchPage;
 class FileServiceServicePage;
@@ -151,8 +152,6 @@ public:
     bool first_small_screen_fit = true;
     bool copy_notice_shown = false;
     QString album_folder_key; // normalize_path of the Album folder, ending with '/'
-    // The connect page's rows every connected file is linked with.
-    LIST_BOX auto_reference_rows;
     // AutoCopy's dated folders are numbered across the whole run.
     AutoCopier auto_copier;
 
@@ -215,7 +214,6 @@ public:
     void Panel_History_viewResize();
     void layout_strip_buttons();
     void layout_go_to_and_delete_buttons();
-    void Panel_in_base_NameDateResize();
     void layout_page_widths();
     void fit_strip_columns(); // the strip's columns for its width now
 
@@ -263,11 +261,23 @@ public:
     void SB_find_in_archiveClick();
     void Panel_IEMV_SE_mainDblClick();
     void Panel_IEMV_SE_mainResize();
-    void strip_click(); // the strip's click: the selection captions of every page
+    // The strip's click: every page follows the marked files (the connect page, the file
+    // properties, the captions and the copy page).
+    void strip_click();
+    // The window's own share of a click: the marked files collected and the current file taken.
+    void take_strip_selection();
+    void refresh_after_strip_click();
+    // The file lists and the strip after connecting, disconnecting or deleting files.
+    bool show_file_connected(const QString &path, int list, int row);
+    void renumber_file_lists_after_delete(int list, int row);
+    void remove_file_from_lists(const QString &path);
+    void refresh_strip_entry(const QString &path, int list, int row);
+    void reselect_in_strip(int mode, int index);
+    void refresh_strip_line(int index); // the entry's line from the shown file list
     int folder_path_kind(const QString &folder) const;
 
     // ---- The pages' share of the window's work (fileservicepagecalls.cpp)
-    void file_service_menu(int kind); // the pop-up menus: not built yet, they do nothing
+    int file_service_menu(int kind); // the pop-up menus by kind; the chosen line's id
     void update_copy_to_album_button();
     void withdraw_copy_target_offer();
     void set_up_references_page();
@@ -308,9 +318,10 @@ public:
     QLabel *Label_FirstMess;
     ListsPage *lists_page; // Panel_2_BKG_List
     FileServiceSearchPage *search_page;
-    FileServiceConnectPage *connect_page;
+    ConnectPage *connect_page;
     FileServiceReferencesPage *references_page;
     ReferenceTab *reference_tab; // the references page's right panel
+    FilePropertiesPage *file_properties; // the references page's second sheet
     FileServiceServicePage *service_page;
     // The sheets of the service page
     MainPhotoPage *main_photo_page;
@@ -330,14 +341,6 @@ public:
     QFrame *Panel_FILES;
     DirectoryListBox *DLB_find_path;
     FileListBox *FLB_1; // the folder tree's hidden file box (the copy page keeps its own)
-    QFrame *Panel_File_Parameters;
-    QFrame *Panel_in_base_NameDate;
-    QLineEdit *Edit_SRC_name;
-    QToolButton *SB_ADD_set_date;
-    Bevel *Bevel53;
-    QLabel *Label11;
-    ImageView *IEV_ADD;
-    QFrame *Panel_PicEdit;
 
     // The list widgets: the file strip ("B"), the lists page's rows ("A"), the copy page's
     // target list ("C") and the main-photo page's list ("D", made when that page is first shown).

@@ -7,7 +7,7 @@
 
 #include "app/program.h"
 #include "fileservice/copypage/copypage.h"
-#include "fileservice/fileserviceconnectpage.h"
+#include "fileservice/connect/connectpage.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"

@@ -89,6 +89,7 @@ void ConnectPage::build_controls()
     auto *page = layout_of<QHBoxLayout>(this, 2);
     Panel_FILES = panel(this, "Panel_FILES");
     Panel_FILES->setFrameShape(QFrame::StyledPanel);
+    layout_of<QVBoxLayout>(Panel_FILES);
     page->addWidget(Panel_FILES, 1);
     Panel_ADD_right = panel(this, "Panel_ADD_right");
     page->addWidget(Panel_ADD_right, 1);
@@ -273,6 +274,19 @@ RightPanelControls ConnectPage::right_panel_controls() const
     c.SB_ADD_del_from_archive = SB_ADD_del_from_archive;
     c.Panel8 = Panel8;
     return c;
+}
+
+void ConnectPage::take_back_file_panels()
+{
+    auto *right = static_cast<QVBoxLayout *>(Panel_ADD_right->layout());
+    for (QWidget *panel : {static_cast<QWidget *>(Panel_File_Parameters), static_cast<QWidget *>(Panel_ADD_IEV)})
+        if (panel->parentWidget() != Panel_ADD_right) {
+            panel->setParent(Panel_ADD_right);
+            const bool picture = panel == Panel_ADD_IEV;
+            right->insertWidget(picture ? 1 : 0, panel, picture ? 1 : 0);
+        }
+    Panel_File_Parameters->show();
+    Panel_ADD_IEV->show();
 }
 
 void ConnectPage::resizeEvent(QResizeEvent *event)

@@ -146,6 +146,10 @@ public:
     bool disconnect_marked_files(bool unmark_after, bool for_delete);
     void SB_delete_selcted_filesClick();
 
+    // The file's name and picture panels come back from the references page, which shows them
+    // while it is shown.
+    void take_back_file_panels();
+
     // The controls the reference tab's layout of the right-hand panel places.
     RightPanelControls right_panel_controls() const;
 

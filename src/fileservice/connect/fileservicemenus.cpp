@@ -248,23 +248,23 @@ QString history_entry_caption(const QString &entry)
 int file_service_menu(int kind, FileServiceState &state, ConnectPageHost &host, ConnectPage &connect)
 {
     switch (kind) {
-    case 7:
+    case menu_subject_lists:
         return subject_lists_menu(state, host);
-    case 8:
+    case menu_special_folders:
         return special_folders_menu(host);
-    case 9:
+    case menu_viewed_folders:
         return history_menu(0, host);
-    case 10:
+    case menu_connection_folders:
         return history_menu(1, host);
-    case 11:
+    case menu_drives:
         return drives_menu(host);
-    case 12:
+    case menu_file_filter:
         return file_filter_menu(state, host);
-    case 14:
+    case menu_copy_target_subfolders:
         return subfolders_menu(host);
-    case 15:
+    case menu_add_auto_reference_row:
         return add_row_menu(connect);
-    case 16:
+    case menu_create_auto_reference_row:
         return create_row_menu(connect);
     default:
         return 0;
