@@ -2,8 +2,8 @@
 
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicehosts.h"
-#include "fileservice/filestrippanel.h"
 #include "fileservice/fileservicewindow.h"
+#include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
 #include "fileservice/referencetab/referencetab.h"
 #include "imageviews/lbiemv/lbiemv.h"

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "fileservice/copypage/copypage.h"
 #include "fileservice/connect/connectpage.h"
+#include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "fileservice/connect/fileservicemenus.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
@@ -17,7 +18,6 @@
 #include "services/drivefolderboxes.h"
 #include "services/fonts.h"
 #include "services/textfit.h"
-#include "fileservice/connect/fileservicemenus.h"
 #include "services/textwidth.h"
 #include "shell/viewerfilekind.h"
 #include "storage/programfolders.h"

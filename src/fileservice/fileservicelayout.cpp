@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "fileservice/copypage/copypage.h"
 #include "fileservice/connect/connectpage.h"
+#include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"

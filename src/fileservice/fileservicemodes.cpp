@@ -7,8 +7,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "fileservice/copypage/copypage.h"
 #include "fileservice/connect/connectpage.h"
+#include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicecontrols.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"

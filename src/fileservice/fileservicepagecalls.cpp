@@ -8,10 +8,10 @@
 
 #include "fileservice/connect/fileservicemenus.h"
 #include "fileservice/copypage/copypage.h"
+#include "fileservice/fileservicehosts.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"
-#include "fileservice/fileservicehosts.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/referencetab/referencetab.h"
 #include "fileservice/servicepages/accesscodepage.h"

@@ -221,7 +221,6 @@ void TForm_SE_files::build_shared_panels()
     FLB_1 = new FileListBox(Panel_Buf_tmp);
     FLB_1->setObjectName(QStringLiteral("FLB_1"));
     FLB_1->hide();
-
 }
 
 void TForm_SE_files::connect_controls()
@@ -268,7 +267,8 @@ void TForm_SE_files::connect_controls()
     // The strip's own buttons whose work is the connect page's, and the filter menu.
     connect(strip->SB_delete_selcted_files, &QToolButton::clicked, this,
             [this] { connect_page->SB_delete_selcted_filesClick(); });
-    connect(strip->SB_go_to_folder, &QToolButton::clicked, this, [this] { connect_page->SB_go_to_folderClick(); });
+    connect(strip->SB_go_to_folder, &QToolButton::clicked, this,
+            [this] { connect_page->SB_go_to_folderClick(); });
     connect(strip->SB_files_in_path_SETUP, &QToolButton::clicked, this,
             [this] { file_service_menu(menu_file_filter); });
     connect(connect_page->SB_ADD_add_to_ref, &QToolButton::clicked, this,
@@ -283,8 +283,7 @@ void TForm_SE_files::connect_controls()
           static_cast<QWidget *>(search_page->PP_top_PC),
           static_cast<QWidget *>(search_page->Panel_History_view), static_cast<QWidget *>(strip->Panel41),
           static_cast<QWidget *>(strip->Panel_SB_Files), static_cast<QWidget *>(strip->Panel_IEMV_SE_main),
-          static_cast<QWidget *>(service_page->TS_serv_copy),
-          static_cast<QWidget *>(Panel_List_of_files)})
+          static_cast<QWidget *>(service_page->TS_serv_copy), static_cast<QWidget *>(Panel_List_of_files)})
         watched->installEventFilter(this);
 }
 

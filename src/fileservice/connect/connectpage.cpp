@@ -279,7 +279,8 @@ RightPanelControls ConnectPage::right_panel_controls() const
 void ConnectPage::take_back_file_panels()
 {
     auto *right = static_cast<QVBoxLayout *>(Panel_ADD_right->layout());
-    for (QWidget *panel : {static_cast<QWidget *>(Panel_File_Parameters), static_cast<QWidget *>(Panel_ADD_IEV)})
+    for (QWidget *panel :
+         {static_cast<QWidget *>(Panel_File_Parameters), static_cast<QWidget *>(Panel_ADD_IEV)})
         if (panel->parentWidget() != Panel_ADD_right) {
             panel->setParent(Panel_ADD_right);
             const bool picture = panel == Panel_ADD_IEV;

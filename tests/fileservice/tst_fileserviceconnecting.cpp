@@ -1,0 +1,302 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/program.h"
+#include "fileservice/connect/connectpage.h"
+#include "fileservice/connect/filepropertiespage.h"
+#include "fileservice/fileservicereferencespage.h"
+#include "fileservice/fileservicewindow.h"
+#include "fileservice/filestrippanel.h"
+#include "fileservice/referencetab/checklistbox.h"
+#include "fileservice/servicepages/albumsettingspage.h"
+#include "fileservicefakes.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "mainwindowfixture.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "shell/mainwindow.h"
+#include "startfixture.h"
+#include "storage/attachedfileindex.h"
+#include "testpictures.h"
+#include "texts/catalogue_texts.h"
+#include "windowqueue.h"
+
+// Connecting files in the file service window as the program makes it (build_program over a copy
+// of the sample Album): the strip's clicks reach the connect page, whose buttons connect,
+// disconnect and delete the files the strip shows, with references to a ticked person; the
+// references page borrows the connect page's file panels; the strip's and the pages' menus and
+// the settings page's search for missing files are the window's own.
+class TestFileServiceConnecting : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<SampleAlbumStart> start;
+    std::unique_ptr<WindowQueue> windows;
+    FakeMountTable mounts;
+    FakeDriveProbe probe;
+    FakeClock clock;
+
+    TForm_SE_files *service() const { return start->program->file_service.get(); }
+
+    static QString trash()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/";
+    }
+
+    // A folder of the Album with pictures a.jpg, b.jpg, ... and a text file, shown in the files
+    // tab of the connect mode.
+    QString show_new_pictures(int count)
+    {
+        const QString folder = start->root + QStringLiteral("Новые/");
+        QDir().mkpath(folder);
+        for (int i = 0; i < count; ++i)
+            if (!write_qt_jpeg(solid_picture(64, 48, QColor::fromHsv(i * 40, 200, 200)),
+                               folder + QChar('a' + i) + QStringLiteral(".jpg")))
+                return QString();
+        if (!write_bytes(folder + QStringLiteral("notes.txt"), "notes"))
+            return QString();
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, file_service_connect, 0, 0);
+        if (window->go_to_folder(folder) != 1)
+            return QString();
+        return folder;
+    }
+
+    // Clicks the strip's line of the file; false when the strip does not show it.
+    bool click_file(const QString &path, Qt::KeyboardModifiers modifiers = {})
+    {
+        LBIEMV *strip = service()->file_strip;
+        const int index = strip->find_path(path, 0);
+        if (index < 0)
+            return false;
+        LbiemvListBox *lines = strip->list_box;
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, modifiers,
+                          lines->visualItemRect(lines->item(index)).center());
+        return true;
+    }
+
+    QString strip_line(const QString &path) const
+    {
+        LBIEMV *strip = service()->file_strip;
+        return strip->line_text(strip->find_path(path, 0));
+    }
+
+    static int connected_row(const QString &path)
+    {
+        int list = 0;
+        int row = -1;
+        return find_attached_file(path, photo_list, list, row, false) != 0 && list == photo_list ? row : -1;
+    }
+
+private slots:
+    void initTestCase() { windows = std::make_unique<WindowQueue>(); }
+
+    void init()
+    {
+        start = std::make_unique<SampleAlbumStart>();
+        QVERIFY(start->started());
+        start->main_window()->resize(1024, 768);
+        windows->actions.clear();
+        shown_messages.clear();
+        mounts = FakeMountTable();
+        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        service()->drives.set_mount_table(mounts);
+        service()->drives.set_probe(probe);
+        service()->drives.set_clock(clock);
+        QDir(trash()).removeRecursively();
+    }
+
+    void cleanup()
+    {
+        if (service() && service()->isVisible())
+            service()->close();
+        start.reset();
+    }
+
+    // A person ticked for automatic references; the clicked file connects as a photo row that
+    // references the person both ways, and its strip line shows "[+]" and the row's title.
+    void theClickedFileConnectsWithTheTickedPerson()
+    {
+        const QString folder = show_new_pictures(2);
+        QVERIFY(!folder.isEmpty());
+        TForm_SE_files *window = service();
+        ConnectPage *page = window->connect_page;
+        QVERIFY(window->connect_page->isAncestorOf(window->Panel_FILES_IN_PATH));
+        QCOMPARE(window->file_strip->count(), 3);
+
+        page->add_auto_reference_row(person_list, 0);
+        QCOMPARE(page->CLB_set_auto_ref->count(), 1);
+        page->CLB_set_auto_ref->item(0)->setCheckState(Qt::Checked);
+        page->update_auto_reference_set();
+
+        const QString a = folder + QStringLiteral("a.jpg");
+        QVERIFY(click_file(a));
+        QCOMPARE(window->state.current_file_path, a);
+        QCOMPARE(window->state.current_file_list, 0);
+        QCOMPARE(page->Label11->text(), QStringLiteral("a"));
+        QVERIFY(page->SB_ADD_file->isEnabled());
+
+        const int photos = row_count(photo_list);
+        QTest::mouseClick(page->SB_ADD_file, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), photos + 1);
+        const int row = connected_row(a);
+        QCOMPARE(row, photos);
+        QCOMPARE(row_title(photo_list, row), QStringLiteral("A"));
+        VIC2_BASE &archive = current_archive();
+        QVERIFY(archive.find_reference(photo_list, row, person_list, 0) >= 0);
+        QVERIFY(archive.find_reference(person_list, 0, photo_list, row) >= 0);
+        QVERIFY(strip_line(a).startsWith(QStringLiteral("[+]")));
+        QCOMPARE(window->file_lists[sef_filtered_list].connected, 1);
+        // The other picture is still a plain file.
+        QVERIFY(!strip_line(folder + QStringLiteral("b.jpg")).startsWith(QStringLiteral("[+]")));
+    }
+
+    // "Подключить к Альбому все неподключенные": every file of the strip that can be connected;
+    // then the two marked rows are disconnected again and their files stay on disk.
+    void allFilesConnectAndMarkedOnesDisconnect()
+    {
+        const QString folder = show_new_pictures(3);
+        QVERIFY(!folder.isEmpty());
+        TForm_SE_files *window = service();
+        ConnectPage *page = window->connect_page;
+        const int photos = row_count(photo_list);
+        QVERIFY(click_file(folder + QStringLiteral("a.jpg")));
+        QTest::mouseClick(page->SB_ADD_all, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), photos + 3);
+        for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
+            QVERIFY2(connected_row(folder + name) >= 0, name);
+
+        QVERIFY(click_file(folder + QStringLiteral("a.jpg")));
+        QVERIFY(click_file(folder + QStringLiteral("c.jpg"), Qt::ControlModifier));
+        QCOMPARE(window->marked.count, 2);
+        QVERIFY(page->SB_ADD_del_from_archive->isEnabled());
+        QTest::mouseClick(page->SB_ADD_del_from_archive, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), photos + 1);
+        QCOMPARE(connected_row(folder + QStringLiteral("a.jpg")), -1);
+        QCOMPARE(connected_row(folder + QStringLiteral("c.jpg")), -1);
+        QCOMPARE(connected_row(folder + QStringLiteral("b.jpg")), photos);
+        for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
+            QVERIFY(QFileInfo::exists(folder + name));
+        QVERIFY(!strip_line(folder + QStringLiteral("a.jpg")).startsWith(QStringLiteral("[+]")));
+        QVERIFY(strip_line(folder + QStringLiteral("b.jpg")).startsWith(QStringLiteral("[+]")));
+    }
+
+    // The strip's delete button: a connected file goes into the trash, then its row; the strip
+    // and the file lists forget it.
+    void theStripsDeleteButtonMovesTheFileToTheTrash()
+    {
+        const QString folder = show_new_pictures(2);
+        QVERIFY(!folder.isEmpty());
+        TForm_SE_files *window = service();
+        const QString a = folder + QStringLiteral("a.jpg");
+        const int photos = row_count(photo_list);
+        QVERIFY(click_file(a));
+        QTest::mouseClick(window->connect_page->SB_ADD_file, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), photos + 1);
+
+        QVERIFY(click_file(a));
+        QToolButton *remove = window->Panel_FILES_IN_PATH->SB_delete_selcted_files;
+        QVERIFY(remove->isEnabled());
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QVERIFY(!QFileInfo::exists(a));
+        QVERIFY(QFileInfo::exists(trash() + QStringLiteral("files/a.jpg")));
+        QVERIFY(QFileInfo::exists(trash() + QStringLiteral("info/a.jpg.trashinfo")));
+        QCOMPARE(row_count(photo_list), photos);
+        QCOMPARE(window->file_strip->find_path(a, 0), -1);
+        QCOMPARE(window->file_strip->count(), 2);
+        QCOMPARE(sef_find_path(window->file_lists[sef_filtered_list], a), -1);
+    }
+
+    // The references page shows the connect page's file name and picture panels; the connect
+    // page takes them back in their places.
+    void theReferencesPageBorrowsTheFilePanels()
+    {
+        QVERIFY(!show_new_pictures(1).isEmpty());
+        TForm_SE_files *window = service();
+        ConnectPage *page = window->connect_page;
+        window->SB_refClick();
+        QCOMPARE(page->Panel_File_Parameters->parentWidget(),
+                 static_cast<QWidget *>(window->references_page->Panel_File_Parameters_REF));
+        QCOMPARE(page->Panel_ADD_IEV->parentWidget(),
+                 static_cast<QWidget *>(window->references_page->Panel_REF_IEV));
+        QCOMPARE(window->references_page->PageControl_REF->widget(1),
+                 static_cast<QWidget *>(window->file_properties));
+        QVERIFY(window->references_page->TS_set_ref->isAncestorOf(window->file_properties->Panel29));
+
+        window->SB_addClick();
+        QLayout *right = page->Panel_ADD_right->layout();
+        QCOMPARE(right->itemAt(0)->widget(), static_cast<QWidget *>(page->Panel_File_Parameters));
+        QCOMPARE(right->itemAt(1)->widget(), static_cast<QWidget *>(page->Panel_ADD_IEV));
+        QVERIFY(page->Panel_File_Parameters->isVisible());
+    }
+
+    // The strip's " Вид " menu filters what the strip shows.
+    void theViewMenuFiltersTheStrip()
+    {
+        const QString folder = show_new_pictures(2);
+        QVERIFY(!folder.isEmpty());
+        TForm_SE_files *window = service();
+        QCOMPARE(window->file_strip->count(), 3);
+        windows->actions << choose(3); // "Только фото"
+        QTest::mouseClick(window->Panel_FILES_IN_PATH->SB_files_in_path_SETUP, Qt::LeftButton);
+        QCOMPARE(window->file_strip->count(), 2);
+        QCOMPARE(window->file_strip->find_path(folder + QStringLiteral("notes.txt"), 0), -1);
+        windows->actions << choose(77); // "Все файлы"
+        QTest::mouseClick(window->Panel_FILES_IN_PATH->SB_files_in_path_SETUP, Qt::LeftButton);
+        QCOMPARE(window->file_strip->count(), 3);
+    }
+
+    // The connect page's "add a row" button offers the subject lists; a list of one row asks
+    // whether to add that row.
+    void theAddRowMenuAddsAnAutomaticReferenceRow()
+    {
+        QVERIFY(!show_new_pictures(1).isEmpty());
+        TForm_SE_files *window = service();
+        ConnectPage *page = window->connect_page;
+        QVERIFY(row_count(school_list) >= 1);
+        current_archive().lists[school_list].rows.resize(1);
+        windows->actions << choose(school_list);
+        QTest::mouseClick(page->SB_ADD_add_to_ref, Qt::LeftButton);
+        QCOMPARE(page->auto_reference_rows.count(), 1);
+        QCOMPARE(page->auto_reference_rows.list_at(0), school_list);
+        QCOMPARE(page->CLB_set_auto_ref->item(0)->text(), row_title(school_list, 0));
+    }
+
+    // The settings page's "find missing files" reaches the missing-files search: a connected
+    // file gone from disk is asked about and its row deleted.
+    void theSettingsPageFindsMissingFiles()
+    {
+        const QString folder = show_new_pictures(1);
+        QVERIFY(!folder.isEmpty());
+        TForm_SE_files *window = service();
+        const QString a = folder + QStringLiteral("a.jpg");
+        const int photos = row_count(photo_list);
+        QVERIFY(click_file(a));
+        QTest::mouseClick(window->connect_page->SB_ADD_file, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), photos + 1);
+        QVERIFY(QFile::remove(a));
+
+        shown_messages.clear();
+        window->settings_page->SB_find_files_from_arch->click();
+        QVERIFY(!shown_messages.isEmpty());
+        QVERIFY2(shown_messages.first().startsWith(t_obnaruzheny_propavshie_fajly),
+                 qPrintable(shown_messages.first()));
+        QCOMPARE(row_count(photo_list), photos);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    TestFileServiceConnecting test;
+    return run_tests_on_screen(test, 1280, 1024, argc, argv);
+}
+
+#include "tst_fileserviceconnecting.moc"
