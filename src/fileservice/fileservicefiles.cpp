@@ -354,9 +354,10 @@ void TForm_SE_files::refresh_strip_line(int index)
 
 bool TForm_SE_files::show_file_connected(const QString &path, int list, int row)
 {
-    for (SEF &files : file_lists)
-        if (sef_mark_connected(files, path, list, row))
-            sef_count(files);
+    for (const int kept :
+         {sef_folder_list, sef_tree_list, sef_shown_list, sef_filtered_list, sef_marked_list})
+        if (sef_mark_connected(file_lists[size_t(kept)], path, list, row))
+            sef_count(file_lists[size_t(kept)]);
     const int index = file_strip->find_path(path, 0);
     if (index < 0)
         return false;
@@ -367,20 +368,22 @@ bool TForm_SE_files::show_file_connected(const QString &path, int list, int row)
 
 void TForm_SE_files::renumber_file_lists_after_delete(int list, int row)
 {
-    for (SEF &files : file_lists) {
-        sef_renumber_after_row_delete(files, list, row);
-        sef_count(files);
+    for (const int kept : {sef_folder_list, sef_tree_list, sef_shown_list, sef_filtered_list}) {
+        sef_renumber_after_row_delete(file_lists[size_t(kept)], list, row);
+        sef_count(file_lists[size_t(kept)]);
     }
     file_strip->on_item_deleted(list, row, 0);
+    copy_page->target_strip->on_item_deleted(list, row, 0);
     for (int i = 0; i < file_strip->count(); ++i)
         refresh_strip_line(i);
 }
 
 void TForm_SE_files::remove_file_from_lists(const QString &path)
 {
-    for (SEF &files : file_lists)
-        sef_remove_path(files, path, false);
+    for (const int kept : {sef_folder_list, sef_tree_list, sef_shown_list, sef_filtered_list})
+        sef_remove_path(file_lists[size_t(kept)], path, false);
     file_strip->remove_file_entry(path);
+    copy_page->target_strip->remove_file_entry(path);
 }
 
 void TForm_SE_files::refresh_strip_entry(const QString &path, int list, int row)

@@ -11,6 +11,7 @@
 #include "fileservice/referencetab/checklistbox.h"
 #include "imageviews/imageview.h"
 #include "imageviews/picturecontrol.h"
+#include "model/textutils.h"
 #include "services/bevel.h"
 #include "texts/catalogue_texts.h"
 
@@ -220,8 +221,14 @@ void ConnectPage::build_controls()
     SB_go_to_folder = button(jumps, "SB_go_to_folder", t_perejti_v_papku_fajla);
     SB_goto_LE = button(jumps, "SB_goto_LE", t_perejti_k_polnomu_redaktoru_spiskov);
     SB_goto_ADD = button(jumps, "SB_goto_ADD", t_perejti_k_redaktoru_podklyucheniya);
-    for (QToolButton *jump : {SB_go_to_folder, SB_goto_LE, SB_goto_ADD})
+    // Their captions stand on two lines, so that the three share the panel's width readably.
+    for (QToolButton *jump : {SB_go_to_folder, SB_goto_LE, SB_goto_ADD}) {
+        QString caption = jump->text();
+        split_text_in_two_lines(caption);
+        jump->setText(caption);
+        jump->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         jump_row->addWidget(jump);
+    }
 }
 
 void ConnectPage::connect_controls()
