@@ -14,6 +14,11 @@ class QWidget;
 // it by. Panels are docked with box layouts; a panel that moves between pages moves into its
 // host's layout and fills it.
 
+template<class W> W *fs_named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
 QFrame *fs_panel(QWidget *parent, const QString &name);
 QToolButton *fs_button(QWidget *parent, const QString &name, const QString &caption = QString());
 QLabel *fs_label(QWidget *parent, const QString &name, const QString &text = QString());

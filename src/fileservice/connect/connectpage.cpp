@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "fileservice/fileservicecontrols.h"
 #include "fileservice/referencetab/checklistbox.h"
 #include "imageviews/imageview.h"
 #include "imageviews/picturecontrol.h"
@@ -29,30 +30,9 @@ constexpr int name_panel_height = 74;
 constexpr int date_label_height = 40;
 constexpr int stop_button_width = 150;
 
-template<class W> W *named(W *widget, const char *name)
+QLabel *wrapped_label(QWidget *parent, const char *name, const QString &text = QString())
 {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QFrame *panel(QWidget *parent, const char *name)
-{
-    auto *frame = named(new QFrame(parent), name);
-    frame->setFrameShape(QFrame::NoFrame);
-    return frame;
-}
-
-QToolButton *button(QWidget *parent, const char *name, const QString &text = QString())
-{
-    auto *b = named(new QToolButton(parent), name);
-    b->setText(text);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &text = QString())
-{
-    auto *l = named(new QLabel(text, parent), name);
+    QLabel *l = fs_label(parent, QLatin1String(name), text);
     l->setWordWrap(true);
     return l;
 }
@@ -88,122 +68,123 @@ ConnectPage::~ConnectPage() = default;
 void ConnectPage::build_controls()
 {
     auto *page = layout_of<QHBoxLayout>(this, 2);
-    Panel_FILES = panel(this, "Panel_FILES");
+    Panel_FILES = fs_panel(this, "Panel_FILES");
     Panel_FILES->setFrameShape(QFrame::StyledPanel);
     layout_of<QVBoxLayout>(Panel_FILES);
     page->addWidget(Panel_FILES, 1);
-    Panel_ADD_right = panel(this, "Panel_ADD_right");
+    Panel_ADD_right = fs_panel(this, "Panel_ADD_right");
     page->addWidget(Panel_ADD_right, 1);
     auto *right = layout_of<QVBoxLayout>(Panel_ADD_right);
 
     // The file's name and date.
-    Panel_File_Parameters = panel(Panel_ADD_right, "Panel_File_Parameters");
+    Panel_File_Parameters = fs_panel(Panel_ADD_right, "Panel_File_Parameters");
     right->addWidget(Panel_File_Parameters);
     auto *parameters = layout_of<QVBoxLayout>(Panel_File_Parameters);
-    Label11 = label(Panel_File_Parameters, "Label11");
+    Label11 = wrapped_label(Panel_File_Parameters, "Label11");
     Label11->setAlignment(Qt::AlignCenter);
     parameters->addWidget(Label11);
-    Panel_in_base_NameDate = panel(Panel_File_Parameters, "Panel_in_base_NameDate");
+    Panel_in_base_NameDate = fs_panel(Panel_File_Parameters, "Panel_in_base_NameDate");
     Panel_in_base_NameDate->setFixedHeight(name_panel_height);
     parameters->addWidget(Panel_in_base_NameDate);
     auto *name_date = layout_of<QGridLayout>(Panel_in_base_NameDate, 3);
-    Edit_SRC_name = named(new QLineEdit(Panel_in_base_NameDate), "Edit_SRC_name");
+    Edit_SRC_name = fs_named(new QLineEdit(Panel_in_base_NameDate), "Edit_SRC_name");
     name_date->addWidget(Edit_SRC_name, 0, 0, 1, 2);
-    SB_ADD_set_date = button(Panel_in_base_NameDate, "SB_ADD_set_date");
+    SB_ADD_set_date = fs_button(Panel_in_base_NameDate, "SB_ADD_set_date");
     SB_ADD_set_date->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     name_date->addWidget(SB_ADD_set_date, 1, 0);
-    Bevel53 = named(new Bevel(Panel_in_base_NameDate), "Bevel53");
+    Bevel53 = fs_named(new Bevel(Panel_in_base_NameDate), "Bevel53");
     Bevel53->hide();
-    Panel_FileDate = panel(Panel_in_base_NameDate, "Panel_FileDate");
+    Panel_FileDate = fs_panel(Panel_in_base_NameDate, "Panel_FileDate");
     name_date->addWidget(Panel_FileDate, 1, 1);
-    Label_DateFromFile = label(Panel_FileDate, "Label_DateFromFile");
+    Label_DateFromFile = wrapped_label(Panel_FileDate, "Label_DateFromFile");
     layout_of<QVBoxLayout>(Panel_FileDate)->addWidget(Label_DateFromFile);
-    Label_file_DATE = label(Panel_File_Parameters, "Label_file_DATE");
+    Label_file_DATE = wrapped_label(Panel_File_Parameters, "Label_file_DATE");
     Label_file_DATE->setAlignment(Qt::AlignCenter);
     Label_file_DATE->setMinimumHeight(date_label_height);
     parameters->addWidget(Label_file_DATE);
 
     // The picture with its tools.
-    Panel_ADD_IEV = panel(Panel_ADD_right, "Panel_ADD_IEV");
+    Panel_ADD_IEV = fs_panel(Panel_ADD_right, "Panel_ADD_IEV");
     right->addWidget(Panel_ADD_IEV, 1);
     auto *picture_row = layout_of<QHBoxLayout>(Panel_ADD_IEV);
-    Panel_PicEdit = panel(Panel_ADD_IEV, "Panel_PicEdit");
+    Panel_PicEdit = fs_panel(Panel_ADD_IEV, "Panel_PicEdit");
     Panel_PicEdit->setFixedWidth(tools_width);
     picture_row->addWidget(Panel_PicEdit);
-    Bevel46 = named(new QWidget(Panel_PicEdit), "Bevel46");
+    Bevel46 = fs_named(new QWidget(Panel_PicEdit), "Bevel46");
     Bevel46->setFixedWidth(2);
-    Bevel22 = named(new QWidget(Panel_PicEdit), "Bevel22");
+    Bevel22 = fs_named(new QWidget(Panel_PicEdit), "Bevel22");
     Bevel22->setFixedWidth(2);
     // The tools are small squares: a sign on each, its name in the hint.
-    SB_f100 = button(Panel_PicEdit, "SB_f100", t_znachok_masshtab_100);
+    SB_f100 = fs_button(Panel_PicEdit, "SB_f100", t_znachok_masshtab_100);
     SB_f100->setToolTip(t_instrument_masshtab_100);
-    SB_ffit = button(Panel_PicEdit, "SB_ffit", t_znachok_vpisat);
+    SB_ffit = fs_button(Panel_PicEdit, "SB_ffit", t_znachok_vpisat);
     SB_ffit->setToolTip(t_instrument_vpisat);
-    SB_frotate = button(Panel_PicEdit, "SB_frotate", t_znachok_povernut);
+    SB_frotate = fs_button(Panel_PicEdit, "SB_frotate", t_znachok_povernut);
     SB_frotate->setToolTip(t_instrument_povernut);
-    SB_fGE = button(Panel_PicEdit, "SB_fGE", t_znachok_redaktor);
+    SB_fGE = fs_button(Panel_PicEdit, "SB_fGE", t_znachok_redaktor);
     SB_fGE->setToolTip(t_instrument_redaktor);
-    SB_fview = button(Panel_PicEdit, "SB_fview", t_znachok_prosmotr);
+    SB_fview = fs_button(Panel_PicEdit, "SB_fview", t_znachok_prosmotr);
     SB_fview->setToolTip(t_instrument_prosmotr);
-    SB_fEXIF = button(Panel_PicEdit, "SB_fEXIF", t_znachok_exif);
+    SB_fEXIF = fs_button(Panel_PicEdit, "SB_fEXIF", t_znachok_exif);
     SB_fEXIF->setToolTip(t_instrument_exif);
     const std::array<QToolButton *, 6> tools{SB_f100, SB_ffit, SB_frotate, SB_fGE, SB_fview, SB_fEXIF};
     for (std::size_t i = 0; i < tools.size(); ++i) {
         B_B[i] = new Bevel(Panel_PicEdit);
         B_B[i]->setObjectName(QStringLiteral("B_B%1").arg(i + 1));
     }
-    auto *view_box = panel(Panel_ADD_IEV, "Panel_ADD_view");
+    auto *view_box = fs_panel(Panel_ADD_IEV, "Panel_ADD_view");
     picture_row->addWidget(view_box, 1);
     auto *view_layout = layout_of<QVBoxLayout>(view_box);
-    IEV_ADD = named(new ImageView(view_box), "IEV_ADD");
+    IEV_ADD = fs_named(new ImageView(view_box), "IEV_ADD");
     IEV_ADD->set_background(QColor(214, 214, 214));
     view_layout->addWidget(IEV_ADD, 1);
-    II_main_photo = named(new PictureControl(view_box), "II_main_photo");
+    II_main_photo = fs_named(new PictureControl(view_box), "II_main_photo");
     view_layout->addWidget(II_main_photo, 1);
 
     // The file buttons and the stop button.
-    Panel8 = panel(Panel_ADD_right, "Panel8");
+    Panel8 = fs_panel(Panel_ADD_right, "Panel8");
     Panel8->setFixedHeight(file_buttons_height);
     right->addWidget(Panel8);
-    SB_ADD_all = button(Panel8, "SB_ADD_all", t_podklyuchit_k_albomu_vse_nepodklyuchennye);
+    SB_ADD_all = fs_button(Panel8, "SB_ADD_all", t_podklyuchit_k_albomu_vse_nepodklyuchennye);
     SB_ADD_all->setGeometry(all_button_left, file_button_top, 160, file_button_height);
-    SB_ADD_file = button(Panel8, "SB_ADD_file");
+    SB_ADD_file = fs_button(Panel8, "SB_ADD_file");
     SB_ADD_file->setGeometry(file_button_left, file_button_top, 140, file_button_height);
-    SB_ADD_del_from_archive = button(Panel8, "SB_ADD_del_from_archive");
+    SB_ADD_del_from_archive = fs_button(Panel8, "SB_ADD_del_from_archive");
     SB_ADD_del_from_archive->setGeometry(file_button_left + 146, file_button_top, 140, file_button_height);
-    Bevel37 = named(new Bevel(Panel_ADD_right), "Bevel37");
-    SB_interrupt = button(Panel_ADD_right, "SB_interrupt", t_prekratit_podklyuchenie_fajlov_k_albomu_2);
+    Bevel37 = fs_named(new Bevel(Panel_ADD_right), "Bevel37");
+    SB_interrupt = fs_button(Panel_ADD_right, "SB_interrupt", t_prekratit_podklyuchenie_fajlov_k_albomu_2);
     SB_interrupt->setFixedSize(stop_button_width, file_button_height);
     right->addWidget(SB_interrupt, 0, Qt::AlignHCenter);
 
     // The settings and the rows for automatic references.
-    PageControl_ADD = named(new QTabWidget(Panel_ADD_right), "PageControl_ADD");
+    PageControl_ADD = fs_named(new QTabWidget(Panel_ADD_right), "PageControl_ADD");
     right->addWidget(PageControl_ADD);
-    TS_setup = named(new QWidget, "TS_setup");
+    TS_setup = fs_named(new QWidget, "TS_setup");
     PageControl_ADD->addTab(TS_setup, t_nastrojki);
     auto *setup = layout_of<QVBoxLayout>(TS_setup, 4);
-    Panel31 = panel(TS_setup, "Panel31");
+    Panel31 = fs_panel(TS_setup, "Panel31");
     setup->addWidget(Panel31);
     auto *setup_row = layout_of<QVBoxLayout>(Panel31, 4);
-    CB_small_photo = named(new QCheckBox(t_sozdavat_malye_foto_pri_podklyuchenii, Panel31), "CB_small_photo");
+    CB_small_photo
+        = fs_named(new QCheckBox(t_sozdavat_malye_foto_pri_podklyuchenii, Panel31), "CB_small_photo");
     CB_small_photo->setChecked(true);
     setup_row->addWidget(CB_small_photo);
-    Label13
-        = label(Panel31, "Label13", t_pri_podklyuchenii_avtomaticheski_sozdavat_malye_foto_dlya_uskorennogo);
+    Label13 = wrapped_label(Panel31, "Label13",
+                            t_pri_podklyuchenii_avtomaticheski_sozdavat_malye_foto_dlya_uskorennogo);
     setup_row->addWidget(Label13);
     setup->addStretch(1);
 
-    TS_auto_add = named(new QWidget, "TS_auto_add");
+    TS_auto_add = fs_named(new QWidget, "TS_auto_add");
     PageControl_ADD->addTab(TS_auto_add, t_avtomaticheskaya_ustanovka_ssylok);
     auto *auto_add = layout_of<QGridLayout>(TS_auto_add, 4);
-    Label8 = label(TS_auto_add, "Label8", t_pri_podklyuchenii_avtomaticheski_ustanavlivat_ssylki_na);
+    Label8 = wrapped_label(TS_auto_add, "Label8", t_pri_podklyuchenii_avtomaticheski_ustanavlivat_ssylki_na);
     auto_add->addWidget(Label8, 0, 0, 1, 2);
-    CLB_set_auto_ref = named(new CheckListBox(TS_auto_add), "CLB_set_auto_ref");
+    CLB_set_auto_ref = fs_named(new CheckListBox(TS_auto_add), "CLB_set_auto_ref");
     auto_add->addWidget(CLB_set_auto_ref, 1, 0, 3, 1);
-    Bevel48 = named(new QWidget(TS_auto_add), "Bevel48");
-    SB_ADD_add_to_ref = button(TS_auto_add, "SB_ADD_add_to_ref", t_dobavit_stroku_dlya_ssylok);
-    SB_ADD_create_line = button(TS_auto_add, "SB_ADD_create_line", t_sozdat_novuyu_stroku_dlya_ssylok);
-    SB_ADD_del_from_ref = button(TS_auto_add, "SB_ADD_del_from_ref", t_udalit_stroku_iz_ssylok);
+    Bevel48 = fs_named(new QWidget(TS_auto_add), "Bevel48");
+    SB_ADD_add_to_ref = fs_button(TS_auto_add, "SB_ADD_add_to_ref", t_dobavit_stroku_dlya_ssylok);
+    SB_ADD_create_line = fs_button(TS_auto_add, "SB_ADD_create_line", t_sozdat_novuyu_stroku_dlya_ssylok);
+    SB_ADD_del_from_ref = fs_button(TS_auto_add, "SB_ADD_del_from_ref", t_udalit_stroku_iz_ssylok);
     const std::array<QToolButton *, 3> reference_buttons{SB_ADD_add_to_ref, SB_ADD_create_line,
                                                          SB_ADD_del_from_ref};
     for (std::size_t i = 0; i < reference_buttons.size(); ++i) {
@@ -215,12 +196,12 @@ void ConnectPage::build_controls()
     SB_ADD_del_from_ref->setEnabled(false);
 
     // The jump buttons.
-    auto *jumps = panel(Panel_ADD_right, "Panel_jumps");
+    auto *jumps = fs_panel(Panel_ADD_right, "Panel_jumps");
     right->addWidget(jumps);
     auto *jump_row = layout_of<QHBoxLayout>(jumps);
-    SB_go_to_folder = button(jumps, "SB_go_to_folder", t_perejti_v_papku_fajla);
-    SB_goto_LE = button(jumps, "SB_goto_LE", t_perejti_k_polnomu_redaktoru_spiskov);
-    SB_goto_ADD = button(jumps, "SB_goto_ADD", t_perejti_k_redaktoru_podklyucheniya);
+    SB_go_to_folder = fs_button(jumps, "SB_go_to_folder", t_perejti_v_papku_fajla);
+    SB_goto_LE = fs_button(jumps, "SB_goto_LE", t_perejti_k_polnomu_redaktoru_spiskov);
+    SB_goto_ADD = fs_button(jumps, "SB_goto_ADD", t_perejti_k_redaktoru_podklyucheniya);
     // Their captions stand on two lines, so that the three share the panel's width readably.
     for (QToolButton *jump : {SB_go_to_folder, SB_goto_LE, SB_goto_ADD}) {
         QString caption = jump->text();
