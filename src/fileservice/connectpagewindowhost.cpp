@@ -97,16 +97,7 @@ QStringList FileServiceWindowHost::drive_list() const
 
 std::vector<FileServiceEntry> FileServiceWindowHost::current_folder_files() const
 {
-    const SEF &shown = window.file_lists[sef_shown_list];
-    std::vector<FileServiceEntry> files;
-    files.reserve(std::size_t(shown.count));
-    for (int i = 0; i < shown.count; ++i) {
-        FileServiceEntry entry;
-        QString name;
-        entry.kind = sef_get(shown, i, entry.list, entry.row, entry.path, name);
-        files.push_back(entry);
-    }
-    return files;
+    return sef_entries(window.file_lists[sef_shown_list]);
 }
 
 void FileServiceWindowHost::filter_file_list(int code)

@@ -23,6 +23,19 @@ constexpr int search_mode_one_row = 0;
 
 } // namespace
 
+std::vector<FileServiceEntry> sef_entries(const SEF &list)
+{
+    std::vector<FileServiceEntry> files;
+    files.reserve(std::size_t(list.count));
+    for (int i = 0; i < list.count; ++i) {
+        FileServiceEntry entry;
+        QString name;
+        entry.kind = sef_get(list, i, entry.list, entry.row, entry.path, name);
+        files.push_back(entry);
+    }
+    return files;
+}
+
 // ---- The lists page, the copy page and the reference tab
 
 void FileServiceWindowHost::set_file_service_mode(int mode)
@@ -88,31 +101,13 @@ bool FileServiceWindowHost::user_folder_button_pressed() const
 std::vector<FileServiceEntry> FileServiceWindowHost::shown_files() const
 {
     // The filtered list is what the strip shows, found rows included while they are shown.
-    const SEF &shown = window.file_lists[sef_filtered_list];
-    std::vector<FileServiceEntry> files;
-    files.reserve(std::size_t(shown.count));
-    for (int i = 0; i < shown.count; ++i) {
-        FileServiceEntry entry;
-        QString name;
-        entry.kind = sef_get(shown, i, entry.list, entry.row, entry.path, name);
-        files.push_back(entry);
-    }
-    return files;
+    return sef_entries(window.file_lists[sef_filtered_list]);
 }
 
 std::vector<FileServiceEntry> FileServiceWindowHost::marked_files()
 {
     window.collect_marked_files();
-    const SEF &marked = window.file_lists[sef_marked_list];
-    std::vector<FileServiceEntry> files;
-    files.reserve(std::size_t(marked.count));
-    for (int i = 0; i < marked.count; ++i) {
-        FileServiceEntry entry;
-        QString name;
-        entry.kind = sef_get(marked, i, entry.list, entry.row, entry.path, name);
-        files.push_back(entry);
-    }
-    return files;
+    return sef_entries(window.file_lists[sef_marked_list]);
 }
 
 void FileServiceWindowHost::mark_all_files()

@@ -5,6 +5,10 @@
 #include "fileservice/servicepages/servicepagesstate.h"
 
 class TForm_SE_files;
+struct SEF;
+
+// A file list's entries as the pages see them: kind, list, row and path.
+std::vector<FileServiceEntry> sef_entries(const SEF &list);
 
 // The file service window as its pages see it: what the lists page, the copy page, the reference
 // tab and the connect page ask of it (ConnectPageHost, which holds what every page asks), and

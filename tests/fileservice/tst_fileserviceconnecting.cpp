@@ -15,13 +15,12 @@
 #include "fileservice/filestrippanel.h"
 #include "fileservice/referencetab/checklistbox.h"
 #include "fileservice/servicepages/albumsettingspage.h"
-#include "fileservicefakes.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
-#include "mainwindowfixture.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "servicewindowstart.h"
 #include "shell/mainwindow.h"
 #include "startfixture.h"
 #include "storage/attachedfileindex.h"
@@ -38,13 +37,10 @@ class TestFileServiceConnecting : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SampleAlbumStart> start;
+    std::unique_ptr<ServiceWindowStart> start;
     std::unique_ptr<WindowQueue> windows;
-    FakeMountTable mounts;
-    FakeDriveProbe probe;
-    FakeClock clock;
 
-    TForm_SE_files *service() const { return start->program->file_service.get(); }
+    TForm_SE_files *service() const { return start->service(); }
 
     static QString trash()
     {
@@ -73,13 +69,10 @@ class TestFileServiceConnecting : public QObject
     // Clicks the strip's line of the file; false when the strip does not show it.
     bool click_file(const QString &path, Qt::KeyboardModifiers modifiers = {})
     {
-        LBIEMV *strip = service()->file_strip;
-        const int index = strip->find_path(path, 0);
+        const int index = service()->file_strip->find_path(path, 0);
         if (index < 0)
             return false;
-        LbiemvListBox *lines = strip->list_box;
-        QTest::mouseClick(lines->viewport(), Qt::LeftButton, modifiers,
-                          lines->visualItemRect(lines->item(index)).center());
+        start->click_strip_line(index, modifiers);
         return true;
     }
 
@@ -101,25 +94,14 @@ private slots:
 
     void init()
     {
-        start = std::make_unique<SampleAlbumStart>();
+        start = std::make_unique<ServiceWindowStart>();
         QVERIFY(start->started());
-        start->main_window()->resize(1024, 768);
         windows->actions.clear();
         shown_messages.clear();
-        mounts = FakeMountTable();
-        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
-        service()->drives.set_mount_table(mounts);
-        service()->drives.set_probe(probe);
-        service()->drives.set_clock(clock);
         QDir(trash()).removeRecursively();
     }
 
-    void cleanup()
-    {
-        if (service() && service()->isVisible())
-            service()->close();
-        start.reset();
-    }
+    void cleanup() { start.reset(); }
 
     // A person ticked for automatic references; the clicked file connects as a photo row that
     // references the person both ways, and its strip line shows "[+]" and the row's title.

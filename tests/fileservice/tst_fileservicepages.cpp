@@ -27,13 +27,11 @@
 #include "fileservice/servicepages/batchconnector.h"
 #include "fileservice/servicepages/mainphotopage.h"
 #include "fileservice/servicepages/rowspage.h"
-#include "fileservicefakes.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/picturecontrol.h"
-#include "mainwindowfixture.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/currentarchive.h"
@@ -45,6 +43,7 @@
 #include "servicepagesfakes.h"
 #include "services/heartbeatstate.h"
 #include "services/ondemandforms.h"
+#include "servicewindowstart.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/windowopener.h"
@@ -85,16 +84,13 @@ class TestFileServicePages : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SampleAlbumStart> start;
+    std::unique_ptr<ServiceWindowStart> start;
     std::unique_ptr<WindowQueue> windows;
-    FakeMountTable mounts;
-    FakeDriveProbe probe;
-    FakeClock clock;
     QTemporaryDir outside; // folders beside the Album, as a camera card would be
     std::array<int, 6> saved_list_buttons{};
 
     TFormMain_v3 *main_window() const { return start->main_window(); }
-    TForm_SE_files *service() const { return start->program->file_service.get(); }
+    TForm_SE_files *service() const { return start->service(); }
 
     void open_from_editors_menu(int id)
     {
@@ -116,12 +112,7 @@ class TestFileServicePages : public QObject
     QWidget *shown_page() const { return service()->Panel_BKG_SE_files->layout()->itemAt(0)->widget(); }
 
     // Marks one entry of the strip as a click on its line does.
-    void click_strip_line(int index)
-    {
-        LbiemvListBox *lines = service()->file_strip->list_box;
-        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {},
-                          lines->visualItemRect(lines->item(index)).center());
-    }
+    void click_strip_line(int index) { start->click_strip_line(index); }
 
     int strip_index_of(const QString &name) const
     {
@@ -139,25 +130,15 @@ private slots:
     {
         QVERIFY(outside.isValid());
         saved_list_buttons = list_button_table;
-        start = std::make_unique<SampleAlbumStart>();
+        start = std::make_unique<ServiceWindowStart>();
         QVERIFY(start->started());
-        main_window()->resize(1024, 768);
         windows->actions.clear();
         windows->shown = 0;
         shown_messages.clear();
-        mounts = FakeMountTable();
-        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
-        probe = FakeDriveProbe();
-        clock = FakeClock();
-        service()->drives.set_mount_table(mounts);
-        service()->drives.set_probe(probe);
-        service()->drives.set_clock(clock);
     }
 
     void cleanup()
     {
-        if (service() && service()->isVisible())
-            service()->close();
         start.reset();
         // The list buttons are program-wide, not the Album's: the next start would keep them.
         list_button_table = saved_list_buttons;

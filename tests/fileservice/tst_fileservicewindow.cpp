@@ -6,8 +6,8 @@
 #include <QToolButton>
 
 #include "app/program.h"
-#include "fileservice/copypage/copypage.h"
 #include "fileservice/connect/connectpage.h"
+#include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"
@@ -15,10 +15,8 @@
 #include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
 #include "fileservice/servicepages/accesscodepage.h"
-#include "fileservicefakes.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
-#include "mainwindowfixture.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/pathnames.h"
@@ -27,6 +25,7 @@
 #include "services/drivefolderboxes.h"
 #include "services/heartbeatstate.h"
 #include "services/waitpleasewindow.h"
+#include "servicewindowstart.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "startfixture.h"
@@ -43,14 +42,11 @@ class TestFileServiceWindow : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<SampleAlbumStart> start;
+    std::unique_ptr<ServiceWindowStart> start;
     std::unique_ptr<WindowQueue> windows;
-    FakeMountTable mounts;
-    FakeDriveProbe probe;
-    FakeClock clock;
 
     TFormMain_v3 *main_window() const { return start->main_window(); }
-    TForm_SE_files *service() const { return start->program->file_service.get(); }
+    TForm_SE_files *service() const { return start->service(); }
 
     // The window opened as the editors menu's line with the id opens it.
     void open_from_editors_menu(int id)
@@ -84,27 +80,14 @@ private slots:
 
     void init()
     {
-        start = std::make_unique<SampleAlbumStart>();
+        start = std::make_unique<ServiceWindowStart>();
         QVERIFY(start->started());
-        main_window()->resize(1024, 768);
         windows->actions.clear();
         windows->shown = 0;
         shown_messages.clear();
-        mounts = FakeMountTable();
-        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
-        probe = FakeDriveProbe();
-        clock = FakeClock();
-        service()->drives.set_mount_table(mounts);
-        service()->drives.set_probe(probe);
-        service()->drives.set_clock(clock);
     }
 
-    void cleanup()
-    {
-        if (service() && service()->isVisible())
-            service()->close();
-        start.reset();
-    }
+    void cleanup() { start.reset(); }
 
     // "Подключение файлов, установка ссылок": the connect mode under the reduced bar of the
     // search, connect and references buttons; the heartbeat slows down and the mosaic pauses
@@ -320,10 +303,12 @@ private slots:
     // The drive lines and buttons over a made-up mount table, and the buttons' widths.
     void drivesOfTheMountTable()
     {
-        mounts.add(QStringLiteral("/home"), QStringLiteral("ext4"), QStringLiteral("/dev/sda2"));
-        mounts.add(QStringLiteral("/media/anna/CARD"), QStringLiteral("vfat"), QStringLiteral("/dev/sdc1"));
-        mounts.add(QStringLiteral("/media/cdrom0"), QStringLiteral("iso9660"), QStringLiteral("/dev/sr0"));
-        probe.answers[QStringLiteral("/media/anna/CARD/")] = DriveProbe::ready;
+        start->mounts.add(QStringLiteral("/home"), QStringLiteral("ext4"), QStringLiteral("/dev/sda2"));
+        start->mounts.add(QStringLiteral("/media/anna/CARD"), QStringLiteral("vfat"),
+                          QStringLiteral("/dev/sdc1"));
+        start->mounts.add(QStringLiteral("/media/cdrom0"), QStringLiteral("iso9660"),
+                          QStringLiteral("/dev/sr0"));
+        start->probe.answers[QStringLiteral("/media/anna/CARD/")] = DriveProbe::ready;
         TForm_SE_files *window = service();
         window->open_file_service(19, 0, 1, 0, 0);
         heartbeat_idle_work(); // the probe started
@@ -345,29 +330,31 @@ private slots:
     // once and removable volumes are listed unprobed for the rest of the run.
     void probeThatNeverAnswers()
     {
-        mounts.add(QStringLiteral("/media/anna/STUCK"), QStringLiteral("vfat"), QStringLiteral("/dev/sdd1"));
+        start->mounts.add(QStringLiteral("/media/anna/STUCK"), QStringLiteral("vfat"),
+                          QStringLiteral("/dev/sdd1"));
         TForm_SE_files *window = service();
         window->open_file_service(19, 0, 1, 0, 0);
         shown_messages.clear();
         for (int tick = 0; tick < 50; ++tick) {
-            clock.now += 200; // ten seconds of ticks
+            start->clock.now += 200; // ten seconds of ticks
             heartbeat_idle_work();
         }
-        QCOMPARE(probe.started, QStringList{"/media/anna/STUCK/"});
+        QCOMPARE(start->probe.started, QStringList{"/media/anna/STUCK/"});
         QVERIFY(!window->drives.lines.join(QLatin1Char(' ')).contains(QStringLiteral("STUCK")));
         QCOMPARE(shown_messages, QStringList());
-        clock.now += 1000;
+        start->clock.now += 1000;
         heartbeat_idle_work();
         QCOMPARE(shown_messages, QStringList{t_slishkom_dolgij_opros_vneshnih_diskov_rezhim_otklyuchen});
         QVERIFY(window->drives.lines.contains(QStringLiteral("/media/anna/STUCK/    [FLASH]")));
         QVERIFY(!window->drives.probing_on);
 
         // A new card later is listed without a probe, and no message comes again.
-        mounts.add(QStringLiteral("/media/anna/NEW"), QStringLiteral("vfat"), QStringLiteral("/dev/sde1"));
-        clock.now += 60000;
+        start->mounts.add(QStringLiteral("/media/anna/NEW"), QStringLiteral("vfat"),
+                          QStringLiteral("/dev/sde1"));
+        start->clock.now += 60000;
         heartbeat_idle_work();
         QVERIFY(window->drives.lines.contains(QStringLiteral("/media/anna/NEW/    [FLASH]")));
-        QCOMPARE(probe.started.size(), 1);
+        QCOMPARE(start->probe.started.size(), 1);
         QCOMPARE(shown_messages.size(), 1);
     }
 
