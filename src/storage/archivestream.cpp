@@ -8,6 +8,7 @@
 #include "model/splashprogress.h"
 #include "model/waitwindow.h"
 #include "storage/cp1251.h"
+#include "storage/pageprefault.h"
 #include "texts/catalogue_texts.h"
 
 #include <algorithm>
@@ -52,11 +53,9 @@ int bounded_count(int count)
 
 template<typename Vec> int read_int_list_into(Vec &values)
 {
-    values.clear();
-    const int n = bounded_count(read_number());
-    values.reserve(n);
-    for (int i = 0; i < n; ++i)
-        values.push_back(read_number());
+    STREAM_CURSOR cursor;
+    const int n = cursor.int_list(values);
+    cursor.store();
     return n;
 }
 
@@ -178,9 +177,9 @@ int read_number_in_full()
 
 void read_text(QString &text)
 {
-    const int n = bounded_count(read_number());
-    text = cp1251_to_text(QByteArrayView(stream_buffer.constData() + read_position, n));
-    read_position += n;
+    STREAM_CURSOR cursor;
+    cursor.text(text);
+    cursor.store();
 }
 
 int read_int_list(QList<int> &values)
@@ -473,6 +472,7 @@ int load_stream(const QString &path, bool header_only)
     // the buffer: one pass over the data, no copy of it first.
     QByteArray bytes(size, Qt::Uninitialized);
     unsigned char *out = reinterpret_cast<unsigned char *>(bytes.data());
+    prefault_pages(out, size);
     // The stream never holds a zero byte: the data ends at the first one, and nothing after it
     // is ever decoded.
     qint64 got = 0;
