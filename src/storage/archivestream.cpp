@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <utility>
 
@@ -592,7 +593,26 @@ struct StreamFile
     bool ended = false; // a zero byte ended the content: nothing after it is written
     bool failed = false;
     int system_error = 0;
+    qint64 written = 0; // bytes given to the file
+    qint64 on_the_way = 0; // bytes the disk was asked to take already
 };
+
+// The chunk just written is sent on to the disk at once, without waiting for it: the disk then
+// works while the next chunks are made, and the commit, which waits until the whole file is on
+// the disk, finds little left to wait for. Where the system cannot, the commit does it all.
+void start_writeback(StreamFile &to)
+{
+#if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
+    if (to.written <= to.on_the_way || !to.file->flush())
+        return;
+    const int fd = to.file->handle();
+    if (fd >= 0)
+        sync_file_range(fd, to.on_the_way, to.written - to.on_the_way, SYNC_FILE_RANGE_WRITE);
+    to.on_the_way = to.written;
+#else
+    Q_UNUSED(to);
+#endif
+}
 
 StreamFile &stream_file()
 {
@@ -616,6 +636,9 @@ void pass_all_output()
             to.failed = true;
             to.system_error = errno;
         }
+        to.written += length;
+        if (!to.failed)
+            start_writeback(to);
     }
     output_stream.truncate(0);
 }
