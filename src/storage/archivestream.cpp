@@ -32,6 +32,8 @@ int progress_step = 0;
 namespace {
 bool output_unencodable = false;
 constexpr qint64 max_stream_file_size = qint64(1) << 30;
+// The loaded stream is made and decoded this much at a time.
+constexpr qint64 load_stretch = qint64(2) << 20;
 
 qsizetype bytes_left()
 {
@@ -473,12 +475,19 @@ int load_stream(const QString &path, bool header_only)
     // the buffer: one pass over the data, no copy of it first.
     QByteArray bytes(size, Qt::Uninitialized);
     unsigned char *out = reinterpret_cast<unsigned char *>(bytes.data());
-    prefault_pages(out, size);
     // The stream never holds a zero byte: the data ends at the first one, and nothing after it
     // is ever decoded.
     qint64 got = 0;
     if (const uchar *mapped = file.map(0, size)) {
-        got = translate_to_zero(mapped, out, size);
+        // A stretch at a time: its pages are made and at once written while still in the cache.
+        while (got < size) {
+            const qint64 n = std::min<qint64>(load_stretch, size - got);
+            prefault_pages(out + got, n);
+            const qint64 kept = translate_to_zero(mapped + got, out + got, n);
+            got += kept;
+            if (kept < n)
+                break;
+        }
         file.unmap(const_cast<uchar *>(mapped));
     } else {
         got = read_block(file, bytes.data(), size);
