@@ -51,8 +51,10 @@ bool path_has_eim_extension(const QString &path)
 {
     // Asked of every photo row after each read and before each write, so only the last four
     // characters are looked at: a name ending in ".EIM" has its last dot there, after any slash.
+    // Nothing but 'M' and 'm' folds to 'm': most names are told by their last letter alone.
     const qsizetype size = path.size();
-    return size >= 4 && path[size - 4] == QLatin1Char('.')
+    return size >= 4 && (path[size - 1] == QLatin1Char('M') || path[size - 1] == QLatin1Char('m'))
+        && path[size - 4] == QLatin1Char('.')
         && QStringView(path).last(3).compare(QLatin1String("EIM"), Qt::CaseInsensitive) == 0;
 }
 

@@ -8,11 +8,13 @@
 #include "model/splashprogress.h"
 #include "model/waitwindow.h"
 #include "storage/cp1251.h"
+#include "storage/pageprefault.h"
 #include "texts/catalogue_texts.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <utility>
 
@@ -30,6 +32,8 @@ int progress_step = 0;
 namespace {
 bool output_unencodable = false;
 constexpr qint64 max_stream_file_size = qint64(1) << 30;
+// The loaded stream is made and decoded this much at a time.
+constexpr qint64 load_stretch = qint64(2) << 20;
 
 qsizetype bytes_left()
 {
@@ -52,11 +56,9 @@ int bounded_count(int count)
 
 template<typename Vec> int read_int_list_into(Vec &values)
 {
-    values.clear();
-    const int n = bounded_count(read_number());
-    values.reserve(n);
-    for (int i = 0; i < n; ++i)
-        values.push_back(read_number());
+    STREAM_CURSOR cursor;
+    const int n = cursor.int_list(values);
+    cursor.store();
     return n;
 }
 
@@ -178,9 +180,9 @@ int read_number_in_full()
 
 void read_text(QString &text)
 {
-    const int n = bounded_count(read_number());
-    text = cp1251_to_text(QByteArrayView(stream_buffer.constData() + read_position, n));
-    read_position += n;
+    STREAM_CURSOR cursor;
+    cursor.text(text);
+    cursor.store();
 }
 
 int read_int_list(QList<int> &values)
@@ -477,7 +479,15 @@ int load_stream(const QString &path, bool header_only)
     // is ever decoded.
     qint64 got = 0;
     if (const uchar *mapped = file.map(0, size)) {
-        got = translate_to_zero(mapped, out, size);
+        // A stretch at a time: its pages are made and at once written while still in the cache.
+        while (got < size) {
+            const qint64 n = std::min<qint64>(load_stretch, size - got);
+            prefault_pages(out + got, n);
+            const qint64 kept = translate_to_zero(mapped + got, out + got, n);
+            got += kept;
+            if (kept < n)
+                break;
+        }
         file.unmap(const_cast<uchar *>(mapped));
     } else {
         got = read_block(file, bytes.data(), size);
@@ -592,7 +602,26 @@ struct StreamFile
     bool ended = false; // a zero byte ended the content: nothing after it is written
     bool failed = false;
     int system_error = 0;
+    qint64 written = 0; // bytes given to the file
+    qint64 on_the_way = 0; // bytes the disk was asked to take already
 };
+
+// The chunk just written is sent on to the disk at once, without waiting for it: the disk then
+// works while the next chunks are made, and the commit, which waits until the whole file is on
+// the disk, finds little left to wait for. Where the system cannot, the commit does it all.
+void start_writeback(StreamFile &to)
+{
+#if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
+    if (to.written <= to.on_the_way || !to.file->flush())
+        return;
+    const int fd = to.file->handle();
+    if (fd >= 0)
+        sync_file_range(fd, to.on_the_way, to.written - to.on_the_way, SYNC_FILE_RANGE_WRITE);
+    to.on_the_way = to.written;
+#else
+    Q_UNUSED(to);
+#endif
+}
 
 StreamFile &stream_file()
 {
@@ -616,6 +645,9 @@ void pass_all_output()
             to.failed = true;
             to.system_error = errno;
         }
+        to.written += length;
+        if (!to.failed)
+            start_writeback(to);
     }
     output_stream.truncate(0);
 }

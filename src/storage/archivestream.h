@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include "storage/cp1251.h"
+
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 class QIODevice;
@@ -66,26 +71,123 @@ const std::array<unsigned char, 256> &substitution_table();
 int read_length_digit();
 QByteArray read_chars(int count);
 int read_number_in_full();
-// Numbers are most of the stream, and most of them are 0 or one digit: those are read here,
-// where the reader is, the rest by read_number_in_full.
-inline int read_number()
+
+// The number at data[at] of bytes that end at end, and at moved past it, as read_number reads
+// it. Numbers are most of the stream: those of up to seven digits are read here, in one
+// eight-byte word where the bytes allow, the rest (and any that is not a plain run of digits) by
+// a loop.
+Q_ALWAYS_INLINE int decode_number(const char *data, qsizetype &at, qsizetype end)
 {
-    const qsizetype at = read_position;
-    const qsizetype end = stream_buffer.size();
-    if (at < end) {
-        const char *data = stream_buffer.constData();
-        const char length = data[at];
-        if (length < '1' || length > '9') {
-            read_position = at + 1; // "0", and anything that is not a length digit, read as 0
-            return 0;
-        }
-        if (length == '1' && at + 1 < end && data[at + 1] >= '0' && data[at + 1] <= '9') {
-            read_position = at + 2;
-            return data[at + 1] - '0';
+    if (at >= end)
+        return 0;
+    const char length = data[at];
+    if (length < '1' || length > '9') {
+        ++at; // "0", and anything that is not a length digit, read as 0
+        return 0;
+    }
+    const int count = length - '0';
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (count <= 7 && at + 9 <= end) {
+        quint64 word;
+        std::memcpy(&word, data + at + 1, sizeof word);
+        // The digits to the top bytes, leading '0's below them: eight digits to check at once.
+        word = (word << (8 * (8 - count))) | (0x3030303030303030ull >> (8 * count));
+        if (((word & 0xF0F0F0F0F0F0F0F0ull) | (((word + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4))
+            == 0x3333333333333333ull) {
+            word -= 0x3030303030303030ull;
+            word = word * 10 + (word >> 8);
+            word = ((word & 0x000000FF000000FFull) * (100 + (1000000ull << 32))
+                    + ((word >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))
+                >> 32;
+            at += 1 + count;
+            return int(word);
         }
     }
-    return read_number_in_full();
+#endif
+    // The number's characters, as many as the length digit says (fewer where the data ends); the
+    // value stops at the first one that is not a digit.
+    qsizetype from = at + 1;
+    const qsizetype stop = std::min<qsizetype>(from + count, end);
+    at = stop;
+    const bool negative = from < stop && data[from] == '-';
+    if (negative)
+        ++from;
+    unsigned int value = 0; // at most 9 digits: no overflow
+    for (; from < stop; ++from) {
+        const unsigned int d = unsigned(static_cast<unsigned char>(data[from])) - unsigned('0');
+        if (d > 9)
+            break;
+        value = value * 10 + d;
+    }
+    return negative ? -int(value) : int(value);
 }
+
+inline int read_number()
+{
+    qsizetype at = read_position;
+    const int value = decode_number(stream_buffer.constData(), at, stream_buffer.size());
+    read_position = at;
+    return value;
+}
+
+// The reading place held in a local while many items are read one after another (the rows): the
+// same decoding as the functions above, without going through read_position for each item.
+// store() gives the place back before any other reading function is called, and a cursor made
+// afterwards starts from where that one left.
+class STREAM_CURSOR
+{
+public:
+    STREAM_CURSOR()
+        : data(stream_buffer.constData())
+        , at(read_position)
+        , end(stream_buffer.size())
+    {
+    }
+    Q_ALWAYS_INLINE int number() { return decode_number(data, at, end); }
+    // An empty item (a "0"), which is then passed over.
+    bool skip_zero()
+    {
+        if (at < end && data[at] == '0') {
+            ++at;
+            return true;
+        }
+        return false;
+    }
+    void text(QString &text) { text = cp1251_to_text(text_bytes()); }
+    // A text's bytes as they stand, without making the text.
+    QByteArrayView text_bytes()
+    {
+        const int n = count();
+        const QByteArrayView bytes(data + at, n);
+        at += n;
+        return bytes;
+    }
+    template<typename Vec> int int_list(Vec &values)
+    {
+        values.clear();
+        const int n = count();
+        values.resize(n);
+        auto *out = values.data();
+        for (int i = 0; i < n; ++i)
+            out[i] = number();
+        return n;
+    }
+    // A count kept within the bytes left, as a list's or a text's length is.
+    int count()
+    {
+        const int n = number();
+        if (n <= 0)
+            return 0;
+        return int(std::min<qsizetype>(n, at < end ? end - at : 0));
+    }
+    void store() const { read_position = at; }
+    qsizetype place() const { return at; }
+
+private:
+    const char *data;
+    qsizetype at;
+    qsizetype end;
+};
 void read_text(QString &text);
 int read_int_list(QList<int> &values);
 int read_int_list(std::vector<int> &values);

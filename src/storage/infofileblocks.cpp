@@ -3,8 +3,10 @@
 #include "model/currentarchive.h"
 #include "model/listbuttons.h"
 #include "storage/archivestream.h"
+#include "storage/cp1251.h"
 #include "storage/derivedrepair.h"
 #include "storage/infofile.h"
+#include "storage/pageprefault.h"
 #include "storage/pathtexts.h"
 
 #include <algorithm>
@@ -27,6 +29,8 @@ constexpr int version_address_list = 301; // addresses as a counted list
 constexpr int version_packed_flags = 322; // flags packed as a * 100 + b
 
 constexpr int old_address_fill_lines = 14;
+// Rows whose block's pages are asked for at once while a list is read (about 2 MB).
+constexpr int prefault_rows = int((qsizetype(2) << 20) / qsizetype(sizeof(VIC2_ELEMENT)));
 // A row reads at least this many bytes besides its reference lists.
 constexpr int row_min_bytes = 10;
 constexpr int date_min_bytes = 2;
@@ -51,14 +55,10 @@ void start_large_list(int n)
     report_archive_progress(progress_total, progress_step, list_count, 0);
 }
 
-// Looked for in every stored path: a plain scan, without a search set up for a pattern.
-bool has_doubled_slash(const QString &path)
+// Looked for in every stored path, in its bytes before the text is made ('/' is one byte).
+bool has_doubled_slash(QByteArrayView path)
 {
-    const QChar *chars = path.constData();
-    for (qsizetype i = 1; i < path.size(); ++i)
-        if (chars[i] == QLatin1Char('/') && chars[i - 1] == QLatin1Char('/'))
-            return true;
-    return false;
+    return path.size() > 1 && path.contains(QByteArrayView("//", 2));
 }
 
 void unpack_pair(int packed, int &high, int &low)
@@ -130,29 +130,56 @@ bool info_stream_intact()
 
 namespace {
 // A number kept within the range of the field it goes into (a packed field of the records).
-int read_within(int lowest, int highest)
+Q_ALWAYS_INLINE int number_within(STREAM_CURSOR &in, int lowest, int highest)
 {
-    return std::clamp(read_number(), lowest, highest);
+    return std::clamp(in.number(), lowest, highest);
 }
-} // namespace
 
-int read_date_point(VIC2_ONE_DATE &point)
+// The date readers over a cursor: every row holds two dates, read where the row's cursor is
+// kept (in registers, when nothing takes its address).
+Q_ALWAYS_INLINE int read_date_point_at(STREAM_CURSOR &in, VIC2_ONE_DATE &point)
 {
     point = VIC2_ONE_DATE();
-    const int year = read_number();
+    const int year = in.number();
     point.year = std::clamp(year, date_year_field_min, date_year_field_max);
-    point.precision = read_within(date_flag_field_min, date_flag_field_max);
+    point.precision = number_within(in, date_flag_field_min, date_flag_field_max);
     if (year == 0)
         return 0;
-    point.day = read_within(date_day_field_min, date_day_field_max);
-    point.month = read_within(date_day_field_min, date_day_field_max);
-    point.old_style = read_within(date_flag_field_min, date_flag_field_max);
-    point.qualifier = read_within(date_flag_field_min, date_flag_field_max);
+    point.day = number_within(in, date_day_field_min, date_day_field_max);
+    point.month = number_within(in, date_day_field_min, date_day_field_max);
+    point.old_style = number_within(in, date_flag_field_min, date_flag_field_max);
+    point.qualifier = number_within(in, date_flag_field_min, date_flag_field_max);
     if (year == year_not_given) {
         point.no_year = 1;
         point.year = year_read_when_not_given;
     }
     return 1;
+}
+
+Q_ALWAYS_INLINE int read_date_at(STREAM_CURSOR &in, VIC2_DATE &date)
+{
+    date = VIC2_DATE();
+    if (!read_date_point_at(in, date.from))
+        return 0;
+    read_date_point_at(in, date.to);
+    date.is_range = number_within(in, date_range_field_min, date_range_field_max);
+    date.time_seconds = number_within(in, date_time_field_min, date_time_field_max);
+    date.reserved = in.number();
+    // Most dates have no name: nothing is made for an empty one.
+    if (!in.skip_zero())
+        in.text(date.name.edit());
+    if (date.name.isEmpty())
+        date.name.clear();
+    return 1;
+}
+} // namespace
+
+int read_date_point(VIC2_ONE_DATE &point)
+{
+    STREAM_CURSOR in;
+    const int result = read_date_point_at(in, point);
+    in.store();
+    return result;
 }
 
 namespace {
@@ -230,21 +257,10 @@ int write_date_point(const VIC2_ONE_DATE &point)
 
 int read_date(VIC2_DATE &date)
 {
-    reset_date(date);
-    if (!read_date_point(date.from))
-        return 0;
-    read_date_point(date.to);
-    date.is_range = read_within(date_range_field_min, date_range_field_max);
-    date.time_seconds = read_within(date_time_field_min, date_time_field_max);
-    date.reserved = read_number();
-    // Most dates have no name: nothing is made for an empty one.
-    if (read_position < stream_buffer.size() && stream_buffer.at(read_position) == '0')
-        ++read_position;
-    else
-        read_text(date.name.edit());
-    if (date.name.isEmpty())
-        date.name.clear();
-    return 1;
+    STREAM_CURSOR in;
+    const int result = read_date_at(in, date);
+    in.store();
+    return result;
 }
 
 void write_date(const VIC2_DATE &date)
@@ -360,26 +376,34 @@ void write_address(const VIC2_ADDRESS &address)
 
 namespace {
 // The items of a row, read into a new row. Whatever most rows leave empty is read without
-// making anything, so a row holds only what its file gives it.
+// making anything, so a row holds only what its file gives it. The row's own items are read
+// through a cursor; the few parts most rows leave empty are read, when present, by their own
+// readers, with the cursor's place handed over and taken back.
 void read_row_items(VIC2_ELEMENT &row, int references_stored)
 {
-    row.main_photo = read_number();
-    row.path_kind = read_within(row_byte_field_min, row_byte_field_max);
-    read_text(row.title);
-    read_text(row.file_path);
+    STREAM_CURSOR in;
+    row.main_photo = in.number();
+    const int path_kind = number_within(in, row_byte_field_min, row_byte_field_max);
+    in.text(row.title);
+    const QByteArrayView path = in.text_bytes();
+    row.file_path = cp1251_to_text(path);
     // Paths keep their case; only doubled separators are collapsed.
-    if (has_doubled_slash(row.file_path))
+    if (has_doubled_slash(path))
         row.file_path = clean_path(row.file_path);
-    read_text(row.small_photo_name);
-    QString reserved;
-    read_text(reserved);
-    if (!reserved.isEmpty())
-        row.reserved_text = reserved;
+    in.text(row.small_photo_name);
+    if (!in.skip_zero()) {
+        QString reserved;
+        in.text(reserved);
+        if (!reserved.isEmpty())
+            row.reserved_text = reserved;
+    }
 
-    const int marker = read_number();
-    row.group_ref_marker = std::clamp(marker, row_word_field_min, row_word_field_max);
+    const int marker = in.number();
     const int group_refs = marker - 10;
     if (group_refs > max_group_refs) {
+        in.store();
+        row.path_kind = path_kind;
+        row.group_ref_marker = std::clamp(marker, row_word_field_min, row_word_field_max);
         mark_info_stream_damaged(
             QStringLiteral("число групповых ссылок строки (%1) вне допустимых пределов").arg(group_refs));
         return;
@@ -388,8 +412,8 @@ void read_row_items(VIC2_ELEMENT &row, int references_stored)
     if (group_refs > 0)
         row.group_refs.edit().append_empty(group_refs);
 
-    row.row_kind = read_within(row_word_field_min, row_word_field_max);
-    const int illustration = read_number();
+    const int row_kind = number_within(in, row_word_field_min, row_word_field_max);
+    const int illustration = in.number();
     int illustration_only = 0;
     int document_copy = 0;
     if (info_file_version >= version_packed_flags) {
@@ -401,14 +425,16 @@ void read_row_items(VIC2_ELEMENT &row, int references_stored)
             illustration_only = 0;
         }
     }
-    row.illustration_only = std::clamp(illustration_only, row_flag_field_min, row_flag_field_max);
-    row.document_copy = std::clamp(document_copy, row_flag_field_min, row_flag_field_max);
 
     int status = row_status_ordinary;
+    int coded = row.coded;
+    int secret = row.secret;
+    int external_player = row.external_player;
+    int has_map_points = row.has_map_points;
     if (info_file_version >= version_row_flags) {
-        row.coded = read_within(row_flag_field_min, row_flag_field_max);
-        const int packed_status = read_number();
-        int secret = 0;
+        coded = number_within(in, row_flag_field_min, row_flag_field_max);
+        const int packed_status = in.number();
+        secret = 0;
         if (info_file_version >= version_packed_flags) {
             unpack_pair(packed_status, status, secret);
         } else {
@@ -418,58 +444,97 @@ void read_row_items(VIC2_ELEMENT &row, int references_stored)
                 status = 0;
             }
         }
-        row.secret = std::clamp(secret, row_flag_field_min, row_flag_field_max);
-        row.external_player = std::clamp(read_number(), row_flag_field_min, 1);
-        const int map_points = read_number();
-        row.has_map_points = std::clamp(map_points, row_flag_field_min, row_flag_field_max);
-        if (map_points)
+        secret = std::clamp(secret, row_flag_field_min, row_flag_field_max);
+        external_player = number_within(in, row_flag_field_min, 1);
+        const int map_points = in.number();
+        has_map_points = std::clamp(map_points, row_flag_field_min, row_flag_field_max);
+        if (map_points) {
+            in.store();
             read_map_points(row);
+            in = STREAM_CURSOR();
+        }
     }
+    // The small numbers share words of the row: set together, once each, in their order, those
+    // the file does not give with the values they had (so that no word is read back while it is
+    // being written).
+    const int status_passes = row.status_passes;
+    const int shown = row.shown;
+    const int secret_passes = row.secret_passes;
+    const int not_illustration = row.not_illustration;
+    row.path_kind = path_kind;
+    row.coded = coded;
+    row.illustration_only = std::clamp(illustration_only, row_flag_field_min, row_flag_field_max);
+    row.row_kind = row_kind;
+    row.group_ref_marker = std::clamp(marker, row_word_field_min, row_word_field_max);
+    row.document_copy = std::clamp(document_copy, row_flag_field_min, row_flag_field_max);
+    row.secret = secret;
     // Special rows are read as optional ones; a status the program does not know is ordinary.
-    if (status == row_status_special || status == row_status_optional)
-        row.status = row_status_optional;
-    else
-        row.status = row_status_ordinary;
+    row.status = status == row_status_special || status == row_status_optional ? row_status_optional
+                                                                               : row_status_ordinary;
+    row.status_passes = status_passes;
+    row.shown = shown;
+    row.secret_passes = secret_passes;
+    row.not_illustration = not_illustration;
+    row.has_map_points = has_map_points;
+    row.external_player = external_player;
 
-    read_date(row.first_date);
-    read_date(row.second_date);
-    const int date_total = read_item_count(date_min_bytes);
-    if (date_total > 0) {
-        QList<VIC2_DATE> &dates = row.dates.edit();
-        dates.resize(date_total);
-        for (VIC2_DATE &date : dates)
-            read_date(date);
+    read_date_at(in, row.first_date);
+    read_date_at(in, row.second_date);
+    // Further dates: an empty list is the one character "0".
+    if (!in.skip_zero()) {
+        in.store();
+        const int date_total = read_item_count(date_min_bytes);
+        if (date_total > 0) {
+            QList<VIC2_DATE> &dates = row.dates.edit();
+            dates.resize(date_total);
+            for (VIC2_DATE &date : dates)
+                read_date(date);
+        }
+        in = STREAM_CURSOR();
     }
 
-    if (info_file_version >= version_row_pages) {
+    if (info_file_version >= version_row_pages && !in.skip_zero()) {
         std::vector<int> pages;
-        read_int_list(pages);
+        in.int_list(pages);
         if (!pages.empty())
             row.pages = std::move(pages);
     }
-    read_comment(row.comment);
-    VIC2_ADDRESS address;
-    int form_lines = 0;
-    read_address(address, form_lines);
-    if (!address.lines.isEmpty())
-        row.address = address;
-    if (form_lines > 0)
-        address_form_lines_read = form_lines;
+    if (in.skip_zero()) {
+        row.comment.lines.clear();
+        row.comment.line_count();
+    } else {
+        in.store();
+        read_comment(row.comment);
+        in = STREAM_CURSOR();
+    }
+    // An address of no lines is the one character "0": nothing to make, no line count named.
+    if (!in.skip_zero()) {
+        in.store();
+        VIC2_ADDRESS address;
+        int form_lines = 0;
+        read_address(address, form_lines);
+        if (!address.lines.isEmpty())
+            row.address = address;
+        if (form_lines > 0)
+            address_form_lines_read = form_lines;
+        in = STREAM_CURSOR();
+    }
 
     const int kept = std::min<int>(references_stored, int(row.references.size()));
     for (int k = 0; k < references_stored; ++k) {
         // An empty list is the one character "0": nothing to make.
-        if (read_position < stream_buffer.size() && stream_buffer.at(read_position) == '0') {
-            ++read_position;
+        if (in.skip_zero())
             continue;
-        }
         if (k < kept) {
-            read_reference(row.references[k]);
+            VIC2_REFERENCE &reference = row.references[k];
+            in.int_list(reference.ids);
+            reference.count();
         } else {
-            VIC2_REFERENCE dropped;
-            read_reference(dropped);
+            std::vector<int> dropped;
+            in.int_list(dropped);
         }
     }
+    in.store();
 }
 } // namespace
 
@@ -569,6 +634,11 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
     list.rows.reserve(n);
     for (int i = 0; i < n; ++i) {
         report_row_progress(n, i);
+        // The rows are made one after another through their block: its pages are asked for a
+        // stretch ahead at a time, never more than the rows read so far show the file holds.
+        if (i % prefault_rows == 0)
+            prefault_pages(list.rows.data() + i,
+                           qsizetype(std::min(prefault_rows, n - i)) * qsizetype(sizeof(VIC2_ELEMENT)));
         // Each row is made where it stays and read into there.
         read_row_items(list.rows.emplace_back(), references_stored);
         if (!info_stream_intact())

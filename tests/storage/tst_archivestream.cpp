@@ -112,6 +112,20 @@ private slots:
         QTest::newRow("length digit at the end") << QByteArray("7") << 0 << 1;
         QTest::newRow("empty stream") << QByteArray() << 0 << 0;
         QTest::newRow("lone minus") << QByteArray("1-") << 0 << 2;
+        // With eight more bytes after the length digit, numbers of up to seven digits are read
+        // in one word: the same values and lengths as byte by byte.
+        const QByteArray more("00000000");
+        QTest::newRow("one digit before more") << QByteArray("17") + more << 7 << 2;
+        QTest::newRow("seven digits before more") << QByteArray("79876543") + more << 9876543 << 8;
+        QTest::newRow("eight digits before more") << QByteArray("812345678") + more << 12345678 << 9;
+        QTest::newRow("leading zeros before more") << QByteArray("3005") + more << 5 << 4;
+        QTest::newRow("non-digit among digits before more") << QByteArray("512x45") + more << 12 << 6;
+        QTest::newRow("negative before more") << QByteArray("3-12") + more << -12 << 4;
+        QTest::newRow("byte after '9' before more") << QByteArray("3:12") + more << 0 << 4;
+        QTest::newRow("byte before '0' before more") << QByteArray("31/2") + more << 1 << 4;
+        QTest::newRow("high byte before more") << QByteArray("3\xB9"
+                                                             "12")
+                + more << 0 << 4;
     }
 
     void numberReading()
