@@ -7,21 +7,26 @@
 #include "fileservice/drivelist.h"
 #include "fileservicefakes.h"
 
+namespace {
+
+// A line of a made-up mount table.
+struct Volume
+{
+    const char *root;
+    const char *type;
+    const char *device;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Volume>)
+
 // The file service's drives over made-up mount tables: the groups and lines, the buttons, and
 // the probing of removable volumes, which never waits and gives up on a slow probe.
 class TestDriveList : public QObject
 {
     Q_OBJECT
 
-public:
-    struct Volume
-    {
-        const char *root;
-        const char *type;
-        const char *device;
-    };
-
-private:
     static void fill(FakeMountTable &table, const QList<Volume> &volumes)
     {
         for (const Volume &v : volumes)
@@ -251,8 +256,6 @@ private slots:
         QVERIFY(!drives.is_mounted(QStringLiteral("/media/gone/")));
     }
 };
-
-Q_DECLARE_METATYPE(QList<TestDriveList::Volume>)
 
 QTEST_GUILESS_MAIN(TestDriveList)
 #include "tst_drivelist.moc"
