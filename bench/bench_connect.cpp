@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <exiv2/exiv2.hpp>
 
+#include "agreeingscreen.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/referencetab/checklistbox.h"
 #include "imageviews/picturefiles/picturereader.h"
@@ -31,33 +32,6 @@
 #include "storage/programfolders.h"
 
 namespace {
-
-// The person at the screen agrees to everything and sees nothing.
-class AgreeingScreen : public UserInterface
-{
-public:
-    bool show_message_box(int, int, int, const QString &, const QString &, const QString &, const QString &,
-                          const QString &, int *) override
-    {
-        return true;
-    }
-    void show_wait(const QString &) override { }
-    int update_wait(const QString &, int, int) override { return 0; }
-    void close_wait() override { }
-    void show_wait_cursor() override { }
-    void restore_cursor() override { }
-    void set_splash_bars(int, int) override { }
-    void splash_step() override { }
-    int choose_from_menu(const QString &, const QList<MENU_CHOICE> &) override { return 0; }
-    bool run_open_dialog(const QString &, const QString &, const QString &, QString *) override
-    {
-        return false;
-    }
-    bool choose_save_file(const QString &, const QString &, const QString &, QString &) override
-    {
-        return false;
-    }
-};
 
 QImage make_picture(int width, int height, int seed)
 {

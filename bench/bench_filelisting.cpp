@@ -21,6 +21,7 @@
 
 #include <cstdio>
 
+#include "agreeingscreen.h"
 #include "fileservice/sef.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/currentarchive.h"
@@ -33,38 +34,18 @@
 namespace {
 
 // The wait window of the listing: in steps it lets the events through, in one go it does not.
-class BenchUserInterface final : public UserInterface
+class BenchUserInterface final : public AgreeingScreen
 {
 public:
     bool let_events_through = true;
     int updates = 0;
 
-    bool show_message_box(int, int, int, const QString &, const QString &, const QString &, const QString &,
-                          const QString &, int *) override
-    {
-        return true;
-    }
-    void show_wait(const QString &) override { }
     int update_wait(const QString &, int, int) override
     {
         ++updates;
         if (let_events_through)
             QCoreApplication::processEvents();
         return 0;
-    }
-    void close_wait() override { }
-    void show_wait_cursor() override { }
-    void restore_cursor() override { }
-    void set_splash_bars(int, int) override { }
-    void splash_step() override { }
-    int choose_from_menu(const QString &, const QList<MENU_CHOICE> &) override { return 0; }
-    bool run_open_dialog(const QString &, const QString &, const QString &, QString *) override
-    {
-        return false;
-    }
-    bool choose_save_file(const QString &, const QString &, const QString &, QString &) override
-    {
-        return false;
     }
 };
 

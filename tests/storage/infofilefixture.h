@@ -119,6 +119,47 @@ inline void write_empty_list(int version)
         write_text(QString());
 }
 
+// A person row as a version-321 or later file holds it (every item present from 301 on is "0"
+// here, so the same bytes serve both layouts); the address in the form the version reads; the
+// reference list of linked_slot holds the linked rows, the others are empty.
+inline void write_person_row(int r, int version, int stored, const QStringList &address = {},
+                             int linked_slot = -1, const std::vector<int> &linked = {})
+{
+    write_number(-1);
+    write_number(0);
+    write_text(QStringLiteral("Человек %1").arg(r));
+    for (int t = 0; t < 3; ++t)
+        write_text(QString());
+    write_number(10);
+    write_number(0);
+    write_number(0);
+    write_number(0);
+    write_number(0);
+    write_number(0);
+    write_number(0);
+    write_number(0); // first date
+    write_number(0);
+    write_number(0); // second date
+    write_number(0);
+    write_number(0); // further dates
+    write_int_list(std::vector<int>());
+    write_text_list(QStringList());
+    if (address.isEmpty()) {
+        write_number(0);
+    } else if (version >= 301) {
+        write_number(int(address.size()));
+        write_text_list(address);
+    } else {
+        // The old form: a count, 14 fill lines, then the further lines.
+        write_number(1);
+        for (int i = 0; i < 14; ++i)
+            write_text(address.value(i));
+        write_text_list(address.mid(14));
+    }
+    for (int k = 0; k < stored; ++k)
+        write_int_list(k == linked_slot ? linked : std::vector<int>());
+}
+
 inline void write_plain_date(int day, int month, int year)
 {
     write_number(year);

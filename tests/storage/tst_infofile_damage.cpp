@@ -38,30 +38,8 @@ HandBuiltFile file_with_persons(int n, int stored = 21, int rows_slot = 7)
         write_number(0);
         write_number(0);
         write_number(n);
-        for (int r = 0; r < n; ++r) {
-            write_number(-1);
-            write_number(0);
-            write_text(QStringLiteral("Человек %1").arg(r));
-            for (int t = 0; t < 3; ++t)
-                write_text(QString());
-            write_number(10);
-            write_number(0);
-            write_number(0);
-            write_number(0);
-            write_number(0);
-            write_number(0);
-            write_number(0);
-            write_number(0); // first date
-            write_number(0);
-            write_number(0); // second date
-            write_number(0);
-            write_number(0); // further dates
-            write_int_list(std::vector<int>());
-            write_text_list(QStringList());
-            write_number(0); // address
-            for (int k = 0; k < stored; ++k)
-                write_int_list(k == rows_slot ? std::vector<int>{(r + 1) % n} : std::vector<int>());
-        }
+        for (int r = 0; r < n; ++r)
+            write_person_row(r, 350, stored, {}, rows_slot, {(r + 1) % n});
         write_number(0);
     };
     // The kinship matrix covers the persons.

@@ -18,45 +18,6 @@ namespace {
 const QString damaged_start = QStringLiteral("Информационный файл Альбома повреждён");
 constexpr std::size_t well_under_100_mb = std::size_t(20) << 20;
 
-// A person row as a version-321 or later file holds it (every item present from 301 on is "0"
-// here, so the same bytes serve both layouts); the address in the form the version reads.
-void write_person_row(int r, int version, int stored, const QStringList &address = {})
-{
-    write_number(-1);
-    write_number(0);
-    write_text(QStringLiteral("Человек %1").arg(r));
-    for (int t = 0; t < 3; ++t)
-        write_text(QString());
-    write_number(10);
-    write_number(0);
-    write_number(0);
-    write_number(0);
-    write_number(0);
-    write_number(0);
-    write_number(0);
-    write_number(0); // first date
-    write_number(0);
-    write_number(0); // second date
-    write_number(0);
-    write_number(0); // further dates
-    write_int_list(std::vector<int>());
-    write_text_list(QStringList());
-    if (address.isEmpty()) {
-        write_number(0);
-    } else if (version >= 301) {
-        write_number(int(address.size()));
-        write_text_list(address);
-    } else {
-        // The old form: a count, 14 fill lines, then the further lines.
-        write_number(1);
-        for (int i = 0; i < 14; ++i)
-            write_text(address.value(i));
-        write_text_list(address.mid(14));
-    }
-    for (int k = 0; k < stored; ++k)
-        write_int_list(std::vector<int>());
-}
-
 // A file of the given version whose list 7 holds n persons.
 HandBuiltFile persons_file(int version, int n, const QStringList &address = {})
 {
