@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "connectfixture.h"
 #include "copypagefixture.h"
 #include "fileservice/referencetab/checklistbox.h"
 #include "fileservice/referencetab/referencetab.h"
@@ -29,23 +30,6 @@ bool save(QWidget &page, const QString &name)
     QTest::qWait(50);
     return page.grab().save(screenshot_folder() + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
-
-class NoPanel : public ReferencePanel
-{
-public:
-    void bind(const ReferencePanelControls &) override { }
-    void fill_rows(int) override { }
-    void update_buttons() override { }
-    void toggle_reference(int) override { }
-    void add_row_to_possible() override { }
-    void create_possible() override { }
-    void add_checked_to_possible() override { }
-    void clear_possible() override { }
-    void create_row() override { }
-    void show_row_info() override { }
-    void set_captions() override { }
-    void layout() override { }
-};
 
 } // namespace
 
@@ -123,7 +107,7 @@ private slots:
     void referenceTab()
     {
         FileServiceState state;
-        NoPanel panel;
+        ListRecordingPanel panel;
         ReferenceTab tab(state, panel);
         tab.resize(560, 420);
         tab.prepare_reference_buttons();

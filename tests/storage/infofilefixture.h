@@ -160,6 +160,19 @@ inline void write_person_row(int r, int version, int stored, const QStringList &
         write_int_list(k == linked_slot ? linked : std::vector<int>());
 }
 
+// A list of n person rows titled "Люди", each row written by write_row.
+inline void write_person_list(int n, const std::function<void(int row)> &write_row)
+{
+    write_number(1);
+    write_text(QStringLiteral("Люди"));
+    write_number(0);
+    write_number(0);
+    write_number(n);
+    for (int r = 0; r < n; ++r)
+        write_row(r);
+    write_number(0);
+}
+
 inline void write_plain_date(int day, int month, int year)
 {
     write_number(year);

@@ -33,14 +33,7 @@ HandBuiltFile file_with_persons(int n, int stored = 21, int rows_slot = 7)
             write_empty_list(350);
             return;
         }
-        write_number(1);
-        write_text(QStringLiteral("Люди"));
-        write_number(0);
-        write_number(0);
-        write_number(n);
-        for (int r = 0; r < n; ++r)
-            write_person_row(r, 350, stored, {}, rows_slot, {(r + 1) % n});
-        write_number(0);
+        write_person_list(n, [&](int r) { write_person_row(r, 350, stored, {}, rows_slot, {(r + 1) % n}); });
     };
     // The kinship matrix covers the persons.
     const int persons = rows_slot == 7 ? n : 0;

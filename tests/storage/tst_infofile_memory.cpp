@@ -28,14 +28,8 @@ HandBuiltFile persons_file(int version, int n, const QStringList &address = {})
             write_empty_list(version);
             return;
         }
-        write_number(1);
-        write_text(QStringLiteral("Люди"));
-        write_number(0);
-        write_number(0);
-        write_number(n);
-        for (int r = 0; r < n; ++r)
-            write_person_row(r, version, 21, r == 0 ? address : QStringList());
-        write_number(0);
+        write_person_list(n,
+                          [&](int r) { write_person_row(r, version, 21, r == 0 ? address : QStringList()); });
     };
     f.relations = [version, n] {
         write_number(n);
