@@ -254,17 +254,19 @@ qint64 load_database(const QString &path, std::vector<PlainRow> &photos, std::ve
     return check;
 }
 
-// Wall time and the thread's own processor time (user and kernel, page faults included). On a
-// busy machine the processor time shows the work itself; waiting for a processor is not in it.
+// Wall time and the processor time of all the process's threads (user and kernel, page faults
+// included): the reader's second thread, which makes the pages of its large blocks, counts too.
+// On a busy machine the processor time shows the work itself; waiting for a processor is not in
+// it.
 struct Stopwatch
 {
     QElapsedTimer wall;
     double cpu_start_ms = 0;
 
-    static double thread_cpu_ms()
+    static double process_cpu_ms()
     {
         timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     }
     double wall_ms = 0;
@@ -272,13 +274,13 @@ struct Stopwatch
 
     void start()
     {
-        cpu_start_ms = thread_cpu_ms();
+        cpu_start_ms = process_cpu_ms();
         wall.start();
     }
     void stop()
     {
         wall_ms = wall.nsecsElapsed() / 1e6;
-        cpu_ms = thread_cpu_ms() - cpu_start_ms;
+        cpu_ms = process_cpu_ms() - cpu_start_ms;
     }
 };
 

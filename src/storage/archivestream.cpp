@@ -479,10 +479,14 @@ int load_stream(const QString &path, bool header_only)
     // is ever decoded.
     qint64 got = 0;
     if (const uchar *mapped = file.map(0, size)) {
-        // A stretch at a time: its pages are made and at once written while still in the cache.
+        // A stretch at a time, written while still in the cache; the pages of the stretches
+        // after the first are made by a second thread meanwhile.
+        PageReadier readier;
+        prefault_pages(out, std::min<qint64>(load_stretch, size));
+        if (size > load_stretch)
+            readier.ready(out + load_stretch, size - load_stretch);
         while (got < size) {
             const qint64 n = std::min<qint64>(load_stretch, size - got);
-            prefault_pages(out + got, n);
             const qint64 kept = translate_to_zero(mapped + got, out + got, n);
             got += kept;
             if (kept < n)

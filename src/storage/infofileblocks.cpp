@@ -632,13 +632,20 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
     const int n = read_item_count(row_min_bytes + std::max(references_stored, 0));
     start_large_list(n);
     list.rows.reserve(n);
+    // The rows are made one after another through their block. Its pages are made a stretch
+    // ahead of the rows read, never more than the rows read so far show the file holds: the
+    // first stretch at once, each further one by a second thread while the stretch before it
+    // is read.
+    PageReadier readier;
+    const auto stretch_bytes = [n](int first) {
+        return qsizetype(std::min(prefault_rows, n - first)) * qsizetype(sizeof(VIC2_ELEMENT));
+    };
+    if (n > 0)
+        prefault_pages(list.rows.data(), stretch_bytes(0));
     for (int i = 0; i < n; ++i) {
         report_row_progress(n, i);
-        // The rows are made one after another through their block: its pages are asked for a
-        // stretch ahead at a time, never more than the rows read so far show the file holds.
-        if (i % prefault_rows == 0)
-            prefault_pages(list.rows.data() + i,
-                           qsizetype(std::min(prefault_rows, n - i)) * qsizetype(sizeof(VIC2_ELEMENT)));
+        if (i % prefault_rows == 0 && i + prefault_rows < n)
+            readier.ready(list.rows.data() + i + prefault_rows, stretch_bytes(i + prefault_rows));
         // Each row is made where it stays and read into there.
         read_row_items(list.rows.emplace_back(), references_stored);
         if (!info_stream_intact())

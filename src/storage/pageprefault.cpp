@@ -1,5 +1,6 @@
 #include "storage/pageprefault.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #if defined(__linux__)
@@ -10,13 +11,14 @@
 namespace {
 // Below this the faults cost too little to be worth a system call.
 constexpr qsizetype worth_it = qsizetype(1) << 20;
-} // namespace
+// The readier's thread asks for this much at a time, so that it stops soon when told to and
+// the caller, should it catch up, finds the pages behind it done.
+constexpr qsizetype readier_piece = qsizetype(256) << 10;
 
-void prefault_pages(void *begin, qsizetype bytes)
+// The whole pages inside the block, in one call.
+void populate(void *begin, qsizetype bytes)
 {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    if (!begin || bytes < worth_it)
-        return;
     const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
     const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) & ~(page - 1);
     const std::uintptr_t end
@@ -28,4 +30,56 @@ void prefault_pages(void *begin, qsizetype bytes)
     Q_UNUSED(begin);
     Q_UNUSED(bytes);
 #endif
+}
+} // namespace
+
+void prefault_pages(void *begin, qsizetype bytes)
+{
+    if (begin && bytes >= worth_it)
+        populate(begin, bytes);
+}
+
+PageReadier::~PageReadier()
+{
+    if (!thread.joinable())
+        return;
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_one();
+    thread.join();
+}
+
+void PageReadier::ready(void *begin, qsizetype bytes)
+{
+    if (!begin || bytes < worth_it)
+        return;
+    {
+        const std::lock_guard lock(mutex);
+        blocks.emplace_back(static_cast<char *>(begin), bytes);
+    }
+    if (!thread.joinable())
+        thread = std::thread([this] { work(); });
+    else
+        wake.notify_one();
+}
+
+void PageReadier::work()
+{
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [this] { return stopping || !blocks.empty(); });
+        if (stopping)
+            return;
+        auto [begin, bytes] = blocks.front();
+        const qsizetype piece = std::min(bytes, readier_piece);
+        if (piece == bytes)
+            blocks.pop_front();
+        else
+            blocks.front() = {begin + piece, bytes - piece};
+        lock.unlock();
+        populate(begin, piece);
+        lock.lock();
+    }
 }

@@ -2,7 +2,38 @@
 
 #include <QtGlobal>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
 // A large block that is about to be written through gets its pages from the system in one call
 // instead of one fault for each page as the writing reaches it. Only the whole pages inside the
 // block are asked for; small blocks, and systems that cannot do it, are left to fault as usual.
 void prefault_pages(void *begin, qsizetype bytes);
+
+// The same, done by a second thread while the caller works through the block before it: the
+// system's work of handing out and clearing pages then runs beside the reading instead of in
+// its way. Blocks are handed over in the order they will be written; pages the caller reaches
+// first simply fault as usual. A block must stay allocated until the readier is gone: the
+// destructor waits for the thread, which stops after the piece it is on.
+class PageReadier
+{
+public:
+    PageReadier() = default;
+    PageReadier(const PageReadier &) = delete;
+    PageReadier &operator=(const PageReadier &) = delete;
+    ~PageReadier();
+
+    void ready(void *begin, qsizetype bytes);
+
+private:
+    void work();
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::pair<char *, qsizetype>> blocks;
+    bool stopping = false;
+    std::thread thread;
+};

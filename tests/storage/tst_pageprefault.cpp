@@ -1,0 +1,82 @@
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "storage/pageprefault.h"
+
+namespace {
+// A block of its own pages, as the reader's large blocks are, filled with a pattern.
+std::unique_ptr<unsigned char[]> patterned_block(qsizetype bytes, unsigned char seed)
+{
+    std::unique_ptr<unsigned char[]> block(new unsigned char[size_t(bytes)]);
+    for (qsizetype i = 0; i < bytes; ++i)
+        block[size_t(i)] = static_cast<unsigned char>(seed + i * 7);
+    return block;
+}
+
+bool has_pattern(const unsigned char *block, qsizetype bytes, unsigned char seed)
+{
+    for (qsizetype i = 0; i < bytes; ++i)
+        if (block[i] != static_cast<unsigned char>(seed + i * 7))
+            return false;
+    return true;
+}
+} // namespace
+
+class TestPagePrefault : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Making pages never changes what a block holds, whether the block was written before it was
+    // handed over or is written while the second thread works on it.
+    void blocksKeepWhatIsWritten_data()
+    {
+        QTest::addColumn<qsizetype>("bytes");
+        QTest::addColumn<qsizetype>("offset");
+        QTest::newRow("below the size worth a call") << qsizetype(300 << 10) << qsizetype(0);
+        QTest::newRow("several pieces") << qsizetype(3 << 20) << qsizetype(0);
+        QTest::newRow("not on a page boundary") << qsizetype(5 << 20) + 123 << qsizetype(77);
+    }
+    void blocksKeepWhatIsWritten()
+    {
+        QFETCH(qsizetype, bytes);
+        QFETCH(qsizetype, offset);
+        auto written = patterned_block(bytes + offset, 3);
+        std::unique_ptr<unsigned char[]> writing(new unsigned char[size_t(bytes + offset)]);
+        {
+            PageReadier readier;
+            readier.ready(written.get() + offset, bytes);
+            readier.ready(writing.get() + offset, bytes);
+            prefault_pages(written.get() + offset, bytes);
+            // Written from the far end, so that the writing meets the thread's pieces midway.
+            for (qsizetype i = bytes + offset - 1; i >= 0; --i)
+                writing[size_t(i)] = static_cast<unsigned char>(9 + i * 7);
+        }
+        QVERIFY(has_pattern(written.get(), bytes + offset, 3));
+        QVERIFY(has_pattern(writing.get(), bytes + offset, 9));
+    }
+
+    // The readier is gone before the blocks it was handed are freed, however much it still had
+    // to do; one that was never handed a block starts no thread and ends at once.
+    void endsBeforeItsBlocksAreFreed()
+    {
+        {
+            PageReadier unused;
+        }
+        std::vector<std::unique_ptr<unsigned char[]>> blocks;
+        {
+            PageReadier readier;
+            for (int i = 0; i < 40; ++i) {
+                blocks.emplace_back(new unsigned char[size_t(4) << 20]);
+                readier.ready(blocks.back().get(), qsizetype(4) << 20);
+            }
+        }
+        blocks.clear();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPagePrefault)
+#include "tst_pageprefault.moc"
