@@ -636,6 +636,9 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
     // ahead of the rows read, never more than the rows read so far show the file holds: the
     // first stretch at once, each further one by a second thread while the stretch before it
     // is read.
+    // The rows' texts and reference lists come from the heap: its pages are made a step ahead
+    // the same way.
+    const HeapSteps heap;
     PageReadier readier;
     const auto stretch_bytes = [n](int first) {
         return qsizetype(std::min(prefault_rows, n - first)) * qsizetype(sizeof(VIC2_ELEMENT));
@@ -644,8 +647,11 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
         prefault_pages(list.rows.data(), stretch_bytes(0));
     for (int i = 0; i < n; ++i) {
         report_row_progress(n, i);
-        if (i % prefault_rows == 0 && i + prefault_rows < n)
+        if (i % prefault_rows == 0 && i + prefault_rows < n) {
             readier.ready(list.rows.data() + i + prefault_rows, stretch_bytes(i + prefault_rows));
+            const auto [room, room_bytes] = heap.fresh_room();
+            readier.ready(room, room_bytes);
+        }
         // Each row is made where it stays and read into there.
         read_row_items(list.rows.emplace_back(), references_stored);
         if (!info_stream_intact())

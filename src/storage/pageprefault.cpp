@@ -7,6 +7,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 // Below this the faults cost too little to be worth a system call.
@@ -14,6 +17,11 @@ constexpr qsizetype worth_it = qsizetype(1) << 20;
 // The readier's thread asks for this much at a time, so that it stops soon when told to and
 // the caller, should it catch up, finds the pages behind it done.
 constexpr qsizetype readier_piece = qsizetype(256) << 10;
+#if defined(__GLIBC__)
+// The heap's step while many records are made, and the allocator's own default.
+constexpr int heap_step = 16 << 20;
+constexpr int default_heap_step = 128 << 10;
+#endif
 
 // The whole pages inside the block, in one call.
 void populate(void *begin, qsizetype bytes)
@@ -82,4 +90,35 @@ void PageReadier::work()
         populate(begin, piece);
         lock.lock();
     }
+}
+
+HeapSteps::HeapSteps()
+{
+#if defined(__GLIBC__)
+    if (mallopt(M_TOP_PAD, heap_step) == 1)
+        start = static_cast<char *>(sbrk(0));
+#endif
+}
+
+HeapSteps::~HeapSteps()
+{
+#if defined(__GLIBC__)
+    if (start)
+        mallopt(M_TOP_PAD, default_heap_step);
+#endif
+}
+
+std::pair<void *, qsizetype> HeapSteps::fresh_room() const
+{
+#if defined(__GLIBC__)
+    if (!start)
+        return {nullptr, 0};
+    char *end = static_cast<char *>(sbrk(0));
+    if (end == reinterpret_cast<char *>(-1) || end <= start)
+        return {nullptr, 0};
+    char *begin = end - start > heap_step ? end - heap_step : start;
+    return {begin, end - begin};
+#else
+    return {nullptr, 0};
+#endif
 }

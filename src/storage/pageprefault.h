@@ -37,3 +37,25 @@ private:
     bool stopping = false;
     std::thread thread;
 };
+
+// While a reader makes a great many small records (texts, reference lists), the heap they come
+// from grows in large steps, so that a PageReadier can make the pages of a step before the
+// records reach them. The step size is set back to the allocator's default when the object is
+// gone. Only where the allocator allows it; elsewhere the heap grows as usual and there is no
+// room to hand over.
+class HeapSteps
+{
+public:
+    HeapSteps();
+    HeapSteps(const HeapSteps &) = delete;
+    HeapSteps &operator=(const HeapSteps &) = delete;
+    ~HeapSteps();
+
+    // The heap's last step, at most one step long and never below where the heap ended when
+    // this object was made: room the records have mostly not reached yet. Null when there is
+    // none.
+    std::pair<void *, qsizetype> fresh_room() const;
+
+private:
+    char *start = nullptr;
+};

@@ -76,6 +76,40 @@ private slots:
         }
         blocks.clear();
     }
+
+    // Many small records made while the heap grows in large steps: the room handed over is the
+    // heap's newest step, and making its pages leaves every record as it was written. The
+    // records are made until the heap has grown (what earlier tests freed is used first); the
+    // address sanitizer's allocator takes nothing from the heap, so there the room stays empty.
+    void heapStepsKeepTheRecords()
+    {
+        std::vector<std::unique_ptr<unsigned char[]>> records;
+        {
+            const HeapSteps heap;
+            PageReadier readier;
+            bool grown = false;
+#if defined(__SANITIZE_ADDRESS__)
+            const int most = 100000;
+#else
+            const int most = 4000000;
+#endif
+            for (int i = 0; i < most && !grown; ++i) {
+                records.push_back(patterned_block(72, static_cast<unsigned char>(i)));
+                if (i % 20000 == 0) {
+                    const auto [room, bytes] = heap.fresh_room();
+                    QVERIFY(bytes >= 0);
+                    QVERIFY(bytes <= qsizetype(16) << 20);
+                    readier.ready(room, bytes);
+                    grown = room != nullptr;
+                }
+            }
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+            QVERIFY(grown);
+#endif
+        }
+        for (size_t i = 0; i < records.size(); ++i)
+            QVERIFY(has_pattern(records[i].get(), 72, static_cast<unsigned char>(i)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPagePrefault)
