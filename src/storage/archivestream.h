@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -153,7 +154,33 @@ public:
         }
         return false;
     }
-    void text(QString &text) { text = cp1251_to_text(text_bytes()); }
+    // Empty items one after another, at most `most` of them, passed over; gives how many. A
+    // row's lists are mostly empty: their "0"s are looked at eight at a time.
+    int skip_zeros(int most)
+    {
+        int skipped = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        while (skipped < most && at + 8 <= end) {
+            quint64 word;
+            std::memcpy(&word, data + at, sizeof word);
+            const quint64 other = word ^ 0x3030303030303030ull;
+            const int zeros = std::min(other ? std::countr_zero(other) / 8 : 8, most - skipped);
+            at += zeros;
+            skipped += zeros;
+            if (zeros < 8)
+                return skipped;
+        }
+#endif
+        while (skipped < most && at < end && data[at] == '0') {
+            ++at;
+            ++skipped;
+        }
+        return skipped;
+    }
+    void text(QString &text)
+    {
+        text = cp1251_to_text(text_bytes());
+    }
     // A text's bytes as they stand, without making the text.
     QByteArrayView text_bytes()
     {
@@ -180,8 +207,14 @@ public:
             return 0;
         return int(std::min<qsizetype>(n, at < end ? end - at : 0));
     }
-    void store() const { read_position = at; }
-    qsizetype place() const { return at; }
+    void store() const
+    {
+        read_position = at;
+    }
+    qsizetype place() const
+    {
+        return at;
+    }
 
 private:
     const char *data;

@@ -136,34 +136,47 @@ Q_ALWAYS_INLINE int number_within(STREAM_CURSOR &in, int lowest, int highest)
 }
 
 // The date readers over a cursor: every row holds two dates, read where the row's cursor is
-// kept (in registers, when nothing takes its address).
+// kept (in registers, when nothing takes its address). Each point is put together from its
+// numbers and stored whole: its fields share one word.
 Q_ALWAYS_INLINE int read_date_point_at(STREAM_CURSOR &in, VIC2_ONE_DATE &point)
 {
-    point = VIC2_ONE_DATE();
     const int year = in.number();
-    point.year = std::clamp(year, date_year_field_min, date_year_field_max);
-    point.precision = number_within(in, date_flag_field_min, date_flag_field_max);
-    if (year == 0)
+    const int precision = number_within(in, date_flag_field_min, date_flag_field_max);
+    if (year == 0) {
+        point = VIC2_ONE_DATE{.precision = precision};
         return 0;
-    point.day = number_within(in, date_day_field_min, date_day_field_max);
-    point.month = number_within(in, date_day_field_min, date_day_field_max);
-    point.old_style = number_within(in, date_flag_field_min, date_flag_field_max);
-    point.qualifier = number_within(in, date_flag_field_min, date_flag_field_max);
-    if (year == year_not_given) {
-        point.no_year = 1;
-        point.year = year_read_when_not_given;
     }
+    const int day = number_within(in, date_day_field_min, date_day_field_max);
+    const int month = number_within(in, date_day_field_min, date_day_field_max);
+    const int old_style = number_within(in, date_flag_field_min, date_flag_field_max);
+    const int qualifier = number_within(in, date_flag_field_min, date_flag_field_max);
+    const bool not_given = year == year_not_given;
+    point = VIC2_ONE_DATE{.day = day,
+                          .month = month,
+                          .year = not_given ? year_read_when_not_given
+                                            : std::clamp(year, date_year_field_min, date_year_field_max),
+                          .old_style = old_style,
+                          .precision = precision,
+                          .qualifier = qualifier,
+                          .no_year = not_given ? 1 : 0};
     return 1;
 }
 
 Q_ALWAYS_INLINE int read_date_at(STREAM_CURSOR &in, VIC2_DATE &date)
 {
-    date = VIC2_DATE();
-    if (!read_date_point_at(in, date.from))
+    date.name.clear();
+    if (!read_date_point_at(in, date.from)) {
+        date.to = VIC2_ONE_DATE{};
+        date.is_range = 0;
+        date.time_seconds = -1;
+        date.reserved = 0;
         return 0;
+    }
     read_date_point_at(in, date.to);
-    date.is_range = number_within(in, date_range_field_min, date_range_field_max);
-    date.time_seconds = number_within(in, date_time_field_min, date_time_field_max);
+    const int is_range = number_within(in, date_range_field_min, date_range_field_max);
+    const int time_seconds = number_within(in, date_time_field_min, date_time_field_max);
+    date.is_range = is_range;
+    date.time_seconds = time_seconds;
     date.reserved = in.number();
     // Most dates have no name: nothing is made for an empty one.
     if (!in.skip_zero())
@@ -523,8 +536,9 @@ void read_row_items(VIC2_ELEMENT &row, int references_stored)
     const int kept = std::min<int>(references_stored, int(row.references.size()));
     for (int k = 0; k < references_stored; ++k) {
         // An empty list is the one character "0": nothing to make.
-        if (in.skip_zero())
-            continue;
+        k += in.skip_zeros(references_stored - k);
+        if (k >= references_stored)
+            break;
         if (k < kept) {
             VIC2_REFERENCE &reference = row.references[k];
             in.int_list(reference.ids);

@@ -138,6 +138,35 @@ private slots:
         QCOMPARE(read_position, qsizetype(consumed));
     }
 
+    // Runs of empty items are passed over eight bytes at a time where there are eight: the
+    // same count and place as one by one, up to the most asked for and the data's end.
+    void emptyItemRuns_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<int>("skipped");
+        QTest::newRow("none") << QByteArray("12000000000") << 21 << 0;
+        QTest::newRow("three before a list") << QByteArray("00012") + QByteArray(10, '0') << 21 << 3;
+        QTest::newRow("whole words") << QByteArray(19, '0') + "15" + QByteArray(8, '0') << 21 << 19;
+        QTest::newRow("stops at the most asked for") << QByteArray(30, '0') << 21 << 21;
+        QTest::newRow("most inside a word") << QByteArray(12, '0') << 3 << 3;
+        QTest::newRow("short data") << QByteArray("000") << 21 << 3;
+        QTest::newRow("data ends inside the run") << QByteArray(11, '0') << 21 << 11;
+        QTest::newRow("nothing asked") << QByteArray(10, '0') << 0 << 0;
+        QTest::newRow("high byte") << QByteArray("00\xB0") + QByteArray(8, '0') << 21 << 2;
+    }
+
+    void emptyItemRuns()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, most);
+        QFETCH(int, skipped);
+        start_reading(bytes);
+        STREAM_CURSOR in;
+        QCOMPARE(in.skip_zeros(most), skipped);
+        QCOMPARE(in.place(), qsizetype(skipped));
+    }
+
     void textEncoding_data()
     {
         QTest::addColumn<QString>("text");
