@@ -10,6 +10,7 @@
 #include "storage/pathtexts.h"
 
 #include <algorithm>
+#include <optional>
 #include <new>
 
 qsizetype info_content_end = 0;
@@ -650,9 +651,11 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
     // ahead of the rows read, never more than the rows read so far show the file holds: the
     // first stretch at once, each further one by a second thread while the stretch before it
     // is read.
-    // The rows' texts and reference lists come from the heap: its pages are made a step ahead
-    // the same way.
-    const HeapSteps heap;
+    // The rows' texts and reference lists come from the heap: for a list of more than one
+    // stretch, its pages are made a step ahead the same way.
+    std::optional<HeapSteps> heap;
+    if (n > prefault_rows)
+        heap.emplace();
     PageReadier readier;
     const auto stretch_bytes = [n](int first) {
         return qsizetype(std::min(prefault_rows, n - first)) * qsizetype(sizeof(VIC2_ELEMENT));
@@ -663,7 +666,7 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
         report_row_progress(n, i);
         if (i % prefault_rows == 0 && i + prefault_rows < n) {
             readier.ready(list.rows.data() + i + prefault_rows, stretch_bytes(i + prefault_rows));
-            const auto [room, room_bytes] = heap.fresh_room();
+            const auto [room, room_bytes] = heap->fresh_room();
             readier.ready(room, room_bytes);
         }
         // Each row is made where it stays and read into there.
