@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <system_error>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -67,10 +68,17 @@ void PageReadier::ready(void *begin, qsizetype bytes)
         const std::lock_guard lock(mutex);
         blocks.emplace_back(static_cast<char *>(begin), bytes);
     }
-    if (!thread.joinable())
-        thread = std::thread([this] { work(); });
-    else
+    if (thread.joinable()) {
         wake.notify_one();
+        return;
+    }
+    try {
+        thread = std::thread([this] { work(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the pages fault in as they are written, as without the readier.
+        const std::lock_guard lock(mutex);
+        blocks.clear();
+    }
 }
 
 void PageReadier::work()

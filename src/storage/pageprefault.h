@@ -40,9 +40,11 @@ private:
 
 // While a reader makes a great many small records (texts, reference lists), the heap they come
 // from grows in large steps, so that a PageReadier can make the pages of a step before the
-// records reach them. The step size is set back to the allocator's default when the object is
-// gone. Only where the allocator allows it; elsewhere the heap grows as usual and there is no
-// room to hand over.
+// records reach them. The step size is set back to the allocator's default (128 KB) when the
+// object is gone; from the first such read on, the GNU allocator keeps its threshold for giving
+// large blocks their own mapping where it stands instead of moving it up as large blocks are
+// freed (a large picture then costs its page faults once more, about a millisecond). Only where
+// the allocator allows it; elsewhere the heap grows as usual and there is no room to hand over.
 class HeapSteps
 {
 public:
