@@ -10,8 +10,8 @@
 #include "storage/pathtexts.h"
 
 #include <algorithm>
-#include <optional>
 #include <new>
+#include <optional>
 
 qsizetype info_content_end = 0;
 int info_stream_damaged = 0;
@@ -650,11 +650,11 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
     // The rows are made one after another through their block. Its pages are made a stretch
     // ahead of the rows read, never more than the rows read so far show the file holds: the
     // first stretch at once, each further one by a second thread while the stretch before it
-    // is read.
-    // The rows' texts and reference lists come from the heap: for a list of more than one
-    // stretch, its pages are made a step ahead the same way.
+    // is read. The rows' texts and reference lists come from the heap, whose pages a list of
+    // more than one stretch has made a step ahead the same way.
+    const bool more_than_a_stretch = n > prefault_rows;
     std::optional<HeapSteps> heap;
-    if (n > prefault_rows)
+    if (more_than_a_stretch)
         heap.emplace();
     PageReadier readier;
     const auto stretch_bytes = [n](int first) {
@@ -664,7 +664,7 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
         prefault_pages(list.rows.data(), stretch_bytes(0));
     for (int i = 0; i < n; ++i) {
         report_row_progress(n, i);
-        if (i % prefault_rows == 0 && i + prefault_rows < n) {
+        if (more_than_a_stretch && i % prefault_rows == 0 && i + prefault_rows < n) {
             readier.ready(list.rows.data() + i + prefault_rows, stretch_bytes(i + prefault_rows));
             const auto [room, room_bytes] = heap->fresh_room();
             readier.ready(room, room_bytes);
