@@ -13,14 +13,15 @@ struct Layer
     int rank;
 };
 
-// Bottom to top. The later subsystems sit side by side above the shell; the composition root
-// (app) sits above them all and may include every one of them.
+// Bottom to top. What several subsystems embed or call (editing) sits above the shell; the
+// subsystems sit side by side above it; the composition root (app) sits above them all and may
+// include every one of them.
 constexpr Layer layers[] = {
-    {"texts", 0},      {"model", 1},       {"storage", 2},     {"archive", 3},  {"services", 4},
-    {"imageviews", 5}, {"shell", 6},       {"fileservice", 7}, {"listedit", 7}, {"connect", 7},
-    {"albums", 7},     {"grapheditor", 7}, {"app", 8},
+    {"texts", 0},      {"model", 1},   {"storage", 2},     {"archive", 3},  {"services", 4},
+    {"imageviews", 5}, {"shell", 6},   {"editing", 7},     {"fileservice", 8}, {"listedit", 8},
+    {"connect", 8},    {"albums", 8},  {"grapheditor", 8}, {"app", 9},
 };
-constexpr int subsystem_rank = 7;
+constexpr int subsystem_rank = 8;
 
 } // namespace
 
@@ -53,7 +54,10 @@ bool include_allowed(const QString &from, const QString &to)
 
 QList<IncludeBreak> find_include_breaks(const QString &root)
 {
-    static const QRegularExpression include_line(QStringLiteral(R"re(^\s*#\s*include\s+"([^"]+)")re"));
+    // Both forms: "model/x.h" and <model/x.h>. An angle-bracket include counts only when it names
+    // a folder of the tree (<QString> and <vector> are the system's).
+    static const QRegularExpression include_line(
+        QStringLiteral(R"re(^\s*#\s*include\s+(?:"([^"]+)"|<([^>]+)>))re"));
     const QDir base(root);
     QList<IncludeBreak> breaks;
     QDirIterator it(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
@@ -77,12 +81,16 @@ QList<IncludeBreak> find_include_breaks(const QString &root)
             const QRegularExpressionMatch match = include_line.match(line);
             if (!match.hasMatch())
                 continue;
-            const QString included = match.captured(1);
-            // Includes are written from src/ ("model/x.h"); a bare name is a file beside the
-            // includer (a generated moc file or a local helper).
+            const bool quoted = match.capturedStart(1) >= 0;
+            const QString included = quoted ? match.captured(1) : match.captured(2);
+            if (!quoted && layer_rank(included) < 0)
+                continue;
+            // Includes are written from src/ ("model/x.h"); a bare quoted name is a file beside
+            // the includer (a generated moc file or a local helper).
             QString target = included;
-            if (!included.contains(QLatin1Char('/')) || included.startsWith(QLatin1String("./"))
-                || included.startsWith(QLatin1String("../")))
+            if (quoted
+                && (!included.contains(QLatin1Char('/')) || included.startsWith(QLatin1String("./"))
+                    || included.startsWith(QLatin1String("../"))))
                 target = QDir::cleanPath(QFileInfo(relative).path() + QLatin1Char('/') + included);
             if (!include_allowed(relative, target))
                 breaks.append({relative, number, included});

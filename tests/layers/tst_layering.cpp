@@ -31,6 +31,12 @@ void TestLayering::rule_data()
                                                   << "imageviews/lbiemv/b.h" << true;
     QTest::newRow("subsystem reads shell") << "fileservice/a.cpp"
                                            << "shell/b.h" << true;
+    QTest::newRow("editing reads shell") << "editing/a.cpp"
+                                         << "shell/b.h" << true;
+    QTest::newRow("subsystem reads editing") << "listedit/a.cpp"
+                                             << "editing/referencepanel/b.h" << true;
+    QTest::newRow("app reads editing") << "app/program.cpp"
+                                       << "editing/b.h" << true;
     QTest::newRow("app reads a subsystem") << "app/program.cpp"
                                            << "fileservice/b.h" << true;
     QTest::newRow("app reads the shell") << "app/program.cpp"
@@ -49,6 +55,10 @@ void TestLayering::rule_data()
                                             << "shell/b.h" << false;
     QTest::newRow("shell up to a subsystem") << "shell/a.cpp"
                                              << "albums/b.h" << false;
+    QTest::newRow("shell up to editing") << "shell/a.cpp"
+                                         << "editing/b.h" << false;
+    QTest::newRow("editing up to a subsystem") << "editing/a.cpp"
+                                               << "fileservice/b.h" << false;
     QTest::newRow("sideways between subsystems") << "albums/a.cpp"
                                                  << "grapheditor/b.h" << false;
     QTest::newRow("file service sideways to the list editor") << "fileservice/a.cpp"
@@ -92,6 +102,22 @@ void TestLayering::plantedBreakIsFound_data()
     QTest::newRow("file outside every layer") << "misc/x.cpp"
                                               << "\n"
                                               << 1;
+    QTest::newRow("upward include in angle brackets") << "model/x.cpp"
+                                                      << "#include <storage/archivefiles.h>\n"
+                                                      << 1;
+    QTest::newRow("sideways include in angle brackets") << "connect/x.cpp"
+                                                        << "#include <fileservice/y.h>\n"
+                                                        << 1;
+    QTest::newRow("downward include in angle brackets") << "editing/x.cpp"
+                                                        << "#include <shell/y.h>\n"
+                                                        << 0;
+    QTest::newRow("system headers in angle brackets") << "model/x.cpp"
+                                                      << "#include <QString>\n#include <vector>\n"
+                                                         "#include <sys/stat.h>\n"
+                                                      << 0;
+    QTest::newRow("editing sideways into a subsystem") << "editing/x.h"
+                                                       << "#include \"albums/y.h\"\n"
+                                                       << 1;
 }
 
 void TestLayering::plantedBreakIsFound()
