@@ -1,7 +1,6 @@
 #include "shell/windowopener.h"
 
 #include "imageviews/lbiemv/lbiemv.h"
-#include "shell/windowsnotbuilt.h"
 
 namespace {
 
@@ -35,10 +34,4 @@ void connect_list_widget_requests(LBIEMV *widget, WindowOpener &opener)
 WindowOpener *installed_window_opener()
 {
     return opener;
-}
-
-WindowOpener &window_opener()
-{
-    static WindowsNotBuilt none_built;
-    return opener ? *opener : none_built;
 }

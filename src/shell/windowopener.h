@@ -126,9 +126,5 @@ void install_window_opener(WindowOpener *opener);
 // The installed opener; null until one is installed.
 WindowOpener *installed_window_opener();
 // The installed opener, or without one an opener whose windows are none of them built: the main
-// window's and the viewers' entries then do nothing.
+// window's and the viewers' entries then do nothing (defined in windowsnotbuilt.cpp).
 WindowOpener &window_opener();
-
-// The requests of a list widget (the small information window, the quick viewer on a row or a
-// file) reach the opener; the owner of the widget connects them when it makes the widget.
-void connect_list_widget_requests(LBIEMV *widget, WindowOpener &opener);

@@ -5,6 +5,15 @@
 #include "services/shellopen.h"
 #include "shell/commandwindows.h"
 
+// Declared beside the installed opener (windowopener.h); it lives here, with the opener it falls
+// back to, so that the interface does not depend on one of its implementations.
+WindowOpener &window_opener()
+{
+    static WindowsNotBuilt none_built;
+    WindowOpener *installed = installed_window_opener();
+    return installed ? *installed : none_built;
+}
+
 void WindowsNotBuilt::open_file_service(int, int, int, int, int, const QString &caption)
 {
     report_window_not_built(caption);
