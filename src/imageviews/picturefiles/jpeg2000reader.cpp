@@ -4,26 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
-#include <openjpeg.h>
+#include "imageviews/picturefiles/openjpegobjects.h"
 
 namespace {
-
-void stay_quiet(const char *, void *) { }
-
-struct CodecDeleter
-{
-    void operator()(opj_codec_t *codec) const { opj_destroy_codec(codec); }
-};
-struct StreamDeleter
-{
-    void operator()(opj_stream_t *stream) const { opj_stream_destroy(stream); }
-};
-struct ImageDeleter
-{
-    void operator()(opj_image_t *image) const { opj_image_destroy(image); }
-};
 
 // One component's sample at picture position (x, y), scaled to 8 bits.
 int sample_of(const opj_image_comp_t &comp, int x, int y, int width, int height)
@@ -77,14 +61,11 @@ PictureRead read_jpeg2000_file(const QString &path)
         return picture_failure(PictureError::unreadable);
 
     const QByteArray native_path = QFile::encodeName(path);
-    std::unique_ptr<opj_stream_t, StreamDeleter> stream(
-        opj_stream_create_default_file_stream(native_path.constData(), OPJ_TRUE));
-    std::unique_ptr<opj_codec_t, CodecDeleter> codec(opj_create_decompress(format));
+    OpenJpegStream stream(opj_stream_create_default_file_stream(native_path.constData(), OPJ_TRUE));
+    OpenJpegCodec codec(opj_create_decompress(format));
     if (!stream || !codec)
         return picture_failure(PictureError::unreadable);
-    opj_set_info_handler(codec.get(), stay_quiet, nullptr);
-    opj_set_warning_handler(codec.get(), stay_quiet, nullptr);
-    opj_set_error_handler(codec.get(), stay_quiet, nullptr);
+    silence_openjpeg_codec(codec.get());
     opj_dparameters_t parameters;
     opj_set_default_decoder_parameters(&parameters);
     if (!opj_setup_decoder(codec.get(), &parameters))
@@ -95,7 +76,7 @@ PictureRead read_jpeg2000_file(const QString &path)
         opj_image_destroy(raw_image);
         return picture_failure(PictureError::unreadable);
     }
-    std::unique_ptr<opj_image_t, ImageDeleter> image(raw_image);
+    OpenJpegImage image(raw_image);
     const qint64 header_w = qint64(image->x1) - image->x0;
     const qint64 header_h = qint64(image->y1) - image->y0;
     if (header_w <= 0 || header_h <= 0 || header_w * header_h * 4 > max_decoded_bytes || image->numcomps == 0)

@@ -2,26 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
-#include <openjpeg.h>
+#include "imageviews/picturefiles/openjpegobjects.h"
 
 namespace {
-
-void stay_quiet(const char *, void *) { }
-
-struct CodecDeleter
-{
-    void operator()(opj_codec_t *codec) const { opj_destroy_codec(codec); }
-};
-struct StreamDeleter
-{
-    void operator()(opj_stream_t *stream) const { opj_stream_destroy(stream); }
-};
-struct ImageDeleter
-{
-    void operator()(opj_image_t *image) const { opj_image_destroy(image); }
-};
 
 // The encoder writes into memory: the JP2 format goes back to fill in a box length, so the
 // stream can seek.
@@ -96,7 +80,7 @@ QByteArray encode_jpeg2000(const QImage &picture, bool jp2_format)
         component.prec = 8;
         component.sgnd = 0;
     }
-    std::unique_ptr<opj_image_t, ImageDeleter> image(opj_image_create(3, components, OPJ_CLRSPC_SRGB));
+    OpenJpegImage image(opj_image_create(3, components, OPJ_CLRSPC_SRGB));
     if (!image)
         return {};
     image->x0 = 0;
@@ -118,18 +102,15 @@ QByteArray encode_jpeg2000(const QImage &picture, bool jp2_format)
     parameters.numresolution = resolution_levels(width, height);
     parameters.tcp_mct = 1; // the colour transform of three components
 
-    std::unique_ptr<opj_codec_t, CodecDeleter> codec(
-        opj_create_compress(jp2_format ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K));
+    OpenJpegCodec codec(opj_create_compress(jp2_format ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K));
     if (!codec)
         return {};
-    opj_set_error_handler(codec.get(), stay_quiet, nullptr);
-    opj_set_warning_handler(codec.get(), stay_quiet, nullptr);
-    opj_set_info_handler(codec.get(), stay_quiet, nullptr);
+    silence_openjpeg_codec(codec.get());
     if (!opj_setup_encoder(codec.get(), &parameters, image.get()))
         return {};
 
     MemoryTarget target;
-    std::unique_ptr<opj_stream_t, StreamDeleter> stream(opj_stream_default_create(OPJ_FALSE));
+    OpenJpegStream stream(opj_stream_default_create(OPJ_FALSE));
     if (!stream)
         return {};
     opj_stream_set_user_data(stream.get(), &target, nullptr);
