@@ -35,6 +35,7 @@
 #include "services/screenarea.h"
 #include "services/textfit.h"
 #include "services/textwidth.h"
+#include "services/toolbuttons.h"
 #include "shell/exitsequence.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowtexts.h"
@@ -58,15 +59,13 @@ QFrame *make_panel(QWidget *parent, const QString &name)
     return panel;
 }
 
-QToolButton *make_button(QWidget *parent, const QString &name, const QString &caption,
-                         const QString &hint = QString())
+// The main window's buttons share out the width of their strip.
+QToolButton *make_hinted_button(QWidget *parent, const QString &name, const QString &caption,
+                                const QString &hint = QString())
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
+    QToolButton *button = make_tool_button(parent, name, caption,
+                                           {.text_only = true, .width_policy = QSizePolicy::Expanding});
     button->setToolTip(hint);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return button;
 }
 
@@ -226,14 +225,14 @@ void TFormMain_v3::build_title_bar()
     BevelTOP->setFixedWidth(spacer_width);
     PP_top_right = make_panel(PanelBKG_TOP, QStringLiteral("PP_top_right"));
     auto *buttons = row_layout(PP_top_right, 0, 0);
-    SB_top_EDIT
-        = make_button(PP_top_right, QStringLiteral("SB_top_EDIT"), QStringLiteral("✎"), mw_main_editor_hint);
-    SpeedButton2
-        = make_button(PP_top_right, QStringLiteral("SpeedButton2"), QStringLiteral("@"), mw_web_sites_hint);
-    SB_screensize = make_button(PP_top_right, QStringLiteral("SB_screensize"), QStringLiteral("▭"),
-                                mw_screen_size_hint);
-    SB_Help = make_button(PP_top_right, QStringLiteral("SB_Help"), QStringLiteral("?"), mw_help_hint);
-    SB_Exit = make_button(PP_top_right, QStringLiteral("SB_Exit"), QStringLiteral("✕"), mw_exit_hint);
+    SB_top_EDIT = make_hinted_button(PP_top_right, QStringLiteral("SB_top_EDIT"), QStringLiteral("✎"),
+                                     mw_main_editor_hint);
+    SpeedButton2 = make_hinted_button(PP_top_right, QStringLiteral("SpeedButton2"), QStringLiteral("@"),
+                                      mw_web_sites_hint);
+    SB_screensize = make_hinted_button(PP_top_right, QStringLiteral("SB_screensize"), QStringLiteral("▭"),
+                                       mw_screen_size_hint);
+    SB_Help = make_hinted_button(PP_top_right, QStringLiteral("SB_Help"), QStringLiteral("?"), mw_help_hint);
+    SB_Exit = make_hinted_button(PP_top_right, QStringLiteral("SB_Exit"), QStringLiteral("✕"), mw_exit_hint);
     Bevel1 = make_panel(PP_top_right, QStringLiteral("Bevel1"));
     Bevel1->setFixedWidth(spacer_width);
     for (QToolButton *button : {SB_top_EDIT, SpeedButton2, SB_screensize, SB_Help, SB_Exit}) {
@@ -272,15 +271,15 @@ void TFormMain_v3::build_left_column()
     Bevel6 = make_panel(PP_left, QStringLiteral("Bevel6"));
     Bevel6->setFixedHeight(4);
     buttons->addWidget(Bevel6);
-    SB_list_A = make_button(PP_left, QStringLiteral("SB_list_A"), QString());
-    SB_person_list = make_button(PP_left, QStringLiteral("SB_person_list"), QString());
-    SB_teachers = make_button(PP_left, QStringLiteral("SB_teachers"), QString());
-    SB_Year = make_button(PP_left, QStringLiteral("SB_Year"), QString());
-    SB_list_B = make_button(PP_left, QStringLiteral("SB_list_B"), QString());
+    SB_list_A = make_hinted_button(PP_left, QStringLiteral("SB_list_A"), QString());
+    SB_person_list = make_hinted_button(PP_left, QStringLiteral("SB_person_list"), QString());
+    SB_teachers = make_hinted_button(PP_left, QStringLiteral("SB_teachers"), QString());
+    SB_Year = make_hinted_button(PP_left, QStringLiteral("SB_Year"), QString());
+    SB_list_B = make_hinted_button(PP_left, QStringLiteral("SB_list_B"), QString());
     Bevel7 = make_panel(PP_left, QStringLiteral("Bevel7"));
     Bevel7->setFixedHeight(4);
-    SB_album = make_button(PP_left, QStringLiteral("SB_album"), QString());
-    SB_NULL = make_button(PP_left, QStringLiteral("SB_NULL"), QString());
+    SB_album = make_hinted_button(PP_left, QStringLiteral("SB_album"), QString());
+    SB_NULL = make_hinted_button(PP_left, QStringLiteral("SB_NULL"), QString());
     SB_NULL->hide();
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
@@ -298,10 +297,10 @@ void TFormMain_v3::build_left_column()
     SB_NULL->setChecked(true);
     Panel12 = make_panel(PP_left_column, QStringLiteral("Panel12"));
     Bevel56 = make_panel(PP_left_column, QStringLiteral("Bevel56"));
-    SB0 = make_button(PP_left_column, QStringLiteral("SB0"), mw_hide_list);
+    SB0 = make_hinted_button(PP_left_column, QStringLiteral("SB0"), mw_hide_list);
     SB0->setFixedHeight(40);
     SB0->hide();
-    SpeedButton1 = make_button(PP_left_column, QStringLiteral("SpeedButton1"), mw_cancel_small_photos);
+    SpeedButton1 = make_hinted_button(PP_left_column, QStringLiteral("SpeedButton1"), mw_cancel_small_photos);
     SpeedButton1->hide();
     column->addWidget(PP_left);
     column->addWidget(SB0);
@@ -315,14 +314,14 @@ void TFormMain_v3::build_right_column()
 {
     PP_right = make_panel(this, QStringLiteral("PP_right"));
     auto *column = column_layout(PP_right, 2, 2);
-    SB_all_lists = make_button(PP_right, QStringLiteral("SB_all_lists"), mw_all_list_rows);
-    SB_EDIT = make_button(PP_right, QStringLiteral("SB_EDIT"), mw_editor);
-    SB_all_photo = make_button(PP_right, QStringLiteral("SB_all_photo"), mw_all_photos);
-    SB_next_functions = make_button(PP_right, QStringLiteral("SB_next_functions"), mw_search_dates);
+    SB_all_lists = make_hinted_button(PP_right, QStringLiteral("SB_all_lists"), mw_all_list_rows);
+    SB_EDIT = make_hinted_button(PP_right, QStringLiteral("SB_EDIT"), mw_editor);
+    SB_all_photo = make_hinted_button(PP_right, QStringLiteral("SB_all_photo"), mw_all_photos);
+    SB_next_functions = make_hinted_button(PP_right, QStringLiteral("SB_next_functions"), mw_search_dates);
     Panel13 = make_panel(PP_right, QStringLiteral("Panel13"));
     Panel13->setContentsMargins(2, 2, 2, 2);
     auto *comment = column_layout(Panel13, 2);
-    SB_info = make_button(Panel13, QStringLiteral("SB_info"), mw_comment);
+    SB_info = make_hinted_button(Panel13, QStringLiteral("SB_info"), mw_comment);
     comment->addWidget(SB_info);
     PanelSRC_regime = make_panel(PP_right, QStringLiteral("PanelSRC_regime"));
     column->addSpacing(4);
@@ -381,9 +380,9 @@ void TFormMain_v3::build_list_panel()
     LL_name->setMinimumWidth(10);
     LL_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     set_control_font_size(LL_name, 12);
-    SB_SORT_LIST = make_button(Panel20, QStringLiteral("SB_SORT_LIST"), QStringLiteral("⇅"), mw_sort);
-    SB_SORT_LIST_EDIT
-        = make_button(Panel20, QStringLiteral("SB_SORT_LIST_EDIT"), QStringLiteral("✎"), mw_sort_edit_hint);
+    SB_SORT_LIST = make_hinted_button(Panel20, QStringLiteral("SB_SORT_LIST"), QStringLiteral("⇅"), mw_sort);
+    SB_SORT_LIST_EDIT = make_hinted_button(Panel20, QStringLiteral("SB_SORT_LIST_EDIT"), QStringLiteral("✎"),
+                                           mw_sort_edit_hint);
     for (QToolButton *button : {SB_SORT_LIST, SB_SORT_LIST_EDIT})
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     title->addWidget(II_ref);
@@ -421,10 +420,10 @@ void TFormMain_v3::build_row_panel()
     auto *buttons = column_layout(PP_row_buttons, 0, 4);
     LL_date = make_label(PP_row_buttons, QStringLiteral("LL_date"));
     LL_date->setMinimumHeight(60);
-    SB_view_idx = make_button(PP_row_buttons, QStringLiteral("SB_view_idx"), mw_no_photos);
-    SB_SLIDE_SHOW = make_button(PP_row_buttons, QStringLiteral("SB_SLIDE_SHOW"), mw_slide_show);
-    SB_album_tmp = make_button(PP_row_buttons, QStringLiteral("SB_album_tmp"), mw_album);
-    SB_ref_doc = make_button(PP_row_buttons, QStringLiteral("SB_ref_doc"), QString());
+    SB_view_idx = make_hinted_button(PP_row_buttons, QStringLiteral("SB_view_idx"), mw_no_photos);
+    SB_SLIDE_SHOW = make_hinted_button(PP_row_buttons, QStringLiteral("SB_SLIDE_SHOW"), mw_slide_show);
+    SB_album_tmp = make_hinted_button(PP_row_buttons, QStringLiteral("SB_album_tmp"), mw_album);
+    SB_ref_doc = make_hinted_button(PP_row_buttons, QStringLiteral("SB_ref_doc"), QString());
     buttons->addWidget(LL_date, 1);
     for (QToolButton *button : {SB_view_idx, SB_SLIDE_SHOW, SB_album_tmp, SB_ref_doc}) {
         button->setFixedHeight(48);
@@ -443,8 +442,8 @@ void TFormMain_v3::build_references()
     PP_summ_ref->setFrameShape(QFrame::StyledPanel);
     auto *column = column_layout(PP_summ_ref, 2, 2);
     auto *header = new QHBoxLayout;
-    SB_ref = make_button(PP_summ_ref, QStringLiteral("SB_ref"), mw_references);
-    SB_no_ref = make_button(PP_summ_ref, QStringLiteral("SB_no_ref"), mw_hide_references);
+    SB_ref = make_hinted_button(PP_summ_ref, QStringLiteral("SB_ref"), mw_references);
+    SB_no_ref = make_hinted_button(PP_summ_ref, QStringLiteral("SB_no_ref"), mw_hide_references);
     auto *pair = new QButtonGroup(this);
     for (QToolButton *button : {SB_ref, SB_no_ref}) {
         button->setCheckable(true);
@@ -470,7 +469,7 @@ void TFormMain_v3::build_references()
     Bevel82->hide();
     auto *tags = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
-        SBL[i] = make_button(Panel21, QStringLiteral("SBL_%1").arg(i), QString());
+        SBL[i] = make_hinted_button(Panel21, QStringLiteral("SBL_%1").arg(i), QString());
         SBL[i]->setCheckable(true);
         SBL[i]->setProperty("tag", i);
         tags->addButton(SBL[i], i);
@@ -481,12 +480,12 @@ void TFormMain_v3::build_references()
     PP_ref_tools = make_panel(PP_ref_ppl, QStringLiteral("PP_ref_tools"));
     PP_ref_tools->setFixedWidth(reference_tools_width);
     auto *tools = column_layout(PP_ref_tools, 0, 4);
-    SB_goto_line = make_button(PP_ref_tools, QStringLiteral("SB_goto_line"), mw_go_to_row);
-    SB_view_ref = make_button(PP_ref_tools, QStringLiteral("SB_view_ref"), mw_view_by_reference);
-    SB_SORT_REF = make_button(PP_ref_tools, QStringLiteral("SB_SORT_REF"), QStringLiteral("⇅"),
-                              mw_sort_references_hint);
-    SB_EDIT_ref = make_button(PP_ref_tools, QStringLiteral("SB_EDIT_ref"), QStringLiteral("✎"));
-    SB_total_1 = make_button(PP_ref_tools, QStringLiteral("SB_total_1"), QString());
+    SB_goto_line = make_hinted_button(PP_ref_tools, QStringLiteral("SB_goto_line"), mw_go_to_row);
+    SB_view_ref = make_hinted_button(PP_ref_tools, QStringLiteral("SB_view_ref"), mw_view_by_reference);
+    SB_SORT_REF = make_hinted_button(PP_ref_tools, QStringLiteral("SB_SORT_REF"), QStringLiteral("⇅"),
+                                     mw_sort_references_hint);
+    SB_EDIT_ref = make_hinted_button(PP_ref_tools, QStringLiteral("SB_EDIT_ref"), QStringLiteral("✎"));
+    SB_total_1 = make_hinted_button(PP_ref_tools, QStringLiteral("SB_total_1"), QString());
     SB_total_1->hide();
     SB_EDIT_ref->hide();
     for (QToolButton *button : {SB_goto_line, SB_view_ref}) {

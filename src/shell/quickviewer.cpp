@@ -24,6 +24,7 @@
 #include "services/globalkeys.h"
 #include "services/programstyle.h"
 #include "services/screenarea.h"
+#include "services/toolbuttons.h"
 #include "services/viewkeys.h"
 #include "shell/media/mediaopening.h"
 #include "shell/media/mediawindow.h"
@@ -43,16 +44,10 @@ constexpr double keypad_zoom_out = 0.9;
 constexpr int file_label_gap = 21;
 constexpr int exit_button_margin = 4;
 
-QToolButton *make_button(QWidget *parent, const QString &name, const QString &caption, bool checkable)
+// The viewer's buttons lie flat and leave the keys with the picture.
+ToolButtonLook viewer_button(bool checkable = false)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setCheckable(checkable);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumHeight(28);
-    return button;
+    return {.checkable = checkable, .flat = true, .focus = Qt::NoFocus, .min_height = 28};
 }
 
 bool is_modifier_key(int key)
@@ -84,16 +79,22 @@ TFormSmallView::TFormSmallView(QWidget *parent)
 
     PanelButtons = new QFrame(this);
     PanelButtons->setObjectName(QStringLiteral("PanelButtons"));
-    SB_100p = make_button(PanelButtons, QStringLiteral("SB_100p"), QStringLiteral("100%"), true);
+    SB_100p = make_tool_button(PanelButtons, QStringLiteral("SB_100p"), QStringLiteral("100%"),
+                               viewer_button(true));
     SB_100p->setToolTip(t_masshtab_100);
-    SB_Feet = make_button(PanelButtons, QStringLiteral("SB_Feet"), t_vpisat_v_ekran, true);
-    SB_Img_PLUS = make_button(PanelButtons, QStringLiteral("SB_Img_PLUS"), QStringLiteral("+"), false);
-    SB_Img_MINUS = make_button(PanelButtons, QStringLiteral("SB_Img_MINUS"), QStringLiteral("−"), false);
-    SpeedButton2 = make_button(PanelButtons, QStringLiteral("SpeedButton2"), t_sglazhivanie, true);
-    SpeedButton1 = make_button(PanelButtons, QStringLiteral("SpeedButton1"), t_bez_sglazhivaniya, true);
+    SB_Feet
+        = make_tool_button(PanelButtons, QStringLiteral("SB_Feet"), t_vpisat_v_ekran, viewer_button(true));
+    SB_Img_PLUS
+        = make_tool_button(PanelButtons, QStringLiteral("SB_Img_PLUS"), QStringLiteral("+"), viewer_button());
+    SB_Img_MINUS = make_tool_button(PanelButtons, QStringLiteral("SB_Img_MINUS"), QStringLiteral("−"),
+                                    viewer_button());
+    SpeedButton2
+        = make_tool_button(PanelButtons, QStringLiteral("SpeedButton2"), t_sglazhivanie, viewer_button(true));
+    SpeedButton1 = make_tool_button(PanelButtons, QStringLiteral("SpeedButton1"), t_bez_sglazhivaniya,
+                                    viewer_button(true));
     LabelFileName = new QLabel(PanelButtons);
     LabelFileName->setObjectName(QStringLiteral("LabelFileName"));
-    SB_Exit = make_button(PanelButtons, QStringLiteral("SB_Exit"), t_vyhod, false);
+    SB_Exit = make_tool_button(PanelButtons, QStringLiteral("SB_Exit"), t_vyhod, viewer_button());
     for (QToolButton *button :
          {SB_100p, SB_Feet, SB_Img_PLUS, SB_Img_MINUS, SpeedButton2, SpeedButton1, SB_Exit})
         button->adjustSize();
@@ -123,8 +124,8 @@ TFormSmallView::TFormSmallView(QWidget *parent)
     IEMV_multipage->setObjectName(QStringLiteral("IEMV_multipage"));
     Panel1 = new QWidget;
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    SB_prev = make_button(Panel1, QStringLiteral("SB_prev"), QStringLiteral("◀"), false);
-    SB_next = make_button(Panel1, QStringLiteral("SB_next"), QStringLiteral("▶"), false);
+    SB_prev = make_tool_button(Panel1, QStringLiteral("SB_prev"), QStringLiteral("◀"), viewer_button());
+    SB_next = make_tool_button(Panel1, QStringLiteral("SB_next"), QStringLiteral("▶"), viewer_button());
     for (QToolButton *button : {SB_prev, SB_next}) {
         button->setMinimumHeight(0);
         button->setFixedSize(page_button_panel_extent, page_button_panel_extent);

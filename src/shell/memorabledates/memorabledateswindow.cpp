@@ -25,6 +25,7 @@
 #include "services/programstyle.h"
 #include "services/screenarea.h"
 #include "services/textfit.h"
+#include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -36,16 +37,8 @@ constexpr int name_font_size = 14;
 constexpr int window_width = 980;
 constexpr int window_height = 660;
 
-QToolButton *make_button(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setMinimumHeight(30);
-    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return button;
-}
+const ToolButtonLook command_button{
+    .text_only = true, .min_height = 30, .width_policy = QSizePolicy::Preferred};
 
 QRadioButton *make_radio(QWidget *parent, const QString &name, const QString &caption)
 {
@@ -151,12 +144,14 @@ void TFormZD4::build_controls()
     LabelFind->setFont(strong);
     ListBox_ZD = new QListWidget(this);
     ListBox_ZD->setObjectName(QStringLiteral("ListBox_ZD"));
-    SpeedButton3 = make_button(this, QStringLiteral("SpeedButton3"), t_stroki_v_spisok_zd);
+    SpeedButton3
+        = make_tool_button(this, QStringLiteral("SpeedButton3"), t_stroki_v_spisok_zd, command_button);
     Label_UB_InList = new QLabel(this);
     Label_UB_InList->setObjectName(QStringLiteral("Label_UB_InList"));
     ListBox_UB = new QListWidget(this);
     ListBox_UB->setObjectName(QStringLiteral("ListBox_UB"));
-    SpeedButton1 = make_button(this, QStringLiteral("SpeedButton1"), t_stroki_v_spisok_zd);
+    SpeedButton1
+        = make_tool_button(this, QStringLiteral("SpeedButton1"), t_stroki_v_spisok_zd, command_button);
     for (QWidget *control : std::initializer_list<QWidget *>{LabelFrom, LabelTo, LabelFind})
         found_column->addWidget(control);
     found_column->addWidget(ListBox_ZD, 3);
@@ -179,16 +174,17 @@ void TFormZD4::build_controls()
     LabelDATE_LIST->setObjectName(QStringLiteral("LabelDATE_LIST"));
     LabelDATE_LIST->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelDATE_LIST->setWordWrap(true);
-    SB_Select = make_button(this, QStringLiteral("SB_Select"), t_perejti_k_vybrannoj_stroke);
+    SB_Select
+        = make_tool_button(this, QStringLiteral("SB_Select"), t_perejti_k_vybrannoj_stroke, command_button);
     row_column->addWidget(LabelName);
     row_column->addWidget(Image2IEV, 3);
     row_column->addWidget(LabelDATE_LIST, 1);
     row_column->addWidget(SB_Select);
     auto *buttons = new QGridLayout;
-    SB_Help = make_button(this, QStringLiteral("SB_Help"), t_spravka);
-    SpeedButton2 = make_button(this, QStringLiteral("SpeedButton2"), t_sajty_v_internet);
-    SB_Cancel = make_button(this, QStringLiteral("SB_Cancel"), t_otmena);
-    SB_Exit = make_button(this, QStringLiteral("SB_Exit"), t_vyhod);
+    SB_Help = make_tool_button(this, QStringLiteral("SB_Help"), t_spravka, command_button);
+    SpeedButton2 = make_tool_button(this, QStringLiteral("SpeedButton2"), t_sajty_v_internet, command_button);
+    SB_Cancel = make_tool_button(this, QStringLiteral("SB_Cancel"), t_otmena, command_button);
+    SB_Exit = make_tool_button(this, QStringLiteral("SB_Exit"), t_vyhod, command_button);
     buttons->addWidget(SB_Help, 0, 0);
     buttons->addWidget(SpeedButton2, 0, 1);
     buttons->addWidget(SB_Cancel, 1, 0);

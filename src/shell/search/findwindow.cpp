@@ -22,6 +22,7 @@
 #include "services/formplacement.h"
 #include "services/globalkeys.h"
 #include "services/programstyle.h"
+#include "services/toolbuttons.h"
 #include "services/windowenable.h"
 #include "shell/search/engine/searchscope.h"
 #include "texts/catalogue_texts.h"
@@ -51,13 +52,8 @@ QFrame *make_group(QWidget *parent, const char *name, int height)
     return group;
 }
 
-QToolButton *make_button(QWidget *parent, const char *name)
-{
-    auto *button = named(new QToolButton(parent), name);
-    button->setAutoRaise(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
+// The window is worked with the keyboard: its buttons take the focus by tab and by click.
+const ToolButtonLook keyboard_button{.focus = Qt::StrongFocus};
 
 QToolButton *make_arrow(QWidget *parent, const char *name, Qt::ArrowType arrow)
 {
@@ -179,7 +175,7 @@ void TFormFind_3::build_main_face()
     title_font.setBold(true);
     title_font.setPointSize(12);
     LabelTitle->setFont(title_font);
-    SB_exit = make_button(Panel13, "SB_exit");
+    SB_exit = make_tool_button(Panel13, QStringLiteral("SB_exit"), QString(), keyboard_button);
     auto *exit_layout = new QHBoxLayout(Panel13);
     exit_layout->setContentsMargins(0, 0, 6, 0);
     exit_layout->addStretch(1);
@@ -198,9 +194,10 @@ void TFormFind_3::build_main_face()
     Panel1->setFixedWidth(376);
     Label1 = make_label(Panel1, "Label1");
     Label1->setGeometry(17, 118, 300, 17);
-    SB_Finf_by_DATE = make_button(Panel1, "SB_Finf_by_DATE");
-    SB_Finf_by_TEXT = make_button(Panel1, "SB_Finf_by_TEXT");
-    SB_Finf_conditions = make_button(Panel1, "SB_Finf_conditions");
+    SB_Finf_by_DATE = make_tool_button(Panel1, QStringLiteral("SB_Finf_by_DATE"), QString(), keyboard_button);
+    SB_Finf_by_TEXT = make_tool_button(Panel1, QStringLiteral("SB_Finf_by_TEXT"), QString(), keyboard_button);
+    SB_Finf_conditions
+        = make_tool_button(Panel1, QStringLiteral("SB_Finf_conditions"), QString(), keyboard_button);
     Panel6 = make_panel(PanelFindContitions, "Panel6");
     PanelViewConditions = make_panel(Panel6, "PanelViewConditions");
     Label3 = make_label(PanelViewConditions, "Label3");
@@ -226,10 +223,13 @@ void TFormFind_3::build_main_face()
     PanelListOfResult = make_panel(PanelBKGFind3, "PanelListOfResult");
     PanelListOfResult->setFixedHeight(42);
     Label4 = make_label(PanelListOfResult, "Label4");
-    SB_absolute_and_correct = make_button(PanelListOfResult, "SB_absolute_and_correct");
-    SB_absolute = make_button(PanelListOfResult, "SB_absolute");
-    SB_correct = make_button(PanelListOfResult, "SB_correct");
-    SB_about = make_button(PanelListOfResult, "SB_about");
+    SB_absolute_and_correct = make_tool_button(PanelListOfResult, QStringLiteral("SB_absolute_and_correct"),
+                                               QString(), keyboard_button);
+    SB_absolute
+        = make_tool_button(PanelListOfResult, QStringLiteral("SB_absolute"), QString(), keyboard_button);
+    SB_correct
+        = make_tool_button(PanelListOfResult, QStringLiteral("SB_correct"), QString(), keyboard_button);
+    SB_about = make_tool_button(PanelListOfResult, QStringLiteral("SB_about"), QString(), keyboard_button);
     grade_buttons = new QButtonGroup(this);
     for (QToolButton *button : {SB_absolute_and_correct, SB_absolute, SB_correct, SB_about}) {
         button->setCheckable(true);
@@ -247,9 +247,9 @@ void TFormFind_3::build_main_face()
         Bevel1[i] = new Bevel(Panel8);
         Bevel1[i]->setObjectName(i == 0 ? QStringLiteral("Bevel1") : QStringLiteral("Bevel1_%1").arg(i + 1));
     }
-    SB_Select = make_button(Panel8, "SB_Select");
-    SB_SelectList = make_button(Panel8, "SB_SelectList");
-    SB_Cancel = make_button(Panel8, "SB_Cancel");
+    SB_Select = make_tool_button(Panel8, QStringLiteral("SB_Select"), QString(), keyboard_button);
+    SB_SelectList = make_tool_button(Panel8, QStringLiteral("SB_SelectList"), QString(), keyboard_button);
+    SB_Cancel = make_tool_button(Panel8, QStringLiteral("SB_Cancel"), QString(), keyboard_button);
     layout->addWidget(Panel8);
 }
 
@@ -305,7 +305,7 @@ void TFormFind_3::build_date_group()
     result_font.setBold(true);
     Label_DOP_date_result->setFont(result_font);
     ChBox_set_concret_date = make_check(g, "ChBox_set_concret_date");
-    SB_DOP_set_date = make_button(g, "SB_DOP_set_date");
+    SB_DOP_set_date = make_tool_button(g, QStringLiteral("SB_DOP_set_date"), QString(), keyboard_button);
     ChBox_DOP_set_time = make_check(g, "ChBox_DOP_set_time");
 
     PanelSetTime = make_panel(g, "PanelSetTime");
@@ -371,7 +371,7 @@ void TFormFind_3::build_reference_group()
     QFrame *g = PanelSetRef;
     Bevel34 = make_bevel(g, "Bevel34");
     ChBox_DOP_REF = make_check(g, "ChBox_DOP_REF");
-    SB_DOP_set_ref = make_button(g, "SB_DOP_set_ref");
+    SB_DOP_set_ref = make_tool_button(g, QStringLiteral("SB_DOP_set_ref"), QString(), keyboard_button);
     ListBoxRefCond = named(new QListWidget(g), "ListBoxRefCond");
     ListBoxRefCond->setFlow(QListView::TopToBottom);
     ListBoxRefCond->setWrapping(true);
@@ -423,8 +423,8 @@ void TFormFind_3::build_conditions_bottom()
     PanelConditionsBottom = make_panel(PanelNewFindConditions, "PanelConditionsBottom");
     PanelConditionsBottom->setFixedHeight(78);
     Panel4 = make_panel(PanelConditionsBottom, "Panel4");
-    SB_DOP_Ok = make_button(Panel4, "SB_DOP_Ok");
-    SB_DOP_cuncel = make_button(Panel4, "SB_DOP_cuncel");
+    SB_DOP_Ok = make_tool_button(Panel4, QStringLiteral("SB_DOP_Ok"), QString(), keyboard_button);
+    SB_DOP_cuncel = make_tool_button(Panel4, QStringLiteral("SB_DOP_cuncel"), QString(), keyboard_button);
     for (QToolButton *button : {SB_DOP_Ok, SB_DOP_cuncel})
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     SB_DOP_Ok->setFixedHeight(40);

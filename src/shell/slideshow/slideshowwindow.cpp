@@ -13,6 +13,7 @@
 #include "imageviews/viewtransition.h"
 #include "model/programsettings.h"
 #include "services/programstyle.h"
+#include "services/toolbuttons.h"
 #include "shell/slideshow/slideshowtexts.h"
 #include "texts/catalogue_texts.h"
 
@@ -33,13 +34,10 @@ constexpr int quick_pick_width = 40;
 constexpr int quick_pick_gap = 2;
 constexpr int effect_list_columns = 2;
 
-QToolButton *make_button(QWidget *parent, const QString &name, bool checkable, const QRect &bounds)
+QToolButton *make_placed_button(QWidget *parent, const QString &name, bool checkable, const QRect &bounds)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setCheckable(checkable);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QToolButton *button = make_tool_button(parent, name, QString(),
+                                           {.checkable = checkable, .text_only = true, .focus = Qt::NoFocus});
     button->setGeometry(bounds);
     return button;
 }
@@ -162,34 +160,36 @@ void TFormSShow_v2::make_start_page()
         return bounds;
     };
     SB_TransType_RAND
-        = make_button(TS_effects, QStringLiteral("SB_TransType_RAND"), true, next_row(button_height));
+        = make_placed_button(TS_effects, QStringLiteral("SB_TransType_RAND"), true, next_row(button_height));
     SB_TransType_No
-        = make_button(TS_effects, QStringLiteral("SB_TransType_No"), true, next_row(button_height));
+        = make_placed_button(TS_effects, QStringLiteral("SB_TransType_No"), true, next_row(button_height));
     SB_TransType_SEL
-        = make_button(TS_effects, QStringLiteral("SB_TransType_SEL"), true, next_row(button_height));
+        = make_placed_button(TS_effects, QStringLiteral("SB_TransType_SEL"), true, next_row(button_height));
     y += 12;
-    SpeedButton2 = make_button(TS_effects, QStringLiteral("SpeedButton2"), true, next_row(button_height));
-    SpeedButton1 = make_button(TS_effects, QStringLiteral("SpeedButton1"), true, next_row(button_height));
+    SpeedButton2
+        = make_placed_button(TS_effects, QStringLiteral("SpeedButton2"), true, next_row(button_height));
+    SpeedButton1
+        = make_placed_button(TS_effects, QStringLiteral("SpeedButton1"), true, next_row(button_height));
     y += 12;
     Label4 = make_label(TS_effects, QStringLiteral("Label4"), QRect(column_x, y, 44, colour_button_side),
                         Qt::AlignLeft | Qt::AlignVCenter);
     const std::array<QColor, 4> glyphs
         = {QColor(Qt::black), QColor(Qt::white), common_background_color, QColor()};
     for (int i = 0; i < 4; ++i) {
-        SB_color[std::size_t(i)] = make_button(
+        SB_color[std::size_t(i)] = make_placed_button(
             TS_effects, QStringLiteral("SB_color_%1").arg(i), true,
             QRect(column_x + 48 + i * (colour_button_side + 8), y, colour_button_side, colour_button_side));
         SB_color[std::size_t(i)]->setIcon(colour_glyph(glyphs[std::size_t(i)]));
         SB_color[std::size_t(i)]->setToolButtonStyle(Qt::ToolButtonIconOnly);
         SB_color[std::size_t(i)]->setProperty("tag", i);
     }
-    SB_Start = make_button(TS_effects, QStringLiteral("SB_Start"), false,
-                           QRect(column_x, margin + view_height - 44, column_width, 44));
+    SB_Start = make_placed_button(TS_effects, QStringLiteral("SB_Start"), false,
+                                  QRect(column_x, margin + view_height - 44, column_width, 44));
     QFont start_font = SB_Start->font();
     start_font.setBold(true);
     SB_Start->setFont(start_font);
-    SB_Cancel = make_button(TS_effects, QStringLiteral("SB_Cancel"), false,
-                            QRect(column_x, margin + view_height + 8, column_width, button_height));
+    SB_Cancel = make_placed_button(TS_effects, QStringLiteral("SB_Cancel"), false,
+                                   QRect(column_x, margin + view_height + 8, column_width, button_height));
 
     transition_group = new QButtonGroup(this);
     for (QToolButton *button : {SB_TransType_RAND, SB_TransType_No, SB_TransType_SEL})
@@ -219,12 +219,12 @@ void TFormSShow_v2::make_sound_page()
     PP_view_sound = new QWidget(TS_sound);
     PP_view_sound->setObjectName(QStringLiteral("PP_view_sound"));
     PP_view_sound->setGeometry(margin, margin, view_width, view_height);
-    SB_SND_1 = make_button(TS_sound, QStringLiteral("SB_SND_1"), true,
-                           QRect(column_x, margin, column_width, button_height));
-    SB_SND_2 = make_button(TS_sound, QStringLiteral("SB_SND_2"), true,
-                           QRect(column_x, margin + button_step, column_width, button_height));
-    SB_SND_3 = make_button(TS_sound, QStringLiteral("SB_SND_3"), true,
-                           QRect(column_x, margin + 2 * button_step, column_width, button_height));
+    SB_SND_1 = make_placed_button(TS_sound, QStringLiteral("SB_SND_1"), true,
+                                  QRect(column_x, margin, column_width, button_height));
+    SB_SND_2 = make_placed_button(TS_sound, QStringLiteral("SB_SND_2"), true,
+                                  QRect(column_x, margin + button_step, column_width, button_height));
+    SB_SND_3 = make_placed_button(TS_sound, QStringLiteral("SB_SND_3"), true,
+                                  QRect(column_x, margin + 2 * button_step, column_width, button_height));
     sound_group = new QButtonGroup(this);
     for (QToolButton *button : {SB_SND_1, SB_SND_2, SB_SND_3}) {
         sound_group->addButton(button);
@@ -271,7 +271,7 @@ void TFormSShow_v2::make_effect_panel()
     quick_pick_group = new QButtonGroup(this);
     for (int i = 0; i < int(SB_effect.size()); ++i) {
         const int effect = quick_pick_effects[std::size_t(i)];
-        QToolButton *button = make_button(
+        QToolButton *button = make_placed_button(
             PP_perehod, QStringLiteral("SB_effect_A%1").arg(10 + i), true,
             QRect(4 + i * (quick_pick_width + quick_pick_gap), picks_top, quick_pick_width, button_height));
         button->setText(QString::number(effect));
@@ -281,7 +281,8 @@ void TFormSShow_v2::make_effect_panel()
         connect(button, &QToolButton::clicked, this, [this, i] { SB_effectClick(i); });
         SB_effect[std::size_t(i)] = button;
     }
-    SB_effect_spare = make_button(PP_perehod, QStringLiteral("SB_effect_spare"), true, QRect(0, 0, 1, 1));
+    SB_effect_spare
+        = make_placed_button(PP_perehod, QStringLiteral("SB_effect_spare"), true, QRect(0, 0, 1, 1));
     quick_pick_group->addButton(SB_effect_spare);
     SB_effect_spare->hide();
     PP_perehod->hide();

@@ -23,6 +23,7 @@
 #include "services/heartbeatstate.h"
 #include "services/programstyle.h"
 #include "services/textfit.h"
+#include "services/toolbuttons.h"
 #include "shell/heartbeat.h"
 #include "texts/catalogue_texts.h"
 
@@ -45,17 +46,14 @@ QString two_line_caption(const QString &caption)
     return best < 0 ? caption : caption.left(best) + QLatin1Char('\n') + caption.mid(best + 1);
 }
 
-QToolButton *make_button(QWidget *parent, const QString &name, const QString &caption, bool checkable = false)
+// The viewer's buttons lie flat and leave the keys with the picture.
+ToolButtonLook viewer_button(bool checkable = false)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setCheckable(checkable);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumHeight(button_height);
-    button->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 0px; }"));
-    return button;
+    return {.checkable = checkable,
+            .flat = true,
+            .focus = Qt::NoFocus,
+            .min_height = button_height,
+            .style_sheet = QStringLiteral("QToolButton { padding: 1px 0px; }")};
 }
 
 QFrame *make_panel(QWidget *parent, const QString &name)
@@ -142,19 +140,21 @@ void TFormVP_24::build_top_strip()
     groups_row->setSpacing(4);
     strip->addLayout(title_row);
     strip->addLayout(groups_row);
-    SB_exit = make_button(PP_top_menu, QStringLiteral("SB_exit"), t_vyhod);
+    SB_exit = make_tool_button(PP_top_menu, QStringLiteral("SB_exit"), t_vyhod, viewer_button());
     LabelName1 = make_label(PP_top_menu, QStringLiteral("LabelName1"));
     LabelName1->setMinimumWidth(120);
     LabelName1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    SpeedButton2 = make_button(PP_top_menu, QStringLiteral("SpeedButton2"), t_ekran);
+    SpeedButton2 = make_tool_button(PP_top_menu, QStringLiteral("SpeedButton2"), t_ekran, viewer_button());
 
     Panel4 = make_panel(PP_top_menu, QStringLiteral("Panel4"));
     Panel4Caption = make_label(Panel4, QStringLiteral("Panel4Caption"), t_spisok_ekran);
     QHBoxLayout *modes = group_layout(Panel4, Panel4Caption);
-    SpeedButton7 = make_button(Panel4, QStringLiteral("SpeedButton7"), t_spisok, true);
-    SpeedButton6 = make_button(Panel4, QStringLiteral("SpeedButton6"), t_tolko_izobrazhenie, true);
-    SpeedButton5 = make_button(Panel4, QStringLiteral("SpeedButton5"), t_spisok_kartinki, true);
-    SB_ref = make_button(Panel4, QStringLiteral("SB_ref"), t_ssylki_kommentarij, true);
+    SpeedButton7 = make_tool_button(Panel4, QStringLiteral("SpeedButton7"), t_spisok, viewer_button(true));
+    SpeedButton6
+        = make_tool_button(Panel4, QStringLiteral("SpeedButton6"), t_tolko_izobrazhenie, viewer_button(true));
+    SpeedButton5
+        = make_tool_button(Panel4, QStringLiteral("SpeedButton5"), t_spisok_kartinki, viewer_button(true));
+    SB_ref = make_tool_button(Panel4, QStringLiteral("SB_ref"), t_ssylki_kommentarij, viewer_button(true));
     auto *mode_group = new QButtonGroup(this);
     for (QToolButton *button : {SpeedButton7, SpeedButton6, SpeedButton5, SB_ref}) {
         modes->addWidget(button);
@@ -164,29 +164,29 @@ void TFormVP_24::build_top_strip()
     PP_SIZE = make_panel(PP_top_menu, QStringLiteral("PP_SIZE"));
     QHBoxLayout *sizes = group_layout(
         PP_SIZE, make_label(PP_SIZE, QStringLiteral("PP_SIZE_caption"), t_razmer_kartinki_gruppa));
-    SB_100 = make_button(PP_SIZE, QStringLiteral("SB_100"), QStringLiteral("100%"));
-    SpeedButton1 = make_button(PP_SIZE, QStringLiteral("SpeedButton1"), t_vpisat_vp);
-    SpeedButton12 = make_button(PP_SIZE, QStringLiteral("SpeedButton12"), t_uvelichit);
-    SpeedButton8 = make_button(PP_SIZE, QStringLiteral("SpeedButton8"), t_umenshit);
+    SB_100 = make_tool_button(PP_SIZE, QStringLiteral("SB_100"), QStringLiteral("100%"), viewer_button());
+    SpeedButton1 = make_tool_button(PP_SIZE, QStringLiteral("SpeedButton1"), t_vpisat_vp, viewer_button());
+    SpeedButton12 = make_tool_button(PP_SIZE, QStringLiteral("SpeedButton12"), t_uvelichit, viewer_button());
+    SpeedButton8 = make_tool_button(PP_SIZE, QStringLiteral("SpeedButton8"), t_umenshit, viewer_button());
     for (QToolButton *button : {SB_100, SpeedButton1, SpeedButton12, SpeedButton8})
         sizes->addWidget(button);
 
     Panel6 = make_panel(PP_top_menu, QStringLiteral("Panel6"));
     QHBoxLayout *walking
         = group_layout(Panel6, make_label(Panel6, QStringLiteral("Panel6_caption"), t_vybor_izobrazheniya));
-    SBNP_0 = make_button(Panel6, QStringLiteral("SBNP_0"), t_k_nachalu_vp);
-    SBNP_1 = make_button(Panel6, QStringLiteral("SBNP_1"), t_predyduschee);
-    SBNP_2 = make_button(Panel6, QStringLiteral("SBNP_2"), t_sleduyuschee);
-    SBNP_3 = make_button(Panel6, QStringLiteral("SBNP_3"), t_k_poslednemu);
+    SBNP_0 = make_tool_button(Panel6, QStringLiteral("SBNP_0"), t_k_nachalu_vp, viewer_button());
+    SBNP_1 = make_tool_button(Panel6, QStringLiteral("SBNP_1"), t_predyduschee, viewer_button());
+    SBNP_2 = make_tool_button(Panel6, QStringLiteral("SBNP_2"), t_sleduyuschee, viewer_button());
+    SBNP_3 = make_tool_button(Panel6, QStringLiteral("SBNP_3"), t_k_poslednemu, viewer_button());
     for (QToolButton *button : {SBNP_0, SBNP_1, SBNP_2, SBNP_3})
         walking->addWidget(button);
 
     Panel7 = make_panel(PP_top_menu, QStringLiteral("Panel7"));
     auto *tools = new QHBoxLayout(Panel7);
     tools->setContentsMargins(0, 0, 0, 0);
-    SpeedButton4 = make_button(Panel7, QStringLiteral("SpeedButton4"), t_redaktory_vp);
-    SpeedButton9 = make_button(Panel7, QStringLiteral("SpeedButton9"), t_vo_ves_ekran);
-    SB_play = make_button(Panel7, QStringLiteral("SB_play"), t_zapusk_vp);
+    SpeedButton4 = make_tool_button(Panel7, QStringLiteral("SpeedButton4"), t_redaktory_vp, viewer_button());
+    SpeedButton9 = make_tool_button(Panel7, QStringLiteral("SpeedButton9"), t_vo_ves_ekran, viewer_button());
+    SB_play = make_tool_button(Panel7, QStringLiteral("SB_play"), t_zapusk_vp, viewer_button());
     for (QToolButton *button : {SpeedButton4, SpeedButton9, SB_play})
         tools->addWidget(button);
 
@@ -234,9 +234,9 @@ void TFormVP_24::build_left_panel()
     sizes->setContentsMargins(2, 2, 2, 2);
     sizes->setSpacing(2);
     Label2 = make_label(PanelThumbSize, QStringLiteral("Label2"));
-    SB_1 = make_button(PanelThumbSize, QStringLiteral("SB_1"), QStringLiteral("+"));
-    SB_3 = make_button(PanelThumbSize, QStringLiteral("SB_3"), QStringLiteral("="));
-    SB_5 = make_button(PanelThumbSize, QStringLiteral("SB_5"), QStringLiteral("−"));
+    SB_1 = make_tool_button(PanelThumbSize, QStringLiteral("SB_1"), QStringLiteral("+"), viewer_button());
+    SB_3 = make_tool_button(PanelThumbSize, QStringLiteral("SB_3"), QStringLiteral("="), viewer_button());
+    SB_5 = make_tool_button(PanelThumbSize, QStringLiteral("SB_5"), QStringLiteral("−"), viewer_button());
     SB_1->setFixedSize(thumb_size_button_side, thumb_size_button_side);
     SB_1->setMinimumHeight(0);
     CheckBoxScroll = new QCheckBox(PanelThumbSize);
@@ -265,7 +265,8 @@ void TFormVP_24::build_left_panel()
     LabelNameRef = make_label(PanelRefComment, QStringLiteral("LabelNameRef"));
     LabelDateRef_1 = make_label(PanelRefComment, QStringLiteral("LabelDateRef_1"));
     LabelDateRef_2 = make_label(PanelRefComment, QStringLiteral("LabelDateRef_2"));
-    SB_go_to_line = make_button(PanelRefComment, QStringLiteral("SB_go_to_line"), QString());
+    SB_go_to_line
+        = make_tool_button(PanelRefComment, QStringLiteral("SB_go_to_line"), QString(), viewer_button());
     for (QWidget *control :
          std::initializer_list<QWidget *>{LabelNameRef, LabelDateRef_1, LabelDateRef_2, SB_go_to_line})
         reference_texts->addWidget(control);
@@ -284,8 +285,9 @@ void TFormVP_24::build_left_panel()
     date_row->addWidget(LabelDateSrc, 1);
     comment->addLayout(date_row);
     auto *edit_row = new QHBoxLayout;
-    SpeedButton3 = make_button(PanelComment, QStringLiteral("SpeedButton3"), QString());
-    SB_EDIT_DATES = make_button(PanelComment, QStringLiteral("SB_EDIT_DATES"), QString());
+    SpeedButton3 = make_tool_button(PanelComment, QStringLiteral("SpeedButton3"), QString(), viewer_button());
+    SB_EDIT_DATES
+        = make_tool_button(PanelComment, QStringLiteral("SB_EDIT_DATES"), QString(), viewer_button());
     edit_row->addWidget(SpeedButton3);
     edit_row->addWidget(SB_EDIT_DATES);
     edit_row->addStretch(1);
@@ -322,8 +324,8 @@ void TFormVP_24::build_picture_area()
     IEMV_multipage->setObjectName(QStringLiteral("IEMV_multipage"));
     Panel2 = new QWidget;
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    SB_prev = make_button(Panel2, QStringLiteral("SB_prev"), QStringLiteral("◀"));
-    SB_next = make_button(Panel2, QStringLiteral("SB_next"), QStringLiteral("▶"));
+    SB_prev = make_tool_button(Panel2, QStringLiteral("SB_prev"), QStringLiteral("◀"), viewer_button());
+    SB_next = make_tool_button(Panel2, QStringLiteral("SB_next"), QStringLiteral("▶"), viewer_button());
     for (QToolButton *button : {SB_prev, SB_next}) {
         button->setMinimumHeight(0);
         button->setFixedSize(page_button_panel_extent, page_button_panel_extent);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSizePolicy>
+#include <QString>
+
+class QToolButton;
+class QWidget;
+
+// What the windows' tool buttons differ in; the defaults leave a QToolButton as Qt makes it.
+struct ToolButtonLook
+{
+    bool checkable = false;
+    bool flat = false; // raised only while the mouse is over it
+    bool text_only = false; // the caption, never an icon
+    Qt::FocusPolicy focus = Qt::TabFocus;
+    int min_height = 0;
+    // Fixed keeps the tool button's own size policy; another stretches the button across its row.
+    QSizePolicy::Policy width_policy = QSizePolicy::Fixed;
+    QString style_sheet;
+};
+
+// A tool button on its parent, named (tests and the hints find a control by its name), showing
+// its caption (none when empty).
+QToolButton *make_tool_button(QWidget *parent, const QString &name, const QString &caption,
+                              const ToolButtonLook &look = {});
