@@ -1,7 +1,5 @@
 #include "archive/archiverows.h"
 
-#include <QFileInfo>
-
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -10,6 +8,7 @@
 #include "model/pathnames.h"
 #include "storage/derivedrepair.h"
 #include "storage/filedeletion.h"
+#include "storage/fileexistence.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -29,7 +28,7 @@ int delete_row(VIC2_BASE &archive, int list, int row)
 {
     if (list == photo_list && archive.is_valid_row(list, row)) {
         const QString small_photo = stored_small_photo_file(archive, archive.lists[list].rows[row]);
-        if (!small_photo.isEmpty() && QFileInfo::exists(small_photo))
+        if (file_exists(small_photo))
             delete_file_with_companion(small_photo);
     }
     return archive.remove_row(list, row);

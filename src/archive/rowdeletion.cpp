@@ -8,14 +8,8 @@
 #include "model/messagebox.h"
 #include "storage/archivepaths.h"
 #include "storage/filedeletion.h"
+#include "storage/fileexistence.h"
 #include "texts/catalogue_texts.h"
-
-namespace {
-bool file_exists(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo::exists(path);
-}
-} // namespace
 
 void delete_small_photo_file(int list, int row)
 {

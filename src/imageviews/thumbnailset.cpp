@@ -1,7 +1,5 @@
 #include "imageviews/thumbnailset.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 #include "imageviews/thumbnailloading.h"
@@ -14,6 +12,7 @@
 #include "services/fonts.h"
 #include "services/heartbeatstate.h"
 #include "storage/archivepaths.h"
+#include "storage/fileexistence.h"
 
 int viewer_thumbnail_size = 140;
 IEMV_STD standard_thumbnail_set;
@@ -25,11 +24,6 @@ constexpr int load_all_below = 50;
 constexpr int visible_loads_per_pass = 15;
 constexpr int loading_interval = 120;
 constexpr int caption_gap = 17;
-
-bool file_exists(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo::exists(path);
-}
 
 void set_text_fonts(ThumbnailView *view, int size)
 {

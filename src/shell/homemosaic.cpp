@@ -1,7 +1,6 @@
 #include "shell/homemosaic.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "services/programstyle.h"
 #include "shell/heartbeat.h"
 #include "storage/attachedfileindex.h"
+#include "storage/fileexistence.h"
 #include "storage/infofile.h"
 #include "texts/catalogue_texts.h"
 
@@ -261,7 +261,7 @@ bool HomeMosaic::show_in_slot(int i, MosaicSource &source)
         // Another window may have written it since the sources were collected: writing it
         // again would give the row a second file.
         const QString existing = row_small_photo_path(photo_list, source.row);
-        if ((!existing.isEmpty() && QFileInfo::exists(existing)) || write_small_photo_from_file(source.row)) {
+        if (file_exists(existing) || write_small_photo_from_file(source.row)) {
             source.path = row_small_photo_path(photo_list, source.row);
             source.kind = mosaic_source_small_photo;
         } else {
@@ -272,7 +272,7 @@ bool HomeMosaic::show_in_slot(int i, MosaicSource &source)
 
     ImageView *v = views[i];
     if (v->is_shown() && wrapped_once) {
-        if (source.path.isEmpty() || !QFileInfo::exists(source.path)) {
+        if (!file_exists(source.path)) {
             source.path.clear(); // gone: the slot keeps what it showed
             return false;
         }

@@ -1,13 +1,12 @@
 #include "shell/homemosaicsources.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "storage/archivepaths.h"
+#include "storage/fileexistence.h"
 
 int find_mosaic_sources(int row, int max_rows, bool background_creation, QList<MosaicSource> &sources)
 {
@@ -18,14 +17,14 @@ int find_mosaic_sources(int row, int max_rows, bool background_creation, QList<M
         if (!element || element->secret != 0 || current_archive().is_illustration_only(photo_list, row))
             continue;
         const QString small_photo = row_small_photo_path(photo_list, row);
-        if (!small_photo.isEmpty() && QFileInfo::exists(small_photo)) {
+        if (file_exists(small_photo)) {
             sources.append({small_photo, mosaic_source_small_photo, row});
             continue;
         }
         if (!background_creation)
             continue;
         const QString photo = photo_file_path(row);
-        if (!photo.isEmpty() && QFileInfo::exists(photo))
+        if (file_exists(photo))
             sources.append({photo, mosaic_source_photo_file, row});
     }
     return std::max(row, 0);

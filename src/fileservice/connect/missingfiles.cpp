@@ -1,6 +1,5 @@
 #include "fileservice/connect/missingfiles.h"
 
-#include <QFileInfo>
 #include <QPushButton>
 
 #include <vector>
@@ -18,6 +17,7 @@
 #include "model/waitwindow.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/fileexistence.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -25,11 +25,6 @@ namespace {
 constexpr int written_without_question = 50;
 constexpr int esc_pressed = 2;
 constexpr int named_missing_files = 2;
-
-bool file_is_there(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo::exists(path);
-}
 
 } // namespace
 
@@ -39,7 +34,7 @@ int write_missing_small_photos(SmallPhotosPage &page)
     std::vector<int> missing;
     const int rows = row_count(photo_list);
     for (int row = 0; row < rows; ++row)
-        if (!file_is_there(row_small_photo_path(photo_list, row)))
+        if (!file_exists(row_small_photo_path(photo_list, row)))
             missing.push_back(row);
     close_wait();
     if (missing.empty()) {
@@ -94,7 +89,7 @@ int find_missing_files()
                             + QString::number(row + 1),
                         0, 0);
             const QString path = row_file_path(list, row);
-            if (file_is_there(path))
+            if (file_exists(path))
                 continue;
             if (row_file_on_other_drive(list, row)) {
                 ++elsewhere;
@@ -118,7 +113,7 @@ int find_missing_files()
             for (int i = missing_rows.count() - 1; i >= 0; --i) {
                 const int list = missing_rows.list_at(i);
                 const int row = missing_rows.item_at(i);
-                if (!file_is_there(row_file_path(list, row)))
+                if (!file_exists(row_file_path(list, row)))
                     delete_archive_row(list, row);
             }
             drop_attached_file_index();

@@ -1,7 +1,5 @@
 #include "imageviews/lbiemv/lbiemv.h"
 
-#include <QFileInfo>
-
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/lbiemv/lbiemvlinemodel.h"
 #include "imageviews/lbiemv/lbiemvpassbatch.h"
@@ -16,6 +14,7 @@
 #include "services/heartbeatstate.h"
 #include "services/timerstatescope.h"
 #include "storage/archivepaths.h"
+#include "storage/fileexistence.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
@@ -25,11 +24,6 @@ namespace {
 constexpr int brief_wait_above = 50;
 constexpr int visible_loads_per_pass = 15;
 constexpr int other_loads_per_pass = 3;
-
-bool file_exists(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo::exists(path);
-}
 
 QString blank_picture_path()
 {

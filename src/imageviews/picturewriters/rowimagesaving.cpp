@@ -1,7 +1,5 @@
 #include "imageviews/picturewriters/rowimagesaving.h"
 
-#include <QFile>
-
 #include "imageviews/imageview.h"
 #include "imageviews/picturewriters/imagefiletypes.h"
 #include "imageviews/picturewriters/imagesavedialog.h"
@@ -14,6 +12,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filedeletion.h"
+#include "storage/fileexistence.h"
 #include "texts/catalogue_texts.h"
 
 bool save_image_to_row(const QString &path, int photo_row, ImageView *view)
@@ -35,7 +34,7 @@ bool save_image_to_row(const QString &path, int photo_row, ImageView *view)
     }
     // The small photo of the old picture goes, with the camera's companion beside it.
     const QString small_photo = row_small_photo_path(photo_list, photo_row);
-    if (!small_photo.isEmpty() && QFile::exists(small_photo))
+    if (file_exists(small_photo))
         delete_file_with_companion(small_photo);
     write_small_photo_from_view(photo_list, photo_row, view);
     return true;
