@@ -118,6 +118,22 @@ void TestLayering::plantedBreakIsFound_data()
     QTest::newRow("editing sideways into a subsystem") << "editing/x.h"
                                                        << "#include \"albums/y.h\"\n"
                                                        << 1;
+    QTest::newRow("sideways include between subsystems") << "fileservice/x.cpp"
+                                                         << "#include \"listedit/y.h\"\n"
+                                                         << 1;
+    QTest::newRow("relative include sideways") << "fileservice/connect/x.cpp"
+                                               << "#include \"../../albums/y.h\"\n"
+                                               << 1;
+    QTest::newRow("shell up to editing in angle brackets") << "shell/x.cpp"
+                                                           << "#include <editing/y.h>\n"
+                                                           << 1;
+    QTest::newRow("subsystem up to the composition root") << "connect/x.cpp"
+                                                          << "#include \"app/program.h\"\n"
+                                                          << 1;
+    QTest::newRow("one upward among downward includes") << "archive/x.cpp"
+                                                        << "#include \"model/a.h\"\n#include <storage/b.h>\n"
+                                                           "#include \"services/c.h\"\n"
+                                                        << 1;
 }
 
 void TestLayering::plantedBreakIsFound()
