@@ -40,6 +40,7 @@ class ListsPage;
 class MainPhotoPage;
 class PictureControl;
 class QButtonGroup;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QToolButton;
