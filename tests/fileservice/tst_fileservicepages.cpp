@@ -348,9 +348,10 @@ private slots:
         QCOMPARE(window->Panel61->isHidden(), !title_page);
         if (switched) {
             // The offered kind is chosen on the title page as the others are.
-            settings->PC_DOP->setCurrentWidget(settings->TS_4);
+            // A click on the title panel's picture opens the title page.
+            QTest::mouseClick(window->II_title, Qt::LeftButton);
             QVERIFY(sixth->isVisible());
-            QTest::mouseClick(sixth, Qt::LeftButton);
+            QTest::mouseClick(sixth, Qt::LeftButton, {}, QPoint(6, sixth->height() / 2)); // its indicator
             QCOMPARE(current_album_kind, 5);
         }
         set_album_kind(0);
