@@ -21,6 +21,7 @@
 #include "model/archiveevents.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
+#include "model/mainviewrequests.h"
 #include "model/splashprogress.h"
 #include "services/globalkeys.h"
 #include "services/messagewindow.h"
@@ -52,6 +53,7 @@
 #include "storage/archivefiles.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
+#include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -122,17 +124,17 @@ public:
         program.viewer->view_row_files(list, row);
     }
     void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
-                         GoToReferenceCallback go_to) override
+                         GoToReferenceReceiver *go_to) override
     {
         program.viewer->view_set_at_row(set, list, row, title, go_to);
     }
-    void find_open(int owner, int scope, int mode, int list, LIST_BOX &set, SearchResultCallback callback,
+    void find_open(int owner, int scope, int mode, int list, LIST_BOX &set, SearchResultReceiver *receiver,
                    const QString &text, const QString &) override
     {
         if (!program.find && !create_form_on_demand(TFormFind_3::window_number))
             return;
         if (program.find)
-            program.find->find_open(owner, scope, mode, list, set, callback, text);
+            program.find->find_open(owner, scope, mode, list, set, receiver, text);
     }
     void start_slide_show_for_row(int list, int row, int mode, const QString &) override
     {
@@ -397,6 +399,9 @@ void Program::make_file_service()
     QObject::connect(service, &TForm_SE_files::main_window_home_on_next_show, window,
                      [window] { window->file_service_home_request = 1; });
     QObject::connect(service, &TForm_SE_files::main_window_repaint, window, [window] { window->repaint(); });
+    // The main window's extra switch (F11 then F9) offers the sixth album kind in the file service.
+    QObject::connect(window->commands, &MainCommands::full_editors_switched, service,
+                     [service](bool on) { service->full_editors_shown = on; });
     heartbeat().add_drive_polling_window(service);
     QObject::connect(&heartbeat(), &Heartbeat::idle_step, service, &TForm_SE_files::lbiemv_timer_step);
     QObject::connect(&global_keys(), &GlobalKeys::apply_hint_setting_to_all_lbiemv, service,
@@ -478,28 +483,31 @@ void Program::connect_list_widgets()
 
 void Program::install_lower_hooks()
 {
-    // What the lower layers ask of the windows arrives as the archive's requests.
-    ArchiveEvents *events = &archive_events();
+    // What the model asks of the main window.
+    MainViewRequests *view_requests = &main_view_requests();
     TFormMain_v3 *window = main.get();
-    QObject::connect(events, &ArchiveEvents::show_main_home_view, window,
+    QObject::connect(view_requests, &MainViewRequests::show_main_home_view, window,
                      [] { window_opener().show_main_home_view(); });
     // The main window's header shows the picture of the album kind the title page offers.
     AlbumSettingsPage *settings = file_service->settings_page;
-    QObject::connect(events, &ArchiveEvents::apply_album_kind, window, [window, settings] {
+    QObject::connect(view_requests, &MainViewRequests::apply_album_kind, window, [window, settings] {
         window->II_album_kind->set_picture(settings->header_picture(current_album_kind));
         window->apply_album_kind();
     });
-    QObject::connect(events, &ArchiveEvents::refresh_main_window, window, &TFormMain_v3::refresh);
-    QObject::connect(events, &ArchiveEvents::close_small_view, small_view.get(),
+    // What storage asks of the windows.
+    StorageWindowRequests *requests = &storage_window_requests();
+    QObject::connect(requests, &StorageWindowRequests::refresh_main_window, window, &TFormMain_v3::refresh);
+    QObject::connect(requests, &StorageWindowRequests::close_small_view, small_view.get(),
                      [] { window_opener().close_small_view(); });
-    QObject::connect(events, &ArchiveEvents::stop_all_playback, window, &stop_all_playback);
-    QObject::connect(events, &ArchiveEvents::stop_media, window, &stop_media);
+    QObject::connect(requests, &StorageWindowRequests::stop_all_playback, window, &stop_all_playback);
+    QObject::connect(requests, &StorageWindowRequests::stop_media, window, &stop_media);
     // Storage's operations open the connection editor on a row they name.
-    QObject::connect(events, &ArchiveEvents::open_connection_editor_at, window, [](int list, int row) {
+    QObject::connect(requests, &StorageWindowRequests::open_connection_editor_at, window, [](int list, int row) {
         window_opener().open_connection_editor_at(list, row, t_polnyj_redaktor_podklyucheniya_fajlov);
     });
-    QObject::connect(events, &ArchiveEvents::restore_history_folder, window,
+    QObject::connect(requests, &StorageWindowRequests::restore_history_folder, window,
                      [] { window_opener().restore_history_folder(); });
+    ArchiveEvents *events = &archive_events();
     // After every save of the Album its start-up photo is written too, when its main photo changed.
     TForm_SE_files *service = file_service.get();
     QObject::connect(events, &ArchiveEvents::written, service, [service](const VIC2_BASE *archive) {
@@ -522,9 +530,10 @@ Program::~Program()
     install_file_kind_probe(nullptr);
     install_companion_sound_player(nullptr);
     install_info_lines_viewer(nullptr);
-    // The windows go; the archive's requests find no listener of theirs from now on.
-    QObject::disconnect(&archive_events(), nullptr, main.get(), nullptr);
-    QObject::disconnect(&archive_events(), nullptr, small_view.get(), nullptr);
+    // The windows go; the lower layers' requests find no listener of theirs from now on.
+    QObject::disconnect(&main_view_requests(), nullptr, main.get(), nullptr);
+    QObject::disconnect(&storage_window_requests(), nullptr, main.get(), nullptr);
+    QObject::disconnect(&storage_window_requests(), nullptr, small_view.get(), nullptr);
 
     viewer.reset();
     memorable_dates.reset();

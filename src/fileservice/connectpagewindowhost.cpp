@@ -170,7 +170,7 @@ void FileServiceWindowHost::leave_file_service(bool check)
     window.leave_file_service(check);
 }
 
-void FileServiceWindowHost::open_list_editor(int, int)
+void FileServiceWindowHost::open_list_editor(int list, int row)
 {
-    window_opener().open_list_editor_current(t_polnyj_redaktor_spiskov);
+    window_opener().open_list_editor(list, row, t_polnyj_redaktor_spiskov);
 }

@@ -19,6 +19,7 @@
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
 #include "fileservice/referencetab/referencetab.h"
+#include "fileservice/searchanswers.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "model/accessors.h"
@@ -502,7 +503,7 @@ void TForm_SE_files::SB_find_in_archiveClick()
     QString caption = t_poisk_fajla_v_albome_2;
     caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
     window_opener().find_open(search_owner_file_service, search_scope_file_lists, search_mode_one_or_all, 0,
-                              search_result_set, &file_service_search_result, QString(), caption);
+                              search_result_set, search_answer.get(), QString(), caption);
 }
 
 // ---- Marking

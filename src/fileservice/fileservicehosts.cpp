@@ -9,6 +9,7 @@
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/listspage/listspage.h"
+#include "fileservice/searchanswers.h"
 #include "fileservice/servicepages/startupphoto.h"
 #include "model/listnumbers.h"
 #include "shell/commandwindows.h"
@@ -136,7 +137,7 @@ void FileServiceWindowHost::find_file_for_copy_target()
     QString caption = t_poisk_papki_s_fajlom;
     caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
     window_opener().find_open(search_owner_file_service, search_scope_file_lists, search_mode_one_row, 0,
-                              window.search_result_set, &copy_target_search_result, QString(), caption);
+                              window.search_result_set, window.copy_target_answer.get(), QString(), caption);
 }
 
 // ---- The service pages
@@ -208,10 +209,10 @@ void ServicePagesWindowHost::find_missing_files()
         window.files_tab_folder_changed();
 }
 
-bool ServicePagesWindowHost::edit_date(VIC2_DATE &date, bool, int)
+bool ServicePagesWindowHost::edit_date(VIC2_DATE &date, bool with_time, int name_mode)
 {
     // The date editor is the list editing part's; the opener reaches it (or says it is not ready).
-    return window_opener().edit_date_only(date, t_data);
+    return window_opener().edit_date(date, with_time, name_mode, t_data);
 }
 
 bool ServicePagesWindowHost::edit_all_dates(int, int)

@@ -294,8 +294,11 @@ void TForm_SE_files::FormShow()
     lists_page->layout_list_buttons();
     // "Дополнительно" shows the Album's name and the names of document copies as they are now.
     settings_page->TS_dopShow();
-    Panel61->setVisible(!custom_kind);
-    settings_page->PC_DOP->setTabVisible(settings_page->PC_DOP->indexOf(settings_page->TS_4), !custom_kind);
+    if (full_editors_shown)
+        settings_page->offer_custom_kind();
+    Panel61->setVisible(full_editors_shown || !custom_kind);
+    settings_page->PC_DOP->setTabVisible(settings_page->PC_DOP->indexOf(settings_page->TS_4),
+                                         full_editors_shown || !custom_kind);
 }
 
 void TForm_SE_files::showEvent(QShowEvent *event)

@@ -23,6 +23,7 @@
 #include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
 #include "fileservice/referencetab/referencetab.h"
+#include "fileservice/searchanswers.h"
 #include "fileservice/servicepages/accesscodepage.h"
 #include "fileservice/servicepages/albumsettingspage.h"
 #include "fileservice/servicepages/mainphotopage.h"
@@ -34,35 +35,16 @@
 #include "services/drivefolderboxes.h"
 #include "services/programstyle.h"
 
-namespace {
-
-TForm_SE_files *search_result_receiver = nullptr;
-
-} // namespace
-
-void file_service_search_result(int all_found, int list, int row, const LIST_BOX &found)
-{
-    if (search_result_receiver)
-        search_result_receiver->take_search_result(all_found ? 2 : 1, list, row, found);
-}
-
-void copy_target_search_result(int all_found, int list, int row, const LIST_BOX &)
-{
-    if (search_result_receiver)
-        search_result_receiver->take_copy_target_search_result(all_found ? 2 : 1, list, row);
-}
-
 TForm_SE_files::TForm_SE_files(ReferencePanel &reference_panel, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , search_answer(std::make_unique<FileSearchAnswer>(*this))
+    , copy_target_answer(std::make_unique<CopyTargetSearchAnswer>(*this))
     , page_host(std::make_unique<FileServiceWindowHost>(*this))
     , service_host(std::make_unique<ServicePagesWindowHost>(*this))
 {
     setObjectName(QStringLiteral("Form_SE_files"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setAutoFillBackground(true);
-    // The search window's result reaches the one window through its call-back.
-    search_result_receiver = this;
-
     file_strip = new LBIEMV;
 
     build_top_bar();
@@ -91,8 +73,6 @@ TForm_SE_files::TForm_SE_files(ReferencePanel &reference_panel, QWidget *parent)
 
 TForm_SE_files::~TForm_SE_files()
 {
-    if (search_result_receiver == this)
-        search_result_receiver = nullptr;
     // The controls go after the window's own members (its hosts among them): what they signal
     // while they go reaches the window no more.
     for (QObject *child : findChildren<QObject *>())

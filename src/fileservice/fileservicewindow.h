@@ -27,8 +27,10 @@ class Bevel;
 class CopyPage;
 class DirectoryListBox;
 class FileListBox;
+class FileSearchAnswer;
 class FilePropertiesPage;
 class ConnectPage;
+class CopyTargetSearchAnswer;
 class FileServiceReferencesPage;
 class FileServiceSearchPage;
 class FileServiceServicePage;
@@ -152,6 +154,9 @@ public:
     bool first_service_show = true;
     bool first_small_screen_fit = true;
     bool copy_notice_shown = false;
+    // The main window's extra switch (F11 then F9): each show then offers the sixth album kind
+    // and the title page whatever the kind.
+    bool full_editors_shown = false;
     QString album_folder_key; // normalize_path of the Album folder, ending with '/'
     // AutoCopy's dated folders are numbered across the whole run.
     AutoCopier auto_copier;
@@ -176,6 +181,9 @@ public:
     int content_kind = strip_folder_files;
     int path_kind = 0;
     LIST_BOX search_result_set; // what the search window found
+    // Who takes the search window's answers: the rows found, the copy page's target.
+    const std::unique_ptr<FileSearchAnswer> search_answer;
+    const std::unique_ptr<CopyTargetSearchAnswer> copy_target_answer;
     MarkedFiles marked;
     bool held_back = false; // a click in the strip is not handled
     bool listing_running = false; // a folder is being listed: the window waits for it
@@ -389,8 +397,3 @@ private:
     std::unique_ptr<FileServiceWindowHost> page_host;
     std::unique_ptr<ServicePagesWindowHost> service_host;
 };
-
-// The result call-backs that the search window gets: they reach the one file service window,
-// its files tab and its copy page's target folder.
-void file_service_search_result(int all_found, int list, int row, const LIST_BOX &found);
-void copy_target_search_result(int all_found, int list, int row, const LIST_BOX &found);

@@ -1,7 +1,7 @@
 #include "model/albumkindsetting.h"
 
 #include "model/albumkind.h"
-#include "model/archiveevents.h"
+#include "model/mainviewrequests.h"
 #include "model/currentarchive.h"
 #include "texts/catalogue_texts.h"
 
@@ -12,5 +12,5 @@ void set_album_kind(int kind)
     current_album_kind = kind;
     current_archive().album_kind = kind;
     current_kind_title = album_kind_title(kind);
-    emit archive_events().apply_album_kind();
+    emit main_view_requests().apply_album_kind();
 }

@@ -2,7 +2,7 @@
 
 #include "model/accessors.h"
 #include "model/albumkind.h"
-#include "model/archiveevents.h"
+#include "model/mainviewrequests.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 
@@ -50,7 +50,7 @@ void ensure_title_row()
     if (title_row->reference_count(1) == 0)
         title_row->main_photo = -1;
 
-    emit archive_events().show_main_home_view();
+    emit main_view_requests().show_main_home_view();
 }
 
 bool photo_linked_to_album_list(int list, int row)

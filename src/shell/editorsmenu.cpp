@@ -28,7 +28,6 @@
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
-#include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
 namespace {

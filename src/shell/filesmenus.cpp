@@ -60,7 +60,7 @@ void MainCommands::search_and_dates_menu_command()
     case id_find_photos:
     case id_find_rows:
         window_opener().find_open(0, chosen == id_find_photos ? scope_file_lists : scope_subject_lists,
-                                  chosen == id_find_photos ? 0 : 1, 1, work_photo_set, search_result_received,
+                                  chosen == id_find_photos ? 0 : 1, 1, work_photo_set, this,
                                   QString(), caption);
         break;
     case id_memorable_dates:
@@ -72,7 +72,7 @@ void MainCommands::search_and_dates_menu_command()
     }
 }
 
-void search_result_received(int all_found, int list, int row, const LIST_BOX &found)
+void MainCommands::take_search_result(int all_found, int list, int row, const LIST_BOX &found)
 {
     if (all_found) {
         virtual_list_set = found;
@@ -80,13 +80,13 @@ void search_result_received(int all_found, int list, int row, const LIST_BOX &fo
     } else if (list >= first_subject_list) {
         go_to(list, row);
     } else {
-        window_opener().view_set_at_row(found, list, row, t_rezultat_poiska, go_to_reference);
+        window_opener().view_set_at_row(found, list, row, t_rezultat_poiska, this);
     }
 }
 
-void go_to_reference()
+void MainCommands::go_to_reference(int list, int row)
 {
-    go_to(goto_reference.list, goto_reference.row);
+    go_to(list, row);
 }
 
 void MainCommands::all_files_command()

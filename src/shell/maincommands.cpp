@@ -100,6 +100,7 @@ bool MainCommands::main_window_key(int key)
     full_editors_key_armed = 0;
     if (key == Qt::Key_F9 && armed) {
         show_full_editors = show_full_editors ? 0 : 1;
+        emit full_editors_switched(show_full_editors != 0);
         return true;
     }
     if (key == Qt::Key_F1) {

@@ -5,19 +5,20 @@
 
 #include "model/listbox.h"
 #include "model/mainselection.h"
+#include "shell/openeranswers.h"
 
 class QWidget;
 class StartArchive;
 
 // The commands of the main window's buttons and keys: the editors menu (and the information
-// file's write), the search and dates menu with the call-back of search results, the all-files
+// file's write), the search and dates menu with the answers of the search window, the all-files
 // menu, the all-lists picker, help, web sites, the About text, the archive's title and comment,
 // the other command buttons and the keys. The main window owns them and connects its buttons.
 
 // The commands, with the state they keep for the main window that owns them. What they ask of
 // the main window itself they tell through signals; the windows they open, through the window
 // opener (windowopener.h).
-class MainCommands : public QObject
+class MainCommands : public QObject, public SearchResultReceiver, public GoToReferenceReceiver
 {
     Q_OBJECT
 
@@ -70,6 +71,12 @@ public:
     // then switches show_full_editors; any other key disarms. True when the key was one of these.
     bool main_window_key(int key);
 
+    // What the search window gives back: a set shown as the virtual list, a subject row gone to,
+    // or a file row viewed in its set.
+    void take_search_result(int all_found, int list, int row, const LIST_BOX &found) override;
+    // The viewers' "go to this row": the main window goes to it.
+    void go_to_reference(int list, int row) override;
+
 signals:
     // What the commands ask of the main window.
     void set_list_button_captions();
@@ -77,6 +84,8 @@ signals:
     void show_title(); // standard lists and the title bar
     void rebuild_mosaic_sources();
     void set_comment_hint(const QString &hint); // SB_info's hint
+    // F11 then F9 switched show_full_editors; the file service offers the sixth album kind by it.
+    void full_editors_switched(bool on);
 
 private:
     void erase_backups();
@@ -84,12 +93,6 @@ private:
     void open_file_service_on_title_row(int mode, int sub_mode, int flag, const QString &caption);
     void open_graphic_editor(const QString &caption);
 };
-
-// What the search window gives back: a set shown as the virtual list, a subject row gone to, or
-// a file row viewed in its set.
-void search_result_received(int all_found, int list, int row, const LIST_BOX &found);
-// The viewers' call-back: go_to_row with goto_reference.
-void go_to_reference();
 
 QString archive_comment_hint(); // "Комментарий к \"" + title + "\""
 

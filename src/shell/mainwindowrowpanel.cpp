@@ -178,5 +178,5 @@ void TFormMain_v3::SB_SLIDE_SHOWClick()
 
 void TFormMain_v3::SB_album_tmpClick()
 {
-    window_opener().show_album_of_row(current_list(), main_current_row, go_to_reference, mw_album);
+    window_opener().show_album_of_row(current_list(), main_current_row, commands, mw_album);
 }

@@ -4,16 +4,12 @@
 
 #include "model/listbox.h"
 #include "model/textlines.h"
+#include "shell/openeranswers.h"
 
 class ImageView;
 class LBIEMV;
 struct VIC2_DATE;
 struct VIC2_ELEMENT;
-
-// What the search window gives back: all-found flag, the chosen (list, row), the found set.
-using SearchResultCallback = void (*)(int all_found, int list, int row, const LIST_BOX &found);
-// A viewer's call-back for "go to this row" (the row is left in goto_reference).
-using GoToReferenceCallback = void (*)();
 
 // The one way any code opens a window of the program, by what the window is: the main window's
 // views, the quick viewer, the small information window and the windows of the other parts.
@@ -52,24 +48,24 @@ public:
                                    const QString &caption)
         = 0;
     virtual void open_file_service_at(int list, int row, int page, const QString &caption) = 0;
-    // Search window: owner code, scope, mode, flag, the given set, the result call-back and a text.
+    // Search window: owner code, scope, mode, flag, the given set, who takes the result and a text.
     virtual void find_open(int owner, int scope, int mode, int flag, LIST_BOX &set,
-                           SearchResultCallback callback, const QString &text, const QString &caption)
+                           SearchResultReceiver *receiver, const QString &text, const QString &caption)
         = 0;
     // Memorable dates; true when the user chose a row (left in goto_reference).
     virtual bool show_memorable_dates(int mode, const QString &caption) = 0;
 
     // ---- Photo and video viewer: on a copy of a set, on the photos and videos of a row, or on a
-    // set at (list, row) with a title (named by a report too) and the go-to call-back.
+    // set at (list, row) with a title (named by a report too) and who goes to a chosen row.
     virtual void view_all_files(const LIST_BOX &set, const QString &caption) = 0;
     virtual void view_row_files(int list, int row, const QString &caption) = 0;
     virtual void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
-                                 GoToReferenceCallback go_to)
+                                 GoToReferenceReceiver *go_to)
         = 0;
     // The slide show of a row's pictures.
     virtual void start_slide_show_for_row(int list, int row, int mode, const QString &caption) = 0;
-    // The album viewer on the album of a row; the viewer calls back with goto_reference set.
-    virtual void show_album_of_row(int list, int row, GoToReferenceCallback go_to, const QString &caption)
+    // The album viewer on the album of a row; go_to goes to the row the user chose in it.
+    virtual void show_album_of_row(int list, int row, GoToReferenceReceiver *go_to, const QString &caption)
         = 0;
 
     // ---- Pickers and editors
@@ -101,7 +97,9 @@ public:
     // rotated picture was written.
     virtual bool rotate_row_image(int photo_row, QString &written_path, const QString &caption) = 0;
     virtual void show_coding_window_default(const QString &caption) = 0;
+    // The list editor at its remembered list and row, or at a list and row.
     virtual void open_list_editor_current(const QString &caption) = 0;
+    virtual void open_list_editor(int list, int row, const QString &caption) = 0;
     // The file connection editor at (list, row), and its return to the folder of its history.
     virtual void open_connection_editor_at(int list, int row, const QString &caption) = 0;
     virtual void restore_history_folder() = 0;

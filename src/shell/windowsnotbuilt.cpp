@@ -24,7 +24,7 @@ void WindowsNotBuilt::open_file_service_at(int, int, int, const QString &caption
     report_window_not_built(caption);
 }
 
-void WindowsNotBuilt::find_open(int, int, int, int, LIST_BOX &, SearchResultCallback, const QString &,
+void WindowsNotBuilt::find_open(int, int, int, int, LIST_BOX &, SearchResultReceiver *, const QString &,
                                 const QString &caption)
 {
     report_window_not_built(caption);
@@ -46,7 +46,7 @@ void WindowsNotBuilt::view_row_files(int, int, const QString &caption)
     report_window_not_built(caption);
 }
 
-void WindowsNotBuilt::view_set_at_row(const LIST_BOX &, int, int, const QString &title, GoToReferenceCallback)
+void WindowsNotBuilt::view_set_at_row(const LIST_BOX &, int, int, const QString &title, GoToReferenceReceiver *)
 {
     report_window_not_built(title);
 }
@@ -56,7 +56,7 @@ void WindowsNotBuilt::start_slide_show_for_row(int, int, int, const QString &cap
     report_window_not_built(caption);
 }
 
-void WindowsNotBuilt::show_album_of_row(int, int, GoToReferenceCallback, const QString &caption)
+void WindowsNotBuilt::show_album_of_row(int, int, GoToReferenceReceiver *, const QString &caption)
 {
     report_window_not_built(caption);
 }
@@ -126,6 +126,11 @@ void WindowsNotBuilt::show_coding_window_default(const QString &caption)
 }
 
 void WindowsNotBuilt::open_list_editor_current(const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+void WindowsNotBuilt::open_list_editor(int, int, const QString &caption)
 {
     report_window_not_built(caption);
 }

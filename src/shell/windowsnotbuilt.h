@@ -28,15 +28,15 @@ public:
     void open_file_service(int list, int row, int mode, int sub_mode, int flag,
                            const QString &caption) override;
     void open_file_service_at(int list, int row, int page, const QString &caption) override;
-    void find_open(int owner, int scope, int mode, int flag, LIST_BOX &set, SearchResultCallback callback,
+    void find_open(int owner, int scope, int mode, int flag, LIST_BOX &set, SearchResultReceiver *receiver,
                    const QString &text, const QString &caption) override;
     bool show_memorable_dates(int mode, const QString &caption) override;
     void view_all_files(const LIST_BOX &set, const QString &caption) override;
     void view_row_files(int list, int row, const QString &caption) override;
     void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
-                         GoToReferenceCallback go_to) override;
+                         GoToReferenceReceiver *go_to) override;
     void start_slide_show_for_row(int list, int row, int mode, const QString &caption) override;
-    void show_album_of_row(int list, int row, GoToReferenceCallback go_to, const QString &caption) override;
+    void show_album_of_row(int list, int row, GoToReferenceReceiver *go_to, const QString &caption) override;
     bool pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list,
                               int &row) override;
     bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override;
@@ -51,6 +51,7 @@ public:
     bool rotate_row_image(int photo_row, QString &written_path, const QString &caption) override;
     void show_coding_window_default(const QString &caption) override;
     void open_list_editor_current(const QString &caption) override;
+    void open_list_editor(int list, int row, const QString &caption) override;
     void open_connection_editor_at(int list, int row, const QString &caption) override;
     void restore_history_folder() override;
     bool sort_list_rows(int list, const QString &caption) override;

@@ -1,6 +1,6 @@
 #include "storage/albumfolders.h"
 
-#include "model/archiveevents.h"
+#include "storage/windowrequests.h"
 #include "model/textutils.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
@@ -30,7 +30,7 @@ void setup_file_lib_folders()
     album_folder_key = normalize_path(album_folder + slash);
     library_folder_key_length = int(library_folder_key.size());
     album_folder_key_length = int(album_folder_key.size());
-    emit archive_events().restore_history_folder();
+    emit storage_window_requests().restore_history_folder();
 }
 
 int path_is_inside_archive_folder(const QString &path)

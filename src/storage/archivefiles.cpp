@@ -22,6 +22,7 @@
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
 #include "storage/textfiles.h"
+#include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
 QString album_library_folder;
@@ -60,7 +61,7 @@ void refresh_main_window_when_asked(bool clear_flag)
     int &pending = program_settings().video_refresh_pending;
     if (pending == 0)
         return;
-    emit archive_events().refresh_main_window();
+    emit storage_window_requests().refresh_main_window();
     if (clear_flag)
         pending = 0;
 }

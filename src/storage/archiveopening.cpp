@@ -15,6 +15,7 @@
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
 #include "storage/textfiles.h"
+#include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -31,8 +32,8 @@ QString unreadable_file_text(const QString &path)
 
 void stop_media_and_close_wait()
 {
-    emit archive_events().stop_media();
-    emit archive_events().stop_all_playback();
+    emit storage_window_requests().stop_media();
+    emit storage_window_requests().stop_all_playback();
     close_wait();
 }
 

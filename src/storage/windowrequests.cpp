@@ -1,16 +1,21 @@
 #include "storage/windowrequests.h"
 
-#include "model/archiveevents.h"
 #include "model/waitwindow.h"
+
+StorageWindowRequests &storage_window_requests()
+{
+    static StorageWindowRequests requests;
+    return requests;
+}
 
 void show_in_connection_editor(int list, int row)
 {
-    emit archive_events().open_connection_editor_at(list, row);
+    emit storage_window_requests().open_connection_editor_at(list, row);
 }
 
 void close_preview_windows()
 {
-    emit archive_events().stop_all_playback();
-    emit archive_events().close_small_view();
+    emit storage_window_requests().stop_all_playback();
+    emit storage_window_requests().close_small_view();
     close_wait();
 }

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "fileservice/fileservicereferencespage.h"
+#include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/listspage/listspage.h"
 #include "fileservice/referencetab/referencetab.h"
@@ -26,12 +27,14 @@
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
+#include "model/mainviewrequests.h"
 #include "model/mainselection.h"
 #include "model/pathnames.h"
 #include "model/programconstants.h"
 #include "model/programsettings.h"
 #include "model/rowfiles.h"
 #include "model/splashprogress.h"
+#include "model/textutils.h"
 #include "model/userinterface.h"
 #include "services/globalkeys.h"
 #include "services/heartbeatstate.h"
@@ -56,9 +59,11 @@
 #include "soundfixture.h"
 #include "startfixture.h"
 #include "storage/archivefiles.h"
+#include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
 #include "storage/programfolders.h"
+#include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 #include "windowqueue.h"
 
@@ -134,19 +139,26 @@ private slots:
         QVERIFY(installed_info_lines_viewer());
         // Every request of the lower layers reaches a window, and every change of the archive
         // reaches what the lower layers keep of it.
+        const MainViewRequests &view_requests = main_view_requests();
+        QVERIFY(view_requests.listened(&MainViewRequests::show_main_home_view));
+        QVERIFY(view_requests.listened(&MainViewRequests::apply_album_kind));
+        const StorageWindowRequests &requests = storage_window_requests();
+        QVERIFY(requests.listened(&StorageWindowRequests::stop_all_playback));
+        QVERIFY(requests.listened(&StorageWindowRequests::stop_media));
+        QVERIFY(requests.listened(&StorageWindowRequests::close_small_view));
+        QVERIFY(requests.listened(&StorageWindowRequests::refresh_main_window));
+        QVERIFY(requests.listened(&StorageWindowRequests::restore_history_folder));
+        QVERIFY(requests.listened(&StorageWindowRequests::open_connection_editor_at));
         const ArchiveEvents &events = archive_events();
-        QVERIFY(events.listened(&ArchiveEvents::show_main_home_view));
-        QVERIFY(events.listened(&ArchiveEvents::apply_album_kind));
-        QVERIFY(events.listened(&ArchiveEvents::stop_all_playback));
-        QVERIFY(events.listened(&ArchiveEvents::stop_media));
-        QVERIFY(events.listened(&ArchiveEvents::close_small_view));
-        QVERIFY(events.listened(&ArchiveEvents::refresh_main_window));
-        QVERIFY(events.listened(&ArchiveEvents::restore_history_folder));
-        QVERIFY(events.listened(&ArchiveEvents::open_connection_editor_at));
         QVERIFY(events.listened(&ArchiveEvents::index_attached_file));
         QVERIFY(events.listened(&ArchiveEvents::invalidate_attached_file_index));
         QVERIFY(events.listened(&ArchiveEvents::cleared));
         QVERIFY(events.listened(&ArchiveEvents::read));
+        // The main window's extra switch (F11 then F9) reaches the file service.
+        QVERIFY(!program().file_service->full_editors_shown);
+        QTest::keyClick(main_window(), Qt::Key_F11);
+        QTest::keyClick(main_window(), Qt::Key_F9);
+        QVERIFY(program().file_service->full_editors_shown);
 
         // Taken down with the program: no request reaches a window that is gone.
         start.reset();
@@ -156,9 +168,12 @@ private slots:
         QCOMPARE(installed_file_kind_probe(), nullptr);
         QCOMPARE(installed_companion_sound_player(), nullptr);
         QCOMPARE(installed_info_lines_viewer(), nullptr);
-        QVERIFY(!events.listened(&ArchiveEvents::show_main_home_view));
-        QVERIFY(!events.listened(&ArchiveEvents::close_small_view));
-        QVERIFY(!events.listened(&ArchiveEvents::stop_all_playback));
+        QVERIFY(!view_requests.listened(&MainViewRequests::show_main_home_view));
+        QVERIFY(!view_requests.listened(&MainViewRequests::apply_album_kind));
+        QVERIFY(!requests.listened(&StorageWindowRequests::close_small_view));
+        QVERIFY(!requests.listened(&StorageWindowRequests::stop_all_playback));
+        QVERIFY(!requests.listened(&StorageWindowRequests::refresh_main_window));
+        QVERIFY(!requests.listened(&StorageWindowRequests::open_connection_editor_at));
     }
 
     // The lower layers reach the screen through the program's own windows (the other tests put
@@ -478,7 +493,7 @@ private slots:
             main_window()->SB_all_photoClick();
             QCOMPARE(viewer->item_count, row_count(photo_list));
         } else {
-            search_result_received(0, files.list_at(1), files.item_at(1), files);
+            main_window()->commands->take_search_result(0, files.list_at(1), files.item_at(1), files);
             QCOMPARE(viewer->windowTitle(), QStringLiteral("Результат поиска"));
             QCOMPARE(viewer->current_index, 1);
         }
@@ -520,14 +535,14 @@ private slots:
     {
         QVERIFY(!program().find);
         LIST_BOX none;
-        find_in_list(0, sample_event_list, find_mode_row_or_all, search_result_received);
+        find_in_list(0, sample_event_list, find_mode_row_or_all, main_window()->commands);
         TFormFind_3 *find = program().find.get();
         QVERIFY(find);
         QVERIFY(find->isVisible());
         QVERIFY(window_created(TFormFind_3::window_number));
         QCOMPARE(window_table[TFormFind_3::window_number].data(), find);
         QVERIFY(shown_messages.isEmpty());
-        window_opener().find_open(0, 300, 1, 0, none, search_result_received, QString(), QString());
+        window_opener().find_open(0, 300, 1, 0, none, main_window()->commands, QString(), QString());
         QCOMPARE(program().find.get(), find); // made once
 
         find->search.text = QStringLiteral("вечер");
@@ -560,6 +575,39 @@ private slots:
 
         start.reset();
         QVERIFY(!window_table[TFormFind_3::window_number]);
+    }
+
+    // "Поиск файла в Альбоме" of the file service opens the program's search window, whose
+    // chosen photo row comes back to the file service window that asked: its file is shown.
+    void fileServiceSearchAnswersTheWindowThatAsked()
+    {
+        TForm_SE_files *service = program().file_service.get();
+        window_opener().open_file_service(19, 0, file_service_search, 0, 0, QStringLiteral("Поиск"));
+        QToolButton *button = service->search_page->SB_find_in_archive;
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        TFormFind_3 *find = program().find.get();
+        QVERIFY(find);
+        QVERIFY(find->isVisible());
+        QVERIFY(find->receiver);
+        QVERIFY(find->receiver != main_window()->commands);
+
+        find->search.text = row_title(sample_photo_list, 1);
+        find->start_search(1);
+        LBIEMV *view = find->result_view;
+        QVERIFY(view->count() > 0);
+        view->select_entry(0);
+        find->update_select_button();
+        int list = 0;
+        int row = 0;
+        view->current_item(list, row);
+        QCOMPARE(list, sample_photo_list);
+        QVERIFY(find->SB_Select->isEnabled());
+        QTest::mouseClick(find->SB_Select, Qt::LeftButton);
+        QVERIFY(!find->isVisible());
+        QCOMPARE(normalize_path(service->marked.current_path), normalize_path(row_file_path(list, row)));
+        QVERIFY(shown_messages.isEmpty());
+        service->leave_file_service(false);
     }
 
     // The main window's slide button opens the program's slide show on the row's photos, made

@@ -6,8 +6,8 @@
 #include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
-#include "model/archiveevents.h"
 #include "model/currentarchive.h"
+#include "model/mainviewrequests.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "storage/programfolders.h"
@@ -57,7 +57,7 @@ private slots:
     void init()
     {
         ui.emplace();
-        connect(&archive_events(), &ArchiveEvents::apply_album_kind, this, [] { ++kind_applied; });
+        connect(&main_view_requests(), &MainViewRequests::apply_album_kind, this, [] { ++kind_applied; });
         kind_applied = 0;
         current_album_kind = 0;
         album_folder = QStringLiteral("/home/user/Album/");
@@ -66,7 +66,7 @@ private slots:
 
     void cleanup()
     {
-        disconnect(&archive_events(), nullptr, this, nullptr);
+        disconnect(&main_view_requests(), nullptr, this, nullptr);
         ui.reset();
         clear_current_archive();
         current_album_kind = 0;

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "app/program.h"
+#include "fileservice/connect/connectpage.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
@@ -34,9 +35,12 @@
 #include "imageviews/picturecontrol.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
+#include "model/albumkindsetting.h"
 #include "model/currentarchive.h"
+#include "model/inexactdate.h"
 #include "model/listbuttons.h"
 #include "model/listnumbers.h"
+#include "model/mainselection.h"
 #include "model/pathnames.h"
 #include "model/programsettings.h"
 #include "model/textutils.h"
@@ -45,6 +49,7 @@
 #include "services/ondemandforms.h"
 #include "servicewindowstart.h"
 #include "shell/heartbeat.h"
+#include "shell/maincommands.h"
 #include "shell/mainwindow.h"
 #include "shell/windowopener.h"
 #include "startfixture.h"
@@ -54,6 +59,7 @@
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 #include "windowqueue.h"
+#include "windowstandins.h"
 
 namespace {
 
@@ -65,6 +71,35 @@ public:
     void add_all_finished(int file_count, int folder_created, int copied_count, const QString &first) override
     {
         calls.append({file_count, folder_created, copied_count, first});
+    }
+};
+
+// The date editor and the list editor as the file service reaches them through the window
+// opener: every call recorded with what it carried; the date editor answers with its date.
+class RecordingEditors : public StandInWindows
+{
+public:
+    struct DateCall
+    {
+        bool with_time = false;
+        int name_mode = -1;
+        QString caption;
+    };
+    QList<DateCall> date_calls;
+    VIC2_DATE answer;
+    QList<RowReference> list_editor_rows;
+    QStringList list_editor_captions;
+
+    bool edit_date(VIC2_DATE &date, bool with_time, int name_mode, const QString &caption) override
+    {
+        date_calls.append({with_time, name_mode, caption});
+        date = answer;
+        return true;
+    }
+    void open_list_editor(int list, int row, const QString &caption) override
+    {
+        list_editor_rows.append({list, row});
+        list_editor_captions.append(caption);
     }
 };
 
@@ -227,6 +262,99 @@ private slots:
         // The Album's own list takes no rows from text.
         QTest::mouseClick(page->SBL_PORTFOLIO, Qt::LeftButton);
         QVERIFY(page->SpeedButton14->isHidden());
+    }
+
+    // The rows page's date button opens the date editor with the time of day, and with the date's
+    // name except for the persons' birth dates; the confirmed date is the row's.
+    void rowDateReachesTheDateEditorWithItsArguments_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("name_mode");
+        QTest::newRow("a person's birth date") << int(person_list) << 0;
+        QTest::newRow("an event's date") << int(event_list) << 1;
+    }
+    void rowDateReachesTheDateEditorWithItsArguments()
+    {
+        QFETCH(int, list);
+        QFETCH(int, name_mode);
+        open_from_editors_menu(2);
+        TForm_SE_files *window = service();
+        window->open_file_service(list, 1, 0, 1, 0);
+        QCOMPARE(window->state.lists_page_list, list);
+        RecordingEditors editors;
+        QVERIFY(set_exact_date(editors.answer, 12, 4, 1961));
+        ListsPage *page = window->lists_page;
+        QVERIFY(page->SBL_set_date->isEnabled());
+        QTest::mouseClick(page->SBL_set_date, Qt::LeftButton);
+        QCOMPARE(editors.date_calls.size(), 1);
+        QCOMPARE(editors.date_calls[0].with_time, true);
+        QCOMPARE(editors.date_calls[0].name_mode, name_mode);
+        QCOMPARE(editors.date_calls[0].caption, t_data);
+        QVERIFY(archive_row(list, 1)->first_date == editors.answer);
+        QVERIFY(shown_messages.isEmpty());
+    }
+
+    // "Перейти к полному редактору списков" leaves the file service for the list editor at the
+    // lists page's list and row.
+    void listEditorJumpKeepsTheListAndRow()
+    {
+        open_from_editors_menu(2);
+        TForm_SE_files *window = service();
+        window->open_file_service(event_list, 2, 0, 1, 0);
+        window->set_file_service_mode(file_service_connect);
+        RecordingEditors editors;
+        QToolButton *jump = window->connect_page->SB_goto_LE;
+        QVERIFY(jump->isVisible());
+        QTest::mouseClick(jump, Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(editors.list_editor_rows.size(), 1);
+        QCOMPARE(editors.list_editor_rows[0].list, int(event_list));
+        QCOMPARE(editors.list_editor_rows[0].row, 2);
+        QCOMPARE(editors.list_editor_captions, QStringList{t_polnyj_redaktor_spiskov});
+    }
+
+    // The main window's extra switch (F11 then F9) offers the sixth album kind on the title page
+    // at the file service's next show, and the title page and panel whatever the kind; without
+    // it the sixth kind stays hidden and kind 5 hides them.
+    void mainWindowsExtraSwitchOffersTheSixthKind_data()
+    {
+        QTest::addColumn<bool>("switched");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("no switch") << false << 0;
+        QTest::newRow("switched") << true << 0;
+        QTest::newRow("no switch, the sixth kind") << false << 5;
+        QTest::newRow("switched, the sixth kind") << true << 5;
+    }
+    void mainWindowsExtraSwitchOffersTheSixthKind()
+    {
+        QFETCH(bool, switched);
+        QFETCH(int, kind);
+        set_album_kind(kind);
+        if (switched) {
+            QTest::keyClick(main_window(), Qt::Key_F11);
+            QTest::keyClick(main_window(), Qt::Key_F9);
+            QCOMPARE(main_window()->commands->show_full_editors, 1);
+        }
+        open_from_editors_menu(2);
+        TForm_SE_files *window = service();
+        AlbumSettingsPage *settings = window->settings_page;
+        QRadioButton *sixth = settings->kind_buttons[5];
+        QCOMPARE(sixth->objectName(), QStringLiteral("RB_DOP"));
+        QCOMPARE(sixth->isHidden(), !switched);
+        QCOMPARE(settings->header_pictures[5]->isHidden(), !switched);
+        QCOMPARE(sixth->isChecked(), kind == 5);
+        const bool title_page = switched || kind != 5;
+        QCOMPARE(settings->PC_DOP->isTabVisible(settings->PC_DOP->indexOf(settings->TS_4)), title_page);
+        QCOMPARE(window->Panel61->isHidden(), !title_page);
+        if (switched) {
+            // The offered kind is chosen on the title page as the others are.
+            // A click on the title panel's picture opens the title page.
+            QTest::mouseClick(window->II_title, Qt::LeftButton);
+            QVERIFY(sixth->isVisible());
+            QTest::mouseClick(sixth, Qt::LeftButton, {}, QPoint(6, sixth->height() / 2)); // its indicator
+            QCOMPARE(current_album_kind, 5);
+        }
+        set_album_kind(0);
     }
 
     // "Копирование файлов": the window ends on the copy page with the file strip on its source

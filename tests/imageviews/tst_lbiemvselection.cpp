@@ -232,47 +232,27 @@ private slots:
         QCOMPARE(doubles.size(), 2);
     }
 
-    void rightClickSelectsAndCalls()
+    // A right press selects the entry under it (over the list the current entry is meant) and
+    // tells the owner whether the selection moved.
+    void rightClickSelects()
     {
-        QList<QStringList> calls;
-        w->set_click_mode(2, [&](int list, int row, const QString &path) {
-            calls.append({QString::number(list), QString::number(row), path});
-        });
         QSignalSpy presses(w, &LBIEMV::mouse_pressed);
         QTest::mouseClick(w->thumbnail_view->viewport(), Qt::RightButton, {}, thumb_point(3));
         QCOMPARE(w->current, 3);
         check_agreement(w, {3});
-        QCOMPARE(calls.size(), 1);
-        QCOMPARE(calls[0], QStringList({"1", "3", album->photo_path(3)}));
         QCOMPARE(presses.size(), 1);
         QCOMPARE(presses.at(0).at(4).toBool(), true); // the selection moved
-        // Over the list the current entry is meant, wherever the press is.
         QTest::mouseClick(w->list_box->viewport(), Qt::RightButton, {}, line_point(5));
         QCOMPARE(w->current, 3);
-        QCOMPARE(calls.size(), 2);
-        QCOMPARE(calls[1], QStringList({"1", "3", album->photo_path(3)}));
         QCOMPARE(presses.at(1).at(4).toBool(), false);
+        QTest::mouseClick(w->thumbnail_view->viewport(), Qt::RightButton, {}, thumb_point(3));
+        QCOMPARE(presses.at(2).at(4).toBool(), false); // already selected
         // Left presses do nothing here.
         QVERIFY(!w->on_mouse_down(w->thumbnail_view, Qt::LeftButton, thumb_point(5).x(), thumb_point(5).y()));
-        QCOMPARE(calls.size(), 2);
-    }
-
-    void rightClickModes()
-    {
-        w->set_click_mode(1, nullptr); // without a call-back: switching the information
-        QCOMPARE(w->click_mode, 3);
-        QTest::mouseClick(w->thumbnail_view->viewport(), Qt::RightButton, {}, thumb_point(2));
-        QCOMPARE(w->info_on_selection, 1);
-        QCOMPARE(opened, QStringList({"info 1 2"}));
-        QTest::mouseClick(w->thumbnail_view->viewport(), Qt::RightButton, {}, thumb_point(2));
+        QCOMPARE(w->current, 3);
+        // A right press opens nothing of its own.
+        QCOMPARE(opened, QStringList());
         QCOMPARE(w->info_on_selection, 0);
-        w->set_click_mode(1, [](int, int, const QString &) {});
-        opened.clear();
-        QTest::mouseClick(w->thumbnail_view->viewport(), Qt::RightButton, {}, thumb_point(5));
-        QCOMPARE(opened, QStringList({"info 7 1"}));
-        opened.clear();
-        QTest::mouseClick(w->thumbnail_view->viewport(), Qt::RightButton, {}, thumb_point(6));
-        QCOMPARE(opened, QStringList()); // a free file has no information window
     }
 
     void hover_data()

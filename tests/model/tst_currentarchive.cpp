@@ -10,8 +10,8 @@
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/albumkindsetting.h"
-#include "model/archiveevents.h"
 #include "model/currentarchive.h"
+#include "model/mainviewrequests.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
 #include "model/secretview.h"
@@ -678,7 +678,7 @@ private slots:
         QFETCH(QString, title);
         int album_kind_applied = 0;
         QObject listener;
-        connect(&archive_events(), &ArchiveEvents::apply_album_kind, &listener,
+        connect(&main_view_requests(), &MainViewRequests::apply_album_kind, &listener,
                 [&] { ++album_kind_applied; });
         set_album_kind(kind);
         QCOMPARE(current_album_kind, stored);

@@ -2,9 +2,9 @@
 
 #include "model/accessors.h"
 #include "model/albumkind.h"
-#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listbuttons.h"
+#include "model/mainviewrequests.h"
 #include "model/personrecord.h"
 #include "model/titlerow.h"
 
@@ -39,7 +39,7 @@ class TestTitleRow : public QObject
 private slots:
     void init()
     {
-        connect(&archive_events(), &ArchiveEvents::show_main_home_view, this, [] { ++home_views; });
+        connect(&main_view_requests(), &MainViewRequests::show_main_home_view, this, [] { ++home_views; });
         home_views = 0;
         current_album_kind = 0;
         clear_current_archive();
@@ -48,7 +48,7 @@ private slots:
 
     void cleanup()
     {
-        disconnect(&archive_events(), nullptr, this, nullptr);
+        disconnect(&main_view_requests(), nullptr, this, nullptr);
         clear_current_archive();
         reset_list_button_table();
     }

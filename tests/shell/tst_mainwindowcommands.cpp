@@ -54,6 +54,7 @@ QStringList calls; // what the stand-in windows and the main window's links were
 LIST_BOX given_set;
 bool window_answer = true;
 RowReference picked{9, 1};
+const MainCommands *main_commands = nullptr; // the commands under test: they take the answers
 QList<QUrl> opened;
 
 void record_go_to_row(int list, int row)
@@ -94,7 +95,7 @@ void record_file_service_at(int list, int row, int page)
 {
     calls << QStringLiteral("file_service_at %1 %2 %3").arg(list).arg(row).arg(page);
 }
-void record_find(int owner, int scope, int mode, int flag, LIST_BOX &, SearchResultCallback callback,
+void record_find(int owner, int scope, int mode, int flag, LIST_BOX &, SearchResultReceiver *receiver,
                  const QString &text, const QString &)
 {
     calls << QStringLiteral("find %1 %2 %3 %4 %5 %6")
@@ -102,8 +103,7 @@ void record_find(int owner, int scope, int mode, int flag, LIST_BOX &, SearchRes
                  .arg(scope)
                  .arg(mode)
                  .arg(flag)
-                 .arg(callback == search_result_received ? QStringLiteral("callback")
-                                                         : QStringLiteral("other"))
+                 .arg(receiver == main_commands ? QStringLiteral("callback") : QStringLiteral("other"))
                  .arg(text);
 }
 bool record_dates(int mode)
@@ -112,14 +112,14 @@ bool record_dates(int mode)
     goto_reference = {11, 2};
     return window_answer;
 }
-void record_view_at(const LIST_BOX &set, int list, int row, const QString &title, GoToReferenceCallback go_to)
+void record_view_at(const LIST_BOX &set, int list, int row, const QString &title, GoToReferenceReceiver *go_to)
 {
     given_set = set;
     calls << QStringLiteral("view %1 %2 %3 %4")
                  .arg(list)
                  .arg(row)
                  .arg(title)
-                 .arg(go_to == go_to_reference ? QStringLiteral("go_to") : QStringLiteral("other"));
+                 .arg(go_to == main_commands ? QStringLiteral("go_to") : QStringLiteral("other"));
 }
 void record_view_set(const LIST_BOX &set)
 {
@@ -180,15 +180,15 @@ public:
     {
         record_file_service_at(list, row, page);
     }
-    void find_open(int owner, int scope, int mode, int flag, LIST_BOX &set, SearchResultCallback callback,
+    void find_open(int owner, int scope, int mode, int flag, LIST_BOX &set, SearchResultReceiver *receiver,
                    const QString &text, const QString &caption) override
     {
-        record_find(owner, scope, mode, flag, set, callback, text, caption);
+        record_find(owner, scope, mode, flag, set, receiver, text, caption);
     }
     bool show_memorable_dates(int mode, const QString &) override { return record_dates(mode); }
     void view_all_files(const LIST_BOX &set, const QString &) override { record_view_set(set); }
     void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
-                         GoToReferenceCallback go_to) override
+                         GoToReferenceReceiver *go_to) override
     {
         record_view_at(set, list, row, title, go_to);
     }
@@ -310,6 +310,7 @@ private slots:
         reset_main_window_commands_for_tests();
         // The main window's part of the commands, as the window connects them.
         commands = std::make_unique<MainCommands>();
+        main_commands = commands.get();
         commands->start = &start_archive;
         connect(commands.get(), &MainCommands::set_list_button_captions, record_captions);
         connect(commands.get(), &MainCommands::refresh_main_window, record_refresh);
@@ -658,7 +659,7 @@ private slots:
         LIST_BOX found;
         found.add(1, 0);
         found.add(1, 1);
-        search_result_received(all_found, list, 1, found);
+        commands->take_search_result(all_found, list, 1, found);
         QCOMPARE(calls, QStringList{expected});
         QCOMPARE(virtual_list_set == found, all_found == 1);
         if (list == 1 && !all_found)
@@ -835,20 +836,27 @@ private slots:
     {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<int>("full");
-        QTest::newRow("F11, F9") << QList<int>{Qt::Key_F11, Qt::Key_F9} << 1;
-        QTest::newRow("F11, F9 twice") << QList<int>{Qt::Key_F11, Qt::Key_F9, Qt::Key_F11, Qt::Key_F9} << 0;
-        QTest::newRow("F11, F5, F9") << QList<int>{Qt::Key_F11, Qt::Key_F5, Qt::Key_F9} << 0;
-        QTest::newRow("F9 alone") << QList<int>{Qt::Key_F9} << 0;
-        QTest::newRow("F11, F9, F9") << QList<int>{Qt::Key_F11, Qt::Key_F9, Qt::Key_F9} << 1;
+        QTest::addColumn<int>("switches"); // how often the switch was told
+        QTest::newRow("F11, F9") << QList<int>{Qt::Key_F11, Qt::Key_F9} << 1 << 1;
+        QTest::newRow("F11, F9 twice") << QList<int>{Qt::Key_F11, Qt::Key_F9, Qt::Key_F11, Qt::Key_F9} << 0
+                                       << 2;
+        QTest::newRow("F11, F5, F9") << QList<int>{Qt::Key_F11, Qt::Key_F5, Qt::Key_F9} << 0 << 0;
+        QTest::newRow("F9 alone") << QList<int>{Qt::Key_F9} << 0 << 0;
+        QTest::newRow("F11, F9, F9") << QList<int>{Qt::Key_F11, Qt::Key_F9, Qt::Key_F9} << 1 << 1;
     }
     void keysSwitchTheFullEditors()
     {
         QFETCH(QList<int>, keys);
         QFETCH(int, full);
+        QFETCH(int, switches);
+        QSignalSpy switched(commands.get(), &MainCommands::full_editors_switched);
         for (const int key : keys)
             commands->main_window_key(key);
         QCOMPARE(commands->show_full_editors, full);
         QCOMPARE(commands->full_editors_key_armed, 0);
+        QCOMPARE(switched.size(), switches);
+        if (switches > 0)
+            QCOMPARE(switched.last().at(0).toBool(), full == 1);
     }
 
     void secretRowsViewable_data()

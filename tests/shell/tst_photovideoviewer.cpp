@@ -37,7 +37,13 @@ using namespace viewer_photos;
 
 namespace {
 
-void record_go_to() { }
+// Takes the viewer's "go to this row" and does nothing with it.
+class IgnoredGoTo final : public GoToReferenceReceiver
+{
+public:
+    void go_to_reference(int, int) override { }
+};
+IgnoredGoTo record_go_to;
 
 // A row of a file list that shows its list's placeholder.
 int file_row(fixture::FixtureAlbum &album, int list, const QString &file)
@@ -227,13 +233,13 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, expected_index);
         viewer()->view_set_at_row(photo_set(4), photo_list, photos[row], QStringLiteral("Результат поиска"),
-                                  record_go_to);
+                                  &record_go_to);
         QCOMPARE(viewer()->windowTitle(), QStringLiteral("Результат поиска"));
         QCOMPARE(viewer()->current_index, expected_index);
-        // The call-back is kept for going to a reference, and only for that opening.
-        QVERIFY(viewer()->go_to_callback == &record_go_to);
+        // The receiver is kept for going to a reference, and only for that opening.
+        QVERIFY(viewer()->go_to_receiver == &record_go_to);
         viewer()->view_all_files(photo_set(2));
-        QVERIFY(viewer()->go_to_callback == nullptr);
+        QVERIFY(viewer()->go_to_receiver == nullptr);
     }
 
     // The walking buttons by the entry shown: none at all for a single entry.

@@ -136,11 +136,19 @@ QList<int> add_paged_photo(fixture::FixtureAlbum &album, int pages)
     return rows;
 }
 
-int go_to_calls = 0;
-void count_go_to()
+// Counts the viewer's "go to this row" and keeps the row.
+class CountedGoTo final : public GoToReferenceReceiver
 {
-    ++go_to_calls;
-}
+public:
+    int calls = 0;
+    RowReference row;
+    void go_to_reference(int list, int row_index) override
+    {
+        ++calls;
+        row = {list, row_index};
+    }
+};
+CountedGoTo count_go_to;
 
 } // namespace
 
@@ -206,7 +214,7 @@ private slots:
         editing_allowed = 1;
         windows->actions.clear();
         windows->shown = 0;
-        go_to_calls = 0;
+        count_go_to = CountedGoTo();
         set_right_click_mode(right_click_not_chosen);
         program->main->show();
         QCursor::setPos(500, 400);
@@ -646,7 +654,7 @@ private slots:
     void goingToAReference_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<bool>("with_callback");
+        QTest::addColumn<bool>("with_receiver");
         QTest::newRow("button") << "button" << false;
         QTest::newRow("title") << "title" << false;
         QTest::newRow("widget") << "widget" << false;
@@ -655,11 +663,11 @@ private slots:
     void goingToAReference()
     {
         QFETCH(QString, how);
-        QFETCH(bool, with_callback);
+        QFETCH(bool, with_receiver);
         RecordingEditors editors;
-        if (with_callback)
+        if (with_receiver)
             viewer()->view_set_at_row(photo_set(3), photo_list, photos[1], QStringLiteral("Результат поиска"),
-                                      count_go_to);
+                                      &count_go_to);
         else
             viewer()->view_all_files(photo_set(3));
         QTest::mouseClick(viewer()->SB_ref, Qt::LeftButton);
@@ -680,8 +688,10 @@ private slots:
         QVERIFY(program->main->isVisible());
         QCOMPARE(goto_reference.list, person_list);
         QCOMPARE(goto_reference.row, person);
-        if (with_callback) {
-            QCOMPARE(go_to_calls, 1);
+        if (with_receiver) {
+            QCOMPARE(count_go_to.calls, 1);
+            QCOMPARE(count_go_to.row.list, person_list);
+            QCOMPARE(count_go_to.row.row, person);
             QVERIFY(editors.calls.isEmpty());
         } else {
             QCOMPARE(editors.calls,

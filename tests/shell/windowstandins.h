@@ -43,10 +43,10 @@ public:
     {
         next.open_file_service_at(list, row, page, caption);
     }
-    void find_open(int owner, int scope, int mode, int flag, LIST_BOX &set, SearchResultCallback callback,
+    void find_open(int owner, int scope, int mode, int flag, LIST_BOX &set, SearchResultReceiver *receiver,
                    const QString &text, const QString &caption) override
     {
-        next.find_open(owner, scope, mode, flag, set, callback, text, caption);
+        next.find_open(owner, scope, mode, flag, set, receiver, text, caption);
     }
     bool show_memorable_dates(int mode, const QString &caption) override
     {
@@ -61,7 +61,7 @@ public:
         next.view_row_files(list, row, caption);
     }
     void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
-                         GoToReferenceCallback go_to) override
+                         GoToReferenceReceiver *go_to) override
     {
         next.view_set_at_row(set, list, row, title, go_to);
     }
@@ -69,7 +69,7 @@ public:
     {
         next.start_slide_show_for_row(list, row, mode, caption);
     }
-    void show_album_of_row(int list, int row, GoToReferenceCallback go_to, const QString &caption) override
+    void show_album_of_row(int list, int row, GoToReferenceReceiver *go_to, const QString &caption) override
     {
         next.show_album_of_row(list, row, go_to, caption);
     }
@@ -120,6 +120,10 @@ public:
         next.show_coding_window_default(caption);
     }
     void open_list_editor_current(const QString &caption) override { next.open_list_editor_current(caption); }
+    void open_list_editor(int list, int row, const QString &caption) override
+    {
+        next.open_list_editor(list, row, caption);
+    }
     void open_connection_editor_at(int list, int row, const QString &caption) override
     {
         next.open_connection_editor_at(list, row, caption);

@@ -2,7 +2,6 @@
 
 #include "infofilefixture.h"
 #include "model/accessors.h"
-#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/programsettings.h"
 #include "storage/albumfolders.h"
@@ -10,6 +9,7 @@
 #include "storage/archiveopening.h"
 #include "storage/backups.h"
 #include "storage/infofile.h"
+#include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
 using namespace infofile_fixture;
@@ -172,8 +172,8 @@ private slots:
         playback_stops = 0;
         stop_media_and_close_wait(); // nothing listens: nothing to stop
         QObject players;
-        connect(&archive_events(), &ArchiveEvents::stop_media, &players, [] { ++media_stops; });
-        connect(&archive_events(), &ArchiveEvents::stop_all_playback, &players, [] { ++playback_stops; });
+        connect(&storage_window_requests(), &StorageWindowRequests::stop_media, &players, [] { ++media_stops; });
+        connect(&storage_window_requests(), &StorageWindowRequests::stop_all_playback, &players, [] { ++playback_stops; });
         stop_media_and_close_wait();
         QCOMPARE(media_stops, 1);
         QCOMPARE(playback_stops, 1);

@@ -12,6 +12,7 @@
 #include "storage/backups.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
+#include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
 using namespace infofile_fixture;
@@ -53,7 +54,7 @@ private slots:
         main_window_refreshes = 0;
         program_settings().video_refresh_pending = 0;
         connect(&archive_events(), &ArchiveEvents::written, this, [] { ++startup_photo_saves; });
-        connect(&archive_events(), &ArchiveEvents::refresh_main_window, this,
+        connect(&storage_window_requests(), &StorageWindowRequests::refresh_main_window, this,
                 [] { ++main_window_refreshes; });
         program_settings().backups_enabled = 1;
         program_closing = 0;
@@ -66,6 +67,7 @@ private slots:
     {
         clear_current_archive();
         disconnect(&archive_events(), nullptr, this, nullptr);
+        disconnect(&storage_window_requests(), nullptr, this, nullptr);
         program_settings().delete_to_recycle_bin = true;
     }
 

@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include "fakeuserinterface.h"
-#include "model/archiveevents.h"
 #include "storage/albumfolders.h"
 #include "storage/drives.h"
 #include "storage/filesizes.h"
@@ -253,7 +252,7 @@ private slots:
     {
         int restored = 0;
         QObject editor;
-        connect(&archive_events(), &ArchiveEvents::restore_history_folder, &editor, [&] { ++restored; });
+        connect(&storage_window_requests(), &StorageWindowRequests::restore_history_folder, &editor, [&] { ++restored; });
         album_folder = QStringLiteral("/data/One");
         setup_file_lib_folders();
         QCOMPARE(restored, 1);
@@ -433,4 +432,5 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPathTexts)
+#include "storage/windowrequests.h"
 #include "tst_pathtexts.moc"

@@ -249,6 +249,12 @@ QImage AlbumSettingsPage::header_picture(int kind) const
     return header_pictures[size_t(kind)]->picture();
 }
 
+void AlbumSettingsPage::offer_custom_kind()
+{
+    kind_buttons[custom_kind]->show();
+    header_pictures[custom_kind]->show();
+}
+
 int AlbumSettingsPage::load_custom_header_picture()
 {
     const QString library = as_folder_text(library_folder);

@@ -43,7 +43,8 @@ public:
     QLineEdit *EditDOC_NAME_M = nullptr;
     QRadioButton *RadioButton1 = nullptr;
     QRadioButton *RadioButton2 = nullptr;
-    // Title page: one radio button and one header picture per kind; RB_DOP (kind 5) is hidden.
+    // Title page: one radio button and one header picture per kind; RB_DOP (kind 5) is hidden
+    // until offer_custom_kind.
     std::array<QRadioButton *, 6> kind_buttons{}; // RB_II_0 .. RB_II_4, RB_DOP
     std::array<PictureControl *, 6> header_pictures{};
     // Check page
@@ -61,6 +62,8 @@ public:
     // header applies; nonzero when it was loaded.
     int load_custom_header_picture();
     QImage header_picture(int kind) const;
+    // The sixth kind's choice and picture show on the title page (the main window's extra switch).
+    void offer_custom_kind();
 
     // ---- The page
     void update_statistics(AccessCodePage *code_page = nullptr);

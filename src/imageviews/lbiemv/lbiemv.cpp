@@ -124,7 +124,6 @@ void LBIEMV::create(QWidget *parent, const QString &prefix, const LbiemvOptions 
         list_placement = options.list_placement;
         multi_select = options.multi_select;
         list_drag = options.list_drag;
-        fill_callback = options.fill_callback;
         wait_texts = options.wait_texts;
         size_buttons_shown = 1;
         set_control_text(parent, QString());

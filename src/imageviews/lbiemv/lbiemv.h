@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "model/listbox.h"
@@ -64,7 +63,6 @@ struct LbiemvOptions
     int multi_select = 0;
     int list_drag = 0; // list lines can be dragged (automatic drag mode)
     int thumbnail_size = 0; // 0: 140
-    std::function<void()> fill_callback; // kept for the owner; the widget never calls it
     int wait_texts = 1; // long fills show the wait window
 };
 
@@ -90,8 +88,6 @@ struct LbiemvEntries
     int view_mode = 0; // 0 list only, 1 list and pictures, 2 pictures only
 };
 
-using LbiemvClickCallback = std::function<void(int list, int row, const QString &path)>;
-
 // What a widget is told or works out for itself, back to these values when it is created.
 struct LbiemvSettings
 {
@@ -110,7 +106,6 @@ struct LbiemvSettings
     int toolbar_at_bottom = 0;
     int list_placement = 0;
     int list_height = 0;
-    int click_mode = 0; // 0 none, 1 information window, 2 owner call-back, 3 switch information on selection
     int double_click_opens = 0;
     int list_drag = 0;
     int thumbnail_size = 140;
@@ -120,8 +115,6 @@ struct LbiemvSettings
     int list_columns = 0; // the list's columns: 0 one column
     QString caption_text;
     QString name_prefix;
-    std::function<void()> fill_callback;
-    LbiemvClickCallback click_callback;
     QPointer<QWidget> owner_form;
 };
 
@@ -142,8 +135,6 @@ class LBIEMV : public QWidget, public LbiemvSettings, public LbiemvEntries
     Q_OBJECT
 
 public:
-    using ClickCallback = LbiemvClickCallback;
-
     LBIEMV();
     ~LBIEMV() override;
     LBIEMV(const LBIEMV &) = delete;
@@ -178,8 +169,6 @@ public:
 
     // ---- Entries
     int fill_from_list_box(const LIST_BOX &box, int make_thumbnails);
-    int fill_from_list_box_with_callback(const LIST_BOX &box, int make_thumbnails,
-                                         std::function<void()> callback);
     int add_entry(const QString &text, int list, int row, const QString &path, int load_now);
     int add_item_ex(int list, int row, int load_now);
     int add_item(int list, int row);
@@ -268,7 +257,6 @@ public:
     void handle_mouse_move_xy(QObject *sender, int x, int y) { handle_mouse_move(sender, {}, x, y); }
     bool entry_under_mouse(QObject *sender, Qt::KeyboardModifiers shift, int x, int y, int &list, int &row,
                            int &index);
-    void set_click_mode(int mode, ClickCallback callback);
     void set_viewer_flag(int value) { viewer_flag = value; }
     void before_mouse_action() { }
     void update_nav_buttons(QWidget *first, QWidget *previous, QWidget *next, QWidget *last);

@@ -106,12 +106,6 @@ void LBIEMV::measure_filled_lines(std::size_t from)
 
 int LBIEMV::fill_from_list_box(const LIST_BOX &box, int make_thumbnails)
 {
-    return fill_from_list_box_with_callback(box, make_thumbnails, nullptr);
-}
-
-int LBIEMV::fill_from_list_box_with_callback(const LIST_BOX &box, int make_thumbnails,
-                                             std::function<void()> callback)
-{
     if (!is_created())
         return 0;
     const TimerStateScope quiet(timer_slot_lbiemv_fill);
@@ -121,7 +115,6 @@ int LBIEMV::fill_from_list_box_with_callback(const LIST_BOX &box, int make_thumb
         reset(nullptr);
         hide();
         filling = true;
-        fill_callback = std::move(callback);
         const int n = box.count();
         if (wait_texts && (make_thumbnails || n > 200))
             show_list_building_wait(n);

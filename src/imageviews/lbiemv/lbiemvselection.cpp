@@ -516,31 +516,11 @@ bool LBIEMV::on_mouse_down(QObject *sender, Qt::MouseButton button, int x, int y
         int row = 0;
         entry_under_mouse(sender, {}, x, y, list, row, index);
     }
-    if (!valid(index))
-        index = current;
-    bool moved = false;
-    if (valid(index) && index != current) {
-        select_entry(index);
-        moved = true;
-    }
-    switch (click_mode) {
-    case 1:
-        if (valid(index) && lists[index] > 0)
-            emit small_info_requested(lists[index], rows[index]);
-        break;
-    case 2:
-        if (click_callback && valid(index))
-            click_callback(lists[index], rows[index], paths[index]);
-        break;
-    case 3:
-        apply_view_command(buttons[view_information_on - lbiemv_first_button]->isChecked()
-                               ? view_information_off
-                               : view_information_on);
-        break;
-    default:
-        break;
-    }
-    return moved;
+    // A right press on another entry selects it first.
+    if (!valid(index) || index == current)
+        return false;
+    select_entry(index);
+    return true;
 }
 
 void LBIEMV::handle_mouse_move(QObject *sender, Qt::KeyboardModifiers shift, int x, int y)
@@ -599,8 +579,3 @@ bool LBIEMV::entry_under_mouse(QObject *sender, Qt::KeyboardModifiers, int x, in
     return true;
 }
 
-void LBIEMV::set_click_mode(int mode, ClickCallback callback)
-{
-    click_callback = std::move(callback);
-    click_mode = click_callback ? mode : 3;
-}

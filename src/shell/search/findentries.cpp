@@ -3,34 +3,35 @@
 #include "services/ondemandforms.h"
 #include "shell/search/engine/findconditions.h"
 #include "shell/search/findwindow.h"
+#include "shell/windowopener.h"
 #include "texts/catalogue_texts.h"
 
-void find_open_scope(int owner, int scope, int mode, int list, LIST_BOX &set, SearchResultCallback callback)
+void find_open_scope(int owner, int scope, int mode, int list, LIST_BOX &set, SearchResultReceiver *receiver)
 {
-    window_opener().find_open(owner, scope, mode, list, set, callback, QString(), t_poisk);
+    window_opener().find_open(owner, scope, mode, list, set, receiver, QString(), t_poisk);
 }
 
-void find_in_list(int owner, int list, int mode, SearchResultCallback callback)
+void find_in_list(int owner, int list, int mode, SearchResultReceiver *receiver)
 {
     LIST_BOX none;
-    find_open_scope(owner, scope_one_list, mode, list, none, callback);
+    find_open_scope(owner, scope_one_list, mode, list, none, receiver);
 }
 
-void find_in_all_lists(int owner, int mode, SearchResultCallback callback)
+void find_in_all_lists(int owner, int mode, SearchResultReceiver *receiver)
 {
     LIST_BOX none;
-    find_open_scope(owner, scope_all_lists, mode, 0, none, callback);
+    find_open_scope(owner, scope_all_lists, mode, 0, none, receiver);
 }
 
-void find_in_file_lists(int owner, int mode, SearchResultCallback callback)
+void find_in_file_lists(int owner, int mode, SearchResultReceiver *receiver)
 {
     LIST_BOX none;
-    find_open_scope(owner, scope_file_lists, mode, 0, none, callback);
+    find_open_scope(owner, scope_file_lists, mode, 0, none, receiver);
 }
 
-void find_in_row_set(int owner, int mode, LIST_BOX &set, SearchResultCallback callback)
+void find_in_row_set(int owner, int mode, LIST_BOX &set, SearchResultReceiver *receiver)
 {
-    find_open_scope(owner, scope_row_set, mode, 0, set, callback);
+    find_open_scope(owner, scope_row_set, mode, 0, set, receiver);
 }
 
 void find_bring_to_front()

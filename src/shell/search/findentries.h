@@ -12,18 +12,18 @@ class TFormFind_3;
 // How the windows of the program open the search window: through the installed window opener
 // (WindowOpener::find_open), with an owner code (the opener's overlay slot, 0 for none; 11
 // keeps the search window on top), a scope, a mode (0 one row, 1 one row or all rows, 500 all
-// rows only) and a call-back that gets the chosen row or all shown rows.
+// rows only) and the receiver that gets the chosen row or all shown rows.
 
 // find_open with an empty text.
-void find_open_scope(int owner, int scope, int mode, int list, LIST_BOX &set, SearchResultCallback callback);
+void find_open_scope(int owner, int scope, int mode, int list, LIST_BOX &set, SearchResultReceiver *receiver);
 // The one list (list 6, the albums, is never searched).
-void find_in_list(int owner, int list, int mode, SearchResultCallback callback);
+void find_in_list(int owner, int list, int mode, SearchResultReceiver *receiver);
 // Lists 1 to the last.
-void find_in_all_lists(int owner, int mode, SearchResultCallback callback);
+void find_in_all_lists(int owner, int mode, SearchResultReceiver *receiver);
 // The file lists 1 to 5.
-void find_in_file_lists(int owner, int mode, SearchResultCallback callback);
+void find_in_file_lists(int owner, int mode, SearchResultReceiver *receiver);
 // The rows of the set.
-void find_in_row_set(int owner, int mode, LIST_BOX &set, SearchResultCallback callback);
+void find_in_row_set(int owner, int mode, LIST_BOX &set, SearchResultReceiver *receiver);
 
 // Brings the search window to the front when it has been made and is open.
 void find_bring_to_front();

@@ -512,10 +512,10 @@ void TFormFind_3::connect_handlers()
 // ---- The request
 
 void TFormFind_3::find_open(int owner_code, int scope_code, int request_mode, int list, const LIST_BOX &set,
-                            SearchResultCallback result_callback, const QString &text)
+                            SearchResultReceiver *result_receiver, const QString &text)
 {
     ++request_number;
-    callback = result_callback;
+    receiver = result_receiver;
     scope = scope_code;
     subject_lists = 0;
     if (first_request) {

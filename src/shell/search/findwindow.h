@@ -10,7 +10,7 @@
 #include "services/stepbuttons.h"
 #include "shell/search/engine/findconditions.h"
 #include "shell/search/engine/searchrun.h"
-#include "shell/windowopener.h"
+#include "shell/openeranswers.h"
 
 class Bevel;
 class LBIEMV;
@@ -28,10 +28,10 @@ class QStackedWidget;
 class QToolButton;
 
 // The search window. Every window that searches opens it on a request (find_open): a scope of
-// rows, a mode that says what may be returned, the opener's owner code and a call-back. The user
-// searches by date, by text or by combined conditions; the rows found come back graded as
-// absolute, exact or approximate matches, and the user hands one row, or all shown rows, to the
-// call-back. The window is not modal: the opener (an owner code above 0) is disabled while it
+// rows, a mode that says what may be returned, the opener's owner code and the receiver of the
+// result. The user searches by date, by text or by combined conditions; the rows found come back
+// graded as absolute, exact or approximate matches, and the user hands one row, or all shown
+// rows, to the receiver. The window is not modal: the opener (an owner code above 0) is disabled while it
 // is open.
 //
 // Two faces share the window in a stack: the main face (PanelBKGFind3: the three start
@@ -59,7 +59,7 @@ public:
     int subject_lists = 0; // the searched lists are subject lists: "Выбрать" on SB_Select
     int mode = 0; // 0 one row, 1 one row or all rows, 500 all rows only
     int owner = 0; // overlay slot of the opener; 0 or below: none
-    SearchResultCallback callback = nullptr;
+    SearchResultReceiver *receiver = nullptr; // who takes the result of the request
     int text_preset = 0; // a search for a file name (scope 2000) is running
     int open = 0; // between the show and the close
     int first_request = 1; // the window gets its default size on the first request
@@ -67,7 +67,7 @@ public:
     LIST_BOX candidates;
     SearchRun run; // the scores and the three grade lists
     LIST_BOX display_set; // the grade list shown
-    LIST_BOX return_set; // absolute and exact rows; before a call-back, the rows shown
+    LIST_BOX return_set; // absolute and exact rows; before the result is given, the rows shown
     int grade_state = 0; // 0 nothing shown, 1 absolute and exact, 2 absolute, 3 exact, 4 approximate
     int current_list = 0; // the result view's current entry
     int current_row = 0;
@@ -79,7 +79,7 @@ public:
     // Opens the window for the request; a request while the window is open replaces the
     // previous one. Nothing is shown when the scope has no row to search.
     void find_open(int owner_code, int scope_code, int request_mode, int list, const LIST_BOX &set,
-                   SearchResultCallback result_callback, const QString &text);
+                   SearchResultReceiver *result_receiver, const QString &text);
     void bring_to_front();
 
     // ---- The main face
@@ -289,7 +289,7 @@ private:
     void change_hour_to(int delta);
     void watch_for_drag(QWidget *widget);
 
-    int request_number = 0; // changes with every request: a call-back may open a new one
+    int request_number = 0; // changes with every request: the receiver may open a new one
     bool dragging = false;
     QPoint drag_from;
 };

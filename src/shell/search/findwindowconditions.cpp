@@ -20,6 +20,7 @@
 #include "services/bevel.h"
 #include "shell/search/engine/searchsummary.h"
 #include "shell/search/engine/statuschoices.h"
+#include "shell/windowopener.h"
 #include "texts/catalogue_texts.h"
 
 namespace {

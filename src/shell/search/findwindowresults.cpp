@@ -10,6 +10,7 @@
 #include "services/editstringinputs.h"
 #include "shell/quickviewer.h"
 #include "shell/search/engine/searchsummary.h"
+#include "shell/windowopener.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -184,9 +185,9 @@ void TFormFind_3::return_selection(int kind)
     result_view->to_list_box(return_set);
 
     const int request = request_number;
-    if (callback)
-        callback(kind, current_list, current_row, return_set);
-    // A call-back that opened a new request keeps the window for it.
+    if (receiver)
+        receiver->take_search_result(kind, current_list, current_row, return_set);
+    // A receiver that opened a new request keeps the window for it.
     if (request != request_number)
         return;
     close();

@@ -82,7 +82,7 @@ public:
     // A set from the entry (list, row), the first when the pair is not in it; go_to is kept for
     // going to a reference.
     void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
-                         GoToReferenceCallback go_to);
+                         GoToReferenceReceiver *go_to);
     // The common opening: the set filtered to the viewable rows, shown from the entry start of
     // the passed set (its place in the filtered set, the first when it was filtered out).
     void open_viewer(const LIST_BOX &set, int start, const QString &title);
@@ -253,7 +253,7 @@ public:
     LIST_BOX references; // the rows the shown row references (lists 7 and above)
     LBIEMV *reference_widget = nullptr; // made on first use in PanelLBIEMV_ref
     MULTI_PAGE_VIEW page_view;
-    GoToReferenceCallback go_to_callback = nullptr; // of view_set_at_row
+    GoToReferenceReceiver *go_to_receiver = nullptr; // of view_set_at_row
     MENU_POP_UP_2 editors_menu; // built on the first show
     int editors_menu_built = 0;
     QTimer *thumbnail_hint_timer = nullptr; // the pause before a thumbnail's hint

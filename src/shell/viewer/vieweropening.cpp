@@ -45,7 +45,7 @@ constexpr int viewer_small_font_size = 11;
 
 void TFormVP_24::view_row_files(int list, int row)
 {
-    go_to_callback = nullptr;
+    go_to_receiver = nullptr;
     LIST_BOX set;
     collect_visible_files_of_row(0, list, row, set);
     open_viewer(set, 0, t_foto_video_dlya + row_title(list, row) + t_skobka_zakryta);
@@ -53,20 +53,20 @@ void TFormVP_24::view_row_files(int list, int row)
 
 void TFormVP_24::view_all_files(const LIST_BOX &set)
 {
-    go_to_callback = nullptr;
+    go_to_receiver = nullptr;
     open_viewer(set, 0, QString());
 }
 
 void TFormVP_24::view_file_set(const LIST_BOX &set, int start, int, int)
 {
-    go_to_callback = nullptr;
+    go_to_receiver = nullptr;
     open_viewer(set, start, QString());
 }
 
 void TFormVP_24::view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
-                                 GoToReferenceCallback go_to)
+                                 GoToReferenceReceiver *go_to)
 {
-    go_to_callback = go_to;
+    go_to_receiver = go_to;
     const int start = set.find(list, row);
     open_viewer(set, start < 0 ? 0 : start, title);
 }

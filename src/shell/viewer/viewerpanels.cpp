@@ -128,12 +128,12 @@ void TFormVP_24::go_to_reference()
     const RowReference target = goto_reference;
     if (target.list <= 0)
         return;
-    const GoToReferenceCallback go_to = go_to_callback;
+    GoToReferenceReceiver *const go_to = go_to_receiver;
     close_viewer();
     // The main window, shown again by the closing, goes to the row.
     goto_reference = target;
     if (go_to)
-        go_to();
+        go_to->go_to_reference(target.list, target.row);
     else
         window_opener().go_to_row(target.list, target.row);
 }

@@ -28,7 +28,7 @@
 
 namespace {
 
-// What the last call-back got, and whether the opener was still disabled then.
+// What the last answer was, and whether the opener was still disabled then.
 struct Returned
 {
     int calls = 0;
@@ -41,25 +41,39 @@ struct Returned
 Returned returned;
 QPointer<QWidget> watched_owner;
 
-void record_return(int kind, int list, int row, const LIST_BOX &set)
+// Takes the search window's answer and records it.
+class ReturnRecorder : public SearchResultReceiver
 {
-    ++returned.calls;
-    returned.kind = kind;
-    returned.list = list;
-    returned.row = row;
-    returned.set = entries_of(set);
-    returned.owner_enabled = watched_owner ? int(watched_owner->isEnabled()) : -1;
-}
+public:
+    void take_search_result(int kind, int list, int row, const LIST_BOX &set) override
+    {
+        ++returned.calls;
+        returned.kind = kind;
+        returned.list = list;
+        returned.row = row;
+        returned.set = entries_of(set);
+        returned.owner_enabled = watched_owner ? int(watched_owner->isEnabled()) : -1;
+    }
+};
+ReturnRecorder recorder;
+ReturnRecorder *const record_return = &recorder;
 
-// A call-back that opens a new request on the window at once (as an opener may on a choice).
+// Records the answer and opens a new request on the window at once (as an opener may on a
+// choice).
 QPointer<TFormFind_3> reopened_window;
-void reopen_on_return(int kind, int list, int row, const LIST_BOX &set)
+class Reopener final : public ReturnRecorder
 {
-    record_return(kind, list, row, set);
-    if (reopened_window)
-        reopened_window->find_open(3, scope_subject_lists, find_mode_one_row, 0, LIST_BOX(), record_return,
-                                   QString());
-}
+public:
+    void take_search_result(int kind, int list, int row, const LIST_BOX &set) override
+    {
+        ReturnRecorder::take_search_result(kind, list, row, set);
+        if (reopened_window)
+            reopened_window->find_open(3, scope_subject_lists, find_mode_one_row, 0, LIST_BOX(), record_return,
+                                       QString());
+    }
+};
+Reopener reopener;
+Reopener *const reopen_on_return = &reopener;
 
 // The editors of the list editing part as the tests answer them: the date editor gives its
 // date, the reference editor its set; each counts its calls.
@@ -242,7 +256,7 @@ private slots:
         QVERIFY(owner->isEnabled());
     }
 
-    // The opener is disabled while the window is open and enabled again after its call-back
+    // The opener is disabled while the window is open and enabled again after its receiver
     // has run, whichever button returned.
     void ownerWaitsForTheCallBack_data()
     {
@@ -314,9 +328,9 @@ private slots:
         QVERIFY(other_owner->isEnabled());
     }
 
-    // A call-back that opens a new request keeps the window open for it, and the new opener
+    // A receiver that opens a new request keeps the window open for it, and the new opener
     // disabled.
-    void aCallBackMayOpenANewRequest()
+    void aReceiverMayOpenANewRequest()
     {
         add_persons();
         reopened_window = window.get();
@@ -327,7 +341,7 @@ private slots:
         QCOMPARE(returned.calls, 1);
         QVERIFY(window->isVisible());
         QCOMPARE(window->owner, 3);
-        QVERIFY(window->callback == &record_return);
+        QVERIFY(window->receiver == record_return);
         QVERIFY(owner->isEnabled());
         QVERIFY(!other_owner->isEnabled());
         QTest::keyClick(window.get(), Qt::Key_Escape);

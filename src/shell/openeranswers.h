@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/listbox.h"
+
+// What a window opened through the window opener gives back to the object that asked for it.
+// The asking object outlives the window's answer: the program's windows and their commands
+// live as long as the program.
+
+// The search window's result: all_found set when every row shown was taken (found), otherwise
+// the chosen (list, row) with the rows shown in found.
+class SearchResultReceiver
+{
+public:
+    virtual ~SearchResultReceiver() = default;
+    virtual void take_search_result(int all_found, int list, int row, const LIST_BOX &found) = 0;
+};
+
+// A viewer's "go to this row" (the row is also left in goto_reference): the viewer has closed,
+// and the object that opened it goes to the row.
+class GoToReferenceReceiver
+{
+public:
+    virtual ~GoToReferenceReceiver() = default;
+    virtual void go_to_reference(int list, int row) = 0;
+};
