@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "copypagefixture.h"
-#include "fileservice/copypage/filetransfer.h"
+#include "storage/transfertofolder.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "storage/archivepaths.h"

@@ -6,7 +6,7 @@
 
 #include "connectfixture.h"
 #include "fileservice/connect/fileregistration.h"
-#include "fileservice/connect/filetrash.h"
+#include "storage/filetrash.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"

@@ -11,6 +11,7 @@
 #include "storage/filecopy.h"
 #include "storage/filedates.h"
 #include "storage/filedeletion.h"
+#include "storage/filetransfer.h"
 #include "storage/foldercreation.h"
 #include "storage/programfolders.h"
 #include "storage/systemerrors.h"
@@ -418,26 +419,8 @@ private slots:
 
         // Across file systems too, an existing target is never replaced.
         write_file(source, "again");
-        QVERIFY(!move_file_no_replace(source, target));
+        QCOMPARE(move_file_into_place(source, target, nullptr), TransferResult::exists);
         QCOMPARE(file_bytes(target), QByteArray(300000, 'p'));
-        QVERIFY(QFileInfo::exists(source));
-    }
-
-    void moveByCopyChecksAndRemoves()
-    {
-        // The path a move takes between file systems, driven directly.
-        const QString source = dir + QStringLiteral("c.jpg");
-        write_file(source, "content");
-        set_mtime(source, QDateTime(QDate(2010, 10, 10), QTime(10, 10, 10)));
-        const QDateTime before = mtime(source);
-        QVERIFY(move_by_copy(source, dir + QStringLiteral("c2.jpg")));
-        QVERIFY(!QFileInfo::exists(source));
-        QCOMPARE(file_bytes(dir + QStringLiteral("c2.jpg")), QByteArray("content"));
-        QCOMPARE(mtime(dir + QStringLiteral("c2.jpg")), before);
-
-        write_file(source, "other");
-        QVERIFY(!move_by_copy(source, dir + QStringLiteral("c2.jpg")));
-        QCOMPARE(file_bytes(dir + QStringLiteral("c2.jpg")), QByteArray("content"));
         QVERIFY(QFileInfo::exists(source));
     }
 

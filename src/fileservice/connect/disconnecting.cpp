@@ -1,6 +1,6 @@
 #include "archive/archiverows.h"
 #include "fileservice/connect/connectpage.h"
-#include "fileservice/connect/filetrash.h"
+#include "storage/filetrash.h"
 #include "model/accessors.h"
 #include "model/listoperations.h"
 #include "model/messagebox.h"

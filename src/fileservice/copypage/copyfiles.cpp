@@ -2,9 +2,9 @@
 
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/copypage/copyprogress.h"
-#include "fileservice/copypage/filetransfer.h"
-#include "fileservice/copypage/foldertransfer.h"
-#include "fileservice/copypage/treeconnections.h"
+#include "storage/transfertofolder.h"
+#include "storage/foldertransfer.h"
+#include "archive/treeconnections.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "fileservice/copypage/filetransfer.h"
+#include "storage/transfertofolder.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/accessors.h"
 #include "model/messagebox.h"

@@ -4,8 +4,8 @@
 
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/copypage/copyprogress.h"
-#include "fileservice/copypage/filetransfer.h"
-#include "fileservice/copypage/foldertransfer.h"
+#include "storage/transfertofolder.h"
+#include "storage/foldertransfer.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"

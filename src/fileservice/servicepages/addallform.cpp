@@ -14,7 +14,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "fileservice/autocopy/nonreplacingcopy.h"
+#include "storage/transfertofolder.h"
 #include "fileservice/servicepages/batchconnector.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"

@@ -1,4 +1,4 @@
-#include "fileservice/connect/filetrash.h"
+#include "storage/filetrash.h"
 
 #include <QFileInfo>
 
