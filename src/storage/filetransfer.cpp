@@ -273,9 +273,8 @@ TransferResult copy_file_over(const QString &source, const QString &target)
     if (target_info.exists() && target_info.canonicalFilePath() == QFileInfo(source).canonicalFilePath())
         return TransferResult::done; // a file copied onto itself is already there
     // A link is written through: the file it names gets the copy, the link stays.
-    const QString real_target = target_info.isSymLink() && target_info.exists()
-        ? target_info.canonicalFilePath()
-        : target;
+    const QString real_target
+        = target_info.isSymLink() && target_info.exists() ? target_info.canonicalFilePath() : target;
     FileDescriptor in(::open(native(source).constData(), O_RDONLY | O_CLOEXEC));
     struct stat info;
     if (!in.valid() || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))

@@ -5,6 +5,8 @@
 #include "storage/albumfolders.h"
 #include "storage/filedeletion.h"
 
+namespace {
+
 bool move_file_to_trash(const QString &path)
 {
     const QFileInfo info(path);
@@ -12,6 +14,8 @@ bool move_file_to_trash(const QString &path)
         return false;
     return move_to_trash(path);
 }
+
+} // namespace
 
 bool trash_file_with_companion(const QString &path)
 {

@@ -85,7 +85,8 @@ QString copy_file_without_replacing(const QString &source, const QString &folder
         return QString();
     FolderNameKeys names(folder);
     QString target;
-    return transfer_under_free_name(false, source, folder, name, names, nullptr, target) == TransferResult::done
+    return transfer_under_free_name(false, source, folder, name, names, nullptr, target)
+            == TransferResult::done
         ? target
         : QString();
 }

@@ -6,10 +6,10 @@
 #include <QToolButton>
 
 #include "copypagefixture.h"
-#include "storage/filetransfer.h"
 #include "model/accessors.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/filetransfer.h"
 #include "texts/catalogue_texts.h"
 
 // Whole folders copied and moved into the Album: refused where they cannot go, asked about unless

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "storage/filetransfer.h"
-#include "storage/transfertofolder.h"
 #include "storage/foldertransfer.h"
+#include "storage/transfertofolder.h"
 
 // Copying and moving files and folder trees without ever replacing a file, keeping the times,
 // and leaving nothing behind when a copy is broken off.

@@ -1,10 +1,8 @@
 #include <QFileInfo>
 
+#include "archive/treeconnections.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/copypage/copyprogress.h"
-#include "storage/transfertofolder.h"
-#include "storage/foldertransfer.h"
-#include "archive/treeconnections.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
@@ -14,7 +12,9 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
+#include "storage/foldertransfer.h"
 #include "storage/programfolders.h"
+#include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
 
 // Copying and moving files of the files tab into the target folder (the copy page's file

@@ -4,8 +4,6 @@
 
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/copypage/copyprogress.h"
-#include "storage/transfertofolder.h"
-#include "storage/foldertransfer.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
@@ -16,8 +14,10 @@
 #include "services/drivefolderboxes.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/foldertransfer.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
+#include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
 
 // Copying and moving whole folders into the Album: from the copy page into its target, and from
