@@ -6,6 +6,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "outsiderows.h"
 #include "storage/archivepaths.h"
 
 // AutoCopy: the connected files outside the Album copied into its dated folders, never
@@ -21,19 +22,6 @@ AlbumOptions class_album()
     options.archive = true;
     options.parent = QStringLiteral("Class");
     return options;
-}
-
-// A photo row connected from outside the Album: kind 1 (elsewhere) or 3 (beside the Album).
-int add_outside_row(FixtureAlbum &album, const QString &path)
-{
-    FixtureAlbum::make_file(path);
-    VIC2_BASE &archive = current_archive();
-    const int row = row_count(photo_list);
-    archive.add_row(photo_list, QStringLiteral("outside %1").arg(row), photo_list, 0);
-    set_file_path(archive, photo_list, row, path);
-    archive.change_count = 0;
-    Q_UNUSED(album);
-    return row;
 }
 
 QString elsewhere(const FixtureAlbum &album, const QString &name)
@@ -69,7 +57,7 @@ private slots:
         for (int run = 0; run < runs.size(); ++run) {
             const int first = row_count(photo_list);
             for (int i = 0; i < runs[run]; ++i)
-                add_outside_row(album, elsewhere(album, QStringLiteral("r%1/f%2.jpg").arg(run).arg(i)));
+                connect_outside_file(elsewhere(album, QStringLiteral("r%1/f%2.jpg").arg(run).arg(i)));
             ui.message_answers = {true, false}; // copy; do not write the Album
             QCOMPARE(copier.auto_copy_outside_files(auto_copy_all_outside), runs[run]);
             const QString first_path = row_file_path(photo_list, first);
@@ -95,8 +83,8 @@ private slots:
         FakeUserInterface ui;
         AutoCopier copier;
         copier.fixed_today = QDate(2024, 5, 7);
-        const int a = add_outside_row(album, elsewhere(album, QStringLiteral("a/IMG_0001.JPG")));
-        const int b = add_outside_row(album, elsewhere(album, QStringLiteral("b/img_0001.jpg")));
+        const int a = connect_outside_file(elsewhere(album, QStringLiteral("a/IMG_0001.JPG")));
+        const int b = connect_outside_file(elsewhere(album, QStringLiteral("b/img_0001.jpg")));
         ui.message_answers = {true, false};
         QCOMPARE(copier.auto_copy_outside_files(auto_copy_all_outside), 2);
         const QString folder = album.album() + QStringLiteral("AutoCopy/Copy_2024_05_07/");
@@ -125,8 +113,8 @@ private slots:
         FakeUserInterface ui;
         AutoCopier copier;
         copier.fixed_today = QDate(2024, 5, 7);
-        const int far = add_outside_row(album, elsewhere(album, QStringLiteral("far.jpg")));
-        const int near = add_outside_row(album, album.parent() + QStringLiteral("beside/near.jpg"));
+        const int far = connect_outside_file(elsewhere(album, QStringLiteral("far.jpg")));
+        const int near = connect_outside_file(album.parent() + QStringLiteral("beside/near.jpg"));
         QCOMPARE(archive_row(photo_list, far)->path_kind, path_kind_absolute);
         QCOMPARE(archive_row(photo_list, near)->path_kind, path_kind_in_album_parent);
         // A file on another removable drive is never copied.
@@ -159,7 +147,7 @@ private slots:
         FakeUserInterface ui;
         AutoCopier copier;
         copier.fixed_today = QDate(2024, 5, 7);
-        const int row = add_outside_row(album, elsewhere(album, QStringLiteral("x.jpg")));
+        const int row = connect_outside_file(elsewhere(album, QStringLiteral("x.jpg")));
         ui.message_answers = {true, false};
         QCOMPARE(copier.auto_copy_outside_files(auto_copy_all_outside), 1);
         // The dated folder exists (in its own case): the copy goes into a numbered one beside it.
@@ -177,8 +165,8 @@ private slots:
         FakeUserInterface ui;
         AutoCopier copier;
         copier.fixed_today = QDate(2024, 5, 7);
-        const int gone = add_outside_row(album, elsewhere(album, QStringLiteral("gone.jpg")));
-        const int kept = add_outside_row(album, elsewhere(album, QStringLiteral("kept.jpg")));
+        const int gone = connect_outside_file(elsewhere(album, QStringLiteral("gone.jpg")));
+        const int kept = connect_outside_file(elsewhere(album, QStringLiteral("kept.jpg")));
         QFile::remove(elsewhere(album, QStringLiteral("gone.jpg")));
         ui.message_answers = {true, false, false}; // copy; go on past the missing file; do not write
         QCOMPARE(copier.auto_copy_outside_files(auto_copy_all_outside), 1);

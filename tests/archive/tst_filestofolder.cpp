@@ -8,6 +8,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "outsiderows.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "texts/catalogue_texts.h"
@@ -26,17 +27,6 @@ class TestFilesToFolder : public QObject
     QString camera() const { return album->base() + QStringLiteral("camera/"); }
     QString target() const { return album->album() + QStringLiteral("photos/"); }
 
-    // A photo row connected to a file outside the Album.
-    static int connect_photo(const QString &path)
-    {
-        FixtureAlbum::make_file(path);
-        VIC2_BASE &archive = current_archive();
-        const int row = row_count(photo_list);
-        archive.add_row(photo_list, QStringLiteral("outside %1").arg(row), photo_list, 0);
-        set_file_path(archive, photo_list, row, path);
-        archive.change_count = 0;
-        return row;
-    }
     std::vector<FileToFolder> camera_files(int count, int connected_row) const
     {
         std::vector<FileToFolder> files;
@@ -73,7 +63,7 @@ private slots:
     {
         QFETCH(bool, move);
         FakeUserInterface ui;
-        const int row = connect_photo(camera() + QStringLiteral("trip/clip.avi"));
+        const int row = connect_outside_file(camera() + QStringLiteral("trip/clip.avi"));
         const std::vector<FileToFolder> files = camera_files(2, row);
         const FilesToFolderRun run = transfer_files_to_folder(move, files, target());
         QCOMPARE(run.copied, 3);
@@ -150,9 +140,9 @@ private slots:
     {
         FakeUserInterface ui;
         const QString source = camera() + QStringLiteral("SUMMER/");
-        const int arrived = connect_photo(source + QStringLiteral("trip/a.jpg"));
-        const int stayed = connect_photo(source + QStringLiteral("b.jpg"));
-        const int outside = connect_photo(camera() + QStringLiteral("c.jpg"));
+        const int arrived = connect_outside_file(source + QStringLiteral("trip/a.jpg"));
+        const int stayed = connect_outside_file(source + QStringLiteral("b.jpg"));
+        const int outside = connect_outside_file(camera() + QStringLiteral("c.jpg"));
         const QString new_folder = album->album() + QStringLiteral("SUMMER/");
         FixtureAlbum::make_file(new_folder + QStringLiteral("trip/a.jpg"));
         FixtureAlbum::make_file(new_folder + QStringLiteral("c.jpg"));

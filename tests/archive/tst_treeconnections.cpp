@@ -4,9 +4,7 @@
 
 #include "archive/treeconnections.h"
 #include "fixturealbum.h"
-#include "model/accessors.h"
-#include "model/currentarchive.h"
-#include "storage/archivepaths.h"
+#include "outsiderows.h"
 #include "storage/attachedfileindex.h"
 
 // Which files of a folder tree outside the Album are connected to it, found from the rows.
@@ -18,19 +16,6 @@ class TestTreeConnections : public QObject
 
     QString camera() const { return album->base() + QStringLiteral("camera/"); }
     QString photos_folder() const { return camera() + QStringLiteral("SUMMER/"); }
-
-    static int connect_photo(const QString &path, const QString &title)
-    {
-        VIC2_BASE &archive = current_archive();
-        VIC2_ELEMENT photo;
-        photo.reset_as(title, 1);
-        const int row = archive.lists[1].row_count();
-        photo.main_photo = row;
-        archive.append_row(1, photo);
-        set_file_path(archive, 1, row, path);
-        archive.change_count = 0;
-        return row;
-    }
 
 private slots:
     void init()
@@ -52,10 +37,10 @@ private slots:
 
     void theTreesConnectedFilesAreFoundFromTheRows()
     {
-        const int row_a = connect_photo(photos_folder() + QStringLiteral("a.jpg"), QStringLiteral("a"));
-        const int row_b = connect_photo(photos_folder() + QStringLiteral("trip/b.jpg"), QStringLiteral("b"));
+        const int row_a = connect_outside_file(photos_folder() + QStringLiteral("a.jpg"));
+        const int row_b = connect_outside_file(photos_folder() + QStringLiteral("trip/b.jpg"));
         const QString beside = fixture::FixtureAlbum::make_file(camera() + QStringLiteral("SUMMER2/c.jpg"));
-        connect_photo(beside, QStringLiteral("c"));
+        connect_outside_file(beside);
         const TreeConnections connections(photos_folder());
         int list = 0;
         int row = -1;
