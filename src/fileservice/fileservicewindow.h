@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "fileservice/autocopy/autocopier.h"
+#include "archive/autocopier.h"
 #include "fileservice/drivelist.h"
 #include "fileservice/driveprobe.h"
 #include "fileservice/folderhistory.h"

@@ -66,6 +66,10 @@ QString sef_display_text(const SEF &list, int i, bool with_mark);
 int sef_fill_from_folder(SEF &list, const QString &folder, bool clear_first, bool with_subfolders,
                          LBIEMV *strip);
 
+// The entries a step of a long listing takes at the most before the window's events (and Esc) are
+// looked at, however fast the disk answers; a step also ends after 20 ms.
+constexpr int listing_step_entries = 1000;
+
 // The list in a widget: emptied, then one entry per file with its line, list, row and path; a
 // long list in steps under the wait window ("Формирование списка "), which Esc breaks off.
 // Returns the number of entries shown.

@@ -1,15 +1,16 @@
 #include <QElapsedTimer>
 
-#include "fileservice/folderlisting.h"
 #include "fileservice/sef.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/waitwindow.h"
 #include "storage/attachedfileindex.h"
+#include "storage/folderlisting.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
 
-// A listing works this long between two looks at the window's events.
+// A listing works this long (or listing_step_entries entries) between two looks at the window's
+// events.
 constexpr int step_milliseconds = 20;
 // More files than this are listed under the wait window.
 constexpr int quiet_listing_limit = 300;
@@ -20,17 +21,19 @@ class ListingSteps
 {
 public:
     ListingSteps() { clock.start(); }
-    // True when the step's time is up.
-    bool due() const { return clock.elapsed() >= step_milliseconds; }
+    // One more entry done; true when the step's time or its entries are used up.
+    bool entry_done() { return ++entries >= listing_step_entries || clock.elapsed() >= step_milliseconds; }
     // Shows the progress; true when the user broke the listing off.
     bool report(const QString &detail, int percent)
     {
         clock.restart();
+        entries = 0;
         return update_wait(detail, 0, std::max(1, std::min(100, percent))) == 2;
     }
 
 private:
     QElapsedTimer clock;
+    int entries = 0;
 };
 
 // The list's entries from `from` on in the strip, in steps under the wait window when the list
@@ -44,7 +47,7 @@ bool show_entries(SEF &list, LBIEMV *strip, ListingSteps &steps, bool long_listi
     for (int i = 0; i < list.count && !broken; ++i) {
         strip->add_entry(sef_display_text(list, i, true), list.lists[size_t(i)], list.rows[size_t(i)],
                          list.paths[size_t(i)], 0);
-        if (long_listing && steps.due())
+        if (long_listing && steps.entry_done())
             broken = steps.report(QString(), (done_before + i + 1) * 100 / std::max(1, work));
     }
     strip->count();
@@ -89,7 +92,7 @@ int sef_fill_from_folder(SEF &list, const QString &folder, bool clear_first, boo
     }
     ListingSteps steps;
     bool broken = false;
-    while (!broken && !listing.step(step_milliseconds)) {
+    while (!broken && !listing.step(step_milliseconds, listing_step_entries)) {
         if (!wait_shown) {
             show_wait(search_text);
             wait_shown = true;
@@ -113,7 +116,7 @@ int sef_fill_from_folder(SEF &list, const QString &folder, bool clear_first, boo
     const int work = strip ? 2 * total : total;
     for (int i = 0; i < total && !broken; ++i) {
         sef_add_path(list, paths[i]);
-        if (long_listing && steps.due())
+        if (long_listing && steps.entry_done())
             broken = steps.report(QString(), (i + 1) * 100 / std::max(1, work));
     }
     if (strip && !broken)

@@ -5,12 +5,12 @@
 #include <QToolButton>
 
 #include "copypagefixture.h"
-#include "fileservice/copypage/filetransfer.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/programfolders.h"
+#include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
 
 // The copy page copies and moves the files of the files tab into a target folder inside the

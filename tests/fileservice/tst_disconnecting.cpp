@@ -6,11 +6,11 @@
 
 #include "connectfixture.h"
 #include "fileservice/connect/fileregistration.h"
-#include "fileservice/connect/filetrash.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "storage/attachedfileindex.h"
+#include "storage/filetrash.h"
 #include "storage/userfolders.h"
 
 // Disconnecting takes the marked files' rows and leaves the files; deleting moves the files (with

@@ -6,11 +6,10 @@
 #include <QToolButton>
 
 #include "copypagefixture.h"
-#include "fileservice/copypage/filetransfer.h"
-#include "fileservice/copypage/treeconnections.h"
 #include "model/accessors.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/filetransfer.h"
 #include "texts/catalogue_texts.h"
 
 // Whole folders copied and moved into the Album: refused where they cannot go, asked about unless
@@ -201,25 +200,6 @@ private slots:
         QVERIFY(!QFileInfo::exists(new_folder + QStringLiteral("b.mov")));
         QCOMPARE(esc.message_texts().last(), QStringLiteral("Перемещение папки прервано ( ESC )"));
         QVERIFY(f->host.calls.contains(QStringLiteral("folder_changed")));
-    }
-
-    void theTreesConnectedFilesAreFoundFromTheRows()
-    {
-        const int row_a = f->connect_photo(photos_folder() + QStringLiteral("a.jpg"), QStringLiteral("a"));
-        const int row_b
-            = f->connect_photo(photos_folder() + QStringLiteral("trip/b.jpg"), QStringLiteral("b"));
-        const QString beside = CopyPageFixture::make_file(f->camera() + QStringLiteral("SUMMER2/c.jpg"));
-        f->connect_photo(beside, QStringLiteral("c"));
-        const TreeConnections connections(photos_folder());
-        int list = 0;
-        int row = -1;
-        QVERIFY(connections.find(photos_folder() + QStringLiteral("a.jpg"), 1, list, row));
-        QCOMPARE(row, row_a);
-        QVERIFY(connections.find(photos_folder() + QStringLiteral("/trip//b.jpg"), 1, list, row));
-        QCOMPARE(row, row_b);
-        QVERIFY(!connections.find(beside, 1, list, row)); // a folder that only begins alike
-        QCOMPARE(list, 0);
-        QVERIFY(!connections.find(photos_folder() + QStringLiteral("d.jpg"), 1, list, row));
     }
 
     void theCopyToAlbumButtonSaysWhatItDoes()

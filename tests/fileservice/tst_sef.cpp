@@ -4,7 +4,6 @@
 #include <QFile>
 
 #include "fakeuserinterface.h"
-#include "fileservice/folderlisting.h"
 #include "fileservice/sef.h"
 #include "fileservicefakes.h"
 #include "fixturealbum.h"
@@ -272,35 +271,6 @@ private slots:
         QCOMPARE(sef_fill_from_folder(other, a, false, false, &unmade), 0);
     }
 
-    // The tree is listed folder by folder, each folder's files by name, numbers by value, then
-    // its sub-folders; links to folders are not followed, links to files are listed.
-    void treeListingFollowsNoFolderLinks()
-    {
-        const QString root = album->album() + QStringLiteral("tree/");
-        QVERIFY(make_files(root, QStringLiteral("f"), QStringLiteral("jpg"), 2));
-        QVERIFY(make_files(root + QStringLiteral("b/"), QStringLiteral("x"), QStringLiteral("jpg"), 1));
-        QVERIFY(make_files(root + QStringLiteral("a/"), QStringLiteral("y"), QStringLiteral("jpg"), 10));
-        QVERIFY(make_files(album->base() + QStringLiteral("outside/"), QStringLiteral("o"),
-                           QStringLiteral("jpg"), 1));
-        QVERIFY(QFile::link(root, root + QStringLiteral("a/back")));
-        QVERIFY(QFile::link(album->base() + QStringLiteral("outside"), root + QStringLiteral("elsewhere")));
-        QVERIFY(QFile::link(root + QStringLiteral("f1.jpg"), root + QStringLiteral("link.jpg")));
-        FolderListing listing(root, true);
-        while (!listing.step(5)) { }
-        QStringList relative;
-        for (const QString &path : listing.paths())
-            relative << path.mid(root.size());
-        QCOMPARE(relative,
-                 (QStringList{"f1.jpg", "f2.jpg", "link.jpg", "a/y1.jpg", "a/y2.jpg", "a/y3.jpg", "a/y4.jpg",
-                              "a/y5.jpg", "a/y6.jpg", "a/y7.jpg", "a/y8.jpg", "a/y9.jpg", "a/y10.jpg",
-                              "b/x1.jpg"}));
-        QCOMPARE(listing.percent(), 100);
-
-        FolderListing flat(root, false);
-        while (!flat.step(5)) { }
-        QCOMPARE(flat.paths().size(), 3);
-    }
-
     // Esc breaks the listing off: nothing half-listed stays, and the list is not filled.
     void escBreaksTheListingOff_data()
     {
@@ -315,6 +285,9 @@ private slots:
         for (int part = 0; part < 4; ++part)
             QVERIFY(make_files(folder + (with_subfolders ? QStringLiteral("part%1/").arg(part) : QString()),
                                QStringLiteral("p%1_").arg(part), QStringLiteral("jpg"), 800));
+        // More files than one step takes, however fast the disk answers: the listing looks at
+        // the window's events before it ends.
+        static_assert(4 * 800 > 2 * listing_step_entries);
         FakeUserInterface ui;
         ui.update_answers = {2}; // Esc at the first look at the window's events
         SEF list;

@@ -1,7 +1,7 @@
 #include <QtTest>
 
+#include "archive/autocopier.h"
 #include "fakeuserinterface.h"
-#include "fileservice/autocopy/autocopier.h"
 #include "fileservice/servicepages/accesscodepage.h"
 #include "fileservice/servicepages/albumsettingspage.h"
 #include "fileservice/servicepages/customheader.h"

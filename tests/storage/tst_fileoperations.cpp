@@ -11,6 +11,8 @@
 #include "storage/filecopy.h"
 #include "storage/filedates.h"
 #include "storage/filedeletion.h"
+#include "storage/filetransfer.h"
+#include "storage/filetrash.h"
 #include "storage/foldercreation.h"
 #include "storage/programfolders.h"
 #include "storage/systemerrors.h"
@@ -418,26 +420,8 @@ private slots:
 
         // Across file systems too, an existing target is never replaced.
         write_file(source, "again");
-        QVERIFY(!move_file_no_replace(source, target));
+        QCOMPARE(move_file_into_place(source, target, nullptr), TransferResult::exists);
         QCOMPARE(file_bytes(target), QByteArray(300000, 'p'));
-        QVERIFY(QFileInfo::exists(source));
-    }
-
-    void moveByCopyChecksAndRemoves()
-    {
-        // The path a move takes between file systems, driven directly.
-        const QString source = dir + QStringLiteral("c.jpg");
-        write_file(source, "content");
-        set_mtime(source, QDateTime(QDate(2010, 10, 10), QTime(10, 10, 10)));
-        const QDateTime before = mtime(source);
-        QVERIFY(move_by_copy(source, dir + QStringLiteral("c2.jpg")));
-        QVERIFY(!QFileInfo::exists(source));
-        QCOMPARE(file_bytes(dir + QStringLiteral("c2.jpg")), QByteArray("content"));
-        QCOMPARE(mtime(dir + QStringLiteral("c2.jpg")), before);
-
-        write_file(source, "other");
-        QVERIFY(!move_by_copy(source, dir + QStringLiteral("c2.jpg")));
-        QCOMPARE(file_bytes(dir + QStringLiteral("c2.jpg")), QByteArray("content"));
         QVERIFY(QFileInfo::exists(source));
     }
 
@@ -455,6 +439,31 @@ private slots:
         QVERIFY(QFileInfo::exists(dir + QStringLiteral("IMG_0002.THM")));
         QCOMPARE(trashed_names(data_home),
                  (QStringList{QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0001.thm")}));
+        QVERIFY(ui.messages.isEmpty());
+    }
+
+    // The connect page's deletion: to the trash and nowhere else, whatever the trash setting, and
+    // never a standard picture; the companion goes only after its file.
+    void trashingWithTheCompanionGoesOnlyToTheTrash()
+    {
+        program_settings().delete_to_recycle_bin = false;
+        const QString clip = dir + QStringLiteral("MVI_0002.AVI");
+        write_file(clip, "clip");
+        write_file(dir + QStringLiteral("MVI_0002.Thm"), "thumb");
+        QVERIFY(trash_file_with_companion(clip));
+        QVERIFY(!QFileInfo::exists(clip));
+        QCOMPARE(trashed_names(data_home),
+                 (QStringList{QStringLiteral("MVI_0002.AVI"), QStringLiteral("MVI_0002.Thm")}));
+
+        write_file(dir + QStringLiteral("gone.thm"), "thumb");
+        QVERIFY(!trash_file_with_companion(dir + QStringLiteral("gone.jpg")));
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("gone.thm")));
+
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("___Lib/_STD_")));
+        const QString blank = dir + QStringLiteral("___Lib/_STD_/000_blank.jpg");
+        write_file(blank, "blank");
+        QVERIFY(!trash_file_with_companion(blank));
+        QVERIFY(QFileInfo::exists(blank));
         QVERIFY(ui.messages.isEmpty());
     }
 

@@ -1,6 +1,5 @@
 #include "archive/archiverows.h"
 #include "fileservice/connect/connectpage.h"
-#include "fileservice/connect/filetrash.h"
 #include "model/accessors.h"
 #include "model/listoperations.h"
 #include "model/messagebox.h"
@@ -9,6 +8,7 @@
 #include "model/waitwindow.h"
 #include "services/messagewindow.h"
 #include "storage/attachedfileindex.h"
+#include "storage/filetrash.h"
 #include "texts/catalogue_texts.h"
 
 // Disconnecting the marked files from the archive (their rows go, the files stay) and deleting

@@ -1,19 +1,15 @@
 #include <QFileInfo>
 
+#include "archive/treeconnections.h"
 #include "fileservice/copypage/copypage.h"
-#include "fileservice/copypage/copyprogress.h"
-#include "fileservice/copypage/filetransfer.h"
-#include "fileservice/copypage/foldertransfer.h"
-#include "fileservice/copypage/treeconnections.h"
-#include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
 #include "model/programconstants.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
+#include "storage/foldertransfer.h"
 #include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
@@ -21,9 +17,6 @@
 // actions), and the offer to go to the folder they went to.
 
 namespace {
-
-// Runs of fewer files show the wait window too when they are this large.
-constexpr qint64 large_copy_bytes = qint64(64) << 20;
 
 QString folder_name_of(const QString &folder)
 {
@@ -99,9 +92,13 @@ int CopyPage::build_copy_source(int kind)
     return connected;
 }
 
-void CopyPage::handle_failed_transfer(const QString &source, const QString &target)
+std::vector<FileToFolder> CopyPage::copy_source_files() const
 {
-    show_message(t_ne_mogu_skopirovat_fajl + source + t_v_2 + target);
+    std::vector<FileToFolder> files;
+    files.reserve(copy_source.size());
+    for (const FileServiceEntry &entry : copy_source)
+        files.push_back({entry.path, entry.list, entry.row});
+    return files;
 }
 
 void CopyPage::refresh_target_after_copy()
@@ -111,72 +108,14 @@ void CopyPage::refresh_target_after_copy()
 
 void CopyPage::copy_files_to_folder(const QString &target, bool move, int kind)
 {
-    const int connected = build_copy_source(kind);
-    const std::vector<FileServiceEntry> files = copy_source;
-    const int n = int(files.size());
-    qint64 total = 0;
-    for (const FileServiceEntry &file : files)
-        total += QFileInfo(file.path).size();
-    const bool waiting = n > 2 || total > large_copy_bytes;
-    const QString wait_text = t_kopirovanie_fajlov_2 + QString::number(n) + close_bracket_text;
-    if (waiting)
-        show_wait(wait_text);
-
-    WaitWindowProgress progress(total);
-    FolderNameKeys names(target);
-    bool ask_about_names = true;
-    bool broken_off = false;
-    int copied = 0;
-    rows_repointed = 0;
-    for (int i = 0; i < n; ++i) {
-        const FileServiceEntry &file = files[std::size_t(i)];
-        const QString name = copy_target_name(file.path);
-        const QString plain = as_folder_text(target) + name;
-        if (normalize_path(file.path) == normalize_path(plain))
-            continue; // already where it would go
-        if (ask_about_names && names.contains(name)) {
-            if (!ask_custom(3, t_izmenyat_nazvaniya_fajlov_prodolzhit_kopirovanie, t_otmena_kopirovaniya_2,
-                            t_fajl_s_takim_nazvaniem + plain + t_uzhe_suschestvuet_2))
-                break;
-            ask_about_names = false;
-            if (waiting)
-                show_wait(wait_text); // the question closed it
-        }
-        if (waiting && !progress.start_file(QString::number(i + 1), QFileInfo(file.path).size())) {
-            broken_off = true;
-            break;
-        }
-        QString new_path;
-        const TransferResult result = transfer_file_to_folder(move, file.path, target, names,
-                                                              waiting ? &progress : nullptr, new_path);
-        if (result == TransferResult::broken_off) {
-            broken_off = true;
-            break;
-        }
-        if (result != TransferResult::done) {
-            close_wait();
-            handle_failed_transfer(file.path, new_path);
-            break;
-        }
-        ++copied;
-        if (file.list != 0) {
-            // The row follows its file to the copy (or to its new place).
-            set_file_path(current_archive(), file.list, file.row, new_path);
-            ++rows_repointed;
-        }
-    }
-
-    if (copied > 0) {
+    build_copy_source(kind);
+    const FilesToFolderRun run = transfer_files_to_folder(move, copy_source_files(), target);
+    rows_repointed = run.rows_repointed;
+    if (run.copied > 0) {
         last_copy_done = true;
         last_copy_target = as_folder_text(target);
     }
-    if (connected > 0 || rows_repointed > 0)
-        drop_attached_file_index();
-    close_wait();
-    if (broken_off)
-        show_message((move ? t_peremeschenie_prervano_esc : t_kopirovanie_prervano_esc)
-                     + QString::number(copied));
-    if ((move && copied > 0) || rows_repointed > 0)
+    if ((move && run.copied > 0) || rows_repointed > 0)
         host.files_tab_folder_changed();
     refresh_target_after_copy();
 }

@@ -6,7 +6,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "fileservice/copypage/filetransfer.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/accessors.h"
 #include "model/messagebox.h"
@@ -22,6 +21,7 @@
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
 #include "storage/programfolders.h"
+#include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
 
 namespace {

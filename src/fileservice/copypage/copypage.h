@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "archive/filestofolder.h"
 #include "fileservice/pagestate/fileservicestate.h"
 
 class DirectoryListBox;
@@ -178,7 +179,7 @@ private:
     // The copy source of a whole folder tree, its connected files found from the rows' side.
     void collect_tree_source(const QString &folder);
     void refresh_target_after_copy();
-    void handle_failed_transfer(const QString &source, const QString &target);
+    std::vector<FileToFolder> copy_source_files() const; // the copy source for the archive's transfers
 };
 
 // Whether a folder may be copied into a target: they differ, the folder is no drive root, the

@@ -3,9 +3,6 @@
 #include <QToolButton>
 
 #include "fileservice/copypage/copypage.h"
-#include "fileservice/copypage/copyprogress.h"
-#include "fileservice/copypage/filetransfer.h"
-#include "fileservice/copypage/foldertransfer.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
@@ -16,8 +13,11 @@
 #include "services/drivefolderboxes.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/foldertransfer.h"
 #include "storage/pathtexts.h"
 #include "storage/programfolders.h"
+#include "storage/transfertofolder.h"
+#include "storage/waitwindowprogress.h"
 #include "texts/catalogue_texts.h"
 
 // Copying and moving whole folders into the Album: from the copy page into its target, and from
@@ -184,26 +184,7 @@ bool CopyPage::confirm_and_copy_folder(const QString &source, const QString &tar
 
 void CopyPage::repoint_copied_rows(const QString &source, const QString &new_folder)
 {
-    show_wait(t_pereschet_podklyuchennyh_fajlov);
-    const QString from = source.isEmpty() ? QString() : as_folder_text(clean_path(source));
-    const QString to = as_folder_text(clean_path(new_folder));
-    for (const FileServiceEntry &entry : copy_source) {
-        if (entry.list == 0)
-            continue;
-        const QString old_path = clean_path(entry.path);
-        QString below;
-        if (from.isEmpty())
-            below = name_part_of(old_path);
-        else if (lies_under_folder(from, old_path))
-            below = path_below_folder(from, old_path);
-        else
-            continue;
-        const QString moved = to + below;
-        if (QFileInfo(moved).isFile())
-            set_file_path(current_archive(), entry.list, entry.row, moved);
-    }
-    close_wait();
-    mark_archive_changed();
+    repoint_rows_to_folder(copy_source_files(), source, new_folder);
 }
 
 void CopyPage::copy_current_folder_to_album()

@@ -14,7 +14,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "fileservice/autocopy/nonreplacingcopy.h"
 #include "fileservice/servicepages/batchconnector.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
@@ -31,6 +30,7 @@
 #include "storage/attachedfileindex.h"
 #include "storage/foldercreation.h"
 #include "storage/pathtexts.h"
+#include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
 
 namespace {

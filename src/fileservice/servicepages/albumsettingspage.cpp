@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "fileservice/autocopy/autocopier.h"
+#include "archive/autocopier.h"
 #include "fileservice/servicepages/accesscodepage.h"
 #include "fileservice/servicepages/customheader.h"
 #include "fileservice/servicepages/servicepagesstate.h"

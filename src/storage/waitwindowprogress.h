@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "fileservice/copypage/filetransfer.h"
+#include "storage/filetransfer.h"
 
 // The wait window's side of a copy: the number of the file being copied and the share of the
 // bytes done, and Esc, which breaks the copy off. The window is asked at the start of every file

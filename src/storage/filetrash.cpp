@@ -1,9 +1,11 @@
-#include "fileservice/connect/filetrash.h"
+#include "storage/filetrash.h"
 
 #include <QFileInfo>
 
 #include "storage/albumfolders.h"
 #include "storage/filedeletion.h"
+
+namespace {
 
 bool move_file_to_trash(const QString &path)
 {
@@ -12,6 +14,8 @@ bool move_file_to_trash(const QString &path)
         return false;
     return move_to_trash(path);
 }
+
+} // namespace
 
 bool trash_file_with_companion(const QString &path)
 {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "fileservice/copypage/filetransfer.h"
+#include "storage/filetransfer.h"
 
 // Copying and moving a whole folder tree. Links to folders are neither entered nor followed:
 // a link is copied as a link. Special files (pipes, sockets, devices) are left where they are.

@@ -1,7 +1,7 @@
-#include "fileservice/copypage/filetransfer.h"
+#include "storage/filetransfer.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <array>
@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "model/pathnames.h"
-#include "model/textutils.h"
 
 namespace {
 
@@ -139,19 +138,6 @@ TransferResult copy_contents(int in, int out, qint64 size, TransferProgress *pro
     }
 }
 
-bool same_contents(const QString &a, const QString &b)
-{
-    QFile fa(a), fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
-        return false;
-    while (!fa.atEnd()) {
-        const QByteArray ca = fa.read(compare_piece_size);
-        if (ca.isEmpty() || ca != fb.read(compare_piece_size))
-            return false;
-    }
-    return fb.atEnd();
-}
-
 // A hidden name in the folder that no file has yet, opened for writing.
 int open_named_temporary(const QString &folder, QByteArray &name)
 {
@@ -166,10 +152,6 @@ int open_named_temporary(const QString &folder, QByteArray &name)
     }
     return -1;
 }
-
-} // namespace
-
-namespace {
 
 // Gives the unnamed file its name; a link never replaces an existing name. 0 or the errno.
 int link_unnamed_file(int fd, const QByteArray &target_name)
@@ -186,13 +168,21 @@ int link_unnamed_file(int fd, const QByteArray &target_name)
         : errno;
 }
 
+// How a whole copy gets its final name.
+enum class Naming {
+    unnamed, // an unnamed file linked under the name, never replacing
+    temporary, // a hidden temporary name renamed to it, never replacing
+    replacing, // a hidden temporary name renamed over whatever has the name
+};
+
 // Writes the copy of in (read from its start) as an unnamed file of the folder, or under a hidden
 // temporary name, and names it target. naming_failed is set when an unnamed file could not be
 // made or named, so that the caller may try again with a temporary name.
 TransferResult write_copy(int in, const struct stat &info, const QString &folder,
-                          const QByteArray &target_name, bool unnamed, TransferProgress *progress,
+                          const QByteArray &target_name, Naming naming, TransferProgress *progress,
                           bool &naming_failed)
 {
+    const bool unnamed = naming == Naming::unnamed;
     naming_failed = false;
     if (::lseek(in, 0, SEEK_SET) != 0)
         return TransferResult::failed;
@@ -240,7 +230,10 @@ TransferResult write_copy(int in, const struct stat &info, const QString &folder
     } else {
         if (!out.close())
             return give_up(TransferResult::failed);
-        error = rename_no_replace(temporary_name, target_name, false);
+        if (naming == Naming::replacing)
+            error = ::rename(temporary_name.constData(), target_name.constData()) == 0 ? 0 : errno;
+        else
+            error = rename_no_replace(temporary_name, target_name, false);
         if (error != 0)
             ::unlink(temporary_name.constData());
     }
@@ -268,10 +261,27 @@ TransferResult copy_file_into_place(const QString &source, const QString &target
     const QString folder = folder_part_of(clean_path(target));
     bool naming_failed = false;
     const TransferResult result
-        = write_copy(in.get(), info, folder, target_name, true, progress, naming_failed);
+        = write_copy(in.get(), info, folder, target_name, Naming::unnamed, progress, naming_failed);
     if (!naming_failed)
         return result;
-    return write_copy(in.get(), info, folder, target_name, false, progress, naming_failed);
+    return write_copy(in.get(), info, folder, target_name, Naming::temporary, progress, naming_failed);
+}
+
+TransferResult copy_file_over(const QString &source, const QString &target)
+{
+    const QFileInfo target_info(target);
+    if (target_info.exists() && target_info.canonicalFilePath() == QFileInfo(source).canonicalFilePath())
+        return TransferResult::done; // a file copied onto itself is already there
+    // A link is written through: the file it names gets the copy, the link stays.
+    const QString real_target
+        = target_info.isSymLink() && target_info.exists() ? target_info.canonicalFilePath() : target;
+    FileDescriptor in(::open(native(source).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat info;
+    if (!in.valid() || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return TransferResult::failed;
+    bool naming_failed = false;
+    return write_copy(in.get(), info, folder_part_of(clean_path(real_target)), native(real_target),
+                      Naming::replacing, nullptr, naming_failed);
 }
 
 TransferResult move_file_into_place(const QString &source, const QString &target, TransferProgress *progress)
@@ -288,13 +298,17 @@ TransferResult move_file_into_place(const QString &source, const QString &target
         return TransferResult::exists;
     if (error != EXDEV || !S_ISREG(info.st_mode))
         return TransferResult::failed;
+    return move_by_copy(source, target, progress);
+}
 
-    // Another file system: the source goes only after its copy was read back the same.
+TransferResult move_by_copy(const QString &source, const QString &target, TransferProgress *progress)
+{
+    // The source goes only after its copy was read back the same.
     const TransferResult copied = copy_file_into_place(source, target, progress);
     if (copied != TransferResult::done)
         return copied;
-    if (!same_contents(source, target) || ::unlink(from.constData()) != 0) {
-        ::unlink(to.constData());
+    if (!same_contents(source, target) || ::unlink(native(source).constData()) != 0) {
+        ::unlink(native(target).constData());
         return TransferResult::failed;
     }
     return TransferResult::done;
@@ -309,59 +323,15 @@ int rename_into_place(const QString &from, const QString &to)
     return rename_no_replace(source, native(to), S_ISDIR(info.st_mode));
 }
 
-QString copy_target_name(const QString &source)
+bool same_contents(const QString &a, const QString &b)
 {
-    return upper_text(name_part_of(clean_path(source)));
-}
-
-FolderNameKeys::FolderNameKeys(const QString &folder)
-{
-    const QStringList names
-        = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString &name : names)
-        add(name);
-}
-
-bool FolderNameKeys::contains(const QString &name) const
-{
-    return keys.contains(upper_text(name));
-}
-
-void FolderNameKeys::add(const QString &name)
-{
-    keys.insert(upper_text(name));
-}
-
-QString FolderNameKeys::free_name(const QString &name) const
-{
-    if (!contains(name))
-        return name;
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot > 0 ? name.left(dot) : name;
-    const QString extension = dot > 0 ? name.mid(dot) : QString();
-    for (int n = 1;; ++n) {
-        const QString candidate = base + QLatin1Char('_') + QString::number(n) + extension;
-        if (!contains(candidate))
-            return candidate;
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd()) {
+        const QByteArray ca = fa.read(compare_piece_size);
+        if (ca.isEmpty() || ca != fb.read(compare_piece_size))
+            return false;
     }
-}
-
-TransferResult transfer_file_to_folder(bool move, const QString &source, const QString &folder,
-                                       FolderNameKeys &names, TransferProgress *progress, QString &target)
-{
-    const QString plain = copy_target_name(source);
-    for (int attempt = 0; attempt < name_attempts; ++attempt) {
-        const QString name = names.free_name(plain);
-        target = as_folder_text(folder) + name;
-        const TransferResult result = move ? move_file_into_place(source, target, progress)
-                                           : copy_file_into_place(source, target, progress);
-        if (result != TransferResult::exists) {
-            if (result == TransferResult::done)
-                names.add(name);
-            return result;
-        }
-        // The name was taken behind our back: the next free one.
-        names.add(name);
-    }
-    return TransferResult::failed;
+    return fb.atEnd();
 }

@@ -1,4 +1,4 @@
-#include "fileservice/copypage/treeconnections.h"
+#include "archive/treeconnections.h"
 
 #include "model/accessors.h"
 #include "model/currentarchive.h"

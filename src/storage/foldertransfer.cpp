@@ -1,4 +1,4 @@
-#include "fileservice/copypage/foldertransfer.h"
+#include "storage/foldertransfer.h"
 
 #include <QDir>
 #include <QFile>

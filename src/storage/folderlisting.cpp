@@ -1,4 +1,4 @@
-#include "fileservice/folderlisting.h"
+#include "storage/folderlisting.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -76,10 +76,11 @@ void FolderListing::close_folder()
     ++folders_done;
 }
 
-bool FolderListing::step(int budget_ms)
+bool FolderListing::step(int budget_ms, int max_entries)
 {
     QElapsedTimer clock;
     clock.start();
+    int entries = 0;
     while (!finished) {
         if (!reading) {
             if (pending.empty()) {
@@ -89,7 +90,7 @@ bool FolderListing::step(int budget_ms)
             open_next_folder();
         }
         // Entries are read in small runs between looks at the clock.
-        for (int n = 0; n < 64 && reading->hasNext(); ++n) {
+        for (int n = 0; n < 64 && reading->hasNext(); ++n, ++entries) {
             reading->next();
             const QFileInfo entry = reading->fileInfo();
             if (entry.isDir()) {
@@ -101,7 +102,7 @@ bool FolderListing::step(int budget_ms)
         }
         if (!reading->hasNext())
             close_folder();
-        if (clock.elapsed() >= budget_ms)
+        if (clock.elapsed() >= budget_ms || entries >= max_entries)
             break;
     }
     return finished;

@@ -1,21 +1,20 @@
-#include "fileservice/autocopy/autocopier.h"
+#include "archive/autocopier.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "fileservice/autocopy/nonreplacingcopy.h"
 #include "model/accessors.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
-#include "model/pathnames.h"
 #include "model/programconstants.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/foldercreation.h"
+#include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -70,11 +69,6 @@ QDate AutoCopier::today() const
     return fixed_today.isValid() ? fixed_today : QDate::currentDate();
 }
 
-QString AutoCopier::copy_name_of(const QString &source)
-{
-    return upper_text(name_part_of(source));
-}
-
 int AutoCopier::auto_copy_outside_files(int mode)
 {
     const QList<FoundRow> found = find_outside_rows(mode);
@@ -121,7 +115,7 @@ int AutoCopier::auto_copy_outside_files(int mode)
         const FoundRow &row = found[i];
         const QString source = full_file_path(archive, row.list, row.row);
         if (QFileInfo(source).isFile()) {
-            const QString name = copy_name_of(source);
+            const QString name = copy_target_name(source);
             const QString target = copy_file_without_replacing(source, folder, name);
             if (target.isEmpty()) {
                 close_wait();

@@ -29,8 +29,4 @@ public:
     // The number of files copied (0 when nothing was found, the user refused or a folder could not
     // be made).
     int auto_copy_outside_files(int mode);
-
-    // The name of a connected file's copy: its whole name in upper case, as the rows keep the
-    // Album's own copies.
-    static QString copy_name_of(const QString &source);
 };

@@ -6,8 +6,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "fileservice/copypage/filetransfer.h"
-#include "fileservice/copypage/foldertransfer.h"
+#include "storage/filetransfer.h"
+#include "storage/foldertransfer.h"
+#include "storage/transfertofolder.h"
 
 // Copying and moving files and folder trees without ever replacing a file, keeping the times,
 // and leaving nothing behind when a copy is broken off.
@@ -39,6 +40,11 @@ class TestFileTransfer : public QObject
         QRandomGenerator generator(7);
         for (char &c : bytes)
             c = char(generator.bounded(256));
+        return bytes;
+    }
+    static QByteArray with_byte_changed(QByteArray bytes, qsizetype at)
+    {
+        bytes[at] = char(bytes[at] ^ 1);
         return bytes;
     }
     // Every entry of a folder, hidden ones too.
@@ -148,6 +154,74 @@ private slots:
                  TransferResult::broken_off);
         QCOMPARE(QFileInfo(big).size(), 2 * transfer_piece_size);
         QCOMPARE(entries(root + QStringLiteral("b")), QStringList{QStringLiteral("CLIP.AVI")});
+    }
+
+    void moveByCopyChecksAndRemoves()
+    {
+        // The path a move takes between file systems, driven directly.
+        const QString source = write(QStringLiteral("c.jpg"), "content");
+        const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1'286'705'410);
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(move_by_copy(source, root + QStringLiteral("c2.jpg"), nullptr), TransferResult::done);
+        QVERIFY(!QFileInfo::exists(source));
+        QCOMPARE(read(root + QStringLiteral("c2.jpg")), QByteArray("content"));
+        QCOMPARE(QFileInfo(root + QStringLiteral("c2.jpg")).lastModified(), stamp);
+
+        write(QStringLiteral("c.jpg"), "other");
+        QCOMPARE(move_by_copy(source, root + QStringLiteral("c2.jpg"), nullptr), TransferResult::exists);
+        QCOMPARE(read(root + QStringLiteral("c2.jpg")), QByteArray("content"));
+        QVERIFY(QFileInfo::exists(source));
+    }
+
+    // The one copy that replaces: the old file stays whole until the copy is, and a copy that
+    // cannot be made leaves it as it was.
+    void copyOverReplacesOnlyWithAWholeCopy()
+    {
+        const QString source = write(QStringLiteral("a/new.jpg"), random_bytes(100000));
+        const QString there = write(QStringLiteral("b/OLD.JPG"), "old");
+        const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1'400'000'000);
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(copy_file_over(root + QStringLiteral("a/gone.jpg"), there), TransferResult::failed);
+        QCOMPARE(read(there), QByteArray("old"));
+        QCOMPARE(entries(root + QStringLiteral("b")), QStringList{QStringLiteral("OLD.JPG")});
+
+        QCOMPARE(copy_file_over(source, there), TransferResult::done);
+        QCOMPARE(read(there), read(source));
+        QCOMPARE(QFileInfo(there).lastModified(), stamp);
+        QCOMPARE(entries(root + QStringLiteral("b")), QStringList{QStringLiteral("OLD.JPG")});
+
+        // Onto itself: nothing to do, and the file stays.
+        QCOMPARE(copy_file_over(source, source), TransferResult::done);
+        QCOMPARE(read(source), read(there));
+    }
+
+    void sameContents_data()
+    {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("equal") << QByteArray("abc") << QByteArray("abc") << true;
+        QTest::newRow("both empty") << QByteArray() << QByteArray() << true;
+        QTest::newRow("one byte differs") << QByteArray("abc") << QByteArray("abd") << false;
+        QTest::newRow("shorter") << QByteArray("abc") << QByteArray("ab") << false;
+        QTest::newRow("differs past the first piece")
+            << random_bytes(3 << 20) << with_byte_changed(random_bytes(3 << 20), 2 << 20) << false;
+    }
+    void sameContents()
+    {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QFETCH(bool, same);
+        QCOMPARE(same_contents(write(QStringLiteral("a"), a), write(QStringLiteral("b"), b)), same);
+        QVERIFY(!same_contents(root + QStringLiteral("a"), root + QStringLiteral("missing")));
     }
 
     void namesClashByTheirUpperCase_data()

@@ -5,8 +5,6 @@
 // Files the connect page deletes go to the freedesktop trash and nowhere else: a file the trash
 // refuses stays where it is, and the caller tells the user.
 
-// Moves the file into the trash; true when it is there.
-bool move_file_to_trash(const QString &path);
 // The file and, once it reached the trash, its camera preview beside it (same name, ".THM" in
 // any case). False when the file itself did not go (nothing moved then); the standard pictures
 // of the library never go.

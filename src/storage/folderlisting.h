@@ -11,10 +11,11 @@ class QDirIterator;
 
 // The files of a folder, alone or with every folder below it, listed a little at a time so that
 // a folder of tens of thousands of files never holds the window up: each step reads for at most
-// the time it is given. Paths come back in their real case, each folder's files by name (case
-// not regarded, numbers by their value), a folder's files before those of its sub-folders, the sub-folders by
-// name. Links to folders are not followed (a link could lead back into the tree or onto another volume);
-// links to files are listed like files. Hidden files are listed.
+// the time and about the number of entries it is given. Paths come back in their real case, each
+// folder's files by name (case not regarded, numbers by their value), a folder's files before
+// those of its sub-folders, the sub-folders by name. Links to folders are not followed (a link
+// could lead back into the tree or onto another volume); links to files are listed like files.
+// Hidden files are listed.
 class FolderListing
 {
 public:
@@ -23,9 +24,10 @@ public:
     FolderListing(const FolderListing &) = delete;
     FolderListing &operator=(const FolderListing &) = delete;
 
-    // Reads on for about budget_ms milliseconds (at least one entry); true once everything is
-    // listed.
-    bool step(int budget_ms);
+    // Reads on for about budget_ms milliseconds or until max_entries entries are read, whichever
+    // comes first (at least one entry; a run of up to 64 may go past max_entries); true once
+    // everything is listed.
+    bool step(int budget_ms, int max_entries);
     bool done() const { return finished; }
 
     const QStringList &paths() const { return found; }

@@ -1,4 +1,4 @@
-#include "fileservice/copypage/copyprogress.h"
+#include "storage/waitwindowprogress.h"
 
 #include "model/waitwindow.h"
 

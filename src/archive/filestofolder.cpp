@@ -1,0 +1,116 @@
+#include "archive/filestofolder.h"
+
+#include <QFileInfo>
+
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/messagebox.h"
+#include "model/pathnames.h"
+#include "model/programconstants.h"
+#include "model/textutils.h"
+#include "model/waitwindow.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/transfertofolder.h"
+#include "storage/waitwindowprogress.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+// Runs of fewer files show the wait window too when they are this large.
+constexpr qint64 large_copy_bytes = qint64(64) << 20;
+
+} // namespace
+
+FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFolder> &files,
+                                          const QString &folder)
+{
+    const int n = int(files.size());
+    qint64 total = 0;
+    int connected = 0;
+    for (const FileToFolder &file : files) {
+        total += QFileInfo(file.path).size();
+        if (file.list != 0)
+            ++connected;
+    }
+    const bool waiting = n > 2 || total > large_copy_bytes;
+    const QString wait_text = t_kopirovanie_fajlov_2 + QString::number(n) + close_bracket_text;
+    if (waiting)
+        show_wait(wait_text);
+
+    WaitWindowProgress progress(total);
+    FolderNameKeys names(folder);
+    bool ask_about_names = true;
+    bool broken_off = false;
+    FilesToFolderRun run;
+    for (int i = 0; i < n; ++i) {
+        const FileToFolder &file = files[std::size_t(i)];
+        const QString name = copy_target_name(file.path);
+        const QString plain = as_folder_text(folder) + name;
+        if (normalize_path(file.path) == normalize_path(plain))
+            continue; // already where it would go
+        if (ask_about_names && names.contains(name)) {
+            if (!ask_custom(3, t_izmenyat_nazvaniya_fajlov_prodolzhit_kopirovanie, t_otmena_kopirovaniya_2,
+                            t_fajl_s_takim_nazvaniem + plain + t_uzhe_suschestvuet_2))
+                break;
+            ask_about_names = false;
+            if (waiting)
+                show_wait(wait_text); // the question closed it
+        }
+        if (waiting && !progress.start_file(QString::number(i + 1), QFileInfo(file.path).size())) {
+            broken_off = true;
+            break;
+        }
+        QString new_path;
+        const TransferResult result = transfer_file_to_folder(move, file.path, folder, names,
+                                                              waiting ? &progress : nullptr, new_path);
+        if (result == TransferResult::broken_off) {
+            broken_off = true;
+            break;
+        }
+        if (result != TransferResult::done) {
+            close_wait();
+            show_message(t_ne_mogu_skopirovat_fajl + file.path + t_v_2 + new_path);
+            break;
+        }
+        ++run.copied;
+        if (file.list != 0) {
+            // The row follows its file to the copy (or to its new place).
+            set_file_path(current_archive(), file.list, file.row, new_path);
+            ++run.rows_repointed;
+        }
+    }
+
+    if (connected > 0 || run.rows_repointed > 0)
+        drop_attached_file_index();
+    close_wait();
+    if (broken_off)
+        show_message((move ? t_peremeschenie_prervano_esc : t_kopirovanie_prervano_esc)
+                     + QString::number(run.copied));
+    return run;
+}
+
+void repoint_rows_to_folder(const std::vector<FileToFolder> &files, const QString &source,
+                            const QString &new_folder)
+{
+    show_wait(t_pereschet_podklyuchennyh_fajlov);
+    const QString from = source.isEmpty() ? QString() : as_folder_text(clean_path(source));
+    const QString to = as_folder_text(clean_path(new_folder));
+    for (const FileToFolder &file : files) {
+        if (file.list == 0)
+            continue;
+        const QString old_path = clean_path(file.path);
+        QString below;
+        if (from.isEmpty())
+            below = name_part_of(old_path);
+        else if (lies_under_folder(from, old_path))
+            below = path_below_folder(from, old_path);
+        else
+            continue;
+        const QString moved = to + below;
+        if (QFileInfo(moved).isFile())
+            set_file_path(current_archive(), file.list, file.row, moved);
+    }
+    close_wait();
+    mark_archive_changed();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// Copying or moving a run of files into one folder, the rows of the connected ones following
+// them. Each file goes through the file-transfer engine under its upper-case name or the first
+// free numbered name after it (transfertofolder.h): nothing is ever replaced. A name the folder
+// has already is asked about once for the run. More than two files, or many bytes, go under the
+// wait window, whose Esc breaks the run off; a file that cannot go ends the run with a message.
+
+// One file of the run and the row it is connected to (list 0: none).
+struct FileToFolder
+{
+    QString path;
+    int list = 0;
+    int row = 0;
+};
+
+struct FilesToFolderRun
+{
+    int copied = 0; // files that reached the folder
+    int rows_repointed = 0; // rows whose path followed their file
+};
+
+FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFolder> &files,
+                                          const QString &folder);
+
+// After files went into new_folder, a whole tree from source (its files keep their places below
+// it) or, with source empty, each file by its name: the rows of the connected files that are
+// there now follow them; the others keep their paths. Marks the archive changed.
+void repoint_rows_to_folder(const std::vector<FileToFolder> &files, const QString &source,
+                            const QString &new_folder);

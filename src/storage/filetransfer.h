@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+// The program's one way of copying and moving a file. A copy is written as an unnamed (or hidden
+// temporary) file in the target folder, given the source's permissions and modification time,
+// and only then linked under its final name, which fails rather than replace; a copy that fails
+// or is broken off leaves nothing behind. A move within one file system is one rename that fails
+// rather than replace; across file systems it is a copy, a check of the copy against the source,
+// then the removal of the source.
+
+// Asked after each piece of a file and at the start of each file; false breaks the work off.
+class TransferProgress
+{
+public:
+    virtual ~TransferProgress() = default;
+    // Before a file of a folder tree.
+    virtual bool next_file(const QString &path, qint64 size) = 0;
+    virtual bool keep_going(qint64 bytes_done_in_file) = 0;
+};
+
+enum class TransferResult {
+    done,
+    exists, // the final name is taken: nothing was written
+    failed, // nothing was written at the target; the source is whole
+    broken_off, // the progress asked to stop: as failed
+};
+
+// Bytes copied between two questions to the progress.
+constexpr qint64 transfer_piece_size = qint64(8) << 20;
+
+TransferResult copy_file_into_place(const QString &source, const QString &target, TransferProgress *progress);
+TransferResult move_file_into_place(const QString &source, const QString &target, TransferProgress *progress);
+// The move between file systems, which move_file_into_place takes when a rename cannot: copy,
+// compare, remove the source (the copy goes again when the source cannot).
+TransferResult move_by_copy(const QString &source, const QString &target, TransferProgress *progress);
+
+// A copy that takes the place of an existing target once it is whole (the old target stays
+// untouched until then); a file copied onto itself is done at once. The only copy that replaces:
+// for a target the user chose knowing it was there.
+TransferResult copy_file_over(const QString &source, const QString &target);
+
+// rename(2) of a file or a folder that fails with EEXIST rather than replace: 0 or the errno.
+int rename_into_place(const QString &from, const QString &to);
+
+// True when both files can be read and hold the same bytes.
+bool same_contents(const QString &a, const QString &b);

@@ -1,0 +1,179 @@
+#include <QtTest>
+
+#include "fakeuserinterface.h"
+#include "fileservice/servicepages/addallform.h"
+#include "fixturealbum.h"
+#include "imagealbum.h"
+#include "model/accessors.h"
+#include "model/listnumbers.h"
+#include "servicepagesfakes.h"
+
+// The batch connect dialog: copying the files from outside the Album into one of its folders
+// (never replacing a file there), then connecting them with a new row that refers to them all.
+
+using namespace fixture;
+
+namespace {
+
+AlbumOptions class_album()
+{
+    AlbumOptions options = image_album();
+    options.parent = QStringLiteral("Class");
+    return options;
+}
+
+// A file outside the Album folder.
+QString elsewhere(const FixtureAlbum &album, const QString &name)
+{
+    return album.base() + QStringLiteral("elsewhere/") + name;
+}
+
+} // namespace
+
+class TestAddAllForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copyThenConnectTen()
+    {
+        FixtureAlbum album(class_album());
+        FakeUserInterface ui;
+        FakeBatchConnector connector;
+        RecordingReceiver receiver;
+        TFormAddAll form(connector);
+        QStringList files;
+        for (int i = 0; i < 7; ++i)
+            files << FixtureAlbum::make_file(album.album() + QStringLiteral("in/i%1.jpg").arg(i));
+        for (int i = 0; i < 3; ++i)
+            files << FixtureAlbum::make_file(elsewhere(album, QStringLiteral("o%1.jpg").arg(i)));
+        form.open_add_all(files, album.base() + QStringLiteral("elsewhere/"), &receiver);
+        QVERIFY(form.SB_COPY_and_ADD->isVisible());
+        QVERIFY(form.PanelEditPath->isVisible());
+        QCOMPARE(form.LabelTitle->text(), QStringLiteral("К Альбому будет подключено 10 файлов"));
+        QCOMPARE(form.EditNewPath->text(), QStringLiteral("elsewhere"));
+        save_shot(&form, QStringLiteral("batch_dialog"));
+        QTest::mouseClick(form.SB_COPY_and_ADD, Qt::LeftButton);
+        QCOMPARE(receiver.calls.size(), 1);
+        QCOMPARE(receiver.calls[0].file_count, 10);
+        QCOMPARE(receiver.calls[0].folder_created, 1);
+        QCOMPARE(receiver.calls[0].copied_count, 3);
+        QCOMPARE(receiver.calls[0].first_copied_path, album.album() + QStringLiteral("elsewhere/o0.JPG"));
+        QCOMPARE(connector.attached.size(), 10);
+        QVERIFY(connector.attached.contains(album.album() + QStringLiteral("elsewhere/o2.JPG")));
+        // A new row of list 16 named after the folder, linked both ways with every file.
+        const int made = row_count(page_templates_list) - 1;
+        QCOMPARE(row_title(page_templates_list, made), QStringLiteral("elsewhere"));
+        QCOMPARE(row_reference_count(page_templates_list, made, photo_list), 10);
+        QCOMPARE(row_reference_count(photo_list, 0, page_templates_list), 1);
+        QVERIFY(!form.isVisible());
+    }
+
+    void oneFailedCopyAsks()
+    {
+        FixtureAlbum album(class_album());
+        FakeUserInterface ui;
+        FakeBatchConnector connector;
+        RecordingReceiver receiver;
+        TFormAddAll form(connector);
+        const QStringList files{FixtureAlbum::make_file(elsewhere(album, "a.jpg")),
+                                elsewhere(album, "missing.jpg"),
+                                FixtureAlbum::make_file(elsewhere(album, "c.jpg"))};
+        form.open_add_all(files, QString(), &receiver);
+        QCOMPARE(form.EditNewPath->text(), QStringLiteral("Подключение файлов"));
+        ui.message_answers = {true, false}; // go on copying; then do not connect the copies
+        QTest::mouseClick(form.SB_COPY_and_ADD, Qt::LeftButton);
+        QCOMPARE(ui.messages.last().text,
+                 QStringLiteral("Не скопировано\n1\nфайлов\n\nПодключить к Альбому скопированные?"));
+        QCOMPARE(receiver.calls.size(), 1);
+        QCOMPARE(receiver.calls[0].copied_count, 0);
+        QVERIFY(connector.attached.isEmpty());
+    }
+
+    void folderNameMustBeOnePlainName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("dots") << "..";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("slash") << "a/b";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("blanks") << "   ";
+    }
+    void folderNameMustBeOnePlainName()
+    {
+        QFETCH(QString, name);
+        FixtureAlbum album(class_album());
+        FakeUserInterface ui;
+        FakeBatchConnector connector;
+        RecordingReceiver receiver;
+        TFormAddAll form(connector);
+        form.open_add_all({FixtureAlbum::make_file(elsewhere(album, "a.jpg"))}, QString(), &receiver);
+        form.EditNewPath->setText(name);
+        form.SB_COPY_and_ADDClick();
+        QCOMPARE(ui.message_texts().size(), 1);
+        QVERIFY(ui.message_texts()[0].startsWith(QStringLiteral("Папка для копирования")));
+        QVERIFY(receiver.calls.isEmpty());
+        QVERIFY(!QFileInfo::exists(album.base() + "Class/a.jpg"));
+        QVERIFY(form.isVisible());
+    }
+
+    void insideOnlyHidesCopying()
+    {
+        FixtureAlbum album(class_album());
+        FakeUserInterface ui;
+        FakeBatchConnector connector;
+        RecordingReceiver receiver;
+        TFormAddAll form(connector);
+        QStringList files;
+        for (int i = 0; i < 10; ++i)
+            files << FixtureAlbum::make_file(album.album() + QStringLiteral("in/i%1.jpg").arg(i));
+        form.open_add_all(files, album.album() + "in", &receiver);
+        QVERIFY(!form.SB_COPY_and_ADD->isVisible());
+        QVERIFY(!form.PanelEditPath->isVisible());
+        QCOMPARE(form.SB_ADD->geometry().right() + 1 + 5, form.SB_Cancel->geometry().left());
+        // "No references": asked, then connected without any.
+        form.RadioButton3->click();
+        ui.message_answers = {true};
+        QTest::mouseClick(form.SB_ADD, Qt::LeftButton);
+        QCOMPARE(ui.message_texts().first(),
+                 QStringLiteral("Не определен набор ссылок\nПродолжить подключение файлов?"));
+        QCOMPARE(connector.attached.size(), 10);
+        QCOMPARE(row_reference_count(photo_list, 0, page_templates_list), 0);
+        QCOMPARE(receiver.calls.size(), 1);
+    }
+
+    void dateRowTitlesHaveFixedForm()
+    {
+        FixtureAlbum album(class_album());
+        FakeUserInterface ui;
+        FakeBatchConnector connector;
+        RecordingReceiver receiver;
+        TFormAddAll form(connector);
+        form.fixed_now = QDateTime(QDate(2024, 5, 7), QTime(9, 5, 30));
+        form.open_add_all({FixtureAlbum::make_file(album.album() + "in/a.jpg")}, QString(), &receiver);
+        QCOMPARE(form.RadioButton4->text(), QStringLiteral("Дата подключения (07.05.2024)"));
+        QCOMPARE(form.RadioButton5->text(), QStringLiteral("Дата, время подключения (07.05.2024 09:05)"));
+        form.RadioButton5->click();
+        QTest::mouseClick(form.SB_ADD, Qt::LeftButton);
+        QCOMPARE(row_title(page_templates_list, row_count(page_templates_list) - 1),
+                 QStringLiteral("07.05.2024 09:05"));
+    }
+
+    void timeEstimate_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("tail");
+        QTest::newRow("none") << 0 << QString();
+        QTest::newRow("minutes") << 60 << QStringLiteral("\n\nДля 60 фото это может занять около 2 минут.");
+        QTest::newRow("hours") << 3600 << QStringLiteral("\n\nДля 3600 фото это может занять около 2 часов ");
+    }
+    void timeEstimate()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, tail);
+        QCOMPARE(attach_time_estimate_text(count, QStringLiteral("L")), QStringLiteral("L") + tail);
+    }
+};
+
+QTEST_MAIN(TestAddAllForm)
+#include "tst_addallform.moc"
