@@ -10,7 +10,6 @@
 #include "model/currentarchive.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 // The copy page copies and moves the files of the files tab into a target folder inside the

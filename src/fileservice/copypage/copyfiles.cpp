@@ -5,6 +5,7 @@
 #include "fileservice/copypage/filetransfer.h"
 #include "fileservice/copypage/foldertransfer.h"
 #include "fileservice/copypage/treeconnections.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
@@ -14,7 +15,6 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 // Copying and moving files of the files tab into the target folder (the copy page's file
@@ -106,7 +106,7 @@ void CopyPage::handle_failed_transfer(const QString &source, const QString &targ
 
 void CopyPage::refresh_target_after_copy()
 {
-    set_copy_target(target_folder.isEmpty() ? album_folder : target_folder);
+    set_copy_target(target_folder.isEmpty() ? archive_folders().album_folder : target_folder);
 }
 
 void CopyPage::copy_files_to_folder(const QString &target, bool move, int kind)
