@@ -4,10 +4,10 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "storage/albumfolders.h"
 #include "storage/attachedfileindex.h"
-#include "storage/programfolders.h"
 
 namespace {
 QString stored_path(int i)
@@ -25,8 +25,8 @@ int main(int argc, char **argv)
     const int lookups = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100000;
     QTextStream out(stdout);
 
-    album_folder = QStringLiteral("/home/anna/Альбом класса/");
-    library_folder = album_folder + QStringLiteral("___Lib/");
+    const QString album_folder = QStringLiteral("/home/anna/Альбом класса/");
+    set_archive_folders({album_folder, album_folder + QStringLiteral("___Lib/")});
     setup_file_lib_folders();
     VIC2_BASE &archive = current_archive();
     archive.root_dir = album_folder;

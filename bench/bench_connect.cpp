@@ -23,13 +23,13 @@
 #include "imageviews/picturefiles/picturereader.h"
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/userinterface.h"
 #include "quietservicehost.h"
 #include "storage/albumfolders.h"
 #include "storage/attachedfileindex.h"
-#include "storage/programfolders.h"
 
 namespace {
 
@@ -76,8 +76,7 @@ void set_up_album(const QString &album)
     QDir(album + QStringLiteral("___Lib")).removeRecursively();
     QDir().mkpath(album + QStringLiteral("___Lib/_SPH_"));
     QDir().mkpath(album + QStringLiteral("___Lib/_STD_"));
-    album_folder = album;
-    library_folder = album + QStringLiteral("___Lib/");
+    set_archive_folders({album, album + QStringLiteral("___Lib/")});
     setup_file_lib_folders();
     VIC2_BASE &archive = current_archive();
     archive.clear(0);

@@ -24,12 +24,12 @@
 #include "agreeingscreen.h"
 #include "fileservice/sef.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/userinterface.h"
 #include "storage/albumfolders.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
-#include "storage/programfolders.h"
 
 namespace {
 
@@ -117,8 +117,7 @@ bool make_folder(const QString &root, int files, int folders)
 // photo rows.
 void make_archive(const QString &album, const QStringList &connected)
 {
-    album_folder = album;
-    library_folder = album + QStringLiteral("___Lib/");
+    set_archive_folders({album, album + QStringLiteral("___Lib/")});
     setup_file_lib_folders();
     VIC2_BASE &archive = current_archive();
     archive.clear(0);

@@ -20,12 +20,12 @@
 
 #include "fileservice/copypage/copypage.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "quietservicehost.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
-#include "storage/programfolders.h"
 
 namespace {
 
@@ -71,9 +71,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QString base = QDir(work.path()).canonicalPath() + QLatin1Char('/');
-    album_folder = base + QStringLiteral("Album/");
-    library_folder = album_folder + QStringLiteral("___Lib/");
+    const QString album_folder = base + QStringLiteral("Album/");
+    const QString library_folder = album_folder + QStringLiteral("___Lib/");
     QDir().mkpath(library_folder);
+    set_archive_folders({album_folder, library_folder});
     setup_file_lib_folders();
     VIC2_BASE &archive = current_archive();
     archive.clear(0);

@@ -44,10 +44,10 @@
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "imageviews/thumbnailview.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listbox.h"
 #include "storage/albumfolders.h"
-#include "storage/programfolders.h"
 
 namespace {
 
@@ -128,8 +128,8 @@ bool write_small_photos(const QString &folder, int rows)
 // photo i + 1 (their photo files are not needed: the widget reads small photos).
 void make_archive(const QString &album, int rows)
 {
-    album_folder = album;
-    library_folder = album + QStringLiteral("___Lib/");
+    const QString library_folder = album + QStringLiteral("___Lib/");
+    set_archive_folders({album, library_folder});
     setup_file_lib_folders();
     standard_folder_text = library_folder + QStringLiteral("_STD_/");
     VIC2_BASE &archive = current_archive();

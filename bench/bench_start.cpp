@@ -28,9 +28,11 @@
 #include <functional>
 #include <vector>
 
+#include "app/program.h"
 #include "archive/archivefolders.h"
 #include "imageviews/imageview.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/archiverecords.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -39,10 +41,8 @@
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"
 #include "shell/mainwindow.h"
-#include "app/program.h"
 #include "storage/archivefiles.h"
 #include "storage/infofile.h"
-#include "storage/programfolders.h"
 
 namespace {
 constexpr int references_per_photo = 4;
@@ -176,8 +176,10 @@ StartFigures start_once(int argc, char **argv, const QString &root)
     program.reset();
     // The next start begins as a new run of the program would.
     reset_heartbeat_for_tests();
-    album_folder.clear();
-    library_folder.clear();
+    ArchiveFolders folders = archive_folders();
+    folders.album_folder.clear();
+    folders.library_folder.clear();
+    set_archive_folders(folders);
     clear_current_archive();
     return f;
 }

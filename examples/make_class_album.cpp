@@ -13,13 +13,13 @@
 #include <cstdio>
 
 #include "archive/archivefolders.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/listoperations.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/infofile.h"
-#include "storage/programfolders.h"
 
 namespace {
 
@@ -238,9 +238,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot make the folders of %s\n", argv[1]);
         return 1;
     }
-    album_folder = root.absolutePath() + QLatin1Char('/');
-    library_folder = album_folder + QStringLiteral("___Lib/");
-    setup_program_paths();
+    const QString album = root.absolutePath() + QLatin1Char('/');
+    setup_program_paths({album, album + QStringLiteral("___Lib/")});
+    const QString album_folder = archive_folders().album_folder;
+    const QString library_folder = archive_folders().library_folder;
 
     VIC2_BASE &archive = current_archive();
     reset_to_folder(archive, album_folder);

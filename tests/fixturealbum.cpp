@@ -6,13 +6,13 @@
 #include <QRandomGenerator>
 
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/programsettings.h"
 #include "model/secretview.h"
 #include "storage/albumfolders.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
-#include "storage/programfolders.h"
 
 namespace fixture {
 
@@ -40,6 +40,17 @@ QByteArray random_salt()
     return salt;
 }
 
+// The current archive's Album and library folders, with their keys; the information file's name
+// stays as it is.
+void set_album_and_library(const QString &album, const QString &library)
+{
+    ArchiveFolders folders = archive_folders();
+    folders.album_folder = album;
+    folders.library_folder = library;
+    set_archive_folders(folders);
+    setup_file_lib_folders();
+}
+
 } // namespace
 
 QString FixtureAlbum::make_file(const QString &path)
@@ -51,8 +62,8 @@ QString FixtureAlbum::make_file(const QString &path)
 FixtureAlbum::FixtureAlbum(const AlbumOptions &given)
     : options(given)
 {
-    saved_album_folder = album_folder;
-    saved_library_folder = library_folder;
+    saved_album_folder = archive_folders().album_folder;
+    saved_library_folder = archive_folders().library_folder;
     saved_standard_folder = standard_folder_text;
     saved_show_secret_files = program_settings().show_secret_files;
     if (!temporary.isValid())
@@ -64,9 +75,7 @@ FixtureAlbum::FixtureAlbum(const AlbumOptions &given)
     if (!options.copy_of.isEmpty())
         valid = valid && copy_folder_tree(options.copy_of, album_dir);
 
-    album_folder = album_dir;
-    library_folder = library();
-    setup_file_lib_folders();
+    set_album_and_library(album_dir, library());
     if (options.show_secret_files >= 0)
         program_settings().show_secret_files = options.show_secret_files;
     if (options.writes_small_photos) {
@@ -115,9 +124,7 @@ FixtureAlbum::~FixtureAlbum()
         written_small_photos.clear();
     program_settings().show_secret_files = saved_show_secret_files;
     standard_folder_text = saved_standard_folder;
-    album_folder = saved_album_folder;
-    library_folder = saved_library_folder;
-    setup_file_lib_folders();
+    set_album_and_library(saved_album_folder, saved_library_folder);
 }
 
 QString FixtureAlbum::photo_path(int row) const

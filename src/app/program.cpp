@@ -29,6 +29,7 @@
 #include "services/screenarea.h"
 #include "services/screenuserinterface.h"
 #include "services/sharedservices.h"
+#include "services/sharedservicewindows.h"
 #include "shell/commandwindows.h"
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"
@@ -272,6 +273,8 @@ public:
     {
     }
 
+    // The services' shared windows; they go last, after every window that may still ask them.
+    SharedServiceWindows shared_windows;
     ProgramWindows windows;
     ProgramItemMedia item_media;
     ProgramThumbnailLoading thumbnail_loading;
@@ -308,7 +311,7 @@ void Program::build(const QStringList &arguments)
     start = std::make_unique<TFormStart>(arguments);
     splash = std::make_unique<TFormLoadProcess>();
     splash->setAttribute(Qt::WA_DeleteOnClose, false);
-    install_shared_services();
+    install_shared_services(parts->shared_windows);
     install_archive_listeners();
     // The lower layers' start-up progress shows on the splash window.
     ScreenUserInterface &ui = screen_user_interface();

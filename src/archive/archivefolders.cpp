@@ -3,10 +3,11 @@
 #include <QDir>
 #include <QStringList>
 
+#include "model/archivefolders.h"
 #include "model/archiveoperations.h"
+#include "model/currentarchive.h"
 #include "model/pathnames.h"
 #include "model/textutils.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -35,7 +36,8 @@ void reset_to_folder(VIC2_BASE &archive, const QString &path)
     archive.clear(0);
     reset_archive_indexes(archive);
     archive.root_dir = folder_part_of(clean_path(path));
-    archive.info_file_path = clean_path(library_folder + QLatin1Char('/') + QStringLiteral("Zelvo.klv"));
+    archive.info_file_path
+        = clean_path(archive_folders().library_folder + QLatin1Char('/') + QStringLiteral("Zelvo.klv"));
     archive.root_length = int(archive.root_dir.size());
     reset_date(archive.scratch_date);
     for (int slot = 0; slot < archive.lists.size() && slot < list_slot_count; ++slot) {
@@ -50,7 +52,8 @@ void reset_to_folder(VIC2_BASE &archive, const QString &path)
 QString small_photo_folder(VIC2_BASE &archive, const QString &path)
 {
     Q_UNUSED(path);
-    const QString name = existing_child_folder_name(library_folder, QStringLiteral("_SPH_"));
-    archive.small_photo_dir = as_folder_text(joined_path(library_folder, name));
+    const QString name
+        = existing_child_folder_name(archive_folders().library_folder, QStringLiteral("_SPH_"));
+    archive.small_photo_dir = as_folder_text(joined_path(archive_folders().library_folder, name));
     return archive.small_photo_dir;
 }

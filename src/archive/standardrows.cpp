@@ -5,10 +5,10 @@
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/albumkindsetting.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/userinterface.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -113,7 +113,7 @@ void create_standard_lists(int make_empty)
     VIC2_BASE &archive = current_archive();
     if (make_empty) {
         archive.clear(0);
-        archive.root_dir = album_folder;
+        archive.root_dir = archive_folders().album_folder;
         add_title_row(album_kind_title(current_album_kind));
         return;
     }

@@ -10,6 +10,7 @@
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
@@ -20,7 +21,6 @@
 #include "services/textfit.h"
 #include "services/textwidth.h"
 #include "shell/viewerfilekind.h"
-#include "storage/programfolders.h"
 #include "storage/specialfolders.h"
 #include "texts/catalogue_texts.h"
 
@@ -130,7 +130,7 @@ int TForm_SE_files::go_to_folder(const QString &path)
     const QString before = key_of_folder(read_current_folder());
     QString target = path.isEmpty() ? QString() : as_folder_text(clean_path(path));
     if (target.isEmpty() || !QFileInfo(target).isDir())
-        target = volume_of(target.isEmpty() ? album_folder : target);
+        target = volume_of(target.isEmpty() ? archive_folders().album_folder : target);
     const bool was_current = key_of_folder(target) == before;
     if (!was_current)
         DLB_find_path->set_directory(target);
@@ -241,7 +241,8 @@ void TForm_SE_files::refresh_folder_captions()
 
 void TForm_SE_files::SB_FOLDER_ArchiveClick()
 {
-    go_to_folder(current_archive().root_dir.isEmpty() ? album_folder : current_archive().root_dir);
+    go_to_folder(current_archive().root_dir.isEmpty() ? archive_folders().album_folder
+                                                      : current_archive().root_dir);
 }
 
 void TForm_SE_files::SB_FOLDER_DesctopClick()

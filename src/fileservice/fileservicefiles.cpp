@@ -23,6 +23,7 @@
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
@@ -32,7 +33,6 @@
 #include "shell/windowopener.h"
 #include "storage/archivepaths.h"
 #include "storage/filekinds.h"
-#include "storage/programfolders.h"
 #include "storage/removablevolumes.h"
 #include "texts/catalogue_texts.h"
 
@@ -149,6 +149,7 @@ int TForm_SE_files::folder_path_kind(const QString &folder) const
 
 bool TForm_SE_files::inside_library_folder(const QString &path) const
 {
+    const QString library_folder = archive_folders().library_folder;
     if (library_folder.isEmpty() || path.isEmpty())
         return false;
     return normalize_path(as_folder_text(path)).startsWith(normalize_path(as_folder_text(library_folder)));

@@ -22,6 +22,7 @@
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/viewfit.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
@@ -35,7 +36,6 @@
 #include "shell/mainwindow.h"
 #include "storage/archivepaths.h"
 #include "storage/derivedrepair.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -102,11 +102,11 @@ void TForm_SE_files::open_file_service(int list, int row, int mode, int page, in
     repaint();
     prepare_file_service();
     drag.stop();
-    if (QFileInfo(album_folder).isDir())
-        copy_page->set_copy_target(album_folder);
+    if (QFileInfo(archive_folders().album_folder).isDir())
+        copy_page->set_copy_target(archive_folders().album_folder);
     // The folder tree is read again; its folder is listed again when closing emptied the lists.
     const QString tree_folder
-        = DLB_find_path->directory().isEmpty() ? album_folder : DLB_find_path->directory();
+        = DLB_find_path->directory().isEmpty() ? archive_folders().album_folder : DLB_find_path->directory();
     if (file_lists[sef_folder_list].filled) {
         const QSignalBlocker quiet(DLB_find_path);
         DLB_find_path->set_directory(tree_folder);

@@ -29,6 +29,7 @@
 #include "imageviews/viewsetup.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listbuttons.h"
 #include "model/listnumbers.h"
@@ -47,7 +48,6 @@
 #include "shell/heartbeat.h"
 #include "storage/archivepaths.h"
 #include "storage/pathtexts.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -147,7 +147,7 @@ void TForm_SE_files::prepare_file_service_once()
     if (state.current_file_list != 0)
         show_row_file(state.current_file_list, state.current_file_row, -1);
     else
-        go_to_folder(album_folder);
+        go_to_folder(archive_folders().album_folder);
 }
 
 // The search page starts in the folder of the last photo connected (else of the last video),

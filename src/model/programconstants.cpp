@@ -7,7 +7,6 @@ const std::array<QString, 4> archive_kind_names = {
     QStringLiteral("Вид программы 3"),
 };
 
-QString info_file_name = QStringLiteral("Zelvo.klv");
 const QString archive_extension = QStringLiteral("klv");
 QString backup_prefix = QStringLiteral("Backup/Backup_");
 const QString dated_copy_folder_name = QStringLiteral("_архив_KLV_");

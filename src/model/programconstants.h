@@ -12,8 +12,6 @@
 // Names of the program kinds that write this file format, by kind 0..3; this program is kind 1.
 extern const std::array<QString, 4> archive_kind_names;
 
-// The information file's name; the command line may name another for the run.
-extern QString info_file_name; // "Zelvo.klv"
 extern const QString archive_extension; // "klv"
 // Path of a rolling backup below the library folder, up to its number; the start-up may
 // switch to another backup folder.

@@ -19,7 +19,6 @@
 #include "services/textwidth.h"
 
 std::vector<MENU1> menu1_lines;
-TFormMenu1 *FormMenu1 = nullptr;
 
 namespace {
 
@@ -96,9 +95,10 @@ int text_line_count(const QString &text)
 
 int show_menu1_relative(const QString &title, int x, int y, QWidget *window)
 {
-    if (!FormMenu1)
+    TFormMenu1 *menu = installed_dropdown_menu();
+    if (!menu)
         return 0;
-    return FormMenu1->show_lines(title, x, y, window);
+    return menu->show_lines(title, x, y, window);
 }
 
 int show_menu1(const QString &title)
@@ -114,12 +114,6 @@ int show_menu1_at(const QString &title, int v)
 int show_menu1_at_xy(const QString &title, int v)
 {
     return show_menu1_relative(title, v, v, nullptr);
-}
-
-void install_dropdown_menu_window()
-{
-    if (!FormMenu1)
-        FormMenu1 = new TFormMenu1();
 }
 
 // ---------------------------------------------------------------- the window

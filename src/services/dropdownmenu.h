@@ -93,10 +93,9 @@ private:
     void SB_exitClick();
 };
 
-// The one drop-down menu window; null until install_dropdown_menu_window.
-extern TFormMenu1 *FormMenu1;
-
-// Creates the window (once); the screen interface (screenuserinterface.h) offers the lower
-// layers' choices (choose_from_menu, model/userinterface.h) in it.
-void install_dropdown_menu_window();
+// The drop-down menu window of the installed shared-service windows (sharedservicewindows.h,
+// which answers it); null when none is installed or its owner made none. The screen interface
+// (screenuserinterface.h) offers the lower layers' choices (choose_from_menu,
+// model/userinterface.h) in it.
+TFormMenu1 *installed_dropdown_menu();
 int choose_from_dropdown_menu(const QString &title, const QList<MENU_CHOICE> &lines);

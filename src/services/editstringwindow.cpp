@@ -23,7 +23,6 @@
 
 int edit_string_chosen_list = 0;
 int edit_string_allow_empty = 0;
-TFormEditString *FormEditString = nullptr;
 
 namespace {
 
@@ -47,8 +46,6 @@ const QString window_caption = QStringLiteral("Ввод строки");
 const QString unencodable_warning
     = QStringLiteral("Недопустимые символы: таких букв нет в кодировке Windows-1251");
 
-TFormEditString *edit_string_on_demand = nullptr;
-
 bool is_list_mode(int mode)
 {
     const int m = mode < 0 ? -mode : mode;
@@ -71,7 +68,7 @@ bool edit_string_modal(int position, int mode, QString &text, const QString &tit
                        const QString &cancel_caption)
 {
     create_form_on_demand(13);
-    TFormEditString *window = FormEditString;
+    TFormEditString *window = installed_edit_string_window();
     if (!window || window->isVisible())
         return false;
     window->setup(position, mode, text, title, ok_caption, cancel_caption);
@@ -81,27 +78,6 @@ bool edit_string_modal(int position, int mode, QString &text, const QString &tit
     else
         edit_string_chosen_list = 0;
     return ok;
-}
-
-int create_edit_string_form()
-{
-    // No loading text: the window is small and made at once.
-    return ensure_form_instance<TFormEditString>(13, edit_string_on_demand, FormEditString, false,
-                                                 [](QWidget *owner) { return new TFormEditString(owner); });
-}
-
-void install_edit_string_window()
-{
-    if (!FormEditString)
-        FormEditString = new TFormEditString();
-    // The one-line input of window number 13, as create_form_on_demand makes it.
-    class EditStringForm : public OnDemandForm
-    {
-    public:
-        int ensure_form() override { return create_edit_string_form(); }
-    };
-    static EditStringForm form;
-    register_ensure_routine(13, &form);
 }
 
 // ---------------------------------------------------------------- the window

@@ -36,9 +36,6 @@ extern int edit_string_allow_empty;
 bool edit_string_modal(int position, int mode, QString &text, const QString &title, const QString &ok_caption,
                        const QString &cancel_caption);
 
-// The ensure routine of window 13.
-int create_edit_string_form();
-
 class TFormEditString : public QDialog
 {
     Q_OBJECT
@@ -93,9 +90,7 @@ private:
     WindowDrag drag;
 };
 
-// The start-up instance, which the operations above work on; null until
-// install_edit_string_window.
-extern TFormEditString *FormEditString;
-
-// Creates the start-up instance (once) and registers the ensure routine of window 13.
-void install_edit_string_window();
+// The start-up instance of the installed shared-service windows (sharedservicewindows.h, which
+// answers it and makes window 13 below it), which the operations above work on; null when none
+// is installed or its owner made none.
+TFormEditString *installed_edit_string_window();

@@ -25,8 +25,6 @@
 #include "services/textwidth.h"
 #include "texts/catalogue_texts.h"
 
-TFormMessage_3 *FormMessage_3 = nullptr;
-
 namespace {
 
 QPixmap strip_picture(const QColor &from, const QColor &to)
@@ -484,23 +482,17 @@ void TFormMessage_3::SB_CancelClick()
     done(QDialog::Rejected);
 }
 
-void install_message_window()
-{
-    if (!FormMessage_3)
-        FormMessage_3 = new TFormMessage_3();
-}
-
 bool run_message_window(int ok_code, int cancel_code, int style, const QString &caption,
                         const QString &ok_text, const QString &cancel_text, const QString &text,
                         const QString &check_text, int *check_state)
 {
     close_wait();
-    if (!FormMessage_3)
+    TFormMessage_3 *window = installed_message_window();
+    if (!window)
         return false;
     // A message asked for while another one is up (from a timer, say) gets a window of its
     // own, so that the one underneath keeps its texts and state.
     std::unique_ptr<TFormMessage_3> nested;
-    TFormMessage_3 *window = FormMessage_3;
     if (window->isVisible()) {
         nested = std::make_unique<TFormMessage_3>();
         window = nested.get();
@@ -517,14 +509,15 @@ bool run_message_window(int ok_code, int cancel_code, int style, const QString &
 
 void bring_message_box_to_front()
 {
-    if (FormMessage_3 && FormMessage_3->isVisible()) {
-        FormMessage_3->raise();
-        FormMessage_3->activateWindow();
+    TFormMessage_3 *window = installed_message_window();
+    if (window && window->isVisible()) {
+        window->raise();
+        window->activateWindow();
     }
 }
 
 void set_message_box_picture(int kind)
 {
-    if (FormMessage_3)
-        FormMessage_3->set_picture(kind);
+    if (TFormMessage_3 *window = installed_message_window())
+        window->set_picture(kind);
 }

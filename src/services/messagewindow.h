@@ -85,12 +85,10 @@ private:
     bool first_show_done = false;
 };
 
-// The one message window of the program; null until install_message_window.
-extern TFormMessage_3 *FormMessage_3;
-
-// Creates the message window (once); the screen interface (screenuserinterface.h) shows the
-// program's messages in it.
-void install_message_window();
+// The message window of the installed shared-service windows (sharedservicewindows.h, which
+// answers it); null when none is installed or its owner made none. The screen interface
+// (screenuserinterface.h) shows the program's messages in it.
+TFormMessage_3 *installed_message_window();
 
 // Shows a message in the message window (codes, styles and check box as model/messagebox.h
 // describes them) and waits for the answer: true for the first button. Without the window,

@@ -15,8 +15,6 @@
 #include "services/textwidth.h"
 #include "texts/catalogue_texts.h"
 
-TFormMenu2 *FormMenu2 = nullptr;
-
 namespace {
 
 const QString two_blanks = QStringLiteral("  ");
@@ -59,14 +57,14 @@ int line_height_of(const MenuLineButton *button)
 
 void clear_menu2()
 {
-    if (FormMenu2)
-        FormMenu2->clear_lines();
+    if (TFormMenu2 *menu = installed_popup_menu())
+        menu->clear_lines();
 }
 
 void add_menu2_line(const QString &caption, int enabled, int id)
 {
-    if (FormMenu2)
-        FormMenu2->add_line(caption, enabled, id);
+    if (TFormMenu2 *menu = installed_popup_menu())
+        menu->add_line(caption, enabled, id);
 }
 
 void add_menu2_item(const QString &caption, int id)
@@ -86,9 +84,10 @@ void add_menu2_separator()
 
 void add_menu2_item_with_glyph(const QString &caption, const QPixmap &picture, int enabled, int id)
 {
-    if (!FormMenu2)
+    TFormMenu2 *menu = installed_popup_menu();
+    if (!menu)
         return;
-    if (MenuLineButton *button = FormMenu2->add_line(caption, enabled, id))
+    if (MenuLineButton *button = menu->add_line(caption, enabled, id))
         button->set_glyph(picture);
 }
 
@@ -99,17 +98,19 @@ int show_menu2(int background)
 
 int show_menu2_for(QWidget *window, int, int x, int y, int keep_captions, int background)
 {
-    if (!FormMenu2)
+    TFormMenu2 *menu = installed_popup_menu();
+    if (!menu)
         return 0;
-    return FormMenu2->show_at(window, x, y, keep_captions != 0, background);
+    return menu->show_at(window, x, y, keep_captions != 0, background);
 }
 
 int view_size_menu_ex(QWidget *window, int flag)
 {
     clear_menu2();
-    if (!FormMenu2)
+    TFormMenu2 *menu = installed_popup_menu();
+    if (!menu)
         return 0;
-    const auto &pictures = FormMenu2->view_size_pictures;
+    const auto &pictures = menu->view_size_pictures;
     add_menu2_item_with_glyph(t_vpisat_v_ekran, pictures[0], 1, flag != 0 ? 4 : 1);
     add_menu2_item_with_glyph(t_standartnyj_razmer, pictures[1], 1, 2);
     add_menu2_separator();
@@ -137,12 +138,6 @@ int view_size_menu_ex(QWidget *window, int flag)
 int view_size_menu(QWidget *window)
 {
     return view_size_menu_ex(window, 0);
-}
-
-void install_popup_menu_window()
-{
-    if (!FormMenu2)
-        FormMenu2 = new TFormMenu2();
 }
 
 // ---------------------------------------------------------------- the window

@@ -78,7 +78,6 @@ private:
     void FormClose();
 };
 
-// The one pop-up menu window; null until install_popup_menu_window.
-extern TFormMenu2 *FormMenu2;
-
-void install_popup_menu_window();
+// The pop-up menu window of the installed shared-service windows (sharedservicewindows.h, which
+// answers it); null when none is installed or its owner made none.
+TFormMenu2 *installed_popup_menu();

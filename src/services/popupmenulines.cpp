@@ -64,7 +64,8 @@ void MENU_POP_UP_2::set_item_enabled(int id, int enabled)
 
 int MENU_POP_UP_2::show(int background)
 {
-    if (!FormMenu2)
+    TFormMenu2 *menu = installed_popup_menu();
+    if (!menu)
         return 0;
     clear_menu2();
     for (const MENU_POP_UP_LINE &line : lines) {
@@ -72,7 +73,7 @@ int MENU_POP_UP_2::show(int background)
             add_menu2_separator();
             continue;
         }
-        if (MenuLineButton *button = FormMenu2->add_line(line.caption, line.enabled, line.id))
+        if (MenuLineButton *button = menu->add_line(line.caption, line.enabled, line.id))
             button->resize(button->width(), menu_line_height_of_size_code(line.size_code));
     }
     const int chosen = show_menu2(background);

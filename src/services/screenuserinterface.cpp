@@ -34,19 +34,20 @@ bool ScreenUserInterface::show_message_box(int ok_code, int cancel_code, int sty
 
 void ScreenUserInterface::show_wait(const QString &text)
 {
-    if (FormWaitPlease)
-        FormWaitPlease->show_text(text);
+    if (TFormWaitPlease *window = installed_wait_window())
+        window->show_text(text);
 }
 
 int ScreenUserInterface::update_wait(const QString &text, int resize, int percent)
 {
-    return FormWaitPlease ? FormWaitPlease->update_text(text, resize, percent) : 0;
+    TFormWaitPlease *window = installed_wait_window();
+    return window ? window->update_text(text, resize, percent) : 0;
 }
 
 void ScreenUserInterface::close_wait()
 {
-    if (FormWaitPlease)
-        FormWaitPlease->close_window();
+    if (TFormWaitPlease *window = installed_wait_window())
+        window->close_window();
 }
 
 void ScreenUserInterface::show_wait_cursor()

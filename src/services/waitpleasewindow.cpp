@@ -19,8 +19,6 @@
 #include "services/screenarea.h"
 #include "services/textwidth.h"
 
-TFormWaitPlease *FormWaitPlease = nullptr;
-
 namespace {
 
 const QColor wait_text_color(0, 35, 70);
@@ -195,10 +193,4 @@ bool TFormWaitPlease::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void install_wait_window()
-{
-    if (!FormWaitPlease)
-        FormWaitPlease = new TFormWaitPlease();
 }

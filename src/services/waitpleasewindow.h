@@ -52,9 +52,7 @@ private:
     bool first_show_done = false;
 };
 
-// The one wait window of the program; null until install_wait_window.
-extern TFormWaitPlease *FormWaitPlease;
-
-// Creates the wait window (once); the screen interface (screenuserinterface.h) shows the work's
-// progress in it.
-void install_wait_window();
+// The wait window of the installed shared-service windows (sharedservicewindows.h, which answers
+// it); null when none is installed or its owner made none. The screen interface
+// (screenuserinterface.h) shows the work's progress in it.
+TFormWaitPlease *installed_wait_window();

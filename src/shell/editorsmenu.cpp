@@ -27,7 +27,7 @@
 #include "storage/derivedrepair.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
-#include "storage/programfolders.h"
+#include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "model/archivefolders.h"
 #include "shell/mainwindow.h"
 
 #include <QLabel>
@@ -22,7 +23,6 @@
 #include "services/textfit.h"
 #include "services/textwidth.h"
 #include "shell/mainwindowtexts.h"
-#include "storage/programfolders.h"
 
 namespace {
 
@@ -142,7 +142,9 @@ void TFormMain_v3::rebuild_home_picture()
         home_picture_shown = photo >= 0 && show_photo_row_image(photo, IEV_main, fit_capped) ? 1 : 0;
     } else {
         home_picture_shown
-            = load_image_into_view(library_folder + QStringLiteral("Zelvo.jpg"), IEV_main) ? 1 : 0;
+            = load_image_into_view(archive_folders().library_folder + QStringLiteral("Zelvo.jpg"), IEV_main)
+            ? 1
+            : 0;
         if (home_picture_shown)
             fit_view_capped(IEV_main);
         if (!first_show)

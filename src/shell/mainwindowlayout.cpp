@@ -1,3 +1,4 @@
+#include "model/archivefolders.h"
 #include "shell/mainwindow.h"
 
 #include <QButtonGroup>
@@ -40,7 +41,6 @@
 #include "shell/maincommands.h"
 #include "shell/mainwindowtexts.h"
 #include "storage/infofile.h"
-#include "storage/programfolders.h"
 
 const QColor main_window_common_colour(214, 214, 214);
 
@@ -649,7 +649,7 @@ void TFormMain_v3::first_show_work()
     IEV_main_photo->set_background(common_background_color);
     find_help_file(compose_help_file_name(help_file_name));
     SB_Help->setEnabled(!help_file_path.isEmpty() && QFileInfo(help_file_path).isFile());
-    emit set_comment_editor_folder(album_folder);
+    emit set_comment_editor_folder(archive_folders().album_folder);
     run_mosaic_source_rebuild();
     rebuild_home_picture();
     VIC2_BASE &archive = current_archive();

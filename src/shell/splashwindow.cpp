@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "model/albumkind.h"
+#include "model/archivefolders.h"
 #include "model/splashprogress.h"
 #include "services/programstyle.h"
 #include "services/screenuserinterface.h"
 #include "shell/startwindow.h"
-#include "storage/programfolders.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ TFormLoadProcess::TFormLoadProcess(QWidget *parent)
     outer->addWidget(PanelMain);
 
     // The picture of the Album, once for the window.
-    fallback_picture_path = library_folder + QStringLiteral("Zelvo__.jpg");
-    picture_path = library_folder + QStringLiteral("Zelvo.jpg");
+    fallback_picture_path = archive_folders().library_folder + QStringLiteral("Zelvo__.jpg");
+    picture_path = archive_folders().library_folder + QStringLiteral("Zelvo.jpg");
     picture_width_limit = window_width - 2 * spacer_width;
     picture_loaded = load_splash_picture(picture_path);
     qApp->installEventFilter(this);

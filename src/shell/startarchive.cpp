@@ -9,6 +9,7 @@
 #include "archive/archivefolders.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
+#include "model/archivefolders.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -23,7 +24,6 @@
 #include "storage/backups.h"
 #include "storage/filekinds.h"
 #include "storage/infofile.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -89,29 +89,31 @@ int StartArchive::read_start_path()
 int StartArchive::read_start_path_from(const QStringList &arguments)
 {
     if (start_path_read)
-        return album_folder.isEmpty() ? 0 : 1;
+        return archive_folders().album_folder.isEmpty() ? 0 : 1;
     start_path_read = 1;
     init_upper_table();
 
     start_folders = start_folders_from_arguments(arguments, QDir::currentPath());
-    library_folder = start_folders.library_folder;
+    ArchiveFolders folders = archive_folders();
+    folders.library_folder = start_folders.library_folder;
     if (start_folders.info_file_named)
-        info_file_name = start_folders.info_file_name;
+        folders.info_file_name = start_folders.info_file_name;
     const QString start_folder = start_folders.start_folder;
     if (start_folder.isEmpty()) {
         message_box_styled(3, t_problemy_opredeleniya_tekuschego_kataloga, QString());
-        album_folder.clear();
+        folders.album_folder.clear();
+        set_archive_folders(folders);
         return 0;
     }
-    album_folder = start_folder;
+    folders.album_folder = start_folder;
     // "START.pth" names the Album elsewhere; a line with or without a final separator names
     // that folder itself, so the library folder lies inside it either way.
     const QString redirected = album_folder_from_start_path(start_folder);
     if (redirected != start_folder) {
-        album_folder = redirected;
-        library_folder = child_folder(album_folder, library_folder_name);
+        folders.album_folder = redirected;
+        folders.library_folder = child_folder(folders.album_folder, library_folder_name);
     }
-    setup_program_paths(start_folders);
+    setup_program_paths(folders, start_folders);
     return 1;
 }
 
@@ -128,12 +130,13 @@ void StartArchive::setup_start_tables()
 
 QString StartArchive::start_information_file_path() const
 {
-    const QString in_album = album_folder + info_file_name;
+    const ArchiveFolders &folders = archive_folders();
+    const QString in_album = folders.album_folder + folders.info_file_name;
     if (start_folders.info_file_named && !start_folders.named_info_file.isEmpty())
         return start_folders.named_info_file;
     if (QFileInfo::exists(in_album))
         return in_album;
-    const QString in_library = library_folder + info_file_name;
+    const QString in_library = folders.library_folder + folders.info_file_name;
     if (QFileInfo::exists(in_library))
         return in_library;
     return in_album;
@@ -170,12 +173,12 @@ int StartArchive::load_start_archive()
         refused_for_memory = info_read_failure == info_read_out_of_memory ? 1 : 0;
         if (QFileInfo::exists(path) && !refused_for_memory) {
             refused_copy_path = keep_refused_file(path);
-            QString backups = child_folder(library_folder, backup_folder_name);
+            QString backups = child_folder(archive_folders().library_folder, backup_folder_name);
             while (backups.endsWith(QLatin1Char('/')))
                 backups.chop(1);
             show_message(refused_file_text(path, refused_copy_path, backups));
         }
-        reset_to_folder(archive, album_folder);
+        reset_to_folder(archive, archive_folders().album_folder);
         path_read_at_start = path;
         archive.info_file_path = path;
     }
@@ -183,7 +186,7 @@ int StartArchive::load_start_archive()
     archive.small_photo_change_count = 0;
     document_links_changed = 1;
     archive.standard_dir = standard_folder();
-    archive.small_photo_dir = child_folder(library_folder, small_photo_folder_name);
+    archive.small_photo_dir = child_folder(archive_folders().library_folder, small_photo_folder_name);
     close_wait();
     set_application_title();
 

@@ -1,16 +1,11 @@
 #include "storage/albumfolders.h"
 
-#include "storage/windowrequests.h"
+#include "model/archivefolders.h"
 #include "model/textutils.h"
 #include "storage/pathtexts.h"
-#include "storage/programfolders.h"
+#include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
-QString library_folder_key;
-QString standard_folder_key;
-QString album_folder_key;
-int library_folder_key_length = 0;
-int album_folder_key_length = 0;
 QString remembered_work_folder;
 
 namespace {
@@ -25,20 +20,18 @@ int starts_with_folder(const QString &key, const QString &folder_key)
 
 void setup_file_lib_folders()
 {
-    library_folder_key = normalize_path(album_folder + slash + QStringLiteral("___Lib") + slash);
-    standard_folder_key = normalize_path(library_folder_key + slash + QStringLiteral("_STD_") + slash);
-    album_folder_key = normalize_path(album_folder + slash);
-    library_folder_key_length = int(library_folder_key.size());
-    album_folder_key_length = int(album_folder_key.size());
+    const QString &album_folder = archive_folders().album_folder;
+    ArchiveFolderKeys keys = archive_folder_keys();
+    keys.library = normalize_path(album_folder + slash + QStringLiteral("___Lib") + slash);
+    keys.standard = normalize_path(keys.library + slash + QStringLiteral("_STD_") + slash);
+    keys.album = normalize_path(album_folder + slash);
+    set_archive_folder_keys(keys);
     emit storage_window_requests().restore_history_folder();
 }
 
 int path_is_inside_archive_folder(const QString &path)
 {
-    const QString p = normalize_path(path);
-    if (p.size() < album_folder_key_length)
-        return 0;
-    return starts_with_folder(p, album_folder_key);
+    return starts_with_folder(normalize_path(path), archive_folder_keys().album);
 }
 
 bool path_is_outside_archive_folder(const QString &path)
@@ -48,29 +41,23 @@ bool path_is_outside_archive_folder(const QString &path)
 
 int path_is_inside_library_folder(const QString &path)
 {
-    const QString p = normalize_path(path + slash);
-    if (p.size() < library_folder_key_length)
-        return 0;
-    return starts_with_folder(p, library_folder_key);
+    return starts_with_folder(normalize_path(path + slash), archive_folder_keys().library);
 }
 
 int path_is_inside_standard_folder(const QString &path)
 {
-    const QString p = normalize_path(path + slash);
-    if (p.size() < library_folder_key_length)
-        return 0;
-    return starts_with_folder(p, standard_folder_key);
+    return starts_with_folder(normalize_path(path + slash), archive_folder_keys().standard);
 }
 
 bool file_is_in_archive_folder(const QString &folder)
 {
-    return normalize_path(folder + slash) == normalize_path(album_folder + slash);
+    return normalize_path(folder + slash) == normalize_path(archive_folders().album_folder + slash);
 }
 
 QString default_work_folder()
 {
     if (remembered_work_folder.isEmpty())
-        remembered_work_folder = library_folder;
+        remembered_work_folder = archive_folders().library_folder;
     return remembered_work_folder;
 }
 
@@ -79,7 +66,7 @@ QString path_display_text(const QString &path)
     const QString p = clean_path(path + slash);
     if (!path_is_inside_archive_folder(p))
         return p;
-    QString rest = p.mid(album_folder_key_length);
+    QString rest = p.mid(archive_folder_keys().album.size());
     while (rest.endsWith(slash))
         rest.chop(1);
     if (rest.isEmpty())

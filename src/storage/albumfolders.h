@@ -8,15 +8,11 @@
 // and how a path is shown to the user. The tests compare whole path components on upper-case
 // keys: a file in "Album2" is not inside "Album".
 
-// Keys of the folders of the open Album, refreshed by setup_file_lib_folders.
-extern QString library_folder_key; // <Album>/___LIB/
-extern QString standard_folder_key; // <Album>/___LIB/_STD_/
-extern QString album_folder_key; // <Album>/
-extern int library_folder_key_length;
-extern int album_folder_key_length;
-
 extern QString remembered_work_folder;
 
+// Derives the keys of the current archive's folders (archive_folder_keys(): the Album folder,
+// its library and standard-picture folders) from its Album folder, and asks the windows to put
+// their folder history back.
 void setup_file_lib_folders();
 
 int path_is_inside_archive_folder(const QString &path);

@@ -7,6 +7,7 @@
 
 #include "model/accessors.h"
 #include "model/archiveevents.h"
+#include "model/archivefolders.h"
 #include "model/archiveoperations.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
@@ -20,12 +21,10 @@
 #include "storage/derivedrepair.h"
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
-#include "storage/programfolders.h"
 #include "storage/textfiles.h"
 #include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
-QString album_library_folder;
 int program_closing = 0;
 int application_ending = 0;
 
@@ -158,28 +157,33 @@ QString album_folder_from_start_path(const QString &start_folder)
     return absolute_folder_text(line, start_folder);
 }
 
-void setup_program_paths(const StartFolders &start)
+void setup_program_paths(ArchiveFolders folders, const StartFolders &start)
 {
     VIC2_BASE &archive = current_archive();
-    archive.standard_dir = child_folder(library_folder, standard_folder_name);
+    archive.standard_dir = child_folder(folders.library_folder, standard_folder_name);
     if (start.info_file_named) {
         archive.small_photo_dir = start.named_small_photo_dir;
-        album_folder = start.named_info_folder;
+        folders.album_folder = start.named_info_folder;
     } else {
-        archive.small_photo_dir = child_folder(library_folder, small_photo_folder_name);
+        archive.small_photo_dir = child_folder(folders.library_folder, small_photo_folder_name);
     }
-    album_folder = album_folder.isEmpty() ? QString() : as_folder_text(album_folder);
-    library_folder = library_folder.isEmpty() ? QString() : as_folder_text(library_folder);
+    if (!folders.album_folder.isEmpty())
+        folders.album_folder = as_folder_text(folders.album_folder);
+    if (!folders.library_folder.isEmpty())
+        folders.library_folder = as_folder_text(folders.library_folder);
+    set_archive_folders(folders);
     default_work_folder();
 
     standard_folder_text = archive.standard_dir;
     archive.standard_dir = standard_folder();
     archive.small_photo_dir = clean_path(archive.small_photo_dir);
 
-    archive.root_parent_dir = parent_of_folder(album_folder);
-    archive.root_dir = album_folder;
-    album_library_folder
+    archive.root_parent_dir = parent_of_folder(folders.album_folder);
+    archive.root_dir = folders.album_folder;
+    ArchiveFolderKeys keys = archive_folder_keys();
+    keys.album_library_folder
         = archive.root_dir.isEmpty() ? QString() : child_folder(archive.root_dir, library_folder_name);
+    set_archive_folder_keys(keys);
     setup_file_lib_folders();
 }
 
@@ -188,7 +192,8 @@ void setup_program_paths(const StartFolders &start)
 int save_info_file(VIC2_BASE &archive)
 {
     if (archive.info_file_path.isEmpty())
-        archive.info_file_path = clean_path(as_folder_text(library_folder) + info_file_name);
+        archive.info_file_path
+            = clean_path(as_folder_text(archive_folders().library_folder) + archive_folders().info_file_name);
     return write_archive_file(archive, archive.info_file_path);
 }
 
@@ -204,7 +209,8 @@ void recount_last_small_photo_number(VIC2_BASE &archive)
 int save_current_archive()
 {
     VIC2_BASE &archive = current_archive();
-    const QString default_path = clean_path(as_folder_text(library_folder) + info_file_name);
+    const QString default_path
+        = clean_path(as_folder_text(archive_folders().library_folder) + archive_folders().info_file_name);
     if (archive.is_empty()
         && !ask_custom_captioned(2, t_zapisat_pustoj_albom, t_otmena,
                                  t_v_baze_dannyh_otsutstvuet_kakaya_libo_informaciya_zapisyvat, QString()))

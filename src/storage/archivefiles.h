@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/archivefolders.h"
 #include "model/archiverecords.h"
 
 // Where the information file and its companions live, and how they reach the disk around the
@@ -13,9 +14,6 @@
 // Folder texts keep their real case and end with '/'. Folders the program names itself
 // ("___Lib", "_SPH_", "_STD_", "Backup", "_архив_KLV_") are used in the case an existing
 // folder has, never made twice.
-
-// The current archive's library folder: root_dir followed by "___Lib/".
-extern QString album_library_folder;
 
 // Set by the exit flow; other windows test them.
 extern int program_closing;
@@ -53,10 +51,10 @@ StartFolders start_folders_from_command_line();
 // itself when the file is missing or that line is empty.
 QString album_folder_from_start_path(const QString &start_folder);
 
-// Derives the program's folders and the current archive's folder fields from album_folder and
-// library_folder; an information file named at start makes its folder the Album folder and its
-// small-photo folder the archive's.
-void setup_program_paths(const StartFolders &start = StartFolders());
+// Makes the folders the current archive's (archive_folders()) and derives the program's folders,
+// the keys and the archive's folder fields from them; an information file named at start makes
+// its folder the Album folder and its small-photo folder the archive's.
+void setup_program_paths(ArchiveFolders folders, const StartFolders &start = StartFolders());
 
 // The Album folder of an information file: the folder holding its "___Lib" folder when the file
 // lies anywhere below one (the library, a backup, a dated copy), else the file's own folder.
@@ -69,8 +67,8 @@ QString parent_of_folder(const QString &folder);
 // folder + name + '/', where name is spelled as an existing sub-folder of another case spells it.
 QString child_folder(const QString &folder, const QString &name);
 
-// Writes an archive to its own information file, library folder + info_file_name when it has
-// none yet; 1 on success.
+// Writes an archive to its own information file, the library folder + the information file's
+// name (archive_folders()) when it has none yet; 1 on success.
 int save_info_file(VIC2_BASE &archive);
 // The save of the current archive that the editors, the file service and the exit flow call.
 int save_current_archive();

@@ -1,6 +1,7 @@
 #include "storage/archiveopening.h"
 
 #include "model/archiveevents.h"
+#include "model/archivefolders.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
@@ -13,7 +14,6 @@
 #include "storage/infofile.h"
 #include "storage/opendialogs.h"
 #include "storage/pathtexts.h"
-#include "storage/programfolders.h"
 #include "storage/textfiles.h"
 #include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
@@ -44,16 +44,16 @@ int load_archive_keeping_folder(const QString &path)
         show_message(unreadable_file_text(path));
         return 0;
     }
-    const QString remembered_album_folder = album_folder;
     const int result = read_archive_file(current_archive(), path);
-    album_folder = remembered_album_folder;
     if (result == 0)
         return 0; // the open archive, its folders and its change counts stay as they were
 
-    library_folder = child_folder(album_folder, library_folder_name);
-    setup_program_paths();
+    // The archive read stays the Album folder's: its library is the one inside that folder.
+    ArchiveFolders folders = archive_folders();
+    folders.library_folder = child_folder(folders.album_folder, library_folder_name);
+    setup_program_paths(folders);
     VIC2_BASE &archive = current_archive();
-    archive.small_photo_dir = child_folder(library_folder, small_photo_folder_name);
+    archive.small_photo_dir = child_folder(archive_folders().library_folder, small_photo_folder_name);
     refresh_derived_data(archive);
     archive.change_count = 0;
     archive.small_photo_change_count = 0;
@@ -68,6 +68,7 @@ int open_archive_dialog()
         backup_current_archive();
         return 0;
     }
+    const QString &library_folder = archive_folders().library_folder;
     const QString backups = library_folder.isEmpty()
         ? QString()
         : folder_part_of(as_folder_text(library_folder) + backup_prefix);

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "model/archivefolders.h"
 #include "model/pathnames.h"
-#include "storage/programfolders.h"
 
 QList<DriveTableEntry> drive_table;
 
@@ -152,7 +152,7 @@ int drive_kind(const QString &root)
 int drive_kind_relative_to_archive(const QString &root)
 {
     const int kind = drive_kind(root);
-    if (kind == 2 && as_folder_text(root) == volume_root_of(album_folder, mounted_volumes()))
+    if (kind == 2 && as_folder_text(root) == volume_root_of(archive_folders().album_folder, mounted_volumes()))
         return 1;
     return kind;
 }

@@ -5,11 +5,11 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "model/archivefolders.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 QStringList scan_skip_extensions;
@@ -105,13 +105,13 @@ void walk_subfolders_step(const QFileInfo &entry, const QString &parent_folder)
     if (!entry.isDir() || name == QLatin1String(".") || name == QLatin1String(".."))
         return;
     const QString path = clean_path(as_folder_text(parent_folder) + name);
-    if (normalize_path(path + slash) == normalize_path(as_folder_text(library_folder)))
+    if (normalize_path(path + slash) == normalize_path(as_folder_text(archive_folders().library_folder)))
         return;
     const QString real = entry.canonicalFilePath();
     if (real.isEmpty() || walked_folders.contains(real))
         return;
     // A link that leads into the library folder keeps it out all the same.
-    const QString library_real = QFileInfo(library_folder).canonicalFilePath();
+    const QString library_real = QFileInfo(archive_folders().library_folder).canonicalFilePath();
     if (!library_real.isEmpty() && real == library_real)
         return;
     walked_folders.insert(real);
@@ -146,7 +146,8 @@ int find_files_in_folders(const QString &folder, QStringList &paths, int mode)
     QString start = folder;
     if (start.endsWith(slash) && start.size() > 1)
         start.chop(1);
-    const bool is_album = normalize_path(start + slash) == normalize_path(album_folder + slash);
+    const bool is_album
+        = normalize_path(start + slash) == normalize_path(archive_folders().album_folder + slash);
     show_wait(is_album ? t_poisk_fajlov_v_papke_arhiva : t_poisk_fajlov_v_vybrannoj_papke);
 
     walk_counter = 1;

@@ -3,11 +3,11 @@
 #include <QDir>
 
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/programconstants.h"
 #include "storage/archivefiles.h"
 #include "storage/pathtexts.h"
-#include "storage/programfolders.h"
 
 QString user_photo_folder;
 const QString user_photo_folder_name = QStringLiteral("___");
@@ -29,6 +29,7 @@ bool make_folder(const QString &folder)
 
 QString album_folder_text()
 {
+    const QString &album_folder = archive_folders().album_folder;
     return album_folder.isEmpty() ? QString() : as_folder_text(album_folder);
 }
 
@@ -40,6 +41,7 @@ bool ensure_user_photo_folder()
     if (user_photo_folder.isEmpty()) {
         QString candidate = album.isEmpty() ? QString() : child_folder(album, user_photo_folder_name);
         if (!make_folder(candidate)) {
+            const QString &library_folder = archive_folders().library_folder;
             candidate = library_folder.isEmpty() ? QString()
                                                  : child_folder(library_folder, fallback_photo_folder_name);
             if (!folder_exists(candidate))

@@ -25,6 +25,7 @@
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/archiveevents.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/mainviewrequests.h"
@@ -62,7 +63,6 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
-#include "storage/programfolders.h"
 #include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 #include "windowqueue.h"
@@ -339,7 +339,7 @@ private slots:
 
         QImage custom(280, 43, QImage::Format_RGB888);
         custom.fill(QColor(200, 40, 40));
-        const QString library = as_folder_text(library_folder);
+        const QString library = as_folder_text(archive_folders().library_folder);
         QVERIFY(QDir().mkpath(library + QStringLiteral("_STD_")));
         QVERIFY(
             write_custom_header_file(custom, library + QStringLiteral("_STD_/") + custom_header_file_name));
@@ -357,7 +357,7 @@ private slots:
         TForm_SE_files *service = program().file_service.get();
         QVERIFY(program().splash->picture_width_limit > 0);
         QCOMPARE(service->service_state.startup_photo_width_limit, program().splash->picture_width_limit);
-        const QString photo = as_folder_text(library_folder) + QStringLiteral("Zelvo.jpg");
+        const QString photo = as_folder_text(archive_folders().library_folder) + QStringLiteral("Zelvo.jpg");
         QFile::remove(photo);
         service->service_state.startup_photo_changed = true;
         QVERIFY(save_current_archive() != 0);
@@ -739,7 +739,7 @@ private slots:
     void datedCopyIsSavedWhereTheUserChooses()
     {
         QFETCH(bool, chosen);
-        const QString folder = child_folder(library_folder, dated_copy_folder_name);
+        const QString folder = child_folder(archive_folders().library_folder, dated_copy_folder_name);
         const QString copy = folder + QStringLiteral("copy.klv");
         const QString own = current_archive().info_file_path;
         const QDateTime before = QDateTime::currentDateTime();

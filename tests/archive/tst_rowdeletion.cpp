@@ -2,6 +2,7 @@
 
 #include "archive/archivefolders.h"
 #include "archive/rowdeletion.h"
+#include "archivefoldersfixture.h"
 #include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -11,7 +12,6 @@
 #include "storage/archivepaths.h"
 #include "storage/filedeletion.h"
 #include "storage/filekinds.h"
-#include "storage/programfolders.h"
 
 namespace {
 struct Told
@@ -78,8 +78,8 @@ private slots:
         dir = home.filePath(QStringLiteral("Album/"));
         QDir(dir).removeRecursively();
         QVERIFY(QDir().mkpath(dir + QStringLiteral("___Lib/_SPH_")));
-        album_folder = dir;
-        library_folder = dir + QStringLiteral("___Lib/");
+        use_album_folder(dir);
+        use_library_folder(dir + QStringLiteral("___Lib/"));
         setup_file_lib_folders();
         clear_current_archive();
         current_archive().root_dir = dir;

@@ -3,14 +3,16 @@
 #include <optional>
 
 #include "archive/standardrows.h"
+#include "archivefoldersfixture.h"
 #include "fakeuserinterface.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
+#include "model/archiveevents.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/mainviewrequests.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -60,7 +62,7 @@ private slots:
         connect(&main_view_requests(), &MainViewRequests::apply_album_kind, this, [] { ++kind_applied; });
         kind_applied = 0;
         current_album_kind = 0;
-        album_folder = QStringLiteral("/home/user/Album/");
+        use_album_folder(QStringLiteral("/home/user/Album/"));
         clear_current_archive();
     }
 
@@ -70,13 +72,13 @@ private slots:
         ui.reset();
         clear_current_archive();
         current_album_kind = 0;
-        album_folder.clear();
+        use_album_folder(QString());
     }
 
     void constants()
     {
         QCOMPARE(archive_kind_names[1], QStringLiteral("Зельво"));
-        QCOMPARE(info_file_name, QStringLiteral("Zelvo.klv"));
+        QCOMPARE(archive_folders().info_file_name, QStringLiteral("Zelvo.klv"));
         QCOMPARE(archive_extension, QStringLiteral("klv"));
         QCOMPARE(backup_prefix, QStringLiteral("Backup/Backup_"));
         QCOMPARE(dated_copy_folder_name, QStringLiteral("_архив_KLV_"));
@@ -139,7 +141,7 @@ private slots:
         QCOMPARE(current_album_kind, 0);
         QCOMPARE(current_kind_title, QStringLiteral("Зельво"));
         QCOMPARE(kind_applied, 1);
-        QCOMPARE(current_archive().root_dir, album_folder);
+        QCOMPARE(current_archive().root_dir, archive_folders().album_folder);
         QCOMPARE(list_name(7), QStringLiteral("Личности"));
         for (const int list : {8, 10, 11, 12})
             QCOMPARE(row_count(list), 0);
@@ -178,7 +180,7 @@ private slots:
         QVERIFY(ui->menus.isEmpty());
         QCOMPARE(row_count(7), 0);
         QCOMPARE(archive.name, QString());
-        QCOMPARE(archive.root_dir, album_folder);
+        QCOMPARE(archive.root_dir, archive_folders().album_folder);
         QCOMPARE(titles_of(19), QStringList{QStringLiteral("Выпускной Альбом")});
         QCOMPARE(archive.lists[19].rows[0].row_kind, 19);
     }

@@ -9,7 +9,6 @@
 #include "model/currentarchive.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
-#include "storage/programfolders.h"
 #include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
 

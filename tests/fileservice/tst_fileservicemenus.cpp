@@ -4,11 +4,12 @@
 #include "fileservice/connect/fileservicemenus.h"
 #include "fileservice/referencetab/checklistbox.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "services/menulinebutton.h"
 #include "services/popupmenu.h"
-#include "storage/programfolders.h"
+#include "services/sharedservicewindows.h"
 #include "windowqueue.h"
 
 namespace {
@@ -53,6 +54,8 @@ const Line *line_of(const QList<Line> &lines, int id)
 class TestFileServiceMenus : public QObject
 {
     Q_OBJECT
+    // The shared windows these tests drive, theirs for the run.
+    SharedServiceWindows shared_windows;
 
     std::unique_ptr<ConnectFixture> f;
     std::unique_ptr<WindowQueue> queue;
@@ -65,7 +68,11 @@ class TestFileServiceMenus : public QObject
     }
 
 private slots:
-    void initTestCase() { install_popup_menu_window(); }
+    void initTestCase()
+    {
+        shared_windows.make_popup_menu();
+        shared_windows.install();
+    }
     void init()
     {
         f = std::make_unique<ConnectFixture>(3);
@@ -104,7 +111,8 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, caption);
         QCOMPARE(history_entry_caption(entry), caption);
-        QCOMPARE(history_entry_caption(album_folder.toUpper()), QStringLiteral("[ Папка Альбома ]"));
+        QCOMPARE(history_entry_caption(archive_folders().album_folder.toUpper()),
+                 QStringLiteral("[ Папка Альбома ]"));
     }
 
     void historyNewestFirstAndTheChoiceGoesThere()

@@ -55,7 +55,6 @@
 #include "startfixture.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
-#include "storage/programfolders.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 #include "windowqueue.h"

@@ -18,6 +18,7 @@
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/pathnames.h"
 #include "model/programsettings.h"
@@ -30,7 +31,6 @@
 #include "shell/mainwindow.h"
 #include "startfixture.h"
 #include "storage/archivepaths.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 #include "windowqueue.h"
 
@@ -205,7 +205,7 @@ private slots:
     void libraryFolderIsRefused()
     {
         service()->open_file_service(19, 0, 1, 0, 0);
-        const QString inside = library_folder + QStringLiteral("_SPH_/");
+        const QString inside = archive_folders().library_folder + QStringLiteral("_SPH_/");
         QVERIFY(QDir().mkpath(inside));
         shown_messages.clear();
         service()->DLB_find_path->set_directory(inside);
@@ -367,12 +367,12 @@ private slots:
         QVERIFY(!folder.isEmpty());
         TForm_SE_files *window = service();
         window->open_file_service(19, 0, 1, 0, 0);
-        QVERIFY(FormWaitPlease);
+        QVERIFY(installed_wait_window());
         int escapes = 0;
         QTimer presser;
         presser.setInterval(1);
         connect(&presser, &QTimer::timeout, this, [&] {
-            if (FormWaitPlease->shown && escapes == 0) {
+            if (installed_wait_window()->shown && escapes == 0) {
                 ++escapes;
                 QTest::keyClick(window, Qt::Key_Escape);
             }

@@ -15,12 +15,15 @@
 #include "model/listnumbers.h"
 #include "model/personrecord.h"
 #include "services/editstringwindow.h"
+#include "services/sharedservicewindows.h"
 
 // The lists page shows a list and its current row, counts the row's photos for its buttons, and
 // keeps the names typed on it.
 class TestListsPage : public QObject
 {
     Q_OBJECT
+    // The shared windows these tests drive, theirs for the run.
+    SharedServiceWindows shared_windows;
 
     std::unique_ptr<ListsPageFixture> f;
     ModalDriver<TFormEditString> input;
@@ -37,7 +40,11 @@ class TestListsPage : public QObject
     ListsPage &page() { return *f->page; }
 
 private slots:
-    void initTestCase() { install_edit_string_window(); }
+    void initTestCase()
+    {
+        shared_windows.make_edit_string_window();
+        shared_windows.install();
+    }
     void init()
     {
         f = std::make_unique<ListsPageFixture>();

@@ -13,6 +13,7 @@
 #include "model/listnumbers.h"
 #include "services/dropdownmenu.h"
 #include "services/menulinebutton.h"
+#include "services/sharedservicewindows.h"
 #include "shell/mainwindow.h"
 
 // The Album settings choose the lists of the main window's first five list buttons: a menu of
@@ -20,6 +21,8 @@
 class TestMainScreenListButtons : public QObject
 {
     Q_OBJECT
+    // The shared windows these tests drive, theirs for the run.
+    SharedServiceWindows shared_windows;
 
     ModalDriver<TFormMenu1> menu;
 
@@ -48,7 +51,11 @@ class TestMainScreenListButtons : public QObject
     }
 
 private slots:
-    void initTestCase() { install_dropdown_menu_window(); }
+    void initTestCase()
+    {
+        shared_windows.make_dropdown_menu();
+        shared_windows.install();
+    }
     void init() { reset_list_button_table(); }
     void cleanup() { reset_list_button_table(); }
 

@@ -26,7 +26,6 @@
 #include "servicepagesfakes.h"
 #include "storage/archivepaths.h"
 #include "storage/backups.h"
-#include "storage/programfolders.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 

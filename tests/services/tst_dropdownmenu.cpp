@@ -15,6 +15,7 @@
 #include "services/menulinebutton.h"
 #include "services/screenarea.h"
 #include "services/screenuserinterface.h"
+#include "services/sharedservicewindows.h"
 #include "services/shellopen.h"
 #include "services/textwidth.h"
 #include "storage/albumfolders.h"
@@ -89,6 +90,8 @@ bool record_open(const QUrl &url)
 class TestDropDownMenu : public QObject
 {
     Q_OBJECT
+    // The shared windows these tests drive, theirs for the run.
+    SharedServiceWindows shared_windows;
     ModalDriver<TFormMenu1> driver;
     MenuView view;
 
@@ -109,8 +112,9 @@ private slots:
     {
         override_screen_geometry(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
         detect_small_screen();
-        install_dropdown_menu_window();
-        QVERIFY(FormMenu1);
+        shared_windows.make_dropdown_menu();
+        shared_windows.install();
+        QVERIFY(installed_dropdown_menu());
         // The model's choices reach the menu window through the screen interface.
         install_user_interface(&screen_user_interface());
     }
@@ -248,8 +252,9 @@ private slots:
         show_and([](TFormMenu1 *w) { QTest::keyClick(w, Qt::Key_Escape); });
         const int width = view.buttons[0].width();
         const int expected = stored == 1 ? 7
-            : stored == 2 ? width - 7 - text_width_of(caption, FormMenu1->line_buttons[0]->font())
-                          : -1;
+            : stored == 2
+            ? width - 7 - text_width_of(caption, installed_dropdown_menu()->line_buttons[0]->font())
+            : -1;
         QCOMPARE(view.margins[0], expected);
     }
 

@@ -11,6 +11,7 @@
 #include "services/editstringwindow.h"
 #include "services/filenamecheck.h"
 #include "services/screenarea.h"
+#include "services/sharedservicewindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -75,6 +76,8 @@ void erase_all(TFormEditString *w)
 class TestEditString : public QObject
 {
     Q_OBJECT
+    // The shared windows these tests drive, theirs for the run.
+    SharedServiceWindows shared_windows;
     ModalDriver<TFormEditString> driver;
     InputView view;
 
@@ -92,8 +95,9 @@ private slots:
     {
         override_screen_geometry(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
         detect_small_screen();
-        install_edit_string_window();
-        QVERIFY(FormEditString);
+        shared_windows.make_edit_string_window();
+        shared_windows.install();
+        QVERIFY(installed_edit_string_window());
         VIC2_BASE &archive = current_archive();
         for (int i = 0; i < 3; ++i)
             archive.add_row(8, QStringLiteral("Класс %1").arg(i + 1), 8, 1);
@@ -315,7 +319,7 @@ private slots:
         QCOMPARE(text, view.text);
         QCOMPARE(edit_string_chosen_list, list);
         QCOMPARE(view.size.width(), 494);
-        QCOMPARE(view.size.height(), 188 + FormEditString->ComboBox3->height());
+        QCOMPARE(view.size.height(), 188 + installed_edit_string_window()->ComboBox3->height());
     }
 
     void theDefaultNameOfList8()
@@ -398,7 +402,7 @@ private slots:
         expect([](TFormEditString *w) { QTest::mouseClick(w->SB_Cancel, Qt::LeftButton); });
         edit_string_modal(-1, 103, text, long_title, QStringLiteral("ОК"), QStringLiteral("Отмена"));
         QVERIFY(view.title.contains(QLatin1Char('\n')));
-        const int title_height = FormEditString->LabelTitle->height();
+        const int title_height = installed_edit_string_window()->LabelTitle->height();
         QVERIFY(title_height > 24);
         QCOMPARE(view.size.height(), plain_height + title_height - 24);
         QCOMPARE(plain_height, 188);

@@ -6,6 +6,7 @@
 #include "model/waitwindow.h"
 #include "services/screenarea.h"
 #include "services/screenuserinterface.h"
+#include "services/sharedservicewindows.h"
 #include "services/textwidth.h"
 #include "services/waitpleasewindow.h"
 #include "texts/catalogue_texts.h"
@@ -76,6 +77,8 @@ void send_mouse(QWidget *target, QEvent::Type type, const QPoint &local, const Q
 class TestMessageWindow : public QObject
 {
     Q_OBJECT
+    // The shared windows these tests drive, theirs for the run.
+    SharedServiceWindows shared_windows;
     MessageDriver driver;
 
 private slots:
@@ -83,8 +86,9 @@ private slots:
     {
         override_screen_geometry(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
         detect_small_screen();
-        install_message_window();
-        QVERIFY(FormMessage_3);
+        shared_windows.make_message_window();
+        shared_windows.install();
+        QVERIFY(installed_message_window());
         install_user_interface(&screen_user_interface());
     }
     void init()
@@ -101,10 +105,14 @@ private slots:
 
     void nothingWithoutTheWindow()
     {
-        TFormMessage_3 *window = FormMessage_3;
-        FormMessage_3 = nullptr;
-        QVERIFY(!ask_yes_no(sample));
-        FormMessage_3 = window;
+        {
+            // An owner without windows stands in for the test's own while it lives.
+            SharedServiceWindows none;
+            none.install();
+            QVERIFY(!installed_message_window());
+            QVERIFY(!ask_yes_no(sample));
+        }
+        QVERIFY(installed_message_window());
         QCOMPARE(driver.snapshots.size(), 0);
     }
 
@@ -349,7 +357,7 @@ private slots:
         QCOMPARE(driver.snapshots.size(), 2);
         const MessageSnapshot &close = driver.snapshots[0];
         QCOMPARE(close.ok.width(), close.cancel.width());
-        const QFont font = FormMessage_3->SB_Ok->font();
+        const QFont font = installed_message_window()->SB_Ok->font();
         QCOMPARE(close.ok.width(), text_width_of(QStringLiteral("Записать!"), font) + 22);
 
         const MessageSnapshot &apart = driver.snapshots[1];
@@ -455,7 +463,7 @@ private slots:
         message_box_with_check(2, 2, QStringLiteral("а"), QString(), check_text, &state);
         const MessageSnapshot &s = driver.snapshots.value(0);
         const int h = s.line_height;
-        const int width = text_width_of(check_text, FormMessage_3->CheckBox1->font()) + 30;
+        const int width = text_width_of(check_text, installed_message_window()->CheckBox1->font()) + 30;
         QCOMPARE(s.check.left(), 16);
         QCOMPARE(s.check.width(), width);
         QCOMPARE(s.check.top(), (h + 1) + s.line_geometry.value(0).height() + h + h);
@@ -484,13 +492,14 @@ private slots:
 
     void closesTheWaitWindow()
     {
-        install_wait_window();
+        shared_windows.make_wait_window();
+        shared_windows.install();
         wait_window_suppressed = 0;
         show_wait(QStringLiteral("Работа"));
-        QVERIFY(FormWaitPlease->isVisible());
+        QVERIFY(installed_wait_window()->isVisible());
         bool wait_visible = true;
         driver.expect([&](TFormMessage_3 *w) {
-            wait_visible = FormWaitPlease->isVisible();
+            wait_visible = installed_wait_window()->isVisible();
             bring_message_box_to_front();
             QTest::keyClick(w, Qt::Key_Return);
         });

@@ -9,6 +9,7 @@
 #include "services/editstringwindow.h"
 #include "services/ondemandforms.h"
 #include "services/screenuserinterface.h"
+#include "services/sharedservicewindows.h"
 #include "services/waitpleasewindow.h"
 
 namespace {
@@ -65,6 +66,8 @@ int ensure_list_editor_form()
 class TestOnDemandForms : public QObject
 {
     Q_OBJECT
+    // The shared windows these tests drive, theirs for the run.
+    SharedServiceWindows shared_windows;
 
 private slots:
     void initTestCase()
@@ -188,16 +191,18 @@ private slots:
 
     void theOneLineInputShowsNoLoadingText()
     {
-        install_edit_string_window();
-        QVERIFY(FormEditString);
-        TFormEditString *startup = FormEditString;
+        shared_windows.make_edit_string_window();
+        shared_windows.install();
+        QVERIFY(installed_edit_string_window());
+        TFormEditString *startup = installed_edit_string_window();
         QVERIFY(create_form_on_demand(13) != 0);
         QCOMPARE(ui->calls, (QStringList{QStringLiteral("fonts"), QStringLiteral("close")}));
         auto *made = qobject_cast<TFormEditString *>(window_table[13].data());
         QVERIFY(made);
         QVERIFY(made != startup);
         QCOMPARE(made->parentWidget(), startup);
-        QCOMPARE(FormEditString, startup); // the operations keep working on the start-up instance
+        // The operations keep working on the start-up instance.
+        QCOMPARE(installed_edit_string_window(), startup);
     }
 
     void loadingText()
@@ -210,7 +215,8 @@ private slots:
     // is gone again once it stands.
     void theWaitWindowShowsTheLoadingText()
     {
-        install_wait_window();
+        shared_windows.make_wait_window();
+        shared_windows.install();
         install_user_interface(&screen_user_interface());
         const int suppressed = wait_window_suppressed;
         wait_window_suppressed = 0; // as once the program has started
@@ -220,8 +226,8 @@ private slots:
         static bool shown_while_making = false;
         static RoutineForm row_picker([] {
             return ensure_form_instance<TFormListEditorStandIn>(29, made, startup, true, [](QWidget *owner) {
-                text_while_making = FormWaitPlease->LabelWait->text();
-                shown_while_making = FormWaitPlease->isVisible();
+                text_while_making = installed_wait_window()->LabelWait->text();
+                shown_while_making = installed_wait_window()->isVisible();
                 return new TFormListEditorStandIn(owner);
             });
         });
@@ -229,7 +235,7 @@ private slots:
         QVERIFY(create_form_on_demand(29) != 0);
         QCOMPARE(text_while_making, QStringLiteral("Загрузка программы ...[30]"));
         QVERIFY(shown_while_making);
-        QVERIFY(!FormWaitPlease->isVisible());
+        QVERIFY(!installed_wait_window()->isVisible());
         QCOMPARE(window_created(29), 1);
         QCOMPARE(window_table[29].data(), made);
         install_user_interface(&*ui);

@@ -7,6 +7,7 @@
 #include "services/popupmenu.h"
 #include "services/popupmenulines.h"
 #include "services/screenarea.h"
+#include "services/sharedservicewindows.h"
 #include "services/textwidth.h"
 
 namespace {
@@ -52,6 +53,8 @@ PopUpView view_of(TFormMenu2 *w)
 class TestPopUpMenu : public QObject
 {
     Q_OBJECT
+    // The shared windows these tests drive, theirs for the run.
+    SharedServiceWindows shared_windows;
     ModalDriver<TFormMenu2> driver;
     PopUpView view;
 
@@ -76,8 +79,9 @@ private slots:
     {
         override_screen_geometry(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
         detect_small_screen();
-        install_popup_menu_window();
-        QVERIFY(FormMenu2);
+        shared_windows.make_popup_menu();
+        shared_windows.install();
+        QVERIFY(installed_popup_menu());
     }
     void init()
     {
@@ -107,7 +111,8 @@ private slots:
         // The window: the lines panel 20 px wider than the widest line, 4 px more each way.
         int widest = 0;
         for (int i = 0; i < 4; ++i)
-            widest = qMax(widest, text_width_of(view.captions[i], FormMenu2->line_buttons[0]->font()) + 4);
+            widest = qMax(
+                widest, text_width_of(view.captions[i], installed_popup_menu()->line_buttons[0]->font()) + 4);
         QCOMPARE(view.panel, QRect(2, 0, widest + 20, 28 * 3 + 5));
         QCOMPARE(view.size, QSize(widest + 24, 28 * 3 + 5 + 4));
     }
@@ -186,16 +191,16 @@ private slots:
             QTRY_VERIFY(!w->isVisible());
         });
         QCOMPARE(show_menu2(0), 0);
-        QCOMPARE(FormMenu2->height(), 14);
+        QCOMPARE(installed_popup_menu()->height(), 14);
     }
 
     void noLinesGivesATinyWindowThatClosesAtOnce()
     {
         // Nothing drives this menu: with the pointer outside it, it closes by itself.
         QCOMPARE(show_menu2(0), 0);
-        QCOMPARE(FormMenu2->width(), 24);
-        QCOMPARE(FormMenu2->PP_menu_bkg->size(), QSize(20, 0));
-        QCOMPARE(FormMenu2->height(), 14); // as every menu after closing
+        QCOMPARE(installed_popup_menu()->width(), 24);
+        QCOMPARE(installed_popup_menu()->PP_menu_bkg->size(), QSize(20, 0));
+        QCOMPARE(installed_popup_menu()->height(), 14); // as every menu after closing
     }
 
     void blanksGoInFrontAtEveryShow()
@@ -258,7 +263,7 @@ private slots:
     {
         for (int i = 1; i <= 22; ++i)
             add_menu2_item(QStringLiteral("Строка %1").arg(i), i);
-        QCOMPARE(FormMenu2->next_free_line, 21);
+        QCOMPARE(installed_popup_menu()->next_free_line, 21);
         expect(click(20));
         QCOMPARE(show_menu2(0), 21);
         QCOMPARE(view.buttons.size(), 21);
@@ -272,13 +277,13 @@ private slots:
         add_menu2_item_with_glyph(QStringLiteral("С картинкой"), picture, 1, 9);
         expect(escape());
         show_menu2(0);
-        const int text = text_width_of(view.captions[0], FormMenu2->line_buttons[0]->font());
+        const int text = text_width_of(view.captions[0], installed_popup_menu()->line_buttons[0]->font());
         QCOMPARE(view.panel.width(), 16 + text + 4 + 20);
-        QVERIFY(!FormMenu2->line_buttons[0]->glyph().isNull());
+        QVERIFY(!installed_popup_menu()->line_buttons[0]->glyph().isNull());
         clear_menu2();
-        QVERIFY(FormMenu2->line_buttons[0]->glyph().isNull());
-        QCOMPARE(FormMenu2->line_buttons[0]->id, 0);
-        QCOMPARE(FormMenu2->next_free_line, 0);
+        QVERIFY(installed_popup_menu()->line_buttons[0]->glyph().isNull());
+        QCOMPARE(installed_popup_menu()->line_buttons[0]->id, 0);
+        QCOMPARE(installed_popup_menu()->next_free_line, 0);
     }
 
     // ---- MENU_POP_UP_2
@@ -301,8 +306,8 @@ private slots:
         QCOMPARE(view.buttons[4].height(), 28);
         QVERIFY(!view.enabled[5]);
         // The window is emptied after the show; the object keeps its lines.
-        QCOMPARE(FormMenu2->next_free_line, 0);
-        QCOMPARE(FormMenu2->counted_lines(), 0);
+        QCOMPARE(installed_popup_menu()->next_free_line, 0);
+        QCOMPARE(installed_popup_menu()->counted_lines(), 0);
         QCOMPARE(int(menu.lines.size()), 6);
         expect(click(0));
         QCOMPARE(menu.show(0), 11);

@@ -8,12 +8,15 @@
 #include "services/cursors.h"
 #include "services/screenarea.h"
 #include "services/screenuserinterface.h"
+#include "services/sharedservicewindows.h"
 #include "services/textwidth.h"
 #include "services/waitpleasewindow.h"
 
 class TestWaitWindow : public QObject
 {
     Q_OBJECT
+    // The shared windows these tests drive, theirs for the run.
+    SharedServiceWindows shared_windows;
     TFormWaitPlease *w = nullptr;
 
 private slots:
@@ -22,9 +25,10 @@ private slots:
     {
         override_screen_geometry(QRect(0, 0, 1920, 1080), QRect(100, 50, 1280, 1000));
         detect_small_screen();
-        install_wait_window();
+        shared_windows.make_wait_window();
+        shared_windows.install();
         install_user_interface(&screen_user_interface());
-        w = FormWaitPlease;
+        w = installed_wait_window();
         QVERIFY(w);
     }
     void init() { wait_window_suppressed = 0; }

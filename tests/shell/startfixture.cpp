@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "archive/archivefolders.h"
+#include "archivefoldersfixture.h"
 #include "fixturemessages.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -15,7 +16,6 @@
 #include "shell/startarchive.h"
 #include "storage/archivefiles.h"
 #include "storage/infofile.h"
-#include "storage/programfolders.h"
 
 QStringList shown_messages;
 
@@ -39,8 +39,8 @@ void record_messages()
 void reset_start_globals()
 {
     reset_heartbeat_for_tests();
-    album_folder.clear();
-    library_folder.clear();
+    use_album_folder(QString());
+    use_library_folder(QString());
     clear_current_archive();
 }
 

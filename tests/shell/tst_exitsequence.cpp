@@ -24,7 +24,6 @@
 #include "storage/archivefiles.h"
 #include "storage/backups.h"
 #include "storage/infofile.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 // Leaving the program through the exit button's sequence and through the window manager's

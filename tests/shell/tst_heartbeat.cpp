@@ -1,11 +1,11 @@
 #include <QtTest>
 
+#include "model/currentarchive.h"
 #include "services/heartbeatstate.h"
 #include "services/timerstatescope.h"
 #include "shell/heartbeat.h"
 #include "shell/startarchive.h"
 #include "startfixture.h"
-#include "storage/programfolders.h"
 
 namespace {
 

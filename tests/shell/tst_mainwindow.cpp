@@ -20,6 +20,7 @@
 #include "services/fonts.h"
 #include "services/menulinebutton.h"
 #include "services/popupmenu.h"
+#include "services/sharedservicewindows.h"
 #include "services/textfit.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
@@ -94,6 +95,8 @@ public:
 class TestMainWindow : public QObject
 {
     Q_OBJECT
+    // The shared windows these tests drive, theirs for the run.
+    SharedServiceWindows shared_windows;
 
 private:
     std::unique_ptr<SampleAlbumStart> start;
@@ -103,8 +106,9 @@ private:
 private slots:
     void initTestCase()
     {
-        install_popup_menu_window();
-        install_edit_string_window();
+        shared_windows.make_popup_menu();
+        shared_windows.make_edit_string_window();
+        shared_windows.install();
         windows = std::make_unique<WindowQueue>();
     }
     void init()
@@ -488,10 +492,10 @@ private slots:
         FormMain->go_to_row(sample_person_list, 0);
         QStringList captions;
         windows->actions << [&captions](QDialog *) {
-            for (MenuLineButton *button : FormMenu2->line_buttons)
+            for (MenuLineButton *button : installed_popup_menu()->line_buttons)
                 if (button->isVisible() && button->id != menu2_separator_id)
                     captions << button->text().trimmed();
-            for (MenuLineButton *button : FormMenu2->line_buttons)
+            for (MenuLineButton *button : installed_popup_menu()->line_buttons)
                 if (button->isVisible() && button->id == 1)
                     QTest::mouseClick(button, Qt::LeftButton);
         };

@@ -7,6 +7,7 @@
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
 #include "services/dropdownmenu.h"
+#include "services/sharedservicewindows.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
 #include "shell/viewer/photovideoviewer.h"
@@ -18,12 +19,18 @@
 class TestMainWindowButtons : public QObject
 {
     Q_OBJECT
+    // The shared windows these tests drive, theirs for the run.
+    SharedServiceWindows shared_windows;
 
     std::unique_ptr<SampleAlbumStart> program;
     ModalDriver<TFormMenu1> menu;
 
 private slots:
-    void initTestCase() { install_dropdown_menu_window(); }
+    void initTestCase()
+    {
+        shared_windows.make_dropdown_menu();
+        shared_windows.install();
+    }
 
     void init()
     {

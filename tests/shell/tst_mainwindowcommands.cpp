@@ -14,6 +14,7 @@
 #include "fixturealbum.h"
 #include "model/accessors.h"
 #include "model/archiveevents.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/messagebox.h"
@@ -26,6 +27,7 @@
 #include "services/menulinebutton.h"
 #include "services/popupmenu.h"
 #include "services/screenarea.h"
+#include "services/sharedservicewindows.h"
 #include "services/shellopen.h"
 #include "shell/commandwindows.h"
 #include "shell/heartbeat.h"
@@ -36,7 +38,6 @@
 #include "storage/backups.h"
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 #include "windowqueue.h"
 
@@ -233,7 +234,7 @@ QList<Line> menu1_shown()
 QList<Line> menu2_shown()
 {
     QList<Line> lines;
-    for (MenuLineButton *button : FormMenu2->line_buttons)
+    for (MenuLineButton *button : installed_popup_menu()->line_buttons)
         if (button->id != 0 && button->id != menu2_separator_id)
             lines.append({button->text().trimmed(), button->id, button->isEnabled()});
     return lines;
@@ -257,6 +258,8 @@ template<> char *toString(const Line &line)
 class TestMainWindowCommands : public QObject
 {
     Q_OBJECT
+    // The shared windows these tests drive, theirs for the run.
+    SharedServiceWindows shared_windows;
 
     std::unique_ptr<fixture::FixtureAlbum> album_folders;
     std::unique_ptr<WindowQueue> windows;
@@ -292,9 +295,10 @@ private slots:
     {
         override_screen_geometry(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
         detect_small_screen();
-        install_dropdown_menu_window();
-        install_popup_menu_window();
-        install_edit_string_window();
+        shared_windows.make_dropdown_menu();
+        shared_windows.make_popup_menu();
+        shared_windows.make_edit_string_window();
+        shared_windows.install();
         install_url_opener(record_open);
         windows = std::make_unique<WindowQueue>();
     }
@@ -305,7 +309,7 @@ private slots:
         album_folders = std::make_unique<fixture::FixtureAlbum>();
         QVERIFY(album_folders->is_valid());
         root = album_folders->album();
-        remembered_work_folder = library_folder;
+        remembered_work_folder = archive_folders().library_folder;
         start_archive.path_read_at_start = root + QStringLiteral("Zelvo.klv");
         reset_main_window_commands_for_tests();
         // The main window's part of the commands, as the window connects them.
@@ -362,7 +366,7 @@ private slots:
                  << Line{QStringLiteral("Записать файл Альбома"), 9, true}
                  << Line{QStringLiteral("Дополнительно"), 10, true};
         QCOMPARE(menu1_shown(), expected);
-        QCOMPARE(FormMenu1->LabelTitle->text(), QStringLiteral("Вызов редактора"));
+        QCOMPARE(installed_dropdown_menu()->LabelTitle->text(), QStringLiteral("Вызов редактора"));
         QCOMPARE(list_name(16), QStringLiteral("Шаблоны страниц"));
     }
 
@@ -514,7 +518,7 @@ private slots:
         windows->actions << choose(10);
         commands->editors_menu_command();
         QCOMPARE(windows->shown, 2);
-        QCOMPARE(FormMenu1->LabelTitle->text(), QStringLiteral("Дополнительные редакторы"));
+        QCOMPARE(installed_dropdown_menu()->LabelTitle->text(), QStringLiteral("Дополнительные редакторы"));
         QList<int> shown_ids;
         for (const Line &line : menu1_shown()) {
             shown_ids << line.id;
@@ -565,7 +569,7 @@ private slots:
         ui->message_answers = {erase};
         windows->actions << choose(10) << choose(84);
         commands->editors_menu_command();
-        const QString folder = library_folder + QStringLiteral("Backup/");
+        const QString folder = archive_folders().library_folder + QStringLiteral("Backup/");
         QCOMPARE(ui->messages.size(), 1);
         QCOMPARE(ui->messages[0].text, QStringLiteral("Удалить BACKUP?\n\n") + folder);
         // The mosaic stands still while the backup is written and its sources rebuilt.
@@ -582,8 +586,8 @@ private slots:
         other.name = QStringLiteral("Другой альбом");
         other.add_row(19, other.name, 19, 1);
         other.add_row(7, QStringLiteral("Сидоров"), 1, 1);
-        const QString path = library_folder + QStringLiteral("Backup/Backup__07.klv");
-        QVERIFY(QDir().mkpath(library_folder + QStringLiteral("Backup")));
+        const QString path = archive_folders().library_folder + QStringLiteral("Backup/Backup__07.klv");
+        QVERIFY(QDir().mkpath(archive_folders().library_folder + QStringLiteral("Backup")));
         QCOMPARE(write_archive_file(other, path), 1);
         ui->open_answers = {path};
         windows->actions << choose(10) << choose(14);
@@ -626,7 +630,7 @@ private slots:
                  (QList<Line>{{QStringLiteral("Знаменательные даты"), 4, true},
                               {QStringLiteral("Поиск фото/видео"), 1, true},
                               {QStringLiteral("Поиск строки в списках"), 2, true}}));
-        QCOMPARE(FormMenu1->LabelTitle->text(), QStringLiteral("Поиск, Подбор, Даты"));
+        QCOMPARE(installed_dropdown_menu()->LabelTitle->text(), QStringLiteral("Поиск, Подбор, Даты"));
         QCOMPARE(work_photo_set.count(), 0);
         QCOMPARE(ui->messages.size(), 1); // not ready yet
         QVERIFY(calls.isEmpty());
@@ -698,7 +702,8 @@ private slots:
         current_archive().add_row(5, QStringLiteral("Сочинение"), 5, 1);
         windows->actions << choose(id);
         commands->all_files_command();
-        QCOMPARE(FormMenu1->LabelTitle->text(), QStringLiteral("Просмотр подключенных к Альбому файлов"));
+        QCOMPARE(installed_dropdown_menu()->LabelTitle->text(),
+                 QStringLiteral("Просмотр подключенных к Альбому файлов"));
         QCOMPARE(menu1_shown(),
                  (QList<Line>{{QStringLiteral("Все фото"), 1, true},
                               {QStringLiteral("Все [Работы/документы]"), 100, true},
@@ -757,7 +762,7 @@ private slots:
         QFETCH(QString, opened_name);
         QFETCH(QString, played);
         install_stand_ins();
-        const QString help = library_folder + QStringLiteral("СПРАВКА/");
+        const QString help = archive_folders().library_folder + QStringLiteral("СПРАВКА/");
         QVERIFY(QDir().mkpath(help));
         for (const QString &name : QStringList{QStringLiteral("Справка Альбома.htm")} + videos) {
             QFile file(help + name);

@@ -65,7 +65,7 @@ struct MenuLine
 QList<MenuLine> shown_lines()
 {
     QList<MenuLine> lines;
-    for (MenuLineButton *button : FormMenu2->line_buttons)
+    for (MenuLineButton *button : installed_popup_menu()->line_buttons)
         if (button->isVisible())
             lines.append(MenuLine{button->text().trimmed(), button->id, button->isEnabled()});
     return lines;

@@ -2,13 +2,13 @@
 
 #include "archive/archivefolders.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "shell/startarchive.h"
 #include "startfixture.h"
 #include "storage/archivefiles.h"
 #include "storage/infofile.h"
 #include "storage/infofileblocks.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 class TestStartArchive : public QObject
@@ -64,11 +64,11 @@ private slots:
         QCOMPARE(start_archive->read_start_path_from({QStringLiteral("kelvara"), start}), 1);
         const QString expected
             = expected_sub.isEmpty() ? start : root + QLatin1Char('/') + expected_sub + QLatin1Char('/');
-        QCOMPARE(album_folder, expected);
-        QCOMPARE(library_folder, expected + QStringLiteral("___Lib/"));
+        QCOMPARE(archive_folders().album_folder, expected);
+        QCOMPARE(archive_folders().library_folder, expected + QStringLiteral("___Lib/"));
         // Read once per run: a second call keeps the folder.
         QCOMPARE(start_archive->read_start_path_from({QStringLiteral("kelvara"), root}), 1);
-        QCOMPARE(album_folder, expected);
+        QCOMPARE(archive_folders().album_folder, expected);
     }
 
     void current_folder_without_arguments()
@@ -79,7 +79,7 @@ private slots:
         QDir::setCurrent(root);
         start_archive->read_start_path_from({QStringLiteral("kelvara")});
         QDir::setCurrent(before);
-        QCOMPARE(album_folder, root + QLatin1Char('/'));
+        QCOMPARE(archive_folders().album_folder, root + QLatin1Char('/'));
     }
 
     void loads_the_album_file_data()

@@ -19,7 +19,8 @@ WindowQueue::WindowQueue()
 bool WindowQueue::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show
-        && (watched == FormMenu1 || watched == FormMenu2 || watched == FormEditString)) {
+        && (watched == installed_dropdown_menu() || watched == installed_popup_menu()
+            || watched == installed_edit_string_window())) {
         ++shown;
         QPointer<QDialog> dialog(static_cast<QDialog *>(watched));
         const Action action = actions.isEmpty() ? Action() : actions.takeFirst();

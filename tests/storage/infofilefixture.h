@@ -16,9 +16,9 @@
 #include "fixturealbum.h"
 #include "model/albumkind.h"
 #include "model/archiverecords.h"
+#include "model/currentarchive.h"
 #include "model/kinship.h"
 #include "storage/archivestream.h"
-#include "storage/programfolders.h"
 
 namespace infofile_fixture {
 

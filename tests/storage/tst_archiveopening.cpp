@@ -2,6 +2,8 @@
 
 #include "infofilefixture.h"
 #include "model/accessors.h"
+#include "model/archiveevents.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/programsettings.h"
 #include "storage/albumfolders.h"
@@ -83,8 +85,8 @@ private slots:
         possible_references.clear();
         QCOMPARE(load_archive_keeping_folder(path), 1);
         QCOMPARE(archive().name, QStringLiteral("Другой архив"));
-        QCOMPARE(album_folder, album->album());
-        QCOMPARE(library_folder, album->library());
+        QCOMPARE(archive_folders().album_folder, album->album());
+        QCOMPARE(archive_folders().library_folder, album->library());
         QCOMPARE(archive().root_dir, album->album());
         QCOMPARE(archive().small_photo_dir, album->library() + QStringLiteral("_SPH_/"));
         QCOMPARE(archive().change_count, 0);
@@ -110,7 +112,7 @@ private slots:
         QCOMPARE(load_archive_keeping_folder(path), 0);
         QVERIFY(archive() == before);
         QCOMPARE(archive().change_count, 5);
-        QCOMPARE(album_folder, album->album());
+        QCOMPARE(archive_folders().album_folder, album->album());
         QCOMPARE(shown_messages().size(), qsizetype(1));
         QVERIFY(message_texts().front().contains(path));
         QVERIFY(message_texts().front().contains(QStringLiteral("Альбом в памяти не изменён")));

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "archivefoldersfixture.h"
 #include "fakeuserinterface.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
@@ -14,7 +15,6 @@
 #include "storage/filetransfer.h"
 #include "storage/filetrash.h"
 #include "storage/foldercreation.h"
-#include "storage/programfolders.h"
 #include "storage/systemerrors.h"
 #include "storage/textfiles.h"
 
@@ -90,7 +90,7 @@ private slots:
         QDir(data_home + QStringLiteral("/Trash")).removeRecursively();
         QFile::remove(data_home + QStringLiteral("/Trash"));
         QVERIFY(QDir().mkpath(dir));
-        album_folder = dir;
+        use_album_folder(dir);
         setup_file_lib_folders();
     }
 

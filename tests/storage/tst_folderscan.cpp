@@ -1,10 +1,10 @@
 #include <QtTest>
 
+#include "archivefoldersfixture.h"
 #include "fakeuserinterface.h"
 #include "model/waitwindow.h"
 #include "storage/albumfolders.h"
 #include "storage/folderscan.h"
-#include "storage/programfolders.h"
 
 namespace {
 void touch(const QString &path)
@@ -45,8 +45,8 @@ private slots:
         QVERIFY(QDir().mkpath(root));
         connected_file_lookup = nullptr;
         connected_paths.clear();
-        album_folder.clear();
-        library_folder.clear();
+        use_album_folder(QString());
+        use_library_folder(QString());
     }
 
     void oneFolder_data()
@@ -159,8 +159,8 @@ private slots:
 
     void treeScanSkipsTheLibraryAndListsTheStartFolderLast()
     {
-        album_folder = root;
-        library_folder = root + QStringLiteral("___Lib/");
+        use_album_folder(root);
+        use_library_folder(root + QStringLiteral("___Lib/"));
         setup_file_lib_folders();
         QVERIFY(QDir().mkpath(root + QStringLiteral("___Lib/_SPH_")));
         QVERIFY(QDir().mkpath(root + QStringLiteral("Photos/2001")));
@@ -185,8 +185,8 @@ private slots:
 
     void recursiveListingTakesEveryFileBelow()
     {
-        album_folder = root;
-        library_folder = root + QStringLiteral("___Lib/");
+        use_album_folder(root);
+        use_library_folder(root + QStringLiteral("___Lib/"));
         for (const char *d : {"___Lib/_SPH_", "b/deep", "a", ".hidden"})
             QVERIFY(QDir().mkpath(root + QLatin1String(d)));
         for (const char *f : {"top.exe", "noext", "a/x.jpg", "b/y.SPH", "b/deep/z.avi", ".hidden/h.jpg",
@@ -212,15 +212,15 @@ private slots:
 
     void libraryFolderInAnotherCaseIsLeftOutToo()
     {
-        album_folder = root;
-        library_folder = root + QStringLiteral("___Lib/");
+        use_album_folder(root);
+        use_library_folder(root + QStringLiteral("___Lib/"));
         QVERIFY(QDir().mkpath(root + QStringLiteral("___LIB")));
         touch(root + QStringLiteral("___LIB/a.jpg"));
         QStringList paths;
         QCOMPARE(find_files_in_folders(root, paths, all_files), 0);
 
         // Nor does a link to it let it in.
-        library_folder = root + QStringLiteral("___LIB/");
+        use_library_folder(root + QStringLiteral("___LIB/"));
         QVERIFY(QFile::link(root + QStringLiteral("___LIB"), root + QStringLiteral("shortcut")));
         QCOMPARE(find_files_in_folders(root, paths, all_files), 0);
     }

@@ -1,12 +1,14 @@
 #include <QtTest>
 
+#include "archivefoldersfixture.h"
 #include "fakeuserinterface.h"
+#include "model/archiveevents.h"
+#include "model/archivefolders.h"
 #include "storage/albumfolders.h"
 #include "storage/drives.h"
 #include "storage/filesizes.h"
 #include "storage/opendialogs.h"
 #include "storage/pathtexts.h"
-#include "storage/programfolders.h"
 #include "storage/specialfolders.h"
 
 class TestPathTexts : public QObject
@@ -195,8 +197,8 @@ private slots:
 
     void driveKinds()
     {
-        album_folder = QDir::tempPath() + QStringLiteral("/Album/");
-        const QString album_root = drive_root_of(album_folder);
+        use_album_folder(QDir::tempPath() + QStringLiteral("/Album/"));
+        const QString album_root = drive_root_of(archive_folders().album_folder);
         const QString other = QStringLiteral("/media/nobody/Other/");
         drive_table = {{album_root, 2}, {other, 2}, {QStringLiteral("/mnt/fixed/"), 0}};
         QVERIFY(drive_marked_removable(other));
@@ -210,7 +212,7 @@ private slots:
         QCOMPARE(drive_kind_relative_to_archive(QStringLiteral("/")), 0);
         QVERIFY(drive_ready(QStringLiteral("/")));
         QVERIFY(!drive_ready(QStringLiteral("/no/such/mount/")));
-        album_folder.clear();
+        use_album_folder(QString());
     }
 
     void albumFolderTests_data()
@@ -240,7 +242,7 @@ private slots:
         QFETCH(int, inside);
         QFETCH(int, library);
         QFETCH(int, standard);
-        album_folder = QStringLiteral("/home/a/Album/");
+        use_album_folder(QStringLiteral("/home/a/Album/"));
         setup_file_lib_folders();
         QCOMPARE(path_is_inside_archive_folder(path), inside);
         QCOMPARE(path_is_outside_archive_folder(path), inside == 0);
@@ -253,14 +255,14 @@ private slots:
         int restored = 0;
         QObject editor;
         connect(&storage_window_requests(), &StorageWindowRequests::restore_history_folder, &editor, [&] { ++restored; });
-        album_folder = QStringLiteral("/data/One");
+        use_album_folder(QStringLiteral("/data/One"));
         setup_file_lib_folders();
         QCOMPARE(restored, 1);
-        QCOMPARE(album_folder_key, QStringLiteral("/DATA/ONE/"));
-        QCOMPARE(library_folder_key, QStringLiteral("/DATA/ONE/___LIB/"));
-        QCOMPARE(standard_folder_key, QStringLiteral("/DATA/ONE/___LIB/_STD_/"));
+        QCOMPARE(archive_folder_keys().album, QStringLiteral("/DATA/ONE/"));
+        QCOMPARE(archive_folder_keys().library, QStringLiteral("/DATA/ONE/___LIB/"));
+        QCOMPARE(archive_folder_keys().standard, QStringLiteral("/DATA/ONE/___LIB/_STD_/"));
         QVERIFY(path_is_inside_archive_folder(QStringLiteral("/data/One/a.jpg")));
-        album_folder = QStringLiteral("/data/Two/");
+        use_album_folder(QStringLiteral("/data/Two/"));
         setup_file_lib_folders();
         QVERIFY(!path_is_inside_archive_folder(QStringLiteral("/data/One/a.jpg")));
     }
@@ -296,7 +298,7 @@ private slots:
 
     void archiveFolderItself()
     {
-        album_folder = QStringLiteral("/home/a/Album/");
+        use_album_folder(QStringLiteral("/home/a/Album/"));
         QVERIFY(file_is_in_archive_folder(QStringLiteral("/home/a/album")));
         QVERIFY(file_is_in_archive_folder(QStringLiteral("/home/a//Album/")));
         QVERIFY(!file_is_in_archive_folder(QStringLiteral("/home/a/Album/Photos")));
@@ -316,7 +318,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, text);
-        album_folder = QStringLiteral("/home/a/Album/");
+        use_album_folder(QStringLiteral("/home/a/Album/"));
         setup_file_lib_folders();
         QCOMPARE(path_display_text(path), text);
     }
@@ -324,9 +326,9 @@ private slots:
     void workFolder()
     {
         remembered_work_folder.clear();
-        library_folder = QStringLiteral("/home/a/Album/___Lib/");
-        QCOMPARE(default_work_folder(), library_folder);
-        library_folder = QStringLiteral("/elsewhere/");
+        use_library_folder(QStringLiteral("/home/a/Album/___Lib/"));
+        QCOMPARE(default_work_folder(), archive_folders().library_folder);
+        use_library_folder(QStringLiteral("/elsewhere/"));
         QCOMPARE(default_work_folder(), QStringLiteral("/home/a/Album/___Lib/"));
     }
 

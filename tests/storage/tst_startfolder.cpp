@@ -2,10 +2,10 @@
 
 #include "infofilefixture.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/programconstants.h"
 #include "storage/archivefiles.h"
-#include "storage/programfolders.h"
 
 using namespace infofile_fixture;
 
@@ -15,16 +15,12 @@ using namespace infofile_fixture;
 namespace {
 struct SavedStartState
 {
-    QString album = album_folder;
-    QString library = library_folder;
-    QString file_name = info_file_name;
+    ArchiveFolders folders = archive_folders();
     QString standard = standard_folder_text;
 
     ~SavedStartState()
     {
-        album_folder = album;
-        library_folder = library;
-        info_file_name = file_name;
+        set_archive_folders(folders);
         standard_folder_text = standard;
     }
 };
@@ -76,8 +72,8 @@ private slots:
             QCOMPARE(folders.info_file_name, QString());
         }
         // The rule changes none of the program's folders.
-        QCOMPARE(library_folder, saved.library);
-        QCOMPARE(info_file_name, saved.file_name);
+        QCOMPARE(archive_folders().library_folder, saved.folders.library_folder);
+        QCOMPARE(archive_folders().info_file_name, saved.folders.info_file_name);
     }
 
     void relativeArgumentsFollowTheCurrentFolder_data()
@@ -122,19 +118,20 @@ private slots:
         const StartFolders folders
             = start_folders_from_arguments(QStringList{QStringLiteral("kelvara"), a, b}, QDir::currentPath());
         QVERIFY(!folders.start_folder.isEmpty());
-        library_folder = folders.library_folder;
-        info_file_name = folders.info_file_name;
-        album_folder = album_folder_from_start_path(folders.start_folder);
-        setup_program_paths(folders);
-        QCOMPARE(album_folder, album.base() + QStringLiteral("B/"));
-        QCOMPARE(library_folder, album.base() + QStringLiteral("A/___Lib/"));
-        QCOMPARE(info_file_name, QStringLiteral("MY.klv"));
+        ArchiveFolders given;
+        given.library_folder = folders.library_folder;
+        given.info_file_name = folders.info_file_name;
+        given.album_folder = album_folder_from_start_path(folders.start_folder);
+        setup_program_paths(given, folders);
+        QCOMPARE(archive_folders().album_folder, album.base() + QStringLiteral("B/"));
+        QCOMPARE(archive_folders().library_folder, album.base() + QStringLiteral("A/___Lib/"));
+        QCOMPARE(archive_folders().info_file_name, QStringLiteral("MY.klv"));
         const VIC2_BASE &archive = current_archive();
         QCOMPARE(archive.root_dir, album.base() + QStringLiteral("B/"));
         QCOMPARE(archive.small_photo_dir, album.base() + QStringLiteral("B/___Lib/_SPH_/"));
         QCOMPARE(archive.standard_dir, album.base() + QStringLiteral("A/___Lib/_STD_/"));
         QCOMPARE(archive.root_parent_dir, album.base());
-        QCOMPARE(album_library_folder, album.base() + QStringLiteral("B/___Lib/"));
+        QCOMPARE(archive_folder_keys().album_library_folder, album.base() + QStringLiteral("B/___Lib/"));
         clear_current_archive();
     }
 
@@ -145,7 +142,7 @@ private slots:
         const StartFolders first = start_folders_from_command_line();
         QVERIFY(!first.start_folder.isEmpty());
         QCOMPARE(start_folders_from_command_line(), first);
-        QCOMPARE(library_folder, saved.library);
+        QCOMPARE(archive_folders().library_folder, saved.folders.library_folder);
     }
 
     void startPathFile_data()

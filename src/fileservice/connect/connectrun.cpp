@@ -9,6 +9,7 @@
 #include "imageviews/imageview.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -22,7 +23,6 @@
 #include "storage/attachedfileindex.h"
 #include "storage/drives.h"
 #include "storage/filekinds.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 // Connecting the current or the marked files on the connect page, and the rows every connected
@@ -55,7 +55,7 @@ int path_location(const QString &path)
         return 3;
     const QList<MountedVolume> volumes = mounted_volumes();
     const QString root = volume_root_of(path, volumes);
-    if (!root.isEmpty() && root != volume_root_of(album_folder, volumes)
+    if (!root.isEmpty() && root != volume_root_of(archive_folders().album_folder, volumes)
         && drive_kind_relative_to_archive(root) != 0)
         return 2;
     return 1;

@@ -7,6 +7,7 @@
 
 #include "fileservice/connect/connectpage.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/listbox.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
@@ -18,7 +19,6 @@
 #include "shell/windowopener.h"
 #include "storage/drives.h"
 #include "storage/pathtexts.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -232,6 +232,7 @@ QString history_entry_caption(const QString &entry)
 {
     const QString key = folder_key(entry);
     QString caption = entry;
+    const QString album_folder = archive_folders().album_folder;
     if (!album_folder.isEmpty() && key == folder_key(album_folder))
         caption = open_bracket_blank_text + t_papka_alboma + blank_close_bracket_text;
     else if (const QString desktop = special_folder(QStandardPaths::DesktopLocation);

@@ -2,6 +2,8 @@
 
 #include "archive/treeconnections.h"
 #include "fileservice/copypage/copypage.h"
+#include "model/archivefolders.h"
+#include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
 #include "model/programconstants.h"
@@ -10,7 +12,6 @@
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
 #include "storage/foldertransfer.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 // Copying and moving files of the files tab into the target folder (the copy page's file
@@ -103,7 +104,7 @@ std::vector<FileToFolder> CopyPage::copy_source_files() const
 
 void CopyPage::refresh_target_after_copy()
 {
-    set_copy_target(target_folder.isEmpty() ? album_folder : target_folder);
+    set_copy_target(target_folder.isEmpty() ? archive_folders().album_folder : target_folder);
 }
 
 void CopyPage::copy_files_to_folder(const QString &target, bool move, int kind)

@@ -8,6 +8,7 @@
 
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
 #include "model/programconstants.h"
@@ -20,7 +21,6 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
-#include "storage/programfolders.h"
 #include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
 
@@ -92,11 +92,13 @@ void CopyPage::set_copy_target(const QString &folder)
 
 bool CopyPage::target_is_album_folder() const
 {
-    return !target_key.isEmpty() && target_key == normalize_path(as_folder_text(album_folder));
+    return !target_key.isEmpty()
+        && target_key == normalize_path(as_folder_text(archive_folders().album_folder));
 }
 
 void CopyPage::DLB_Archive_pathChange()
 {
+    const QString album_folder = archive_folders().album_folder;
     target_folder = as_folder_text(DLB_Archive_path->directory());
     target_key = normalize_path(target_folder);
     target_name = folder_name_of(target_folder);
@@ -188,7 +190,7 @@ void CopyPage::Label_PathToClick()
 
 void CopyPage::SB_FOLDER_Archive_COPYClick()
 {
-    set_copy_target(album_folder);
+    set_copy_target(archive_folders().album_folder);
 }
 
 void CopyPage::SB_create_folderClick()
@@ -223,6 +225,7 @@ void CopyPage::SB_find_file_folderClick()
 
 void CopyPage::take_target_search_result(int kind, int list, int row)
 {
+    const QString album_folder = archive_folders().album_folder;
     if (kind != 1)
         return; // a set of rows says nothing about one folder
     const QString folder = folder_part_of(clean_path(row_file_path(list, row)));
@@ -256,6 +259,7 @@ void CopyPage::reset_copy_state()
 
 void CopyPage::update_copy_buttons()
 {
+    const QString album_folder = archive_folders().album_folder;
     const std::array<QToolButton *, 6> state_buttons
         = {SB_copy_folder, SB_copy_ALL, SB_copy_file, SB_move_folder, SB_move_ALL, SB_move_file};
     for (QToolButton *b : state_buttons)

@@ -4,6 +4,7 @@
 
 #include "fileservice/copypage/copypage.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
@@ -15,7 +16,6 @@
 #include "storage/attachedfileindex.h"
 #include "storage/foldertransfer.h"
 #include "storage/pathtexts.h"
-#include "storage/programfolders.h"
 #include "storage/transfertofolder.h"
 #include "storage/waitwindowprogress.h"
 #include "texts/catalogue_texts.h"
@@ -68,6 +68,7 @@ bool folder_copy_allowed(const QString &folder, const QString &target)
 void update_copy_to_album_button(QToolButton *button, const QString &current_folder,
                                  bool search_results_shown, bool user_folder_button_pressed)
 {
+    const QString album_folder = archive_folders().album_folder;
     const QString name = folder_name_of(current_folder);
     button->setText(
         t_kopirovat_papku_3
@@ -135,6 +136,7 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
 bool CopyPage::confirm_and_copy_folder(const QString &source, const QString &target, bool move,
                                        int subfolder_count, int &folder_question_switch)
 {
+    const QString album_folder = archive_folders().album_folder;
     const QString title = move ? t_peremestit_papku_2 : t_kopirovat_papku_2;
     const int style = move ? 1 : 2;
     if (!folder_copy_allowed(source, target)) {
@@ -189,5 +191,6 @@ void CopyPage::repoint_copied_rows(const QString &source, const QString &new_fol
 
 void CopyPage::copy_current_folder_to_album()
 {
-    copy_folder_to_folder(false, host.files_tab_folder(), host.files_tab_subfolder_count(), album_folder);
+    copy_folder_to_folder(false, host.files_tab_folder(), host.files_tab_subfolder_count(),
+                          archive_folders().album_folder);
 }

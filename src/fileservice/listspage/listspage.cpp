@@ -18,6 +18,7 @@
 #include "imageviews/pictureloading.h"
 #include "imageviews/viewfit.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -31,7 +32,6 @@
 #include "services/popupmenulines.h"
 #include "services/textfit.h"
 #include "shell/windowopener.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -285,7 +285,7 @@ void ListsPage::show_startup_photo_view()
 {
     if (row_count(photo_list) > 0) {
         show_row_main_photo(title_list, 0, IEVtmp);
-    } else if (load_image_into_view(library_folder + startup_picture_name, IEVtmp)) {
+    } else if (load_image_into_view(archive_folders().library_folder + startup_picture_name, IEVtmp)) {
         IEVtmp->set_shown(true);
     } else {
         IEVtmp->clear();

@@ -23,6 +23,7 @@
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/albumkindsetting.h"
+#include "model/archivefolders.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
 #include "model/listoperations.h"
@@ -36,7 +37,6 @@
 #include "storage/attachedfileindex.h"
 #include "storage/backups.h"
 #include "storage/derivedrepair.h"
-#include "storage/programfolders.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -257,7 +257,7 @@ void AlbumSettingsPage::offer_custom_kind()
 
 int AlbumSettingsPage::load_custom_header_picture()
 {
-    const QString library = as_folder_text(library_folder);
+    const QString library = as_folder_text(archive_folders().library_folder);
     const QString candidate = child_folder(library, standard_folder_name) + custom_header_file_name;
     backup_folder_name = QStringLiteral("Backup/");
     backup_prefix = QStringLiteral("Backup/Backup_");

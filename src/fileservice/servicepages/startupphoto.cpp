@@ -8,9 +8,9 @@
 #include "imageviews/picturefiles/jpegwriter.h"
 #include "imageviews/rowpictures.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
-#include "storage/programfolders.h"
 
 namespace {
 constexpr int startup_photo_quality = 100;
@@ -27,8 +27,9 @@ QSize startup_photo_size(int width, int height, int limit)
 
 QString startup_photo_file(const ServicePagesState &state)
 {
-    return state.startup_photo_path.isEmpty() ? as_folder_text(library_folder) + QStringLiteral("Zelvo.jpg")
-                                              : state.startup_photo_path;
+    return state.startup_photo_path.isEmpty()
+        ? as_folder_text(archive_folders().library_folder) + QStringLiteral("Zelvo.jpg")
+        : state.startup_photo_path;
 }
 
 bool save_startup_photo(ServicePagesState &state)

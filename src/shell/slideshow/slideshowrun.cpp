@@ -17,6 +17,7 @@
 #include "imageviews/viewsetup.h"
 #include "imageviews/viewtransition.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/listnumbers.h"
 #include "model/simpledate.h"
 #include "services/formplacement.h"
@@ -30,7 +31,6 @@
 #include "shell/slideshow/slideshowwindow.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
-#include "storage/programfolders.h"
 
 namespace {
 
@@ -334,7 +334,7 @@ bool TFormSShow_v2::eventFilter(QObject *watched, QEvent *event)
 
 QString TFormSShow_v2::nostalgia_music_path()
 {
-    const QString folder = child_folder(library_folder, QStringLiteral("Help"));
+    const QString folder = child_folder(archive_folders().library_folder, QStringLiteral("Help"));
     const QString path = folder + QStringLiteral("N.mp3");
     if (QFileInfo(path).isFile())
         return path;

@@ -21,6 +21,7 @@
 #include "searchalbum.h"
 #include "services/bevel.h"
 #include "services/editstringwindow.h"
+#include "services/sharedservicewindows.h"
 #include "services/windowenable.h"
 #include "shell/search/findwindow.h"
 #include "windowqueue.h"
@@ -136,6 +137,8 @@ QStringList memo_lines(const TFormFind_3 &window)
 class TestFindWindow : public QObject
 {
     Q_OBJECT
+    // The shared windows these tests drive, theirs for the run.
+    SharedServiceWindows shared_windows;
 
     std::unique_ptr<WindowQueue> inputs;
     std::unique_ptr<SearchAlbum> album;
@@ -203,7 +206,8 @@ class TestFindWindow : public QObject
 private slots:
     void initTestCase()
     {
-        install_edit_string_window();
+        shared_windows.make_edit_string_window();
+        shared_windows.install();
         inputs = std::make_unique<WindowQueue>();
     }
 

@@ -1,4 +1,0 @@
-#include "storage/programfolders.h"
-
-QString album_folder;
-QString library_folder;
