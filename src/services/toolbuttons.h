@@ -16,7 +16,8 @@ struct ToolButtonLook
     int min_height = 0;
     // Fixed keeps the tool button's own size policy; another stretches the button across its row.
     QSizePolicy::Policy width_policy = QSizePolicy::Fixed;
-    QString style_sheet;
+    // Spelled out, so that a look given by designated initializers may leave it out.
+    QString style_sheet = {};
 };
 
 // A tool button on its parent, named (tests and the hints find a control by its name), showing
