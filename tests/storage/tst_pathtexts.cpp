@@ -6,6 +6,7 @@
 #include "storage/filesizes.h"
 #include "storage/opendialogs.h"
 #include "storage/pathtexts.h"
+#include "storage/windowrequests.h"
 #include "storage/programfolders.h"
 #include "storage/specialfolders.h"
 
@@ -432,5 +433,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPathTexts)
-#include "storage/windowrequests.h"
 #include "tst_pathtexts.moc"
