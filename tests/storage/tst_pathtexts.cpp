@@ -10,6 +10,7 @@
 #include "storage/opendialogs.h"
 #include "storage/pathtexts.h"
 #include "storage/specialfolders.h"
+#include "storage/windowrequests.h"
 
 class TestPathTexts : public QObject
 {
@@ -434,5 +435,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestPathTexts)
-#include "storage/windowrequests.h"
 #include "tst_pathtexts.moc"
