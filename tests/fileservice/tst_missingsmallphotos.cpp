@@ -3,95 +3,39 @@
 #include <QFile>
 #include <QPushButton>
 
-#include "connectfixture.h"
-#include "fileservice/connect/fileregistration.h"
-#include "fileservice/connect/missingfiles.h"
+#include "connectingalbum.h"
+#include "editing/connecting/fileregistration.h"
+#include "editing/connecting/missingfiles.h"
 #include "fileservice/servicepages/smallphotospage.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "storage/userfolders.h"
 
-// The service tasks that look for what went missing: photo rows without their small photos, and
-// rows whose files are gone.
-class TestMissingFiles : public QObject
+// The service task that writes the small photos photo rows lack, with the small-photos page's
+// stop button.
+class TestMissingSmallPhotos : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ConnectFixture> f;
+    std::unique_ptr<ConnectingAlbum> f;
 
     int connect_named(const QString &name)
     {
         const QString path = f->camera() + name;
-        if (!ConnectFixture::make_photo(path))
+        if (!ConnectingAlbum::make_photo(path))
             return -1;
         return connect_file(path, photo_list, small_photo_now, LIST_BOX());
-    }
-    QStringList photo_titles() const
-    {
-        QStringList titles;
-        for (int row = 0; row < row_count(photo_list); ++row)
-            titles.append(row_title(photo_list, row));
-        return titles;
     }
 
 private slots:
     void init()
     {
         user_photo_folder.clear();
-        f = std::make_unique<ConnectFixture>();
+        f = std::make_unique<ConnectingAlbum>();
         QVERIFY(f->album.is_valid());
     }
     void cleanup() { f.reset(); }
-
-    void threeGoneFilesAreAskedForAndDeletedLastToFirst()
-    {
-        for (const char *name : {"A.JPG", "KEEP1.JPG", "B.JPG", "C.JPG", "KEEP2.JPG"})
-            QVERIFY(connect_named(QLatin1String(name)) >= 0);
-        for (const char *name : {"A.JPG", "B.JPG", "C.JPG"})
-            QVERIFY(QFile::remove(f->camera() + QLatin1String(name)));
-        f->ui.message_answers = {true};
-
-        QCOMPARE(find_missing_files(), 1);
-
-        QCOMPARE(f->texts().first(),
-                 QStringLiteral("Обнаружены пропавшие файлы\n\n(3 файлов)\n\n"
-                                "Удалить ссылки на пропавшие файлы ?\nA.JPG\nB.JPG\n..."));
-        QCOMPARE(photo_titles(), (QStringList{"KEEP1", "KEEP2"}));
-        QVERIFY(f->ui.shown_wait_texts().contains(QStringLiteral("Удаление ссылок на пропавшие файлы ...")));
-        QVERIFY(f->ui.calls.contains(QStringLiteral("update:[3] 5"))); // three missing when row 5 is tested
-    }
-
-    void refusingKeepsTheRows()
-    {
-        QVERIFY(connect_named(QStringLiteral("A.JPG")) >= 0);
-        QVERIFY(QFile::remove(f->camera() + QStringLiteral("A.JPG")));
-        f->ui.message_answers = {false};
-        find_missing_files();
-        QCOMPARE(row_count(photo_list), 1);
-    }
-
-    void onlyFilesOnAnotherRemovableVolumeAreMissing()
-    {
-        const int row = connect_named(QStringLiteral("CD.JPG"));
-        VIC2_ELEMENT &element = current_archive().lists[photo_list].rows[row];
-        element.path_kind = path_kind_other_removable;
-        element.file_path = QStringLiteral("DCIM/CD.JPG"); // on a disc that is not inserted
-        QVERIFY(connect_named(QStringLiteral("HERE.JPG")) >= 0);
-
-        find_missing_files();
-
-        QCOMPARE(f->texts(),
-                 QStringList{QStringLiteral("Не найдены файлы на внешних носителях\nCD/DVD/Flash...")});
-        QCOMPARE(row_count(photo_list), 2);
-    }
-
-    void nothingMissing()
-    {
-        QVERIFY(connect_named(QStringLiteral("HERE.JPG")) >= 0);
-        find_missing_files();
-        QCOMPARE(f->texts(), QStringList{QStringLiteral("Пропавшие файлы\nне обнаружены")});
-    }
 
     void missingSmallPhotosAreWritten()
     {
@@ -156,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMissingFiles)
-#include "tst_missingfiles.moc"
+QTEST_MAIN(TestMissingSmallPhotos)
+#include "tst_missingsmallphotos.moc"

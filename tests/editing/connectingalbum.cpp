@@ -1,0 +1,51 @@
+#include "connectingalbum.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "imagealbum.h"
+#include "storage/attachedfileindex.h"
+#include "testpictures.h"
+
+namespace {
+
+fixture::AlbumOptions connecting_album(int persons)
+{
+    fixture::AlbumOptions options = fixture::image_album();
+    options.persons = persons;
+    return options;
+}
+
+} // namespace
+
+ConnectingAlbum::ConnectingAlbum(int persons)
+    : album(connecting_album(persons))
+{
+    QDir().mkpath(camera());
+    drop_attached_file_index(); // no rows of an earlier Album
+    ui.one_button_confirms = true;
+}
+
+bool ConnectingAlbum::make_photo(const QString &path, const ExifFields &fields, const QColor &colour)
+{
+    QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    const QImage picture = solid_picture(64, 48, colour);
+    if (fields.isEmpty())
+        return write_qt_jpeg(picture, path);
+    return write_jpeg_with_exif(path, picture, fields);
+}
+
+ExifFields ConnectingAlbum::shot_at(const QString &date_time)
+{
+    return {{QStringLiteral("Exif.Photo.DateTimeOriginal"), date_time}};
+}
+
+QString ConnectingAlbum::make_file(const QString &path)
+{
+    QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("kelvara test file");
+    return path;
+}
