@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 
+#include "editing/connecting/fileregistration.h"
 #include "imagealbum.h"
+#include "model/listbox.h"
+#include "model/listnumbers.h"
 #include "storage/attachedfileindex.h"
 #include "testpictures.h"
 
@@ -48,4 +51,12 @@ QString ConnectingAlbum::make_file(const QString &path)
         return QString();
     file.write("kelvara test file");
     return path;
+}
+
+int ConnectingAlbum::connect_photo(const QString &name) const
+{
+    const QString path = camera() + name;
+    if (!make_photo(path))
+        return -1;
+    return connect_file(path, photo_list, small_photo_now, LIST_BOX());
 }

@@ -25,6 +25,8 @@ public:
                            const QColor &colour = Qt::darkCyan);
     static ExifFields shot_at(const QString &date_time); // "2004:05:17 10:30:00"
     static QString make_file(const QString &path);
+    // A photo drawn as "camera/<name>" and connected with its small photo: its row, or -1.
+    int connect_photo(const QString &name) const;
     // Every message text shown so far.
     QStringList texts() const { return ui.message_texts(); }
 };

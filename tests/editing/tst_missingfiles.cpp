@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include "connectingalbum.h"
-#include "editing/connecting/fileregistration.h"
 #include "editing/connecting/missingfiles.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -17,13 +16,6 @@ class TestMissingFiles : public QObject
 
     std::unique_ptr<ConnectingAlbum> f;
 
-    int connect_named(const QString &name)
-    {
-        const QString path = f->camera() + name;
-        if (!ConnectingAlbum::make_photo(path))
-            return -1;
-        return connect_file(path, photo_list, small_photo_now, LIST_BOX());
-    }
     QStringList photo_titles() const
     {
         QStringList titles;
@@ -44,7 +36,7 @@ private slots:
     void threeGoneFilesAreAskedForAndDeletedLastToFirst()
     {
         for (const char *name : {"A.JPG", "KEEP1.JPG", "B.JPG", "C.JPG", "KEEP2.JPG"})
-            QVERIFY(connect_named(QLatin1String(name)) >= 0);
+            QVERIFY(f->connect_photo(QLatin1String(name)) >= 0);
         for (const char *name : {"A.JPG", "B.JPG", "C.JPG"})
             QVERIFY(QFile::remove(f->camera() + QLatin1String(name)));
         f->ui.message_answers = {true};
@@ -61,7 +53,7 @@ private slots:
 
     void refusingKeepsTheRows()
     {
-        QVERIFY(connect_named(QStringLiteral("A.JPG")) >= 0);
+        QVERIFY(f->connect_photo(QStringLiteral("A.JPG")) >= 0);
         QVERIFY(QFile::remove(f->camera() + QStringLiteral("A.JPG")));
         f->ui.message_answers = {false};
         find_missing_files();
@@ -70,11 +62,11 @@ private slots:
 
     void onlyFilesOnAnotherRemovableVolumeAreMissing()
     {
-        const int row = connect_named(QStringLiteral("CD.JPG"));
+        const int row = f->connect_photo(QStringLiteral("CD.JPG"));
         VIC2_ELEMENT &element = current_archive().lists[photo_list].rows[row];
         element.path_kind = path_kind_other_removable;
         element.file_path = QStringLiteral("DCIM/CD.JPG"); // on a disc that is not inserted
-        QVERIFY(connect_named(QStringLiteral("HERE.JPG")) >= 0);
+        QVERIFY(f->connect_photo(QStringLiteral("HERE.JPG")) >= 0);
 
         find_missing_files();
 
@@ -85,7 +77,7 @@ private slots:
 
     void nothingMissing()
     {
-        QVERIFY(connect_named(QStringLiteral("HERE.JPG")) >= 0);
+        QVERIFY(f->connect_photo(QStringLiteral("HERE.JPG")) >= 0);
         find_missing_files();
         QCOMPARE(f->texts(), QStringList{QStringLiteral("Пропавшие файлы\nне обнаружены")});
     }

@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "connectingalbum.h"
-#include "editing/connecting/fileregistration.h"
 #include "editing/connecting/missingfiles.h"
 #include "fileservice/servicepages/smallphotospage.h"
 #include "model/accessors.h"
@@ -19,14 +18,6 @@ class TestMissingSmallPhotos : public QObject
     Q_OBJECT
 
     std::unique_ptr<ConnectingAlbum> f;
-
-    int connect_named(const QString &name)
-    {
-        const QString path = f->camera() + name;
-        if (!ConnectingAlbum::make_photo(path))
-            return -1;
-        return connect_file(path, photo_list, small_photo_now, LIST_BOX());
-    }
 
 private slots:
     void init()
@@ -44,7 +35,7 @@ private slots:
         QCOMPARE(f->texts(), QStringList{QStringLiteral("Все малые фото найдены")});
 
         for (const char *name : {"S1.JPG", "S2.JPG"})
-            QVERIFY(connect_named(QLatin1String(name)) >= 0);
+            QVERIFY(f->connect_photo(QLatin1String(name)) >= 0);
         for (int row = 0; row < 2; ++row)
             QVERIFY(QFile::remove(row_small_photo_path(photo_list, row)));
         current_archive().change_count = 0;
