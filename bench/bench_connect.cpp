@@ -18,8 +18,8 @@
 #include <exiv2/exiv2.hpp>
 
 #include "agreeingscreen.h"
+#include "editing/referencepanel/checklistbox.h"
 #include "fileservice/connect/connectpage.h"
-#include "fileservice/referencetab/checklistbox.h"
 #include "imageviews/picturefiles/picturereader.h"
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "model/accessors.h"

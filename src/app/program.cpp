@@ -4,20 +4,13 @@
 #include <QToolButton>
 
 #include "archive/archivelisteners.h"
-#include "fileservice/connect/batchconnection.h"
-#include "fileservice/fileservicewindow.h"
-#include "fileservice/referencetab/referencepanel.h"
-#include "fileservice/servicepages/addallform.h"
-#include "fileservice/servicepages/albumsettingspage.h"
-#include "fileservice/servicepages/batchconnector.h"
-#include "fileservice/servicepages/startupphoto.h"
+#include "editing/referencepanel/referencepanelnotbuilt.h"
+#include "fileservice/fileservicemodule.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
 #include "imageviews/lbiemv/lbiemv.h"
-#include "imageviews/picturecontrol.h"
 #include "imageviews/thumbnailset.h"
-#include "model/albumkind.h"
 #include "model/archiveevents.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
@@ -141,13 +134,13 @@ public:
     {
         program.slide_show->start_slide_show_for_row(list, row, mode);
     }
-    void open_file_service(int list, int row, int mode, int page, int flag, const QString &) override
+    void open_file_service(int list, int row, int mode, int page, int flag, const QString &caption) override
     {
-        program.file_service->open_file_service(list, row, mode, page, flag);
+        program.file_service->open_file_service(list, row, mode, page, flag, caption);
     }
-    void open_file_service_at(int list, int row, int mode, const QString &) override
+    void open_file_service_at(int list, int row, int mode, const QString &caption) override
     {
-        program.file_service->open_file_service_at(list, row, mode);
+        program.file_service->open_file_service_at(list, row, mode, caption);
     }
 
     int play_media_file(const QString &path) override { return ::play_media_file(path); }
@@ -202,74 +195,11 @@ public:
     bool continue_thumbnail_loading() override { return ::continue_thumbnail_loading(); }
 };
 
-// The reference panel of the file service's references page belongs to the list editing part,
-// which is not built yet: its commands say so. Filling the possible-references set, which the
-// references page asks for whenever it is shown, shows nothing.
-class ProgramReferencePanel final : public ReferencePanel
-{
-public:
-    void bind(const ReferencePanelControls &) override { }
-    void fill_rows(int list) override
-    {
-        if (list != 0)
-            report_window_not_built(t_ustanovka_ssylok);
-    }
-    void update_buttons() override { }
-    void toggle_reference(int) override { report_window_not_built(t_ustanovka_ssylok); }
-    void add_row_to_possible() override { report_window_not_built(t_ustanovka_ssylok); }
-    void create_possible() override { report_window_not_built(t_ustanovka_ssylok); }
-    void add_checked_to_possible() override { report_window_not_built(t_ustanovka_ssylok); }
-    void clear_possible() override { report_window_not_built(t_ustanovka_ssylok); }
-    void create_row() override { report_window_not_built(t_ustanovka_ssylok); }
-    void show_row_info() override { report_window_not_built(t_ustanovka_ssylok); }
-    void set_captions() override { }
-    void layout() override { }
-};
-
-// The batch connect dialog attaches each file as the file service registers one, on the file
-// service's shared current file. The small-photo setting is kept here for the run.
-class ProgramBatchConnector final : public BatchConnector
-{
-public:
-    explicit ProgramBatchConnector(Program &program)
-        : program(program)
-    {
-    }
-
-    bool attach_source_file_for(const QString &path, const QString &text, int &list, int &row) override
-    {
-        if (!program.file_service)
-            return false;
-        FileServiceBatchConnector connector(program.file_service->state);
-        connector.set_attach_small_photos(small_photos);
-        return connector.attach_source_file_for(path, text, list, row);
-    }
-    bool attach_small_photos() const override { return small_photos; }
-    void set_attach_small_photos(bool on) override { small_photos = on; }
-    void clear_current_file() override
-    {
-        if (program.file_service)
-            program.file_service->state.current_file_path.clear();
-    }
-    bool choose_rows(const QString &title, LIST_BOX &chosen) override
-    {
-        if (!program.file_service)
-            return false;
-        return FileServiceBatchConnector(program.file_service->state).choose_rows(title, chosen);
-    }
-
-private:
-    Program &program;
-    bool small_photos = true;
-};
-
 class Program::Parts
 {
 public:
     explicit Parts(Program &program)
         : windows(program)
-        , batch_connector(program)
-        , add_all_forms(batch_connector)
     {
     }
 
@@ -280,9 +210,7 @@ public:
     ProgramThumbnailLoading thumbnail_loading;
     ProgramCompanionSound companion_sound;
     ProgramInfoLines info_lines;
-    ProgramReferencePanel reference_panel;
-    ProgramBatchConnector batch_connector;
-    AddAllForms add_all_forms; // the batch connect dialog, window 20
+    ReferencePanelNotBuilt reference_panel; // the list editing part's, until it is built
 };
 
 // ---- Building
@@ -390,27 +318,7 @@ void Program::make_slide_show()
 
 void Program::make_file_service()
 {
-    file_service = std::make_unique<TForm_SE_files>(parts->reference_panel);
-    TFormMain_v3 *window = main.get();
-    TForm_SE_files *service = file_service.get();
-    // The custom header of album kind 5 is looked for once, at the main window's first show.
-    AlbumSettingsPage *settings = service->settings_page;
-    QObject::connect(window, &TFormMain_v3::load_custom_header_picture, settings,
-                     [settings] { settings->load_custom_header_picture(); });
-    register_ensure_routine(add_all_window_number, &parts->add_all_forms);
-    QObject::connect(service, &TForm_SE_files::main_window_shown, window, &TFormMain_v3::show_main_window);
-    QObject::connect(service, &TForm_SE_files::main_window_home_on_next_show, window,
-                     [window] { window->file_service_home_request = 1; });
-    QObject::connect(service, &TForm_SE_files::main_window_repaint, window, [window] { window->repaint(); });
-    // The main window's extra switch (F11 then F9) offers the sixth album kind in the file service.
-    QObject::connect(window->commands, &MainCommands::full_editors_switched, service,
-                     [service](bool on) { service->full_editors_shown = on; });
-    heartbeat().add_drive_polling_window(service);
-    QObject::connect(&heartbeat(), &Heartbeat::idle_step, service, &TForm_SE_files::lbiemv_timer_step);
-    QObject::connect(&global_keys(), &GlobalKeys::apply_hint_setting_to_all_lbiemv, service,
-                     &TForm_SE_files::apply_hint_setting_to_lbiemv);
-    for (LBIEMV *widget : service->list_widgets())
-        connect_list_widget_requests(widget, parts->windows);
+    file_service = std::make_unique<FileServiceModule>(*main, parts->reference_panel, parts->windows);
 }
 
 void Program::connect_heartbeat()
@@ -432,16 +340,7 @@ void Program::connect_heartbeat()
                      &TFormMain_v3::set_alpha_for_heartbeat);
     QObject::connect(&beat, &Heartbeat::repaint_requested, window, [window] { window->repaint(); });
     QObject::connect(&beat, &Heartbeat::close_splash, splash.get(), &TFormLoadProcess::close_splash);
-    // The start-up photo is written no wider than the splash window shows its picture; the
-    // splash settles that width when it closes (just above).
-    TForm_SE_files *service = file_service.get();
-    TFormLoadProcess *splash_window = splash.get();
-    const auto take_splash_width = [service, splash_window] {
-        if (splash_window->picture_width_limit > 0)
-            service->service_state.startup_photo_width_limit = splash_window->picture_width_limit;
-    };
-    take_splash_width();
-    QObject::connect(&beat, &Heartbeat::close_splash, service, take_splash_width);
+    file_service->follow_splash(*splash); // after the splash's own close (just above)
     QObject::connect(&beat, &Heartbeat::raise_message_window, window, &bring_message_box_to_front);
     QObject::connect(&beat, &Heartbeat::rotate_mosaic, window, [window] {
         if (window->mosaic)
@@ -491,12 +390,6 @@ void Program::install_lower_hooks()
     TFormMain_v3 *window = main.get();
     QObject::connect(view_requests, &MainViewRequests::show_main_home_view, window,
                      [] { window_opener().show_main_home_view(); });
-    // The main window's header shows the picture of the album kind the title page offers.
-    AlbumSettingsPage *settings = file_service->settings_page;
-    QObject::connect(view_requests, &MainViewRequests::apply_album_kind, window, [window, settings] {
-        window->II_album_kind->set_picture(settings->header_picture(current_album_kind));
-        window->apply_album_kind();
-    });
     // What storage asks of the windows.
     StorageWindowRequests *requests = &storage_window_requests();
     QObject::connect(requests, &StorageWindowRequests::refresh_main_window, window, &TFormMain_v3::refresh);
@@ -510,13 +403,6 @@ void Program::install_lower_hooks()
     });
     QObject::connect(requests, &StorageWindowRequests::restore_history_folder, window,
                      [] { window_opener().restore_history_folder(); });
-    ArchiveEvents *events = &archive_events();
-    // After every save of the Album its start-up photo is written too, when its main photo changed.
-    TForm_SE_files *service = file_service.get();
-    QObject::connect(events, &ArchiveEvents::written, service, [service](const VIC2_BASE *archive) {
-        if (archive == &current_archive())
-            save_startup_photo(service->service_state);
-    });
     install_file_kind_probe(&viewer_file_kind_probe());
     install_companion_sound_player(&parts->companion_sound);
     install_info_lines_viewer(&parts->info_lines);
@@ -542,9 +428,6 @@ Program::~Program()
     memorable_dates.reset();
     find.reset();
     slide_show.reset();
-    unregister_ensure_routine(add_all_window_number, &parts->add_all_forms);
-    if (file_service)
-        heartbeat().remove_drive_polling_window(file_service.get());
     file_service.reset();
     small_info.reset();
     small_view.reset();

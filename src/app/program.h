@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class FileServiceModule;
 class MediaWindow;
 class QApplication;
 class SlideShow;
@@ -15,7 +16,6 @@ class TFormSmallView;
 class TFormStart;
 class TFormVP_24;
 class TFormZD4;
-class TForm_SE_files;
 class WindowOpener;
 
 // The program, built in one place: its windows in their fixed order, the implementations of the
@@ -41,7 +41,7 @@ public:
     std::unique_ptr<TFormVP_24> viewer; // the photo and video viewer
     std::unique_ptr<TFormFind_3> find; // the search window, made on first use (window 26)
     std::unique_ptr<SlideShow> slide_show; // its window is made on first use
-    std::unique_ptr<TForm_SE_files> file_service;
+    std::unique_ptr<FileServiceModule> file_service; // its window and dialogs
 
     // The program's window opener, installed while the program lives.
     WindowOpener &windows() const;

@@ -13,7 +13,6 @@
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/connect/stripclick.h"
 #include "fileservice/copypage/copypage.h"
-#include "fileservice/fileservicehosts.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"

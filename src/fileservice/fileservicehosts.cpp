@@ -3,13 +3,14 @@
 #include <QFileInfo>
 #include <QToolButton>
 
+#include "editing/connecting/missingfiles.h"
 #include "fileservice/connect/connectpage.h"
-#include "fileservice/connect/missingfiles.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/listspage/listspage.h"
 #include "fileservice/searchanswers.h"
+#include "fileservice/servicepages/smallphotospage.h"
 #include "fileservice/servicepages/startupphoto.h"
 #include "model/listnumbers.h"
 #include "shell/commandwindows.h"
@@ -35,6 +36,16 @@ std::vector<FileServiceEntry> sef_entries(const SEF &list)
         files.push_back(entry);
     }
     return files;
+}
+
+std::unique_ptr<ConnectPageHost> make_page_host(TForm_SE_files &window)
+{
+    return std::make_unique<FileServiceWindowHost>(window);
+}
+
+std::unique_ptr<ServicePagesHost> make_service_pages_host(TForm_SE_files &window)
+{
+    return std::make_unique<ServicePagesWindowHost>(window);
 }
 
 // ---- The lists page, the copy page and the reference tab

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "fileservice/connect/connectpagehost.h"
 #include "fileservice/pagestate/fileservicestate.h"
 #include "fileservice/servicepages/servicepagesstate.h"
@@ -12,8 +15,9 @@ std::vector<FileServiceEntry> sef_entries(const SEF &list);
 
 // The file service window as its pages see it: what the lists page, the copy page, the reference
 // tab and the connect page ask of it (ConnectPageHost, which holds what every page asks), and
-// what the service pages ask (ServicePagesHost). The window owns one of each; they answer from
-// the window's own state and controls.
+// what the service pages ask (ServicePagesHost). The window owns one of each, made through
+// make_page_host and make_service_pages_host; they answer from the window's own state and
+// controls. The window knows them only by their interfaces.
 
 class FileServiceWindowHost final : public ConnectPageHost
 {

@@ -8,7 +8,6 @@
 
 #include "fileservice/connect/fileservicemenus.h"
 #include "fileservice/copypage/copypage.h"
-#include "fileservice/fileservicehosts.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "fileservice/drivelist.h"
+#include "editing/drives/drivelist.h"
 
 class Bevel;
 class PictureControl;

@@ -16,7 +16,6 @@
 #include "fileservice/connect/stripclick.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicecontrols.h"
-#include "fileservice/fileservicehosts.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"
@@ -39,8 +38,8 @@ TForm_SE_files::TForm_SE_files(ReferencePanel &reference_panel, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , search_answer(std::make_unique<FileSearchAnswer>(*this))
     , copy_target_answer(std::make_unique<CopyTargetSearchAnswer>(*this))
-    , page_host(std::make_unique<FileServiceWindowHost>(*this))
-    , service_host(std::make_unique<ServicePagesWindowHost>(*this))
+    , page_host(make_page_host(*this))
+    , service_host(make_service_pages_host(*this))
 {
     setObjectName(QStringLiteral("Form_SE_files"));
     setAttribute(Qt::WA_QuitOnClose, false);

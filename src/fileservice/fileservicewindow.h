@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "archive/autocopier.h"
-#include "fileservice/drivelist.h"
-#include "fileservice/driveprobe.h"
+#include "editing/drives/drivelist.h"
+#include "editing/drives/driveprobe.h"
+#include "editing/drives/mounttable.h"
+#include "fileservice/connect/connectpagehost.h"
 #include "fileservice/folderhistory.h"
-#include "fileservice/mounttable.h"
 #include "fileservice/pagestate/fileservicestate.h"
 #include "fileservice/sef.h"
 #include "fileservice/servicepages/servicepagesstate.h"
@@ -34,7 +35,6 @@ class CopyTargetSearchAnswer;
 class FileServiceReferencesPage;
 class FileServiceSearchPage;
 class FileServiceServicePage;
-class FileServiceWindowHost;
 class FileStripPanel;
 class ImageView;
 class LBIEMV;
@@ -49,7 +49,6 @@ class QToolButton;
 class ReferencePanel;
 class ReferenceTab;
 class RowsPage;
-class ServicePagesWindowHost;
 class SmallPhotosPage;
 
 // The file service's modes.
@@ -104,9 +103,9 @@ struct MarkedFiles
 // tasks). Its pages are panels moved into the one page area Panel_BKG_SE_files; the file strip,
 // the folder tree and the file-name panel move with the page that shows them.
 //
-// Created once by the composition root and hidden; open_file_service shows it. While it is open
-// the main window is hidden, the heartbeat runs in timer mode 3 with the mosaic paused, and its
-// idle turn polls the drives for this window. Leaving it shows the main window refreshed.
+// Created once by its module (fileservicemodule.h) and hidden; open_file_service shows it. While
+// it is open the main window is hidden, the heartbeat runs in timer mode 3 with the mosaic
+// paused, and its idle turn polls the drives for this window. Leaving it shows the main window refreshed.
 //
 // Controls keep the names the rest of the program knows them by; a member function named after
 // a control and an event is that control's handler, and tests call them directly.
@@ -114,7 +113,7 @@ struct MarkedFiles
 // The pages are self-contained widgets that take the window's state by reference and ask the
 // window for the rest through their host interfaces, which two small objects of the window
 // answer (fileservicehosts.h). The reference panel of the references page belongs to the list
-// editing part of the program: the composition root hands it over.
+// editing part of the program: the module hands it over.
 class TForm_SE_files : public QWidget, public DrivePollingWindow
 {
     Q_OBJECT
@@ -394,6 +393,12 @@ private:
     int saved_timer_busy = 0;
     int shown_list_source = -1; // the list the shown list was last copied from (1 or 2)
     WindowDrag drag;
-    std::unique_ptr<FileServiceWindowHost> page_host;
-    std::unique_ptr<ServicePagesWindowHost> service_host;
+    // The pages' hosts, answered from this window's state and controls (fileservicehosts.h).
+    std::unique_ptr<ConnectPageHost> page_host;
+    std::unique_ptr<ServicePagesHost> service_host;
 };
+
+// The window's answerers of what its pages ask, made for the window as it is built
+// (fileservicehosts.cpp).
+std::unique_ptr<ConnectPageHost> make_page_host(TForm_SE_files &window);
+std::unique_ptr<ServicePagesHost> make_service_pages_host(TForm_SE_files &window);

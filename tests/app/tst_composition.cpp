@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
@@ -253,7 +254,7 @@ private slots:
     // list widgets' idle steps, and gives the main window back when it closes.
     void fileServiceIsWired()
     {
-        TForm_SE_files *service = program().file_service.get();
+        TForm_SE_files *service = program().file_service->window.get();
         QVERIFY(service);
         window_opener().open_file_service(19, 0, 2, 3, 0, QStringLiteral("Подключение файлов"));
         QVERIFY(shown_messages.isEmpty());
@@ -297,7 +298,7 @@ private slots:
     // part's, not built yet), and the batch connect dialog is window 20, made on first use.
     void fileServicePagesAreWired()
     {
-        TForm_SE_files *service = program().file_service.get();
+        TForm_SE_files *service = program().file_service->window.get();
         window_opener().open_file_service(sample_person_list, 0, 0, 1, 0, QStringLiteral("Списки"));
         ListsPage *lists = service->lists_page;
         QCOMPARE(service->state.lists_page_list, sample_person_list);
@@ -330,7 +331,7 @@ private slots:
     // its picture.
     void albumKindPicturesReachTheMainWindow()
     {
-        AlbumSettingsPage *settings = program().file_service->settings_page;
+        AlbumSettingsPage *settings = program().file_service->window->settings_page;
         PictureControl *header = main_window()->II_album_kind;
         QVERIFY(header->has_picture());
         QCOMPARE(header->picture(), settings->header_picture(current_album_kind));
@@ -354,7 +355,7 @@ private slots:
     // of the Album once the title row's main photo changed.
     void startupPhotoFollowsTheSplashAndTheSaves()
     {
-        TForm_SE_files *service = program().file_service.get();
+        TForm_SE_files *service = program().file_service->window.get();
         QVERIFY(program().splash->picture_width_limit > 0);
         QCOMPARE(service->service_state.startup_photo_width_limit, program().splash->picture_width_limit);
         const QString photo = as_folder_text(archive_folders().library_folder) + QStringLiteral("Zelvo.jpg");

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QStringList>
 
-#include "fileservice/servicepages/batchconnector.h"
+#include "editing/connecting/batchconnector.h"
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "imageviews/imageview.h"
 #include "model/listbox.h"

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "app/program.h"
+#include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicewindow.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
@@ -27,7 +28,7 @@ ServiceWindowStart::~ServiceWindowStart()
 
 TForm_SE_files *ServiceWindowStart::service() const
 {
-    return program ? program->file_service.get() : nullptr;
+    return program ? program->file_service->window.get() : nullptr;
 }
 
 void ServiceWindowStart::click_strip_line(int index, Qt::KeyboardModifiers modifiers) const

@@ -7,9 +7,9 @@
 #include <QToolButton>
 
 #include "connectfixture.h"
-#include "fileservice/connect/fileregistration.h"
+#include "editing/connecting/fileregistration.h"
+#include "editing/referencepanel/checklistbox.h"
 #include "fileservice/connect/stripclick.h"
-#include "fileservice/referencetab/checklistbox.h"
 #include "imageviews/imageview.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"

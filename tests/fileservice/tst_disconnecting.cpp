@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "connectfixture.h"
-#include "fileservice/connect/fileregistration.h"
+#include "editing/connecting/fileregistration.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"

@@ -8,12 +8,12 @@
 #include <QToolButton>
 
 #include "app/program.h"
+#include "editing/referencepanel/checklistbox.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/connect/filepropertiespage.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
-#include "fileservice/referencetab/checklistbox.h"
 #include "fileservice/servicepages/albumsettingspage.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"

@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "connectfixture.h"
+#include "editing/referencepanel/checklistbox.h"
 #include "fileservice/connect/fileservicemenus.h"
-#include "fileservice/referencetab/checklistbox.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "app/program.h"
+#include "editing/connecting/batchconnector.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicereferencespage.h"
@@ -25,7 +26,6 @@
 #include "fileservice/servicepages/accesscodepage.h"
 #include "fileservice/servicepages/addallform.h"
 #include "fileservice/servicepages/albumsettingspage.h"
-#include "fileservice/servicepages/batchconnector.h"
 #include "fileservice/servicepages/mainphotopage.h"
 #include "fileservice/servicepages/rowspage.h"
 #include "imageviews/coded/accesskey.h"

@@ -6,7 +6,7 @@
 
 #include "connectfixture.h"
 #include "copypagefixture.h"
-#include "fileservice/referencetab/checklistbox.h"
+#include "editing/referencepanel/checklistbox.h"
 #include "fileservice/referencetab/referencetab.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "listspagefixture.h"

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QToolButton>
 
-#include "fileservice/referencetab/checklistbox.h"
+#include "editing/referencepanel/checklistbox.h"
 #include "fileservice/referencetab/referencetab.h"
 #include "fixturealbum.h"
 #include "model/accessors.h"

@@ -170,6 +170,53 @@ private slots:
         save_shot(&page, QStringLiteral("statistics_page"));
     }
 
+    // The Album check run while a card or a share is not mounted: the rows on it keep their paths
+    // and find their files again once it is back; only a missing small photo loses its name.
+    void albumCheckKeepsThePathsOfAnAbsentFolder_data()
+    {
+        QTest::addColumn<bool>("small_photo_there");
+        QTest::addColumn<bool>("folder_absent");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("absent, small photo there") << true << true << "Обнаружены и исправлены ошибки";
+        QTest::newRow("absent, small photo gone") << false << true << "Обнаружены и исправлены ошибки";
+        QTest::newRow("present") << true << false << "";
+    }
+    void albumCheckKeepsThePathsOfAnAbsentFolder()
+    {
+        QFETCH(bool, small_photo_there);
+        QFETCH(bool, folder_absent);
+        QFETCH(QString, message);
+        FixtureAlbum album(image_album());
+        const int row = album.add_file_row(photo_list, "card photo", "card/P1.JPG");
+        VIC2_ELEMENT &element = current_archive().lists[photo_list].rows[row];
+        element.small_photo_name = QStringLiteral("1.SPH");
+        if (small_photo_there)
+            FixtureAlbum::make_file(album.small_photos() + "1.SPH");
+        const QString card = album.album() + "card";
+        const QString file = card + "/P1.JPG";
+        FileServiceState window;
+        ServicePagesState state(window);
+        FakeServicePagesHost host;
+        AutoCopier copier;
+        AlbumSettingsPage page(state, host, copier);
+        FakeUserInterface ui;
+
+        if (folder_absent)
+            QVERIFY(QDir().rename(card, card + "_away"));
+        QTest::mouseClick(page.SpeedButton7, Qt::LeftButton);
+        if (folder_absent)
+            QVERIFY(QDir().rename(card + "_away", card));
+
+        QCOMPARE(ui.message_texts().size(), 1);
+        if (!message.isEmpty())
+            QCOMPARE(ui.message_texts().first(), message);
+        const VIC2_ELEMENT &checked = current_archive().lists[photo_list].rows[row];
+        QCOMPARE(checked.file_path, QStringLiteral("card/P1.JPG"));
+        QCOMPARE(photo_file_path(row), file);
+        QVERIFY(QFileInfo(photo_file_path(row)).isFile());
+        QCOMPARE(checked.small_photo_name, small_photo_there ? QStringLiteral("1.SPH") : QString());
+    }
+
     // ---- Access code page
 
     void codeButtonsNeedThreeCharacters()

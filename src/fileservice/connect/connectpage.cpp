@@ -8,8 +8,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "editing/referencepanel/checklistbox.h"
 #include "fileservice/fileservicecontrols.h"
-#include "fileservice/referencetab/checklistbox.h"
 #include "imageviews/imageview.h"
 #include "imageviews/picturecontrol.h"
 #include "model/textutils.h"

@@ -168,8 +168,6 @@ private:
     void set_name_quietly(const QString &text);
     void common_connect_tail(int current_index);
     void show_connect_picture(int kind, bool single, bool connected);
-    void disconnect_rows(LIST_BOX &rows, bool unmark_after);
-    QString delete_question(const QStringList &paths) const;
 };
 
 // Where a folder lies for connecting: 0 inside the Album folder; 3 under the Album folder's

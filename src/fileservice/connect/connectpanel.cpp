@@ -2,8 +2,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "editing/connecting/fileregistration.h"
 #include "fileservice/connect/connectpage.h"
-#include "fileservice/connect/fileregistration.h"
 #include "imageviews/exif/exifread.h"
 #include "imageviews/exif/imageinfotext.h"
 #include "imageviews/imageview.h"

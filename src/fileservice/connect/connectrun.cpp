@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "editing/connecting/fileregistration.h"
+#include "editing/referencepanel/checklistbox.h"
 #include "fileservice/connect/connectpage.h"
-#include "fileservice/connect/fileregistration.h"
-#include "fileservice/referencetab/checklistbox.h"
 #include "imageviews/imageview.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"

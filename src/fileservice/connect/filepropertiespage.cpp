@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "fileservice/referencetab/referencepanel.h"
+#include "editing/pickers/rowpickers.h"
+#include "editing/referencepanel/referencepanel.h"
 #include "model/accessors.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
@@ -29,16 +30,6 @@ Qt::CheckState state_of(int counted, int flagged)
 }
 
 } // namespace
-
-int collect_reference_rows()
-{
-    collected_reference_rows.clear();
-    collected_reference_rows.add(title_list, 0);
-    for (int list = person_list; list <= spare_list_14; ++list)
-        for (int row = 0; row < row_count(list); ++row)
-            collected_reference_rows.add(list, row);
-    return collected_reference_rows.count();
-}
 
 FilePropertiesPage::FilePropertiesPage(FileServiceState &state, ConnectPageHost &host, ReferencePanel &panel,
                                        QWidget *parent)

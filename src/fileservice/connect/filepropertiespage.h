@@ -52,7 +52,3 @@ private:
 
     void set_flag_on_marked(bool document_copy, bool on);
 };
-
-// The shared reference-rows selection (collected_reference_rows) gets row 0 of list 19, then
-// every row of lists 7 to 14 in list and row order. The number of rows collected.
-int collect_reference_rows();

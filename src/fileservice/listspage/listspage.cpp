@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "archive/rowdeletion.h"
+#include "editing/pickers/rowpickers.h"
 #include "fileservice/listspage/mainscreenlistbuttons.h"
 #include "fileservice/listspage/rowmainphoto.h"
-#include "fileservice/listspage/rowpickers.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
+#include "editing/referencepanel/checklistbox.h"
 #include "fileservice/layoutrules.h"
-#include "fileservice/referencetab/checklistbox.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "services/bevel.h"

@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "editing/referencepanel/referencepanel.h"
 #include "fileservice/pagestate/fileservicestate.h"
-#include "fileservice/referencetab/referencepanel.h"
 #include "fileservice/referencetab/rightpanellayout.h"
 
 class QAction;

@@ -14,7 +14,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "fileservice/servicepages/batchconnector.h"
+#include "editing/connecting/attachtimeestimate.h"
+#include "editing/connecting/batchconnector.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/commonutilities.h"
@@ -36,7 +37,6 @@
 namespace {
 constexpr int dialog_width = 916;
 constexpr int dialog_height = 506;
-constexpr int seconds_per_photo = 2;
 
 // The name a copy gets: the file's own name with its extension in upper case.
 QString copy_name(const QString &source)
@@ -49,22 +49,6 @@ QString copy_name(const QString &source)
     return name.left(at + 1) + upper_text(name.mid(at + 1));
 }
 } // namespace
-
-QString attach_time_estimate_text(int count, const QString &lead)
-{
-    const int seconds = count * seconds_per_photo;
-    const int hours = seconds / 3600;
-    const int minutes = int((seconds - hours * 3600) / 60.0 + 0.5);
-    if (hours == 0 && minutes == 0)
-        return lead;
-    QString text
-        = lead + two_line_breaks_text + t_dlya_4 + QString::number(count) + t_foto_eto_mozhet_zanyat_okolo;
-    if (hours != 0)
-        text += QString::number(hours) + (hours < 2 ? t_chasa : t_chasov_2);
-    if (minutes != 0)
-        text += QString::number(minutes) + t_minut;
-    return text;
-}
 
 bool is_plain_folder_name(const QString &name)
 {

@@ -106,7 +106,7 @@ private:
     bool quiet = false;
 };
 
-// The dialog made on first use (window number 20); the composition root registers it.
+// The dialog made on first use (window number 20); the file service module registers it.
 class AddAllForms : public OnDemandForm
 {
 public:
@@ -129,8 +129,5 @@ private:
 
 constexpr int add_all_window_number = 20;
 
-// The lead text followed, when the estimate is not zero, by the time the small photos of count
-// photos may take at two seconds a photo.
-QString attach_time_estimate_text(int count, const QString &lead);
 // True for one plain folder name: not blank, no "/" or "\", not "." or "..".
 bool is_plain_folder_name(const QString &name);

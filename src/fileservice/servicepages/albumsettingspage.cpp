@@ -65,9 +65,11 @@ QImage header_banner(int kind)
     return banner;
 }
 
-// Photo rows whose file is gone get an empty path, so that nothing tries to show them; a row on a
-// removable drive that is not inserted keeps its path. True when none was missing.
-bool clear_missing_photo_paths()
+// Photo rows whose file is missing are reported: their paths stay, for the file may lie on a
+// card or a network share that is not mounted now. Only the program's own cache follows: a missing
+// small photo of such a row loses its name, so that it is written anew once the photo is back. A
+// row on a removable drive that is not inserted is passed over. True when none was missing.
+bool check_photo_files()
 {
     bool none_missing = true;
     VIC2_BASE &archive = current_archive();
@@ -78,9 +80,11 @@ bool clear_missing_photo_paths()
             continue;
         if (QFileInfo(full_file_path(archive, 1, row)).isFile())
             continue;
-        element->file_path.clear();
-        mark_archive_changed();
         none_missing = false;
+        if (!element->small_photo_name.isEmpty() && !QFileInfo::exists(row_small_photo_path(1, row))) {
+            element->small_photo_name.clear();
+            mark_archive_changed();
+        }
     }
     return none_missing;
 }
@@ -423,7 +427,7 @@ void AlbumSettingsPage::SpeedButton7Click()
     check_cross_references();
     const bool repaired_nothing = refresh_current_archive();
     check_multipage_photos();
-    const bool none_missing = clear_missing_photo_paths();
+    const bool none_missing = check_photo_files();
     full_check_mode = 0;
     show_message(repaired_nothing && none_missing ? t_proverka_zakonchena
                                                   : t_obnaruzheny_i_ispravleny_oshibki);

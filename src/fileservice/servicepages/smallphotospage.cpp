@@ -44,6 +44,13 @@ void SmallPhotosPage::SB_interrupt_SPHClick()
     stop_requested = true;
 }
 
+void SmallPhotosPage::show_stop_button(bool shown)
+{
+    if (shown)
+        stop_requested = false;
+    SB_interrupt_SPH->setVisible(shown);
+}
+
 int SmallPhotosPage::small_photo_stop_requested()
 {
     process_messages();

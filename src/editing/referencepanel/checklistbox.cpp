@@ -1,4 +1,4 @@
-#include "fileservice/referencetab/checklistbox.h"
+#include "editing/referencepanel/checklistbox.h"
 
 #include <QResizeEvent>
 

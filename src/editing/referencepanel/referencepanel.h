@@ -32,7 +32,8 @@ struct ReferencePanelControls
 // The reference panel: it keeps the target rows that receive references, the list shown, the
 // check list of rows and the possible-references set, and works on the controls its host hands
 // over. The list editing part of the program implements it; the file service hosts it on its
-// reference tab and its connect page. List arguments of fill_rows: 0 the possible-references
+// reference tab and its connect page, the list editor and the connection editor on theirs (until
+// then ReferencePanelNotBuilt stands in). List arguments of fill_rows: 0 the possible-references
 // set, 7 the persons, 9 the objects, 11 the events, another list that list, -1 the list shown.
 class ReferencePanel
 {

@@ -1,12 +1,9 @@
-#include "fileservice/connect/missingfiles.h"
-
-#include <QPushButton>
+#include "editing/connecting/missingfiles.h"
 
 #include <vector>
 
 #include "archive/archiverows.h"
-#include "fileservice/servicepages/addallform.h"
-#include "fileservice/servicepages/smallphotospage.h"
+#include "editing/connecting/attachtimeestimate.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
 #include "model/listbox.h"
@@ -28,7 +25,7 @@ constexpr int named_missing_files = 2;
 
 } // namespace
 
-int write_missing_small_photos(SmallPhotosPage &page)
+int write_missing_small_photos(SmallPhotoStop &stop)
 {
     show_wait(t_poisk_otsutstvuyuschih_malyh_foto);
     std::vector<int> missing;
@@ -47,12 +44,11 @@ int write_missing_small_photos(SmallPhotosPage &page)
                        attach_time_estimate_text(count, t_ne_najdeny_malye_foto_sozdanie_malyh_foto_trebuet)))
         return 0;
 
-    page.stop_requested = false;
-    page.SB_interrupt_SPH->show();
+    stop.show_stop_button(true);
     show_wait(t_sozdanie_malyh_foto_mnogotochie);
     bool broken_off = false;
     for (int i = 0; i < count; ++i) {
-        if (page.small_photo_stop_requested() == 1) {
+        if (stop.small_photo_stop_requested() == 1) {
             broken_off = true;
             break;
         }
@@ -67,7 +63,7 @@ int write_missing_small_photos(SmallPhotosPage &page)
                           + t_prekratit_zapis_malyh_foto_2))
             break;
     }
-    page.SB_interrupt_SPH->hide();
+    stop.show_stop_button(false);
     close_wait();
     mark_archive_changed();
     if (broken_off)

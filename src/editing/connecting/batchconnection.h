@@ -1,16 +1,18 @@
 #pragma once
 
-#include "fileservice/pagestate/fileservicestate.h"
-#include "fileservice/servicepages/batchconnector.h"
+#include <QString>
+
+#include "editing/connecting/batchconnector.h"
 
 // The batch connect dialog's single-file attach, as the file service registers a file
 // (connect_file): a new row of the file's kind with its path, EXIF date, sound, camera preview
 // and, when the dialog's check box says so, its small photo. A file the archive already knows
-// keeps its row. The window owns one and hands it to the dialog (AddAllForms).
-class FileServiceBatchConnector : public BatchConnector
+// keeps its row. The current-file path is the one the file service and the editors share; its
+// owner hands it over.
+class FileBatchConnector : public BatchConnector
 {
 public:
-    explicit FileServiceBatchConnector(FileServiceState &state);
+    explicit FileBatchConnector(QString &current_file_path);
 
     bool attach_source_file_for(const QString &path, const QString &text, int &list, int &row) override;
     bool attach_small_photos() const override { return small_photos; }
@@ -20,6 +22,6 @@ public:
     bool choose_rows(const QString &title, LIST_BOX &chosen) override;
 
 private:
-    FileServiceState &state;
+    QString &current_file_path;
     bool small_photos = true;
 };

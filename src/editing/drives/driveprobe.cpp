@@ -1,4 +1,4 @@
-#include "fileservice/driveprobe.h"
+#include "editing/drives/driveprobe.h"
 
 #include <sys/statvfs.h>
 

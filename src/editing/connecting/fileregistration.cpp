@@ -1,4 +1,4 @@
-#include "fileservice/connect/fileregistration.h"
+#include "editing/connecting/fileregistration.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
-#include "fileservice/drivelist.h"
+#include "editing/drives/drivelist.h"
 
 #include <algorithm>
 
-#include "fileservice/driveprobe.h"
-#include "fileservice/mounttable.h"
+#include "editing/drives/driveprobe.h"
+#include "editing/drives/mounttable.h"
 #include "model/pathnames.h"
 
 namespace {

@@ -1,6 +1,7 @@
-#include "fileservice/listspage/rowpickers.h"
+#include "editing/pickers/rowpickers.h"
 
 #include "model/accessors.h"
+#include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/listbox.h"
 #include "model/listnumbers.h"
@@ -52,4 +53,14 @@ int pick_referenced_row(const QString &title, int list, int row, int counter, in
     const int first = qMax(0, photos.find(photo_list, preselected));
     const int start = photos.count() > 0 ? (first + qMax(0, counter - 1)) % photos.count() : 0;
     return pick_from(title, photos, start);
+}
+
+int collect_reference_rows()
+{
+    collected_reference_rows.clear();
+    collected_reference_rows.add(title_list, 0);
+    for (int list = person_list; list <= spare_list_14; ++list)
+        for (int row = 0; row < row_count(list); ++row)
+            collected_reference_rows.add(list, row);
+    return collected_reference_rows.count();
 }

@@ -1,20 +1,19 @@
-#include "fileservice/connect/batchconnection.h"
+#include "editing/connecting/batchconnection.h"
 
-#include "fileservice/connect/filepropertiespage.h"
-#include "fileservice/connect/fileregistration.h"
+#include "editing/connecting/fileregistration.h"
+#include "editing/pickers/rowpickers.h"
 #include "model/commonutilities.h"
 #include "model/listbox.h"
 #include "shell/windowopener.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
 
-FileServiceBatchConnector::FileServiceBatchConnector(FileServiceState &state)
-    : state(state)
+FileBatchConnector::FileBatchConnector(QString &current_file_path)
+    : current_file_path(current_file_path)
 {
 }
 
-bool FileServiceBatchConnector::attach_source_file_for(const QString &path, const QString &, int &list,
-                                                       int &row)
+bool FileBatchConnector::attach_source_file_for(const QString &path, const QString &, int &list, int &row)
 {
     const int kind = file_kind_of_path(path);
     if (kind < 1)
@@ -26,12 +25,12 @@ bool FileServiceBatchConnector::attach_source_file_for(const QString &path, cons
     return row >= 0;
 }
 
-void FileServiceBatchConnector::clear_current_file()
+void FileBatchConnector::clear_current_file()
 {
-    state.current_file_path.clear();
+    current_file_path.clear();
 }
 
-bool FileServiceBatchConnector::choose_rows(const QString &title, LIST_BOX &chosen)
+bool FileBatchConnector::choose_rows(const QString &title, LIST_BOX &chosen)
 {
     collect_reference_rows();
     int list = 0;

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "fileservice/drivelist.h"
-#include "fileservicefakes.h"
+#include "drivefakes.h"
+#include "editing/drives/drivelist.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct Volume
 
 Q_DECLARE_METATYPE(QList<Volume>)
 
-// The file service's drives over made-up mount tables: the groups and lines, the buttons, and
+// The drives the file service lists, over made-up mount tables: the groups and lines, the buttons, and
 // the probing of removable volumes, which never waits and gives up on a slow probe.
 class TestDriveList : public QObject
 {
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(drives.groups.removable.contains(card), listed);
         QCOMPARE(drives.probing_on, !slow);
         // Nothing changes any more: no listing is asked for, no second report.
-        QVERIFY(answer < 0 && !slow ? true : !drives.changed());
+        QVERIFY(!drives.changed());
         QVERIFY(!drives.list());
         QCOMPARE(probe.started.size(), 1);
     }

@@ -2,6 +2,11 @@
 
 #include <QString>
 
+// The shared reference-rows selection (collected_reference_rows), which the pickers of reference
+// rows offer, gets row 0 of list 19, then every row of lists 7 to 14 in list and row order. The
+// number of rows collected.
+int collect_reference_rows();
+
 // The row pickers the lists page asks: the user picks one of the photos a row refers to. Both
 // go through the window opener's row picker (shell/windowopener.h); a row without such photos
 // is told so ("Ссылки на\n" + the photo list's name + "\nотсутствуют") and nothing is picked.

@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include "connectfixture.h"
-#include "fileservice/connect/batchconnection.h"
-#include "fileservice/connect/fileregistration.h"
+#include "connectingalbum.h"
+#include "editing/connecting/batchconnection.h"
+#include "editing/connecting/fileregistration.h"
 #include "imageviews/exif/exifread.h"
 #include "imageviews/exif/imageparams.h"
 #include "model/accessors.h"
@@ -22,7 +22,7 @@ class TestFileRegistration : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ConnectFixture> f;
+    std::unique_ptr<ConnectingAlbum> f;
 
     static VIC2_ELEMENT &row_of(int list, int row) { return current_archive().lists[list].rows[row]; }
     static bool references(int list, int row, int list2, int row2)
@@ -34,7 +34,7 @@ private slots:
     void init()
     {
         user_photo_folder.clear(); // decided again for each Album
-        f = std::make_unique<ConnectFixture>(2);
+        f = std::make_unique<ConnectingAlbum>(2);
         QVERIFY(f->album.is_valid());
     }
     void cleanup() { f.reset(); }
@@ -53,11 +53,11 @@ private slots:
         QFETCH(QString, preview);
         QFETCH(bool, name_taken);
         QFETCH(QString, photo_file);
-        const QString video = ConnectFixture::make_file(f->camera() + QStringLiteral("MVI_0001.AVI"));
-        QVERIFY(ConnectFixture::make_photo(f->camera() + preview, {}, Qt::red));
+        const QString video = ConnectingAlbum::make_file(f->camera() + QStringLiteral("MVI_0001.AVI"));
+        QVERIFY(ConnectingAlbum::make_photo(f->camera() + preview, {}, Qt::red));
         QVERIFY(ensure_user_photo_folder());
         if (name_taken)
-            QVERIFY(ConnectFixture::make_photo(user_photo_folder + QStringLiteral("MVI_0001.JPG")));
+            QVERIFY(ConnectingAlbum::make_photo(user_photo_folder + QStringLiteral("MVI_0001.JPG")));
         const int photos_before = row_count(photo_list);
 
         const int row = connect_file(video, video_list, small_photo_none, LIST_BOX());
@@ -87,7 +87,7 @@ private slots:
 
     void videoWithoutPreviewHasNoMainPhoto()
     {
-        const QString video = ConnectFixture::make_file(f->camera() + QStringLiteral("clip.mp4"));
+        const QString video = ConnectingAlbum::make_file(f->camera() + QStringLiteral("clip.mp4"));
         const int row = connect_file(video, video_list, small_photo_none, LIST_BOX());
         QCOMPARE(row_title(video_list, row), QStringLiteral("CLIP"));
         QCOMPARE(row_count(photo_list), 0);
@@ -111,8 +111,8 @@ private slots:
         QFETCH(QString, exif_date);
         QFETCH(int, day);
         const QString path = f->camera() + name;
-        QVERIFY(ConnectFixture::make_photo(
-            path, exif_date.isEmpty() ? ExifFields{} : ConnectFixture::shot_at(exif_date)));
+        QVERIFY(ConnectingAlbum::make_photo(
+            path, exif_date.isEmpty() ? ExifFields{} : ConnectingAlbum::shot_at(exif_date)));
         const int row = connect_file(path, photo_list, small_photo_now, LIST_BOX());
         QCOMPARE(row_title(photo_list, row), QFileInfo(name).completeBaseName().toUpper());
         QCOMPARE(row_file_path(photo_list, row), path); // the file's real case
@@ -149,11 +149,11 @@ private slots:
         QFETCH(QString, label);
         ExifFields fields;
         if (!exif_date.isEmpty())
-            fields = ConnectFixture::shot_at(exif_date);
+            fields = ConnectingAlbum::shot_at(exif_date);
         if (!software.isEmpty())
             fields.append({QStringLiteral("Exif.Image.Software"), software});
         const QString path = f->camera() + QStringLiteral("scan.jpg");
-        QVERIFY(ConnectFixture::make_photo(path, fields));
+        QVERIFY(ConnectingAlbum::make_photo(path, fields));
         ImageParams params;
         QVERIFY(read_image_params_from_file(params, path));
         const QString file_day = date_short_text(file_date(path));
@@ -189,13 +189,13 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(bool, linked);
-        const QString sound = ConnectFixture::make_file(f->camera() + QStringLiteral("SND_0001.WAV"));
-        ExifFields fields = ConnectFixture::shot_at(QStringLiteral("2004:05:17 10:30:00"));
+        const QString sound = ConnectingAlbum::make_file(f->camera() + QStringLiteral("SND_0001.WAV"));
+        ExifFields fields = ConnectingAlbum::shot_at(QStringLiteral("2004:05:17 10:30:00"));
         fields.append({QStringLiteral("Exif.Photo.RelatedSoundFile"), field});
         const QString first = f->camera() + QStringLiteral("a.jpg");
         const QString second = f->camera() + QStringLiteral("b.jpg");
-        QVERIFY(ConnectFixture::make_photo(first, fields));
-        QVERIFY(ConnectFixture::make_photo(second, fields));
+        QVERIFY(ConnectingAlbum::make_photo(first, fields));
+        QVERIFY(ConnectingAlbum::make_photo(second, fields));
 
         const int a = connect_file(first, photo_list, small_photo_none, LIST_BOX());
         const int b = connect_file(second, photo_list, small_photo_none, LIST_BOX());
@@ -216,7 +216,7 @@ private slots:
 
     void codedPhotoIsSecret()
     {
-        const QString path = ConnectFixture::make_file(f->camera() + QStringLiteral("1.EIM"));
+        const QString path = ConnectingAlbum::make_file(f->camera() + QStringLiteral("1.EIM"));
         program_settings().show_secret_files = 0;
         const int row = add_photo_row(path);
         QCOMPARE(row_of(photo_list, row).coded, 1);
@@ -229,7 +229,7 @@ private slots:
     void referencesBothWaysAndMainPhotos()
     {
         const QString path = f->camera() + QStringLiteral("class.jpg");
-        QVERIFY(ConnectFixture::make_photo(path));
+        QVERIFY(ConnectingAlbum::make_photo(path));
         LIST_BOX set;
         set.add(person_list, 0);
         set.add(person_list, 1);
@@ -244,9 +244,10 @@ private slots:
     void batchConnectorConnectsOnce()
     {
         const QString path = f->camera() + QStringLiteral("batch.jpg");
-        QVERIFY(
-            ConnectFixture::make_photo(path, ConnectFixture::shot_at(QStringLiteral("2001:09:01 09:00:00"))));
-        FileServiceBatchConnector connector(f->state);
+        QVERIFY(ConnectingAlbum::make_photo(path,
+                                            ConnectingAlbum::shot_at(QStringLiteral("2001:09:01 09:00:00"))));
+        QString current_file;
+        FileBatchConnector connector(current_file);
         connector.set_attach_small_photos(true);
         int list = 0;
         int row = -1;
@@ -259,9 +260,9 @@ private slots:
         QVERIFY(connector.attach_source_file_for(path, QString(), again_list, again));
         QCOMPARE(again, row);
         QCOMPARE(row_count(photo_list), 1);
-        f->state.current_file_path = path;
+        current_file = path;
         connector.clear_current_file();
-        QVERIFY(f->state.current_file_path.isEmpty());
+        QVERIFY(current_file.isEmpty());
     }
 };
 

@@ -1,0 +1,103 @@
+#include "editing/connecting/disconnecting.h"
+#include "fileservice/connect/connectpage.h"
+#include "storage/filetrash.h"
+#include "model/listbox.h"
+#include "model/messagebox.h"
+#include "model/waitwindow.h"
+#include "services/messagewindow.h"
+#include "storage/attachedfileindex.h"
+#include "texts/catalogue_texts.h"
+
+// The connect page's disconnect and delete buttons on the marked files of the strip: the rows
+// go through the shared disconnecting, the strip and the file lists follow.
+
+namespace {
+
+// The window's file lists follow every deleted row; after a disconnect the strip is selected
+// anew, its marks cleared first when asked.
+class StripDisconnection final : public DisconnectionListener
+{
+public:
+    StripDisconnection(ConnectPageHost &host, bool unmark_after)
+        : host(host)
+        , unmark_after(unmark_after)
+    {
+    }
+
+    void row_disconnected(int list, int row) override { host.renumber_file_lists_after_delete(list, row); }
+    void rows_disconnected() override
+    {
+        if (unmark_after) {
+            host.unmark_all_files();
+            host.reselect_in_strip(3, 0);
+        } else {
+            host.reselect_in_strip(2, 0);
+        }
+    }
+
+private:
+    ConnectPageHost &host;
+    bool unmark_after;
+};
+
+} // namespace
+
+bool ConnectPage::disconnect_marked_files(bool unmark_after, bool for_delete)
+{
+    const std::vector<FileServiceEntry> marked = host.marked_files();
+    marked_paths.clear();
+    LIST_BOX rows;
+    for (const FileServiceEntry &entry : marked) {
+        marked_paths.append(entry.path);
+        if (entry.list != 0)
+            rows.add(entry.list, entry.row);
+    }
+    if (!confirm_disconnecting(rows, int(marked.size()), for_delete))
+        return false;
+    // Deleting takes each row only once its file reached the trash.
+    if (!for_delete) {
+        StripDisconnection strip(host, unmark_after);
+        disconnect_archive_rows(rows, strip);
+    }
+    return true;
+}
+
+void ConnectPage::SB_delete_selcted_filesClick()
+{
+    if (!disconnect_marked_files(false, true))
+        return;
+    const std::vector<FileServiceEntry> marked = host.marked_files();
+    if (marked.empty())
+        return;
+    show_wait(t_udalenie_fajlov);
+    set_message_box_picture(2);
+    const bool agreed = ask_custom(3, t_udalit, t_otmena, delete_files_question(marked_paths));
+    close_wait();
+    if (!agreed) {
+        set_message_box_picture(0);
+        return;
+    }
+    LIST_BOX rows;
+    for (const FileServiceEntry &entry : marked)
+        rows.add(entry.list, entry.row);
+    StripDisconnection strip(host, false);
+    bool rows_deleted = false;
+    for (int i = 0; i < int(marked.size()); ++i) {
+        const QString &path = marked[std::size_t(i)].path;
+        if (!trash_file_with_companion(path)) {
+            close_wait();
+            show_message(t_ne_mogu_udalit_fajl + path);
+            if (ask_yes_no(t_prekratit_udalenie))
+                break;
+            continue;
+        }
+        if (disconnect_row_of_deleted_file(rows, i, strip))
+            rows_deleted = true;
+        host.remove_file_from_lists(path);
+    }
+    set_message_box_picture(0);
+    close_wait();
+    if (rows_deleted)
+        drop_attached_file_index();
+    host.reselect_in_strip(2, 0);
+}

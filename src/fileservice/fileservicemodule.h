@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "editing/connecting/batchconnection.h"
+#include "fileservice/servicepages/addallform.h"
+
+class ReferencePanel;
+class TFormLoadProcess;
+class TFormMain_v3;
+class TForm_SE_files;
+class WindowOpener;
+
+// The file service as the program holds it: its window, the batch connect dialog made on first
+// use and the connector that dialog attaches files with. Made once, it connects the window to
+// the main window, the heartbeat, the global keys and the archive's events, and answers the
+// file service's share of the window opener. The reference panel of its references page is the
+// list editing part's, handed in.
+class FileServiceModule
+{
+public:
+    FileServiceModule(TFormMain_v3 &main_window, ReferencePanel &reference_panel, WindowOpener &windows);
+    ~FileServiceModule();
+    FileServiceModule(const FileServiceModule &) = delete;
+    FileServiceModule &operator=(const FileServiceModule &) = delete;
+
+    // The start-up photo is written no wider than the splash window shows its picture; the splash
+    // settles that width when it closes, so this follows the splash's own handling of its close.
+    void follow_splash(TFormLoadProcess &splash);
+
+    // ---- The file service's share of the window opener
+    void open_file_service(int list, int row, int mode, int page, int flag, const QString &caption);
+    void open_file_service_at(int list, int row, int mode, const QString &caption);
+
+    std::unique_ptr<TForm_SE_files> window;
+
+private:
+    FileBatchConnector batch_connector;
+    AddAllForms add_all_forms; // the batch connect dialog, window 20
+
+    void connect_main_window(TFormMain_v3 &main_window);
+    void connect_heartbeat_and_keys();
+    void connect_archive_events(TFormMain_v3 &main_window);
+};

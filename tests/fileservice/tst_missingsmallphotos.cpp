@@ -1,0 +1,95 @@
+#include <QtTest>
+
+#include <QFile>
+#include <QPushButton>
+
+#include "connectingalbum.h"
+#include "editing/connecting/missingfiles.h"
+#include "fileservice/servicepages/smallphotospage.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "storage/userfolders.h"
+
+// The service task that writes the small photos photo rows lack, with the small-photos page's
+// stop button.
+class TestMissingSmallPhotos : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ConnectingAlbum> f;
+
+private slots:
+    void init()
+    {
+        user_photo_folder.clear();
+        f = std::make_unique<ConnectingAlbum>();
+        QVERIFY(f->album.is_valid());
+    }
+    void cleanup() { f.reset(); }
+
+    void missingSmallPhotosAreWritten()
+    {
+        SmallPhotosPage page;
+        QCOMPARE(write_missing_small_photos(page), 0);
+        QCOMPARE(f->texts(), QStringList{QStringLiteral("Все малые фото найдены")});
+
+        for (const char *name : {"S1.JPG", "S2.JPG"})
+            QVERIFY(f->connect_photo(QLatin1String(name)) >= 0);
+        for (int row = 0; row < 2; ++row)
+            QVERIFY(QFile::remove(row_small_photo_path(photo_list, row)));
+        current_archive().change_count = 0;
+
+        QCOMPARE(write_missing_small_photos(page), 1);
+
+        for (int row = 0; row < 2; ++row)
+            QVERIFY(QFileInfo::exists(row_small_photo_path(photo_list, row)));
+        QVERIFY(current_archive().change_count > 0);
+        QVERIFY(!page.SB_interrupt_SPH->isVisible());
+        QCOMPARE(f->texts().size(), 1); // asked nothing for two photos
+    }
+
+    void fiftyOneAskFirst_data()
+    {
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("50") << 50 << false;
+        QTest::newRow("51") << 51 << true;
+    }
+    void fiftyOneAskFirst()
+    {
+        QFETCH(int, photos);
+        QFETCH(bool, asked);
+        f->album.add_photos(fixture::Photo::without_small_photo, photos);
+        f->ui.message_answers = {false};
+        SmallPhotosPage page;
+        const int result = write_missing_small_photos(page);
+        if (asked) {
+            QCOMPARE(result, 0);
+            QCOMPARE(f->texts().first(),
+                     QStringLiteral("Не найдены \"Малые фото\".\nСоздание \"Малых фото\" требует "
+                                    "времени.\n\nДля 51 фото это может занять около 2 минут."));
+            QCOMPARE(f->ui.messages.first().ok_text, QStringLiteral("Записать \"Малые фото\""));
+        } else {
+            QCOMPARE(result, 1);
+            QVERIFY(f->texts().isEmpty());
+            QVERIFY(QFileInfo::exists(row_small_photo_path(photo_list, photos - 1)));
+        }
+    }
+
+    void escBreaksTheRunOff()
+    {
+        f->album.add_photos(fixture::Photo::without_small_photo, 3);
+        f->ui.update_answers = {0, 2};
+        SmallPhotosPage page;
+        QCOMPARE(write_missing_small_photos(page), 1);
+        QCOMPARE(f->texts(),
+                 (QStringList{"Создание \"малых фото\" прерванo ( ESC )",
+                              "Были ошибки\nпри записи \"малых фото\""}));
+        QVERIFY(QFileInfo::exists(row_small_photo_path(photo_list, 0)));
+        QVERIFY(!QFileInfo::exists(row_small_photo_path(photo_list, 2)));
+    }
+};
+
+QTEST_MAIN(TestMissingSmallPhotos)
+#include "tst_missingsmallphotos.moc"
