@@ -28,7 +28,8 @@ endfunction()
 # program run by CTest on the offscreen platform. The folder's other .cpp files (fixtures) are
 # built once into a support library that every test of the folder links, and that library's
 # precompiled headers are shared by all of them. Every program also gets a private home folder
-# (tests/privatehome.cpp), so no test writes into the user's own trash or data folder.
+# (tests/privatehome.cpp), so no test writes into the user's own trash or data folder. Leaks are
+# reported; tests/lsan.supp names the platform libraries whose own allocations live until exit.
 function(kelvara_tests)
   cmake_parse_arguments(ARG "" "" "LIBS;PCH" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -57,7 +58,7 @@ function(kelvara_tests)
     target_precompile_headers(${name} REUSE_FROM ${support_lib})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1"
       TIMEOUT 300)
   endforeach()
 endfunction()
