@@ -224,6 +224,14 @@ int FixtureAlbum::add_file_row(int list, const QString &title, const QString &fi
     return row;
 }
 
+QStringList row_titles(int list)
+{
+    QStringList titles;
+    for (int row = 0; row < row_count(list); ++row)
+        titles << row_title(list, row);
+    return titles;
+}
+
 bool copy_folder_tree(const QString &from, const QString &to)
 {
     QDir source(from);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class QImage;
@@ -78,6 +79,8 @@ public:
     QString info_file() const { return library() + QStringLiteral("Zelvo.klv"); }
     const QByteArray &salt() const { return album_salt; }
     QString photo_path(int row) const; // photos/p<row>.jpg in the Album
+    // A path in a folder beside the Album's parent, outside the Album: <tmp>/elsewhere/<name>.
+    QString outside(const QString &name = {}) const { return base_dir + QStringLiteral("elsewhere/") + name; }
     QString small_photo_path(int row) const; // the path the row's small photo has or gets
 
     // Photo rows of a kind, files "photos/p<row>.jpg"; returns the first row.
@@ -106,6 +109,9 @@ private:
     QString saved_standard_folder;
     int saved_show_secret_files = 1;
 };
+
+// The titles of the current archive's rows of a list, in row order.
+QStringList row_titles(int list);
 
 // Copies a folder tree; false when anything could not be copied.
 bool copy_folder_tree(const QString &from, const QString &to);

@@ -24,11 +24,6 @@ AlbumOptions class_album()
     return options;
 }
 
-QString elsewhere(const FixtureAlbum &album, const QString &name)
-{
-    return album.base() + QStringLiteral("elsewhere/") + name;
-}
-
 } // namespace
 
 class TestAutoCopy : public QObject
@@ -57,7 +52,7 @@ private slots:
         for (int run = 0; run < runs.size(); ++run) {
             const int first = row_count(photo_list);
             for (int i = 0; i < runs[run]; ++i)
-                connect_outside_file(elsewhere(album, QStringLiteral("r%1/f%2.jpg").arg(run).arg(i)));
+                connect_outside_file(album.outside(QStringLiteral("r%1/f%2.jpg").arg(run).arg(i)));
             ui.message_answers = {true, false}; // copy; do not write the Album
             QCOMPARE(copier.auto_copy_outside_files(auto_copy_all_outside), runs[run]);
             const QString first_path = row_file_path(photo_list, first);
@@ -66,7 +61,7 @@ private slots:
             QCOMPARE(archive_row(photo_list, first)->path_kind, path_kind_in_album);
             QVERIFY(QFile::exists(first_path));
             QVERIFY(
-                QFile::exists(elsewhere(album, QStringLiteral("r%1/f0.jpg").arg(run)))); // the source stays
+                QFile::exists(album.outside(QStringLiteral("r%1/f0.jpg").arg(run)))); // the source stays
         }
         if (runs == QList<int>{250}) {
             const QString folder = album.album() + QStringLiteral("AutoCopy/Copy_2024_05_07_%1/");
@@ -83,8 +78,8 @@ private slots:
         FakeUserInterface ui;
         AutoCopier copier;
         copier.fixed_today = QDate(2024, 5, 7);
-        const int a = connect_outside_file(elsewhere(album, QStringLiteral("a/IMG_0001.JPG")));
-        const int b = connect_outside_file(elsewhere(album, QStringLiteral("b/img_0001.jpg")));
+        const int a = connect_outside_file(album.outside(QStringLiteral("a/IMG_0001.JPG")));
+        const int b = connect_outside_file(album.outside(QStringLiteral("b/img_0001.jpg")));
         ui.message_answers = {true, false};
         QCOMPARE(copier.auto_copy_outside_files(auto_copy_all_outside), 2);
         const QString folder = album.album() + QStringLiteral("AutoCopy/Copy_2024_05_07/");
@@ -92,7 +87,7 @@ private slots:
         QCOMPARE(row_file_path(photo_list, b), folder + QStringLiteral("IMG_0001_1.JPG"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary left
         QCOMPARE(QFileInfo(folder + "IMG_0001.JPG").lastModified(),
-                 QFileInfo(elsewhere(album, QStringLiteral("a/IMG_0001.JPG"))).lastModified());
+                 QFileInfo(album.outside(QStringLiteral("a/IMG_0001.JPG"))).lastModified());
     }
 
     void modesTakeTheirKinds_data()
@@ -113,7 +108,7 @@ private slots:
         FakeUserInterface ui;
         AutoCopier copier;
         copier.fixed_today = QDate(2024, 5, 7);
-        const int far = connect_outside_file(elsewhere(album, QStringLiteral("far.jpg")));
+        const int far = connect_outside_file(album.outside(QStringLiteral("far.jpg")));
         const int near = connect_outside_file(album.parent() + QStringLiteral("beside/near.jpg"));
         QCOMPARE(archive_row(photo_list, far)->path_kind, path_kind_absolute);
         QCOMPARE(archive_row(photo_list, near)->path_kind, path_kind_in_album_parent);
@@ -147,7 +142,7 @@ private slots:
         FakeUserInterface ui;
         AutoCopier copier;
         copier.fixed_today = QDate(2024, 5, 7);
-        const int row = connect_outside_file(elsewhere(album, QStringLiteral("x.jpg")));
+        const int row = connect_outside_file(album.outside(QStringLiteral("x.jpg")));
         ui.message_answers = {true, false};
         QCOMPARE(copier.auto_copy_outside_files(auto_copy_all_outside), 1);
         // The dated folder exists (in its own case): the copy goes into a numbered one beside it.
@@ -165,12 +160,12 @@ private slots:
         FakeUserInterface ui;
         AutoCopier copier;
         copier.fixed_today = QDate(2024, 5, 7);
-        const int gone = connect_outside_file(elsewhere(album, QStringLiteral("gone.jpg")));
-        const int kept = connect_outside_file(elsewhere(album, QStringLiteral("kept.jpg")));
-        QFile::remove(elsewhere(album, QStringLiteral("gone.jpg")));
+        const int gone = connect_outside_file(album.outside(QStringLiteral("gone.jpg")));
+        const int kept = connect_outside_file(album.outside(QStringLiteral("kept.jpg")));
+        QFile::remove(album.outside(QStringLiteral("gone.jpg")));
         ui.message_answers = {true, false, false}; // copy; go on past the missing file; do not write
         QCOMPARE(copier.auto_copy_outside_files(auto_copy_all_outside), 1);
-        QCOMPARE(row_file_path(photo_list, gone), elsewhere(album, QStringLiteral("gone.jpg")));
+        QCOMPARE(row_file_path(photo_list, gone), album.outside(QStringLiteral("gone.jpg")));
         QVERIFY(row_file_path(photo_list, kept).startsWith(album.album()));
         QVERIFY(ui.messages[1].text.startsWith(QStringLiteral("Файл для копирования не найден")));
     }

@@ -5,6 +5,7 @@
 #include "archive/standardrows.h"
 #include "archivefoldersfixture.h"
 #include "fakeuserinterface.h"
+#include "fixturealbum.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/archiveevents.h"
@@ -27,14 +28,6 @@ QStringList menu_titles()
     QStringList titles;
     for (const FakeUserInterface::Menu &menu : ui->menus)
         titles << menu.title;
-    return titles;
-}
-
-QStringList titles_of(int list)
-{
-    QStringList titles;
-    for (int row = 0; row < row_count(list); ++row)
-        titles << row_title(list, row);
     return titles;
 }
 
@@ -125,7 +118,7 @@ private slots:
         current_archive().add_row(7, QStringLiteral("Иванов"), 7, 1);
         ensure_standard_lists();
         QVERIFY(ui->menus.isEmpty());
-        QCOMPARE(titles_of(19), QStringList{QStringLiteral("Наш класс")});
+        QCOMPARE(fixture::row_titles(19), QStringList{QStringLiteral("Наш класс")});
         QCOMPARE(row_count(7), 1);
     }
 
@@ -136,7 +129,7 @@ private slots:
         QCOMPARE(menu_titles(),
                  (QStringList{"Пожалуйста, выберите заголовок Альбома",
                               "Создать стандартный набор строк Альбома"}));
-        QCOMPARE(titles_of(19), QStringList{QStringLiteral("Зельво")});
+        QCOMPARE(fixture::row_titles(19), QStringList{QStringLiteral("Зельво")});
         QCOMPARE(archive_name(), QStringLiteral("Зельво"));
         QCOMPARE(current_album_kind, 0);
         QCOMPARE(current_kind_title, QStringLiteral("Зельво"));
@@ -160,13 +153,13 @@ private slots:
         QCOMPARE(row_count(7), 1);
         QCOMPARE(row_count(1), 1);
         QCOMPARE(archive.name, QStringLiteral("Выпуск 2005"));
-        QCOMPARE(titles_of(19), QStringList{QStringLiteral("Выпуск 2005")});
+        QCOMPARE(fixture::row_titles(19), QStringList{QStringLiteral("Выпуск 2005")});
 
         clear_current_archive();
         archive.add_row(8, QStringLiteral("Класс"), 8, 1);
         current_album_kind = 4;
         ensure_standard_lists();
-        QCOMPARE(titles_of(19), QStringList{QStringLiteral("Мой класс")});
+        QCOMPARE(fixture::row_titles(19), QStringList{QStringLiteral("Мой класс")});
         QCOMPARE(row_count(8), 1);
     }
 
@@ -181,7 +174,7 @@ private slots:
         QCOMPARE(row_count(7), 0);
         QCOMPARE(archive.name, QString());
         QCOMPARE(archive.root_dir, archive_folders().album_folder);
-        QCOMPARE(titles_of(19), QStringList{QStringLiteral("Выпускной Альбом")});
+        QCOMPARE(fixture::row_titles(19), QStringList{QStringLiteral("Выпускной Альбом")});
         QCOMPARE(archive.lists[19].rows[0].row_kind, 19);
     }
 
@@ -272,15 +265,15 @@ private slots:
         ensure_standard_lists();
         QCOMPARE(current_album_kind, kind);
         QCOMPARE(current_archive().album_kind, kind);
-        QCOMPARE(titles_of(19), QStringList{title});
+        QCOMPARE(fixture::row_titles(19), QStringList{title});
         QCOMPARE(archive_name(), title);
         const QList<int> lists = {8, 10, 11, 12};
         for (int i = 0; i < lists.size(); ++i)
             QCOMPARE(list_name(lists[i]), names[i]);
-        QCOMPARE(titles_of(8), forms);
-        QCOMPARE(titles_of(10), places);
-        QCOMPARE(titles_of(11), years);
-        QCOMPARE(titles_of(12), set == 4 ? QStringList{} : events);
+        QCOMPARE(fixture::row_titles(8), forms);
+        QCOMPARE(fixture::row_titles(10), places);
+        QCOMPARE(fixture::row_titles(11), years);
+        QCOMPARE(fixture::row_titles(12), set == 4 ? QStringList{} : events);
         // The rows are plain: shown, of their own list, with no dates or references.
         for (const int list : lists) {
             for (int row = 0; row < row_count(list); ++row) {
@@ -325,7 +318,7 @@ private slots:
         for (int i = 0; i < lists.size(); ++i)
             QCOMPARE(row_count(lists[i]), 2 * once[i]);
         QCOMPARE(row_count(19), 1);
-        QCOMPARE(titles_of(19), QStringList{QStringLiteral("Мой класс")});
+        QCOMPARE(fixture::row_titles(19), QStringList{QStringLiteral("Мой класс")});
         QCOMPARE(current_album_kind, 4);
     }
 };

@@ -16,13 +16,6 @@ class TestMissingFiles : public QObject
 
     std::unique_ptr<ConnectingAlbum> f;
 
-    QStringList photo_titles() const
-    {
-        QStringList titles;
-        for (int row = 0; row < row_count(photo_list); ++row)
-            titles.append(row_title(photo_list, row));
-        return titles;
-    }
 
 private slots:
     void init()
@@ -46,7 +39,7 @@ private slots:
         QCOMPARE(f->texts().first(),
                  QStringLiteral("Обнаружены пропавшие файлы\n\n(3 файлов)\n\n"
                                 "Удалить ссылки на пропавшие файлы ?\nA.JPG\nB.JPG\n..."));
-        QCOMPARE(photo_titles(), (QStringList{"KEEP1", "KEEP2"}));
+        QCOMPARE(fixture::row_titles(photo_list), (QStringList{"KEEP1", "KEEP2"}));
         QVERIFY(f->ui.shown_wait_texts().contains(QStringLiteral("Удаление ссылок на пропавшие файлы ...")));
         QVERIFY(f->ui.calls.contains(QStringLiteral("update:[3] 5"))); // three missing when row 5 is tested
     }

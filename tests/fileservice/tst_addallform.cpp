@@ -22,12 +22,6 @@ AlbumOptions class_album()
     return options;
 }
 
-// A file outside the Album folder.
-QString elsewhere(const FixtureAlbum &album, const QString &name)
-{
-    return album.base() + QStringLiteral("elsewhere/") + name;
-}
-
 } // namespace
 
 class TestAddAllForm : public QObject
@@ -46,8 +40,8 @@ private slots:
         for (int i = 0; i < 7; ++i)
             files << FixtureAlbum::make_file(album.album() + QStringLiteral("in/i%1.jpg").arg(i));
         for (int i = 0; i < 3; ++i)
-            files << FixtureAlbum::make_file(elsewhere(album, QStringLiteral("o%1.jpg").arg(i)));
-        form.open_add_all(files, album.base() + QStringLiteral("elsewhere/"), &receiver);
+            files << FixtureAlbum::make_file(album.outside(QStringLiteral("o%1.jpg").arg(i)));
+        form.open_add_all(files, album.outside(), &receiver);
         QVERIFY(form.SB_COPY_and_ADD->isVisible());
         QVERIFY(form.PanelEditPath->isVisible());
         QCOMPARE(form.LabelTitle->text(), QStringLiteral("К Альбому будет подключено 10 файлов"));
@@ -76,9 +70,9 @@ private slots:
         FakeBatchConnector connector;
         RecordingReceiver receiver;
         TFormAddAll form(connector);
-        const QStringList files{FixtureAlbum::make_file(elsewhere(album, "a.jpg")),
-                                elsewhere(album, "missing.jpg"),
-                                FixtureAlbum::make_file(elsewhere(album, "c.jpg"))};
+        const QStringList files{FixtureAlbum::make_file(album.outside("a.jpg")),
+                                album.outside("missing.jpg"),
+                                FixtureAlbum::make_file(album.outside("c.jpg"))};
         form.open_add_all(files, QString(), &receiver);
         QCOMPARE(form.EditNewPath->text(), QStringLiteral("Подключение файлов"));
         ui.message_answers = {true, false}; // go on copying; then do not connect the copies
@@ -107,7 +101,7 @@ private slots:
         FakeBatchConnector connector;
         RecordingReceiver receiver;
         TFormAddAll form(connector);
-        form.open_add_all({FixtureAlbum::make_file(elsewhere(album, "a.jpg"))}, QString(), &receiver);
+        form.open_add_all({FixtureAlbum::make_file(album.outside("a.jpg"))}, QString(), &receiver);
         form.EditNewPath->setText(name);
         form.SB_COPY_and_ADDClick();
         QCOMPARE(ui.message_texts().size(), 1);

@@ -39,13 +39,6 @@ class TestDisconnecting : public QObject
             QCOMPARE(connect_file(path, photo_list, small_photo_none, LIST_BOX()), i);
         }
     }
-    QStringList photo_titles() const
-    {
-        QStringList titles;
-        for (int row = 0; row < row_count(photo_list); ++row)
-            titles.append(row_title(photo_list, row));
-        return titles;
-    }
 
 private slots:
     void init()
@@ -69,7 +62,7 @@ private slots:
 
         QCOMPARE(f->ui.messages.size(), 1);
         QCOMPARE(f->texts().first(), QStringLiteral("Отключить файлы от Альбома ?\n\nP3\nP5"));
-        QCOMPARE(photo_titles(), (QStringList{"P0", "P1", "P2", "P4"}));
+        QCOMPARE(fixture::row_titles(photo_list), (QStringList{"P0", "P1", "P2", "P4"}));
         // Row 3 went first; the entry of row 5 had become row 4 by then.
         QCOMPARE(f->host.calls.filter(QStringLiteral("renumber")),
                  (QStringList{"renumber 1 3", "renumber 1 4"}));
