@@ -24,6 +24,16 @@ AlbumOptions class_album()
     return options;
 }
 
+// An Album under a class folder with the archive, the screen stood in for, and a copier whose
+// today is fixed.
+struct CopyRun
+{
+    FixtureAlbum album{class_album()};
+    FakeUserInterface ui;
+    AutoCopier copier;
+    CopyRun() { copier.fixed_today = QDate(2024, 5, 7); }
+};
+
 } // namespace
 
 class TestAutoCopy : public QObject
@@ -44,11 +54,9 @@ private slots:
     {
         QFETCH(QList<int>, runs);
         QFETCH(QStringList, folders);
-        FixtureAlbum album(class_album());
+        CopyRun setup;
+        auto &[album, ui, copier] = setup;
         QVERIFY(album.is_valid());
-        FakeUserInterface ui;
-        AutoCopier copier;
-        copier.fixed_today = QDate(2024, 5, 7);
         for (int run = 0; run < runs.size(); ++run) {
             const int first = row_count(photo_list);
             for (int i = 0; i < runs[run]; ++i)
@@ -74,10 +82,8 @@ private slots:
 
     void clashingNamesNeverReplace()
     {
-        FixtureAlbum album(class_album());
-        FakeUserInterface ui;
-        AutoCopier copier;
-        copier.fixed_today = QDate(2024, 5, 7);
+        CopyRun setup;
+        auto &[album, ui, copier] = setup;
         const int a = connect_outside_file(album.outside(QStringLiteral("a/IMG_0001.JPG")));
         const int b = connect_outside_file(album.outside(QStringLiteral("b/img_0001.jpg")));
         ui.message_answers = {true, false};
@@ -104,10 +110,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, copied);
         QFETCH(bool, parallel_question);
-        FixtureAlbum album(class_album());
-        FakeUserInterface ui;
-        AutoCopier copier;
-        copier.fixed_today = QDate(2024, 5, 7);
+        CopyRun setup;
+        auto &[album, ui, copier] = setup;
         const int far = connect_outside_file(album.outside(QStringLiteral("far.jpg")));
         const int near = connect_outside_file(album.parent() + QStringLiteral("beside/near.jpg"));
         QCOMPARE(archive_row(photo_list, far)->path_kind, path_kind_absolute);
@@ -137,11 +141,9 @@ private slots:
 
     void existingFolderOfOtherCaseIsUsed()
     {
-        FixtureAlbum album(class_album());
+        CopyRun setup;
+        auto &[album, ui, copier] = setup;
         QVERIFY(QDir().mkpath(album.album() + "autocopy/COPY_2024_05_07"));
-        FakeUserInterface ui;
-        AutoCopier copier;
-        copier.fixed_today = QDate(2024, 5, 7);
         const int row = connect_outside_file(album.outside(QStringLiteral("x.jpg")));
         ui.message_answers = {true, false};
         QCOMPARE(copier.auto_copy_outside_files(auto_copy_all_outside), 1);
@@ -156,10 +158,8 @@ private slots:
 
     void missingSourceAsksAndKeepsRow()
     {
-        FixtureAlbum album(class_album());
-        FakeUserInterface ui;
-        AutoCopier copier;
-        copier.fixed_today = QDate(2024, 5, 7);
+        CopyRun setup;
+        auto &[album, ui, copier] = setup;
         const int gone = connect_outside_file(album.outside(QStringLiteral("gone.jpg")));
         const int kept = connect_outside_file(album.outside(QStringLiteral("kept.jpg")));
         QFile::remove(album.outside(QStringLiteral("gone.jpg")));

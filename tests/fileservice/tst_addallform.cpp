@@ -22,6 +22,17 @@ AlbumOptions class_album()
     return options;
 }
 
+// An Album under a class folder, the screen stood in for, and the dialog over a recording
+// connector, reporting to a recording receiver.
+struct DialogRun
+{
+    FixtureAlbum album{class_album()};
+    FakeUserInterface ui;
+    FakeBatchConnector connector;
+    RecordingReceiver receiver;
+    TFormAddAll form{connector};
+};
+
 } // namespace
 
 class TestAddAllForm : public QObject
@@ -31,11 +42,8 @@ class TestAddAllForm : public QObject
 private slots:
     void copyThenConnectTen()
     {
-        FixtureAlbum album(class_album());
-        FakeUserInterface ui;
-        FakeBatchConnector connector;
-        RecordingReceiver receiver;
-        TFormAddAll form(connector);
+        DialogRun setup;
+        auto &[album, ui, connector, receiver, form] = setup;
         QStringList files;
         for (int i = 0; i < 7; ++i)
             files << FixtureAlbum::make_file(album.album() + QStringLiteral("in/i%1.jpg").arg(i));
@@ -65,11 +73,8 @@ private slots:
 
     void oneFailedCopyAsks()
     {
-        FixtureAlbum album(class_album());
-        FakeUserInterface ui;
-        FakeBatchConnector connector;
-        RecordingReceiver receiver;
-        TFormAddAll form(connector);
+        DialogRun setup;
+        auto &[album, ui, connector, receiver, form] = setup;
         const QStringList files{FixtureAlbum::make_file(album.outside("a.jpg")),
                                 album.outside("missing.jpg"),
                                 FixtureAlbum::make_file(album.outside("c.jpg"))};
@@ -96,11 +101,8 @@ private slots:
     void folderNameMustBeOnePlainName()
     {
         QFETCH(QString, name);
-        FixtureAlbum album(class_album());
-        FakeUserInterface ui;
-        FakeBatchConnector connector;
-        RecordingReceiver receiver;
-        TFormAddAll form(connector);
+        DialogRun setup;
+        auto &[album, ui, connector, receiver, form] = setup;
         form.open_add_all({FixtureAlbum::make_file(album.outside("a.jpg"))}, QString(), &receiver);
         form.EditNewPath->setText(name);
         form.SB_COPY_and_ADDClick();
@@ -113,11 +115,8 @@ private slots:
 
     void insideOnlyHidesCopying()
     {
-        FixtureAlbum album(class_album());
-        FakeUserInterface ui;
-        FakeBatchConnector connector;
-        RecordingReceiver receiver;
-        TFormAddAll form(connector);
+        DialogRun setup;
+        auto &[album, ui, connector, receiver, form] = setup;
         QStringList files;
         for (int i = 0; i < 10; ++i)
             files << FixtureAlbum::make_file(album.album() + QStringLiteral("in/i%1.jpg").arg(i));
@@ -138,11 +137,8 @@ private slots:
 
     void dateRowTitlesHaveFixedForm()
     {
-        FixtureAlbum album(class_album());
-        FakeUserInterface ui;
-        FakeBatchConnector connector;
-        RecordingReceiver receiver;
-        TFormAddAll form(connector);
+        DialogRun setup;
+        auto &[album, ui, connector, receiver, form] = setup;
         form.fixed_now = QDateTime(QDate(2024, 5, 7), QTime(9, 5, 30));
         form.open_add_all({FixtureAlbum::make_file(album.album() + "in/a.jpg")}, QString(), &receiver);
         QCOMPARE(form.RadioButton4->text(), QStringLiteral("Дата подключения (07.05.2024)"));
