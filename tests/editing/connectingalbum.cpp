@@ -8,6 +8,7 @@
 #include "model/listbox.h"
 #include "model/listnumbers.h"
 #include "storage/attachedfileindex.h"
+#include "storage/userfolders.h"
 #include "testpictures.h"
 
 namespace {
@@ -26,6 +27,7 @@ ConnectingAlbum::ConnectingAlbum(int persons)
 {
     QDir().mkpath(camera());
     drop_attached_file_index(); // no rows of an earlier Album
+    user_photo_folder.clear(); // decided again for each Album
     ui.one_button_confirms = true;
 }
 

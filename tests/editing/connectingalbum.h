@@ -9,8 +9,8 @@
 #include "fixturealbum.h"
 
 // A fixture Album with real pictures for connecting files to, made the current archive, with a
-// folder inside it for the files ("camera/"), no index of connected files left from an earlier
-// Album, and the person at the screen stood in for.
+// folder inside it for the files ("camera/"), no index of connected files and no user photo folder
+// left from an earlier Album, and the person at the screen stood in for.
 class ConnectingAlbum
 {
 public:

@@ -33,7 +33,6 @@ class TestFileRegistration : public QObject
 private slots:
     void init()
     {
-        user_photo_folder.clear(); // decided again for each Album
         f = std::make_unique<ConnectingAlbum>(2);
         QVERIFY(f->album.is_valid());
     }

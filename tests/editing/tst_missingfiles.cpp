@@ -7,7 +7,6 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
-#include "storage/userfolders.h"
 
 // The service task that looks for rows whose files are gone.
 class TestMissingFiles : public QObject
@@ -20,7 +19,6 @@ class TestMissingFiles : public QObject
 private slots:
     void init()
     {
-        user_photo_folder.clear();
         f = std::make_unique<ConnectingAlbum>();
         QVERIFY(f->album.is_valid());
     }

@@ -17,7 +17,6 @@
 #include "model/rowdates.h"
 #include "servicepagesfakes.h"
 #include "storage/attachedfileindex.h"
-#include "storage/userfolders.h"
 
 namespace {
 
@@ -73,7 +72,6 @@ class TestConnectPage : public QObject
 private slots:
     void init()
     {
-        user_photo_folder.clear();
         f = std::make_unique<ConnectFixture>(2);
         QVERIFY(f->album.is_valid());
         f->page->show();

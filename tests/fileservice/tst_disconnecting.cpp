@@ -11,7 +11,6 @@
 #include "model/listnumbers.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filetrash.h"
-#include "storage/userfolders.h"
 
 // Disconnecting takes the marked files' rows and leaves the files; deleting moves the files (with
 // their camera previews) into the trash and takes their rows only once they are there.
@@ -43,7 +42,6 @@ class TestDisconnecting : public QObject
 private slots:
     void init()
     {
-        user_photo_folder.clear();
         QDir(trash()).removeRecursively();
         f = std::make_unique<ConnectFixture>();
         QVERIFY(f->album.is_valid());

@@ -9,7 +9,6 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
-#include "storage/userfolders.h"
 
 // The service task that writes the small photos photo rows lack, with the small-photos page's
 // stop button.
@@ -22,7 +21,6 @@ class TestMissingSmallPhotos : public QObject
 private slots:
     void init()
     {
-        user_photo_folder.clear();
         f = std::make_unique<ConnectingAlbum>();
         QVERIFY(f->album.is_valid());
     }
