@@ -6,6 +6,7 @@
 #include "archive/archivelisteners.h"
 #include "editing/referencepanel/referencepanelnotbuilt.h"
 #include "fileservice/fileservicemodule.h"
+#include "listedit/listeditmodule.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
@@ -254,6 +255,7 @@ void Program::build(const QStringList &arguments)
     register_ensure_routine(TFormFind_3::window_number, &find_form);
     make_slide_show();
     make_file_service();
+    make_list_edit();
 
     connect_heartbeat();
     connect_keys();
@@ -319,6 +321,11 @@ void Program::make_slide_show()
 void Program::make_file_service()
 {
     file_service = std::make_unique<FileServiceModule>(*main, parts->reference_panel, parts->windows);
+}
+
+void Program::make_list_edit()
+{
+    list_edit = std::make_unique<ListEditModule>();
 }
 
 void Program::connect_heartbeat()
@@ -428,6 +435,7 @@ Program::~Program()
     memorable_dates.reset();
     find.reset();
     slide_show.reset();
+    list_edit.reset();
     file_service.reset();
     small_info.reset();
     small_view.reset();

@@ -1,0 +1,5 @@
+#include "listedit/listeditmodule.h"
+
+ListEditModule::ListEditModule() = default;
+
+ListEditModule::~ListEditModule() = default;
