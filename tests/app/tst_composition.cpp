@@ -156,10 +156,10 @@ private slots:
         QVERIFY(events.listened(&ArchiveEvents::cleared));
         QVERIFY(events.listened(&ArchiveEvents::read));
         // The main window's extra switch (F11 then F9) reaches the file service.
-        QVERIFY(!program().file_service->full_editors_shown);
+        QVERIFY(!program().file_service->window->full_editors_shown);
         QTest::keyClick(main_window(), Qt::Key_F11);
         QTest::keyClick(main_window(), Qt::Key_F9);
-        QVERIFY(program().file_service->full_editors_shown);
+        QVERIFY(program().file_service->window->full_editors_shown);
 
         // Taken down with the program: no request reaches a window that is gone.
         start.reset();
