@@ -144,6 +144,13 @@ public:
         program.file_service->open_file_service_at(list, row, mode, caption);
     }
 
+    bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
+                   int start, LIST_BOX &picked) override
+    {
+        return program.list_edit->pick_rows(title, rows, several, view_kind, keep_shown, start, picked);
+    }
+    void clear_picker_view() override { program.list_edit->clear_picker_view(); }
+
     int play_media_file(const QString &path) override { return ::play_media_file(path); }
     int open_web_address(const QString &address) override { return ::open_web_address(address); }
 
