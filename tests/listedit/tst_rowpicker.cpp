@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -24,6 +25,7 @@
 #include "services/modaldriver.h"
 #include "services/ondemandforms.h"
 #include "shell/heartbeat.h"
+#include "testpictures.h"
 #include "shell/splashwindow.h"
 #include "shell/windowopener.h"
 #include "texts/catalogue_texts.h"
@@ -47,6 +49,22 @@ LIST_BOX photos(int count)
         box.add(photo_list, row);
     return box;
 }
+
+// Small photos of their own colour, so that a picture shows which row it stands for.
+class ColouredPictures : public DrawnPictures
+{
+public:
+    bool write_small_photo(const QString &path, int row) const override
+    {
+        QImage picture = solid_picture(140, 105, QColor::fromHsv((row * 47) % 360, 150, 220));
+        QPainter painter(&picture);
+        painter.setFont(QFont(QStringLiteral("Liberation Sans"), 28, QFont::Bold));
+        painter.drawText(picture.rect(), Qt::AlignCenter, QString::number(row));
+        return write_qt_jpeg(picture, path);
+    }
+};
+
+const ColouredPictures coloured_pictures;
 
 // The rows the picker's list shows, as (list, row) pairs.
 LIST_BOX offered(const Picker *picker)
@@ -140,6 +158,7 @@ private slots:
     void init()
     {
         fixture::AlbumOptions options = fixture::image_album();
+        options.pictures = &coloured_pictures;
         options.photos = 8;
         options.persons = 4;
         album = std::make_unique<fixture::FixtureAlbum>(options);
@@ -255,7 +274,9 @@ private slots:
     {
         QFETCH(bool, all);
         LIST_BOX picked;
-        QVERIFY(pick(photos(8), true, 1, false, 0, picked, [&](Picker *w) {
+        const QString title = QStringLiteral("Фото для страницы Альбома");
+        QVERIFY(pick(photos(8), true, 101, false, 0, picked, [&](Picker *w) {
+            QCOMPARE(w->widget->caption_label->text(), title);
             QVERIFY(w->SB_select_all->isVisibleTo(w));
             QCOMPARE(w->SB_select_all->text(), QStringLiteral("Выбрать все"));
             QVERIFY(w->LL_comment->isVisibleTo(w));
@@ -268,7 +289,7 @@ private slots:
             QCOMPARE(w->widget->marked_count(), 4);
             save_shot(w, QStringLiteral("picker-several-marked"));
             QTest::mouseClick(all ? w->SB_select_all : w->SB_Ok, Qt::LeftButton);
-        }));
+        }, title));
         QCOMPARE(picked, all ? photos(8) : rows_of(photo_list, {1, 3, 5, 6}));
     }
 
