@@ -16,7 +16,7 @@
 #include "imageviews/thumbnailview.h"
 #include "listedit/listeditmodule.h"
 #include "listedit/rowpicker/selectfromlb.h"
-#include "listeditshots.h"
+#include "windowshots.h"
 #include "model/accessors.h"
 #include "model/archiverecords.h"
 #include "model/currentarchive.h"

@@ -277,8 +277,9 @@ public:
     // One lazy-loading pass when the widget has entries: the owner runs it on the heartbeat's
     // idle steps.
     void timer_step();
-    // Holds the passes while an owner sets the widget up in several steps (defined below).
-    class InSightBatch;
+    // Holds the lazy-loading passes while an operation, or an owner, sets the widget up in
+    // several steps (lbiemvpassbatch.h).
+    class PassBatch;
 
 signals:
     // Sent after the widget has handled the event itself.
@@ -332,9 +333,6 @@ private:
     int lazy_pass();
     int load_thumbnails_in_sight();
 
-    // Holds the lazy-loading passes an operation asks for until the outermost one ends, which
-    // then runs one pass when any was asked for.
-    class PassBatch;
     int pass_hold = 0;
     bool pass_wanted = false;
 
@@ -343,32 +341,6 @@ private:
     bool filling = false; // a fill keeps the panel hidden until all its entries are in
     std::vector<QString> filled_lines; // the lines of a fill, given to the list at its end
     QString parent_hint; // the owner panel's own hint, kept while hints are switched off
-};
-
-// While one lives, the widget's lazy-loading passes are held, as within its own operations; when
-// the outermost ends after any was asked for, the thumbnails in sight are read and none of the
-// others. An owner that opens on a long set in several steps (fill, view, selection, width) so
-// reads only what shows; the heartbeat's passes bring the others in later.
-class LBIEMV::InSightBatch
-{
-public:
-    explicit InSightBatch(LBIEMV &widget)
-        : widget(widget)
-    {
-        ++widget.pass_hold;
-    }
-    ~InSightBatch()
-    {
-        if (--widget.pass_hold == 0 && widget.pass_wanted) {
-            widget.pass_wanted = false;
-            widget.load_thumbnails_in_sight();
-        }
-    }
-    InSightBatch(const InSightBatch &) = delete;
-    InSightBatch &operator=(const InSightBatch &) = delete;
-
-private:
-    LBIEMV &widget;
 };
 
 // Called when several editor windows close; there is nothing to do.

@@ -4,12 +4,12 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QToolButton>
 
 #include <algorithm>
 
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvpassbatch.h"
 #include "services/bevel.h"
 #include "services/bevelframes.h"
 #include "services/fonts.h"
@@ -149,7 +149,7 @@ void TFormSelectFromLB::set_up_view(const QString &title, const LIST_BOX &rows, 
                                     bool keep_shown, int start)
 {
     // One read of the thumbnails in sight, after the last step: a long set costs only what shows.
-    const LBIEMV::InSightBatch in_sight(*widget);
+    const LBIEMV::PassBatch in_sight(*widget, LBIEMV::PassBatch::Reading::in_sight_only);
     const bool captionless = view_kind >= picker_title_over_list;
     if (captionless)
         view_kind -= picker_title_over_list;
@@ -250,22 +250,5 @@ void TFormSelectFromLB::keyPressEvent(QKeyEvent *event)
 
 bool TFormSelectFromLB::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            drag.start(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-            return true;
-        }
-        break;
-    case QEvent::MouseMove:
-        if (drag.follow(this, static_cast<QMouseEvent *>(event)->globalPosition().toPoint()))
-            return true;
-        break;
-    case QEvent::MouseButtonRelease:
-        drag.stop();
-        break;
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
+    return drag.handle_mouse(this, event) || QDialog::eventFilter(watched, event);
 }

@@ -1,4 +1,4 @@
-#include "listeditshots.h"
+#include "windowshots.h"
 
 #include <QDir>
 #include <QPixmap>
