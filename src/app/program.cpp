@@ -6,6 +6,7 @@
 #include "archive/archivelisteners.h"
 #include "editing/referencepanel/referencepanelnotbuilt.h"
 #include "fileservice/fileservicemodule.h"
+#include "listedit/listeditmodule.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
@@ -143,6 +144,13 @@ public:
         program.file_service->open_file_service_at(list, row, mode, caption);
     }
 
+    bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
+                   int start, LIST_BOX &picked) override
+    {
+        return program.list_edit->pick_rows(title, rows, several, view_kind, keep_shown, start, picked);
+    }
+    void clear_picker_view() override { program.list_edit->clear_picker_view(); }
+
     int play_media_file(const QString &path) override { return ::play_media_file(path); }
     int open_web_address(const QString &address) override { return ::open_web_address(address); }
 
@@ -254,6 +262,7 @@ void Program::build(const QStringList &arguments)
     register_ensure_routine(TFormFind_3::window_number, &find_form);
     make_slide_show();
     make_file_service();
+    make_list_edit();
 
     connect_heartbeat();
     connect_keys();
@@ -319,6 +328,11 @@ void Program::make_slide_show()
 void Program::make_file_service()
 {
     file_service = std::make_unique<FileServiceModule>(*main, parts->reference_panel, parts->windows);
+}
+
+void Program::make_list_edit()
+{
+    list_edit = std::make_unique<ListEditModule>();
 }
 
 void Program::connect_heartbeat()
@@ -428,6 +442,7 @@ Program::~Program()
     memorable_dates.reset();
     find.reset();
     slide_show.reset();
+    list_edit.reset();
     file_service.reset();
     small_info.reset();
     small_view.reset();

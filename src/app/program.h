@@ -5,6 +5,7 @@
 #include <memory>
 
 class FileServiceModule;
+class ListEditModule;
 class MediaWindow;
 class QApplication;
 class SlideShow;
@@ -42,6 +43,7 @@ public:
     std::unique_ptr<TFormFind_3> find; // the search window, made on first use (window 26)
     std::unique_ptr<SlideShow> slide_show; // its window is made on first use
     std::unique_ptr<FileServiceModule> file_service; // its window and dialogs
+    std::unique_ptr<ListEditModule> list_edit; // the list editor and the dialogs it shares
 
     // The program's window opener, installed while the program lives.
     WindowOpener &windows() const;
@@ -61,6 +63,7 @@ private:
     void make_viewers();
     void make_slide_show();
     void make_file_service();
+    void make_list_edit();
     void connect_heartbeat();
     void connect_keys();
     void connect_list_widgets();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMouseEvent>
 #include <QPoint>
 #include <QWidget>
 
@@ -26,4 +27,25 @@ struct WindowDrag
         return true;
     }
     void stop() { dragging = false; }
+    // A mouse event on the window's background: a left press starts the drag, a move follows
+    // it, a release ends it. True when the event was the drag's and goes no further.
+    bool handle_mouse(QWidget *window, const QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto *mouse = static_cast<const QMouseEvent *>(event);
+            if (mouse->button() != Qt::LeftButton)
+                return false;
+            start(mouse->globalPosition().toPoint());
+            return true;
+        }
+        case QEvent::MouseMove:
+            return follow(window, static_cast<const QMouseEvent *>(event)->globalPosition().toPoint());
+        case QEvent::MouseButtonRelease:
+            stop();
+            return false;
+        default:
+            return false;
+        }
+    }
 };

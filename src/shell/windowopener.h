@@ -69,11 +69,20 @@ public:
         = 0;
 
     // ---- Pickers and editors
-    // Row picker over a set from an entry: true with the picked row when a row was picked; the
-    // title names it in a report.
-    virtual bool pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list,
-                                      int &row)
+    // The row picker over a set of rows. Several lets the user mark several rows and choose them
+    // all. The view kind (picker_* below): 0 leaves the view as the last opening left it. Keep
+    // shown offers the entries of the last opening instead of rows. Start is the entry selected
+    // first: below 0 the first, past the end the last, none in an empty set. True when the user
+    // chose, the chosen rows then in picked; false, picked empty, on cancel. The title names the
+    // picker in a report.
+    virtual bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind,
+                           bool keep_shown, int start, LIST_BOX &picked)
         = 0;
+    // Forgets the entries the row picker keeps for its next opening.
+    virtual void clear_picker_view() = 0;
+    // One row of a set, from entry start, the title over the list (pick_rows): true with the
+    // picked row.
+    bool pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list, int &row);
     // Text-lines editor on lines (mode 0: as they are): true when closed with OK.
     virtual bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) = 0;
     // References and dates of a row: true when applied.
@@ -114,6 +123,12 @@ public:
     // Opens a web address; 1 when the request went out.
     virtual int open_web_address(const QString &address) = 0;
 };
+
+// The row picker's view kinds: the list beside the thumbnails, or the thumbnails alone; with
+// picker_title_over_list added the window has no caption and shows the title over the list.
+constexpr int picker_list_and_thumbnails = 1;
+constexpr int picker_thumbnails_only = 2;
+constexpr int picker_title_over_list = 100;
 
 // The requests of a list widget (the small information window, the quick viewer on a row or a
 // file) reach the opener; the owner of the widget connects them when it makes the widget.

@@ -61,8 +61,9 @@ void WindowsNotBuilt::show_album_of_row(int, int, GoToReferenceReceiver *, const
     report_window_not_built(caption);
 }
 
-bool WindowsNotBuilt::pick_row_from_set_at(const QString &title, const LIST_BOX &, int, int &, int &)
+bool WindowsNotBuilt::pick_rows(const QString &title, const LIST_BOX &, bool, int, bool, int, LIST_BOX &picked)
 {
+    picked.clear();
     report_window_not_built(title);
     return false;
 }

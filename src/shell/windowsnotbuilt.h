@@ -37,8 +37,9 @@ public:
                          GoToReferenceReceiver *go_to) override;
     void start_slide_show_for_row(int list, int row, int mode, const QString &caption) override;
     void show_album_of_row(int list, int row, GoToReferenceReceiver *go_to, const QString &caption) override;
-    bool pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list,
-                              int &row) override;
+    bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
+                   int start, LIST_BOX &picked) override;
+    void clear_picker_view() override { }
     bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override;
     bool edit_ref_and_date(int list, int row, bool row_exists, const QString &caption) override;
     bool edit_date_only(VIC2_DATE &date, const QString &caption) override;

@@ -1674,6 +1674,7 @@ extern const QString &t_rezultat_poiska;
 extern const QString &t_vybor_stroki_v_spiske;
 extern const QString &t_vybrat_vse;
 extern const QString &t_fotografii_ne_najdeny;
+extern const QString &t_dlya_vybora_neskolkih_strok_ispolzujte_klavishi;
 
 // [37] Album editor
 extern const QString &t_formirovanie_obraza_alboma;
@@ -2839,7 +2840,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2460;
+constexpr int catalogue_text_count = 2461;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

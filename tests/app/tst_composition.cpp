@@ -22,6 +22,7 @@
 #include "imageviews/exif/imageparams.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/picturecontrol.h"
+#include "listedit/rowpicker/selectfromlb.h"
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
@@ -247,6 +248,38 @@ private slots:
         QCOMPARE(
             shown_messages,
             QStringList{QStringLiteral("\"Редактор альбомов\"") + t_eta_chast_programmy_esche_ne_gotova});
+    }
+
+    // The row picker is the list editing part's window 29, made on first use: the opener's
+    // entries open it, and its list loads thumbnails on the heartbeat's idle steps.
+    void rowPickerIsWired()
+    {
+        LIST_BOX rows;
+        for (int row = 0; row < row_count(sample_photo_list); ++row)
+            rows.add(sample_photo_list, row);
+        QVERIFY(rows.count() > 1);
+        int loaded_before = -1;
+        int loaded_after = -1;
+        ModalDriver<TFormSelectFromLB> picker;
+        picker.when_shown([&](TFormSelectFromLB *w) {
+            QCOMPARE(window_table[TFormSelectFromLB::window_number].data(), static_cast<QWidget *>(w));
+            std::fill(w->widget->loaded.begin(), w->widget->loaded.end(), 0);
+            w->widget->all_loaded = 0;
+            loaded_before = int(std::count(w->widget->loaded.begin(), w->widget->loaded.end(), 1));
+            emit heartbeat().idle_step();
+            loaded_after = int(std::count(w->widget->loaded.begin(), w->widget->loaded.end(), 1));
+            w->widget->select_entry(1);
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+        int list = 0;
+        int row = 0;
+        QVERIFY(window_opener().pick_row_from_set_at(QStringLiteral("Фото"), rows, 0, list, row));
+        QVERIFY(picker.did_run());
+        QCOMPARE(loaded_before, 0);
+        QVERIFY(loaded_after > 0);
+        QCOMPARE(list, sample_photo_list);
+        QCOMPARE(row, 1);
+        QVERIFY(shown_messages.isEmpty());
     }
 
     // The file service is the program's own window: it opens through the opener in the mode

@@ -4,14 +4,14 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 
-bool RecordingWindows::pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list,
-                                            int &row)
+bool RecordingWindows::pick_rows(const QString &title, const LIST_BOX &rows, bool, int, bool keep_shown, int start,
+                                 LIST_BOX &picked)
 {
-    picks.append({title, set, start});
-    if (answer < 0 || answer >= set.count())
+    picks.append({title, rows, start, keep_shown});
+    picked.clear();
+    if (answer < 0 || answer >= rows.count())
         return false;
-    list = set.list_at(answer);
-    row = set.item_at(answer);
+    picked.add(rows.list_at(answer), rows.item_at(answer));
     return true;
 }
 

@@ -19,13 +19,14 @@ public:
         QString title;
         LIST_BOX offered;
         int start = 0;
+        bool keep_shown = false;
     };
     QList<Pick> picks;
     int answer = -1;
     QStringList opened; // "small_view l r", "small_info l r"
 
-    bool pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list,
-                              int &row) override;
+    bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
+                   int start, LIST_BOX &picked) override;
     void show_small_view_row(int list, int row) override;
     void show_small_info(int list, int row) override;
 };

@@ -104,11 +104,3 @@ bool FakeBatchConnector::choose_rows(const QString &, LIST_BOX &chosen)
     return choose_answer;
 }
 
-void save_shot(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("KELVARA_SHOTS");
-    if (folder.isEmpty() || !widget)
-        return;
-    QDir().mkpath(folder);
-    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}

@@ -7,6 +7,7 @@
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "imageviews/imageview.h"
 #include "model/listbox.h"
+#include "windowshots.h"
 
 // The file service window as the service pages see it: every call recorded; the crop dialog
 // answers from a picture the test gives (a new photo row with it as the row's main photo).
@@ -71,6 +72,3 @@ public:
         calls.append({file_count, folder_created, copied_count, first});
     }
 };
-
-// Saves a grab of the widget as NAME.png into the folder KELVARA_SHOTS names, when it names one.
-void save_shot(QWidget *widget, const QString &name);

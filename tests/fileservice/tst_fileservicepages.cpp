@@ -33,6 +33,7 @@
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/picturecontrol.h"
+#include "listedit/rowpicker/selectfromlb.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/albumkindsetting.h"
@@ -45,6 +46,7 @@
 #include "model/programsettings.h"
 #include "model/textutils.h"
 #include "servicepagesfakes.h"
+#include "services/modaldriver.h"
 #include "services/heartbeatstate.h"
 #include "services/ondemandforms.h"
 #include "servicewindowstart.h"
@@ -525,6 +527,49 @@ private slots:
         QVERIFY(!photos->SB_from_video->isEnabled());
         const std::vector<LBIEMV *> widgets = window->list_widgets();
         QVERIFY(std::find(widgets.begin(), widgets.end(), photos->page_list) != widgets.end());
+
+        // "Установить основное фото" offers every photo in the row picker; the one picked becomes
+        // the video's main photo.
+        LIST_BOX offered;
+        QString title;
+        ModalDriver<TFormSelectFromLB> picker;
+        picker.when_shown([&](TFormSelectFromLB *w) {
+            w->widget->to_list_box(offered);
+            title = w->widget->caption_label->text();
+            LbiemvListBox *lines = w->widget->list_box;
+            QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(1)).center());
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(photos->SpeedButton4, Qt::LeftButton);
+        QVERIFY(picker.did_run());
+        QCOMPARE(title, t_ustanovit_osnovnoe_foto_2);
+        QCOMPARE(offered.count(), row_count(photo_list));
+        QCOMPARE(stored_main_photo(video_list, video_row), 1);
+        QVERIFY(shown_messages.isEmpty());
+    }
+
+    // The lists page's "Перейти к фото" offers the row's photos in the row picker; the one picked
+    // is shown in the references mode.
+    void goingToAPhotoOfARowPicksItInThePicker()
+    {
+        open_from_editors_menu(2);
+        ListsPage *page = service()->lists_page;
+        QTest::mouseClick(page->SBL[1], Qt::LeftButton);
+        const int list = service()->state.lists_page_list;
+        const int row = service()->state.lists_page_row;
+        QVERIFY(page->SB_goto_photo->isEnabled());
+        LIST_BOX offered;
+        ModalDriver<TFormSelectFromLB> picker;
+        picker.when_shown([&](TFormSelectFromLB *w) {
+            w->widget->to_list_box(offered);
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(page->SB_goto_photo, Qt::LeftButton);
+        QVERIFY(picker.did_run());
+        QCOMPARE(offered.count(), row_reference_count(list, row, photo_list));
+        QCOMPARE(service()->state.file_service_mode, file_service_references);
+        QVERIFY(shown_messages.isEmpty());
+        service()->leave_file_service(false);
     }
 
     // "Расшифровка секретных изображений": the decoding sheet of the service mode with the code

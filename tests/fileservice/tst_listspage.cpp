@@ -272,10 +272,13 @@ private slots:
         QCOMPARE(f->host.modes, QList<int>{3});
         QCOMPARE(f->host.calls.last(), QStringLiteral("show_row_file 1 2 -1"));
         QVERIFY(!f->state.strip_clicks_suppressed);
-        // The next press starts one photo further on.
+        // The next press offers the row's photos anew, from its main photo, whatever the picker
+        // showed in between.
         f->windows.answer = -1;
         page().SB_goto_photoClick();
-        QCOMPARE(f->windows.picks[1].start, 1);
+        QCOMPARE(f->windows.picks[1].offered.row_indexes, (std::vector<int>{0, 2}));
+        QCOMPARE(f->windows.picks[1].start, 0);
+        QVERIFY(!f->windows.picks[1].keep_shown);
     }
 
     void aRowWithoutPhotosIsToldSo()

@@ -5,6 +5,7 @@
 #include "imagealbum.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "imageviews/lbiemv/lbiemvpassbatch.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "imageviews/thumbnailslots.h"
 #include "imageviews/thumbnailview.h"
@@ -311,6 +312,47 @@ private slots:
         const int in_sight_count = shown ? int(w->thumbnail_view->indexes_in_sight().size()) : 0;
         QCOMPARE(seen, std::min(15, in_sight_count));
         QCOMPARE(others, seen == 0 ? 3 : seen == 1 ? 2 : seen < 14 ? 1 : 0);
+    }
+
+    // An owner that sets a long list up in several steps under an in-sight batch reads every
+    // thumbnail in sight, however many, and none of the others.
+    void inSightBatchReadsOnlyWhatShows_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("side");
+        QTest::newRow("list and pictures") << int(view_list_and_pictures) << 140;
+        QTest::newRow("pictures, more than one pass holds") << int(view_pictures_only) << 60;
+    }
+    void inSightBatchReadsOnlyWhatShows()
+    {
+        QFETCH(int, command);
+        QFETCH(int, side);
+        album = thumbnail_album::make_thumbnail_album(6, 4);
+        QVERIFY(album->is_valid());
+        window = std::make_unique<OwnerWindow>(800, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        w = new LBIEMV;
+        LbiemvOptions options;
+        options.thumbnail_size = side;
+        w->create(window->panel, QStringLiteral("F"), options);
+        LIST_BOX box;
+        for (int i = 0; i < 1000; ++i)
+            box.add(1, i % 6);
+        {
+            const LBIEMV::PassBatch batch(*w, LBIEMV::PassBatch::Reading::in_sight_only);
+            w->fill_from_list_box(box, 0);
+            w->apply_view_command(command);
+            w->select_entry(0);
+            w->set_list_width(0, 0);
+            QCOMPARE(int(std::count(w->loaded.begin(), w->loaded.end(), 1)), 0);
+        }
+        const std::vector<int> sight = w->thumbnail_view->indexes_in_sight();
+        QVERIFY(!sight.empty());
+        for (int i = 0; i < 1000; ++i)
+            QCOMPARE(w->loaded[std::size_t(i)] != 0, std::find(sight.begin(), sight.end(), i) != sight.end());
+        if (side == 60)
+            QVERIFY(sight.size() > 15);
     }
 
     // The list's lines are one model of texts shown with uniform heights; the widest line, which

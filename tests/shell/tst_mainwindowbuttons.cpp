@@ -4,8 +4,12 @@
 #include <QToolButton>
 
 #include "../services/modaldriver.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "listedit/rowpicker/selectfromlb.h"
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
+#include "model/listboxfill.h"
 #include "services/dropdownmenu.h"
 #include "services/sharedservicewindows.h"
 #include "shell/maincommands.h"
@@ -66,8 +70,6 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("all lists") << QStringLiteral("SB_all_lists")
-                                   << QStringLiteral("Строки списков Альбома");
         QTest::newRow("comment") << QStringLiteral("SB_info") << QStringLiteral("Комментарий к Альбому");
     }
     void buttonsOfPartsNotBuiltSaySo()
@@ -81,6 +83,38 @@ private slots:
         QCOMPARE(shown_messages,
                  QStringList{QLatin1Char('"') + caption + QLatin1Char('"')
                              + t_eta_chast_programmy_esche_ne_gotova});
+    }
+
+    // "Строки списков Альбома" offers every row of the lists 7 to 14 in the row picker, its
+    // title over the list; the row the user picks is the main window's row from then on.
+    void allListsPickARow()
+    {
+        LIST_BOX expected;
+        for (int list = 7; list <= 14; ++list)
+            for (int row = 0; row < row_count(list); ++row)
+                expected.add(list, row);
+        QVERIFY(expected.count() > 3);
+        LIST_BOX offered;
+        QString caption = QStringLiteral("-");
+        QString title;
+        ModalDriver<TFormSelectFromLB> picker;
+        picker.when_shown([&](TFormSelectFromLB *w) {
+            w->widget->to_list_box(offered);
+            caption = w->windowTitle();
+            title = w->widget->caption_label->text();
+            LbiemvListBox *lines = w->widget->list_box;
+            QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(2)).center());
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(program->main_window()->findChild<QToolButton *>(QStringLiteral("SB_all_lists")),
+                          Qt::LeftButton);
+        QVERIFY(picker.did_run());
+        QCOMPARE(offered, expected);
+        QCOMPARE(caption, QString());
+        QCOMPARE(title, QStringLiteral("Строки списков Альбома"));
+        QCOMPARE(main_current_list, expected.list_at(2));
+        QCOMPARE(main_current_row, expected.item_at(2));
+        QVERIFY(shown_messages.isEmpty());
     }
 
     // "Все фото" opens the photo and video viewer on every photo.

@@ -193,10 +193,15 @@ public:
     {
         record_view_at(set, list, row, title, go_to);
     }
-    bool pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list,
-                              int &row) override
+    bool pick_rows(const QString &title, const LIST_BOX &rows, bool, int, bool, int start, LIST_BOX &chosen) override
     {
-        return record_pick(title, set, start, list, row);
+        int list = 0;
+        int row = 0;
+        chosen.clear();
+        if (!record_pick(title, rows, start, list, row))
+            return false;
+        chosen.add(list, row);
+        return true;
     }
     bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override
     {

@@ -73,11 +73,12 @@ public:
     {
         next.show_album_of_row(list, row, go_to, caption);
     }
-    bool pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list,
-                              int &row) override
+    bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
+                   int start, LIST_BOX &picked) override
     {
-        return next.pick_row_from_set_at(title, set, start, list, row);
+        return next.pick_rows(title, rows, several, view_kind, keep_shown, start, picked);
     }
+    void clear_picker_view() override { next.clear_picker_view(); }
     bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override
     {
         return next.edit_text_lines(lines, title, mode);

@@ -336,7 +336,6 @@ void ListsPage::Panel_IEV_ListClick()
     state.lists_page_row = index;
     if (VIC2_OBJECT *object = archive_list(list); object && index >= 0)
         object->current_row = index;
-    goto_photo_counter = 0;
     show_current_row();
     enable_row_name();
     SB_del_from_list->setVisible(index >= 0);
@@ -514,11 +513,12 @@ void ListsPage::SBL_set_main_photoClick()
 
 void ListsPage::SB_goto_photoClick()
 {
-    ++goto_photo_counter;
     const int list = state.lists_page_list;
     const int row = state.lists_page_row;
+    // The picker is filled anew at every press: since the last press it may have offered
+    // another set (the main photo's, another page's), whose entries are no photos of this row.
     const int photo
-        = pick_referenced_row(t_perejti_k_foto, list, row, goto_photo_counter, row_main_photo(list, row));
+        = pick_referenced_row(t_perejti_k_foto, list, row, photo_list, true, false, row_main_photo(list, row));
     if (photo < 0)
         return;
     state.strip_clicks_suppressed = true;

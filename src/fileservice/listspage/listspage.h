@@ -91,7 +91,6 @@ public:
     // ---- State of the page for the run
     LIST_BOX list_rows; // the rows of the shown list
     int photo_reference_count = 0;
-    int goto_photo_counter = 0;
     bool quiet = false; // while set the edit boxes' change handlers do nothing
 
     // ---- Operations

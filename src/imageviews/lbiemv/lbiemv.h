@@ -277,6 +277,9 @@ public:
     // One lazy-loading pass when the widget has entries: the owner runs it on the heartbeat's
     // idle steps.
     void timer_step();
+    // Holds the lazy-loading passes while an operation, or an owner, sets the widget up in
+    // several steps (lbiemvpassbatch.h).
+    class PassBatch;
 
 signals:
     // Sent after the widget has handled the event itself.
@@ -328,10 +331,8 @@ private:
     void measure_filled_lines(std::size_t from);
     void bring_back_pictures_in_sight();
     int lazy_pass();
+    int load_thumbnails_in_sight();
 
-    // Holds the lazy-loading passes an operation asks for until the outermost one ends, which
-    // then runs one pass when any was asked for.
-    class PassBatch;
     int pass_hold = 0;
     bool pass_wanted = false;
 

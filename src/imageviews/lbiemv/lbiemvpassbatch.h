@@ -2,28 +2,37 @@
 
 #include "imageviews/lbiemv/lbiemv.h"
 
-// While one lives, the widget's lazy-loading passes are held; when the outermost ends, one pass
-// runs if any was asked for meanwhile. An operation that lays out, builds or shows thumbnails in
-// several steps so reads what is in sight once, after its last step, and never more unseen
-// thumbnails than one pass allows.
+// While one lives, the widget's lazy-loading passes are held; when the outermost ends, the
+// thumbnails are read if any pass was asked for meanwhile. An operation that lays out, builds or
+// shows thumbnails in several steps so reads what is in sight once, after its last step: with
+// one pass, what is in sight and never more unseen thumbnails than one pass allows; in sight
+// only, nothing nobody sees (an owner opening on a long set; the heartbeat's passes bring the
+// others in later).
 class LBIEMV::PassBatch
 {
 public:
-    explicit PassBatch(LBIEMV &widget)
+    enum class Reading { one_pass, in_sight_only };
+
+    explicit PassBatch(LBIEMV &widget, Reading reading = Reading::one_pass)
         : widget(widget)
+        , reading(reading)
     {
         ++widget.pass_hold;
     }
     ~PassBatch()
     {
-        if (--widget.pass_hold == 0 && widget.pass_wanted) {
-            widget.pass_wanted = false;
+        if (--widget.pass_hold != 0 || !widget.pass_wanted)
+            return;
+        widget.pass_wanted = false;
+        if (reading == Reading::in_sight_only)
+            widget.load_thumbnails_in_sight();
+        else
             widget.load_visible_thumbnails();
-        }
     }
     PassBatch(const PassBatch &) = delete;
     PassBatch &operator=(const PassBatch &) = delete;
 
 private:
     LBIEMV &widget;
+    Reading reading;
 };

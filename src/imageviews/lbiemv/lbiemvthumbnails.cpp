@@ -219,3 +219,12 @@ int LBIEMV::lazy_pass()
         all_loaded = 1;
     return all_loaded;
 }
+
+int LBIEMV::load_thumbnails_in_sight()
+{
+    if (!thumbnail_view || !thumbnails_built || !thumbnails_shown())
+        return 0;
+    bring_back_pictures_in_sight();
+    const int n = std::min(thumbnail_view->image_count(), int(lists.size()));
+    return load_unloaded_thumbnails(loaded, n, 0, n, thumbnail_view, [this](int index) { load_thumbnail(index); });
+}

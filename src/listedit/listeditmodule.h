@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "listedit/rowpicker/selectformondemand.h"
+
+class LIST_BOX;
+
+// The list editing part as the program holds it: its windows, made on first use, and its share
+// of the window opener. Made once by the composition root.
+class ListEditModule
+{
+public:
+    ListEditModule();
+    ~ListEditModule();
+    ListEditModule(const ListEditModule &) = delete;
+    ListEditModule &operator=(const ListEditModule &) = delete;
+
+    // ---- The list editing part's share of the window opener
+    bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
+                   int start, LIST_BOX &picked);
+    void clear_picker_view();
+
+    SelectFormOnDemand select_form; // the row picker, window 29
+};
