@@ -269,8 +269,8 @@ private slots:
     {
         QTest::addColumn<int>("list");
         QTest::addColumn<int>("name_mode");
-        QTest::newRow("a person's birth date") << int(person_list) << 0;
-        QTest::newRow("an event's date") << int(event_list) << 1;
+        QTest::newRow("a person's birth date") << int(person_list) << 1;
+        QTest::newRow("an event's date") << int(event_list) << 0;
     }
     void rowDateReachesTheDateEditorWithItsArguments()
     {
