@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMouseEvent>
 #include <QPoint>
 #include <QWidget>
 
@@ -26,4 +27,22 @@ struct WindowDrag
         return true;
     }
     void stop() { dragging = false; }
+
+    // The mouse events of a control the window is dragged by: the press starts the drag, a move
+    // follows it and the release ends it. True when the event is taken (a press, a followed move).
+    bool take_mouse_event(QWidget *window, QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            start(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            return true;
+        case QEvent::MouseMove:
+            return follow(window, static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        case QEvent::MouseButtonRelease:
+            stop();
+            return false;
+        default:
+            return false;
+        }
+    }
 };

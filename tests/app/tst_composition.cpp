@@ -159,10 +159,10 @@ private slots:
         QVERIFY(events.listened(&ArchiveEvents::cleared));
         QVERIFY(events.listened(&ArchiveEvents::read));
         // The main window's extra switch (F11 then F9) reaches the file service.
-        QVERIFY(!program().file_service->full_editors_shown);
+        QVERIFY(!program().file_service->window->full_editors_shown);
         QTest::keyClick(main_window(), Qt::Key_F11);
         QTest::keyClick(main_window(), Qt::Key_F9);
-        QVERIFY(program().file_service->full_editors_shown);
+        QVERIFY(program().file_service->window->full_editors_shown);
 
         // Taken down with the program: no request reaches a window that is gone.
         start.reset();
@@ -592,7 +592,7 @@ private slots:
     // chosen photo row comes back to the file service window that asked: its file is shown.
     void fileServiceSearchAnswersTheWindowThatAsked()
     {
-        TForm_SE_files *service = program().file_service.get();
+        TForm_SE_files *service = program().file_service->window.get();
         window_opener().open_file_service(19, 0, file_service_search, 0, 0, QStringLiteral("Поиск"));
         QToolButton *button = service->search_page->SB_find_in_archive;
         QVERIFY(button->isVisible());

@@ -2,45 +2,18 @@
 
 #include "listedit/dateeditor/dateconversion.h"
 #include "listedit/dateeditor/datechoice.h"
+#include "testdates.h"
 
 Q_DECLARE_METATYPE(VIC2_DATE)
 Q_DECLARE_METATYPE(V3_DATE)
 
 namespace {
 
-VIC2_DATE point(int day, int month, int year, int precision = date_precision_day, int qualifier = 0,
-                int no_year = 0)
-{
-    VIC2_DATE date;
-    reset_date(date);
-    date.from.day = day;
-    date.from.month = month;
-    date.from.year = year;
-    date.from.precision = precision;
-    date.from.qualifier = qualifier;
-    date.from.no_year = no_year;
-    return date;
-}
-
-VIC2_DATE with_time(VIC2_DATE date, int seconds, const QString &name = {})
-{
-    date.time_seconds = seconds;
-    date.name = name;
-    return date;
-}
-
 VIC2_DATE range(VIC2_DATE from, const VIC2_DATE &to)
 {
     from.to = to.from;
     from.is_range = 1;
     return from;
-}
-
-VIC2_DATE undefined()
-{
-    VIC2_DATE date;
-    reset_date(date);
-    return date;
 }
 
 V3_DATE working(int kind, int year, int step, int month = 1, int day = 1, int qualifier = 0)
@@ -72,27 +45,27 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("step");
         QTest::addColumn<VIC2_DATE>("stored");
-        const VIC2_DATE day = with_time(point(12, 4, 1961), 10 * 3600 + 7 * 60 + 5, QStringLiteral("Полёт"));
+        const VIC2_DATE day = timed(date_point(12, 4, 1961), 10 * 3600 + 7 * 60 + 5, QStringLiteral("Полёт"));
         QTest::newRow("a day with a time and a name") << day << 1 << 1 << day;
-        QTest::newRow("a day without a year") << point(8, 3, 1999, date_precision_day, 0, 1) << 1 << 0
-                                              << point(8, 3, 1999, date_precision_day, 0, 1);
+        QTest::newRow("a day without a year") << date_point(8, 3, 1999, date_precision_day, 0, 1) << 1 << 0
+                                              << date_point(8, 3, 1999, date_precision_day, 0, 1);
         QTest::newRow("an exact day with a qualifier opens as a month")
-            << point(15, 9, 1998, date_precision_day, date_qualifier_beginning) << 2 << 1
-            << point(15, 9, 1998, date_precision_month, date_qualifier_beginning);
-        QTest::newRow("a month") << point(1, 5, 1945, date_precision_month) << 2 << 1
-                                 << point(1, 5, 1945, date_precision_month);
-        QTest::newRow("a season") << point(1, 15, 1980, date_precision_month, date_qualifier_end) << 3 << 1
-                                  << point(1, 15, 1980, date_precision_month, date_qualifier_end);
-        QTest::newRow("a year with a month in it") << point(1, 6, 1987, date_precision_year) << 4 << 1
-                                                   << point(1, 1, 1987, date_precision_year);
-        QTest::newRow("a decade") << point(1, 1, 1980, date_precision_decade) << 4 << 10
-                                  << point(1, 1, 1980, date_precision_decade);
-        QTest::newRow("a century after") << point(1, 1, 1900, date_precision_century, date_qualifier_after) << 4
-                                         << 100 << point(1, 1, 1900, date_precision_century, date_qualifier_after);
+            << date_point(15, 9, 1998, date_precision_day, date_qualifier_beginning) << 2 << 1
+            << date_point(15, 9, 1998, date_precision_month, date_qualifier_beginning);
+        QTest::newRow("a month") << date_point(1, 5, 1945, date_precision_month) << 2 << 1
+                                 << date_point(1, 5, 1945, date_precision_month);
+        QTest::newRow("a season") << date_point(1, 15, 1980, date_precision_month, date_qualifier_end) << 3 << 1
+                                  << date_point(1, 15, 1980, date_precision_month, date_qualifier_end);
+        QTest::newRow("a year with a month in it") << date_point(1, 6, 1987, date_precision_year) << 4 << 1
+                                                   << date_point(1, 1, 1987, date_precision_year);
+        QTest::newRow("a decade") << date_point(1, 1, 1980, date_precision_decade) << 4 << 10
+                                  << date_point(1, 1, 1980, date_precision_decade);
+        QTest::newRow("a century after") << date_point(1, 1, 1900, date_precision_century, date_qualifier_after) << 4
+                                         << 100 << date_point(1, 1, 1900, date_precision_century, date_qualifier_after);
         // A range is not a plain day: its first day opens as a day of a month date.
         QTest::newRow("a range comes back as its first date")
-            << range(point(1, 5, 1990), point(3, 5, 1990)) << 2 << 1 << point(1, 5, 1990, date_precision_month);
-        QTest::newRow("undefined") << undefined() << 0 << 1 << undefined();
+            << range(date_point(1, 5, 1990), date_point(3, 5, 1990)) << 2 << 1 << date_point(1, 5, 1990, date_precision_month);
+        QTest::newRow("undefined") << undefined_date() << 0 << 1 << undefined_date();
     }
     void dateInAndOut()
     {
@@ -104,7 +77,7 @@ private slots:
         QCOMPARE(work.kind, kind);
         if (kind != 0)
             QCOMPARE(work.year_scale, step);
-        VIC2_DATE out = point(9, 9, 1111);
+        VIC2_DATE out = date_point(9, 9, 1111);
         v3_date_to_vic2(work, out);
         QCOMPARE(out.from, stored.from);
         QCOMPARE(out.is_range, 0);
@@ -117,11 +90,11 @@ private slots:
     // the time of day split.
     void workingFields()
     {
-        const V3_DATE season = vic2_date_to_v3(with_time(point(1, 23, 2001, date_precision_month), 3725));
+        const V3_DATE season = vic2_date_to_v3(timed(date_point(1, 23, 2001, date_precision_month), 3725));
         QCOMPARE(season.month, 0);
         QCOMPARE(season.part_of_year, 11);
         QCOMPARE(season.time, (TimeOfDay{1, 2, 5}));
-        const V3_DATE day = vic2_date_to_v3(point(3, 2, 2001));
+        const V3_DATE day = vic2_date_to_v3(date_point(3, 2, 2001));
         QCOMPARE(day.part_of_year, 0);
         QVERIFY(!time_of_day_is_set(day.time));
     }
@@ -133,16 +106,16 @@ private slots:
         QTest::addColumn<V3_DATE>("work");
         QTest::addColumn<VIC2_DATE>("stored");
         QTest::newRow("an exact day drops the qualifier")
-            << working(1, 1998, 1, 9, 15, date_qualifier_middle) << point(15, 9, 1998);
+            << working(1, 1998, 1, 9, 15, date_qualifier_middle) << date_point(15, 9, 1998);
         QTest::newRow("a month keeps it") << working(2, 1998, 1, 9, 15, date_qualifier_middle)
-                                          << point(15, 9, 1998, date_precision_month, date_qualifier_middle);
+                                          << date_point(15, 9, 1998, date_precision_month, date_qualifier_middle);
         QTest::newRow("a month without a year")
-            << working(2, 1998, 0, 9, 15) << point(15, 9, 1998, date_precision_month, 0, 1);
-        QTest::newRow("a year without a year is no date") << working(4, 1998, 0) << undefined();
-        QTest::newRow("no date") << working(0, 1998, 1) << undefined();
+            << working(2, 1998, 0, 9, 15) << date_point(15, 9, 1998, date_precision_month, 0, 1);
+        QTest::newRow("a year without a year is no date") << working(4, 1998, 0) << undefined_date();
+        QTest::newRow("no date") << working(0, 1998, 1) << undefined_date();
         V3_DATE season = working(3, 1975, 1);
         season.part_of_year = 8; // the third quarter
-        QTest::newRow("a quarter") << season << point(1, 20, 1975, date_precision_month);
+        QTest::newRow("a quarter") << season << date_point(1, 20, 1975, date_precision_month);
     }
     void workingDateOut()
     {

@@ -24,37 +24,12 @@
 #include "shell/windowopener.h"
 #include "shots.h"
 #include "startfixture.h"
+#include "testdates.h"
 #include "texts/catalogue_texts.h"
 
 Q_DECLARE_METATYPE(VIC2_DATE)
 
 namespace {
-
-VIC2_DATE point(int day, int month, int year, int precision = date_precision_day, int qualifier = 0)
-{
-    VIC2_DATE date;
-    reset_date(date);
-    date.from.day = day;
-    date.from.month = month;
-    date.from.year = year;
-    date.from.precision = precision;
-    date.from.qualifier = qualifier;
-    return date;
-}
-
-VIC2_DATE timed(VIC2_DATE date, int seconds, const QString &name = {})
-{
-    date.time_seconds = seconds;
-    date.name = name;
-    return date;
-}
-
-VIC2_DATE undefined()
-{
-    VIC2_DATE date;
-    reset_date(date);
-    return date;
-}
 
 QString ok_caption(const QString &quoted, const QString &time_part)
 {
@@ -131,18 +106,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("ok");
         QTest::newRow("a day with a time")
-            << timed(point(12, 4, 1961), 9 * 3600 + 7 * 60 + 3, QStringLiteral("Полёт")) << true << 0 << "YMD"
+            << timed(date_point(12, 4, 1961), 9 * 3600 + 7 * 60 + 3, QStringLiteral("Полёт")) << true << 0 << "YMD"
             << "Полёт" << ok_caption(QStringLiteral("Полёт 12 апреля 1961"), QStringLiteral(" [09:07:03] "));
-        QTest::newRow("a season") << point(1, 15, 1980, date_precision_month, date_qualifier_end) << true << 0
+        QTest::newRow("a season") << date_point(1, 15, 1980, date_precision_month, date_qualifier_end) << true << 0
                                   << "YMQ" << QString()
                                   << ok_caption(QStringLiteral("в конце лета 1980-го года"), QStringLiteral(" "));
-        QTest::newRow("a decade") << point(1, 1, 1980, date_precision_decade) << true << 0 << "YQ" << QString()
+        QTest::newRow("a decade") << date_point(1, 1, 1980, date_precision_decade) << true << 0 << "YQ" << QString()
                                   << ok_caption(QStringLiteral("1980 -е годы"), QStringLiteral(" "));
-        QTest::newRow("a birth date") << point(3, 2, 1990) << false << 1 << "YMD" << t_data_rozhdeniya_3
+        QTest::newRow("a birth date") << date_point(3, 2, 1990) << false << 1 << "YMD" << t_data_rozhdeniya_3
                                       << ok_caption(QStringLiteral("3 февраля 1990"), QStringLiteral(" "));
-        QTest::newRow("a death date") << point(3, 2, 1990) << false << 2 << "YMD" << t_data_smerti_3
+        QTest::newRow("a death date") << date_point(3, 2, 1990) << false << 2 << "YMD" << t_data_smerti_3
                                       << ok_caption(QStringLiteral("3 февраля 1990"), QStringLiteral(" "));
-        QTest::newRow("no name field") << point(3, 2, 1990) << false << -1 << "YMD" << QString()
+        QTest::newRow("no name field") << date_point(3, 2, 1990) << false << -1 << "YMD" << QString()
                                        << ok_caption(QStringLiteral("3 февраля 1990"), QStringLiteral(" "));
     }
     void opensOnTheDate()
@@ -193,29 +168,29 @@ private slots:
         QTest::addColumn<VIC2_DATE>("date");
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<VIC2_DATE>("stored");
-        QTest::newRow("Десятилетие") << point(12, 4, 1987) << QStringList{"SBn_Decade"}
-                                     << point(12, 1, 1980, date_precision_decade);
-        QTest::newRow("Век") << point(12, 4, 1987) << QStringList{"SBn_Century"}
-                             << point(12, 1, 1900, date_precision_century);
-        VIC2_DATE no_year = point(12, 4, 1987, date_precision_month);
+        QTest::newRow("Десятилетие") << date_point(12, 4, 1987) << QStringList{"SBn_Decade"}
+                                     << date_point(12, 1, 1980, date_precision_decade);
+        QTest::newRow("Век") << date_point(12, 4, 1987) << QStringList{"SBn_Century"}
+                             << date_point(12, 1, 1900, date_precision_century);
+        VIC2_DATE no_year = date_point(12, 4, 1987, date_precision_month);
         no_year.from.no_year = 1;
         QTest::newRow("Год не установлен with a month")
-            << point(12, 4, 1987, date_precision_month) << QStringList{"SBn_Year_NS"} << no_year;
+            << date_point(12, 4, 1987, date_precision_month) << QStringList{"SBn_Year_NS"} << no_year;
         QTest::newRow("a qualifier chosen before the day")
-            << point(12, 4, 1987, date_precision_month, date_qualifier_after) << QStringList{"SBn_day"}
-            << point(12, 4, 1987);
-        QTest::newRow("a qualifier of a month") << point(12, 4, 1987, date_precision_month)
+            << date_point(12, 4, 1987, date_precision_month, date_qualifier_after) << QStringList{"SBn_day"}
+            << date_point(12, 4, 1987);
+        QTest::newRow("a qualifier of a month") << date_point(12, 4, 1987, date_precision_month)
                                                 << QStringList{"SBn_about", "RB_6"}
-                                                << point(12, 4, 1987, date_precision_month, date_qualifier_before);
-        QTest::newRow("the season of a day") << point(12, 4, 1987) << QStringList{"SBn_seasen"}
-                                             << point(12, 14, 1987, date_precision_month);
-        QTest::newRow("another month") << point(31, 3, 1987) << QStringList{"month_4"} << point(1, 4, 1987);
-        QTest::newRow("a day in the grid") << point(12, 4, 1987) << QStringList{"day_cell_3"} << point(1, 4, 1987);
-        VIC2_DATE february = point(1, 2, 2000);
+                                                << date_point(12, 4, 1987, date_precision_month, date_qualifier_before);
+        QTest::newRow("the season of a day") << date_point(12, 4, 1987) << QStringList{"SBn_seasen"}
+                                             << date_point(12, 14, 1987, date_precision_month);
+        QTest::newRow("another month") << date_point(31, 3, 1987) << QStringList{"month_4"} << date_point(1, 4, 1987);
+        QTest::newRow("a day in the grid") << date_point(12, 4, 1987) << QStringList{"day_cell_3"} << date_point(1, 4, 1987);
+        VIC2_DATE february = date_point(1, 2, 2000);
         february.from.no_year = 1;
-        QTest::newRow("29 February without a year") << point(29, 2, 2000) << QStringList{"SBn_Year_NS"} << february;
-        QTest::newRow("a year of a month") << point(12, 4, 1987, date_precision_month)
-                                           << QStringList{"SBn_month_NS"} << point(12, 1, 1987, date_precision_year);
+        QTest::newRow("29 February without a year") << date_point(29, 2, 2000) << QStringList{"SBn_Year_NS"} << february;
+        QTest::newRow("a year of a month") << date_point(12, 4, 1987, date_precision_month)
+                                           << QStringList{"SBn_month_NS"} << date_point(12, 1, 1987, date_precision_year);
     }
     void choicesGiveTheirDates()
     {
@@ -236,7 +211,7 @@ private slots:
     // With "Месяц/сезон не установлен" down, "Год не установлен" gives no date: OK is disabled.
     void noYearAndNoMonthGiveNoDate()
     {
-        VIC2_DATE date = point(1, 1, 1987, date_precision_year);
+        VIC2_DATE date = date_point(1, 1, 1987, date_precision_year);
         const VIC2_DATE before = date;
         bool shown = false;
         const bool confirmed = edit(
@@ -267,19 +242,19 @@ private slots:
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("precision");
-        QTest::newRow("typed beyond 9999") << point(1, 1, 1987, date_precision_year) << "99999" << QStringList{}
+        QTest::newRow("typed beyond 9999") << date_point(1, 1, 1987, date_precision_year) << "99999" << QStringList{}
                                            << 9999 << int(date_precision_year);
-        QTest::newRow("typed 0") << point(1, 1, 1987, date_precision_year) << "0" << QStringList{} << 1
+        QTest::newRow("typed 0") << date_point(1, 1, 1987, date_precision_year) << "0" << QStringList{} << 1
                                  << int(date_precision_year);
-        QTest::newRow("typed, a decade") << point(1, 1, 1980, date_precision_decade) << "1987" << QStringList{}
+        QTest::newRow("typed, a decade") << date_point(1, 1, 1980, date_precision_decade) << "1987" << QStringList{}
                                          << 1980 << int(date_precision_decade);
-        QTest::newRow("a decade up from 9990") << point(1, 1, 9990, date_precision_decade) << QString()
+        QTest::newRow("a decade up from 9990") << date_point(1, 1, 9990, date_precision_decade) << QString()
                                                << QStringList{"year_steps_up"} << 9990 << int(date_precision_decade);
-        QTest::newRow("a century up") << point(1, 1, 1900, date_precision_century) << QString()
+        QTest::newRow("a century up") << date_point(1, 1, 1900, date_precision_century) << QString()
                                       << QStringList{"year_steps_up"} << 2000 << int(date_precision_century);
-        QTest::newRow("a year down from 1") << point(1, 1, 1, date_precision_year) << QString()
+        QTest::newRow("a year down from 1") << date_point(1, 1, 1, date_precision_year) << QString()
                                             << QStringList{"year_steps_down"} << 1 << int(date_precision_year);
-        QTest::newRow("typing keeps a year a year") << point(1, 1, 1987, date_precision_year) << "1990"
+        QTest::newRow("typing keeps a year a year") << date_point(1, 1, 1987, date_precision_year) << "1990"
                                                     << QStringList{} << 1990 << int(date_precision_year);
     }
     void yearStaysWithinItsRange()
@@ -331,7 +306,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, track);
         QFETCH(int, stored);
-        VIC2_DATE date = timed(point(31, 12, 1999), seconds);
+        VIC2_DATE date = timed(date_point(31, 12, 1999), seconds);
         const bool confirmed = edit(date, true, 0, [&](TFormSetDate_3 *w) {
             QCOMPARE(w->SBn_time->isChecked(), seconds >= 0);
             if (!button.isEmpty())
@@ -346,21 +321,21 @@ private slots:
         });
         QVERIFY(confirmed);
         QCOMPARE(date.time_seconds, stored);
-        QCOMPARE(date.from, point(31, 12, 1999).from); // no carry into the date
+        QCOMPARE(date.from, date_point(31, 12, 1999).from); // no carry into the date
     }
 
     // Opened without the time entry, OK keeps the date's own time, whatever the hidden time
     // buttons were left at by an opening with time.
     void withoutTheTimeEntryTheTimeStays()
     {
-        VIC2_DATE first = timed(point(1, 9, 2001), 8 * 3600);
+        VIC2_DATE first = timed(date_point(1, 9, 2001), 8 * 3600);
         QVERIFY(edit(first, true, 0, [](TFormSetDate_3 *w) {
             click(w, QStringLiteral("SBn_time_NS"));
             QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
         }));
         QCOMPARE(first.time_seconds, -1);
 
-        VIC2_DATE date = timed(point(2, 9, 2001), 14 * 3600 + 5);
+        VIC2_DATE date = timed(date_point(2, 9, 2001), 14 * 3600 + 5);
         QVERIFY(edit(date, false, 0, [](TFormSetDate_3 *w) {
             QVERIFY(w->SBn_time->isHidden());
             QVERIFY(w->PanelTimeEntry->isHidden());
@@ -372,7 +347,7 @@ private slots:
         QCOMPARE(int(date.from.day), 3);
 
         // The search's conditions: no time entry, no name.
-        VIC2_DATE condition = timed(point(4, 9, 2001), 60, QStringLiteral("Сбор"));
+        VIC2_DATE condition = timed(date_point(4, 9, 2001), 60, QStringLiteral("Сбор"));
         ModalDriver<TFormSetDate_3> driver;
         driver.when_shown([](TFormSetDate_3 *w) {
             QVERIFY(w->EditDateName->isHidden());
@@ -391,7 +366,7 @@ private slots:
     {
         QVERIFY(program().list_edit->date_forms.ensure_set_date_form());
         editor()->today_override = QDate(2024, 3, 5);
-        VIC2_DATE date = undefined();
+        VIC2_DATE date = undefined_date();
         QVERIFY(edit(date, true, 0, [](TFormSetDate_3 *w) {
             QCOMPARE(w->working.kind, 1);
             QCOMPARE(w->SB_Ok->text(), ok_caption(QStringLiteral("5 марта 2024"), QStringLiteral(" ")));
@@ -401,10 +376,10 @@ private slots:
             click(w, QStringLiteral("SBn_time"));
             QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
         }));
-        VIC2_DATE expected = timed(point(25, 3, 2024), 0, QStringLiteral("Выпуск"));
+        VIC2_DATE expected = timed(date_point(25, 3, 2024), 0, QStringLiteral("Выпуск"));
         QCOMPARE(date, expected);
 
-        VIC2_DATE next = undefined();
+        VIC2_DATE next = undefined_date();
         bool shown = false;
         edit(
             next, true, 0,
@@ -418,8 +393,8 @@ private slots:
         QVERIFY(date_is_undefined(next));
     }
 
-    // The ways out: OK and "Дата не определена" write the date and answer true; Cancel, the
-    // close button and Esc leave it.
+    // The ways out: OK and "Дата не определена" write the date, call the caller's follow-up and
+    // answer true; Cancel, the close button and Esc leave it.
     void closing_data()
     {
         QTest::addColumn<QString>("how");
@@ -436,17 +411,26 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, confirmed);
         QFETCH(bool, undefined);
-        VIC2_DATE date = timed(point(7, 7, 1977, date_precision_month), 3600, QStringLiteral("Свадьба"));
+        VIC2_DATE date = timed(date_point(7, 7, 1977, date_precision_month), 3600, QStringLiteral("Свадьба"));
         const VIC2_DATE before = date;
-        QCOMPARE(edit(date, true, 0,
-                      [&](TFormSetDate_3 *w) {
-                          QCOMPARE(w->SB_delete_date->text(), QStringLiteral("Установить\n\"Дата не определена\""));
-                          if (how == QLatin1String("Esc"))
-                              QTest::keyClick(w, Qt::Key_Escape);
-                          else
-                              click(w, how);
-                      }),
-                 confirmed);
+        // The caller's follow-up runs after the date was written, while the window is still up.
+        int follow_ups = 0;
+        const auto follow_up = [&] {
+            ++follow_ups;
+            QVERIFY(editor()->isVisible());
+            QCOMPARE(date_is_undefined(date), undefined);
+        };
+        ModalDriver<TFormSetDate_3> driver;
+        driver.when_shown([&](TFormSetDate_3 *w) {
+            QCOMPARE(w->SB_delete_date->text(), QStringLiteral("Установить\n\"Дата не определена\""));
+            if (how == QLatin1String("Esc"))
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                click(w, how);
+        });
+        QCOMPARE(program().list_edit->date_forms.edit_date(date, true, 0, follow_up), confirmed);
+        QVERIFY(driver.did_run());
+        QCOMPARE(follow_ups, confirmed ? 1 : 0);
         if (undefined) {
             QVERIFY(date_is_undefined(date));
             QCOMPARE(date.name.text(), QString());
@@ -460,7 +444,7 @@ private slots:
     // The borderless window is dragged by its title.
     void draggedByItsTitle()
     {
-        VIC2_DATE date = point(1, 1, 2000);
+        VIC2_DATE date = date_point(1, 1, 2000);
         edit(date, false, 0, [](TFormSetDate_3 *w) {
             const QPoint start = w->pos();
             QWidget *title = w->LabelTitle;

@@ -10,6 +10,7 @@
 #include "listedit/dateeditor/dateconversion.h"
 #include "listedit/dateeditor/datechoice.h"
 #include "model/datecalendar.h"
+#include "model/textutils.h"
 #include "services/fonts.h"
 #include "texts/catalogue_texts.h"
 
@@ -20,6 +21,7 @@ const QColor pressed_mode_color(Qt::blue);
 const QColor plain_color(Qt::black);
 const QColor year_in_range_color(Qt::red);
 const QColor year_outside_color(Qt::white);
+const QColor year_field_color(48, 48, 48);
 constexpr int first_coloured_year = 1801;
 constexpr int last_coloured_year = 2049;
 
@@ -34,21 +36,10 @@ void draw_button(QAbstractButton *button, bool bold, const QColor &color, int si
     button->setPalette(palette);
 }
 
-// The text on two lines, broken at the blank nearest its middle, when it is wider than width.
+// The text on two lines when it is wider than width.
 QString fit_on_two_lines(const QString &text, const QFont &font, int width)
 {
-    if (QFontMetrics(font).horizontalAdvance(text) <= width)
-        return text;
-    const int middle = int(text.size()) / 2;
-    int best = -1;
-    for (int i = 0; i < int(text.size()); ++i)
-        if (text[i] == QLatin1Char(' ') && (best < 0 || qAbs(i - middle) < qAbs(best - middle)))
-            best = i;
-    if (best < 0)
-        return text;
-    QString broken = text;
-    broken[best] = QLatin1Char('\n');
-    return broken;
+    return QFontMetrics(font).horizontalAdvance(text) <= width ? text : wrapped_text(text);
 }
 
 } // namespace
@@ -98,6 +89,7 @@ void TFormSetDate_3::show_year()
     year_steps.set_position(working.year);
     const bool coloured = working.year >= first_coloured_year && working.year <= last_coloured_year;
     QPalette palette = EditYear->palette();
+    palette.setColor(QPalette::Base, year_field_color); // white text must stay readable
     palette.setColor(QPalette::Text, coloured ? year_in_range_color : year_outside_color);
     EditYear->setPalette(palette);
 }

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -52,6 +51,15 @@ constexpr int buttons_height = 56;
 
 const ToolButtonLook mode_look{.checkable = true, .text_only = true, .focus = Qt::NoFocus};
 const ToolButtonLook command_look{.text_only = true, .focus = Qt::NoFocus};
+const ToolButtonLook arrow_look{.focus = Qt::NoFocus};
+
+void set_font(QWidget *widget, int size, bool bold)
+{
+    QFont font = widget->font();
+    set_font_point_size(font, size);
+    font.setBold(bold);
+    widget->setFont(font);
+}
 
 QWidget *make_panel(QWidget *parent, const QString &name)
 {
@@ -81,8 +89,8 @@ void attach_stepper(STEP_BUTTONS &steps, QWidget *parent, const QString &name, Q
                     QToolButton *&down)
 {
     QWidget *panel = make_panel(parent, name);
-    up = make_tool_button(panel, name + QStringLiteral("_up"), QString(), command_look);
-    down = make_tool_button(panel, name + QStringLiteral("_down"), QString(), command_look);
+    up = make_tool_button(panel, name + QStringLiteral("_up"), QString(), arrow_look);
+    down = make_tool_button(panel, name + QStringLiteral("_down"), QString(), arrow_look);
     up->setArrowType(Qt::UpArrow);
     down->setArrowType(Qt::DownArrow);
     steps.attach(panel, nullptr, nullptr, up, down);
@@ -99,6 +107,7 @@ TFormSetDate_3::TFormSetDate_3(QWidget *parent)
     fill_background(this, common_background_color);
     working.reset();
     make_controls();
+    apply_fonts();
     resize(window_width, window_height);
     lay_out();
 }
@@ -192,6 +201,22 @@ void TFormSetDate_3::make_controls()
         widget->installEventFilter(this);
 }
 
+void TFormSetDate_3::apply_fonts()
+{
+    set_font(LabelTitle, 14, true);
+    set_font(EditYear, 16, true);
+    set_font(LabelYearTitle, 11, false);
+    set_font(LabelRezult, 14, true);
+    set_font(LabelResTime, 14, true);
+    set_font(Label4, 11, false);
+    set_font(LabelDateName, 11, false);
+    set_font(EditDateName, 12, false);
+    set_font(LabelTime, 12, false);
+    set_font(SB_Ok, 12, true);
+    set_font(SB_delete_date, 11, false);
+    set_font(SB_Cancel, 12, false);
+}
+
 void TFormSetDate_3::make_month_buttons()
 {
     Panel_MONTH_SET = make_panel(this, QStringLiteral("Panel_MONTH_SET"));
@@ -260,10 +285,7 @@ void TFormSetDate_3::make_time_entry()
         time_spins[size_t(2 * part + 1)] = down;
         connect(up, &QToolButton::clicked, this, [this, part] { time_spin_clicked(part, 1); });
         connect(down, &QToolButton::clicked, this, [this, part] { time_spin_clicked(part, -1); });
-        QFont font = values[size_t(part)]->font();
-        set_font_point_size(font, 16);
-        font.setBold(true);
-        values[size_t(part)]->setFont(font);
+        set_font(values[size_t(part)], 16, true);
     }
     TB_Time = new QSlider(Qt::Horizontal, PanelTimeEntry);
     TB_Time->setObjectName(QStringLiteral("TB_Time"));
@@ -291,10 +313,11 @@ void TFormSetDate_3::lay_out()
     }
 
     Panel_SB_month->setGeometry(month_x, mode_row_y, month_panel_width, mode_row_height);
-    const int third = (month_panel_width - 4) / 3;
-    SBn_month->setGeometry(0, 0, third, mode_row_height);
-    SBn_seasen->setGeometry(third + 2, 0, third, mode_row_height);
-    SBn_month_NS->setGeometry(2 * third + 4, 0, third, mode_row_height);
+    // The third caption is the longest: it takes what the other two leave.
+    const int short_width = 72;
+    SBn_month->setGeometry(0, 0, short_width, mode_row_height);
+    SBn_seasen->setGeometry(short_width + 2, 0, short_width, mode_row_height);
+    SBn_month_NS->setGeometry(2 * short_width + 4, 0, month_panel_width - 2 * short_width - 4, mode_row_height);
     Panel_MONTH_SET->setGeometry(month_x, choice_y, month_panel_width, 12 * (month_button_height + 1));
     for (int i = 0; i < int(month_buttons.size()); ++i)
         month_buttons[size_t(i)]->setGeometry(0, i * (month_button_height + 1), month_panel_width,
@@ -372,6 +395,7 @@ bool TFormSetDate_3::edit_date(VIC2_DATE &date, bool with_time_given, int name_m
 void TFormSetDate_3::first_show()
 {
     scale_form(this, 0, 0, true);
+    apply_fonts();
     setFixedSize(window_width, window_height);
     lay_out();
     keep_form_in_work_area(this, 2);
@@ -452,20 +476,8 @@ void TFormSetDate_3::keyPressEvent(QKeyEvent *event)
 
 bool TFormSetDate_3::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        drag.start(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    if (drag.take_mouse_event(this, event))
         return true;
-    case QEvent::MouseMove:
-        if (drag.follow(this, static_cast<QMouseEvent *>(event)->globalPosition().toPoint()))
-            return true;
-        break;
-    case QEvent::MouseButtonRelease:
-        drag.stop();
-        break;
-    default:
-        break;
-    }
     return QDialog::eventFilter(watched, event);
 }
 

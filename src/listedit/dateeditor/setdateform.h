@@ -115,6 +115,7 @@ private:
     void make_day_grid();
     void make_month_buttons();
     void make_time_entry();
+    void apply_fonts();
     void lay_out();
     void first_show();
     void prepare_show();
