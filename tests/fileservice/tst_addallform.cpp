@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "editing/connecting/attachtimeestimate.h"
 #include "fakeuserinterface.h"
 #include "fileservice/servicepages/addallform.h"
 #include "fixturealbum.h"
