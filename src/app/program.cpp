@@ -131,6 +131,11 @@ public:
         if (program.find)
             program.find->find_open(owner, scope, mode, list, set, receiver, text);
     }
+    bool edit_date_only(VIC2_DATE &date, const QString &) override { return program.list_edit->edit_date_only(date); }
+    bool edit_date(VIC2_DATE &date, bool with_time, int name_mode, const QString &) override
+    {
+        return program.list_edit->edit_date(date, with_time, name_mode);
+    }
     void start_slide_show_for_row(int list, int row, int mode, const QString &) override
     {
         program.slide_show->start_slide_show_for_row(list, row, mode);

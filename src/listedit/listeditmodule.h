@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include "listedit/dateeditor/setdateforms.h"
 #include "listedit/rowpicker/selectformondemand.h"
 
 class LIST_BOX;
+struct VIC2_DATE;
 
 // The list editing part as the program holds it: its windows, made on first use, and its share
 // of the window opener. Made once by the composition root.
@@ -17,9 +19,12 @@ public:
     ListEditModule &operator=(const ListEditModule &) = delete;
 
     // ---- The list editing part's share of the window opener
+    bool edit_date(VIC2_DATE &date, bool with_time, int name_mode);
+    bool edit_date_only(VIC2_DATE &date);
     bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
                    int start, LIST_BOX &picked);
     void clear_picker_view();
 
+    SetDateForms date_forms; // the date editor, window 28
     SelectFormOnDemand select_form; // the row picker, window 29
 };

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "model/accessors.h"
@@ -340,19 +339,7 @@ bool TFormEditString::eventFilter(QObject *watched, QEvent *event)
             return handle_key(static_cast<QKeyEvent *>(event)->key());
         return QDialog::eventFilter(watched, event);
     }
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        drag.start(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    if (drag.handle_mouse(this, event))
         return true;
-    case QEvent::MouseMove:
-        if (drag.follow(this, static_cast<QMouseEvent *>(event)->globalPosition().toPoint()))
-            return true;
-        break;
-    case QEvent::MouseButtonRelease:
-        drag.stop();
-        break;
-    default:
-        break;
-    }
     return QDialog::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -22,6 +23,8 @@
 #include "imageviews/exif/imageparams.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/picturecontrol.h"
+#include "listedit/dateeditor/setdateform.h"
+#include "listedit/listeditmodule.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
@@ -563,8 +566,8 @@ private slots:
 
     // The search window is made on its first request as window 26, owned by the program, and
     // its result view is wired as the main window's widgets are: thumbnails on the idle ticks,
-    // F11, the small information window. The date and reference editors it asks for are not
-    // built yet and say so, naming the button.
+    // F11, the small information window. The date editor it asks for is the list editing
+    // part's, made on first use as window 28.
     void searchWindowIsMadeAndWiredOnFirstUse()
     {
         QVERIFY(!program().find);
@@ -603,9 +606,16 @@ private slots:
         emit view->small_info_requested(sample_event_list, 2);
         QCOMPARE(shown, program().small_info.get());
 
+        // The date condition opens the date editor, without the time and the date's name.
+        ModalDriver<TFormSetDate_3> date_editor;
+        date_editor.when_shown([](TFormSetDate_3 *w) {
+            QVERIFY(w->EditDateName->isHidden());
+            QVERIFY(w->SBn_time->isHidden());
+        });
         QTest::mouseClick(find->SB_Finf_by_DATE, Qt::LeftButton);
-        QCOMPARE(shown_messages,
-                 QStringList{QStringLiteral("\"Поиск по ДАТЕ\"") + t_eta_chast_programmy_esche_ne_gotova});
+        QVERIFY(date_editor.did_run());
+        QCOMPARE(window_table[28].data(), program().list_edit->date_forms.form());
+        QVERIFY(shown_messages.isEmpty());
 
         start.reset();
         QVERIFY(!window_table[TFormFind_3::window_number]);

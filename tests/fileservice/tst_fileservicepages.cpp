@@ -33,6 +33,7 @@
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/picturecontrol.h"
+#include "listedit/dateeditor/setdateform.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
@@ -46,8 +47,8 @@
 #include "model/programsettings.h"
 #include "model/textutils.h"
 #include "servicepagesfakes.h"
-#include "services/modaldriver.h"
 #include "services/heartbeatstate.h"
+#include "services/modaldriver.h"
 #include "services/ondemandforms.h"
 #include "servicewindowstart.h"
 #include "shell/heartbeat.h"
@@ -238,7 +239,7 @@ private slots:
     }
 
     // The row buttons whose work belongs to the rows and to other parts are wired: the date
-    // editor and the sort dialog say they are not built yet; cutting a main photo asks the crop
+    // editor opens, the sort dialog says it is not built yet; cutting a main photo asks the crop
     // window, which is not built either.
     void rowButtonsReachTheirWork()
     {
@@ -246,13 +247,17 @@ private slots:
         ListsPage *page = service()->lists_page;
         QTest::mouseClick(page->SBL[1], Qt::LeftButton);
         QVERIFY(page->SBL_set_date->isEnabled());
+        // The date button opens the program's date editor; cancelled, the row keeps its date.
+        ModalDriver<TFormSetDate_3> date_editor;
+        date_editor.when_shown([](TFormSetDate_3 *w) { w->reject(); });
         QTest::mouseClick(page->SBL_set_date, Qt::LeftButton);
-        QCOMPARE(shown_messages.size(), 1);
+        QVERIFY(date_editor.did_run());
+        QVERIFY(shown_messages.isEmpty());
         QTest::mouseClick(page->SBL_set_ALL_dates, Qt::LeftButton);
         QCOMPARE(shown_messages.last(), not_built(t_vse_daty));
         QVERIFY(page->SB_sort_lst->isVisible());
         QTest::mouseClick(page->SB_sort_lst, Qt::LeftButton);
-        QCOMPARE(shown_messages.size(), 3);
+        QCOMPARE(shown_messages.size(), 2);
         QVERIFY(page->SBL_cut_main_photo->isEnabled());
         QTest::mouseClick(page->SBL_cut_main_photo, Qt::LeftButton);
         QCOMPARE(shown_messages.last(), not_built(t_vyrezat_osnovnoe_foto));
@@ -271,8 +276,8 @@ private slots:
     {
         QTest::addColumn<int>("list");
         QTest::addColumn<int>("name_mode");
-        QTest::newRow("a person's birth date") << int(person_list) << 0;
-        QTest::newRow("an event's date") << int(event_list) << 1;
+        QTest::newRow("a person's birth date") << int(person_list) << 1;
+        QTest::newRow("an event's date") << int(event_list) << 0;
     }
     void rowDateReachesTheDateEditorWithItsArguments()
     {

@@ -939,7 +939,6 @@ private slots:
         QTest::addColumn<bool>("stays_open");
         QTest::newRow("rotate") << 1 << "Поворот изображения" << true;
         QTest::newRow("graphic editor") << 2 << "Графический редактор" << false;
-        QTest::newRow("date") << 4 << "Изменить дату" << true;
         QTest::newRow("references") << 77 << "Изменить набор ссылок" << true;
         QTest::newRow("print a set") << 8 << "Напечатать набор изображений" << true;
     }

@@ -16,8 +16,8 @@ bool SBL_set_dateClick(ServicePagesState &state, ServicePagesHost &host)
     if (!row)
         return false;
     VIC2_DATE date = row->first_date;
-    // The persons' first date is the birth date: its name is not edited.
-    if (!host.edit_date(date, true, state.window.lists_page_list == person_list ? 0 : 1))
+    // The persons' first date is the birth date: its name is shown fixed (name mode 1), not edited.
+    if (!host.edit_date(date, true, state.window.lists_page_list == person_list ? 1 : 0))
         return false;
     row = archive_row(state.window.lists_page_list, state.window.lists_page_row);
     if (!row)
