@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>

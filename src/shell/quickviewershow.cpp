@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QToolButton>
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QToolButton>
 
 #include "editing/connecting/fileregistration.h"
 #include "editing/referencepanel/checklistbox.h"

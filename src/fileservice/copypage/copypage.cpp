@@ -1,5 +1,6 @@
 #include "fileservice/copypage/copypage.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
