@@ -6,6 +6,8 @@
 #include "archive/archivelisteners.h"
 #include "editing/referencepanel/referencepanelnotbuilt.h"
 #include "fileservice/fileservicemodule.h"
+#include "connect/commenteditor/editcommentform.h"
+#include "connect/connectmodule.h"
 #include "listedit/listeditmodule.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
@@ -136,6 +138,24 @@ public:
     {
         return program.list_edit->edit_date(date, with_time, name_mode);
     }
+    bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override
+    {
+        return program.connect_part->edit_text_lines_ex(lines, title, mode, comment_view_unchanged,
+                                                        comment_view_unchanged);
+    }
+    bool edit_text_lines_ex(VIC2_COMMENT &lines, const QString &title, int mode, int edit_permission,
+                            int layout) override
+    {
+        return program.connect_part->edit_text_lines_ex(lines, title, mode, edit_permission, layout);
+    }
+    bool edit_text_lines_copy(const VIC2_COMMENT &lines, const QString &title, VIC2_COMMENT &edited) override
+    {
+        return program.connect_part->edit_text_lines_copy(lines, title, edited);
+    }
+    bool edit_row_comment(int list, int row, const QString &) override
+    {
+        return program.connect_part->edit_row_comment(list, row);
+    }
     void start_slide_show_for_row(int list, int row, int mode, const QString &) override
     {
         program.slide_show->start_slide_show_for_row(list, row, mode);
@@ -190,14 +210,14 @@ public:
     void stop_media() override { ::stop_media(); }
 };
 
-// EXIF information is shown in the comment editor.
+// EXIF information is shown in the comment editor, read-only with its menu bar shown.
 class ProgramInfoLines final : public InfoLinesViewer
 {
 public:
     void show_lines_read_only(const VIC2_COMMENT &lines, const QString &caption) override
     {
         VIC2_COMMENT copy = lines;
-        window_opener().edit_text_lines(copy, caption, 0);
+        window_opener().edit_text_lines_ex(copy, caption, comment_mode_edit, 1, 1);
     }
 };
 
@@ -268,6 +288,7 @@ void Program::build(const QStringList &arguments)
     make_slide_show();
     make_file_service();
     make_list_edit();
+    make_connect_part();
 
     connect_heartbeat();
     connect_keys();
@@ -338,6 +359,11 @@ void Program::make_file_service()
 void Program::make_list_edit()
 {
     list_edit = std::make_unique<ListEditModule>();
+}
+
+void Program::make_connect_part()
+{
+    connect_part = std::make_unique<ConnectModule>();
 }
 
 void Program::connect_heartbeat()
@@ -447,6 +473,7 @@ Program::~Program()
     memorable_dates.reset();
     find.reset();
     slide_show.reset();
+    connect_part.reset();
     list_edit.reset();
     file_service.reset();
     small_info.reset();

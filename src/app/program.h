@@ -5,6 +5,7 @@
 #include <memory>
 
 class FileServiceModule;
+class ConnectModule;
 class ListEditModule;
 class MediaWindow;
 class QApplication;
@@ -44,6 +45,7 @@ public:
     std::unique_ptr<SlideShow> slide_show; // its window is made on first use
     std::unique_ptr<FileServiceModule> file_service; // its window and dialogs
     std::unique_ptr<ListEditModule> list_edit; // the list editor and the dialogs it shares
+    std::unique_ptr<ConnectModule> connect_part; // the connection editor and the comment editor
 
     // The program's window opener, installed while the program lives.
     WindowOpener &windows() const;
@@ -64,6 +66,7 @@ private:
     void make_slide_show();
     void make_file_service();
     void make_list_edit();
+    void make_connect_part();
     void connect_heartbeat();
     void connect_keys();
     void connect_list_widgets();

@@ -85,6 +85,14 @@ public:
     bool pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list, int &row);
     // Text-lines editor on lines (mode 0: as they are): true when closed with OK.
     virtual bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) = 0;
+    // The same with the view settings: edit_permission 1 read-only (0 every command), layout 1
+    // the menu bar shown (0 reading state); 3 leaves either as the window has it.
+    virtual bool edit_text_lines_ex(VIC2_COMMENT &lines, const QString &title, int mode, int edit_permission,
+                                    int layout)
+        = 0;
+    // A copy of lines in the text-lines editor: true when closed with OK, the edited lines then
+    // in edited; lines are not touched.
+    virtual bool edit_text_lines_copy(const VIC2_COMMENT &lines, const QString &title, VIC2_COMMENT &edited) = 0;
     // References and dates of a row: true when applied.
     virtual bool edit_ref_and_date(int list, int row, bool row_exists, const QString &caption) = 0;
     // The date editor without time of day and date name: true when confirmed, the date replaced.

@@ -92,6 +92,18 @@ bool WindowsNotBuilt::edit_date(VIC2_DATE &, bool, int, const QString &caption)
     return false;
 }
 
+bool WindowsNotBuilt::edit_text_lines_ex(VIC2_COMMENT &, const QString &title, int, int, int)
+{
+    report_window_not_built(title);
+    return false;
+}
+
+bool WindowsNotBuilt::edit_text_lines_copy(const VIC2_COMMENT &, const QString &title, VIC2_COMMENT &)
+{
+    report_window_not_built(title);
+    return false;
+}
+
 bool WindowsNotBuilt::edit_row_comment(int, int, const QString &caption)
 {
     report_window_not_built(caption);

@@ -2763,6 +2763,10 @@ constexpr QStringView text_data[] = {
     u"Добавить/изменить комментарий",
     // [FileServiceHosting] File service window: the work of the rows on its lists page
     u"Добавить...",
+    // [CommentEditor] Comment editor: texts of several lines and their text files
+    u"Редактирование текста",
+    u"Добавить строки из буфера обмена?",
+    u"В тексте есть буквы, которых нет в кодировке Windows-1251.\nСтрока ",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5629,6 +5633,11 @@ const QString &t_dobavit_izmenit_kommentarij = catalogue.texts[2687];
 
 // [FileServiceHosting] File service window: the work of the rows on its lists page
 const QString &t_dobavit_stroki_iz_teksta = catalogue.texts[2688];
+
+// [CommentEditor] Comment editor: texts of several lines and their text files
+const QString &t_redaktirovanie_teksta = catalogue.texts[2689];
+const QString &t_dobavit_stroki_iz_bufera_obmena_vopros = catalogue.texts[2690];
+const QString &t_v_tekste_est_bukvy_vne_cp1251 = catalogue.texts[2691];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2827,6 +2827,11 @@ extern const QString &t_dobavit_izmenit_kommentarij;
 // [FileServiceHosting] File service window: the work of the rows on its lists page
 extern const QString &t_dobavit_stroki_iz_teksta;
 
+// [CommentEditor] Comment editor: texts of several lines and their text files
+extern const QString &t_redaktirovanie_teksta;
+extern const QString &t_dobavit_stroki_iz_bufera_obmena_vopros;
+extern const QString &t_v_tekste_est_bukvy_vne_cp1251;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2840,7 +2845,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2461;
+constexpr int catalogue_text_count = 2464;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -95,6 +95,15 @@ public:
     {
         return next.edit_date(date, with_time, name_mode, caption);
     }
+    bool edit_text_lines_ex(VIC2_COMMENT &lines, const QString &title, int mode, int edit_permission,
+                            int layout) override
+    {
+        return next.edit_text_lines_ex(lines, title, mode, edit_permission, layout);
+    }
+    bool edit_text_lines_copy(const VIC2_COMMENT &lines, const QString &title, VIC2_COMMENT &edited) override
+    {
+        return next.edit_text_lines_copy(lines, title, edited);
+    }
     bool edit_row_comment(int list, int row, const QString &caption) override
     {
         return next.edit_row_comment(list, row, caption);

@@ -1,0 +1,45 @@
+#include "connect/connectmodule.h"
+
+#include "connect/commenteditor/editcommentform.h"
+
+ConnectModule::ConnectModule()
+{
+    register_ensure_routine(comment_editor_window_number, &comment_editor);
+}
+
+ConnectModule::~ConnectModule()
+{
+    unregister_ensure_routine(comment_editor_window_number, &comment_editor);
+}
+
+bool ConnectModule::edit_text_lines_ex(VIC2_COMMENT &lines, const QString &caption, int mode, int edit_permission,
+                                       int layout)
+{
+    if (!create_form_on_demand(comment_editor_window_number) || !comment_editor.form())
+        return false;
+    return comment_editor.form()->edit_text_lines_ex(lines, caption, mode, edit_permission, layout);
+}
+
+bool ConnectModule::edit_row_comment(int list, int row)
+{
+    if (!create_form_on_demand(comment_editor_window_number) || !comment_editor.form())
+        return false;
+    return comment_editor.form()->edit_row_comment(list, row, comment_mode_edit);
+}
+
+bool ConnectModule::edit_text_lines_copy(const VIC2_COMMENT &lines, const QString &caption, VIC2_COMMENT &edited)
+{
+    if (!create_form_on_demand(comment_editor_window_number) || !comment_editor.form())
+        return false;
+    TFormEditComment *editor = comment_editor.form();
+    if (!editor->edit_text_lines_copy(lines, caption))
+        return false;
+    edited = editor->edited_copy;
+    return true;
+}
+
+void ConnectModule::close_comment_editor()
+{
+    if (TFormEditComment *editor = comment_editor.form(); editor && editor->isVisible())
+        editor->reject();
+}
