@@ -136,6 +136,10 @@ public:
     {
         return program.list_edit->edit_date(date, with_time, name_mode);
     }
+    bool edit_all_dates(int list, int row, const QString &title) override
+    {
+        return program.list_edit->edit_all_dates(list, row, title);
+    }
     void start_slide_show_for_row(int list, int row, int mode, const QString &) override
     {
         program.slide_show->start_slide_show_for_row(list, row, mode);

@@ -226,10 +226,9 @@ bool ServicePagesWindowHost::edit_date(VIC2_DATE &date, bool with_time, int name
     return window_opener().edit_date(date, with_time, name_mode, t_data);
 }
 
-bool ServicePagesWindowHost::edit_all_dates(int, int)
+bool ServicePagesWindowHost::edit_all_dates(int list, int row)
 {
-    report_window_not_built(t_vse_daty);
-    return false;
+    return window_opener().edit_all_dates(list, row, QString());
 }
 
 bool ServicePagesWindowHost::crop_main_photo(int, int, ImageView *, bool from_clipboard)

@@ -1,5 +1,6 @@
 #include "listedit/listeditmodule.h"
 
+#include "listedit/alldates/setalldatesform.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "model/listbox.h"
 
@@ -43,4 +44,19 @@ void ListEditModule::clear_picker_view()
 {
     if (TFormSelectFromLB *picker = select_form.form())
         picker->clear_view();
+}
+
+TFormSetAllDates *ListEditModule::all_dates_form()
+{
+    if (!all_dates)
+        all_dates = std::make_unique<TFormSetAllDates>(date_forms);
+    return all_dates.get();
+}
+
+bool ListEditModule::edit_all_dates(int list, int row, const QString &title)
+{
+    TFormSetAllDates *form = all_dates_form();
+    if (form->isVisible())
+        return false;
+    return form->edit_all_dates(list, row, title);
 }

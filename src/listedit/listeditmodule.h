@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "listedit/dateeditor/setdateforms.h"
 #include "listedit/rowpicker/selectformondemand.h"
 
 class LIST_BOX;
+class TFormSetAllDates;
 struct VIC2_DATE;
 
 // The list editing part as the program holds it: its windows, made on first use, and its share
@@ -24,7 +27,14 @@ public:
     bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
                    int start, LIST_BOX &picked);
     void clear_picker_view();
+    bool edit_all_dates(int list, int row, const QString &title);
+
+    // The further-dates window, made on first use.
+    TFormSetAllDates *all_dates_form();
 
     SetDateForms date_forms; // the date editor, window 28
     SelectFormOnDemand select_form; // the row picker, window 29
+
+private:
+    std::unique_ptr<TFormSetAllDates> all_dates;
 };

@@ -4,6 +4,7 @@
 
 #include "services/shellopen.h"
 #include "shell/commandwindows.h"
+#include "texts/catalogue_texts.h"
 
 // Declared beside the installed opener (windowopener.h); it lives here, with the opener it falls
 // back to, so that the interface does not depend on one of its implementations.
@@ -89,6 +90,12 @@ bool WindowsNotBuilt::edit_date_only(VIC2_DATE &, const QString &caption)
 bool WindowsNotBuilt::edit_date(VIC2_DATE &, bool, int, const QString &caption)
 {
     report_window_not_built(caption);
+    return false;
+}
+
+bool WindowsNotBuilt::edit_all_dates(int, int, const QString &)
+{
+    report_window_not_built(t_vse_daty);
     return false;
 }
 

@@ -2763,6 +2763,12 @@ constexpr QStringView text_data[] = {
     u"Добавить/изменить комментарий",
     // [FileServiceHosting] File service window: the work of the rows on its lists page
     u"Добавить...",
+    // [AllDates] Additional dates editor: every date of one row
+    u"   Установка дат для ",
+    u"Дополнительные даты (не забудьте установить название каждой дополнительной даты!)",
+    u"Добавить дату",
+    u"Начальная дата",
+    u"Конечная дата",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5629,6 +5635,13 @@ const QString &t_dobavit_izmenit_kommentarij = catalogue.texts[2687];
 
 // [FileServiceHosting] File service window: the work of the rows on its lists page
 const QString &t_dobavit_stroki_iz_teksta = catalogue.texts[2688];
+
+// [AllDates] Additional dates editor: every date of one row
+const QString &t_ustanovka_dat_dlya = catalogue.texts[2689];
+const QString &t_dopolnitelnye_daty_ne_zabudte_ustanovit_nazvanie = catalogue.texts[2690];
+const QString &t_dobavit_datu = catalogue.texts[2691];
+const QString &t_nachalnaya_data = catalogue.texts[2692];
+const QString &t_konechnaya_data = catalogue.texts[2693];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

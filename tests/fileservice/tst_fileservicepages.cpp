@@ -33,6 +33,7 @@
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/picturecontrol.h"
+#include "listedit/alldates/setalldatesform.h"
 #include "listedit/dateeditor/setdateform.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "model/accessors.h"
@@ -239,7 +240,7 @@ private slots:
     }
 
     // The row buttons whose work belongs to the rows and to other parts are wired: the date
-    // editor opens, the sort dialog says it is not built yet; cutting a main photo asks the crop
+    // editors open, the sort dialog says it is not built yet; cutting a main photo asks the crop
     // window, which is not built either.
     void rowButtonsReachTheirWork()
     {
@@ -253,11 +254,15 @@ private slots:
         QTest::mouseClick(page->SBL_set_date, Qt::LeftButton);
         QVERIFY(date_editor.did_run());
         QVERIFY(shown_messages.isEmpty());
+        // "Все даты" opens the window of every date of the row; cancelled, nothing is said.
+        ModalDriver<TFormSetAllDates> all_dates;
+        all_dates.when_shown([](TFormSetAllDates *w) { w->reject(); });
         QTest::mouseClick(page->SBL_set_ALL_dates, Qt::LeftButton);
-        QCOMPARE(shown_messages.last(), not_built(t_vse_daty));
+        QVERIFY(all_dates.did_run());
+        QVERIFY(shown_messages.isEmpty());
         QVERIFY(page->SB_sort_lst->isVisible());
         QTest::mouseClick(page->SB_sort_lst, Qt::LeftButton);
-        QCOMPARE(shown_messages.size(), 2);
+        QCOMPARE(shown_messages.size(), 1);
         QVERIFY(page->SBL_cut_main_photo->isEnabled());
         QTest::mouseClick(page->SBL_cut_main_photo, Qt::LeftButton);
         QCOMPARE(shown_messages.last(), not_built(t_vyrezat_osnovnoe_foto));

@@ -95,6 +95,10 @@ public:
     {
         return next.edit_date(date, with_time, name_mode, caption);
     }
+    bool edit_all_dates(int list, int row, const QString &title) override
+    {
+        return next.edit_all_dates(list, row, title);
+    }
     bool edit_row_comment(int list, int row, const QString &caption) override
     {
         return next.edit_row_comment(list, row, caption);
