@@ -4,9 +4,9 @@
 #include <QToolButton>
 
 #include "archive/archivelisteners.h"
-#include "editing/referencepanel/referencepanelnotbuilt.h"
 #include "fileservice/fileservicemodule.h"
 #include "listedit/listeditmodule.h"
+#include "listedit/referencepanel/setreferencepanel.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
@@ -217,6 +217,7 @@ class Program::Parts
 public:
     explicit Parts(Program &program)
         : windows(program)
+        , reference_panel(windows)
     {
     }
 
@@ -227,7 +228,9 @@ public:
     ProgramThumbnailLoading thumbnail_loading;
     ProgramCompanionSound companion_sound;
     ProgramInfoLines info_lines;
-    ReferencePanelNotBuilt reference_panel; // the list editing part's, until it is built
+    // The reference panel the file service hosts; its small information window opens through
+    // the program's opener.
+    SetReferencePanel reference_panel;
 };
 
 // ---- Building

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "editing/referencepanel/checklistbox.h"
 #include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
@@ -25,6 +26,7 @@
 #include "imageviews/picturecontrol.h"
 #include "listedit/dateeditor/setdateform.h"
 #include "listedit/listeditmodule.h"
+#include "listedit/referencepanel/setreferencepanel.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
@@ -331,7 +333,7 @@ private slots:
 
     // The file service's pages are wired in: the lists page's list widget reaches the quick
     // viewer, the references page works with the program's reference panel (the list editing
-    // part's, not built yet), and the batch connect dialog is window 20, made on first use.
+    // part's), and the batch connect dialog is window 20, made on first use.
     void fileServicePagesAreWired()
     {
         TForm_SE_files *service = program().file_service->window.get();
@@ -351,12 +353,14 @@ private slots:
         QCOMPARE(shown, program().small_view.get());
 
         service->set_file_service_mode(file_service_references);
-        QVERIFY(shown_messages.isEmpty());
+        ReferencePanel &panel = service->reference_tab->reference_panel();
+        QVERIFY(dynamic_cast<SetReferencePanel *>(&panel));
+        QVERIFY(panel.ref_panel_split_switch());
         QTest::mouseClick(service->reference_tab->SB_evt2_ref, Qt::LeftButton);
-        QCOMPARE(shown_messages,
-                 QStringList{QStringLiteral("\"") + t_ustanovka_ssylok + QStringLiteral("\"")
-                             + t_eta_chast_programmy_esche_ne_gotova});
+        QCOMPARE(service->reference_tab->CLB_ref->count(), row_count(sample_event_list));
+        QVERIFY(shown_messages.isEmpty());
         service->leave_file_service(false);
+        QVERIFY(!panel.ref_panel_split_switch());
 
         QVERIFY(create_form_on_demand(add_all_window_number) != 0);
         QVERIFY(qobject_cast<TFormAddAll *>(window_table[add_all_window_number].data()));
