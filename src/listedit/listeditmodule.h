@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include "listedit/cropdialog/cropmainphotoforms.h"
 #include "listedit/dateeditor/setdateforms.h"
 #include "listedit/rowpicker/selectformondemand.h"
 
+class ImageView;
 class LIST_BOX;
 struct VIC2_DATE;
 
@@ -24,7 +26,9 @@ public:
     bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
                    int start, LIST_BOX &picked);
     void clear_picker_view();
+    bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard);
 
     SetDateForms date_forms; // the date editor, window 28
     SelectFormOnDemand select_form; // the row picker, window 29
+    CropMainPhotoForms crop_forms; // the crop dialog for main photos, window 31
 };
