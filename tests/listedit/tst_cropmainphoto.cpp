@@ -329,6 +329,7 @@ private slots:
             QTest::mouseClick(w->SB_ffit, Qt::LeftButton);
             save_shot(w, QStringLiteral("crop-dialog-ellipse"));
             QTest::mouseClick(w->SB_crop, Qt::LeftButton);
+            save_shot(w, QStringLiteral("crop-dialog-ellipse-cut"));
             QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
         }));
         const QImage written = file_picture(new_folder() + QStringLiteral("_IMG_0042.JPG"));

@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+#include <utility>
+
 #include "imageviews/imageops/crops.h"
 #include "imageviews/imageops/resample.h"
 #include "imageviews/imageview.h"
@@ -308,18 +311,11 @@ void TFormCropMainPhoto::SB_OkClick()
 
 void TFormCropMainPhoto::keyPressEvent(QKeyEvent *event)
 {
-    const int key = event->key();
-    if (key == Qt::Key_Escape) {
+    if (event->key() == Qt::Key_Escape) {
         reject();
-        event->accept();
         return;
     }
-    if (key == Qt::Key_F1 || key == Qt::Key_F11) {
-        handle_global_key(key);
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    handle_global_key(event->key());
 }
 
 bool TFormCropMainPhoto::eventFilter(QObject *watched, QEvent *event)
