@@ -159,6 +159,10 @@ public:
         return program.list_edit->pick_rows(title, rows, several, view_kind, keep_shown, start, picked);
     }
     void clear_picker_view() override { program.list_edit->clear_picker_view(); }
+    bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard, const QString &) override
+    {
+        return program.list_edit->crop_main_photo_from(list, row, view, from_clipboard);
+    }
 
     int play_media_file(const QString &path) override { return ::play_media_file(path); }
     int open_web_address(const QString &address) override { return ::open_web_address(address); }

@@ -231,10 +231,11 @@ bool ServicePagesWindowHost::edit_all_dates(int list, int row)
     return window_opener().edit_all_dates(list, row, QString());
 }
 
-bool ServicePagesWindowHost::crop_main_photo(int, int, ImageView *, bool from_clipboard)
+bool ServicePagesWindowHost::crop_main_photo(int list, int row, ImageView *view, bool from_clipboard)
 {
-    report_window_not_built(from_clipboard ? t_osnovnoe_foto_iz_bufera_obmena : t_vyrezat_osnovnoe_foto);
-    return false;
+    // The crop dialog is the list editing part's; the opener reaches it.
+    return window_opener().crop_main_photo_from(
+        list, row, view, from_clipboard, from_clipboard ? t_osnovnoe_foto_iz_bufera_obmena : t_vyrezat_osnovnoe_foto);
 }
 
 void ServicePagesWindowHost::edit_list_items(LBIEMV &)

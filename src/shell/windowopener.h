@@ -119,6 +119,11 @@ public:
     // True when the order changed.
     virtual bool sort_list_rows(int list, const QString &caption) = 0;
     virtual bool sort_row_references(int list, int row, const QString &caption) = 0;
+    // The crop dialog for main photos on the picture of a view (from_clipboard: on the
+    // clipboard's picture) for (list, row): true when a new main photo was made for the row.
+    virtual bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard,
+                                      const QString &caption)
+        = 0;
 
     // ---- Media and the web
     // Plays or opens a sound or video file; 1 on success.

@@ -165,6 +165,12 @@ bool WindowsNotBuilt::sort_row_references(int, int, const QString &caption)
     return false;
 }
 
+bool WindowsNotBuilt::crop_main_photo_from(int, int, ImageView *, bool, const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
 int WindowsNotBuilt::play_media_file(const QString &path)
 {
     return shell_open_file(path) ? 1 : 0;

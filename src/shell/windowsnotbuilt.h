@@ -58,6 +58,8 @@ public:
     void restore_history_folder() override;
     bool sort_list_rows(int list, const QString &caption) override;
     bool sort_row_references(int list, int row, const QString &caption) override;
+    bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard,
+                              const QString &caption) override;
 
     int play_media_file(const QString &path) override;
     int open_web_address(const QString &address) override;

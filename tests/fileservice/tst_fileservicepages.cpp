@@ -35,6 +35,7 @@
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/picturecontrol.h"
 #include "listedit/alldates/setalldatesform.h"
+#include "listedit/cropdialog/cropmainphotoform.h"
 #include "listedit/dateeditor/setdateform.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "model/accessors.h"
@@ -241,8 +242,8 @@ private slots:
     }
 
     // The row buttons whose work belongs to the rows and to other parts are wired: the date
-    // editors open, the sort dialog says it is not built yet; cutting a main photo asks the crop
-    // window, which is not built either.
+    // editors open, the sort dialog says it is not built yet; cutting a main photo opens the crop
+    // dialog.
     void rowButtonsReachTheirWork()
     {
         open_from_editors_menu(2);
@@ -265,8 +266,18 @@ private slots:
         QTest::mouseClick(page->SB_sort_lst, Qt::LeftButton);
         QCOMPARE(shown_messages.size(), 1);
         QVERIFY(page->SBL_cut_main_photo->isEnabled());
+        // The crop dialog opens on the row's main photo as the page shows it; cancelled, it
+        // makes nothing.
+        ModalDriver<TFormCropMainPhoto> crop_dialog;
+        QSize cropped_picture;
+        crop_dialog.when_shown([&](TFormCropMainPhoto *w) {
+            cropped_picture = w->IEV_Auto->image().size();
+            w->reject();
+        });
         QTest::mouseClick(page->SBL_cut_main_photo, Qt::LeftButton);
-        QCOMPARE(shown_messages.last(), not_built(t_vyrezat_osnovnoe_foto));
+        QVERIFY(crop_dialog.did_run());
+        QVERIFY(!cropped_picture.isEmpty());
+        QCOMPARE(shown_messages.size(), 1);
         QVERIFY(page->SpeedButton14->isVisible());
         QTest::mouseClick(page->SpeedButton14, Qt::LeftButton);
         QCOMPARE(shown_messages.last(), not_built(t_dobavlenie_strok_v_spisok));

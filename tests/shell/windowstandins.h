@@ -142,6 +142,11 @@ public:
     {
         return next.sort_row_references(list, row, caption);
     }
+    bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard,
+                              const QString &caption) override
+    {
+        return next.crop_main_photo_from(list, row, view, from_clipboard, caption);
+    }
     int play_media_file(const QString &path) override { return next.play_media_file(path); }
     int open_web_address(const QString &address) override { return next.open_web_address(address); }
 
