@@ -31,35 +31,12 @@
 #include <thread>
 #include <vector>
 
+#include "childrun.h"
 #include "imageviews/picturefiles/picturereader.h"
 #include "imageviews/smallphotos/smallphotoimage.h"
+#include "photopicture.h"
 
 namespace {
-
-// A photo-like picture: soft gradients, a few shapes and sensor-like noise, different per seed.
-QImage make_photo(int width, int height, quint32 seed)
-{
-    QRandomGenerator random(seed);
-    QImage image(width, height, QImage::Format_RGB888);
-    const double cx = random.bounded(width), cy = random.bounded(height);
-    const double r0 = 40 + random.bounded(120), g0 = 40 + random.bounded(120), b0 = 40 + random.bounded(120);
-    const double radius = std::max(width, height) / (2.0 + random.bounded(3.0));
-    for (int y = 0; y < height; ++y) {
-        uchar *line = image.scanLine(y);
-        quint32 noise = random.generate();
-        for (int x = 0; x < width; ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            const int n = int((noise >> 24) & 31) - 16;
-            const double d = std::hypot(x - cx, y - cy) / radius;
-            const double light = d < 1.0 ? 1.4 - 0.6 * d : 0.8;
-            const double stripe = ((x / 97 + y / 61) & 1) ? 18.0 : -18.0;
-            line[x * 3] = uchar(std::clamp(int(r0 * light + stripe + n + x * 60.0 / width), 0, 255));
-            line[x * 3 + 1] = uchar(std::clamp(int(g0 * light - stripe + n + y * 60.0 / height), 0, 255));
-            line[x * 3 + 2] = uchar(std::clamp(int(b0 * light + n), 0, 255));
-        }
-    }
-    return image;
-}
 
 bool make_photo_set(const QString &folder, int count, int width, int height)
 {
@@ -108,43 +85,6 @@ int run_kelvara(const QString &in_folder, const QString &out_folder)
             return 3;
     }
     return 0;
-}
-
-struct ChildRun
-{
-    bool ok = false;
-    double seconds = 0;
-    double cpu_seconds = 0;
-    long peak_kb = 0;
-};
-
-ChildRun run_child(const QList<QByteArray> &arguments)
-{
-    std::vector<char *> argv;
-    for (const QByteArray &a : arguments)
-        argv.push_back(const_cast<char *>(a.constData()));
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    ChildRun run;
-    if (pid < 0)
-        return run;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return run;
-    run.seconds = timer.nsecsElapsed() / 1e9;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.cpu_seconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec
-        + usage.ru_stime.tv_usec / 1e6;
-    run.peak_kb = usage.ru_maxrss;
-    return run;
 }
 
 int count_small_photos(const QString &folder, QSize *first_size)

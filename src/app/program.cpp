@@ -4,11 +4,11 @@
 #include <QToolButton>
 
 #include "archive/archivelisteners.h"
-#include "editing/referencepanel/referencepanelnotbuilt.h"
-#include "fileservice/fileservicemodule.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "connect/connectmodule.h"
+#include "fileservice/fileservicemodule.h"
 #include "listedit/listeditmodule.h"
+#include "listedit/referencepanel/setreferencepanel.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
@@ -138,6 +138,10 @@ public:
     {
         return program.list_edit->edit_date(date, with_time, name_mode);
     }
+    bool edit_all_dates(int list, int row, const QString &title) override
+    {
+        return program.list_edit->edit_all_dates(list, row, title);
+    }
     bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override
     {
         return program.connect_part->edit_text_lines_ex(lines, title, mode, comment_view_unchanged,
@@ -175,6 +179,10 @@ public:
         return program.list_edit->pick_rows(title, rows, several, view_kind, keep_shown, start, picked);
     }
     void clear_picker_view() override { program.list_edit->clear_picker_view(); }
+    bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard, const QString &) override
+    {
+        return program.list_edit->crop_main_photo_from(list, row, view, from_clipboard);
+    }
 
     int play_media_file(const QString &path) override { return ::play_media_file(path); }
     int open_web_address(const QString &address) override { return ::open_web_address(address); }
@@ -233,6 +241,7 @@ class Program::Parts
 public:
     explicit Parts(Program &program)
         : windows(program)
+        , reference_panel(windows)
     {
     }
 
@@ -243,7 +252,9 @@ public:
     ProgramThumbnailLoading thumbnail_loading;
     ProgramCompanionSound companion_sound;
     ProgramInfoLines info_lines;
-    ReferencePanelNotBuilt reference_panel; // the list editing part's, until it is built
+    // The reference panel the file service hosts; its small information window opens through
+    // the program's opener.
+    SetReferencePanel reference_panel;
 };
 
 // ---- Building

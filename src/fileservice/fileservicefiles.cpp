@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "editing/referencepanel/referencepanel.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/connect/stripclick.h"
 #include "fileservice/copypage/copypage.h"
@@ -24,6 +25,7 @@
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
 #include "model/textutils.h"
@@ -280,6 +282,12 @@ void TForm_SE_files::collect_marked_files()
     marked.current_kind = list > 0 ? list : (has_current ? file_kind_of_path(text) : 0);
     marked.current_name = has_current ? file_name_of_path(text) : QString();
 
+    // The marked connected files are the rows the reference panel sets references for.
+    ReferencePanel &panel = reference_tab->reference_panel();
+    int targets = panel.ref_panel_add_target(free_entry_list, 0, true); // with none marked, none
+    for (int i = 0; i < marked.rows.count(); ++i)
+        targets = panel.ref_panel_add_target(marked.rows.list_at(i), marked.rows.item_at(i), false);
+
     SEF &marked_list = file_lists[sef_marked_list];
     sef_clear(marked_list);
     for (int i = 0; i < marked.rows.count(); ++i) {
@@ -292,7 +300,9 @@ void TForm_SE_files::collect_marked_files()
     }
     sef_count(marked_list);
     marked.all_connected = marked_list.connected > 0 && marked_list.not_connected == 0;
-    references_page->PageControl_REF->setVisible(marked_list.count > 0);
+    references_page->PageControl_REF->setVisible(marked_list.count > 0 && targets > 0);
+    if (reference_tab->PanelSetRef->isVisible())
+        panel.ref_panel_layout();
     reference_tab->PanelSelectListResize();
 }
 

@@ -226,16 +226,16 @@ bool ServicePagesWindowHost::edit_date(VIC2_DATE &date, bool with_time, int name
     return window_opener().edit_date(date, with_time, name_mode, t_data);
 }
 
-bool ServicePagesWindowHost::edit_all_dates(int, int)
+bool ServicePagesWindowHost::edit_all_dates(int list, int row)
 {
-    report_window_not_built(t_vse_daty);
-    return false;
+    return window_opener().edit_all_dates(list, row, QString());
 }
 
-bool ServicePagesWindowHost::crop_main_photo(int, int, ImageView *, bool from_clipboard)
+bool ServicePagesWindowHost::crop_main_photo(int list, int row, ImageView *view, bool from_clipboard)
 {
-    report_window_not_built(from_clipboard ? t_osnovnoe_foto_iz_bufera_obmena : t_vyrezat_osnovnoe_foto);
-    return false;
+    // The crop dialog is the list editing part's; the opener reaches it.
+    return window_opener().crop_main_photo_from(
+        list, row, view, from_clipboard, from_clipboard ? t_osnovnoe_foto_iz_bufera_obmena : t_vyrezat_osnovnoe_foto);
 }
 
 void ServicePagesWindowHost::edit_list_items(LBIEMV &)

@@ -12,6 +12,7 @@
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/connect/filepropertiespage.h"
 #include "fileservice/copypage/copypage.h"
+#include "editing/referencepanel/referencepanel.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"
@@ -335,6 +336,9 @@ void TForm_SE_files::FormClose()
     rows_page->clear_lists();
     drag.stop();
     window_open = false;
+    ReferencePanel &panel = reference_tab->reference_panel();
+    panel.close_set_reference_window();
+    panel.ref_panel_set_split_switch(false);
     heartbeat().mosaic_enabled = 1;
     for (int list = sef_connect_list; list <= sef_marked_list; ++list)
         sef_clear(file_lists[size_t(list)]);

@@ -1,5 +1,7 @@
 #include "listedit/listeditmodule.h"
 
+#include "listedit/alldates/setalldatesform.h"
+#include "listedit/cropdialog/cropmainphotoform.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "model/listbox.h"
 
@@ -7,10 +9,12 @@ ListEditModule::ListEditModule()
 {
     register_ensure_routine(date_editor_window_number, &date_forms);
     register_ensure_routine(TFormSelectFromLB::window_number, &select_form);
+    register_ensure_routine(TFormCropMainPhoto::window_number, &crop_forms);
 }
 
 ListEditModule::~ListEditModule()
 {
+    unregister_ensure_routine(TFormCropMainPhoto::window_number, &crop_forms);
     unregister_ensure_routine(TFormSelectFromLB::window_number, &select_form);
     unregister_ensure_routine(date_editor_window_number, &date_forms);
 }
@@ -43,4 +47,24 @@ void ListEditModule::clear_picker_view()
 {
     if (TFormSelectFromLB *picker = select_form.form())
         picker->clear_view();
+}
+
+TFormSetAllDates *ListEditModule::all_dates_form()
+{
+    if (!all_dates)
+        all_dates = std::make_unique<TFormSetAllDates>(date_forms);
+    return all_dates.get();
+}
+
+bool ListEditModule::edit_all_dates(int list, int row, const QString &title)
+{
+    TFormSetAllDates *form = all_dates_form();
+    if (form->isVisible())
+        return false;
+    return form->edit_all_dates(list, row, title);
+}
+
+bool ListEditModule::crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard)
+{
+    return crop_forms.crop_main_photo_from(list, row, view, from_clipboard);
 }

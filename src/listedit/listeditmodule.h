@@ -2,10 +2,15 @@
 
 #include <QString>
 
+#include <memory>
+
+#include "listedit/cropdialog/cropmainphotoforms.h"
 #include "listedit/dateeditor/setdateforms.h"
 #include "listedit/rowpicker/selectformondemand.h"
 
+class ImageView;
 class LIST_BOX;
+class TFormSetAllDates;
 struct VIC2_DATE;
 
 // The list editing part as the program holds it: its windows, made on first use, and its share
@@ -24,7 +29,16 @@ public:
     bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
                    int start, LIST_BOX &picked);
     void clear_picker_view();
+    bool edit_all_dates(int list, int row, const QString &title);
+    bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard);
+
+    // The further-dates window, made on first use.
+    TFormSetAllDates *all_dates_form();
 
     SetDateForms date_forms; // the date editor, window 28
     SelectFormOnDemand select_form; // the row picker, window 29
+    CropMainPhotoForms crop_forms; // the crop dialog for main photos, window 31
+
+private:
+    std::unique_ptr<TFormSetAllDates> all_dates;
 };

@@ -100,6 +100,9 @@ public:
     // The date editor, with the time of day or without, in a date-name mode: true when
     // confirmed, the date replaced.
     virtual bool edit_date(VIC2_DATE &date, bool with_time, int name_mode, const QString &caption) = 0;
+    // Every date of an archive row (first, end and further dates) in one window: true when
+    // confirmed, the row's dates replaced. An empty title shows the row's own.
+    virtual bool edit_all_dates(int list, int row, const QString &title) = 0;
     // The comment editor on the comment of a row: true when the comment was changed.
     virtual bool edit_row_comment(int list, int row, const QString &caption) = 0;
     // The reference editor on a copy of a row and of a set, titled: true when confirmed, both
@@ -124,6 +127,11 @@ public:
     // True when the order changed.
     virtual bool sort_list_rows(int list, const QString &caption) = 0;
     virtual bool sort_row_references(int list, int row, const QString &caption) = 0;
+    // The crop dialog for main photos on the picture of a view (from_clipboard: on the
+    // clipboard's picture) for (list, row): true when a new main photo was made for the row.
+    virtual bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard,
+                                      const QString &caption)
+        = 0;
 
     // ---- Media and the web
     // Plays or opens a sound or video file; 1 on success.

@@ -4,6 +4,7 @@
 
 #include "services/shellopen.h"
 #include "shell/commandwindows.h"
+#include "texts/catalogue_texts.h"
 
 // Declared beside the installed opener (windowopener.h); it lives here, with the opener it falls
 // back to, so that the interface does not depend on one of its implementations.
@@ -92,6 +93,12 @@ bool WindowsNotBuilt::edit_date(VIC2_DATE &, bool, int, const QString &caption)
     return false;
 }
 
+bool WindowsNotBuilt::edit_all_dates(int, int, const QString &)
+{
+    report_window_not_built(t_vse_daty);
+    return false;
+}
+
 bool WindowsNotBuilt::edit_text_lines_ex(VIC2_COMMENT &, const QString &title, int, int, int)
 {
     report_window_not_built(title);
@@ -165,6 +172,12 @@ bool WindowsNotBuilt::sort_list_rows(int, const QString &caption)
 }
 
 bool WindowsNotBuilt::sort_row_references(int, int, const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
+bool WindowsNotBuilt::crop_main_photo_from(int, int, ImageView *, bool, const QString &caption)
 {
     report_window_not_built(caption);
     return false;

@@ -47,6 +47,7 @@ public:
     bool edit_ref_and_date(int list, int row, bool row_exists, const QString &caption) override;
     bool edit_date_only(VIC2_DATE &date, const QString &caption) override;
     bool edit_date(VIC2_DATE &date, bool with_time, int name_mode, const QString &caption) override;
+    bool edit_all_dates(int list, int row, const QString &title) override;
     bool edit_row_comment(int list, int row, const QString &caption) override;
     bool show_ref_and_date_editor(VIC2_ELEMENT &row, LIST_BOX &set, const QString &title, int mode,
                                   const QString &caption) override;
@@ -60,6 +61,8 @@ public:
     void restore_history_folder() override;
     bool sort_list_rows(int list, const QString &caption) override;
     bool sort_row_references(int list, int row, const QString &caption) override;
+    bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard,
+                              const QString &caption) override;
 
     int play_media_file(const QString &path) override;
     int open_web_address(const QString &address) override;

@@ -2763,6 +2763,12 @@ constexpr QStringView text_data[] = {
     u"Добавить/изменить комментарий",
     // [FileServiceHosting] File service window: the work of the rows on its lists page
     u"Добавить...",
+    // [AllDates] Additional dates editor: every date of one row
+    u"   Установка дат для ",
+    u"Дополнительные даты (не забудьте установить название каждой дополнительной даты!)",
+    u"Добавить дату",
+    u"Начальная дата",
+    u"Конечная дата",
     // [CommentEditor] Comment editor: texts of several lines and their text files
     u"Редактирование текста",
     u"Добавить строки из буфера обмена?",
@@ -5634,10 +5640,17 @@ const QString &t_dobavit_izmenit_kommentarij = catalogue.texts[2687];
 // [FileServiceHosting] File service window: the work of the rows on its lists page
 const QString &t_dobavit_stroki_iz_teksta = catalogue.texts[2688];
 
+// [AllDates] Additional dates editor: every date of one row
+const QString &t_ustanovka_dat_dlya = catalogue.texts[2689];
+const QString &t_dopolnitelnye_daty_ne_zabudte_ustanovit_nazvanie = catalogue.texts[2690];
+const QString &t_dobavit_datu = catalogue.texts[2691];
+const QString &t_nachalnaya_data = catalogue.texts[2692];
+const QString &t_konechnaya_data = catalogue.texts[2693];
+
 // [CommentEditor] Comment editor: texts of several lines and their text files
-const QString &t_redaktirovanie_teksta = catalogue.texts[2689];
-const QString &t_dobavit_stroki_iz_bufera_obmena_vopros = catalogue.texts[2690];
-const QString &t_v_tekste_est_bukvy_vne_cp1251 = catalogue.texts[2691];
+const QString &t_redaktirovanie_teksta = catalogue.texts[2694];
+const QString &t_dobavit_stroki_iz_bufera_obmena_vopros = catalogue.texts[2695];
+const QString &t_v_tekste_est_bukvy_vne_cp1251 = catalogue.texts[2696];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2827,6 +2827,13 @@ extern const QString &t_dobavit_izmenit_kommentarij;
 // [FileServiceHosting] File service window: the work of the rows on its lists page
 extern const QString &t_dobavit_stroki_iz_teksta;
 
+// [AllDates] Additional dates editor: every date of one row
+extern const QString &t_ustanovka_dat_dlya;
+extern const QString &t_dopolnitelnye_daty_ne_zabudte_ustanovit_nazvanie;
+extern const QString &t_dobavit_datu;
+extern const QString &t_nachalnaya_data;
+extern const QString &t_konechnaya_data;
+
 // [CommentEditor] Comment editor: texts of several lines and their text files
 extern const QString &t_redaktirovanie_teksta;
 extern const QString &t_dobavit_stroki_iz_bufera_obmena_vopros;
@@ -2845,7 +2852,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2464;
+constexpr int catalogue_text_count = 2469;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,8 +8,10 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "editing/referencepanel/checklistbox.h"
 #include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicereferencespage.h"
+#include "fileservice/fileserviceservicepage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/listspage/listspage.h"
@@ -16,15 +19,19 @@
 #include "fileservice/servicepages/addallform.h"
 #include "fileservice/servicepages/albumsettingspage.h"
 #include "fileservice/servicepages/customheader.h"
+#include "fileservice/servicepages/mainphotopage.h"
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
 #include "imageviews/exif/imageparams.h"
+#include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/picturecontrol.h"
+#include "listedit/cropdialog/cropmainphotoform.h"
 #include "listedit/dateeditor/setdateform.h"
 #include "listedit/listeditmodule.h"
+#include "listedit/referencepanel/setreferencepanel.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
@@ -68,6 +75,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
+#include "storage/userfolders.h"
 #include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 #include "windowqueue.h"
@@ -331,7 +339,7 @@ private slots:
 
     // The file service's pages are wired in: the lists page's list widget reaches the quick
     // viewer, the references page works with the program's reference panel (the list editing
-    // part's, not built yet), and the batch connect dialog is window 20, made on first use.
+    // part's), and the batch connect dialog is window 20, made on first use.
     void fileServicePagesAreWired()
     {
         TForm_SE_files *service = program().file_service->window.get();
@@ -351,15 +359,91 @@ private slots:
         QCOMPARE(shown, program().small_view.get());
 
         service->set_file_service_mode(file_service_references);
-        QVERIFY(shown_messages.isEmpty());
+        ReferencePanel &panel = service->reference_tab->reference_panel();
+        QVERIFY(dynamic_cast<SetReferencePanel *>(&panel));
+        QVERIFY(panel.ref_panel_split_switch());
         QTest::mouseClick(service->reference_tab->SB_evt2_ref, Qt::LeftButton);
-        QCOMPARE(shown_messages,
-                 QStringList{QStringLiteral("\"") + t_ustanovka_ssylok + QStringLiteral("\"")
-                             + t_eta_chast_programmy_esche_ne_gotova});
+        QCOMPARE(service->reference_tab->CLB_ref->count(), row_count(sample_event_list));
+        QVERIFY(shown_messages.isEmpty());
         service->leave_file_service(false);
+        QVERIFY(!panel.ref_panel_split_switch());
 
         QVERIFY(create_form_on_demand(add_all_window_number) != 0);
         QVERIFY(qobject_cast<TFormAddAll *>(window_table[add_all_window_number].data()));
+    }
+
+    // The file service's "Вырезать \"Основное фото\"" and "Основное фото - из буфера обмена"
+    // open the list editing part's crop dialog, on the row's main photo and on the clipboard's
+    // picture: the cut made there is the row's new main photo, in the Album's folder "___".
+    void cropDialogOpensFromTheFileService()
+    {
+        user_photo_folder.clear(); // decided for this Album
+        int person = -1;
+        for (int row = 0; row < row_count(sample_person_list) && person < 0; ++row)
+            if (row_main_photo(sample_person_list, row) >= 0)
+                person = row;
+        QVERIFY(person >= 0);
+        const int old_photo = row_main_photo(sample_person_list, person);
+        const QString cut_name
+            = QStringLiteral("___/_") + file_name_of_path(photo_file_path(old_photo)).toUpper() + QStringLiteral(".JPG");
+        QSize shown;
+        const auto cut_in_dialog = [&shown](TFormCropMainPhoto *w) {
+            shown = w->IEV_Auto->image().size();
+            QTest::mouseClick(w->SB_rect, Qt::LeftButton);
+            const QPoint centre = w->IEV_Auto->rect().center();
+            QTest::mousePress(w->IEV_Auto, Qt::LeftButton, {}, centre - QPoint(60, 40));
+            QTest::mouseRelease(w->IEV_Auto, Qt::LeftButton, {}, centre + QPoint(60, 40));
+            QTest::mouseClick(w->SB_crop, Qt::LeftButton);
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        };
+
+        TForm_SE_files *service = program().file_service->window.get();
+        window_opener().open_file_service(sample_person_list, person, 0, 1, 0, QStringLiteral("Списки"));
+        ListsPage *lists = service->lists_page;
+        QCOMPARE(service->state.lists_page_row, person);
+        QVERIFY(lists->SBL_cut_main_photo->isEnabled());
+        {
+            ModalDriver<TFormCropMainPhoto> driver;
+            driver.when_shown(cut_in_dialog);
+            QTest::mouseClick(lists->SBL_cut_main_photo, Qt::LeftButton);
+            QVERIFY(driver.did_run());
+        }
+        QVERIFY(!shown.isEmpty());
+        const int cut = row_main_photo(sample_person_list, person);
+        QVERIFY(cut != old_photo);
+        QCOMPARE(photo_file_path(cut), start->root + cut_name);
+        QCOMPARE(archive_row(photo_list, cut)->illustration_only, 1);
+        QVERIFY(shown_messages.isEmpty());
+        service->leave_file_service(false);
+
+        // A document gets its main photo from the clipboard's picture.
+        VIC2_BASE &archive = current_archive();
+        const QString file = fixture::FixtureAlbum::make_file(start->root + QStringLiteral("Документы/report.pdf"));
+        const int document = archive.add_row(other_file_list, QStringLiteral("Доклад"), other_file_list, 1) - 1;
+        set_file_path(archive, other_file_list, document, file);
+        QImage pasted(320, 240, QImage::Format_RGB32);
+        pasted.fill(QColor(200, 120, 40));
+        QGuiApplication::clipboard()->setImage(pasted);
+        window_opener().open_file_service_at(event_list, 0, 0, QStringLiteral("Основной редактор"));
+        service->SE_serviceClick();
+        FileServiceServicePage *pages = service->service_page;
+        pages->PageControlService->setCurrentWidget(pages->TS_main_photo_video);
+        MainPhotoPage *photos = service->main_photo_page;
+        QCOMPARE(photos->page_list->count(), 1);
+        QVERIFY(photos->SB_crop_from_buffer->isEnabled());
+        {
+            ModalDriver<TFormCropMainPhoto> driver;
+            driver.when_shown(cut_in_dialog);
+            QTest::mouseClick(photos->SB_crop_from_buffer, Qt::LeftButton);
+            QVERIFY(driver.did_run());
+        }
+        QCOMPARE(shown, pasted.size());
+        const int document_photo = row_main_photo(other_file_list, document);
+        QVERIFY(document_photo >= 0);
+        QCOMPARE(photo_file_path(document_photo), start->root + QStringLiteral("___/_ОСНОВНОЕ ФОТО ДЛЯ ДОКЛАД.JPG"));
+        QVERIFY(shown_messages.isEmpty());
+        service->leave_file_service(false);
+        user_photo_folder.clear();
     }
 
     // The main window's header shows the picture of the Album's kind as the title page of the

@@ -16,17 +16,24 @@ class ListRecordingPanel : public ReferencePanel
 public:
     QList<int> filled;
     void bind(const ReferencePanelControls &) override { }
-    void fill_rows(int list) override { filled.append(list); }
-    void update_buttons() override { }
-    void toggle_reference(int) override { }
-    void add_row_to_possible() override { }
-    void create_possible() override { }
-    void add_checked_to_possible() override { }
-    void clear_possible() override { }
-    void create_row() override { }
-    void show_row_info() override { }
-    void set_captions() override { }
-    void layout() override { }
+    int ref_panel_add_target(int, int, bool) override { return 1; }
+    void ref_panel_fill_rows(int list) override { filled.append(list); }
+    void ref_panel_refill() override { }
+    void ref_panel_select_list(int) override { }
+    void ref_panel_update_buttons() override { }
+    void ref_panel_toggle_reference(int) override { }
+    void ref_panel_show_row_info() override { }
+    void ref_panel_add_checked_to_possible() override { }
+    void ref_panel_add_row_to_possible() override { }
+    void ref_panel_clear_possible() override { }
+    void ref_panel_create_row() override { }
+    void ref_panel_create_possible() override { }
+    void ref_panel_set_captions() override { }
+    void ref_panel_layout() override { }
+    void ref_panel_set_split_switch(bool on) override { split = on; }
+    bool ref_panel_split_switch() const override { return split; }
+    void close_set_reference_window() override { }
+    bool split = false;
 };
 
 // The connect page and the file properties over a fixture Album with real pictures, the files tab

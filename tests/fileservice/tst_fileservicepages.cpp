@@ -13,6 +13,7 @@
 
 #include "app/program.h"
 #include "editing/connecting/batchconnector.h"
+#include "editing/referencepanel/checklistbox.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicereferencespage.h"
@@ -33,6 +34,8 @@
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/picturecontrol.h"
+#include "listedit/alldates/setalldatesform.h"
+#include "listedit/cropdialog/cropmainphotoform.h"
 #include "listedit/dateeditor/setdateform.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "model/accessors.h"
@@ -239,8 +242,8 @@ private slots:
     }
 
     // The row buttons whose work belongs to the rows and to other parts are wired: the date
-    // editor opens, the sort dialog says it is not built yet; cutting a main photo asks the crop
-    // window, which is not built either.
+    // editors open, the sort dialog says it is not built yet; cutting a main photo opens the crop
+    // dialog.
     void rowButtonsReachTheirWork()
     {
         open_from_editors_menu(2);
@@ -253,14 +256,28 @@ private slots:
         QTest::mouseClick(page->SBL_set_date, Qt::LeftButton);
         QVERIFY(date_editor.did_run());
         QVERIFY(shown_messages.isEmpty());
+        // "Все даты" opens the window of every date of the row; cancelled, nothing is said.
+        ModalDriver<TFormSetAllDates> all_dates;
+        all_dates.when_shown([](TFormSetAllDates *w) { w->reject(); });
         QTest::mouseClick(page->SBL_set_ALL_dates, Qt::LeftButton);
-        QCOMPARE(shown_messages.last(), not_built(t_vse_daty));
+        QVERIFY(all_dates.did_run());
+        QVERIFY(shown_messages.isEmpty());
         QVERIFY(page->SB_sort_lst->isVisible());
         QTest::mouseClick(page->SB_sort_lst, Qt::LeftButton);
-        QCOMPARE(shown_messages.size(), 2);
+        QCOMPARE(shown_messages.size(), 1);
         QVERIFY(page->SBL_cut_main_photo->isEnabled());
+        // The crop dialog opens on the row's main photo as the page shows it; cancelled, it
+        // makes nothing.
+        ModalDriver<TFormCropMainPhoto> crop_dialog;
+        QSize cropped_picture;
+        crop_dialog.when_shown([&](TFormCropMainPhoto *w) {
+            cropped_picture = w->IEV_Auto->image().size();
+            w->reject();
+        });
         QTest::mouseClick(page->SBL_cut_main_photo, Qt::LeftButton);
-        QCOMPARE(shown_messages.last(), not_built(t_vyrezat_osnovnoe_foto));
+        QVERIFY(crop_dialog.did_run());
+        QVERIFY(!cropped_picture.isEmpty());
+        QCOMPARE(shown_messages.size(), 1);
         QVERIFY(page->SpeedButton14->isVisible());
         QTest::mouseClick(page->SpeedButton14, Qt::LeftButton);
         QCOMPARE(shown_messages.last(), not_built(t_dobavlenie_strok_v_spisok));
@@ -662,9 +679,11 @@ private slots:
         QVERIFY(!window->copy_page->last_copy_done);
     }
 
-    // The references page hosts the reference tab with the program's reference panel, which
-    // belongs to the list editing part: its list buttons say it is not built yet.
-    void referencesPageHandsItsControlsToTheReferencePanel()
+    // The references page hosts the reference tab with the program's reference panel, whose
+    // targets are the marked connected files: a person one of two marked photos refers to is
+    // grey, and ticking it gives the other photo the reference too. The tab keeps its own
+    // captions, since it shows lists 8, 10 and 12 on buttons of its own.
+    void referencesPageSetsReferencesOfTheMarkedFiles()
     {
         open_from_editors_menu(5);
         TForm_SE_files *window = service();
@@ -672,9 +691,37 @@ private slots:
         ReferenceTab *tab = window->reference_tab;
         QVERIFY(window->references_page->TS_set_ref->isAncestorOf(tab->PanelSetRef));
         QCOMPARE(tab->SB_poss_ref->text(), t_vse_spiski_3);
-        QCOMPARE(shown_messages, QStringList());
+
+        // Two photos of one folder, and a new person that only the first refers to.
+        const QString first = row_file_path(photo_list, 0);
+        int second_row = 1;
+        while (second_row < row_count(photo_list)
+               && folder_part_of(row_file_path(photo_list, second_row)) != folder_part_of(first))
+            ++second_row;
+        QVERIFY(second_row < row_count(photo_list));
+        const QString second = row_file_path(photo_list, second_row);
+        const int person = current_archive().add_row(person_list, QStringLiteral("Новый ученик"), person_list, 0) - 1;
+        current_archive().set_mutual_reference(photo_list, 0, person_list, person, true);
+        QVERIFY(window->go_to_folder(folder_part_of(first)) != 0);
+        const int first_line = window->file_strip->find_path(first, 0);
+        const int second_line = window->file_strip->find_path(second, 0);
+        QVERIFY(first_line >= 0 && second_line >= 0);
+        start->click_strip_line(first_line);
+        start->click_strip_line(second_line, Qt::ControlModifier);
+        QVERIFY(window->references_page->PageControl_REF->isVisible());
+
         QTest::mouseClick(tab->SB_ppl_ref, Qt::LeftButton);
-        QCOMPARE(shown_messages, QStringList{not_built(t_ustanovka_ssylok)});
+        const QList<QListWidgetItem *> found = tab->CLB_ref->findItems(QStringLiteral("Новый ученик"), Qt::MatchExactly);
+        QCOMPARE(found.count(), 1);
+        QCOMPARE(found[0]->checkState(), Qt::PartiallyChecked);
+        tab->CLB_ref->setCurrentItem(found[0]);
+        QTest::keyClick(tab->CLB_ref, Qt::Key_Space);
+        QCOMPARE(found[0]->checkState(), Qt::Checked);
+        QVERIFY(current_archive().find_reference(photo_list, second_row, person_list, person) >= 0);
+        QVERIFY(current_archive().find_reference(person_list, person, photo_list, second_row) >= 0);
+        QCOMPARE(current_archive().reference_count(person_list, person, photo_list), 2);
+        QCOMPARE(shown_messages, QStringList());
+        window->leave_file_service(false);
     }
 
     // The batch connect dialog is window 20 of the program: made on first use, it stays on top,

@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "../services/modaldriver.h"
-#include "fileservice/listspage/rowmainphoto.h"
+#include "imageviews/rowmainphoto.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "listspagefixture.h"

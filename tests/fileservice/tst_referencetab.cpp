@@ -24,17 +24,29 @@ public:
         bound = controls;
         calls.append(QStringLiteral("bind"));
     }
-    void fill_rows(int list) override { calls.append(QStringLiteral("fill %1").arg(list)); }
-    void update_buttons() override { calls.append(QStringLiteral("update")); }
-    void toggle_reference(int line) override { calls.append(QStringLiteral("toggle %1").arg(line)); }
-    void add_row_to_possible() override { calls.append(QStringLiteral("add row")); }
-    void create_possible() override { calls.append(QStringLiteral("create possible")); }
-    void add_checked_to_possible() override { calls.append(QStringLiteral("add checked")); }
-    void clear_possible() override { calls.append(QStringLiteral("clear possible")); }
-    void create_row() override { calls.append(QStringLiteral("create row")); }
-    void show_row_info() override { calls.append(QStringLiteral("info")); }
-    void set_captions() override { calls.append(QStringLiteral("captions")); }
-    void layout() override { calls.append(QStringLiteral("layout")); }
+    int ref_panel_add_target(int list, int row, bool) override
+    {
+        calls.append(QStringLiteral("target %1 %2").arg(list).arg(row));
+        return 1;
+    }
+    void ref_panel_fill_rows(int list) override { calls.append(QStringLiteral("fill %1").arg(list)); }
+    void ref_panel_refill() override { calls.append(QStringLiteral("refill")); }
+    void ref_panel_select_list(int list) override { calls.append(QStringLiteral("select %1").arg(list)); }
+    void ref_panel_update_buttons() override { calls.append(QStringLiteral("update")); }
+    void ref_panel_toggle_reference(int line) override { calls.append(QStringLiteral("toggle %1").arg(line)); }
+    void ref_panel_show_row_info() override { calls.append(QStringLiteral("info")); }
+    void ref_panel_add_checked_to_possible() override { calls.append(QStringLiteral("add checked")); }
+    void ref_panel_add_row_to_possible() override { calls.append(QStringLiteral("add row")); }
+    void ref_panel_clear_possible() override { calls.append(QStringLiteral("clear possible")); }
+    void ref_panel_create_row() override { calls.append(QStringLiteral("create row")); }
+    void ref_panel_create_possible() override { calls.append(QStringLiteral("create possible")); }
+    void ref_panel_set_captions() override { calls.append(QStringLiteral("captions")); }
+    void ref_panel_layout() override { calls.append(QStringLiteral("layout")); }
+    // The switch is a state, not a call: the tests read it.
+    void ref_panel_set_split_switch(bool on) override { split = on; }
+    bool ref_panel_split_switch() const override { return split; }
+    void close_set_reference_window() override { calls.append(QStringLiteral("close window")); }
+    bool split = false;
 };
 
 } // namespace
@@ -154,10 +166,14 @@ private slots:
         QCOMPARE(panel.calls, QStringList{"fill 10"});
     }
 
+    // The tab has buttons of its own for lists 8, 10 and 12: binding sets the panel's
+    // separate-lists switch.
     void bindingHandsTheTabsControls()
     {
+        panel.split = false;
         tab->bind_reference_panel();
         QCOMPARE(panel.calls, QStringList{"bind"});
+        QVERIFY(panel.split);
         QCOMPARE(panel.bound.row_list, tab->CLB_ref);
         QCOMPARE(panel.bound.bottom_panel, static_cast<QWidget *>(tab->PanelSetRef_BOTT));
         QCOMPARE(panel.bound.top_panel, nullptr);

@@ -452,6 +452,54 @@ private slots:
         if (strict)
             QCOMPARE(is_valid_file_name(name), valid);
     }
+
+    // A made-up name part keeps what the strict rule allows and has "_" for the rest: it passes
+    // the rule itself (blanks apart) and never names another folder.
+    void safeNameText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("safe");
+        QTest::newRow("plain") << QStringLiteral("Иванов Пётр") << QStringLiteral("Иванов Пётр");
+        QTest::newRow("slash") << QStringLiteral("7/Б класс") << QStringLiteral("7_Б класс");
+        QTest::newRow("up a folder") << QStringLiteral("../../etc") << QStringLiteral("______etc");
+        QTest::newRow("every refused")
+            << QStringLiteral(".^`!\"'+,/:;?\\") << QStringLiteral("_____________");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void safeNameText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, safe);
+        QCOMPARE(file_name_safe_text(text), safe);
+        if (!safe.isEmpty())
+            QVERIFY(check_file_name_chars(file_name_safe_text(text), true));
+    }
+
+    // Cut to a number of UTF-8 bytes without splitting a character: a Cyrillic letter takes two,
+    // a character beyond the basic plane four.
+    void nameWithinBytes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("short enough") << QStringLiteral("abc") << 3 << QStringLiteral("abc");
+        QTest::newRow("latin cut") << QStringLiteral("abcdef") << 4 << QStringLiteral("abcd");
+        QTest::newRow("cyrillic whole") << QStringLiteral("жук") << 6 << QStringLiteral("жук");
+        QTest::newRow("cyrillic not split") << QStringLiteral("жук") << 5 << QStringLiteral("жу");
+        QTest::newRow("surrogate pair not split")
+            << (QStringLiteral("a") + QString::fromUcs4(U"\U0001F600")) << 4 << QStringLiteral("a");
+        QTest::newRow("surrogate pair whole")
+            << (QStringLiteral("a") + QString::fromUcs4(U"\U0001F600")) << 5
+            << (QStringLiteral("a") + QString::fromUcs4(U"\U0001F600"));
+        QTest::newRow("nothing") << QStringLiteral("abc") << 0 << QString();
+    }
+    void nameWithinBytes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, bytes);
+        QFETCH(QString, kept);
+        QCOMPARE(name_within_bytes(name, bytes), kept);
+    }
 };
 
 QTEST_MAIN(TestEditString)

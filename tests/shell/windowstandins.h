@@ -95,6 +95,10 @@ public:
     {
         return next.edit_date(date, with_time, name_mode, caption);
     }
+    bool edit_all_dates(int list, int row, const QString &title) override
+    {
+        return next.edit_all_dates(list, row, title);
+    }
     bool edit_text_lines_ex(VIC2_COMMENT &lines, const QString &title, int mode, int edit_permission,
                             int layout) override
     {
@@ -146,6 +150,11 @@ public:
     bool sort_row_references(int list, int row, const QString &caption) override
     {
         return next.sort_row_references(list, row, caption);
+    }
+    bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard,
+                              const QString &caption) override
+    {
+        return next.crop_main_photo_from(list, row, view, from_clipboard, caption);
     }
     int play_media_file(const QString &path) override { return next.play_media_file(path); }
     int open_web_address(const QString &address) override { return next.open_web_address(address); }

@@ -25,11 +25,16 @@ QListWidgetItem *CheckListBox::add_check_line(const QString &text, bool checked)
 
 void CheckListBox::set_line_checked(int line, bool checked)
 {
+    set_line_check_state(line, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void CheckListBox::set_line_check_state(int line, Qt::CheckState state)
+{
     QListWidgetItem *it = item(line);
     if (!it)
         return;
     setting_up = true;
-    it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    it->setCheckState(state);
     setting_up = false;
 }
 

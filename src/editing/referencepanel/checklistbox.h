@@ -18,6 +18,8 @@ public:
 
     QListWidgetItem *add_check_line(const QString &text, bool checked);
     void set_line_checked(int line, bool checked); // as the program sets it: no check_clicked
+    // Qt::PartiallyChecked shows a grey box; a click on it ticks it.
+    void set_line_check_state(int line, Qt::CheckState state); // no check_clicked either
 
 signals:
     // A line's check box was clicked (not set by the program).

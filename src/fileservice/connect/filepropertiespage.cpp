@@ -179,15 +179,26 @@ void FilePropertiesPage::SBREF_Click(int button)
 {
     if (button < 0 || button >= int(button_lists.size()))
         return;
-    panel.fill_rows(button_lists[std::size_t(button)]);
+    panel.ref_panel_fill_rows(button_lists[std::size_t(button)]);
+}
+
+void FilePropertiesPage::refill_reference_panel()
+{
+    panel.ref_panel_refill();
 }
 
 void FilePropertiesPage::SBREF_CreateClick()
 {
-    if (!window_opener().edit_ref_and_date(state.current_file_list, state.current_file_row,
-                                           row_exists(state.current_file_list, state.current_file_row),
-                                           t_menyu_ssylok))
+    // The reference and date editor shows lists 9 and 10, 11 and 12 together; this page's own
+    // buttons show them apart again once it is back.
+    panel.ref_panel_set_split_switch(false);
+    const bool applied
+        = window_opener().edit_ref_and_date(state.current_file_list, state.current_file_row,
+                                            row_exists(state.current_file_list, state.current_file_row),
+                                            t_menyu_ssylok);
+    panel.ref_panel_set_split_switch(true);
+    if (!applied)
         return;
-    panel.fill_rows(0);
+    panel.ref_panel_fill_rows(0);
     host.reselect_in_strip(3, 0);
 }

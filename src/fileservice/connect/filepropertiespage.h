@@ -40,6 +40,8 @@ public:
     void set_up_texts_and_buttons(); // on its first show and whenever the page is sized
     void SBREF_Click(int button); // 0 .. 5
     void SBREF_CreateClick();
+    // The marked files changed: the reference panel shows their references again.
+    void refill_reference_panel();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

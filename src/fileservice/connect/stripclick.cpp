@@ -30,8 +30,10 @@ void Panel_IEMV_SE_mainClick(FileServiceState &state, ConnectPageHost &host, Con
     host.strip_handle_click();
     connect.update_auto_reference_set();
     connect.hide_file_date();
-    if (state.file_service_mode == connect_mode || state.file_service_mode == references_mode)
+    if (state.file_service_mode == connect_mode || state.file_service_mode == references_mode) {
+        properties.refill_reference_panel();
         connect.update_connect_panel();
+    }
     host.strip_click_refresh_window();
     properties.show_file_property_states();
 }

@@ -11,7 +11,7 @@
 #include "archive/rowdeletion.h"
 #include "editing/pickers/rowpickers.h"
 #include "fileservice/listspage/mainscreenlistbuttons.h"
-#include "fileservice/listspage/rowmainphoto.h"
+#include "imageviews/rowmainphoto.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"

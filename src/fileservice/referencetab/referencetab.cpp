@@ -183,6 +183,7 @@ void ReferenceTab::bind_reference_panel()
         controls.button_frames[i] = BB_PR[i];
     controls.frame_bevel = BevelDX;
     panel.bind(controls);
+    panel.ref_panel_set_split_switch(true);
 }
 
 void ReferenceTab::prepare_reference_buttons()
@@ -209,7 +210,7 @@ void ReferenceTab::PanelSelectListResize()
 void ReferenceTab::Panel_ADD_rightResize()
 {
     lay_out_right_panel(connect_page, window_prepared);
-    panel.set_captions();
+    panel.ref_panel_set_captions();
 }
 
 bool ReferenceTab::eventFilter(QObject *watched, QEvent *event)
@@ -220,7 +221,7 @@ bool ReferenceTab::eventFilter(QObject *watched, QEvent *event)
         else if (watched == PanelSelectList)
             PanelSelectListResize();
         else if (watched == PanelSetRef_BOTT)
-            panel.layout();
+            panel.ref_panel_layout();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -229,37 +230,37 @@ bool ReferenceTab::eventFilter(QObject *watched, QEvent *event)
 
 void ReferenceTab::SB_poss_refClick()
 {
-    panel.fill_rows(0);
+    panel.ref_panel_fill_rows(0);
 }
 
 void ReferenceTab::SB_ppl_refClick()
 {
-    panel.fill_rows(person_list);
+    panel.ref_panel_fill_rows(person_list);
 }
 
 void ReferenceTab::SB_group_refClick()
 {
-    panel.fill_rows(group_list);
+    panel.ref_panel_fill_rows(group_list);
 }
 
 void ReferenceTab::SB_obj_refClick()
 {
-    panel.fill_rows(spare_list_9);
+    panel.ref_panel_fill_rows(spare_list_9);
 }
 
 void ReferenceTab::SB_obj2_refClick()
 {
-    panel.fill_rows(school_list);
+    panel.ref_panel_fill_rows(school_list);
 }
 
 void ReferenceTab::SB_evt_refClick()
 {
-    panel.fill_rows(school_years_list);
+    panel.ref_panel_fill_rows(school_years_list);
 }
 
 void ReferenceTab::SB_evt2_refClick()
 {
-    panel.fill_rows(event_list);
+    panel.ref_panel_fill_rows(event_list);
 }
 
 void ReferenceTab::SB_other_refClick()
@@ -275,48 +276,48 @@ void ReferenceTab::SB_other_refClick()
 void ReferenceTab::show_chosen_list(int list)
 {
     if (state.file_service_mode == references_mode)
-        panel.fill_rows(list);
+        panel.ref_panel_fill_rows(list);
 }
 
 void ReferenceTab::CLB_refClick()
 {
-    panel.update_buttons();
+    panel.ref_panel_update_buttons();
 }
 
 void ReferenceTab::CLB_refClickCheck(int line)
 {
-    panel.toggle_reference(line);
-    panel.update_buttons();
+    panel.ref_panel_toggle_reference(line);
+    panel.ref_panel_update_buttons();
 }
 
 void ReferenceTab::SB_add_line_to_poss_refClick()
 {
-    panel.add_row_to_possible();
+    panel.ref_panel_add_row_to_possible();
 }
 
 void ReferenceTab::SB_create_pos_refClick()
 {
-    panel.create_possible();
+    panel.ref_panel_create_possible();
 }
 
 void ReferenceTab::SB_add_to_pos_refClick()
 {
-    panel.add_checked_to_possible();
+    panel.ref_panel_add_checked_to_possible();
 }
 
 void ReferenceTab::SB_clear_poss_refClick()
 {
-    panel.clear_possible();
+    panel.ref_panel_clear_possible();
 }
 
 void ReferenceTab::SB_create_lineClick()
 {
-    panel.create_row();
+    panel.ref_panel_create_row();
 }
 
 void ReferenceTab::SB_info_visibleClick()
 {
-    panel.show_row_info();
+    panel.ref_panel_show_row_info();
 }
 
 void ReferenceTab::SB_info_visible_NOClick() { }

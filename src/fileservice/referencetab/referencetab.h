@@ -56,7 +56,10 @@ public:
     bool window_prepared = false; // the connect page's file buttons are laid out from then on
 
     // ---- Operations
+    // The panel works on this tab's controls from now on; the tab's own buttons show lists 8, 10
+    // and 12, so the panel shows 9 and 11 without them.
     void bind_reference_panel();
+    ReferencePanel &reference_panel() const { return panel; }
     // On every switch of the window's mode: the small buttons' captions and places.
     void prepare_reference_buttons();
     void Panel_ADD_rightResize();

@@ -114,7 +114,26 @@ AxisWeights axis_weights(int in_size, int out_size, ResampleFilter filter)
 
 inline uchar to_byte(float v)
 {
-    return static_cast<uchar>(std::clamp(std::lround(v), 0L, 255L));
+    // Non-negative after the clamp, so adding a half and truncating rounds to nearest.
+    return static_cast<uchar>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+}
+
+// A source row's samples as floats, filtered across into the output width.
+template<int channels>
+void filter_across(const uchar *in, int in_w, const AxisWeights &hx, int width, float *source, float *out)
+{
+    for (int i = 0; i < in_w * channels; ++i)
+        source[i] = float(in[i]);
+    for (int x = 0; x < width; ++x) {
+        const float *wx = &hx.weights[std::size_t(x) * hx.stride];
+        const float *p = source + std::size_t(hx.first[x]) * channels;
+        float acc[channels] = {};
+        for (int k = 0; k < hx.count[x]; ++k, p += channels)
+            for (int c = 0; c < channels; ++c)
+                acc[c] += wx[k] * p[c];
+        for (int c = 0; c < channels; ++c)
+            out[x * channels + c] = acc[c];
+    }
 }
 
 template<int channels>
@@ -129,35 +148,45 @@ QImage resample_channels(const QImage &src, int width, int height, ResampleFilte
     if (result.isNull())
         return {};
 
-    // Each output row: first the source rows it draws on are blended into one row of floats (a
-    // long, simple loop the compiler vectorises), then that row is filtered across.
-    const std::size_t row_samples = std::size_t(in_w) * channels;
-    std::vector<float> column_mix(row_samples);
+    // Each source row is filtered across once, into a ring of rows that holds as many rows as
+    // one output row draws on; an output row is then a weighted sum of whole rows of floats (a
+    // long, simple loop the compiler vectorises). The output rows draw on source rows in rising
+    // order, so a row stays in the ring for as long as it is needed.
+    const std::size_t row_samples = std::size_t(width) * channels;
+    const int ring_rows = vy.stride;
+    std::vector<float> ring(std::size_t(ring_rows) * row_samples);
+    std::vector<int> ring_source(std::size_t(ring_rows), -1);
+    std::vector<float> source_row(std::size_t(in_w) * channels);
+    std::vector<float> mix(row_samples);
+    const auto filtered = [&](int sy) -> const float * {
+        const std::size_t slot = std::size_t(sy % ring_rows);
+        float *row = &ring[slot * row_samples];
+        if (ring_source[slot] != sy) {
+            filter_across<channels>(src.constScanLine(sy), in_w, hx, width, source_row.data(), row);
+            ring_source[slot] = sy;
+        }
+        return row;
+    };
     for (int y = 0; y < height; ++y) {
-        std::fill(column_mix.begin(), column_mix.end(), 0.0f);
         const float *wy = &vy.weights[std::size_t(y) * vy.stride];
-        for (int k = 0; k < vy.count[y]; ++k) {
-            const uchar *in = src.constScanLine(vy.first[y] + k);
+        float *acc = mix.data();
+        const float *first = filtered(vy.first[y]);
+        for (std::size_t i = 0; i < row_samples; ++i)
+            acc[i] = wy[0] * first[i];
+        for (int k = 1; k < vy.count[y]; ++k) {
+            const float *row = filtered(vy.first[y] + k);
             const float w = wy[k];
-            float *mix = column_mix.data();
             for (std::size_t i = 0; i < row_samples; ++i)
-                mix[i] += w * float(in[i]);
+                acc[i] += w * row[i];
         }
         uchar *out = result.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const float *wx = &hx.weights[std::size_t(x) * hx.stride];
-            const float *p = &column_mix[std::size_t(hx.first[x]) * channels];
-            float acc[channels] = {};
-            for (int k = 0; k < hx.count[x]; ++k, p += channels)
-                for (int c = 0; c < channels; ++c)
-                    acc[c] += wx[k] * p[c];
-            for (int c = 0; c < channels; ++c)
-                out[x * channels + c] = to_byte(acc[c]);
-            if constexpr (channels == 4) {
-                // Premultiplied samples: a colour may not exceed its alpha.
+        for (std::size_t i = 0; i < row_samples; ++i)
+            out[i] = to_byte(acc[i]);
+        if constexpr (channels == 4) {
+            // Premultiplied samples: a colour may not exceed its alpha.
+            for (int x = 0; x < width; ++x)
                 for (int c = 0; c < 3; ++c)
                     out[x * 4 + c] = std::min(out[x * 4 + c], out[x * 4 + 3]);
-            }
         }
     }
     return result;

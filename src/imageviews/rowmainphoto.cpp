@@ -1,4 +1,4 @@
-#include "fileservice/listspage/rowmainphoto.h"
+#include "imageviews/rowmainphoto.h"
 
 #include "imageviews/imageview.h"
 #include "imageviews/rowpictures.h"

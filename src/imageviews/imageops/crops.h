@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+// Cutting a part out of a picture. Each returns a new picture and leaves the caller's as it was.
+
+// The part of the picture inside the rectangle (in picture pixels), cut to the picture's own
+// bounds. A null picture when nothing of the rectangle lies on the picture.
+QImage cropped_to_rectangle(const QImage &picture, const QRect &rect);
+
+// The ellipse inscribed in the rectangle, on a picture of the rectangle's size (cut to the
+// picture's bounds as above) at 24 bits. What lies outside the ellipse takes the colour outside
+// (opaque); the edge is smoothed, so that the oval does not show steps. Transparent parts of the
+// picture show outside as well.
+QImage cropped_to_ellipse(const QImage &picture, const QRect &rect, const QColor &outside = Qt::white);

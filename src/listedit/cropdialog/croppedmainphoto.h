@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class ImageView;
+
+// A cut picture written as the new main photo of a row: a new file in the folder of new photos,
+// connected as a photo row of its own that is only an illustration, and made the row's main
+// photo, the two rows referencing each other.
+
+// The name of the new file: "_", the name part upper-cased, and ".JPG" (".EIM" when coded). The
+// name part is cut short enough that the name, with the "_N" that a free name may need, stays
+// within the 255 bytes a file name may take.
+QString cropped_main_photo_name(const QString &name_part, bool coded);
+
+// The free path of the new main photo of (list, row) in the folder of new photos: named after
+// the row's main photo file, or after the row's title for a picture from the clipboard (or a row
+// without a main photo), "_1", "_2" ... added when the name is taken. Coded when the picture is
+// cut from a coded main photo. Empty while that folder is not decided.
+QString cropped_main_photo_path(int list, int row, bool from_clipboard);
+
+// Writes the view's picture as the new main photo of (list, row). The file is written first,
+// complete, before any row is added: a failed write leaves the archive as it was. A folder for
+// new photos that cannot be made shows "Не удается записать файл". True when written and set.
+bool write_cropped_main_photo(int list, int row, const ImageView *view, bool from_clipboard);
