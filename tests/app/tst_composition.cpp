@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "connect/commenteditor/editcommentform.h"
 #include "editing/referencepanel/checklistbox.h"
 #include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicereferencespage.h"
@@ -764,7 +765,7 @@ private slots:
     }
 
     // A connected photo's sound companion plays on the program's media playback; EXIF
-    // information goes to the comment editor, which tells that it is not ready yet.
+    // information shows in the comment editor, read-only with its menu bar.
     void exifRequestsReachTheProgram()
     {
         auto fresh = std::make_unique<FakeSoundDevice>();
@@ -782,10 +783,19 @@ private slots:
         ImageParams params;
         params.EXIF_HasEXIFData = true;
         params.EXIF_Model = QStringLiteral("Zorkiy 5");
+        ModalDriver<TFormEditComment> editor;
+        QString text;
+        bool read_only = false;
+        editor.when_shown([&](TFormEditComment *w) {
+            text = w->Memo1->toPlainText();
+            read_only = !w->SB_Ok->isEnabled() && w->SB_Copy->isEnabled() && w->PanelMenu->height() > 2;
+            w->reject();
+        });
         show_exif_info(params);
-        QCOMPARE(
-            shown_messages,
-            QStringList{QStringLiteral("\"EXIF - информация\"") + t_eta_chast_programmy_esche_ne_gotova});
+        QVERIFY(editor.did_run());
+        QVERIFY(text.contains(QStringLiteral("Zorkiy 5")));
+        QVERIFY(read_only);
+        QVERIFY(shown_messages.isEmpty());
     }
 
     // F11 switches the hints of the list widgets the main window has.

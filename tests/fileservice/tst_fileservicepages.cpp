@@ -31,6 +31,7 @@
 #include "fileservice/servicepages/rowspage.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/imageview.h"
+#include "connect/commenteditor/editcommentform.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/picturecontrol.h"
@@ -279,8 +280,20 @@ private slots:
         QVERIFY(!cropped_picture.isEmpty());
         QCOMPARE(shown_messages.size(), 1);
         QVERIFY(page->SpeedButton14->isVisible());
+        // "Добавление строк в список" opens the comment editor empty, in edit state, after
+        // offering the clipboard; cancelled, no row is added.
+        ModalDriver<TFormEditComment> lines_editor;
+        bool edit_state = false;
+        lines_editor.when_shown([&](TFormEditComment *w) {
+            edit_state = w->in_edit_state();
+            w->reject();
+        });
+        const int rows = row_count(service()->state.lists_page_list);
         QTest::mouseClick(page->SpeedButton14, Qt::LeftButton);
-        QCOMPARE(shown_messages.last(), not_built(t_dobavlenie_strok_v_spisok));
+        QVERIFY(lines_editor.did_run());
+        QVERIFY(edit_state);
+        QCOMPARE(shown_messages.last(), t_dobavit_stroki_iz_bufera_obmena_vopros);
+        QCOMPARE(row_count(service()->state.lists_page_list), rows);
         QCOMPARE(current_archive().change_count, 0);
         // The Album's own list takes no rows from text.
         QTest::mouseClick(page->SBL_PORTFOLIO, Qt::LeftButton);

@@ -1,14 +1,17 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 #include "../services/modaldriver.h"
+#include "connect/commenteditor/editcommentform.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
+#include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "services/dropdownmenu.h"
 #include "services/sharedservicewindows.h"
@@ -66,23 +69,27 @@ private slots:
         QVERIFY(shown_messages.isEmpty());
     }
 
-    void buttonsOfPartsNotBuiltSaySo_data()
+    // "Комментарий к Альбому" opens the Album's comment in the comment editor; what is applied
+    // there is the Album's comment and counts one change.
+    void albumCommentOpensTheCommentEditor()
     {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("comment") << QStringLiteral("SB_info") << QStringLiteral("Комментарий к Альбому");
-    }
-    void buttonsOfPartsNotBuiltSaySo()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, caption);
-        QToolButton *control = program->main_window()->findChild<QToolButton *>(button);
+        QToolButton *control = program->main_window()->findChild<QToolButton *>(QStringLiteral("SB_info"));
         QVERIFY(control);
         QVERIFY(control->isEnabled());
+        const int changes = current_archive().change_count;
+        QString caption;
+        ModalDriver<TFormEditComment> editor;
+        editor.when_shown([&](TFormEditComment *w) {
+            caption = w->LabelCaption->text();
+            w->Memo1->setPlainText(QStringLiteral("Наш класс"));
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
         QTest::mouseClick(control, Qt::LeftButton);
-        QCOMPARE(shown_messages,
-                 QStringList{QLatin1Char('"') + caption + QLatin1Char('"')
-                             + t_eta_chast_programmy_esche_ne_gotova});
+        QVERIFY(editor.did_run());
+        QCOMPARE(caption, QStringLiteral("  Комментарий к Альбому"));
+        QCOMPARE(current_archive().comments[0].lines, QStringList{QStringLiteral("Наш класс")});
+        QVERIFY(current_archive().change_count > changes);
+        QVERIFY(shown_messages.isEmpty());
     }
 
     // "Строки списков Альбома" offers every row of the lists 7 to 14 in the row picker, its
