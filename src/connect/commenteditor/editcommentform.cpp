@@ -126,7 +126,7 @@ void TFormEditComment::make_controls()
     Memo1->viewport()->installEventFilter(this);
     installEventFilter(this);
     // A text shown for saving asks for its file at the first move of the mouse over the window.
-    for (QWidget *watched : {static_cast<QWidget *>(this), caption_bar, static_cast<QWidget *>(LabelCaption),
+    for (QWidget *watched : {static_cast<QWidget *>(this), static_cast<QWidget *>(caption_bar), static_cast<QWidget *>(LabelCaption),
                              static_cast<QWidget *>(Panel1), static_cast<QWidget *>(PanelMenu), Memo1->viewport()})
         watched->setMouseTracking(true);
 
