@@ -106,7 +106,8 @@ private slots:
             QCOMPARE(w->PanelMenu->height(), 2);
             save_shot(w, QStringLiteral("comment-editor-reading"));
             w->Memo1->moveCursor(QTextCursor::End);
-            type_text(w->Memo1, QStringLiteral("\nтретья"));
+            QTest::keyClick(w->Memo1, Qt::Key_Return);
+            type_text(w->Memo1, QStringLiteral("третья"));
             QVERIFY(w->in_edit_state());
             QVERIFY(menu_unfolded(w));
             save_shot(w, QStringLiteral("comment-editor-editing"));
@@ -134,6 +135,7 @@ private slots:
         lines.cached_count = 7; // a stale count, renewed by the write-back
         const int changes = current_archive().change_count;
         const bool confirmed = edit(lines, comment_mode_edit, [&](TFormEditComment *w) {
+            QTest::mouseClick(w->SB_edit, Qt::LeftButton);
             if (double_click)
                 QTest::mouseDClick(w->PanelMenu, Qt::LeftButton);
             else
@@ -294,6 +296,7 @@ private slots:
         VIC2_COMMENT lines = comment_of({QStringLiteral("старое")});
         const bool confirmed = edit(lines, comment_mode_from_file, [](TFormEditComment *w) {
             QCOMPARE(w->Memo1->toPlainText(), QStringLiteral("Раз\nДва"));
+            QTest::mouseClick(w->SB_edit, Qt::LeftButton);
             QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
         });
         QVERIFY(confirmed);
