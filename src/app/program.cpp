@@ -142,6 +142,15 @@ public:
     {
         return program.list_edit->edit_all_dates(list, row, title);
     }
+    bool edit_ref_and_date(int list, int row, bool main_editor_buttons, const QString &) override
+    {
+        return program.list_edit->edit_ref_and_date(list, row, main_editor_buttons);
+    }
+    bool show_ref_and_date_editor(VIC2_ELEMENT &row, LIST_BOX &set, const QString &title, int mode,
+                                  const QString &) override
+    {
+        return program.list_edit->show_ref_and_date_editor(row, set, title, mode);
+    }
     bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override
     {
         return program.connect_part->edit_text_lines_ex(lines, title, mode, comment_view_unchanged,

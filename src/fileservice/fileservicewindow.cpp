@@ -40,6 +40,7 @@ TForm_SE_files::TForm_SE_files(ReferencePanel &reference_panel, QWidget *parent)
     , copy_target_answer(std::make_unique<CopyTargetSearchAnswer>(*this))
     , page_host(make_page_host(*this))
     , service_host(make_service_pages_host(*this))
+    , panel(reference_panel)
 {
     setObjectName(QStringLiteral("Form_SE_files"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -276,8 +277,11 @@ void TForm_SE_files::connect_page_controls()
             [this] { SBL_set_ALL_datesClick(service_state, *service_host); });
     connect(page->SBL_cut_main_photo, &QToolButton::clicked, this,
             [this] { SBL_cut_main_photoClick(service_state, *service_host); });
-    connect(page->SB_set_line_ref, &QToolButton::clicked, this,
-            [this] { SB_set_line_refClick(service_state, *service_host); });
+    connect(page->SB_set_line_ref, &QToolButton::clicked, this, [this] {
+        // The reference and date editor shows lists 9 and 10, 11 and 12 together.
+        panel.ref_panel_set_split_switch(false);
+        SB_set_line_refClick(service_state, *service_host);
+    });
     connect(page->SB_sort_lst, &QToolButton::clicked, this,
             [this] { SB_sort_lstClick(service_state, *service_host); });
     connect(page->SpeedButton14, &QToolButton::clicked, this,

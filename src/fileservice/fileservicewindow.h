@@ -396,6 +396,7 @@ private:
     // The pages' hosts, answered from this window's state and controls (fileservicehosts.h).
     std::unique_ptr<ConnectPageHost> page_host;
     std::unique_ptr<ServicePagesHost> service_host;
+    ReferencePanel &panel; // hosted on the reference tab and the connect page
 };
 
 // The window's answerers of what its pages ask, made for the window as it is built

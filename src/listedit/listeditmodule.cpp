@@ -2,6 +2,7 @@
 
 #include "listedit/alldates/setalldatesform.h"
 #include "listedit/cropdialog/cropmainphotoform.h"
+#include "listedit/refanddate/setrefanddateform.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "model/listbox.h"
 
@@ -67,4 +68,24 @@ bool ListEditModule::edit_all_dates(int list, int row, const QString &title)
 bool ListEditModule::crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard)
 {
     return crop_forms.crop_main_photo_from(list, row, view, from_clipboard);
+}
+
+TFormSetRefAndDate *ListEditModule::ref_and_date_form()
+{
+    if (!ref_and_date)
+        ref_and_date = std::make_unique<TFormSetRefAndDate>(*this);
+    return ref_and_date.get();
+}
+
+bool ListEditModule::edit_ref_and_date(int list, int row, bool main_editor_buttons)
+{
+    TFormSetRefAndDate *form = ref_and_date_form();
+    if (form->isVisible())
+        return false;
+    return form->edit_ref_and_date(list, row, main_editor_buttons);
+}
+
+bool ListEditModule::show_ref_and_date_editor(VIC2_ELEMENT &element, LIST_BOX &set, const QString &title, int mode)
+{
+    return ref_and_date_form()->show_ref_and_date_editor(element, set, title, 0, 0, false, mode);
 }

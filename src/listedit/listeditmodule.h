@@ -11,6 +11,8 @@
 class ImageView;
 class LIST_BOX;
 class TFormSetAllDates;
+class TFormSetRefAndDate;
+struct VIC2_ELEMENT;
 struct VIC2_DATE;
 
 // The list editing part as the program holds it: its windows, made on first use, and its share
@@ -31,9 +33,13 @@ public:
     void clear_picker_view();
     bool edit_all_dates(int list, int row, const QString &title);
     bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard);
+    bool edit_ref_and_date(int list, int row, bool main_editor_buttons);
+    bool show_ref_and_date_editor(VIC2_ELEMENT &element, LIST_BOX &set, const QString &title, int mode);
 
     // The further-dates window, made on first use.
     TFormSetAllDates *all_dates_form();
+    // The reference and date editor, made on first use.
+    TFormSetRefAndDate *ref_and_date_form();
 
     SetDateForms date_forms; // the date editor, window 28
     SelectFormOnDemand select_form; // the row picker, window 29
@@ -41,4 +47,5 @@ public:
 
 private:
     std::unique_ptr<TFormSetAllDates> all_dates;
+    std::unique_ptr<TFormSetRefAndDate> ref_and_date;
 };

@@ -74,8 +74,7 @@ void MainCommands::row_references_command()
 {
     const int list = main_current_list;
     const int row = main_current_row;
-    if (window_opener().edit_ref_and_date(list, row, row >= 0 && row < row_count(list),
-                                          t_dlya_stroki_izmenit_nabor_ssylok_daty))
+    if (window_opener().edit_ref_and_date(list, row, true, t_dlya_stroki_izmenit_nabor_ssylok_daty))
         window_opener().go_to_row(list, row);
 }
 

@@ -93,8 +93,9 @@ public:
     // A copy of lines in the text-lines editor: true when closed with OK, the edited lines then
     // in edited; lines are not touched.
     virtual bool edit_text_lines_copy(const VIC2_COMMENT &lines, const QString &title, VIC2_COMMENT &edited) = 0;
-    // References and dates of a row: true when applied.
-    virtual bool edit_ref_and_date(int list, int row, bool row_exists, const QString &caption) = 0;
+    // References and dates of a row: true when applied. With main_editor_buttons the window
+    // offers to go on to the main editor (the main window asks for them).
+    virtual bool edit_ref_and_date(int list, int row, bool main_editor_buttons, const QString &caption) = 0;
     // The date editor without time of day and date name: true when confirmed, the date replaced.
     virtual bool edit_date_only(VIC2_DATE &date, const QString &caption) = 0;
     // The date editor, with the time of day or without, in a date-name mode: true when

@@ -44,7 +44,7 @@ public:
     bool edit_text_lines_ex(VIC2_COMMENT &lines, const QString &title, int mode, int edit_permission,
                             int layout) override;
     bool edit_text_lines_copy(const VIC2_COMMENT &lines, const QString &title, VIC2_COMMENT &edited) override;
-    bool edit_ref_and_date(int list, int row, bool row_exists, const QString &caption) override;
+    bool edit_ref_and_date(int list, int row, bool main_editor_buttons, const QString &caption) override;
     bool edit_date_only(VIC2_DATE &date, const QString &caption) override;
     bool edit_date(VIC2_DATE &date, bool with_time, int name_mode, const QString &caption) override;
     bool edit_all_dates(int list, int row, const QString &title) override;

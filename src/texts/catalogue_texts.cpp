@@ -2773,6 +2773,33 @@ constexpr QStringView text_data[] = {
     u"Редактирование текста",
     u"Добавить строки из буфера обмена?",
     u"В тексте есть буквы, которых нет в кодировке Windows-1251.\nСтрока ",
+    // [RefAndDate] Reference and date editor: the references, dates and main photo of one row
+    u"Установка ссылок, редактирование",
+    u"Редактирование [",
+    u"]",
+    u"Установить измененные параметры",
+    u"Стереть\nнабор ссылок",
+    u"Ограниченный список",
+    u"Отмечено за пределами ограниченного списка",
+    u"Удалить строку из ограниченного списка",
+    u"Добавить строку в ограниченный список",
+    u"  Добавить/удалить/стереть",
+    u"Удалить отмеченную строку из ограниченного списка",
+    u"Добавить в ограниченный список все отмеченные строки",
+    u"Стереть ограниченный список",
+    u"Просмотр выбранной строки",
+    u"Установить ссылку",
+    u"Удалить ссылку",
+    u"Добавить в ограниченный список",
+    u"Добавить в ограниченный список все отмеченные",
+    u"Отсутствует строка для редактирования",
+    u"Данные были изменены\nПрименить изменения?",
+    u"Дата, параметры",
+    u"Основное фото, даты...",
+    u"ФОТО",
+    u"установлены ссылки на:",
+    u"Название в меню и при просмотре\n\"",
+    u"\"\nможно изменить в\nОСНОВНОМ РЕДАКТОРЕ",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5651,6 +5678,34 @@ const QString &t_konechnaya_data = catalogue.texts[2693];
 const QString &t_redaktirovanie_teksta = catalogue.texts[2694];
 const QString &t_dobavit_stroki_iz_bufera_obmena_vopros = catalogue.texts[2695];
 const QString &t_v_tekste_est_bukvy_vne_cp1251 = catalogue.texts[2696];
+
+// [RefAndDate] Reference and date editor: the references, dates and main photo of one row
+const QString &t_ustanovka_ssylok_redaktirovanie = catalogue.texts[2697];
+const QString &t_redaktirovanie_skobka = catalogue.texts[2698];
+const QString &t_zakryvayushchaya_skobka = catalogue.texts[2699];
+const QString &t_ustanovit_izmenennye_parametry = catalogue.texts[2700];
+const QString &t_steret_nabor_ssylok = catalogue.texts[2701];
+const QString &t_ogranichennyj_spisok_vkladka = catalogue.texts[2702];
+const QString &t_otmecheno_za_predelami_ogranichennogo_spiska = catalogue.texts[2703];
+const QString &t_udalit_stroku_iz_ogranichennogo_spiska = catalogue.texts[2704];
+const QString &t_dobavit_stroku_v_ogranichennyj_spisok = catalogue.texts[2705];
+const QString &t_dobavit_udalit_steret = catalogue.texts[2706];
+const QString &t_udalit_otmechennuyu_stroku_iz_ogranichennogo_spiska = catalogue.texts[2707];
+const QString &t_dobavit_v_ogranichennyj_spisok_vse_otmechennye_stroki = catalogue.texts[2708];
+const QString &t_steret_ogranichennyj_spisok = catalogue.texts[2709];
+const QString &t_prosmotr_vybrannoj_stroki = catalogue.texts[2710];
+const QString &t_ustanovit_ssylku = catalogue.texts[2711];
+const QString &t_udalit_ssylku = catalogue.texts[2712];
+const QString &t_dobavit_v_ogranichennyj_spisok = catalogue.texts[2713];
+const QString &t_dobavit_v_ogranichennyj_spisok_vse_otmechennye = catalogue.texts[2714];
+const QString &t_otsutstvuet_stroka_dlya_redaktirovaniya = catalogue.texts[2715];
+const QString &t_dannye_byli_izmeneny_primenit_izmeneniya = catalogue.texts[2716];
+const QString &t_data_parametry = catalogue.texts[2717];
+const QString &t_osnovnoe_foto_daty = catalogue.texts[2718];
+const QString &t_foto_propisnymi = catalogue.texts[2719];
+const QString &t_ustanovleny_ssylki_na = catalogue.texts[2720];
+const QString &t_nazvanie_v_menyu_i_pri_prosmotre = catalogue.texts[2721];
+const QString &t_mozhno_izmenit_v_osnovnom_redaktore = catalogue.texts[2722];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

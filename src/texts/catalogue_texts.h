@@ -2839,6 +2839,34 @@ extern const QString &t_redaktirovanie_teksta;
 extern const QString &t_dobavit_stroki_iz_bufera_obmena_vopros;
 extern const QString &t_v_tekste_est_bukvy_vne_cp1251;
 
+// [RefAndDate] Reference and date editor: the references, dates and main photo of one row
+extern const QString &t_ustanovka_ssylok_redaktirovanie;
+extern const QString &t_redaktirovanie_skobka;
+extern const QString &t_zakryvayushchaya_skobka;
+extern const QString &t_ustanovit_izmenennye_parametry;
+extern const QString &t_steret_nabor_ssylok;
+extern const QString &t_ogranichennyj_spisok_vkladka;
+extern const QString &t_otmecheno_za_predelami_ogranichennogo_spiska;
+extern const QString &t_udalit_stroku_iz_ogranichennogo_spiska;
+extern const QString &t_dobavit_stroku_v_ogranichennyj_spisok;
+extern const QString &t_dobavit_udalit_steret;
+extern const QString &t_udalit_otmechennuyu_stroku_iz_ogranichennogo_spiska;
+extern const QString &t_dobavit_v_ogranichennyj_spisok_vse_otmechennye_stroki;
+extern const QString &t_steret_ogranichennyj_spisok;
+extern const QString &t_prosmotr_vybrannoj_stroki;
+extern const QString &t_ustanovit_ssylku;
+extern const QString &t_udalit_ssylku;
+extern const QString &t_dobavit_v_ogranichennyj_spisok;
+extern const QString &t_dobavit_v_ogranichennyj_spisok_vse_otmechennye;
+extern const QString &t_otsutstvuet_stroka_dlya_redaktirovaniya;
+extern const QString &t_dannye_byli_izmeneny_primenit_izmeneniya;
+extern const QString &t_data_parametry;
+extern const QString &t_osnovnoe_foto_daty;
+extern const QString &t_foto_propisnymi;
+extern const QString &t_ustanovleny_ssylki_na;
+extern const QString &t_nazvanie_v_menyu_i_pri_prosmotre;
+extern const QString &t_mozhno_izmenit_v_osnovnom_redaktore;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2852,7 +2880,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2469;
+constexpr int catalogue_text_count = 2495;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -16,6 +16,7 @@
 #include "model/archiverecords.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "checklines.h"
 #include "referencepanelhost.h"
 #include "services/editstringwindow.h"
 #include "services/fonts.h"
@@ -37,21 +38,6 @@ public:
 };
 
 // The point of a line's check box, where the item view's own click handling toggles it.
-QPoint check_box_point(CheckListBox *lines, int line)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(lines->viewport());
-    option.rect = lines->visualItemRect(lines->item(line));
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = lines->item(line)->text();
-    return lines->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, lines).center();
-}
-
-void click_check_box(CheckListBox *lines, int line)
-{
-    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, check_box_point(lines, line));
-}
-
 bool refers(int list, int row, int list2, int row2)
 {
     return current_archive().find_reference(list, row, list2, row2) >= 0;

@@ -939,7 +939,6 @@ private slots:
         QTest::addColumn<bool>("stays_open");
         QTest::newRow("rotate") << 1 << "Поворот изображения" << true;
         QTest::newRow("graphic editor") << 2 << "Графический редактор" << false;
-        QTest::newRow("references") << 77 << "Изменить набор ссылок" << true;
         QTest::newRow("print a set") << 8 << "Напечатать набор изображений" << true;
     }
     void windowsNotBuiltSaySo()
@@ -957,6 +956,32 @@ private slots:
             QCOMPARE(work_row_set.count(), 3);
             QCOMPARE(work_row_set.current_index, 1);
         }
+    }
+
+    // Through the program the reference line and the comment open the list editing part's
+    // reference and date editor and the comment editor on the shown row.
+    void theProgramsEditorsOpenOnTheRow()
+    {
+        viewer()->view_file_set(photo_set(3), 1);
+        QStringList opened_windows;
+        ModalDriver<QDialog> editor;
+        auto record = [&opened_windows](QDialog *dialog) {
+            opened_windows << dialog->objectName() + QLatin1Char(' ') + dialog->windowTitle();
+        };
+        windows->actions << choose_id(viewer_menu_references);
+        editor.when_shown(record);
+        QTest::mouseClick(viewer()->SpeedButton4, Qt::LeftButton);
+        QVERIFY(editor.did_run());
+        viewer()->select_view_mode(viewer_mode_references);
+        editor.when_shown(record);
+        QTest::mouseClick(viewer()->SB_EDIT_DATES, Qt::LeftButton);
+        QVERIFY(editor.did_run());
+        const QString title = row_title(photo_list, photos[1]);
+        QCOMPARE(opened_windows,
+                 (QStringList{QStringLiteral("TFormSetRefAndDate Редактирование [") + title + QLatin1Char(']'),
+                              QStringLiteral("TFormEditComment Редактирование текста")}));
+        QVERIFY(messages->texts().isEmpty());
+        QVERIFY(viewer()->isVisible());
     }
 
     // The rotate window's report shows the item and its thumbnail again; the graphic editor

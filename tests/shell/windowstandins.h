@@ -83,9 +83,9 @@ public:
     {
         return next.edit_text_lines(lines, title, mode);
     }
-    bool edit_ref_and_date(int list, int row, bool row_exists, const QString &caption) override
+    bool edit_ref_and_date(int list, int row, bool main_editor_buttons, const QString &caption) override
     {
-        return next.edit_ref_and_date(list, row, row_exists, caption);
+        return next.edit_ref_and_date(list, row, main_editor_buttons, caption);
     }
     bool edit_date_only(VIC2_DATE &date, const QString &caption) override
     {

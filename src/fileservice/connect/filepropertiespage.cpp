@@ -193,9 +193,7 @@ void FilePropertiesPage::SBREF_CreateClick()
     // buttons show them apart again once it is back.
     panel.ref_panel_set_split_switch(false);
     const bool applied
-        = window_opener().edit_ref_and_date(state.current_file_list, state.current_file_row,
-                                            row_exists(state.current_file_list, state.current_file_row),
-                                            t_menyu_ssylok);
+        = window_opener().edit_ref_and_date(state.current_file_list, state.current_file_row, false, t_menyu_ssylok);
     panel.ref_panel_set_split_switch(true);
     if (!applied)
         return;

@@ -52,7 +52,7 @@ bool SB_set_line_refClick(ServicePagesState &state, ServicePagesHost &host)
     if (!row_exists(state.window.lists_page_list, state.window.lists_page_row))
         return false;
     const bool applied
-        = window_opener().edit_ref_and_date(state.window.lists_page_list, state.window.lists_page_row, true,
+        = window_opener().edit_ref_and_date(state.window.lists_page_list, state.window.lists_page_row, false,
                                             t_dlya_stroki_izmenit_nabor_ssylok_daty);
     if (applied)
         host.show_list_and_row(state.window.lists_page_list, state.window.lists_page_row);

@@ -223,7 +223,7 @@ bool RowsPage::SB_SET_REF_IN_SORTClick()
     const int row = LB_sorting_lines->currentRow();
     if (list == 0 || row < 0)
         return false;
-    return window_opener().edit_ref_and_date(list, row, true, SB_SET_REF_IN_SORT->text());
+    return window_opener().edit_ref_and_date(list, row, false, SB_SET_REF_IN_SORT->text());
 }
 
 void RowsPage::ComboBoxToMoveChange()

@@ -99,7 +99,7 @@ void TFormVP_24::run_editor_command(int id)
         change_item_date();
         break;
     case viewer_menu_references:
-        if (window_opener().edit_ref_and_date(current_list, shown_row, true, t_izmenit_nabor_ssylok)) {
+        if (window_opener().edit_ref_and_date(current_list, shown_row, false, t_izmenit_nabor_ssylok)) {
             if (reference_widget)
                 reference_widget->clear();
             references.clear();
