@@ -172,6 +172,8 @@ private slots:
             QVERIFY(ticked(w->CLB_REF_no_limit, 0) && ticked(w->CLB_REF_no_limit, 1));
             open_tab(w, person_list);
             save_shot(w, QStringLiteral("ref-and-date-editor"));
+            w->PageControl->setCurrentWidget(w->TS_photo);
+            save_shot(w, QStringLiteral("ref-and-date-editor-photo-page"));
             QTest::mouseClick(w->SB_CANCEL, Qt::LeftButton);
         });
     }

@@ -8,6 +8,7 @@
 #include "connect/commenteditor/editcommentform.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "listedit/refanddate/setrefanddateform.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
@@ -89,6 +90,27 @@ private slots:
         QCOMPARE(caption, QStringLiteral("  Комментарий к Альбому"));
         QCOMPARE(current_archive().comments[0].lines, QStringList{QStringLiteral("Наш класс")});
         QVERIFY(current_archive().change_count > changes);
+        QVERIFY(shown_messages.isEmpty());
+    }
+
+    // The row's references button opens the reference and date editor on the main window's row,
+    // with the way on to the main editor.
+    void rowReferencesOpenTheEditor()
+    {
+        main_current_list = sample_person_list;
+        main_current_row = 0;
+        QString caption;
+        bool main_editor_button = false;
+        ModalDriver<TFormSetRefAndDate> editor;
+        editor.when_shown([&](TFormSetRefAndDate *w) {
+            caption = w->windowTitle();
+            main_editor_button = w->SB_SE->isVisible();
+            QTest::mouseClick(w->SB_CANCEL, Qt::LeftButton);
+        });
+        QTest::mouseClick(program->main_window()->SB_EDIT_ref, Qt::LeftButton);
+        QVERIFY(editor.did_run());
+        QCOMPARE(caption, QStringLiteral("Редактирование [") + row_title(sample_person_list, 0) + QLatin1Char(']'));
+        QVERIFY(main_editor_button);
         QVERIFY(shown_messages.isEmpty());
     }
 
