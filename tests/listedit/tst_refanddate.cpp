@@ -29,6 +29,8 @@
 #include "model/listnumbers.h"
 #include "services/modaldriver.h"
 #include "shell/heartbeat.h"
+#include "shell/search/engine/findconditions.h"
+#include "shell/search/findwindow.h"
 #include "shell/splashwindow.h"
 #include "shell/windowopener.h"
 #include "texts/catalogue_texts.h"
@@ -306,6 +308,32 @@ private slots:
         QCOMPARE(set, expected);
         QCOMPARE(element.title, QString());
         QCOMPARE(element.total_reference_count(), 0);
+    }
+
+    // The search's "Набор ссылок для поиска" puts its set together in this window, in mode 2,
+    // and takes back the rows ticked there.
+    void theSearchsReferenceSet()
+    {
+        LIST_BOX found;
+        window_opener().find_open(0, scope_subject_lists, 1, 1, found, nullptr, QString(), QString());
+        TFormFind_3 *find = program->find.get();
+        QVERIFY(find && find->isVisible());
+        QString caption = QStringLiteral("-");
+        ModalDriver<Editor> driver;
+        driver.when_shown([&](Editor *w) {
+            caption = w->windowTitle();
+            QCOMPARE(w->mode, int(Editor::mode_reference_set));
+            open_tab(w, person_list);
+            click_check_box(w->CLB_REF, 2);
+            QTest::mouseClick(w->SB_SET_REF, Qt::LeftButton);
+        });
+        QTest::mouseClick(find->SB_DOP_set_ref, Qt::LeftButton);
+        QVERIFY(driver.did_run());
+        QCOMPARE(caption, QString());
+        LIST_BOX expected;
+        expected.add(person_list, 2);
+        QCOMPARE(find->search.references, expected);
+        find->close();
     }
 
     // The main photo: a row with one photo can only cut one, a row with two can choose; a chosen
