@@ -32,6 +32,7 @@
 #include "listedit/cropdialog/cropmainphotoform.h"
 #include "listedit/dateeditor/setdateform.h"
 #include "listedit/listeditmodule.h"
+#include "listedit/refanddate/setrefanddateform.h"
 #include "listedit/referencepanel/setreferencepanel.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "mainwindowfixture.h"
@@ -366,6 +367,21 @@ private slots:
         QTest::mouseClick(service->reference_tab->SB_evt2_ref, Qt::LeftButton);
         QCOMPARE(service->reference_tab->CLB_ref->count(), row_count(sample_event_list));
         QVERIFY(shown_messages.isEmpty());
+        // The lists page's row references open the reference and date editor, which shows the
+        // lists 9 and 10, 11 and 12 together: the panel's separate lists are off by then.
+        {
+            bool separate = true;
+            QString caption;
+            ModalDriver<TFormSetRefAndDate> driver;
+            driver.when_shown([&](TFormSetRefAndDate *w) {
+                separate = panel.ref_panel_split_switch();
+                caption = w->windowTitle();
+            });
+            lists->SB_set_line_ref->click();
+            QVERIFY(driver.did_run());
+            QVERIFY(!separate);
+            QCOMPARE(caption, QStringLiteral("Редактирование [") + row_title(sample_person_list, 0) + QLatin1Char(']'));
+        }
         service->leave_file_service(false);
         QVERIFY(!panel.ref_panel_split_switch());
 
