@@ -298,6 +298,7 @@ private slots:
             QCOMPARE(w->LB_ref->count(), 0);
             open_tab(w, event_list);
             click_check_box(w->CLB_REF, event_row);
+            save_shot(w, QStringLiteral("ref-and-date-editor-search-set"));
             QTest::mouseClick(w->SB_SET_REF, Qt::LeftButton);
         });
         const int changes = archive_change_count();

@@ -380,7 +380,8 @@ void TFormSetRefAndDate::set_up_mode(const QString &title, bool main_editor_butt
     Label5->setText(editing ? t_dlya : QString());
     SB_ClearRef->setVisible(!editing);
     SB_SET_REF->setText(editing ? t_ustanovit_izmenennye_parametry : t_ustanovit_nabor_ssylok);
-    set_caption_fitted(LL_oNeN, shown_title, title_font_size);
+    title_text = shown_title;
+    set_caption_fitted(LL_oNeN, title_text, title_font_size);
 }
 
 void TFormSetRefAndDate::first_show()
@@ -428,7 +429,7 @@ void TFormSetRefAndDate::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // The title is fitted to the width the label has once the window is laid out.
-    set_caption_fitted(LL_oNeN, LL_oNeN->text(), title_font_size);
+    set_caption_fitted(LL_oNeN, title_text, title_font_size);
 }
 
 // ---- The photo page
@@ -495,7 +496,7 @@ void TFormSetRefAndDate::SBL_set_dateClick()
 
 void TFormSetRefAndDate::SBL_set_ALL_datesClick()
 {
-    if (!module.all_dates_form()->edit_element_dates(working, edited_list, edited_row, LL_oNeN->text()))
+    if (!module.all_dates_form()->edit_element_dates(working, edited_list, edited_row, title_text))
         return;
     ++change_count;
     show_date_caption();

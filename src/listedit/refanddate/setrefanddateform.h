@@ -61,6 +61,7 @@ public:
     LIST_BOX shown_rows; // the rows of the lines of CLB_REF
     LIST_BOX outside_set; // the rows of working_set not in the limited list: CLB_REF_no_limit
     int change_count = 0; // dates, further dates and main photos changed
+    QString title_text; // the title as given; LL_oNeN shows it fitted to its width
 
     // ---- Controls
     QLabel *Label5 = nullptr; // "Для"
