@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "builtprogram.h"
 #include "app/program.h"
 #include "imagealbum.h"
 #include "fakeuserinterface.h"
@@ -87,8 +88,7 @@ class TestCropMainPhoto : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    BuiltProgram program;
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
     std::unique_ptr<QWidget> holder; // the caller's window
@@ -139,8 +139,7 @@ class TestCropMainPhoto : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        program->splash->close_splash();
+        program.start();
         holder = std::make_unique<QWidget>();
         source = new ImageView(holder.get());
         source->resize(400, 300);
@@ -150,8 +149,7 @@ private slots:
     void cleanupTestCase()
     {
         holder.reset();
-        program.reset();
-        reset_heartbeat_for_tests();
+        program.end();
     }
 
     void init()

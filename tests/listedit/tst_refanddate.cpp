@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "builtprogram.h"
 #include "app/program.h"
 #include "checklines.h"
 #include "editing/referencepanel/checklistbox.h"
@@ -85,8 +86,7 @@ class TestRefAndDate : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    BuiltProgram program;
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
     int event_row = 0;
@@ -107,14 +107,12 @@ class TestRefAndDate : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        program->splash->close_splash();
+        program.start();
     }
 
     void cleanupTestCase()
     {
-        program.reset();
-        reset_heartbeat_for_tests();
+        program.end();
     }
 
     void init()

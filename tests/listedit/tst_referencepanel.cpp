@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "builtprogram.h"
 #include "app/program.h"
 #include "editing/referencepanel/checklistbox.h"
 #include "fixturealbum.h"
@@ -57,8 +58,7 @@ class TestReferencePanel : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    BuiltProgram program;
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
     RecordingWindows windows;
@@ -85,14 +85,12 @@ class TestReferencePanel : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        program->splash->close_splash();
+        program.start();
     }
 
     void cleanupTestCase()
     {
-        program.reset();
-        reset_heartbeat_for_tests();
+        program.end();
     }
 
     void init()

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "builtprogram.h"
 #include "app/program.h"
 #include "editing/pickers/rowpickers.h"
 #include "imagealbum.h"
@@ -108,8 +109,7 @@ class TestRowPicker : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    BuiltProgram program;
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
 
@@ -145,14 +145,12 @@ class TestRowPicker : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        program->splash->close_splash();
+        program.start();
     }
 
     void cleanupTestCase()
     {
-        program.reset();
-        reset_heartbeat_for_tests();
+        program.end();
     }
 
     void init()

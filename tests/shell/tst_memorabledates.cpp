@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "builtprogram.h"
 #include "imagealbum.h"
 #include "imageviews/imageview.h"
 #include "model/accessors.h"
@@ -88,8 +89,7 @@ class TestMemorableDates : public QObject
 
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    BuiltProgram program;
 
     TFormZD4 *window() { return program->memorable_dates.get(); }
 
@@ -108,14 +108,12 @@ class TestMemorableDates : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        program->splash->close_splash();
+        program.start();
     }
 
     void cleanupTestCase()
     {
-        program.reset();
-        reset_heartbeat_for_tests();
+        program.end();
     }
 
     void init()

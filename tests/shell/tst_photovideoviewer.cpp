@@ -7,6 +7,7 @@
 #include <QSplitter>
 #include <QToolButton>
 
+#include "builtprogram.h"
 #include "app/program.h"
 #include "imagealbum.h"
 #include "imageviews/imageview.h"
@@ -72,24 +73,21 @@ class TestPhotoVideoViewer : public QObject, viewer_photos::ColouredPhotos
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
     FakeSoundDevice *sound = nullptr;
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    BuiltProgram program;
 
     TFormVP_24 *viewer() { return program->viewer.get(); }
 
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        program->splash->close_splash();
+        program.start();
         install_url_opener(record_open);
     }
 
     void cleanupTestCase()
     {
-        program.reset();
+        program.end();
         install_sound_device(nullptr);
-        reset_heartbeat_for_tests();
     }
 
     void init()

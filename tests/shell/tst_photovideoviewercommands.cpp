@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include "builtprogram.h"
 #include "app/program.h"
 #include "imagealbum.h"
 #include "imageviews/imageview.h"
@@ -170,8 +171,7 @@ class TestPhotoVideoViewerCommands : public QObject, viewer_photos::ColouredPhot
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
     std::unique_ptr<WindowQueue> windows;
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    BuiltProgram program;
 
     TFormVP_24 *viewer() { return program->viewer.get(); }
 
@@ -191,16 +191,14 @@ class TestPhotoVideoViewerCommands : public QObject, viewer_photos::ColouredPhot
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        program->splash->close_splash();
+        program.start();
         install_url_opener(record_open);
         windows = std::make_unique<WindowQueue>();
     }
 
     void cleanupTestCase()
     {
-        program.reset();
-        reset_heartbeat_for_tests();
+        program.end();
     }
 
     void init()

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "builtprogram.h"
 #include "app/program.h"
 #include "imagealbum.h"
 #include "imageviews/imageview.h"
@@ -124,8 +125,7 @@ class TestQuickViewer : public QObject
     std::unique_ptr<fixture::MessageRecorder> messages;
     QList<int> photos; // five photo rows, one colour each, 64 x 48
 
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    BuiltProgram program;
 
     TFormSmallView *viewer() { return program->small_view.get(); }
 
@@ -141,16 +141,14 @@ class TestQuickViewer : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        program->splash->close_splash();
+        program.start();
         install_url_opener(record_open);
         QVERIFY(viewer());
     }
 
     void cleanupTestCase()
     {
-        program.reset();
-        reset_heartbeat_for_tests();
+        program.end();
     }
 
     void init()

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "builtprogram.h"
 #include "imagealbum.h"
 #include "imageviews/imageops/transitions.h"
 #include "imageviews/imageview.h"
@@ -66,8 +67,7 @@ class TestSlideShow : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    BuiltProgram program;
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
     FakeSoundDevice *device = nullptr;
@@ -107,15 +107,13 @@ class TestSlideShow : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        program->splash->close_splash();
+        program.start();
         QVERIFY(program->slide_show);
     }
 
     void cleanupTestCase()
     {
-        program.reset();
-        reset_heartbeat_for_tests();
+        program.end();
     }
 
     void init()

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "builtprogram.h"
 #include "app/program.h"
 #include "imagealbum.h"
 #include "imageviews/imageview.h"
@@ -53,8 +54,7 @@ class TestSmallInfoWindow : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    BuiltProgram program;
     TFormSmallInfo4 *FormSmallInfo4 = nullptr;
     std::unique_ptr<fixture::FixtureAlbum> album;
     int photo = -1;
@@ -86,16 +86,14 @@ class TestSmallInfoWindow : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        program->splash->close_splash();
+        program.start();
         FormSmallInfo4 = program->small_info.get();
         QVERIFY(FormSmallInfo4);
     }
 
     void cleanupTestCase()
     {
-        program.reset();
-        reset_heartbeat_for_tests();
+        program.end();
     }
 
     void init()
