@@ -6,7 +6,10 @@
 #include "archive/archivelisteners.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "connect/connectmodule.h"
+#include "editing/drives/drivewatch.h"
+#include "editing/drives/mounttable.h"
 #include "fileservice/fileservicemodule.h"
+#include "fileservice/fileservicewindow.h"
 #include "listedit/listeditmodule.h"
 #include "listedit/referencepanel/setreferencepanel.h"
 #include "imageviews/controlpictures.h"
@@ -254,6 +257,10 @@ public:
     {
     }
 
+    // The mount list the heartbeat's drive polls share, read from the system's mount table.
+    SystemMountTable system_mounts;
+    DriveWatch drive_watch{system_mounts};
+
     // The services' shared windows; they go last, after every window that may still ask them.
     SharedServiceWindows shared_windows;
     ProgramWindows windows;
@@ -374,6 +381,7 @@ void Program::make_slide_show()
 void Program::make_file_service()
 {
     file_service = std::make_unique<FileServiceModule>(*main, parts->reference_panel, parts->windows);
+    file_service->window->shared_drives = &parts->drive_watch;
 }
 
 void Program::make_list_edit()
@@ -513,6 +521,11 @@ Program::~Program()
 WindowOpener &Program::windows() const
 {
     return parts->windows;
+}
+
+DriveWatch &Program::drive_watch() const
+{
+    return parts->drive_watch;
 }
 
 void Program::show()
