@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "archive/archivelisteners.h"
+#include "connect/addeimage/addeimageform.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "connect/connectmodule.h"
 #include "editing/drives/drivewatch.h"
@@ -66,8 +67,8 @@ Program *built_program = nullptr;
 
 // ---- The parts of the program that answer the interfaces
 
-// The program's window opener: the main window, the quick viewer, the small information window
-// and the media are built; every other window answers as not built yet.
+// The program's window opener: the windows of the parts built so far; every other window answers
+// as not built yet.
 class ProgramWindows final : public WindowsNotBuilt
 {
 public:
@@ -171,6 +172,10 @@ public:
     bool edit_row_comment(int list, int row, const QString &) override
     {
         return program.connect_part->edit_row_comment(list, row);
+    }
+    void open_connection_editor_at(int list, int row, const QString &) override
+    {
+        program.connect_part->open_connection_editor_at(list, row);
     }
     void start_slide_show_for_row(int list, int row, int mode, const QString &) override
     {
@@ -391,7 +396,7 @@ void Program::make_list_edit()
 
 void Program::make_connect_part()
 {
-    connect_part = std::make_unique<ConnectModule>();
+    connect_part = std::make_unique<ConnectModule>(*main, parts->drive_watch);
 }
 
 void Program::connect_heartbeat()
@@ -429,6 +434,9 @@ void Program::connect_heartbeat()
             photo_viewer->reference_widget->timer_step();
     });
     beat.set_thumbnail_loading(&parts->thumbnail_loading);
+    // The drive polls in their order: the file service's (added with its window), then the
+    // connection editor's.
+    beat.add_drive_polling_window(connect_part->editor.get());
 }
 
 void Program::connect_keys()
