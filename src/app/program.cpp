@@ -173,6 +173,11 @@ public:
     {
         return program.connect_part->edit_row_comment(list, row);
     }
+    void open_list_editor_current(const QString &) override { program.list_edit->open_list_editor_current(); }
+    void open_list_editor(int list, int row, const QString &) override
+    {
+        program.list_edit->open_list_editor(list, row);
+    }
     void open_connection_editor_at(int list, int row, const QString &) override
     {
         program.connect_part->open_connection_editor_at(list, row);
@@ -391,7 +396,7 @@ void Program::make_file_service()
 
 void Program::make_list_edit()
 {
-    list_edit = std::make_unique<ListEditModule>();
+    list_edit = std::make_unique<ListEditModule>(*main);
 }
 
 void Program::make_connect_part()
