@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include <functional>
 #include <memory>
 
 #include "app/program.h"
@@ -22,9 +21,8 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/secretview.h"
-#include "services/dropdownmenu.h"
 #include "services/heartbeatstate.h"
-#include "services/menulinebutton.h"
+#include "services/menulinechoice.h"
 #include "services/modaldriver.h"
 #include "shell/heartbeat.h"
 #include "shell/maincommands.h"
@@ -42,20 +40,6 @@ using Editor = TFormADD_EImage;
 // Lines of the editors menus.
 constexpr int more_editors_line = 10;
 constexpr int full_connection_editor_line = 83;
-
-// A click on the line with the id in the menu that shows next.
-void choose_line(ModalDriver<TFormMenu1> &menu, int id, const std::function<void()> &after = {})
-{
-    menu.when_shown([id, after](TFormMenu1 *window) {
-        if (after)
-            after();
-        for (MenuLineButton *line : window->findChildren<MenuLineButton *>())
-            if (line->isVisible() && line->id == id) {
-                line->click();
-                return;
-            }
-    });
-}
 
 QStringList visible_captions(const std::array<QToolButton *, connection_drive_buttons> &buttons)
 {
@@ -191,7 +175,7 @@ private slots:
         program->main->commands->show_full_editors = 1;
         ModalDriver<TFormMenu1> first;
         ModalDriver<TFormMenu1> second;
-        choose_line(first, more_editors_line, [&] { choose_line(second, full_connection_editor_line); });
+        choose_menu_line(first, more_editors_line, [&] { choose_menu_line(second, full_connection_editor_line); });
         program->main->commands->editors_menu_command();
         QTRY_VERIFY(second.did_run());
         QVERIFY(editor()->isVisible());

@@ -7,7 +7,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <memory>
 
 #include "app/program.h"
@@ -23,9 +22,8 @@
 #include "model/listnumbers.h"
 #include "model/programsettings.h"
 #include "model/secretview.h"
-#include "services/dropdownmenu.h"
 #include "services/heartbeatstate.h"
-#include "services/menulinebutton.h"
+#include "services/menulinechoice.h"
 #include "services/modaldriver.h"
 #include "services/ondemandforms.h"
 #include "shell/heartbeat.h"
@@ -41,19 +39,6 @@ using Editor = TFormListEditor_v3;
 
 constexpr int more_editors_line = 10;
 constexpr int full_list_editor_line = 82;
-
-void choose_line(ModalDriver<TFormMenu1> &menu, int id, const std::function<void()> &after = {})
-{
-    menu.when_shown([id, after](TFormMenu1 *window) {
-        if (after)
-            after();
-        for (MenuLineButton *line : window->findChildren<MenuLineButton *>())
-            if (line->isVisible() && line->id == id) {
-                line->click();
-                return;
-            }
-    });
-}
 
 bool tab_shown(QTabWidget *pages, QWidget *sheet)
 {
@@ -281,7 +266,7 @@ private slots:
         program->main->commands->show_full_editors = 1;
         ModalDriver<TFormMenu1> first;
         ModalDriver<TFormMenu1> second;
-        choose_line(first, more_editors_line, [&] { choose_line(second, full_list_editor_line); });
+        choose_menu_line(first, more_editors_line, [&] { choose_menu_line(second, full_list_editor_line); });
         program->main->commands->editors_menu_command();
         QTRY_VERIFY(second.did_run());
         program->main->commands->show_full_editors = 0;

@@ -213,6 +213,7 @@ void TFormADD_EImage::showEvent(QShowEvent *event)
 void TFormADD_EImage::FormShow()
 {
     // Slot 7 keeps the busy flag alone: the interval stays as the heartbeat has it.
+    show_handled = true;
     timer_state_slots[connection_editor_timer_slot].busy = timer_busy;
     timer_busy = 1;
     QPalette colours = palette();
@@ -230,12 +231,13 @@ void TFormADD_EImage::FormShow()
 void TFormADD_EImage::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);
-    if (event->isAccepted() && editor_shown)
+    if (event->isAccepted() && show_handled)
         FormClose();
 }
 
 void TFormADD_EImage::FormClose()
 {
+    show_handled = false;
     editor_shown = 0;
     current_entry = Entry();
     // The changes are applied before the main window reads the archive again, so that it shows

@@ -125,4 +125,5 @@ private:
     QString album_folder() const;
 
     DriveWatch &drives;
+    bool show_handled = false; // the show handler ran and the close handler has not yet
 };

@@ -13,6 +13,7 @@
 
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/accessors.h"
+#include "model/archiveoperations.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
@@ -317,7 +318,7 @@ void TFormListEditor_v3::FormShow()
     QPalette colours = palette();
     colours.setColor(QPalette::Window, common_background_color);
     setPalette(colours);
-    activate_page(PageControlEditList, TabSheetEditList);
+    document_links_changed = 0;
     if (!first_show_done) {
         first_show_done = true;
         apply_default_form_size(this);
@@ -361,6 +362,10 @@ void TFormListEditor_v3::FormClose()
     lbiemv_form_close_hook();
     row_page_shown = false;
     open = false;
+    if (document_links_changed) {
+        document_links_changed = 0;
+        on_document_links_changed();
+    }
     // The changes are applied before the main window reads the archive again, so that it shows
     // the repaired counts, names and main photos.
     apply_editor_changes(changes, false);
