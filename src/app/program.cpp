@@ -4,9 +4,13 @@
 #include <QToolButton>
 
 #include "archive/archivelisteners.h"
+#include "connect/addeimage/addeimageform.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "connect/connectmodule.h"
+#include "editing/drives/drivewatch.h"
+#include "editing/drives/mounttable.h"
 #include "fileservice/fileservicemodule.h"
+#include "fileservice/fileservicewindow.h"
 #include "listedit/listeditmodule.h"
 #include "listedit/referencepanel/setreferencepanel.h"
 #include "imageviews/controlpictures.h"
@@ -63,8 +67,8 @@ Program *built_program = nullptr;
 
 // ---- The parts of the program that answer the interfaces
 
-// The program's window opener: the main window, the quick viewer, the small information window
-// and the media are built; every other window answers as not built yet.
+// The program's window opener: the windows of the parts built so far; every other window answers
+// as not built yet.
 class ProgramWindows final : public WindowsNotBuilt
 {
 public:
@@ -169,6 +173,15 @@ public:
     {
         return program.connect_part->edit_row_comment(list, row);
     }
+    void open_list_editor_current(const QString &) override { program.list_edit->open_list_editor_current(); }
+    void open_list_editor(int list, int row, const QString &) override
+    {
+        program.list_edit->open_list_editor(list, row);
+    }
+    void open_connection_editor_at(int list, int row, const QString &) override
+    {
+        program.connect_part->open_connection_editor_at(list, row);
+    }
     void start_slide_show_for_row(int list, int row, int mode, const QString &) override
     {
         program.slide_show->start_slide_show_for_row(list, row, mode);
@@ -253,6 +266,10 @@ public:
         , reference_panel(windows)
     {
     }
+
+    // The mount list the heartbeat's drive polls share, read from the system's mount table.
+    SystemMountTable system_mounts;
+    DriveWatch drive_watch{system_mounts};
 
     // The services' shared windows; they go last, after every window that may still ask them.
     SharedServiceWindows shared_windows;
@@ -374,16 +391,17 @@ void Program::make_slide_show()
 void Program::make_file_service()
 {
     file_service = std::make_unique<FileServiceModule>(*main, parts->reference_panel, parts->windows);
+    file_service->window->shared_drives = &parts->drive_watch;
 }
 
 void Program::make_list_edit()
 {
-    list_edit = std::make_unique<ListEditModule>();
+    list_edit = std::make_unique<ListEditModule>(*main);
 }
 
 void Program::make_connect_part()
 {
-    connect_part = std::make_unique<ConnectModule>();
+    connect_part = std::make_unique<ConnectModule>(*main, parts->drive_watch);
 }
 
 void Program::connect_heartbeat()
@@ -421,6 +439,9 @@ void Program::connect_heartbeat()
             photo_viewer->reference_widget->timer_step();
     });
     beat.set_thumbnail_loading(&parts->thumbnail_loading);
+    // The drive polls in their order: the file service's (added with its window), then the
+    // connection editor's.
+    beat.add_drive_polling_window(connect_part->editor.get());
 }
 
 void Program::connect_keys()
@@ -513,6 +534,11 @@ Program::~Program()
 WindowOpener &Program::windows() const
 {
     return parts->windows;
+}
+
+DriveWatch &Program::drive_watch() const
+{
+    return parts->drive_watch;
 }
 
 void Program::show()

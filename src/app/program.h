@@ -6,6 +6,7 @@
 
 class FileServiceModule;
 class ConnectModule;
+class DriveWatch;
 class ListEditModule;
 class MediaWindow;
 class QApplication;
@@ -49,6 +50,8 @@ public:
 
     // The program's window opener, installed while the program lives.
     WindowOpener &windows() const;
+    // The mount list the heartbeat's drive polls share (tests give it a mount table of theirs).
+    DriveWatch &drive_watch() const;
 
     // The first show: the heartbeat starts.
     void show();

@@ -1,15 +1,27 @@
 #include "connect/connectmodule.h"
 
+#include "connect/addeimage/addeimageform.h"
 #include "connect/commenteditor/editcommentform.h"
+#include "shell/heartbeat.h"
+#include "shell/mainwindow.h"
 
-ConnectModule::ConnectModule()
+ConnectModule::ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives)
+    : editor(std::make_unique<TFormADD_EImage>(drives))
 {
     register_ensure_routine(comment_editor_window_number, &comment_editor);
+    QObject::connect(editor.get(), &TFormADD_EImage::main_window_shown, &main_window,
+                     &TFormMain_v3::show_main_window);
 }
 
 ConnectModule::~ConnectModule()
 {
+    heartbeat().remove_drive_polling_window(editor.get());
     unregister_ensure_routine(comment_editor_window_number, &comment_editor);
+}
+
+void ConnectModule::open_connection_editor_at(int list, int row)
+{
+    editor->open_connection_editor_at(list, row);
 }
 
 bool ConnectModule::edit_text_lines_ex(VIC2_COMMENT &lines, const QString &caption, int mode, int edit_permission,

@@ -2,25 +2,36 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "connect/commenteditor/commenteditorondemand.h"
 
+class DriveWatch;
+class TFormADD_EImage;
+class TFormMain_v3;
 struct VIC2_COMMENT;
 
-// The file connection editor's part as the program holds it: its windows, made on first use, and
-// its share of the window opener. Made once by the composition root.
+// The file connection editor's part as the program holds it: the connection editor, made with the
+// program, the comment editor, made on first use, and its share of the window opener. Made once
+// by the composition root.
 class ConnectModule
 {
 public:
-    ConnectModule();
+    // The connection editor hides the main window while it is shown and lists the volumes of
+    // the mount list the heartbeat's polls share.
+    ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives);
     ~ConnectModule();
     ConnectModule(const ConnectModule &) = delete;
     ConnectModule &operator=(const ConnectModule &) = delete;
 
-    // ---- The connection editor part's share of the window opener: the comment editor
+    // ---- The connection editor part's share of the window opener
+    void open_connection_editor_at(int list, int row);
+    // The comment editor
     bool edit_text_lines_ex(VIC2_COMMENT &lines, const QString &caption, int mode, int edit_permission, int layout);
     bool edit_row_comment(int list, int row);
     bool edit_text_lines_copy(const VIC2_COMMENT &lines, const QString &caption, VIC2_COMMENT &edited);
     void close_comment_editor();
 
     CommentEditorOnDemand comment_editor; // window 6
+    std::unique_ptr<TFormADD_EImage> editor; // the connection editor, made at start
 };

@@ -116,7 +116,10 @@ int TForm_SE_files::poll_file_service_drives()
     // A listing under way lets the window's events through; the drives wait for it.
     if (listing_running)
         return 1;
-    if (state.file_service_mode == file_service_search && (drives_need_listing || drives.changed())) {
+    // The shared mount list learns of every change the file service sees first; the file
+    // service still compares with its own listing, which also follows the probes.
+    const bool mounts_moved = shared_drives && shared_drives->drives_changed();
+    if (state.file_service_mode == file_service_search && (drives_need_listing || mounts_moved || drives.changed())) {
         list_drives();
         drives_need_listing = false;
     }

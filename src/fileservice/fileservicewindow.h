@@ -12,6 +12,7 @@
 #include "archive/autocopier.h"
 #include "editing/drives/drivelist.h"
 #include "editing/drives/driveprobe.h"
+#include "editing/drives/drivewatch.h"
 #include "editing/drives/mounttable.h"
 #include "fileservice/connect/connectpagehost.h"
 #include "fileservice/folderhistory.h"
@@ -192,6 +193,8 @@ public:
     ThreadDriveProbe thread_probe;
     SteadyClock steady_clock;
     DriveList drives{system_mounts, thread_probe, steady_clock};
+    // The mount list the heartbeat's drive polls share; the program gives it.
+    DriveWatch *shared_drives = nullptr;
 
     // ---- Preparation and showing (fileservicepreparation.cpp)
     void FormCreate();

@@ -2,19 +2,34 @@
 
 #include "listedit/alldates/setalldatesform.h"
 #include "listedit/cropdialog/cropmainphotoform.h"
+#include "listedit/listeditor/listeditorform.h"
 #include "listedit/refanddate/setrefanddateform.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "model/listbox.h"
+#include "shell/mainwindow.h"
+#include "shell/windowopener.h"
+#include "texts/catalogue_texts.h"
 
-ListEditModule::ListEditModule()
+ListEditModule::ListEditModule(TFormMain_v3 &main_window)
+    : list_editor(std::make_unique<TFormListEditor_v3>())
+    , list_editor_form(*list_editor)
 {
     register_ensure_routine(date_editor_window_number, &date_forms);
     register_ensure_routine(TFormSelectFromLB::window_number, &select_form);
     register_ensure_routine(TFormCropMainPhoto::window_number, &crop_forms);
+    register_ensure_routine(list_editor_window_number, &list_editor_form);
+    QObject::connect(list_editor.get(), &TFormListEditor_v3::main_window_shown, &main_window,
+                     &TFormMain_v3::show_main_window);
+    // "Перейти к файлу" goes on in the connection editor, another part: through the opener.
+    QObject::connect(list_editor.get(), &TFormListEditor_v3::connection_editor_wanted, &main_window,
+                     [](int list, int row) {
+                         window_opener().open_connection_editor_at(list, row, t_perejti_k_fajlu_2);
+                     });
 }
 
 ListEditModule::~ListEditModule()
 {
+    unregister_ensure_routine(list_editor_window_number, &list_editor_form);
     unregister_ensure_routine(TFormCropMainPhoto::window_number, &crop_forms);
     unregister_ensure_routine(TFormSelectFromLB::window_number, &select_form);
     unregister_ensure_routine(date_editor_window_number, &date_forms);
@@ -88,4 +103,21 @@ bool ListEditModule::edit_ref_and_date(int list, int row, bool main_editor_butto
 bool ListEditModule::show_ref_and_date_editor(VIC2_ELEMENT &element, LIST_BOX &set, const QString &title, int mode)
 {
     return ref_and_date_form()->show_ref_and_date_editor(element, set, title, 0, 0, false, mode);
+}
+
+bool ListEditModule::ensure_list_editor_form()
+{
+    return create_form_on_demand(list_editor_window_number) != 0 && list_editor_form.form();
+}
+
+void ListEditModule::open_list_editor(int list, int row)
+{
+    if (ensure_list_editor_form())
+        list_editor->open_list_editor(list, row);
+}
+
+void ListEditModule::open_list_editor_current()
+{
+    if (ensure_list_editor_form())
+        list_editor->open_list_editor_current();
 }

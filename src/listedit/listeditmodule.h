@@ -6,11 +6,14 @@
 
 #include "listedit/cropdialog/cropmainphotoforms.h"
 #include "listedit/dateeditor/setdateforms.h"
+#include "listedit/listeditor/listeditorondemand.h"
 #include "listedit/rowpicker/selectformondemand.h"
 
 class ImageView;
 class LIST_BOX;
 class TFormSetAllDates;
+class TFormListEditor_v3;
+class TFormMain_v3;
 class TFormSetRefAndDate;
 struct VIC2_ELEMENT;
 struct VIC2_DATE;
@@ -20,7 +23,8 @@ struct VIC2_DATE;
 class ListEditModule
 {
 public:
-    ListEditModule();
+    // The list editor hides the main window while it is shown.
+    explicit ListEditModule(TFormMain_v3 &main_window);
     ~ListEditModule();
     ListEditModule(const ListEditModule &) = delete;
     ListEditModule &operator=(const ListEditModule &) = delete;
@@ -35,6 +39,10 @@ public:
     bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard);
     bool edit_ref_and_date(int list, int row, bool main_editor_buttons);
     bool show_ref_and_date_editor(VIC2_ELEMENT &element, LIST_BOX &set, const QString &title, int mode);
+    void open_list_editor(int list, int row);
+    void open_list_editor_current();
+    // The list editor made and recorded as window 27; true when it exists.
+    bool ensure_list_editor_form();
 
     // The further-dates window, made on first use.
     TFormSetAllDates *all_dates_form();
@@ -44,6 +52,9 @@ public:
     SetDateForms date_forms; // the date editor, window 28
     SelectFormOnDemand select_form; // the row picker, window 29
     CropMainPhotoForms crop_forms; // the crop dialog for main photos, window 31
+
+    const std::unique_ptr<TFormListEditor_v3> list_editor; // made at start
+    ListEditorOnDemand list_editor_form; // window 27
 
 private:
     std::unique_ptr<TFormSetAllDates> all_dates;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "editing/connecting/batchattach.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -89,6 +90,8 @@ bool FakeBatchConnector::attach_source_file_for(const QString &path, const QStri
     if (refused.contains(path))
         return false;
     attached << path;
+    if (batch_attach_running())
+        ++attached_while_marked;
     VIC2_BASE &archive = current_archive();
     list = photo_list;
     row = row_count(photo_list);

@@ -44,6 +44,7 @@ class FakeBatchConnector : public BatchConnector
 public:
     QStringList attached;
     QStringList refused;
+    int attached_while_marked = 0; // files attached while the batch attach was marked running
     bool small_photos = true;
     int current_file_clears = 0;
     LIST_BOX rows_to_choose;

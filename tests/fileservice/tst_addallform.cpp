@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "editing/connecting/attachtimeestimate.h"
+#include "editing/connecting/batchattach.h"
 #include "fakeuserinterface.h"
 #include "fileservice/servicepages/addallform.h"
 #include "fixturealbum.h"
@@ -63,6 +64,9 @@ private slots:
         QCOMPARE(receiver.calls[0].copied_count, 3);
         QCOMPARE(receiver.calls[0].first_copied_path, album.album() + QStringLiteral("elsewhere/o0.JPG"));
         QCOMPARE(connector.attached.size(), 10);
+        // The attaching is marked for the connection editor while it runs, and only then.
+        QCOMPARE(connector.attached_while_marked, 10);
+        QVERIFY(!batch_attach_running());
         QVERIFY(connector.attached.contains(album.album() + QStringLiteral("elsewhere/o2.JPG")));
         // A new row of list 16 named after the folder, linked both ways with every file.
         const int made = row_count(page_templates_list) - 1;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "editing/connecting/attachtimeestimate.h"
+#include "editing/connecting/batchattach.h"
 #include "editing/connecting/batchconnector.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
@@ -373,6 +374,17 @@ void TFormAddAll::SB_ADDClick()
         current_archive().add_row(target_list, title, target_list, 1);
         mode = 2;
     }
+    {
+        // The connection editor's changing commands wait for the end of the attaching.
+        const BatchAttachRun attaching;
+        attach_files(list, mode, new_row);
+    }
+    drop_attached_file_index();
+    finish(int(list.size()));
+}
+
+void TFormAddAll::attach_files(const QStringList &list, int mode, int new_row)
+{
     for (int i = 0; i < list.size(); ++i) {
         process_messages();
         if (run_state == 0)
@@ -393,8 +405,6 @@ void TFormAddAll::SB_ADDClick()
             break;
         }
     }
-    drop_attached_file_index();
-    finish(int(list.size()));
 }
 
 void TFormAddAll::SB_COPY_and_ADDClick()

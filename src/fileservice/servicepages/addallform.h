@@ -100,6 +100,9 @@ private:
     void arrange_buttons(Arrangement arrangement, int maximum);
     void place_buttons();
     void finish(int file_count);
+    // Attaches the files one by one (mode 1: each gets the reference set, 2: each is linked with
+    // the new row); stops when the user breaks off.
+    void attach_files(const QStringList &list, int mode, int new_row);
 
     BatchConnector &connector;
     Arrangement arrangement = Arrangement::idle;

@@ -1,0 +1,346 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "app/program.h"
+#include "connect/addeimage/addeimageform.h"
+#include "connect/connectmodule.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
+#include "listedit/listeditmodule.h"
+#include "listedit/listeditor/listeditorform.h"
+#include "model/accessors.h"
+#include "model/archiveevents.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/programsettings.h"
+#include "model/secretview.h"
+#include "services/heartbeatstate.h"
+#include "services/menulinechoice.h"
+#include "services/modaldriver.h"
+#include "services/ondemandforms.h"
+#include "shell/heartbeat.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindow.h"
+#include "shell/windowopener.h"
+#include "texts/catalogue_texts.h"
+#include "windowshots.h"
+
+namespace {
+
+using Editor = TFormListEditor_v3;
+
+constexpr int more_editors_line = 10;
+constexpr int full_list_editor_line = 82;
+
+bool tab_shown(QTabWidget *pages, QWidget *sheet)
+{
+    return pages->isTabVisible(pages->indexOf(sheet));
+}
+
+} // namespace
+
+// The list editor (window 27) as the program opens it over a fixture Album: where it opens, the
+// access-code lock, leaving with Esc, the heartbeat's busy flag, placement, and the main window
+// it hides while shown.
+class TestListEditor : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir start_folder;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<fixture::MessageRecorder> messages;
+
+    Editor *editor() const { return program->list_edit->list_editor.get(); }
+
+    void add_group_rows(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            current_archive().add_row(group_list, QStringLiteral("класс %1").arg(i), group_list, 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
+    }
+
+    void cleanupTestCase()
+    {
+        program.reset();
+        reset_heartbeat_for_tests();
+    }
+
+    void init()
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.photos = 2;
+        options.persons = 3;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        current_archive().change_count = 0;
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
+        program->main->show();
+        timer_busy = 0;
+    }
+
+    void cleanup()
+    {
+        if (editor()->isVisible())
+            editor()->close();
+        if (program->connect_part->editor->isVisible())
+            program->connect_part->editor->close();
+        messages.reset();
+        album.reset();
+        access_code_entered = 1;
+        timer_busy = 0;
+    }
+
+    // The editor is window 27 of the creation on first use, made with the program.
+    void theWindowIsNumber27()
+    {
+        QVERIFY(create_form_on_demand(list_editor_window_number));
+        QCOMPARE(window_table[list_editor_window_number].data(), static_cast<QWidget *>(editor()));
+    }
+
+    // List 0 takes the list edited last with the row given; the row counts only when the list
+    // has it.
+    void openingWithoutAList_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("valid");
+        QTest::newRow("list 8 has six rows") << 6 << 1;
+        QTest::newRow("list 8 has five rows") << 5 << 0;
+        QTest::newRow("list 8 is empty") << 0 << 0;
+    }
+    void openingWithoutAList()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, valid);
+        add_group_rows(rows);
+        editor()->editor_list = group_list;
+        window_opener().open_list_editor(0, 5, QString());
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(editor()->editor_list, group_list);
+        QCOMPARE(editor()->editor_row, 5);
+        QCOMPARE(editor()->editor_row_valid, valid);
+        QCOMPARE(current_archive().current_list, group_list);
+        QCOMPARE(archive_list(group_list)->current_row, 5);
+        QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetEditList);
+    }
+
+    // Never opened on a list, the editor takes the first list with rows at its remembered row;
+    // the file service's jump names its list and row, and the current entry its last ones.
+    void openingOnAListAndRow()
+    {
+        editor()->editor_list = 0;
+        archive_list(photo_list)->current_row = 1;
+        window_opener().open_list_editor_current(QString());
+        QCOMPARE(editor()->editor_list, photo_list);
+        QCOMPARE(editor()->editor_row, 1);
+        QCOMPARE(editor()->editor_row_valid, 1);
+        // Opening again while shown moves to the row without a second show.
+        const int busy = editor()->busy_before_show;
+        window_opener().open_list_editor(person_list, 2, QString());
+        QCOMPARE(editor()->editor_list, person_list);
+        QCOMPARE(editor()->editor_row, 2);
+        QCOMPARE(editor()->busy_before_show, busy);
+        editor()->close();
+        window_opener().open_list_editor_current(QString());
+        QCOMPARE(editor()->editor_list, person_list);
+        QCOMPARE(editor()->editor_row, 2);
+        QVERIFY(!messages->texts().contains(t_eta_chast_programmy_esche_ne_gotova));
+    }
+
+    // A locked archive refuses the editor; a lock that comes while it is open takes the row page
+    // over with the access-code page, and leaves the lists page usable.
+    void theAccessCodeLock()
+    {
+        current_archive().secret_row_groups = 1;
+        access_code_entered = 0;
+        window_opener().open_list_editor(photo_list, 0, QString());
+        QVERIFY(!editor()->isVisible());
+        QCOMPARE(messages->texts(),
+                 QStringList{QStringLiteral("Перед редактированием\nнеобходимо установить\nкод доступа")});
+
+        access_code_entered = 1;
+        window_opener().open_list_editor(photo_list, 0, QString());
+        QVERIFY(editor()->isVisible());
+        QVERIFY(!tab_shown(editor()->PageControlEditList, editor()->TabSheetSetSecret));
+        access_code_entered = 0;
+        editor()->PageControlEditList->setCurrentWidget(editor()->TabSheetEditString);
+        QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetSetSecret);
+        QVERIFY(tab_shown(editor()->PageControlEditList, editor()->TabSheetSetSecret));
+        for (QWidget *sheet : {editor()->TabSheetEditString, editor()->TabSheetMainPhoto, editor()->TS_CreateFolders,
+                               editor()->TabSheetService, editor()->TS_photo})
+            QVERIFY(!tab_shown(editor()->PageControlEditList, sheet));
+        editor()->PageControlEditList->setCurrentWidget(editor()->TabSheetEditList);
+        QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetEditList);
+        save_shot(editor(), QStringLiteral("list-editor-locked"));
+        // The next visit with the code offers every page again.
+        access_code_entered = 1;
+        editor()->close();
+        window_opener().open_list_editor_current(QString());
+        QVERIFY(tab_shown(editor()->PageControlEditList, editor()->TabSheetEditString));
+        QVERIFY(!tab_shown(editor()->PageControlEditList, editor()->TabSheetSetSecret));
+    }
+
+    // Esc asks; "Да" closes, "Нет" leaves the window open and as it was.
+    void escapeAsks_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void escapeAsks()
+    {
+        QFETCH(bool, yes);
+        window_opener().open_list_editor(person_list, 1, QString());
+        editor()->PageControlEditList->setCurrentWidget(editor()->TabSheetService);
+        messages->answer(yes);
+        QTest::keyClick(editor(), Qt::Key_Escape);
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Выходим из режима редактирования?")});
+        QCOMPARE(editor()->isVisible(), !yes);
+        QCOMPARE(program->main->isVisible(), yes);
+        if (!yes) {
+            QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetService);
+            QCOMPARE(editor()->editor_list, person_list);
+            QCOMPARE(editor()->editor_row, 1);
+        }
+    }
+
+    // Closing gives the heartbeat's busy flag back as it was before the show, set or not.
+    void closingRestoresTheBusyFlag_data()
+    {
+        QTest::addColumn<int>("busy");
+        QTest::newRow("clear") << 0;
+        QTest::newRow("already set") << 1;
+    }
+    void closingRestoresTheBusyFlag()
+    {
+        QFETCH(int, busy);
+        timer_busy = busy;
+        window_opener().open_list_editor(photo_list, 0, QString());
+        QCOMPARE(timer_busy, 1);
+        editor()->close();
+        QCOMPARE(timer_busy, busy);
+    }
+
+    // "Во весь экран" places the window every time it is chosen; showing the window again with
+    // the same mode leaves it where it is.
+    void placement()
+    {
+        window_opener().open_list_editor(photo_list, 0, QString());
+        const QRect area = editor()->screen()->availableGeometry();
+        editor()->MenuFullScreen->trigger();
+        QCOMPARE(editor()->last_placement, 4);
+        QCOMPARE(editor()->size(), area.size());
+        editor()->resize(600, 500);
+        editor()->MenuFullScreen->trigger();
+        QCOMPARE(editor()->size(), area.size());
+        save_shot(editor(), QStringLiteral("list-editor-full-screen"));
+
+        editor()->MenuBaseSize->trigger();
+        const QRect base = editor()->geometry();
+        editor()->close();
+        editor()->move(base.topLeft() + QPoint(7, 9));
+        window_opener().open_list_editor_current(QString());
+        QCOMPARE(editor()->pos(), base.topLeft() + QPoint(7, 9));
+        // The right column keeps its share of the width.
+        QCOMPARE(editor()->Panel2->width(), editor()->width() * 385 / 1024);
+    }
+
+    // From the editors menu, as the user opens it: the main window hides while the editor is
+    // shown and comes back when it closes, after the changes were applied.
+    void fromTheEditorsMenu()
+    {
+        program->main->commands->show_full_editors = 1;
+        ModalDriver<TFormMenu1> first;
+        ModalDriver<TFormMenu1> second;
+        choose_menu_line(first, more_editors_line, [&] { choose_menu_line(second, full_list_editor_line); });
+        program->main->commands->editors_menu_command();
+        QTRY_VERIFY(second.did_run());
+        program->main->commands->show_full_editors = 0;
+        QVERIFY(editor()->isVisible());
+        QVERIFY(!program->main->isVisible());
+        QCOMPARE(editor()->windowTitle(), t_polnyj_redaktor_spiskov);
+        QCOMPARE(editor()->PageControlEditList->tabText(0), QStringLiteral("Редактирование списков"));
+        QVERIFY(!tab_shown(editor()->PageControlService, editor()->TS_SET_Status_SRC));
+        save_shot(editor(), QStringLiteral("list-editor"));
+
+        current_archive().change_count += 1;
+        QList<bool> main_shown_at_refresh;
+        const QMetaObject::Connection watch
+            = connect(&archive_events(), &ArchiveEvents::changed, this,
+                      [&](const VIC2_BASE *) { main_shown_at_refresh << program->main->isVisible(); });
+        editor()->MenuLeave->trigger();
+        disconnect(watch);
+        QVERIFY(!editor()->isVisible());
+        QVERIFY(program->main->isVisible());
+        QCOMPARE(main_shown_at_refresh, QList<bool>{false});
+        QVERIFY(!messages->texts().contains(t_eta_chast_programmy_esche_ne_gotova));
+    }
+
+    // "Перейти к файлу" closes the list editor and opens the connection editor at the row's file;
+    // it is offered for rows of the file lists only.
+    void goingToTheFile()
+    {
+        window_opener().open_list_editor(person_list, 0, QString());
+        emit editor()->MenuList->aboutToShow();
+        QVERIFY(!editor()->MenuGoToFile->isEnabled());
+        window_opener().open_list_editor(photo_list, 1, QString());
+        emit editor()->MenuList->aboutToShow();
+        QVERIFY(editor()->MenuGoToFile->isEnabled());
+        QCOMPARE(editor()->MenuGoToFile->text(), QStringLiteral("Перейти к файлу [") + row_title(photo_list, 1) + "]");
+        editor()->MenuGoToFile->trigger();
+        QVERIFY(!editor()->isVisible());
+        TFormADD_EImage *connection = program->connect_part->editor.get();
+        QVERIFY(connection->isVisible());
+        QCOMPARE(connection->current_entry.list, photo_list);
+        QCOMPARE(connection->current_entry.row, 1);
+        QVERIFY(!program->main->isVisible());
+    }
+
+    // "Выбор списка" names the lists by their items' tags and goes to the chosen list's row.
+    void theListMenu()
+    {
+        window_opener().open_list_editor(photo_list, 0, QString());
+        const QList<QAction *> items = editor()->MenuChooseList->actions();
+        QCOMPARE(items.size(), 15);
+        QCOMPARE(items[4]->text(), list_name(person_list));
+        archive_list(person_list)->current_row = 2;
+        editor()->PageControlEditList->setCurrentWidget(editor()->TabSheetService);
+        items[4]->trigger();
+        QCOMPARE(editor()->editor_list, person_list);
+        QCOMPARE(editor()->editor_row, 2);
+        QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetEditList);
+    }
+
+    // The hint check box and the help menu's switch flip the program-wide hints as F11 does; the
+    // box shows the setting at every show.
+    void theHintSwitch()
+    {
+        program_settings().show_hints = 1;
+        window_opener().open_list_editor(photo_list, 0, QString());
+        QVERIFY(editor()->CheckBox14->isChecked());
+        QCOMPARE(editor()->CheckBox14->text(), QStringLiteral("Строка-подсказка ВКЛ."));
+        editor()->CheckBox14->click();
+        QCOMPARE(program_settings().show_hints, 0);
+        QVERIFY(!editor()->CheckBox14->isChecked());
+        editor()->MenuHints->trigger();
+        QCOMPARE(program_settings().show_hints, 1);
+        QVERIFY(editor()->CheckBox14->isChecked());
+    }
+};
+
+QTEST_MAIN(TestListEditor)
+#include "tst_listeditor.moc"
