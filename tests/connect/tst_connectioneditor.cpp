@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QTabWidget>
@@ -285,7 +286,11 @@ private slots:
         QVERIFY(editor()->left_buttons[5]->isHidden());
         // Removable media stand out in blue.
         QCOMPARE(editor()->left_buttons[2]->palette().color(QPalette::ButtonText), QColor(Qt::blue));
-        QCOMPARE(editor()->left_buttons[1]->palette().color(QPalette::ButtonText), QColor(Qt::gray));
+        QCOMPARE(editor()->left_buttons[1]->palette().color(QPalette::ButtonText), QColor(Qt::darkGray));
+        // An unpressed target button keeps a letter that reads on the light button face.
+        QCOMPARE(editor()->target_buttons[1]->palette().color(QPalette::ButtonText),
+                 QApplication::palette(editor()->target_buttons[1]).color(QPalette::ButtonText));
+        QVERIFY(editor()->target_buttons[1]->palette().color(QPalette::ButtonText) != QColor(Qt::white));
         save_shot(editor(), QStringLiteral("connection-editor-drives"));
 
         // The stick goes between two ticks; the left tree was on it and returns to the Album.

@@ -1,6 +1,7 @@
 // The drive buttons and the drive menu of the connection editor, rebuilt from the mount list
 // when the heartbeat's poll finds it changed.
 
+#include <QApplication>
 #include <QMenu>
 #include <QToolButton>
 
@@ -105,11 +106,13 @@ void TFormADD_EImage::colour_drive_buttons()
     const int shown = std::min<int>(int(drive_box.size()), buttons_with_drives);
     for (int i = 0; i < shown; ++i) {
         // Removable media stand out in blue, as the design's volumes without a label or named
-        // "FLASH" did.
+        // "FLASH" did. The others are grey; an unpressed target button keeps the normal letter
+        // colour, since white letters vanish on our light buttons.
         const bool removable = volume_is_removable(drive_box[i], drives.mount_table().sys_block_root());
         QToolButton *target = target_buttons[size_t(i)];
-        set_letter_colour(left_buttons[size_t(i)], removable ? Qt::blue : Qt::gray);
-        set_letter_colour(target, removable ? Qt::blue : (target->isChecked() ? Qt::gray : Qt::white));
+        const QColor normal = QApplication::palette(target).color(QPalette::ButtonText);
+        set_letter_colour(left_buttons[size_t(i)], removable ? QColor(Qt::blue) : QColor(Qt::darkGray));
+        set_letter_colour(target, removable ? QColor(Qt::blue) : (target->isChecked() ? QColor(Qt::darkGray) : normal));
     }
 }
 

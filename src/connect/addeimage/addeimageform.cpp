@@ -142,6 +142,12 @@ void TFormADD_EImage::SetTexts()
     N8->setTitle(t_vybrat_disk_dlya_prosmotra);
 }
 
+// The busy window's text while the editor loads: the stage in brackets.
+static QString loading_text(const QString &stage)
+{
+    return t_zagruzka_redaktora + stage;
+}
+
 QString TFormADD_EImage::album_folder() const
 {
     return archive_folders().album_folder;
@@ -189,6 +195,7 @@ void TFormADD_EImage::PrepareForOpen()
 {
     if (first_open_pending) {
         first_open_pending = false;
+        show_wait(loading_text(QStringLiteral("1.0]")));
         // The design's own size, centred, until the "Экран" menu chooses another placing.
         apply_default_form_size(this);
         // The connect page shows only once the file list has entries.
@@ -197,10 +204,12 @@ void TFormADD_EImage::PrepareForOpen()
             left_folder = album_folder();
         if (target_folder.isEmpty())
             target_folder = album_folder();
+        update_wait_text(loading_text(QStringLiteral("1.1]")));
     }
     copy_panel_shown = 0;
     place_form_by_setting(this, window_placing);
     SetTexts();
+    update_wait_text(loading_text(QStringLiteral("1.2]")));
 }
 
 void TFormADD_EImage::showEvent(QShowEvent *event)
@@ -224,8 +233,13 @@ void TFormADD_EImage::FormShow()
     SetTexts();
     PageControlTotalAdd->setCurrentWidget(TabSheet1);
     editor_page = 0;
+    if (first_show_pending)
+        update_wait_text(loading_text(QStringLiteral("3.0]")));
+    update_wait_text(loading_text(QStringLiteral("4.0]")));
     first_show_pending = false;
+    update_wait_text(loading_text(QStringLiteral("4.1]")));
     snapshot_change_counter(changes);
+    close_wait();
 }
 
 void TFormADD_EImage::closeEvent(QCloseEvent *event)
