@@ -263,6 +263,23 @@ TransferResult copy_open_file(int in, const struct stat &info, const QByteArray 
     return write_copy(in, info, folder, target, Naming::temporary, progress, naming_failed);
 }
 
+// Opens a regular file for reading; false for anything else.
+bool open_regular_file(const QByteArray &path, FileDescriptor &in, struct stat &info)
+{
+    in.reset(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    return in.valid() && ::fstat(in.get(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The source of a copy or move, opened once the target's name is known to be free.
+TransferResult open_source_for_new_target(const QByteArray &source, const QByteArray &target,
+                                          FileDescriptor &in, struct stat &info)
+{
+    struct stat there;
+    if (::lstat(target.constData(), &there) == 0)
+        return TransferResult::exists;
+    return open_regular_file(source, in, info) ? TransferResult::done : TransferResult::failed;
+}
+
 // True when the file at path holds the bytes the open source holds now, read through its
 // descriptor: that still answers when another program removed the source's name meanwhile.
 bool same_as_open_source(int in, const QByteArray &path)
@@ -316,14 +333,11 @@ TransferResult copy_file_into_place(const QString &source, const QString &target
 TransferResult copy_native_file_into_place(const QByteArray &source, const QByteArray &target,
                                            TransferProgress *progress)
 {
-    struct stat there;
-    if (::lstat(target.constData(), &there) == 0)
-        return TransferResult::exists;
-
-    FileDescriptor in(::open(source.constData(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor in;
     struct stat info;
-    if (!in.valid() || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return TransferResult::failed;
+    const TransferResult opened = open_source_for_new_target(source, target, in, info);
+    if (opened != TransferResult::done)
+        return opened;
     return copy_open_file(in.get(), info, target, progress);
 }
 
@@ -335,9 +349,9 @@ TransferResult copy_file_over(const QString &source, const QString &target)
     // A link is written through: the file it names gets the copy, the link stays.
     const QString real_target
         = target_info.isSymLink() && target_info.exists() ? target_info.canonicalFilePath() : target;
-    FileDescriptor in(::open(native(source).constData(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor in;
     struct stat info;
-    if (!in.valid() || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!open_regular_file(native(source), in, info))
         return TransferResult::failed;
     bool naming_failed = false;
     const QByteArray target_name = native(clean_path(real_target));
@@ -374,15 +388,13 @@ TransferResult move_by_copy(const QString &source, const QString &target, Transf
 TransferResult move_native_by_copy(const QByteArray &source, const QByteArray &target,
                                    TransferProgress *progress)
 {
-    struct stat there;
-    if (::lstat(target.constData(), &there) == 0)
-        return TransferResult::exists;
     // The source stays open to the end: the copy is checked against what it holds even when
     // another program removes its name meanwhile, and a copy read whole from it is never lost.
-    FileDescriptor in(::open(source.constData(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor in;
     struct stat info;
-    if (!in.valid() || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return TransferResult::failed;
+    const TransferResult opened = open_source_for_new_target(source, target, in, info);
+    if (opened != TransferResult::done)
+        return opened;
     const TransferResult copied = copy_open_file(in.get(), info, target, progress);
     if (copied != TransferResult::done)
         return copied;
@@ -390,6 +402,7 @@ TransferResult move_native_by_copy(const QByteArray &source, const QByteArray &t
     if (whole && (::unlink(source.constData()) == 0 || errno == ENOENT))
         return TransferResult::done; // the copy is the file now, whoever removed the source
     // The copy goes only while the source is still there to keep the file.
+    struct stat there;
     if (::lstat(source.constData(), &there) == 0)
         ::unlink(target.constData());
     return TransferResult::failed;

@@ -105,6 +105,19 @@ void remove_tree(const QByteArray &folder)
     ::rmdir(folder.constData());
 }
 
+// A hidden name in the folder that nothing has; a few tries, as another run may have left one.
+QByteArray free_hidden_name(const QByteArray &folder)
+{
+    QByteArray name;
+    struct stat info;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = hidden_name_in(folder);
+        if (::lstat(name.constData(), &info) != 0)
+            break;
+    }
+    return name;
+}
+
 class TreeWalk
 {
 public:
@@ -245,7 +258,7 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
     // The tree is built under a hidden name beside its place and named only once whole: a copy
     // broken off, even by the end of the program, never leaves a half folder under its name.
     const QByteArray final_name = QFile::encodeName(target);
-    const QByteArray building = hidden_name_in(QFile::encodeName(folder_part_of(target)));
+    const QByteArray building = free_hidden_name(QFile::encodeName(folder_part_of(target)));
     TreeWalk walk(move, progress);
     const bool whole = walk.walk(QFile::encodeName(source), building);
     if (!whole && !move) {
