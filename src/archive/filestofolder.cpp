@@ -9,6 +9,7 @@
 #include "model/programconstants.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
+#include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/transfertofolder.h"
@@ -84,6 +85,10 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
     if (connected > 0 || run.rows_repointed > 0)
         drop_attached_file_index();
     close_wait();
+    // Moved files exist only at their new paths: the information file says so at once, so that
+    // no end of the program leaves rows at the old ones.
+    if (move && run.rows_repointed > 0)
+        save_current_archive();
     if (broken_off)
         show_message((move ? t_peremeschenie_prervano_esc : t_kopirovanie_prervano_esc)
                      + QString::number(run.copied));
@@ -91,8 +96,9 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
 }
 
 void repoint_rows_to_folder(const std::vector<FileToFolder> &files, const QString &source,
-                            const QString &new_folder)
+                            const QString &new_folder, bool moved)
 {
+    int repointed = 0;
     show_wait(t_pereschet_podklyuchennyh_fajlov);
     const QString from = source.isEmpty() ? QString() : as_folder_text(clean_path(source));
     const QString to = as_folder_text(clean_path(new_folder));
@@ -107,10 +113,14 @@ void repoint_rows_to_folder(const std::vector<FileToFolder> &files, const QStrin
             below = path_below_folder(from, old_path);
         else
             continue;
-        const QString moved = to + below;
-        if (QFileInfo(moved).isFile())
-            set_file_path(current_archive(), file.list, file.row, moved);
+        const QString now_at = to + below;
+        if (QFileInfo(now_at).isFile()) {
+            set_file_path(current_archive(), file.list, file.row, now_at);
+            ++repointed;
+        }
     }
     close_wait();
     mark_archive_changed();
+    if (moved && repointed > 0)
+        save_current_archive();
 }

@@ -9,6 +9,7 @@
 // free numbered name after it (transfertofolder.h): nothing is ever replaced. A name the folder
 // has already is asked about once for the run. More than two files, or many bytes, go under the
 // wait window, whose Esc breaks the run off; a file that cannot go ends the run with a message.
+// A move that changed rows writes the information file before it returns.
 
 // One file of the run and the row it is connected to (list 0: none).
 struct FileToFolder
@@ -29,6 +30,7 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
 
 // After files went into new_folder, a whole tree from source (its files keep their places below
 // it) or, with source empty, each file by its name: the rows of the connected files that are
-// there now follow them; the others keep their paths. Marks the archive changed.
+// there now follow them; the others keep their paths. Marks the archive changed, and after a move
+// (moved) that changed rows writes the information file.
 void repoint_rows_to_folder(const std::vector<FileToFolder> &files, const QString &source,
-                            const QString &new_folder);
+                            const QString &new_folder, bool moved);

@@ -3,12 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include "model/messagebox.h"
 #include "model/programsettings.h"
 #include "storage/albumfolders.h"
+#include "storage/filetrash.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
@@ -44,32 +43,6 @@ bool remove_file_asking(const QString &path, bool *declined)
     return QFile::remove(p);
 }
 } // namespace
-
-// QFile::moveToTrash of Qt 6.4 reports success when it cannot set up the trash folder, having
-// moved the file into "files" under the current folder instead. The call therefore runs with a
-// scratch folder beside the file as the current folder, and such a move is undone.
-bool move_to_trash(const QString &path)
-{
-    // The home trash lives in the user's data folder, which a new account may not have yet.
-    const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!data_home.isEmpty())
-        QDir().mkpath(data_home);
-    QTemporaryDir scratch(folder_part_of(QFileInfo(path).absoluteFilePath())
-                          + QStringLiteral(".kelvara-trash-XXXXXX"));
-    const QString saved = QDir::currentPath();
-    const bool guarded = scratch.isValid() && QDir::setCurrent(scratch.path());
-    QString where;
-    const bool moved = QFile::moveToTrash(path, &where);
-    if (guarded)
-        QDir::setCurrent(saved);
-    if (!moved)
-        return false;
-    if (QDir::isAbsolutePath(where) && !(guarded && where.startsWith(scratch.path() + QLatin1Char('/'))))
-        return true;
-    const QString stray = QDir::isAbsolutePath(where) ? where : QDir(scratch.path()).filePath(where);
-    QFile::rename(stray, path);
-    return false;
-}
 
 bool make_file_writable(bool ask, const QString &path)
 {

@@ -12,9 +12,6 @@
 // ask_before_unprotect) and adding the write permission when it lacked one.
 bool make_file_writable(bool ask, const QString &path);
 bool remove_file(const QString &path);
-// Moves the file into the freedesktop trash, without asking; true when it is there. A file the
-// trash refuses stays where it is.
-bool move_to_trash(const QString &path);
 // Deletes an existing file (never one of the standard pictures) and, with companion, the
 // camera's thumbnail beside it ("<name>.THM", the extension in any case).
 bool delete_file_to_recycle_bin(const QString &path, bool companion);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,13 +140,10 @@ TransferResult copy_contents(int in, int out, qint64 size, TransferProgress *pro
 }
 
 // A hidden name in the folder that no file has yet, opened for writing.
-int open_named_temporary(const QString &folder, QByteArray &name)
+int open_named_temporary(const QByteArray &folder, QByteArray &name)
 {
     for (int attempt = 0; attempt < name_attempts; ++attempt) {
-        const QString candidate = as_folder_text(folder)
-            + QStringLiteral(".~kelvara-%1.part")
-                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        name = native(candidate);
+        name = hidden_name_in(folder);
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -178,7 +176,7 @@ enum class Naming {
 // Writes the copy of in (read from its start) as an unnamed file of the folder, or under a hidden
 // temporary name, and names it target. naming_failed is set when an unnamed file could not be
 // made or named, so that the caller may try again with a temporary name.
-TransferResult write_copy(int in, const struct stat &info, const QString &folder,
+TransferResult write_copy(int in, const struct stat &info, const QByteArray &folder_name,
                           const QByteArray &target_name, Naming naming, TransferProgress *progress,
                           bool &naming_failed)
 {
@@ -186,7 +184,6 @@ TransferResult write_copy(int in, const struct stat &info, const QString &folder
     naming_failed = false;
     if (::lseek(in, 0, SEEK_SET) != 0)
         return TransferResult::failed;
-    const QByteArray folder_name = native(folder.isEmpty() ? QStringLiteral(".") : folder);
     QByteArray temporary_name;
     FileDescriptor out;
     if (unnamed) {
@@ -198,7 +195,7 @@ TransferResult write_copy(int in, const struct stat &info, const QString &folder
             return TransferResult::failed;
         }
     } else {
-        out.reset(open_named_temporary(folder, temporary_name));
+        out.reset(open_named_temporary(folder_name, temporary_name));
         if (!out.valid())
             return TransferResult::failed;
     }
@@ -242,29 +239,106 @@ TransferResult write_copy(int in, const struct stat &info, const QString &folder
     return error == 0 ? TransferResult::done : TransferResult::failed;
 }
 
+// The folder part of a path as the file system spells it: "." for a bare name.
+QByteArray folder_of_native(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// Copies the open source (read from its start) to target: an unnamed file first, so that nothing
+// with a name exists until the copy is whole; file systems without unnamed files get a hidden
+// temporary name instead.
+TransferResult copy_open_file(int in, const struct stat &info, const QByteArray &target,
+                              TransferProgress *progress)
+{
+    const QByteArray folder = folder_of_native(target);
+    bool naming_failed = false;
+    const TransferResult result
+        = write_copy(in, info, folder, target, Naming::unnamed, progress, naming_failed);
+    if (!naming_failed)
+        return result;
+    return write_copy(in, info, folder, target, Naming::temporary, progress, naming_failed);
+}
+
+// Opens a regular file for reading; false for anything else.
+bool open_regular_file(const QByteArray &path, FileDescriptor &in, struct stat &info)
+{
+    in.reset(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    return in.valid() && ::fstat(in.get(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The source of a copy or move, opened once the target's name is known to be free.
+TransferResult open_source_for_new_target(const QByteArray &source, const QByteArray &target,
+                                          FileDescriptor &in, struct stat &info)
+{
+    struct stat there;
+    if (::lstat(target.constData(), &there) == 0)
+        return TransferResult::exists;
+    return open_regular_file(source, in, info) ? TransferResult::done : TransferResult::failed;
+}
+
+// True when the file at path holds the bytes the open source holds now, read through its
+// descriptor: that still answers when another program removed the source's name meanwhile.
+bool same_as_open_source(int in, const QByteArray &path)
+{
+    FileDescriptor copy(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    struct stat source_info;
+    struct stat copy_info;
+    if (!copy.valid() || ::fstat(in, &source_info) != 0 || ::fstat(copy.get(), &copy_info) != 0
+        || source_info.st_size != copy_info.st_size)
+        return false;
+    std::vector<char> a(static_cast<size_t>(compare_piece_size));
+    std::vector<char> b(static_cast<size_t>(compare_piece_size));
+    for (off_t at = 0; at < source_info.st_size;) {
+        const ssize_t n = ::pread(in, a.data(), a.size(), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        ssize_t m = 0;
+        while (m < n) {
+            const ssize_t got = ::pread(copy.get(), b.data() + m, size_t(n - m), at + m);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            m += got;
+        }
+        if (std::memcmp(a.data(), b.data(), size_t(n)) != 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
 } // namespace
+
+QByteArray hidden_name_in(const QByteArray &folder)
+{
+    QByteArray name = folder;
+    if (!name.endsWith('/'))
+        name += '/';
+    return name + ".~kelvara-"
+        + QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, '0') + ".part";
+}
 
 TransferResult copy_file_into_place(const QString &source, const QString &target, TransferProgress *progress)
 {
-    const QByteArray target_name = native(target);
-    struct stat there;
-    if (::lstat(target_name.constData(), &there) == 0)
-        return TransferResult::exists;
+    return copy_native_file_into_place(native(source), native(clean_path(target)), progress);
+}
 
-    FileDescriptor in(::open(native(source).constData(), O_RDONLY | O_CLOEXEC));
+TransferResult copy_native_file_into_place(const QByteArray &source, const QByteArray &target,
+                                           TransferProgress *progress)
+{
+    FileDescriptor in;
     struct stat info;
-    if (!in.valid() || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return TransferResult::failed;
-
-    // An unnamed file first: nothing with a name exists until the copy is whole. File systems
-    // without unnamed files get a hidden temporary name instead.
-    const QString folder = folder_part_of(clean_path(target));
-    bool naming_failed = false;
-    const TransferResult result
-        = write_copy(in.get(), info, folder, target_name, Naming::unnamed, progress, naming_failed);
-    if (!naming_failed)
-        return result;
-    return write_copy(in.get(), info, folder, target_name, Naming::temporary, progress, naming_failed);
+    const TransferResult opened = open_source_for_new_target(source, target, in, info);
+    if (opened != TransferResult::done)
+        return opened;
+    return copy_open_file(in.get(), info, target, progress);
 }
 
 TransferResult copy_file_over(const QString &source, const QString &target)
@@ -275,19 +349,24 @@ TransferResult copy_file_over(const QString &source, const QString &target)
     // A link is written through: the file it names gets the copy, the link stays.
     const QString real_target
         = target_info.isSymLink() && target_info.exists() ? target_info.canonicalFilePath() : target;
-    FileDescriptor in(::open(native(source).constData(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor in;
     struct stat info;
-    if (!in.valid() || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!open_regular_file(native(source), in, info))
         return TransferResult::failed;
     bool naming_failed = false;
-    return write_copy(in.get(), info, folder_part_of(clean_path(real_target)), native(real_target),
-                      Naming::replacing, nullptr, naming_failed);
+    const QByteArray target_name = native(clean_path(real_target));
+    return write_copy(in.get(), info, folder_of_native(target_name), target_name, Naming::replacing,
+                      nullptr, naming_failed);
 }
 
 TransferResult move_file_into_place(const QString &source, const QString &target, TransferProgress *progress)
 {
-    const QByteArray from = native(source);
-    const QByteArray to = native(target);
+    return move_native_file_into_place(native(source), native(target), progress);
+}
+
+TransferResult move_native_file_into_place(const QByteArray &from, const QByteArray &to,
+                                           TransferProgress *progress)
+{
     struct stat info;
     if (::lstat(from.constData(), &info) != 0)
         return TransferResult::failed;
@@ -298,29 +377,48 @@ TransferResult move_file_into_place(const QString &source, const QString &target
         return TransferResult::exists;
     if (error != EXDEV || !S_ISREG(info.st_mode))
         return TransferResult::failed;
-    return move_by_copy(source, target, progress);
+    return move_native_by_copy(from, to, progress);
 }
 
 TransferResult move_by_copy(const QString &source, const QString &target, TransferProgress *progress)
 {
-    // The source goes only after its copy was read back the same.
-    const TransferResult copied = copy_file_into_place(source, target, progress);
+    return move_native_by_copy(native(source), native(target), progress);
+}
+
+TransferResult move_native_by_copy(const QByteArray &source, const QByteArray &target,
+                                   TransferProgress *progress)
+{
+    // The source stays open to the end: the copy is checked against what it holds even when
+    // another program removes its name meanwhile, and a copy read whole from it is never lost.
+    FileDescriptor in;
+    struct stat info;
+    const TransferResult opened = open_source_for_new_target(source, target, in, info);
+    if (opened != TransferResult::done)
+        return opened;
+    const TransferResult copied = copy_open_file(in.get(), info, target, progress);
     if (copied != TransferResult::done)
         return copied;
-    if (!same_contents(source, target) || ::unlink(native(source).constData()) != 0) {
-        ::unlink(native(target).constData());
-        return TransferResult::failed;
-    }
-    return TransferResult::done;
+    const bool whole = same_as_open_source(in.get(), target);
+    if (whole && (::unlink(source.constData()) == 0 || errno == ENOENT))
+        return TransferResult::done; // the copy is the file now, whoever removed the source
+    // The copy goes only while the source is still there to keep the file.
+    struct stat there;
+    if (::lstat(source.constData(), &there) == 0)
+        ::unlink(target.constData());
+    return TransferResult::failed;
 }
 
 int rename_into_place(const QString &from, const QString &to)
 {
-    const QByteArray source = native(from);
+    return rename_native_into_place(native(from), native(to));
+}
+
+int rename_native_into_place(const QByteArray &from, const QByteArray &to)
+{
     struct stat info;
-    if (::lstat(source.constData(), &info) != 0)
+    if (::lstat(from.constData(), &info) != 0)
         return errno;
-    return rename_no_replace(source, native(to), S_ISDIR(info.st_mode));
+    return rename_no_replace(from, to, S_ISDIR(info.st_mode));
 }
 
 bool same_contents(const QString &a, const QString &b)

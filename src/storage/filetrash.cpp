@@ -1,30 +1,205 @@
 #include "storage/filetrash.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/pathnames.h"
 #include "storage/albumfolders.h"
 #include "storage/filedeletion.h"
+#include "storage/filetransfer.h"
 
 namespace {
 
-bool move_file_to_trash(const QString &path)
+// Names the trash tries before it gives up ("name", "name.2", ... "name.<n>").
+constexpr int trash_name_attempts = 100;
+// The longest name a folder entry may have (NAME_MAX of the common Linux file systems).
+constexpr qsizetype longest_entry_name = 255;
+const QByteArray info_suffix = QByteArrayLiteral(".trashinfo");
+
+// A trash folder: its "files" and "info" folders, and the folder its Path lines are relative to
+// (empty for the home trash, whose lines are absolute).
+struct TrashPlace
 {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    QByteArray files;
+    QByteArray info;
+    QByteArray top;
+};
+
+bool is_own_folder(const QByteArray &path)
+{
+    struct stat info;
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool make_own_folder(const QByteArray &path)
+{
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    return move_to_trash(path);
+    return is_own_folder(path);
+}
+
+bool make_trash_folders(const QByteArray &trash, const QByteArray &top, TrashPlace &place)
+{
+    if (!make_own_folder(trash) || !make_own_folder(trash + "/files") || !make_own_folder(trash + "/info"))
+        return false;
+    place = {trash + "/files", trash + "/info", top};
+    return true;
+}
+
+// The folder at the top of the volume that holds path: the last folder up the path with its device.
+QByteArray top_of_volume(const QByteArray &path, dev_t device)
+{
+    QByteArray top = path;
+    for (;;) {
+        const qsizetype slash = top.lastIndexOf('/');
+        if (slash <= 0)
+            return QByteArrayLiteral("/");
+        const QByteArray parent = top.left(slash);
+        struct stat info;
+        if (::stat(parent.constData(), &info) != 0 || info.st_dev != device)
+            return top;
+        top = parent;
+    }
+}
+
+// The trash for a file on the device; false when the volume has none the program may use.
+bool trash_for(dev_t device, const QByteArray &path, TrashPlace &place)
+{
+    const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data_home.isEmpty() && QDir().mkpath(data_home)) {
+        const QByteArray home_trash = QFile::encodeName(data_home) + "/Trash";
+        struct stat info;
+        if (::stat(QFile::encodeName(data_home).constData(), &info) == 0 && info.st_dev == device)
+            return make_trash_folders(home_trash, QByteArray(), place);
+    }
+    const QByteArray top = top_of_volume(path, device);
+    const QByteArray uid = QByteArray::number(::getuid());
+    const QByteArray top_prefix = top == "/" ? QByteArray() : top;
+    // The administrator's shared ".Trash" counts only as a real sticky folder, never a link.
+    const QByteArray shared = top_prefix + "/.Trash";
+    struct stat info;
+    if (::lstat(shared.constData(), &info) == 0 && S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX) != 0
+        && make_trash_folders(shared + '/' + uid, top, place))
+        return true;
+    return make_trash_folders(top_prefix + "/.Trash-" + uid, top, place);
+}
+
+// The name cut to fit beside the ".trashinfo" suffix, kept whole as UTF-8 where it was.
+QByteArray fitting_name(const QByteArray &name, const QByteArray &tail)
+{
+    const qsizetype room = longest_entry_name - info_suffix.size() - tail.size();
+    if (name.size() <= room)
+        return name + tail;
+    qsizetype cut = qMax<qsizetype>(room, 1);
+    while (cut > 1 && (uchar(name.at(cut)) & 0xC0) == 0x80)
+        --cut; // never split a character
+    return name.left(cut) + tail;
+}
+
+// The name in the trash for the attempt: the file's own, then numbered before its extension;
+// the part before the extension is cut where the name would not fit.
+QByteArray trash_name(const QByteArray &name, int attempt)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    const bool has_extension = dot > 0 && name.size() - dot <= 16;
+    const QByteArray stem = has_extension ? name.left(dot) : name;
+    const QByteArray number = attempt == 0 ? QByteArray() : '.' + QByteArray::number(attempt + 1);
+    return fitting_name(stem, number + (has_extension ? name.mid(dot) : QByteArray()));
+}
+
+// Path lines are URL-encoded bytes: a name that is no valid text keeps its bytes.
+QByteArray percent_encoded(const QByteArray &path)
+{
+    QByteArray encoded;
+    for (const char c : path) {
+        const uchar u = uchar(c);
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || c == '/' || c == '-'
+            || c == '.' || c == '_' || c == '~')
+            encoded += c;
+        else
+            encoded += '%' + QByteArray::number(u, 16).toUpper().rightJustified(2, '0');
+    }
+    return encoded;
+}
+
+QByteArray info_text(const QByteArray &path, const QByteArray &top)
+{
+    QByteArray shown = path;
+    if (!top.isEmpty() && top != "/" && path.startsWith(top + '/'))
+        shown = path.mid(top.size() + 1);
+    return QByteArrayLiteral("[Trash Info]\nPath=") + percent_encoded(shown)
+        + QByteArrayLiteral("\nDeletionDate=")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1() + '\n';
+}
+
+bool write_all(int fd, const QByteArray &bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
 }
 
 } // namespace
+
+bool move_to_trash(const QString &path)
+{
+    QByteArray file = QFile::encodeName(clean_path(QFileInfo(path).absoluteFilePath()));
+    while (file.size() > 1 && file.endsWith('/'))
+        file.chop(1);
+    struct stat info;
+    if (::lstat(file.constData(), &info) != 0)
+        return false;
+    TrashPlace place;
+    if (!trash_for(info.st_dev, file, place))
+        return false;
+    const QByteArray name = file.mid(file.lastIndexOf('/') + 1);
+    // The information file is made first, under a name no other has: it holds the name.
+    for (int attempt = 0; attempt < trash_name_attempts; ++attempt) {
+        const QByteArray candidate = trash_name(name, attempt);
+        const QByteArray info_path = place.info + '/' + candidate + info_suffix;
+        const int fd = ::open(info_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return false; // the trash cannot take it: no point in another name
+        const bool written = write_all(fd, info_text(file, place.top));
+        const bool closed = ::close(fd) == 0;
+        const QByteArray trashed = place.files + '/' + candidate;
+        const int error = written && closed ? rename_native_into_place(file, trashed) : EIO;
+        if (error == 0)
+            return true;
+        ::unlink(info_path.constData());
+        if (error != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 
 bool trash_file_with_companion(const QString &path)
 {
     if (path_is_inside_standard_folder(path))
         return false;
     const QString companion = companion_file_of(path);
-    if (!move_file_to_trash(path))
+    if (!move_to_trash(path))
         return false;
     if (!companion.isEmpty())
-        move_file_to_trash(companion);
+        move_to_trash(companion);
     return true;
 }

@@ -2,8 +2,14 @@
 
 #include <QString>
 
-// Files the connect page deletes go to the freedesktop trash and nowhere else: a file the trash
-// refuses stays where it is, and the caller tells the user.
+// Files the program deletes go to the freedesktop trash, moved there by the program itself after
+// the trash specification: the home trash for the volume of the user's data folder, the volume's
+// own ".Trash/<uid>" or ".Trash-<uid>" elsewhere. Every step is tried a bounded number of times,
+// so a trash that cannot take the file refuses at once; a file the trash refuses stays where it
+// is, and the caller tells the user.
+
+// Moves the file (or folder) into the trash, without asking; true when it is there.
+bool move_to_trash(const QString &path);
 
 // The file and, once it reached the trash, its camera preview beside it (same name, ".THM" in
 // any case). False when the file itself did not go (nothing moved then); the standard pictures

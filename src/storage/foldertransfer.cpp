@@ -1,6 +1,5 @@
 #include "storage/foldertransfer.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,20 +18,27 @@ namespace {
 
 enum class EntryKind { file, folder, link, other };
 
+// Names are kept as the file system spells them: a name that is no valid text (a camera's or an
+// old system's) would not survive a QString, and one such name must not stop the whole tree.
 struct FolderEntry
 {
-    QString name;
+    QByteArray name;
+    QString text; // the name as shown, a replacement character for each byte that is no text
     EntryKind kind = EntryKind::other;
     qint64 size = 0; // files only
 };
 
+QByteArray joined(const QByteArray &folder, const QByteArray &name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
 // The entries of a folder by name, links not followed. Read straight from the directory: a tree
 // of thousands of files is listed without a file-information object per entry.
-std::vector<FolderEntry> entries_of(const QString &folder)
+std::vector<FolderEntry> entries_of(const QByteArray &folder)
 {
     std::vector<FolderEntry> entries;
-    const QByteArray folder_name = QFile::encodeName(as_folder_text(folder));
-    DIR *dir = ::opendir(folder_name.constData());
+    DIR *dir = ::opendir(folder.constData());
     if (!dir)
         return entries;
     while (const dirent *entry = ::readdir(dir)) {
@@ -43,7 +49,8 @@ std::vector<FolderEntry> entries_of(const QString &folder)
         if (::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         FolderEntry found;
-        found.name = QFile::decodeName(name);
+        found.name = QByteArray(name);
+        found.text = QFile::decodeName(found.name);
         if (S_ISLNK(info.st_mode)) {
             found.kind = EntryKind::link;
         } else if (S_ISDIR(info.st_mode)) {
@@ -55,24 +62,60 @@ std::vector<FolderEntry> entries_of(const QString &folder)
         entries.push_back(found);
     }
     ::closedir(dir);
-    std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry &a, const FolderEntry &b) { return a.name < b.name; });
+    // By the names as text, as the files tab shows them; the bytes break ties.
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry &a, const FolderEntry &b) {
+        return a.text != b.text ? a.text < b.text : a.name < b.name;
+    });
     return entries;
 }
 
-void collect_files(const QString &folder, QStringList &paths)
+void collect_files(const QByteArray &folder, QStringList &paths)
 {
-    const QString prefix = as_folder_text(folder);
-    QStringList folders;
+    std::vector<QByteArray> folders;
     for (const FolderEntry &entry : entries_of(folder)) {
         // A link is copied as a link: nothing of it is a connected file of the tree.
         if (entry.kind == EntryKind::folder)
-            folders.append(prefix + entry.name);
+            folders.push_back(joined(folder, entry.name));
         else if (entry.kind == EntryKind::file)
-            paths.append(prefix + entry.name);
+            paths.append(QFile::decodeName(joined(folder, entry.name)));
     }
-    for (const QString &sub : folders)
+    for (const QByteArray &sub : folders)
         collect_files(sub, paths);
+}
+
+// Removes a tree that holds nothing but folders (bottom up); true when the folder is gone.
+bool remove_empty_tree(const QByteArray &folder)
+{
+    for (const FolderEntry &entry : entries_of(folder))
+        if (entry.kind == EntryKind::folder)
+            remove_empty_tree(joined(folder, entry.name));
+    return ::rmdir(folder.constData()) == 0;
+}
+
+// Removes a tree the walk made, links not followed.
+void remove_tree(const QByteArray &folder)
+{
+    for (const FolderEntry &entry : entries_of(folder)) {
+        const QByteArray path = joined(folder, entry.name);
+        if (entry.kind == EntryKind::folder)
+            remove_tree(path);
+        else
+            ::unlink(path.constData());
+    }
+    ::rmdir(folder.constData());
+}
+
+// A hidden name in the folder that nothing has; a few tries, as another run may have left one.
+QByteArray free_hidden_name(const QByteArray &folder)
+{
+    QByteArray name;
+    struct stat info;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = hidden_name_in(folder);
+        if (::lstat(name.constData(), &info) != 0)
+            break;
+    }
+    return name;
 }
 
 class TreeWalk
@@ -88,38 +131,34 @@ public:
 
     // Makes target (the folder of this level) and fills it from folder; false once anything
     // stopped the walk.
-    bool walk(const QString &folder, const QString &target)
+    bool walk(const QByteArray &folder, const QByteArray &target)
     {
         struct stat info;
-        const QByteArray source_name = QFile::encodeName(folder);
-        if (::stat(source_name.constData(), &info) != 0
-            || ::mkdir(QFile::encodeName(target).constData(), info.st_mode & 0777) != 0) {
+        if (::stat(folder.constData(), &info) != 0 || ::mkdir(target.constData(), info.st_mode & 0777) != 0) {
             outcome.result = errno == EEXIST ? TransferResult::exists : TransferResult::failed;
-            outcome.failed_source = folder;
-            outcome.failed_target = target;
+            outcome.failed_source = QFile::decodeName(folder);
+            outcome.failed_target = QFile::decodeName(target);
             return false;
         }
-        const QString from_prefix = as_folder_text(folder);
-        const QString to_prefix = as_folder_text(target);
-        QStringList folders;
+        std::vector<QByteArray> folders;
         for (const FolderEntry &entry : entries_of(folder)) {
-            const QString from = from_prefix + entry.name;
-            const QString to = to_prefix + entry.name;
+            const QByteArray from = joined(folder, entry.name);
+            const QByteArray to = joined(target, entry.name);
             if (entry.kind == EntryKind::link) {
                 if (!copy_link(from, to))
                     return false;
             } else if (entry.kind == EntryKind::folder) {
-                folders.append(entry.name);
+                folders.push_back(entry.name);
             } else if (entry.kind == EntryKind::file) {
                 if (!transfer_file(from, entry.size, to))
                     return false;
             }
         }
-        for (const QString &sub : folders)
-            if (!walk(from_prefix + sub, to_prefix + sub))
+        for (const QByteArray &sub : folders)
+            if (!walk(joined(folder, sub), joined(target, sub)))
                 return false;
         if (move)
-            ::rmdir(source_name.constData()); // stays when something could not be moved out
+            ::rmdir(folder.constData()); // stays when something could not be moved out
         return true;
     }
 
@@ -127,38 +166,37 @@ private:
     bool move;
     TransferProgress *progress;
 
-    bool stop(TransferResult result, const QString &from, const QString &to)
+    bool stop(TransferResult result, const QByteArray &from, const QByteArray &to)
     {
         outcome.result = result;
-        outcome.failed_source = from;
-        outcome.failed_target = to;
+        outcome.failed_source = QFile::decodeName(from);
+        outcome.failed_target = QFile::decodeName(to);
         return false;
     }
 
-    bool transfer_file(const QString &from, qint64 size, const QString &to)
+    bool transfer_file(const QByteArray &from, qint64 size, const QByteArray &to)
     {
-        if (progress && !progress->next_file(from, size))
+        if (progress && !progress->next_file(QFile::decodeName(from), size))
             return stop(TransferResult::broken_off, from, to);
-        const TransferResult result
-            = move ? move_file_into_place(from, to, progress) : copy_file_into_place(from, to, progress);
+        const TransferResult result = move ? move_native_file_into_place(from, to, progress)
+                                           : copy_native_file_into_place(from, to, progress);
         if (result != TransferResult::done)
             return stop(result == TransferResult::exists ? TransferResult::failed : result, from, to);
         ++outcome.files_done;
         return true;
     }
 
-    bool copy_link(const QString &from, const QString &to)
+    bool copy_link(const QByteArray &from, const QByteArray &to)
     {
-        const QByteArray name = QFile::encodeName(from);
         QByteArray points_to(4096, '\0');
-        const ssize_t n = ::readlink(name.constData(), points_to.data(), size_t(points_to.size()));
+        const ssize_t n = ::readlink(from.constData(), points_to.data(), size_t(points_to.size()));
         if (n < 0 || n >= points_to.size())
             return stop(TransferResult::failed, from, to);
         points_to.truncate(n);
-        if (::symlink(points_to.constData(), QFile::encodeName(to).constData()) != 0)
+        if (::symlink(points_to.constData(), to.constData()) != 0)
             return stop(TransferResult::failed, from, to);
         if (move)
-            ::unlink(name.constData());
+            ::unlink(from.constData());
         return true;
     }
 };
@@ -168,7 +206,10 @@ private:
 QStringList tree_file_paths(const QString &folder)
 {
     QStringList paths;
-    collect_files(clean_path(folder), paths);
+    QByteArray name = QFile::encodeName(clean_path(folder));
+    while (name.size() > 1 && name.endsWith('/'))
+        name.chop(1);
+    collect_files(name, paths);
     return paths;
 }
 
@@ -214,9 +255,30 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
             return outcome;
         }
     }
+    // The tree is built under a hidden name beside its place and named only once whole: a copy
+    // broken off, even by the end of the program, never leaves a half folder under its name.
+    const QByteArray final_name = QFile::encodeName(target);
+    const QByteArray building = free_hidden_name(QFile::encodeName(folder_part_of(target)));
     TreeWalk walk(move, progress);
-    const bool whole = walk.walk(source, target);
-    if (!whole && !move && walk.outcome.result != TransferResult::exists)
-        QDir(target).removeRecursively(); // an unfinished copy leaves nothing behind
+    const bool whole = walk.walk(QFile::encodeName(source), building);
+    if (!whole && !move) {
+        remove_tree(building); // an unfinished copy leaves nothing behind
+        return walk.outcome;
+    }
+    // A move that stopped half way still names what reached the new place (the rows of those
+    // files follow them); one that moved nothing leaves no folder.
+    if (!whole && remove_empty_tree(building))
+        return walk.outcome;
+    const int error = rename_into_place(QFile::decodeName(building), target);
+    if (error == 0)
+        return walk.outcome;
+    // Something took the name meanwhile.
+    if (!move)
+        remove_tree(building);
+    if (whole) {
+        walk.outcome.result = error == EEXIST ? TransferResult::exists : TransferResult::failed;
+        walk.outcome.failed_source = source;
+        walk.outcome.failed_target = move ? QFile::decodeName(building) : target;
+    }
     return walk.outcome;
 }

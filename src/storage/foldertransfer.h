@@ -7,6 +7,8 @@
 
 // Copying and moving a whole folder tree. Links to folders are neither entered nor followed:
 // a link is copied as a link. Special files (pipes, sockets, devices) are left where they are.
+// Names are walked and copied with their own bytes, so a name that is no valid text goes along
+// like any other; the paths this gives as text show such bytes as a replacement character.
 
 // The files of a tree in their real case: each folder's files by name, then its sub-folders by
 // name; nothing below a link to a folder.
@@ -22,9 +24,11 @@ struct TreeTransfer
 };
 
 // Copies or moves the folder with everything in it to new_folder, which must not exist yet
-// (TransferResult::exists when it does; nothing is done then). A copy that fails or is broken off
-// takes away everything it made. A move within one file system is one rename of the folder;
-// across file systems each file is moved on its own (copy, check, remove), so a move that fails
-// or is broken off leaves the files that reached new_folder there and the others where they were.
+// (TransferResult::exists when it does; nothing is done then). The tree is built under a hidden
+// name beside new_folder and renamed to it, never over anything, once whole. A copy that fails or
+// is broken off takes away everything it made. A move within one file system is one rename of the
+// folder; across file systems each file is moved on its own (copy, check, remove), so a move that
+// fails or is broken off leaves the files that reached new_folder there and the others where they
+// were, and no new_folder at all when no file went.
 TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QString &new_folder,
                                   TransferProgress *progress);

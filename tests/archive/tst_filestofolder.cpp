@@ -2,14 +2,20 @@
 
 #include <QDir>
 
+#include <csignal>
+
 #include "archive/filestofolder.h"
+#include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "outsiderows.h"
+#include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
+#include "storage/foldertransfer.h"
+#include "storage/infofile.h"
 #include "storage/attachedfileindex.h"
 #include "texts/catalogue_texts.h"
 
@@ -73,7 +79,10 @@ private slots:
         QVERIFY(QFileInfo::exists(target() + QStringLiteral("IMG_0.JPG")));
         QVERIFY(QFileInfo::exists(target() + QStringLiteral("IMG_1.JPG")));
         QCOMPARE(QFileInfo::exists(files[0].path), !move);
-        QCOMPARE(ui.shown_wait_texts(), QStringList{t_kopirovanie_fajlov_2 + QStringLiteral("3]")});
+        // A move writes the information file after it, with the save's own wait texts.
+        QCOMPARE(ui.shown_wait_texts().first(), t_kopirovanie_fajlov_2 + QStringLiteral("3]"));
+        QCOMPARE(ui.shown_wait_texts().size() > 1, move);
+        QCOMPARE(ui.shown_wait_texts().contains(t_zapis_informacionnogo_fajla_arhiva), move);
         QCOMPARE(ui.open_waits(), 0);
         QVERIFY(ui.messages.isEmpty());
     }
@@ -149,13 +158,73 @@ private slots:
         const std::vector<FileToFolder> files{{row_file_path(photo_list, arrived), photo_list, arrived},
                                               {row_file_path(photo_list, stayed), photo_list, stayed},
                                               {row_file_path(photo_list, outside), photo_list, outside}};
-        repoint_rows_to_folder(files, source, new_folder);
+        repoint_rows_to_folder(files, source, new_folder, false);
         QCOMPARE(row_file_path(photo_list, arrived), new_folder + QStringLiteral("trip/a.jpg"));
         QCOMPARE(row_file_path(photo_list, stayed), source + QStringLiteral("b.jpg"));
         QCOMPARE(row_file_path(photo_list, outside), camera() + QStringLiteral("c.jpg"));
         QVERIFY(current_archive().change_count != 0);
         QCOMPARE(ui.shown_wait_texts(), QStringList{t_pereschet_podklyuchennyh_fajlov});
         QCOMPARE(ui.open_waits(), 0);
+    }
+
+    // A move of files, or of a whole folder, that changed rows is in the information file before
+    // the move returns: the program ended right after it (killed before any save of its own) leaves
+    // every row at its file when the file is read again.
+    void aMoveIsWrittenBeforeTheProgramCanEnd_data()
+    {
+        QTest::addColumn<bool>("whole_folder");
+        QTest::newRow("files") << false;
+        QTest::newRow("folder") << true;
+    }
+    void aMoveIsWrittenBeforeTheProgramCanEnd()
+    {
+        QFETCH(bool, whole_folder);
+        FakeUserInterface ui;
+        const QString trip = camera() + QStringLiteral("TRIP/");
+        const int a = connect_outside_file(trip + QStringLiteral("A.JPG"));
+        const int b = connect_outside_file(trip + QStringLiteral("deep/B.JPG"));
+        QCOMPARE(save_current_archive(), 1); // the rows at their old paths on disk
+        const QString info_file = current_archive().info_file_path;
+        const std::vector<FileToFolder> files{{row_file_path(photo_list, a), photo_list, a},
+                                              {row_file_path(photo_list, b), photo_list, b}};
+        const QString new_folder = target() + QStringLiteral("TRIP/");
+
+        const int ended = run_in_child(
+            [&] {
+                if (whole_folder) {
+                    if (transfer_folder_tree(true, trip, new_folder, nullptr).result != TransferResult::done)
+                        return 1;
+                    repoint_rows_to_folder(files, trip, new_folder, true);
+                } else if (transfer_files_to_folder(true, files, target()).rows_repointed != 2) {
+                    return 1;
+                }
+                ::kill(::getpid(), SIGKILL); // the end of the program before anything else
+                return 0;
+            },
+            60);
+        QCOMPARE(ended, -SIGKILL);
+
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, info_file), 1);
+        for (const int row : {a, b}) {
+            const QString path = full_file_path(read, photo_list, row);
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+            QVERIFY2(path.startsWith(target()), qPrintable(path));
+        }
+    }
+
+    // A copy leaves the old files where they were: it writes nothing by itself.
+    void aCopyLeavesTheInformationFileToTheUsualSave()
+    {
+        FakeUserInterface ui;
+        const int row = connect_outside_file(camera() + QStringLiteral("c.jpg"));
+        QCOMPARE(save_current_archive(), 1);
+        const QString info_file = current_archive().info_file_path;
+        QVERIFY(QFile::remove(info_file));
+        QCOMPARE(transfer_files_to_folder(false, {{row_file_path(photo_list, row), photo_list, row}}, target())
+                     .rows_repointed,
+                 1);
+        QVERIFY(!QFileInfo::exists(info_file));
     }
 };
 

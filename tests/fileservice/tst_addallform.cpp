@@ -94,6 +94,28 @@ private slots:
         QVERIFY(connector.attached.isEmpty());
     }
 
+    // Stopped at a failed copy, "connect the copies" connects the copies and the files inside the
+    // Album, never an outside file that was not copied or not even tried.
+    void stoppedAtAFailedCopyConnectsOnlyTheCopies()
+    {
+        DialogRun setup;
+        auto &[album, ui, connector, receiver, form] = setup;
+        const QString inside = FixtureAlbum::make_file(album.album() + QStringLiteral("in/i.jpg"));
+        const QStringList files{FixtureAlbum::make_file(album.outside("a.jpg")), album.outside("missing.jpg"),
+                                FixtureAlbum::make_file(album.outside("c.jpg")), inside,
+                                FixtureAlbum::make_file(album.outside("d.jpg"))};
+        form.open_add_all(files, QString(), &receiver);
+        ui.message_answers = {false, true}; // stop copying; then connect the copies
+        QTest::mouseClick(form.SB_COPY_and_ADD, Qt::LeftButton);
+        QCOMPARE(ui.messages.last().text,
+                 QStringLiteral("Не скопировано\n1\nфайлов\n\nПодключить к Альбому скопированные?"));
+        QCOMPARE(receiver.calls.size(), 1);
+        QCOMPARE(receiver.calls[0].copied_count, 1);
+        const QString copy = album.album() + QStringLiteral("Подключение файлов/a.JPG");
+        QCOMPARE(connector.attached, (QStringList{copy, inside}));
+        QVERIFY(!QFileInfo::exists(album.album() + QStringLiteral("Подключение файлов/c.JPG")));
+    }
+
     void folderNameMustBeOnePlainName_data()
     {
         QTest::addColumn<QString>("name");

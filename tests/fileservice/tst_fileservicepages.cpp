@@ -511,9 +511,13 @@ private slots:
         QVERIFY(QFileInfo::exists(copied + QStringLiteral("a.jpg")));
         QVERIFY(QFileInfo::exists(copied + QStringLiteral("b.jpg")));
         QCOMPARE(normalize_path(full_file_path(archive, photo_list, row)), normalize_path(copied + "a.jpg"));
-        // Now that the Album holds a folder of that name, the button is off.
+        // Now that the Album holds a folder of that name, a second click says so.
         window->update_copy_to_album_button();
-        QVERIFY(!button->isEnabled());
+        QVERIFY(button->isEnabled());
+        shown_messages.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(shown_messages.size(), 1);
+        QVERIFY(shown_messages.first().startsWith(QStringLiteral("Папка с таким именем уже существует")));
     }
 
     // The service mode's sheets are the service pages: "Дополнительно" with the statistics and

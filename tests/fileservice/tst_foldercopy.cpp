@@ -47,10 +47,9 @@ private slots:
                                      << "camera/SUMMER/" << false;
         QTest::newRow("into its own sub-folder") << "camera/SUMMER/"
                                                  << "camera/SUMMER/trip/" << false;
+        // A name the target has is told when the copy is asked for, not by a silent button.
         QTest::newRow("a sub-folder of that name") << "camera/SUMMER/"
-                                                   << "Album/taken/" << false;
-        QTest::newRow("the name in another case") << "camera/SUMMER/"
-                                                  << "Album/lower/" << false;
+                                                   << "Album/taken/" << true;
         QTest::newRow("the root folder") << "/"
                                          << "Album/" << false;
         QTest::newRow("a folder that only begins alike") << "camera/SUMMER/"
@@ -70,17 +69,31 @@ private slots:
         QCOMPARE(folder_copy_allowed(absolute(folder), absolute(target)), allowed);
     }
 
-    void aFolderWhoseNameIsTakenIsRefusedBeforeAnyQuestion()
+    // Names clash in any case: "Trip" cannot go beside "TRIP". The refusal comes before any
+    // question and says which folder is in the way.
+    void aFolderWhoseNameIsTakenIsRefusedWithAMessage_data()
     {
-        // The Album has its "photos" folder: a folder PHOTOS clashes with it.
-        const QString folder = f->camera() + QStringLiteral("PHOTOS/");
+        QTest::addColumn<QString>("there");
+        QTest::addColumn<bool>("move");
+        QTest::newRow("same name, copy") << "Trip" << false;
+        QTest::newRow("same name, move") << "Trip" << true;
+        QTest::newRow("other case, copy") << "TRIP" << false;
+        QTest::newRow("other case, move") << "TRIP" << true;
+    }
+    void aFolderWhoseNameIsTakenIsRefusedWithAMessage()
+    {
+        QFETCH(QString, there);
+        QFETCH(bool, move);
+        const QString folder = f->camera() + QStringLiteral("Trip/");
         CopyPageFixture::make_file(folder + QStringLiteral("c.jpg"));
-        QVERIFY(QFileInfo(f->album.album() + QStringLiteral("photos")).isDir());
+        QVERIFY(QDir().mkpath(f->album.album() + there));
         f->host.show_folder(folder);
-        QCOMPARE(f->page->copy_folder_to_folder(false, folder, 0, f->album.album()), 0);
-        QCOMPARE(f->page->copy_folder_to_folder(true, folder, 0, f->album.album()), 0);
-        QVERIFY(f->ui.messages.isEmpty());
-        QVERIFY(!QFileInfo::exists(f->album.album() + QStringLiteral("PHOTOS")));
+        QVERIFY(folder_copy_allowed(folder, f->album.album()));
+        QCOMPARE(f->page->copy_folder_to_folder(move, folder, 0, f->album.album()), 0);
+        QCOMPARE(f->ui.message_texts(),
+                 QStringList{QStringLiteral("Папка с таким именем уже существует\n\n") + f->album.album() + there});
+        QCOMPARE(QDir(f->album.album()).entryList({QStringLiteral("trip")}, QDir::Dirs), QStringList{there});
+        QVERIFY(QDir(f->album.album() + there).isEmpty());
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("c.jpg")));
     }
 
@@ -215,7 +228,7 @@ private slots:
         QVERIFY(!button.isEnabled());
         QVERIFY(QDir().mkpath(f->album.album() + QStringLiteral("Summer")));
         update_copy_to_album_button(&button, photos_folder(), false, false);
-        QVERIFY(!button.isEnabled()); // the Album has a "Summer" already
+        QVERIFY(button.isEnabled()); // the Album has a "Summer" already: the click says so
         update_copy_to_album_button(&button, photos_folder(), true, false);
         QVERIFY(button.isHidden());
     }

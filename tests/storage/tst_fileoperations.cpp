@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include "archivefoldersfixture.h"
+#include "childprocess.h"
+#include <QUrl>
 #include "fakeuserinterface.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
@@ -440,6 +442,77 @@ private slots:
         QCOMPARE(trashed_names(data_home),
                  (QStringList{QStringLiteral("IMG_0001.JPG"), QStringLiteral("IMG_0001.thm")}));
         QVERIFY(ui.messages.isEmpty());
+    }
+
+    // A trash that cannot take the file refuses at once and keeps it; a name too long to carry the
+    // ".trashinfo" beside it still goes, under a shortened name. Run in a child that is killed at
+    // the deadline, so that a trash going round without end fails the case instead of the run.
+    void theTrashNeverHangs_data()
+    {
+        QTest::addColumn<QString>("trash_state");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("trashed");
+        const QString long_name = QString(123, QChar(0x0444)) + QStringLiteral(".jpg"); // 250 bytes
+        QTest::newRow("plain") << "" << "photo.jpg" << true;
+        QTest::newRow("name too long for its information file") << "" << long_name << true;
+        QTest::newRow("info is no folder") << "info is a file" << "photo.jpg" << false;
+        QTest::newRow("info not writable") << "info read-only" << "photo.jpg" << false;
+        QTest::newRow("files not writable") << "files read-only" << "photo.jpg" << false;
+    }
+    void theTrashNeverHangs()
+    {
+        QFETCH(QString, trash_state);
+        QFETCH(QString, name);
+        QFETCH(bool, trashed);
+        const QString trash = data_home + QStringLiteral("/Trash");
+        if (trash_state.endsWith(QStringLiteral("read-only")) && ::geteuid() == 0)
+            QSKIP("a read-only folder does not stop the superuser");
+        QVERIFY(QDir().mkpath(trash + QStringLiteral("/files")));
+        if (trash_state == QStringLiteral("info is a file"))
+            write_file(trash + QStringLiteral("/info"), "not a folder");
+        else
+            QVERIFY(QDir().mkpath(trash + QStringLiteral("/info")));
+        if (trash_state == QStringLiteral("info read-only"))
+            QVERIFY(::chmod(QFile::encodeName(trash + QStringLiteral("/info")).constData(), 0500) == 0);
+        if (trash_state == QStringLiteral("files read-only"))
+            QVERIFY(::chmod(QFile::encodeName(trash + QStringLiteral("/files")).constData(), 0500) == 0);
+        const QString photo = dir + name;
+        write_file(photo, "user's photo");
+
+        const int result = run_in_child([&photo] { return move_to_trash(photo) ? 1 : 0; }, 30);
+        ::chmod(QFile::encodeName(trash + QStringLiteral("/info")).constData(), 0700);
+        ::chmod(QFile::encodeName(trash + QStringLiteral("/files")).constData(), 0700);
+        QVERIFY2(result != child_timed_out, "the trash went on without end");
+        QCOMPARE(result, trashed ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(photo), !trashed);
+        if (trashed) {
+            const QStringList files = trashed_names(data_home);
+            QCOMPARE(files.size(), 1);
+            QVERIFY(files.first().endsWith(QStringLiteral(".jpg")));
+            QVERIFY(QFile::encodeName(files.first()).size() + 10 <= 255);
+            QCOMPARE(file_bytes(trash + QStringLiteral("/files/") + files.first()), QByteArray("user's photo"));
+            const QByteArray info = file_bytes(trash + QStringLiteral("/info/") + files.first()
+                                               + QStringLiteral(".trashinfo"));
+            QVERIFY(info.startsWith("[Trash Info]\nPath="));
+            QVERIFY(info.contains("\nDeletionDate="));
+            QCOMPARE(QUrl::fromPercentEncoding(info.split('\n').at(1).mid(5)), photo);
+        } else {
+            QCOMPARE(file_bytes(photo), QByteArray("user's photo"));
+            QVERIFY(trashed_names(data_home).isEmpty());
+            if (QFileInfo(trash + QStringLiteral("/info")).isDir())
+                QVERIFY(QDir(trash + QStringLiteral("/info")).isEmpty());
+        }
+    }
+
+    void trashedNamesNeverReplaceEachOther()
+    {
+        for (int i = 0; i < 3; ++i) {
+            write_file(dir + QStringLiteral("same.jpg"), QByteArray::number(i));
+            QVERIFY(move_to_trash(dir + QStringLiteral("same.jpg")));
+        }
+        QCOMPARE(trashed_names(data_home),
+                 (QStringList{QStringLiteral("same.2.jpg"), QStringLiteral("same.3.jpg"), QStringLiteral("same.jpg")}));
+        QCOMPARE(file_bytes(data_home + QStringLiteral("/Trash/files/same.3.jpg")), QByteArray("2"));
     }
 
     // The connect page's deletion: to the trash and nowhere else, whatever the trash setting, and

@@ -6,6 +6,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "childprocess.h"
 #include "storage/filetransfer.h"
 #include "storage/foldertransfer.h"
 #include "storage/transfertofolder.h"
@@ -66,6 +71,82 @@ class TestFileTransfer : public QObject
         bool keep_going(qint64) override { return --pieces > 0; }
         int pieces;
     };
+
+    // Acts on the source after the first piece of a file, as another program might.
+    class SourceTouched : public TransferProgress
+    {
+    public:
+        SourceTouched(const QString &source, bool removed)
+            : source(source)
+            , removed(removed)
+        {
+        }
+        bool next_file(const QString &, qint64) override { return true; }
+        bool keep_going(qint64) override
+        {
+            if (done)
+                return true;
+            done = true;
+            if (removed)
+                return QFile::remove(source);
+            QFile file(source);
+            return file.open(QIODevice::ReadWrite) && file.write("changed") == 7;
+        }
+        QString source;
+        bool removed;
+        bool done = false;
+    };
+
+    // Answers "stop" before the given file of a tree (1 the first); with end_program the program
+    // ends there at once, as a killed one would.
+    class StopBeforeFile : public TransferProgress
+    {
+    public:
+        StopBeforeFile(int file, bool end_program)
+            : file(file)
+            , end_program(end_program)
+        {
+        }
+        bool next_file(const QString &, qint64) override
+        {
+            if (--file > 0)
+                return true;
+            if (end_program)
+                ::kill(::getpid(), SIGKILL);
+            return false;
+        }
+        bool keep_going(qint64) override { return true; }
+        int file;
+        bool end_program;
+    };
+
+    // A folder on a file system other than the tests' temporary folder: /dev/shm is a tmpfs of its
+    // own where there is one.
+    static bool other_file_system(QTemporaryDir &other)
+    {
+        struct stat here;
+        struct stat there;
+        return other.isValid() && ::stat(QFile::encodeName(QDir::tempPath()).constData(), &here) == 0
+            && ::stat(QFile::encodeName(other.path()).constData(), &there) == 0 && here.st_dev != there.st_dev;
+    }
+
+    // Makes a file under a name given as bytes (which need not be valid text).
+    static bool write_native(const QByteArray &path, const QByteArray &bytes)
+    {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0)
+            return false;
+        const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        return ::close(fd) == 0 && written;
+    }
+    static QByteArray read_native(const QByteArray &path)
+    {
+        QFile file;
+        const int fd = ::open(path.constData(), O_RDONLY);
+        if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            return QByteArray();
+        return file.readAll();
+    }
 
 private slots:
     void init()
@@ -154,6 +235,45 @@ private slots:
                  TransferResult::broken_off);
         QCOMPARE(QFileInfo(big).size(), 2 * transfer_piece_size);
         QCOMPARE(entries(root + QStringLiteral("b")), QStringList{QStringLiteral("CLIP.AVI")});
+    }
+
+    // A move between file systems whose source another program removes or changes half way: a
+    // copy read whole from the still open source is the file now and stays; a copy that differs
+    // from a source still there goes.
+    void aMoveKeepsTheWholeCopyWhenTheSourceGoesMeanwhile_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("source removed") << true;
+        QTest::newRow("source changed") << false;
+    }
+    void aMoveKeepsTheWholeCopyWhenTheSourceGoesMeanwhile()
+    {
+        QFETCH(bool, removed);
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
+        if (!other_file_system(other))
+            QSKIP("no second file system at /dev/shm");
+        const QString source = other.path() + QStringLiteral("/clip.avi");
+        const QByteArray bytes = random_bytes(transfer_piece_size + 4096);
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(bytes) == bytes.size());
+        }
+        QVERIFY(QDir().mkpath(root + QStringLiteral("b")));
+        const QString target = root + QStringLiteral("b/CLIP.AVI");
+        SourceTouched touch(source, removed);
+        const TransferResult result = move_file_into_place(source, target, &touch);
+        QVERIFY(touch.done);
+        if (removed) {
+            QCOMPARE(result, TransferResult::done);
+            QCOMPARE(read(target), bytes);
+            QVERIFY(!QFileInfo::exists(source));
+        } else {
+            QCOMPARE(result, TransferResult::failed);
+            QVERIFY(!QFileInfo::exists(target));
+            QCOMPARE(QFileInfo(source).size(), bytes.size());
+        }
+        QCOMPARE(entries(root + QStringLiteral("b")), removed ? QStringList{QStringLiteral("CLIP.AVI")} : QStringList());
     }
 
     void moveByCopyChecksAndRemoves()
@@ -340,6 +460,103 @@ private slots:
                      .result,
                  TransferResult::failed);
         QVERIFY(!QFileInfo::exists(root + QStringLiteral("src/PHOTOS/inner")));
+    }
+
+    // A copy ended with the program (killed in the middle) leaves nothing under the folder's name,
+    // so a second try finds the name free and finishes.
+    void aTreeCopyEndedWithTheProgramLeavesNoHalfFolder()
+    {
+        write(QStringLiteral("src/PHOTOS/a.jpg"), "a");
+        write(QStringLiteral("src/PHOTOS/b.jpg"), "b");
+        QVERIFY(QDir().mkpath(root + QStringLiteral("album")));
+        const QString source = root + QStringLiteral("src/PHOTOS");
+        const QString target = root + QStringLiteral("album/PHOTOS");
+        const int ended = run_in_child(
+            [&] {
+                StopBeforeFile kill_at_second(2, true);
+                transfer_folder_tree(false, source, target, &kill_at_second);
+                return 0;
+            },
+            60);
+        QCOMPARE(ended, -SIGKILL);
+        QVERIFY(!QFileInfo::exists(target));
+
+        const TreeTransfer again = transfer_folder_tree(false, source, target, nullptr);
+        QCOMPARE(again.result, TransferResult::done);
+        QCOMPARE(read(target + QStringLiteral("/a.jpg")), QByteArray("a"));
+        QCOMPARE(read(target + QStringLiteral("/b.jpg")), QByteArray("b"));
+    }
+
+    // A move between file systems stopped before any file went leaves no folder at the target;
+    // one stopped after some went names what arrived.
+    void aTreeMoveBetweenFileSystemsThatMovedNothingLeavesNoFolder_data()
+    {
+        QTest::addColumn<int>("stop_before");
+        QTest::addColumn<QStringList>("arrived");
+        QTest::newRow("before the first file") << 1 << QStringList();
+        QTest::newRow("before the second file") << 2 << QStringList{QStringLiteral("a.jpg")};
+    }
+    void aTreeMoveBetweenFileSystemsThatMovedNothingLeavesNoFolder()
+    {
+        QFETCH(int, stop_before);
+        QFETCH(QStringList, arrived);
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
+        if (!other_file_system(other))
+            QSKIP("no second file system at /dev/shm");
+        const QString source = other.path() + QStringLiteral("/PHOTOS");
+        QVERIFY(QDir().mkpath(source + QStringLiteral("/deep")));
+        QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/a.jpg")), "a"));
+        QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/deep/b.jpg")), "b"));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("album")));
+        StopBeforeFile stop(stop_before, false);
+        const TreeTransfer done
+            = transfer_folder_tree(true, source, root + QStringLiteral("album/PHOTOS"), &stop);
+        QCOMPARE(done.result, TransferResult::broken_off);
+        if (arrived.isEmpty()) {
+            QVERIFY(entries(root + QStringLiteral("album")).isEmpty());
+        } else {
+            QCOMPARE(entries(root + QStringLiteral("album")), QStringList{QStringLiteral("PHOTOS")});
+            QCOMPARE(QDir(root + QStringLiteral("album/PHOTOS")).entryList(QDir::Files), arrived);
+        }
+        QVERIFY(QFileInfo::exists(source + QStringLiteral("/deep/b.jpg")));
+    }
+
+    // Names that are no valid text (a camera's Latin-1 name, a stray byte) go along with their
+    // own bytes; as text they show a replacement character.
+    void namesThatAreNoTextGoWithTheirBytes_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::newRow("copy") << false;
+        QTest::newRow("move between file systems") << true;
+    }
+    void namesThatAreNoTextGoWithTheirBytes()
+    {
+        QFETCH(bool, move);
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
+        if (move && !other_file_system(other))
+            QSKIP("no second file system at /dev/shm");
+        const QString source = (move ? other.path() + QLatin1Char('/') : root + QStringLiteral("src/"))
+            + QStringLiteral("PHOTOS");
+        const QByteArray from = QFile::encodeName(source);
+        QVERIFY(QDir().mkpath(source));
+        QVERIFY(write_native(from + "/caf\xe9.jpg", "latin"));
+        QVERIFY(write_native(from + "/plain.jpg", "plain"));
+        QVERIFY(::mkdir((from + "/d\xff").constData(), 0755) == 0);
+        QVERIFY(write_native(from + "/d\xff/x.jpg", "inner"));
+        QCOMPARE(tree_file_paths(source),
+                 (QStringList{source + QStringLiteral("/caf\uFFFD.jpg"), source + QStringLiteral("/plain.jpg"),
+                              source + QStringLiteral("/d\uFFFD/x.jpg")}));
+
+        QVERIFY(QDir().mkpath(root + QStringLiteral("album")));
+        const QByteArray to = QFile::encodeName(root + QStringLiteral("album/PHOTOS"));
+        const TreeTransfer done
+            = transfer_folder_tree(move, source, root + QStringLiteral("album/PHOTOS"), nullptr);
+        QCOMPARE(done.result, TransferResult::done);
+        QCOMPARE(done.files_done, 3);
+        QCOMPARE(read_native(to + "/caf\xe9.jpg"), QByteArray("latin"));
+        QCOMPARE(read_native(to + "/d\xff/x.jpg"), QByteArray("inner"));
+        QCOMPARE(read_native(to + "/plain.jpg"), QByteArray("plain"));
+        QCOMPARE(QFileInfo::exists(source), !move);
     }
 
     void treeMoveWithinOneFileSystemIsOneRename()

@@ -135,7 +135,7 @@ public:
     int copy_folder_to_folder(bool move, const QString &source, int subfolder_count, const QString &target);
     bool confirm_and_copy_folder(const QString &source, const QString &target, bool move, int subfolder_count,
                                  int &folder_question_switch);
-    void repoint_copied_rows(const QString &source, const QString &new_folder);
+    void repoint_copied_rows(const QString &source, const QString &new_folder, bool moved);
     void copy_current_folder_to_album(); // SB_copy_to_AFClick of the files tab
 
     // What the search window answered for SB_find_file_folder: kind 1 with one row.
@@ -182,8 +182,9 @@ private:
     std::vector<FileToFolder> copy_source_files() const; // the copy source for the archive's transfers
 };
 
-// Whether a folder may be copied into a target: they differ, the folder is no drive root, the
-// target holds no sub-folder of the folder's name and does not lie inside the folder.
+// Whether a folder may be copied into a target: they differ, the folder is no drive root and the
+// target does not lie inside the folder. A name the target has already is told when the copy is
+// asked for.
 bool folder_copy_allowed(const QString &folder, const QString &target);
 
 // The files tab's button that copies its current folder into the Album folder: caption and state.

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QToolButton>
 
@@ -51,6 +52,19 @@ bool same_folder(const QString &a, const QString &b)
     return normalize_path(as_folder_text(a)) == normalize_path(as_folder_text(b));
 }
 
+// The entry of the folder whose name clashes with name in any case ("TRIP" for "Trip"), or "".
+QString clashing_entry(const QString &folder, const QString &name)
+{
+    if (!FolderNameKeys(folder).contains(name))
+        return QString();
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                                       | QDir::System);
+    for (const QString &entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return name;
+}
+
 } // namespace
 
 bool folder_copy_allowed(const QString &folder, const QString &target)
@@ -60,8 +74,6 @@ bool folder_copy_allowed(const QString &folder, const QString &target)
     const QString name = folder_name_of(folder);
     if (name.isEmpty() || folder_without_separator(folder) == QLatin1String("/") || is_drive_root(folder))
         return false; // a drive root is no folder to copy
-    if (FolderNameKeys(target).contains(name))
-        return false;
     return !lies_under_folder(as_folder_text(folder), target);
 }
 
@@ -77,9 +89,9 @@ void update_copy_to_album_button(QToolButton *button, const QString &current_fol
         + shorten_with_ellipsis(blank_bracketed(folder_name_of(album_folder)), album_button_name_length));
     const bool album_inside = !current_folder.isEmpty() && !album_folder.isEmpty()
         && lies_under_folder(as_folder_text(current_folder), album_folder);
-    const bool name_taken
-        = album_folder.isEmpty() || name.isEmpty() || FolderNameKeys(album_folder).contains(name);
-    button->setEnabled(!album_inside && !name_taken && !user_folder_button_pressed);
+    // A name the Album has already leaves the button on: its click says so.
+    const bool nameless = album_folder.isEmpty() || name.isEmpty();
+    button->setEnabled(!album_inside && !nameless && !user_folder_button_pressed);
     button->setVisible(!search_results_shown);
 }
 
@@ -89,8 +101,14 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
     const QString from = as_folder_text(clean_path(source));
     const QString to = as_folder_text(clean_path(target));
     const QString name = folder_name_of(from);
-    if (lies_under_folder(from, to) || FolderNameKeys(to).contains(name))
+    if (lies_under_folder(from, to))
         return 0;
+    // Names clash in any case, as they would on the Album's own disks: "Trip" cannot go beside "TRIP".
+    const QString taken = clashing_entry(to, name);
+    if (!taken.isEmpty()) {
+        show_message(t_papka_s_takim_imenem_uzhe_suschestvuet + to + taken);
+        return 0;
+    }
 
     collect_tree_source(from);
     int connected = 0;
@@ -106,7 +124,7 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
         // the new folder follow them.
         if (move && connected > 0 && QFileInfo(new_folder).isDir()) {
             drop_attached_file_index();
-            repoint_copied_rows(from, new_folder);
+            repoint_copied_rows(from, new_folder, true);
             host.files_tab_folder_changed();
             refresh_target_after_copy();
         }
@@ -115,7 +133,7 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
 
     if (connected > 0) {
         drop_attached_file_index();
-        repoint_copied_rows(from, new_folder);
+        repoint_copied_rows(from, new_folder, move);
     }
     host.remember_folder(new_folder);
     refresh_target_after_copy();
@@ -175,6 +193,12 @@ bool CopyPage::confirm_and_copy_folder(const QString &source, const QString &tar
         show_message(move ? t_peremeschenie_papki_prervano_esc : t_kopirovanie_papki_prervano_esc);
         return false;
     }
+    if (done.result == TransferResult::exists) {
+        // Another program took the name while the copy was being made.
+        show_message(t_papka_s_takim_imenem_uzhe_suschestvuet
+                     + (done.failed_target.isEmpty() ? as_folder_text(target) + name : done.failed_target));
+        return false;
+    }
     QString problem = t_voznikli_problemy_2 + (move ? t_peremescheniya_papki : t_kopirovaniya_papki)
         + line_break_text + source;
     if (!done.failed_source.isEmpty() && done.failed_source != folder_without_separator(source))
@@ -184,9 +208,9 @@ bool CopyPage::confirm_and_copy_folder(const QString &source, const QString &tar
     return false;
 }
 
-void CopyPage::repoint_copied_rows(const QString &source, const QString &new_folder)
+void CopyPage::repoint_copied_rows(const QString &source, const QString &new_folder, bool moved)
 {
-    repoint_rows_to_folder(copy_source_files(), source, new_folder);
+    repoint_rows_to_folder(copy_source_files(), source, new_folder, moved);
 }
 
 void CopyPage::copy_current_folder_to_album()

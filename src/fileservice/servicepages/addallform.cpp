@@ -437,7 +437,11 @@ void TFormAddAll::SB_COPY_and_ADDClick()
     int attempted = 0;
     bool cancelled = false;
     QStringList list = files;
-    QList<int> not_copied;
+    // What is connected after the copying: the files inside the Album and the copies made. An
+    // outside file that failed, or that the run never reached, is never connected from outside.
+    QList<bool> connectable(list.size(), false);
+    for (int i = 0; i < list.size(); ++i)
+        connectable[i] = !path_is_outside_archive_folder(list[i]);
     for (int i = 0; i < list.size(); ++i) {
         if (!path_is_outside_archive_folder(list[i]))
             continue;
@@ -452,11 +456,11 @@ void TFormAddAll::SB_COPY_and_ADDClick()
         if (!copy.isEmpty()) {
             ++copied_count;
             list[i] = copy;
+            connectable[i] = true;
             if (first_copied_path.isEmpty())
                 first_copied_path = copy;
             continue;
         }
-        not_copied.append(i);
         if (!ask_yes_no(t_problemy_kopirovaniya_fajla + line_break_text + list[i] + t_v_papku_3
                         + copy_folder_path + t_prodolzhit_kopirovanie))
             break;
@@ -467,11 +471,11 @@ void TFormAddAll::SB_COPY_and_ADDClick()
             copied_count = 0;
     }
     if (!cancelled && copied_count > 0) {
-        // Only the copies are connected in place of the outside files: one that could not be
-        // copied is left out rather than connected from outside.
-        for (qsizetype k = not_copied.size() - 1; k >= 0; --k)
-            list.removeAt(not_copied[k]);
-        files = list;
+        QStringList copied;
+        for (int i = 0; i < list.size(); ++i)
+            if (connectable[i])
+                copied.append(list[i]);
+        files = copied;
         SB_ADDClick();
         return;
     }
