@@ -46,6 +46,7 @@ qint64 read_block_ms(const QString &path, int persons, TOTAL_RELATIONS &relation
     if (load_stream(path, false) != 1)
         return -1;
     info_file_version = 350;
+    start_info_stream_checks(stream_buffer.size() - stream_trailer.size());
     QElapsedTimer clock;
     clock.start();
     const int read = read_relations(relations, persons);
