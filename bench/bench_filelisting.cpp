@@ -3,14 +3,18 @@
 // The benchmark makes the folders in a temporary folder, points the current archive at it with a
 // share of the files connected as photo rows, and lists each folder into the file service's file
 // list and its strip (a list widget in a 1024 x 768 window on the offscreen screen), the way the
-// files tab does. It prints the files listed per second and the longest pause of the event loop
-// while the listing ran (a 1 ms timer notes when it gets through). A third folder of the same
-// files lies beside the Album, as a camera's card would: its files are looked up among the
-// connected files outside the Album. Each folder is listed twice:
-//   in steps      as the file service lists: the window's events go on between steps of 20 ms
-//   in one go     the listing without a look at the events, as it was before the steps
+// files tab does: in steps, the window's events going on between steps of 20 ms. It prints the
+// files listed per second and the longest pause of the event loop while the listing ran (a 1 ms
+// timer notes when it gets through). A third folder of the same files lies beside the Album, as
+// a camera's card would: its files are looked up among the connected files outside the Album.
 //
-//   bench_filelisting [--files N] [--folders F] [--connected C] [--keep]
+// Targets: the longest pause at most 50 ms in every mode (flat, tree, card), and the folder
+// outside the Album listed at no less than 1/1.5 of the rate of the flat folder inside it.
+//
+// With --in-one-go each folder is listed once more without a look at the events, as it was
+// before the steps (its pause is the whole listing; it shows what the steps cost).
+//
+//   bench_filelisting [--files N] [--folders F] [--connected C] [--in-one-go] [--keep]
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "agreeingscreen.h"
@@ -161,6 +166,11 @@ Figures list_once(const QString &folder, bool tree, bool in_steps, LBIEMV &strip
     return figures;
 }
 
+double rate(const Figures &f)
+{
+    return f.files / (std::max<qint64>(1, f.ms) / 1000.0);
+}
+
 void print(const char *name, const char *way, const Figures &f)
 {
     const double seconds = std::max<qint64>(1, f.ms) / 1000.0;
@@ -180,6 +190,7 @@ int main(int argc, char *argv[])
     int folders = 100;
     int connected = 1000;
     bool keep = false;
+    bool also_in_one_go = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--files") && i + 1 < args.size())
@@ -190,6 +201,8 @@ int main(int argc, char *argv[])
             connected = args[++i].toInt();
         else if (args[i] == QLatin1String("--keep"))
             keep = true;
+        else if (args[i] == QLatin1String("--in-one-go"))
+            also_in_one_go = true;
     }
 
     QTemporaryDir temporary;
@@ -228,12 +241,30 @@ int main(int argc, char *argv[])
     PauseMeter meter;
 
     std::printf("%d of the flat folder's files are connected photo rows\n", int(connected_files.size()));
+    qint64 longest_pause = 0;
+    double flat_rate = 0;
+    double card_rate = 0;
     for (const bool in_steps : {true, false}) {
+        if (!in_steps && !also_in_one_go)
+            break;
         const char *way = in_steps ? "in steps" : "in one go";
-        print("flat", way, list_once(flat, false, in_steps, strip, ui, meter));
-        print("tree", way, list_once(tree, true, in_steps, strip, ui, meter));
-        print("card", way, list_once(outside, false, in_steps, strip, ui, meter));
+        const Figures flat_figures = list_once(flat, false, in_steps, strip, ui, meter);
+        const Figures tree_figures = list_once(tree, true, in_steps, strip, ui, meter);
+        const Figures card_figures = list_once(outside, false, in_steps, strip, ui, meter);
+        print("flat", way, flat_figures);
+        print("tree", way, tree_figures);
+        print("card", way, card_figures);
+        if (in_steps) {
+            longest_pause = std::max({flat_figures.longest_pause, tree_figures.longest_pause,
+                                      card_figures.longest_pause});
+            flat_rate = rate(flat_figures);
+            card_rate = rate(card_figures);
+        }
     }
+    std::printf("longest event-loop pause in steps: %lld ms (target at most 50 ms)\n",
+                static_cast<long long>(longest_pause));
+    std::printf("outside the Album at %.2fx the time a file of inside (target at most 1.5x)\n",
+                card_rate > 0 ? flat_rate / card_rate : 0.0);
     install_user_interface(nullptr);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
+#include "storage/removablevolumes.h"
 
 namespace {
 
@@ -21,6 +22,33 @@ template<typename T> void erase_at(std::vector<T> &values, int i)
 {
     if (i >= 0 && i < int(values.size()))
         values.erase(values.begin() + i);
+}
+
+void add_file(SEF &list, int row_list, int row, int kind, const QString &path, RemovableVolumes &volumes)
+{
+    QString file = path;
+    if (row_list != 0) {
+        kind = row_list;
+        if (file.isEmpty())
+            file = full_file_path(current_archive(), row_list, row);
+    } else if (kind == 0) {
+        kind = file_kind_of_path(file);
+        list.last_kind = kind;
+        if (kind < 1)
+            return;
+        list.last_found = find_attached_file(file, kind, row_list, row, false, volumes);
+        if (list.last_found)
+            list.last_kind = row_list;
+        kind = list.last_kind;
+    }
+    const QString name = row_list != 0 ? row_title(row_list, row) : sef_file_display_name(file);
+    ++list.count;
+    list.kinds.push_back(kind);
+    list.lists.push_back(row_list);
+    list.rows.push_back(row);
+    list.paths.push_back(file);
+    list.names.push_back(name);
+    list.keys.push_back(normalize_path(file));
 }
 
 } // namespace
@@ -37,34 +65,18 @@ void sef_clear(SEF &list)
 
 void sef_add_file(SEF &list, int row_list, int row, int kind, const QString &path)
 {
-    QString file = path;
-    if (row_list != 0) {
-        kind = row_list;
-        if (file.isEmpty())
-            file = full_file_path(current_archive(), row_list, row);
-    } else if (kind == 0) {
-        kind = file_kind_of_path(file);
-        list.last_kind = kind;
-        if (kind < 1)
-            return;
-        list.last_found = find_attached_file(file, kind, row_list, row, false);
-        if (list.last_found)
-            list.last_kind = row_list;
-        kind = list.last_kind;
-    }
-    const QString name = row_list != 0 ? row_title(row_list, row) : sef_file_display_name(file);
-    ++list.count;
-    list.kinds.push_back(kind);
-    list.lists.push_back(row_list);
-    list.rows.push_back(row);
-    list.paths.push_back(file);
-    list.names.push_back(name);
-    list.keys.push_back(normalize_path(file));
+    RemovableVolumes volumes;
+    add_file(list, row_list, row, kind, path, volumes);
 }
 
 void sef_add_path(SEF &list, const QString &path)
 {
     sef_add_file(list, 0, 0, 0, path);
+}
+
+void sef_add_path(SEF &list, const QString &path, RemovableVolumes &volumes)
+{
+    add_file(list, 0, 0, 0, path, volumes);
 }
 
 int sef_get(const SEF &list, int i, int &row_list, int &row, QString &path, QString &name)

@@ -7,6 +7,7 @@
 
 class LBIEMV;
 class LIST_BOX;
+class RemovableVolumes;
 
 // The file service's list of files: what a folder holds (alone or with all its sub-folders), or
 // any other set of files, with what the archive knows of each: its kind, whether it is connected
@@ -48,6 +49,8 @@ void sef_clear(SEF &list);
 // The counters are left for sef_count.
 void sef_add_file(SEF &list, int row_list, int row, int kind, const QString &path);
 void sef_add_path(SEF &list, const QString &path);
+// The same over one reading of the mount table, for a listing of many files.
+void sef_add_path(SEF &list, const QString &path, RemovableVolumes &volumes);
 
 // Entry i's kind, and its list, row, path and name; i must be below count.
 int sef_get(const SEF &list, int i, int &row_list, int &row, QString &path, QString &name);

@@ -5,6 +5,7 @@
 #include "model/waitwindow.h"
 #include "storage/attachedfileindex.h"
 #include "storage/folderlisting.h"
+#include "storage/removablevolumes.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -114,8 +115,10 @@ int sef_fill_from_folder(SEF &list, const QString &folder, bool clear_first, boo
     // Each file is looked up in the archive, then shown in the strip: the two halves of the
     // percentage.
     const int work = strip ? 2 * total : total;
+    // The mount table is read once for the whole listing, not once a file outside the Album.
+    RemovableVolumes volumes;
     for (int i = 0; i < total && !broken; ++i) {
-        sef_add_path(list, paths[i]);
+        sef_add_path(list, paths[i], volumes);
         if (long_listing && steps.entry_done())
             broken = steps.report(QString(), (i + 1) * 100 / std::max(1, work));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 // Kinship kinds in their numbering; the names are what the relation messages print.
 const std::array<QString, kinship_kind_count> kinship_kind_names = {
@@ -232,6 +233,20 @@ void RELATION_CELLS::erase_column(std::size_t column)
     --column_count;
 }
 
+void RELATION_CELLS::assign_pairs(std::vector<std::pair<int, int>> cells)
+{
+    // A stable sort keeps the pairs of one column in their order: the last one is the cell's.
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    pairs.clear();
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const auto &[column, code] = cells[k];
+        const bool last_of_column = k + 1 == cells.size() || cells[k + 1].first != column;
+        if (last_of_column && column >= 0 && column < column_count && code != 0)
+            pairs.push_back(cells[k]);
+    }
+}
+
 std::size_t relation_matrix_bytes(const TOTAL_RELATIONS &matrix)
 {
     std::size_t bytes = sizeof(matrix) + std::size_t(matrix.rows.capacity()) * sizeof(VIC2_RELATION);
@@ -332,6 +347,15 @@ void set_relation_cell(TOTAL_RELATIONS &matrix, int i, int j, int code)
     if (matrix.rows.size() != matrix.count || !cell_exists(matrix, i, j))
         return;
     matrix.rows[i].cells.set(std::size_t(j), code < 0 ? 0 : code);
+}
+
+void set_relation_row(TOTAL_RELATIONS &matrix, int i, std::vector<std::pair<int, int>> cells)
+{
+    if (matrix.rows.size() != matrix.count || i < 0 || i >= matrix.rows.size())
+        return;
+    for (auto &cell : cells)
+        cell.second = std::max(cell.second, 0);
+    matrix.rows[i].cells.assign_pairs(std::move(cells));
 }
 
 void set_relation_pair(TOTAL_RELATIONS &matrix, int i, int j, int sex_of_i, int code)

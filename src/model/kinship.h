@@ -57,6 +57,10 @@ public:
     void push_back(int code); // one more cell at the end
     void pop_back();
     void erase_column(std::size_t column); // the cells after it move one to the left
+    // The row's cells from (column, code) pairs in any order, sorted once: as if each were set
+    // in turn (a later pair of a column wins, code 0 clears it), without shifting the row for
+    // every pair that comes before the ones already there. Pairs outside the row are dropped.
+    void assign_pairs(std::vector<std::pair<int, int>> cells);
     void clear() { assign(0, 0); }
 
     // The cells that hold a relation, in column order.
@@ -123,6 +127,9 @@ int relation_inverse_kind(int sex, int kind);
 int relation_inverse_code(int sex, int code);
 
 void set_relation_cell(TOTAL_RELATIONS &matrix, int i, int j, int code);
+// Row i's cells from (column, code) pairs in any order, as set_relation_cell would set each in
+// turn over an empty row; nothing when the row is not in the matrix.
+void set_relation_row(TOTAL_RELATIONS &matrix, int i, std::vector<std::pair<int, int>> cells);
 void set_relation_pair(TOTAL_RELATIONS &matrix, int i, int j, int sex_of_i, int code);
 int relation_cell(const TOTAL_RELATIONS &matrix, int i, int j);
 int decode_relation_cell(const TOTAL_RELATIONS &matrix, int i, int j, int &kind, int &second_kind);

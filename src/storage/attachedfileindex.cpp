@@ -50,10 +50,10 @@ QChar key_char_of(const QString &key, int position)
 
 // The path of a file below the mount root of its removable volume, as a key; empty when the
 // file lies on no removable volume other than the Album's.
-QString removable_relative_key(const QString &path)
+QString removable_relative_key(const QString &path, RemovableVolumes &volumes)
 {
     const QString clean = clean_path(path);
-    const QString volume = other_removable_volume_of(clean, current_archive().root_dir);
+    const QString volume = volumes.other_volume_of(clean, current_archive().root_dir);
     if (volume.isEmpty())
         return QString();
     return attached_file_key(clean.mid(volume.size()));
@@ -116,9 +116,9 @@ bool lookup_in(const FIND_SRC_ARRAY &array, const QString &key, int &list, int &
 // A row on another removable drive whose name matches while its date does not: look for another
 // row of the same path on a removable volume whose stored date matches the file inserted now. A
 // row on a removable volume has no drive of its own, so its file is the one the path names.
-bool find_row_on_other_disc(const QString &path, int &list, int &row)
+bool find_row_on_other_disc(const QString &path, int &list, int &row, RemovableVolumes &volumes)
 {
-    const QString wanted = removable_relative_key(path);
+    const QString wanted = removable_relative_key(path, volumes);
     if (wanted.isEmpty())
         return false;
     for (int l = first_file_list; l <= last_file_list; ++l) {
@@ -324,6 +324,13 @@ void unindex_attached_file(int list, int row)
 
 int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window)
 {
+    RemovableVolumes volumes;
+    return find_attached_file(path, kind, list, row, close_wait_window, volumes);
+}
+
+int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window,
+                       RemovableVolumes &volumes)
+{
     list = 0;
     row = 0;
     if (program_settings().check_file_date != 0)
@@ -348,7 +355,7 @@ int find_attached_file(const QString &path, int kind, int &list, int &row, bool 
     } else {
         bool found = lookup_in(outside_buckets, key, found_list, found_row);
         if (!found) {
-            const QString relative = removable_relative_key(path);
+            const QString relative = removable_relative_key(path, volumes);
             found = !relative.isEmpty() && lookup_in(outside_buckets, relative, found_list, found_row);
         }
         if (found && row_file_location(found_list, found_row) != path_kind_other_removable) {
@@ -370,7 +377,7 @@ int find_attached_file(const QString &path, int kind, int &list, int &row, bool 
                 if (last_date_answer != 0)
                     result = 1;
                 else
-                    result = find_row_on_other_disc(path, found_list, found_row) ? 1 : 0;
+                    result = find_row_on_other_disc(path, found_list, found_row, volumes) ? 1 : 0;
             }
         }
     }

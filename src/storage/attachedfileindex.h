@@ -9,6 +9,8 @@
 
 #include "model/inexactdate.h"
 
+class RemovableVolumes;
+
 // The index of connected files: answers whether a file is connected to the current archive, and
 // as which row of the file lists 1..5, without walking every row. It is a cache built on the
 // first question, extended when rows are appended, dropped whenever row indexes shift or paths
@@ -86,6 +88,9 @@ void unindex_attached_file(int list, int row);
 // file kind (1 photo .. 5 text); a negative kind is taken from the file. close_wait set: the wait
 // window is closed before the answer.
 int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window);
+// The same over the mount table that volumes read once: for a listing that asks of many files.
+int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window,
+                       RemovableVolumes &volumes);
 int find_attached_file_closing_wait(const QString &path, int kind, int &list, int &row);
 
 // A row on another removable drive against a file (empty path: the row's own file): 0 the file is

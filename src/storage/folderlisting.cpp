@@ -9,15 +9,9 @@
 
 namespace {
 
-// Names in the order a person reads them ("img2" before "img10", case not regarded), a tie
-// broken by the names themselves.
-template<typename Names> void sort_names(Names &names)
-{
-    std::sort(names.begin(), names.end(), [](const auto &a, const auto &b) {
-        const int c = a.key.compare(b.key);
-        return c != 0 ? c < 0 : a.name < b.name;
-    });
-}
+// The work of one look at the clock, in comparisons and in names listed.
+constexpr int ordering_chunk = 2048;
+constexpr int listing_chunk = 512;
 
 // A collator of the C locale compares plain character codes and knows no numbers.
 QCollator name_collator()
@@ -54,26 +48,65 @@ void FolderListing::open_next_folder()
 {
     reading_folder = pending.back();
     pending.pop_back();
-    folder_files.clear();
-    folder_subfolders.clear();
+    names.clear();
+    listed = 0;
+    phase = Phase::reading;
     QDir::Filters filters = QDir::Files | QDir::Hidden;
     if (with_subfolders)
         filters |= QDir::Dirs | QDir::NoDotAndDotDot;
     reading = std::make_unique<QDirIterator>(reading_folder, filters);
 }
 
-void FolderListing::close_folder()
+void FolderListing::read_entries(int &entries)
 {
+    // Entries are read in small runs between looks at the clock.
+    for (int n = 0; n < 64 && reading->hasNext(); ++n, ++entries) {
+        reading->next();
+        const QFileInfo entry = reading->fileInfo();
+        if (entry.isDir()) {
+            if (!entry.isSymLink())
+                names.push_back({collator.sortKey(entry.fileName()), entry.fileName(), true});
+        } else if (entry.isFile()) {
+            names.push_back({collator.sortKey(entry.fileName()), entry.fileName(), false});
+        }
+    }
+    if (reading->hasNext())
+        return;
     reading.reset();
-    sort_names(folder_files);
-    for (const Name &file : folder_files)
+    // Names in the order a person reads them ("img2" before "img10", case not regarded), a tie
+    // broken by the names themselves; the files before the sub-folders.
+    order.start(int(names.size()), [this](int a, int b) {
+        const Name &x = names[std::size_t(a)];
+        const Name &y = names[std::size_t(b)];
+        if (x.folder != y.folder)
+            return !x.folder;
+        const int c = x.key.compare(y.key);
+        return c != 0 ? c < 0 : x.name < y.name;
+    });
+    phase = Phase::ordering;
+}
+
+void FolderListing::list_ordered_names()
+{
+    const std::vector<int> &ordered = order.order();
+    for (int n = 0; n < listing_chunk && listed < ordered.size(); ++n, ++listed) {
+        const Name &file = names[std::size_t(ordered[listed])];
+        if (file.folder)
+            break;
         found.append(reading_folder + file.name);
+    }
+    if (listed < ordered.size() && !names[std::size_t(ordered[listed])].folder)
+        return;
     // The sub-folders are read in name order: the first one is taken next.
-    sort_names(folder_subfolders);
-    for (auto it = folder_subfolders.crbegin(); it != folder_subfolders.crend(); ++it)
-        pending.push_back(reading_folder + it->name + QLatin1Char('/'));
-    folders_known += int(folder_subfolders.size());
+    int subfolders = 0;
+    for (auto it = ordered.crbegin(); it != ordered.crend() && names[std::size_t(*it)].folder; ++it) {
+        pending.push_back(reading_folder + names[std::size_t(*it)].name + QLatin1Char('/'));
+        ++subfolders;
+    }
+    names.clear();
+    folders_known += subfolders;
     ++folders_done;
+    phase = Phase::reading;
 }
 
 bool FolderListing::step(int budget_ms, int max_entries)
@@ -82,26 +115,25 @@ bool FolderListing::step(int budget_ms, int max_entries)
     clock.start();
     int entries = 0;
     while (!finished) {
-        if (!reading) {
-            if (pending.empty()) {
-                finished = true;
-                break;
+        switch (phase) {
+        case Phase::reading:
+            if (!reading) {
+                if (pending.empty()) {
+                    finished = true;
+                    break;
+                }
+                open_next_folder();
             }
-            open_next_folder();
+            read_entries(entries);
+            break;
+        case Phase::ordering:
+            if (order.advance(ordering_chunk))
+                phase = Phase::listing;
+            break;
+        case Phase::listing:
+            list_ordered_names();
+            break;
         }
-        // Entries are read in small runs between looks at the clock.
-        for (int n = 0; n < 64 && reading->hasNext(); ++n, ++entries) {
-            reading->next();
-            const QFileInfo entry = reading->fileInfo();
-            if (entry.isDir()) {
-                if (!entry.isSymLink())
-                    folder_subfolders.push_back({collator.sortKey(entry.fileName()), entry.fileName()});
-            } else if (entry.isFile()) {
-                folder_files.push_back({collator.sortKey(entry.fileName()), entry.fileName()});
-            }
-        }
-        if (!reading->hasNext())
-            close_folder();
         if (clock.elapsed() >= budget_ms || entries >= max_entries)
             break;
     }

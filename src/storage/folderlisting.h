@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "storage/stepwiseorder.h"
+
 class QDirIterator;
 
 // The files of a folder, alone or with every folder below it, listed a little at a time so that
@@ -37,7 +39,8 @@ public:
 
 private:
     void open_next_folder();
-    void close_folder();
+    void read_entries(int &entries);
+    void list_ordered_names();
 
     bool with_subfolders;
     bool finished = false;
@@ -45,15 +48,20 @@ private:
     std::vector<QString> pending; // folders still to read, the next one last
     std::unique_ptr<QDirIterator> reading; // the folder being read
     QString reading_folder; // ends with '/'
-    // The names of the folder being read, each with its sort key: the keys are made as the
-    // names come, so that sorting a large folder at its end is short.
+    // The names of the folder being read, each with its sort key: the keys are made as the names
+    // come, and the names are put in order a little at a time once the folder is read, so that a
+    // folder of 200,000 files never holds the window up at its end.
     struct Name
     {
         QCollatorSortKey key;
         QString name;
+        bool folder;
     };
-    std::vector<Name> folder_files;
-    std::vector<Name> folder_subfolders;
+    std::vector<Name> names;
+    enum class Phase { reading, ordering, listing };
+    Phase phase = Phase::reading;
+    StepwiseOrder order;
+    std::size_t listed = 0; // the names of the order that are in found
     QCollator collator;
     int folders_done = 0;
     int folders_known = 1;

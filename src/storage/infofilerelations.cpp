@@ -3,6 +3,7 @@
 #include "storage/infofileblocks.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 // The kinship matrix and the folders of the lists in the information file.
@@ -37,11 +38,13 @@ int read_relations(TOTAL_RELATIONS &relations, int person_count)
             read_int_list(pairs);
             if (i >= kept)
                 continue;
-            for (std::size_t p = 0; p + 1 < pairs.size(); p += 2) {
-                const int j = pairs[p];
-                if (j >= 0 && j < kept)
-                    set_relation_cell(relations, i, j, pairs[p + 1]);
-            }
+            // A row's pairs are sorted once: set one by one, a row listed highest column first
+            // (a damaged file) would shift the whole row for every pair.
+            std::vector<std::pair<int, int>> cells;
+            cells.reserve(pairs.size() / 2);
+            for (std::size_t p = 0; p + 1 < pairs.size(); p += 2)
+                cells.emplace_back(pairs[p], pairs[p + 1]);
+            set_relation_row(relations, i, std::move(cells));
         }
         return kept;
     }

@@ -2800,6 +2800,8 @@ constexpr QStringView text_data[] = {
     u"установлены ссылки на:",
     u"Название в меню и при просмотре\n\"",
     u"\"\nможно изменить в\nОСНОВНОМ РЕДАКТОРЕ",
+    // [ConnectingRuns] Connecting many files: what a run tells once at its end
+    u"Проблемы чтения файлов: ",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5706,6 +5708,9 @@ const QString &t_foto_propisnymi = catalogue.texts[2719];
 const QString &t_ustanovleny_ssylki_na = catalogue.texts[2720];
 const QString &t_nazvanie_v_menyu_i_pri_prosmotre = catalogue.texts[2721];
 const QString &t_mozhno_izmenit_v_osnovnom_redaktore = catalogue.texts[2722];
+
+// [ConnectingRuns] Connecting many files: what a run tells once at its end
+const QString &t_problemy_chteniya_fajlov = catalogue.texts[2723];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2,6 +2,7 @@
 
 #include "editing/connecting/attachtimeestimate.h"
 #include "editing/connecting/batchattach.h"
+#include "editing/connecting/batchconnection.h"
 #include "fakeuserinterface.h"
 #include "fileservice/servicepages/addallform.h"
 #include "fixturealbum.h"
@@ -9,6 +10,7 @@
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "servicepagesfakes.h"
+#include "testpictures.h"
 
 // The batch connect dialog: copying the files from outside the Album into one of its folders
 // (never replacing a file there), then connecting them with a new row that refers to them all.
@@ -160,6 +162,40 @@ private slots:
         QCOMPARE(connector.attached.size(), 10);
         QCOMPARE(row_reference_count(photo_list, 0, page_templates_list), 0);
         QCOMPARE(receiver.calls.size(), 1);
+    }
+
+    // Photos whose pictures cannot be read are connected like the others and told once when the
+    // run ends, in one message that names them: no box a file.
+    void unreadablePhotosToldOnceAtTheEnd()
+    {
+        FixtureAlbum album{class_album()};
+        FakeUserInterface ui;
+        QString current_file;
+        FileBatchConnector connector(current_file);
+        RecordingReceiver receiver;
+        TFormAddAll form{connector};
+        QStringList files;
+        QStringList unreadable;
+        for (int i = 0; i < 5; ++i) {
+            const QString path = album.album() + QStringLiteral("in/i%1.jpg").arg(i);
+            if (i % 2 == 0) {
+                QVERIFY(write_qt_jpeg(solid_picture(40, 30, Qt::green), FixtureAlbum::make_file(path)));
+            } else {
+                unreadable << FixtureAlbum::make_file(path); // a few bytes, no picture
+            }
+            files << path;
+        }
+        form.open_add_all(files, album.album() + "in", &receiver);
+        form.CheckBox1->setChecked(true);
+        form.RadioButton3->click();
+        ui.message_answers = {true}; // connect without references
+        QTest::mouseClick(form.SB_ADD, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), 5);
+        QCOMPARE(receiver.calls.size(), 1);
+        QCOMPARE(ui.message_texts(),
+                 (QStringList{QStringLiteral("Не определен набор ссылок\nПродолжить подключение файлов?"),
+                              QStringLiteral("Проблемы чтения файлов: 2\n\n") + unreadable.join('\n')}));
+        QVERIFY(connector.take_unreadable_files().isEmpty());
     }
 
     void dateRowTitlesHaveFixedForm()

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -11,6 +12,7 @@
 #include "editing/referencepanel/checklistbox.h"
 #include "fileservice/connect/stripclick.h"
 #include "imageviews/imageview.h"
+#include "imageviews/smallphotos/unreadablephotos.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -174,6 +176,31 @@ private slots:
             QCOMPARE(found, row);
         }
         QVERIFY(stopper.messages.first().text.startsWith(QStringLiteral("Не указаны ссылки")));
+    }
+
+    // Photos whose pictures cannot be read are connected like the others and told once, after
+    // the run, in one message that names them: no box a file.
+    void unreadablePhotosToldOnceAtTheEnd()
+    {
+        QCOMPARE(make_photos(2).size(), 2);
+        QStringList unreadable;
+        for (int i = 0; i < 3; ++i) {
+            unreadable << f->camera() + QStringLiteral("q%1.jpg").arg(i);
+            QFile file(unreadable.last());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("no picture in here") > 0);
+        }
+        f->show(f->camera());
+        f->host.mark_all_files();
+        f->page->CB_small_photo->setChecked(true);
+        f->ui.one_button_confirms = true;
+
+        QTest::mouseClick(f->page->SB_ADD_all, Qt::LeftButton);
+
+        QCOMPARE(row_count(photo_list), 5);
+        QCOMPARE(questions_with(QStringLiteral("Проблемы чтения файл")), 1);
+        QCOMPARE(f->texts().last(), unreadable_photos_text(unreadable));
+        QCOMPARE(f->texts().last(), QStringLiteral("Проблемы чтения файлов: 3\n\n") + unreadable.join('\n'));
     }
 
     void currentUnconnectedPhoto()

@@ -314,6 +314,63 @@ private slots:
         QVERIFY(read_coded_picture_file(album.small_photo_path(photo), access_code_key()).ok());
     }
 
+    // A plain PNG under a coded photo's name opens under any code: it proves none. Nothing is
+    // shown or allowed with it and no small photo is coded under the typed code; a coded photo
+    // before it is the one the page checks the code against.
+    void plainPictureUnderACodedNameProvesNoCode_data()
+    {
+        QTest::addColumn<bool>("coded_before");
+        QTest::addColumn<QString>("code"); // empty: the Album's code
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("alone, the Album's code") << false << QString() << false;
+        QTest::newRow("alone, another code") << false << QStringLiteral("другой") << false;
+        QTest::newRow("a coded photo before, the Album's code") << true << QString() << true;
+        QTest::newRow("a coded photo before, another code") << true << QStringLiteral("другой") << false;
+    }
+    void plainPictureUnderACodedNameProvesNoCode()
+    {
+        QFETCH(bool, coded_before);
+        QFETCH(QString, code);
+        QFETCH(bool, opens);
+        FixtureAlbum album(image_album());
+        const int coded = coded_before ? album.add_photo("a.EIM", pattern_picture(80, 60), true, true) : -1;
+        const int plain = album.add_photo("b.EIM", solid_picture(40, 30, Qt::red), false, true);
+        QVERIFY(solid_picture(40, 30, Qt::red).save(photo_file_path(plain), "PNG"));
+        archive_row(photo_list, plain)->coded = 1;
+        QVERIFY(write_small_photo_for_test(plain));
+        const QByteArray small_before = read_all(album.small_photo_path(plain));
+        FileServiceState window;
+        ServicePagesState state(window);
+        state.saved_show_secret_files = 0;
+        AccessCodePage page(state);
+        page.show();
+        program_settings().show_secret_files = 0;
+        // Shown under the run's key, which is the Album's.
+        page.TS_CodeShow();
+        QCOMPARE(page.last_coded_row, coded_before ? coded : plain);
+        QCOMPARE(page.coded_count, coded_before ? 2 : 1);
+        QCOMPARE(page.IEVCode->is_empty(), !coded_before);
+        QCOMPARE(program_settings().show_secret_files, coded_before ? 1 : 0);
+
+        remove_access_code();
+        program_settings().show_secret_files = 0;
+        state.saved_show_secret_files = 0;
+        FakeUserInterface ui;
+        ui.message_answers = {false}; // do not write the Album
+        page.EditCode->setText(code.isEmpty() ? image_album_code() : code);
+        QCOMPARE(page.SB_encodeClick(), opens);
+        QCOMPARE(page.IEVCode->is_empty(), !opens);
+        QCOMPARE(state.saved_show_secret_files, opens ? 1 : 0);
+        QCOMPARE(access_code_is_set(), opens);
+        if (!coded_before && code.isEmpty())
+            save_shot(&page, QStringLiteral("code_page_plain_picture"));
+        const int written = page.SB_new_sphClick();
+        QCOMPARE(written > 0, opens);
+        QCOMPARE(read_all(album.small_photo_path(plain)) != small_before, opens);
+        if (!opens)
+            QCOMPARE(ui.message_texts(), QStringList(2, t_kod_ne_podhodit_foto_ne_rasshifrovano));
+    }
+
     // ---- Start-up photo
 
     void startupPhotoSize_data()

@@ -133,6 +133,7 @@ private slots:
 
         const PictureRead read = decode_coded_picture(png, key);
         QVERIFY(read.ok());
+        QVERIFY(read.deciphered);
         QCOMPARE(read.image.format(), QImage::Format_RGB888);
         QCOMPARE(max_sample_difference(read.image, to_24bit(picture)), 0);
     }
@@ -204,14 +205,21 @@ private slots:
         QCOMPARE(decode_coded_picture(png_of(picture), key).error, PictureError::unreadable);
     }
 
-    // A PNG without the coded chunk holds no enciphered pixels and reads as it stands.
+    // A PNG without the coded chunk holds no enciphered pixels and reads as it stands, under any
+    // key or none; it was not deciphered, so it proves no key.
     void plainPngReadAsItIs()
     {
         const QImage picture = pattern_picture(12, 9);
         const QByteArray png = png_of(picture);
         QVERIFY(!is_coded_png(png));
+        for (const AccessKey *k : {&key, &other_key}) {
+            const PictureRead read = decode_coded_picture(png, *k);
+            QVERIFY(read.ok());
+            QVERIFY(!read.deciphered);
+        }
         const PictureRead read = decode_coded_picture(png, AccessKey());
         QVERIFY(read.ok());
+        QVERIFY(!read.deciphered);
         QCOMPARE(max_sample_difference(read.image, picture), 0);
         QCOMPARE(decode_coded_picture(QByteArray("not a png"), key).error, PictureError::unreadable);
     }

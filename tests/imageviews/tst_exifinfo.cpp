@@ -1,9 +1,12 @@
 #include <QtTest>
 
+#include <QFile>
+#include <QMap>
 #include <QPlainTextEdit>
 
 #include "exifpictures.h"
 #include "fakeuserinterface.h"
+#include "imageviews/exif/exifdate.h"
 #include "imageviews/exif/exifread.h"
 #include "imageviews/exif/filetype.h"
 #include "imageviews/exif/imageinfotext.h"
@@ -28,6 +31,19 @@ public:
         ++shown;
     }
 };
+
+// The offset just past the APP1 segment that holds the EXIF block; 0 when there is none.
+qsizetype exif_segment_end(const QByteArray &jpeg)
+{
+    qsizetype at = 2;
+    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF && uchar(jpeg[at + 1]) != 0xDA) {
+        const qsizetype end = at + 2 + ((uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]));
+        if (uchar(jpeg[at + 1]) == 0xE1 && jpeg.mid(at + 4, 6) == QByteArray("Exif\0\0", 6))
+            return end;
+        at = end;
+    }
+    return 0;
+}
 
 QString display_of(int day, int month, int year)
 {
@@ -415,6 +431,59 @@ private slots:
         file.close();
         QVERIFY(read_image_params_from_file(params, damaged));
         QCOMPARE(params.FileType, int(file_type_jpeg));
+    }
+
+    // A camera file cut short keeps its EXIF block: the date and the camera are read wherever
+    // the file ends after the block, from the file and from its bytes alike; cut inside the
+    // block, nothing is read and nothing breaks.
+    void cutShortCameraFile_data()
+    {
+        QTest::addColumn<QString>("cut"); // where the file ends
+        QTest::addColumn<bool>("exif");
+        QTest::newRow("inside the picture data") << "scan + 100" << true;
+        QTest::newRow("where the picture data starts") << "scan" << true;
+        QTest::newRow("inside the tables before it") << "block + 30" << true;
+        QTest::newRow("right after the EXIF block") << "block" << true;
+        QTest::newRow("inside the EXIF block") << "block - 20" << false;
+    }
+    void cutShortCameraFile()
+    {
+        QFETCH(QString, cut);
+        QFETCH(bool, exif);
+        const QString whole = folder.filePath(QStringLiteral("whole%1.jpg").arg(++files));
+        QVERIFY(write_jpeg_with_exif(whole, pattern_picture(320, 240),
+                                     {{"Exif.Photo.DateTimeOriginal", "2006:07:15 10:20:30"},
+                                      {"Exif.Image.Model", "Zenit 122"}}));
+        QFile file(whole);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const qsizetype block_end = exif_segment_end(bytes);
+        const qsizetype scan = bytes.size() - jpeg_scan_data(bytes).size();
+        QVERIFY(block_end > 0);
+        QVERIFY(scan > block_end + 30);
+        const QMap<QString, qsizetype> ends{{"scan + 100", scan + 100},
+                                            {"scan", scan},
+                                            {"block + 30", block_end + 30},
+                                            {"block", block_end},
+                                            {"block - 20", block_end - 20}};
+        const QByteArray short_bytes = bytes.first(ends[cut]);
+        const QString path = folder.filePath(QStringLiteral("cut%1.jpg").arg(files));
+        QVERIFY(write_bytes(path, short_bytes));
+
+        ImageParams from_file;
+        QVERIFY(read_image_params_from_file(from_file, path));
+        ImageParams from_bytes;
+        QVERIFY(read_image_params_from_data(from_bytes, short_bytes, path));
+        for (const ImageParams &params : {from_file, from_bytes}) {
+            QCOMPARE(params.FileType, int(file_type_jpeg));
+            QCOMPARE(params.EXIF_HasEXIFData, exif);
+            QCOMPARE(params.EXIF_DateTimeOriginal, exif ? QStringLiteral("2006:07:15 10:20:30") : QString());
+            QCOMPARE(params.EXIF_Model, exif ? QStringLiteral("Zenit 122") : QString());
+            QCOMPARE(exif_date_text(params), exif ? display_of(15, 7, 2006) : date_display_text(VIC2_DATE()));
+        }
+        // The picture's size comes from its header while the header is there.
+        if (ends[cut] >= scan)
+            QCOMPARE(QSize(from_file.Width, from_file.Height), QSize(320, 240));
     }
 
     void fileTypes_data()

@@ -1,5 +1,9 @@
 #include <QtTest>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "exifpictures.h"
 #include "fixturemessages.h"
 #include "imagealbum.h"
@@ -7,6 +11,7 @@
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageparams.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/programsettings.h"
@@ -142,6 +147,61 @@ private slots:
         QVERIFY(player.played.isEmpty());
         QCOMPARE(player.stops, 1);
         QCOMPARE(archive_row(photo_list, last_photo())->reference_count(sound_list), 0);
+    }
+
+    // A name that leads to no sound of its own: the photo itself, the information file, a link
+    // (to a system file or even to a sound), a folder, a file of another kind. Refused like a
+    // missing file.
+    void refusedCompanions_data()
+    {
+        QTest::addColumn<QString>("name"); // empty: the photo's own name
+        QTest::addColumn<QString>("file"); // what lies in the photo's folder under that name
+        QTest::addColumn<QString>("info_file_name"); // the run's information file
+        const QString info = QStringLiteral("Zelvo.klv");
+        QTest::newRow("the photo itself") << QString() << "photo" << info;
+        QTest::newRow("the information file") << "Zelvo.klv" << "file" << info;
+        QTest::newRow("the information file in capitals") << "ZELVO.KLV" << "file" << info;
+        QTest::newRow("an information file named like a sound") << "Class.WAV" << "file" << "Class.wav";
+        QTest::newRow("a link to a system file") << "SND_0001.WAV" << "link to /etc/passwd" << info;
+        QTest::newRow("a link to a sound beside it") << "SND_0002.WAV" << "link to a sound" << info;
+        QTest::newRow("a folder") << "SND_0003.WAV" << "folder" << info;
+        QTest::newRow("a text file") << "notes.txt" << "file" << info;
+        QTest::newRow("another photo") << "other.jpg" << "file" << info;
+    }
+    void refusedCompanions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QFETCH(QString, info_file_name);
+        const ArchiveFolders folders = archive_folders();
+        ArchiveFolders named = folders;
+        named.info_file_name = info_file_name;
+        set_archive_folders(named);
+        const QString folder = album->album() + "photos/";
+        QVERIFY(QDir().mkpath(folder));
+        if (name.isEmpty())
+            name = QStringLiteral("p%1.jpg").arg(row_count(photo_list)); // the name photo_naming gives
+        // The file of the row's name, case and all, as it stands in the folder.
+        const QString on_disk = folder + (name == "ZELVO.KLV" ? QStringLiteral("Zelvo.klv") : name);
+        if (file == "file") {
+            fixture::FixtureAlbum::make_file(on_disk);
+        } else if (file == "link to /etc/passwd") {
+            QVERIFY(QFile::link("/etc/passwd", on_disk));
+        } else if (file == "link to a sound") {
+            QVERIFY(QFile::link(fixture::FixtureAlbum::make_file(folder + "real.wav"), on_disk));
+        } else if (file == "folder") {
+            QVERIFY(QDir().mkpath(on_disk));
+        }
+        QString photo_path;
+        const ImageParams params = photo_naming(name, &photo_path);
+        QVERIFY(QFileInfo::exists(photo_path));
+        const int sounds = row_count(sound_list);
+        QCOMPARE(exif_sound_file_path(photo_path, name), QString());
+        QCOMPARE(attach_exif_sound_file(photo_path, params), -1);
+        QCOMPARE(row_count(sound_list), sounds);
+        QVERIFY(player.played.isEmpty());
+        QCOMPARE(archive_row(photo_list, last_photo())->reference_count(sound_list), 0);
+        set_archive_folders(folders);
     }
 
     // Without a photo row nothing is connected and nothing changes.

@@ -1,9 +1,12 @@
 #include <QtTest>
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "storage/folderlisting.h"
 
@@ -94,6 +97,50 @@ private slots:
             ++taken;
         QCOMPARE(taken, steps);
         QCOMPARE(listing.paths().size(), 200);
+    }
+
+    // A large folder is put in order and handed out a little at a time, never all at once at
+    // its end: a step that may do one piece of work adds at most a few hundred paths, and the
+    // paths come in the order a person reads names (numbers by value, case not regarded, a tie
+    // broken by the names themselves), the files before the sub-folders' files.
+    void aLargeFolderIsOrderedALittleAtATime()
+    {
+        const QString root = base + QStringLiteral("large/");
+        QVERIFY(QDir().mkpath(root + QStringLiteral("sub")));
+        QVERIFY(make_files(root + QStringLiteral("sub/"), QStringLiteral("s"), 3));
+        const QStringList prefixes{"img_", "IMG_", "Img_"};
+        QStringList names;
+        QRandomGenerator random(43);
+        for (int i = 0; i < 3000; ++i) {
+            const QString name = prefixes[i % 3] + QString::number(random.bounded(1000)) + QStringLiteral("_")
+                + QString::number(i) + QStringLiteral(".jpg");
+            QFile file(root + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            names << name;
+        }
+        QCollator collator(QLocale(QLocale::Russian, QLocale::Russia));
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
+            const int c = collator.compare(a, b);
+            return c != 0 ? c < 0 : a < b;
+        });
+        QStringList expected;
+        for (const QString &name : names)
+            expected << root + name;
+        for (int i = 1; i <= 3; ++i)
+            expected << root + QStringLiteral("sub/s%1.jpg").arg(i);
+
+        FolderListing listing(root, true);
+        qsizetype before = 0;
+        qsizetype most_in_a_step = 0;
+        while (!listing.step(0, 1000)) {
+            most_in_a_step = std::max(most_in_a_step, listing.paths().size() - before);
+            before = listing.paths().size();
+        }
+        most_in_a_step = std::max(most_in_a_step, listing.paths().size() - before);
+        QVERIFY2(most_in_a_step <= 512, qPrintable(QString::number(most_in_a_step)));
+        QCOMPARE(listing.paths(), expected);
     }
 };
 

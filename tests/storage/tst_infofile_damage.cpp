@@ -300,6 +300,49 @@ private slots:
         QCOMPARE(relation_cell(archive.relations, 1, 0), 7);
     }
 
+    // A row of the kinship block lists its (column, code) pairs in any order a damaged file may
+    // give: every order reads to the cells the ascending one gives, as if each pair were set in
+    // turn (a later pair of a column wins, code 0 clears, a negative code reads as none, columns
+    // outside the persons list are dropped).
+    void kinshipPairsInAnyOrder_data()
+    {
+        using Pairs = std::vector<int>;
+        QTest::addColumn<Pairs>("row");
+        QTest::addColumn<Pairs>("cells"); // the row's cells read back, as (column, code) pairs
+        const Pairs ascending{0, 5, 1, 7, 3, 12, 5, 4};
+        QTest::newRow("ascending") << ascending << ascending;
+        QTest::newRow("highest column first") << Pairs{5, 4, 3, 12, 1, 7, 0, 5} << ascending;
+        QTest::newRow("shuffled") << Pairs{3, 12, 0, 5, 5, 4, 1, 7} << ascending;
+        QTest::newRow("a column twice, the later wins") << Pairs{5, 9, 3, 12, 1, 7, 0, 5, 5, 4} << ascending;
+        QTest::newRow("a later zero clears") << Pairs{5, 4, 3, 12, 1, 7, 0, 5, 3, 0} << Pairs{0, 5, 1, 7, 5, 4};
+        QTest::newRow("negative code, outside columns") << Pairs{9, 1, 5, 4, 3, 12, -1, 3, 1, 7, 2, -6, 0, 5, 6, 2}
+                                                         << ascending;
+        QTest::newRow("an odd pair at the end") << Pairs{5, 4, 3, 12, 1, 7, 0, 5, 2} << ascending;
+    }
+    void kinshipPairsInAnyOrder()
+    {
+        using Pairs = std::vector<int>;
+        QFETCH(Pairs, row);
+        QFETCH(Pairs, cells);
+        FixtureAlbum album;
+        HandBuiltFile f = file_with_persons(6);
+        f.relations = [row] {
+            write_number(6);
+            for (int i = 0; i < 6; ++i)
+                write_int_list(i == 2 ? row : std::vector<int>());
+        };
+        QVERIFY(put_file(album.info_file(), stored_form(build_stream(f))));
+        VIC2_BASE archive;
+        QCOMPARE(read_archive_file(archive, album.info_file()), 1);
+        QCOMPARE(archive.relations.count, 6);
+        Pairs read;
+        for (const auto &[column, code] : archive.relations.rows[2].cells.kept())
+            read.insert(read.end(), {column, code});
+        QCOMPARE(read, cells);
+        for (int j = 0; j < 6; ++j)
+            QCOMPARE(relation_cell(archive.relations, 0, j), 0);
+    }
+
     void storedListCounts_data()
     {
         QTest::addColumn<int>("stored");

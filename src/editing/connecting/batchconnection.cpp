@@ -1,9 +1,13 @@
 #include "editing/connecting/batchconnection.h"
 
+#include <utility>
+
 #include "editing/connecting/fileregistration.h"
 #include "editing/pickers/rowpickers.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/commonutilities.h"
 #include "model/listbox.h"
+#include "model/listnumbers.h"
 #include "shell/windowopener.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
@@ -20,9 +24,18 @@ bool FileBatchConnector::attach_source_file_for(const QString &path, const QStri
         return false;
     if (find_attached_file(path, kind, list, row, false) != 0)
         return true;
-    row = connect_file(path, kind, small_photos ? small_photo_now : small_photo_none, LIST_BOX());
+    row = connect_file(path, kind, small_photo_none, LIST_BOX());
     list = kind;
+    // An unreadable picture is told with the others at the run's end, not one box a file.
+    if (row >= 0 && small_photos && kind == photo_list
+        && write_small_photo_in_run(row, nullptr) == SmallPhotoMade::unreadable)
+        unreadable.append(path);
     return row >= 0;
+}
+
+QStringList FileBatchConnector::take_unreadable_files()
+{
+    return std::exchange(unreadable, QStringList());
 }
 
 void FileBatchConnector::clear_current_file()

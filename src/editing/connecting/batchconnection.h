@@ -20,8 +20,10 @@ public:
     void clear_current_file() override;
     // One row picked among the title row and the subject rows 7 to 14.
     bool choose_rows(const QString &title, LIST_BOX &chosen) override;
+    QStringList take_unreadable_files() override;
 
 private:
     QString &current_file_path;
     bool small_photos = true;
+    QStringList unreadable;
 };

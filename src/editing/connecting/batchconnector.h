@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class LIST_BOX;
 
@@ -19,6 +20,9 @@ public:
     virtual void clear_current_file() = 0;
     // The rows every connected file is to be linked with; true when the user chose.
     virtual bool choose_rows(const QString &title, LIST_BOX &chosen) = 0;
+    // The photos attached since the last call whose pictures could not be read: the run tells
+    // them once at its end.
+    virtual QStringList take_unreadable_files() { return {}; }
 };
 
 // The caller of the dialog, told once when a run ends (before the dialog closes): the number of

@@ -9,6 +9,7 @@
 #include "fileservice/connect/connectpage.h"
 #include "imageviews/imageview.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
+#include "imageviews/smallphotos/unreadablephotos.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/commonutilities.h"
@@ -307,6 +308,8 @@ void ConnectPage::connect_files(bool all)
         show_interrupt_button(true);
     stop_requested = false;
     int counter = 0;
+    // Photos whose pictures cannot be read are told once, after the run, not one box a file.
+    QStringList unreadable;
     for (std::size_t i = 0; i < marked.size(); ++i) {
         const FileServiceEntry &entry = marked[i];
         process_messages();
@@ -321,10 +324,12 @@ void ConnectPage::connect_files(bool all)
             connect_list.push_back(FileServiceEntry{list, list, row, entry.path});
             continue;
         }
-        row = connect_file(entry.path, entry.kind, small ? small_photo_now : small_photo_none,
-                           auto_reference_set);
+        row = connect_file(entry.path, entry.kind, small_photo_none, auto_reference_set);
         if (row < 0)
             continue;
+        if (small && entry.kind == photo_list
+            && write_small_photo_in_run(row, nullptr) == SmallPhotoMade::unreadable)
+            unreadable.append(entry.path);
         connect_list.push_back(FileServiceEntry{entry.kind, entry.kind, row, entry.path});
         host.remember_folder(folder_part_of(entry.path));
         ++counter;
@@ -333,6 +338,7 @@ void ConnectPage::connect_files(bool all)
     }
     close_wait();
     common_connect_tail(start_index);
+    tell_unreadable_photos(unreadable);
 }
 
 void ConnectPage::common_connect_tail(int current_index)

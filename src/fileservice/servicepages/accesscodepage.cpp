@@ -12,6 +12,7 @@
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "fileservice/servicepages/startupphoto.h"
 #include "imageviews/coded/accesskey.h"
+#include "imageviews/coded/codedpicture.h"
 #include "imageviews/imageops/basicops.h"
 #include "imageviews/imageview.h"
 #include "imageviews/pictureloading.h"
@@ -132,10 +133,25 @@ bool AccessCodePage::show_last_coded_row(const AccessKey &key)
     if (last_coded_row < 0)
         return false;
     // Read here under the given key whatever the run's permissions: this page is where they are
-    // given.
-    const PictureRead read = read_image_file(row_file_path(photo_list, last_coded_row), true, key);
+    // given. A picture without the coded chunk opens under any code, so it shows nothing and
+    // proves nothing.
+    PictureRead read = read_image_file(row_file_path(photo_list, last_coded_row), true, key);
+    if (read.ok() && !read.deciphered)
+        read = picture_failure(PictureError::wrong_code);
     put_read_into_view(IEVCode, read, fit_whole, ViewShowing::keep);
     return read.ok();
+}
+
+bool AccessCodePage::key_opens_a_coded_row(const AccessKey &key) const
+{
+    const int rows = row_count(photo_list);
+    for (int row = rows - 1; row >= 0; --row) {
+        const VIC2_ELEMENT *element = archive_row(photo_list, row);
+        if (element && element->secret != 0 && element->coded != 0
+            && read_image_file(row_file_path(photo_list, row), true, key).deciphered)
+            return true;
+    }
+    return false;
 }
 
 void AccessCodePage::allow_secret_files()
@@ -154,6 +170,15 @@ void AccessCodePage::TS_CodeShow()
         if (photo_is_secret(row) && path_has_eim_extension(row_file_path(photo_list, row))) {
             ++coded_count;
             last_coded_row = row;
+        }
+    }
+    // The code is checked against a file that was really enciphered: a plain picture under a
+    // coded name, which opens under any code, is passed over while an earlier one is coded.
+    for (int row = last_coded_row; row >= 0; --row) {
+        const QString path = row_file_path(photo_list, row);
+        if (photo_is_secret(row) && path_has_eim_extension(path) && is_coded_picture_file(path)) {
+            last_coded_row = row;
+            break;
         }
     }
     const bool coded = last_coded_row >= 0;
@@ -198,8 +223,13 @@ int AccessCodePage::SB_new_sphClick()
 {
     AccessKey key = AccessKey::derive(EditCode->text(), current_archive().access_salt);
     show_please_wait();
-    int coded_rows = 0;
-    int opened = 0;
+    // Nothing is written under a code before a coded photo deciphered with it: small photos coded
+    // under a wrong code would be lost to the right one.
+    if (!key_opens_a_coded_row(key)) {
+        close_wait();
+        show_message(t_kod_ne_podhodit_foto_ne_rasshifrovano);
+        return 0;
+    }
     int written = 0;
     int failed = 0;
     const int rows = row_count(photo_list);
@@ -210,11 +240,6 @@ int AccessCodePage::SB_new_sphClick()
         const bool coded = element->coded != 0;
         const PictureRead read
             = read_image_file(row_file_path(photo_list, row), coded, key, coded ? 0 : small_photo_side);
-        if (coded) {
-            ++coded_rows;
-            if (read.ok())
-                ++opened;
-        }
         if (!read.ok()) {
             ++failed; // the row keeps the small photo it has
             continue;
@@ -231,13 +256,8 @@ int AccessCodePage::SB_new_sphClick()
         }
     }
     close_wait();
-    if (coded_rows > 0 && opened == 0) {
-        show_message(t_kod_ne_podhodit_foto_ne_rasshifrovano);
-        return 0;
-    }
     // The small photos are now coded with this key: the run reads them with it.
-    if (opened > 0)
-        set_access_key(std::move(key));
+    set_access_key(std::move(key));
     if (failed > 0)
         show_message(t_byli_oshibki_pri_zapisi_malyh_foto);
     if (ask_yes_no(t_zapisat_fajl_alboma_vopros)) {

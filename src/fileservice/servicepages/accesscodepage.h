@@ -50,6 +50,8 @@ protected:
 
 private:
     bool show_last_coded_row(const AccessKey &key);
+    // True when the key deciphers one of the coded secret photos (the last ones are tried first).
+    bool key_opens_a_coded_row(const AccessKey &key) const;
     void allow_secret_files();
 
     ServicePagesState &state;

@@ -17,6 +17,7 @@
 #include "editing/connecting/attachtimeestimate.h"
 #include "editing/connecting/batchattach.h"
 #include "editing/connecting/batchconnector.h"
+#include "imageviews/smallphotos/unreadablephotos.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/commonutilities.h"
@@ -380,6 +381,7 @@ void TFormAddAll::SB_ADDClick()
         attach_files(list, mode, new_row);
     }
     drop_attached_file_index();
+    tell_unreadable_photos(connector.take_unreadable_files());
     finish(int(list.size()));
 }
 

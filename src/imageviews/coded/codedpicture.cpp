@@ -142,6 +142,12 @@ bool is_coded_png(const QByteArray &png)
     return !reader.text(QString::fromLatin1(coded_picture_text_key)).isEmpty();
 }
 
+bool is_coded_picture_file(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && is_coded_png(file.readAll());
+}
+
 PictureRead decode_coded_picture(const QByteArray &png, const AccessKey &key)
 {
     if (!is_png_data(png))
@@ -159,7 +165,7 @@ PictureRead decode_coded_picture(const QByteArray &png, const AccessKey &key)
     if (!reader.read(&stored) || stored.isNull())
         return picture_failure(PictureError::unreadable);
     if (text.isEmpty())
-        return {stored, PictureError::none}; // an ordinary PNG: nothing to decipher
+        return {stored, PictureError::none, false}; // an ordinary PNG: nothing to decipher
 
     QByteArray nonce, tag;
     if (!parse_chunk(text, &nonce, &tag))
@@ -184,7 +190,7 @@ PictureRead decode_coded_picture(const QByteArray &png, const AccessKey &key)
     const QImage image = image_of_packed(plain, rgb.width(), rgb.height());
     if (image.isNull())
         return picture_failure(PictureError::unreadable);
-    return {flipped_horizontally(image), PictureError::none};
+    return {flipped_horizontally(image), PictureError::none, true};
 }
 
 PictureRead read_coded_picture_file(const QString &path, const AccessKey &key)

@@ -24,10 +24,11 @@ bool write_coded_picture_file(const QImage &picture, const QString &path, const 
 
 // The picture back from a coded PNG: wrong_code when the key does not open it (or the file was
 // altered), no_code when no key is set. A PNG without the coded chunk is an ordinary picture
-// (nothing was enciphered) and is returned as it stands.
+// (nothing was enciphered) and is returned as it stands, not deciphered: it proves no code.
 PictureRead decode_coded_picture(const QByteArray &png, const AccessKey &key);
 PictureRead read_coded_picture_file(const QString &path, const AccessKey &key);
 
 bool is_png_data(const QByteArray &head);
 // True when the PNG carries the coded chunk.
 bool is_coded_png(const QByteArray &png);
+bool is_coded_picture_file(const QString &path);

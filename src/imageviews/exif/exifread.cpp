@@ -1,5 +1,6 @@
 #include "imageviews/exif/exifread.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -10,6 +11,7 @@
 #include "imageviews/exif/exiflibrary.h"
 #include "imageviews/exif/filetype.h"
 #include "imageviews/exif/imageparams.h"
+#include "imageviews/exif/jpegexifblock.h"
 #include "storage/cp1251.h"
 
 namespace {
@@ -168,6 +170,23 @@ void read_opened(ImageParams &params, Exiv2::Image &image)
     read_exif(params, image.exifData(), image.byteOrder());
 }
 
+// The EXIF block of a JPEG alone, when the library refused the whole file (a camera file cut
+// short before its picture data ends): the fields of the block, without the picture's size.
+void read_exif_block_alone(ImageParams &params, QIODevice &device)
+{
+    const QByteArray block = jpeg_exif_block(device);
+    if (block.isEmpty())
+        return;
+    try {
+        Exiv2::ExifData data;
+        const Exiv2::ByteOrder order = Exiv2::ExifParser::decode(
+            data, reinterpret_cast<const Exiv2::byte *>(block.constData()), uint32_t(block.size()));
+        read_exif(params, data, order);
+    } catch (const std::exception &) {
+        params.EXIF_HasEXIFData = false;
+    }
+}
+
 } // namespace
 
 QString user_comment_text(const QByteArray &bytes, bool big_endian)
@@ -216,8 +235,12 @@ bool read_image_params_from_file(ImageParams &params, const QString &path)
         if (image.get())
             read_opened(params, *image);
     } catch (const std::exception &) {
-        // A format the EXIF reader does not know, or a damaged block: no EXIF.
+        // A format the EXIF reader does not know, or a damaged block: no EXIF; a JPEG cut short
+        // may still hold its EXIF block whole.
         params.EXIF_HasEXIFData = false;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            read_exif_block_alone(params, file);
     }
     if (params.Width <= 0 || params.Height <= 0) {
         const QSize size = QImageReader(path).size();
@@ -241,6 +264,10 @@ bool read_image_params_from_data(ImageParams &params, const QByteArray &data, co
             read_opened(params, *image);
     } catch (const std::exception &) {
         params.EXIF_HasEXIFData = false;
+        QBuffer buffer;
+        buffer.setData(data);
+        if (buffer.open(QIODevice::ReadOnly))
+            read_exif_block_alone(params, buffer);
     }
     return true;
 }

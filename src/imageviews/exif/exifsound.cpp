@@ -5,6 +5,7 @@
 
 #include "imageviews/exif/imageparams.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
@@ -12,6 +13,8 @@
 #include "model/textutils.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/filekinds.h"
+#include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
 int ask_before_attaching_sound = 0;
@@ -46,6 +49,15 @@ bool is_plain_file_name(const QString &name)
         && name != QLatin1String(".") && !name.contains(QLatin1String(".."));
 }
 
+// A file the camera's sound may be: a regular file of a sound kind, not a link (it could lead
+// anywhere), and neither the photo itself nor the Album's information file.
+bool may_be_companion_sound(const QFileInfo &file, const QFileInfo &photo)
+{
+    return !file.isSymLink() && file.isFile() && is_audio_extension(upper_extension_of_path(file.fileName()))
+        && file.absoluteFilePath() != photo.absoluteFilePath()
+        && file.fileName().compare(archive_folders().info_file_name, Qt::CaseInsensitive) != 0;
+}
+
 } // namespace
 
 void install_companion_sound_player(CompanionSoundPlayer *new_player)
@@ -63,14 +75,16 @@ QString exif_sound_file_path(const QString &photo_path, const QString &name)
     const QString trimmed = name.trimmed();
     if (!is_plain_file_name(trimmed))
         return QString();
-    const QDir folder = QFileInfo(photo_path).absoluteDir();
+    const QFileInfo photo(photo_path);
+    const QDir folder = photo.absoluteDir();
     const QString exact = folder.filePath(trimmed);
-    if (QFileInfo(exact).isFile())
+    if (may_be_companion_sound(QFileInfo(exact), photo))
         return exact;
     // Cameras write names in upper case; the card copied to disk may spell them otherwise.
     const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
     for (const QString &entry : entries)
-        if (entry.compare(trimmed, Qt::CaseInsensitive) == 0)
+        if (entry.compare(trimmed, Qt::CaseInsensitive) == 0
+            && may_be_companion_sound(QFileInfo(folder.filePath(entry)), photo))
             return folder.filePath(entry);
     return QString();
 }

@@ -25,8 +25,8 @@ CompanionSoundPlayer *installed_companion_sound_player();
 extern int ask_before_attaching_sound;
 
 // For the photo just connected (the last row of the photo list) whose file is at photo_path:
-// -1 nothing to do (no photo row, no EXIF data, no sound named, a name that is not a plain file
-// name of the photo's folder, or no such file); 0 the user declined; -10 the sound was a row of
+// -1 nothing to do (no photo row, no EXIF data, no sound named, or a name that exif_sound_file_path
+// does not accept); 0 the user declined; -10 the sound was a row of
 // the sound list already and the photo now references it; otherwise the index of the new sound
 // row ("Файл звукового сопровождения " and the file's name, illustration only), which the photo
 // references. The sound plays while the question is asked (whatever the playback switch says)
@@ -34,5 +34,6 @@ extern int ask_before_attaching_sound;
 int attach_exif_sound_file(const QString &photo_path, const ImageParams &params);
 
 // The companion's path: the photo's folder and the named file (as the folder spells it when
-// only the case differs); empty when the name is no plain file name or no such file exists.
+// only the case differs); empty when the name is no plain file name or names no regular file
+// (a link is refused) of a sound kind, and for the photo itself and the information file.
 QString exif_sound_file_path(const QString &photo_path, const QString &name);

@@ -19,6 +19,9 @@ struct PictureRead
 {
     QImage image;
     PictureError error = PictureError::none;
+    // The picture carried the coded chunk and opened under the key: only such a read proves that
+    // a code is the right one (a plain PNG under a coded name opens with any code).
+    bool deciphered = false;
 
     bool ok() const { return error == PictureError::none && !image.isNull(); }
 };

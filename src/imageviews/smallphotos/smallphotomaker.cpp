@@ -21,12 +21,11 @@
 
 namespace {
 
-} // namespace
-
-bool make_small_photo_from_picture(int list, int row, const QImage *picture, bool report, bool new_name)
+SmallPhotoMade make_reporting(int list, int row, const QImage *picture, bool report_unreadable,
+                              bool report_write, bool new_name)
 {
     if (list != photo_list)
-        return false;
+        return SmallPhotoMade::not_written;
     CursorWait wait;
     QString path = row_small_photo_path(photo_list, row);
 
@@ -39,9 +38,9 @@ bool make_small_photo_from_picture(int list, int row, const QImage *picture, boo
         const PictureRead read = read_item_image(photo_list, row, small_photo_side);
         making_small_photo = 0;
         if (!read.ok()) {
-            if (report)
+            if (report_unreadable)
                 show_message(t_problemy_chteniya_fajla_2 + row_file_path(photo_list, row));
-            return false;
+            return SmallPhotoMade::unreadable;
         }
         source = to_24bit(read.image);
     }
@@ -49,14 +48,27 @@ bool make_small_photo_from_picture(int list, int row, const QImage *picture, boo
     if (new_name)
         path = new_small_photo_path(photo_list, row);
     if (source.width() <= 0 || source.height() <= 0)
-        return false;
+        return SmallPhotoMade::not_written;
     const QImage small = small_photo_image(source, small_photo_filter(small_photo_filter_choice));
     const bool coded = row_photo_is_secret(photo_list, row) != 0;
     const bool written = write_small_photo_picture(small, path, coded);
-    if (!written && report)
+    if (!written && report_write)
         show_small_photo_write_error(photo_list, row, path);
     count_archive_change(1);
-    return written;
+    return written ? SmallPhotoMade::written : SmallPhotoMade::not_written;
+}
+
+} // namespace
+
+bool make_small_photo_from_picture(int list, int row, const QImage *picture, bool report, bool new_name)
+{
+    return make_reporting(list, row, picture, report, report, new_name) == SmallPhotoMade::written;
+}
+
+SmallPhotoMade write_small_photo_in_run(int row, const ImageView *view)
+{
+    const QImage *picture = view && !view->is_empty() ? &view->image() : nullptr;
+    return make_reporting(photo_list, row, picture, false, true, false);
 }
 
 bool make_small_photo(int list, int row, const ImageView *source, bool report, bool new_name)

@@ -21,6 +21,13 @@ bool write_small_photo_from_file(int photo_row);
 bool write_small_photo_from_view(int list, int row, const ImageView *view);
 // The same; the third argument is not used (callers pass 1).
 bool rewrite_small_photo_from_view(int list, int row, int unused, const ImageView *view);
+// How the maker ended for a row.
+enum class SmallPhotoMade { written, unreadable, not_written };
+// The maker over one photo of a run over many files (connecting a folder): from the view, else
+// from the file, under the row's name. A failed write is told as write_small_photo_from_view
+// tells it; an unreadable photo is left to the run, which tells them all at its end
+// (tell_unreadable_photos).
+SmallPhotoMade write_small_photo_in_run(int row, const ImageView *view);
 // While missing small photos may be made in the background and only for list 1: when the row
 // has no small-photo file, its picture is taken (from the view, or read from the file), one
 // change is counted on the first counter and the maker writes it without reports.

@@ -1,0 +1,27 @@
+#include "imageviews/smallphotos/unreadablephotos.h"
+
+#include "model/messagebox.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+// More paths than this would not fit the message window: the count says how many there are.
+constexpr int paths_named = 12;
+} // namespace
+
+QString unreadable_photos_text(const QStringList &paths)
+{
+    if (paths.size() == 1)
+        return t_problemy_chteniya_fajla_2 + paths.first();
+    QString text = t_problemy_chteniya_fajlov + QString::number(paths.size()) + QLatin1Char('\n');
+    for (qsizetype i = 0; i < paths.size() && i < paths_named; ++i)
+        text += QLatin1Char('\n') + paths[i];
+    if (paths.size() > paths_named)
+        text += QStringLiteral("\n...");
+    return text;
+}
+
+void tell_unreadable_photos(const QStringList &paths)
+{
+    if (!paths.isEmpty())
+        show_message(unreadable_photos_text(paths));
+}
