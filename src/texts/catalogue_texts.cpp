@@ -2800,6 +2800,9 @@ constexpr QStringView text_data[] = {
     u"установлены ссылки на:",
     u"Название в меню и при просмотре\n\"",
     u"\"\nможно изменить в\nОСНОВНОМ РЕДАКТОРЕ",
+    // [ListsAndSettings] List editor's lists page, connection editor's settings and reference panel
+    u"Число колонок в списке",
+    u"Недопустимые символы: таких букв нет в кодировке Windows-1251",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5706,6 +5709,10 @@ const QString &t_foto_propisnymi = catalogue.texts[2719];
 const QString &t_ustanovleny_ssylki_na = catalogue.texts[2720];
 const QString &t_nazvanie_v_menyu_i_pri_prosmotre = catalogue.texts[2721];
 const QString &t_mozhno_izmenit_v_osnovnom_redaktore = catalogue.texts[2722];
+
+// [ListsAndSettings] List editor's lists page, connection editor's settings and reference panel
+const QString &t_chislo_kolonok_v_spiske = catalogue.texts[2723];
+const QString &t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251 = catalogue.texts[2724];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2867,6 +2867,10 @@ extern const QString &t_ustanovleny_ssylki_na;
 extern const QString &t_nazvanie_v_menyu_i_pri_prosmotre;
 extern const QString &t_mozhno_izmenit_v_osnovnom_redaktore;
 
+// [ListsAndSettings] List editor's lists page, connection editor's settings and reference panel
+extern const QString &t_chislo_kolonok_v_spiske;
+extern const QString &t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2880,7 +2884,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2495;
+constexpr int catalogue_text_count = 2497;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).
