@@ -15,6 +15,7 @@
 #include "fixturealbum.h"
 #include "fixturemessages.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "listedit/listeditmodule.h"
 #include "listedit/listeditor/listeditorform.h"
 #include "listedit/listeditor/listspage.h"
@@ -135,6 +136,14 @@ private slots:
         QCOMPARE(page()->EditStringName->text(), row_title(person_list, 1));
         QCOMPARE(editor()->rows_view()->count(), 3);
         QCOMPARE(editor()->rows_view()->current_index(), 1);
+
+        // A click on another line makes its row the edited row.
+        LbiemvListBox *lines = editor()->rows_view()->list_box;
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(2)).center());
+        QCOMPARE(editor()->editor_row, 2);
+        QCOMPARE(archive_list(person_list)->current_row, 2);
+        QCOMPARE(page()->LabelSelectedLine->text(), QStringLiteral("Выбрана строка: [3 из 3]"));
+        QCOMPARE(page()->EditStringName->text(), row_title(person_list, 2));
     }
 
     // A long list shows the busy text while its rows are added; 100 rows are quick enough.

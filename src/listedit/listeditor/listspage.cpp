@@ -171,8 +171,8 @@ LBIEMV *ListEditorListsPage::rows_view()
     LBIEMV *view = editor.rows_view();
     // The page shows its own busy text for long lists.
     view->wait_texts = 0;
-    if (!view->property("lists_page_connected").toBool()) {
-        view->setProperty("lists_page_connected", true);
+    if (!rows_view_connected) {
+        rows_view_connected = true;
         connect(view, &LBIEMV::clicked, this, [this](QObject *, bool) { PanelMainLE_ListClick(); });
     }
     return view;

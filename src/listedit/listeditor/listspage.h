@@ -87,6 +87,7 @@ signals:
 private:
     TFormListEditor_v3 &editor;
     bool reselecting = false; // the list click runs again to select the last row
+    bool rows_view_connected = false; // its clicks select the row (the window makes it on first use)
 
     LBIEMV *rows_view();
     void build_chooser_column(QWidget *column);
