@@ -11,7 +11,10 @@
 #include "editing/drives/mounttable.h"
 #include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicewindow.h"
+#include "fileservice/connect/connectpage.h"
 #include "listedit/listeditmodule.h"
+#include "listedit/listeditor/listeditorform.h"
+#include "listedit/listeditor/listspage.h"
 #include "listedit/referencepanel/setreferencepanel.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
@@ -278,8 +281,8 @@ public:
     ProgramThumbnailLoading thumbnail_loading;
     ProgramCompanionSound companion_sound;
     ProgramInfoLines info_lines;
-    // The reference panel the file service hosts; its small information window opens through
-    // the program's opener.
+    // The reference panel the file service and the connection editor host; its small information
+    // window opens through the program's opener.
     SetReferencePanel reference_panel;
 };
 
@@ -401,7 +404,12 @@ void Program::make_list_edit()
 
 void Program::make_connect_part()
 {
-    connect_part = std::make_unique<ConnectModule>(*main, parts->drive_watch);
+    // The list editor's changes of the lists empty the file service's list of rows that get
+    // references on connecting.
+    TForm_SE_files *service = file_service->window.get();
+    QObject::connect(list_edit->list_editor->lists_page, &ListEditorListsPage::auto_reference_rows_outdated,
+                     service, [service] { service->connect_page->clear_auto_ref_list(); });
+    connect_part = std::make_unique<ConnectModule>(*main, parts->drive_watch, parts->reference_panel);
 }
 
 void Program::connect_heartbeat()

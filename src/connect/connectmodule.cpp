@@ -5,8 +5,8 @@
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 
-ConnectModule::ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives)
-    : editor(std::make_unique<TFormADD_EImage>(drives))
+ConnectModule::ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives, ReferencePanel &references)
+    : editor(std::make_unique<TFormADD_EImage>(drives, references))
 {
     register_ensure_routine(comment_editor_window_number, &comment_editor);
     QObject::connect(editor.get(), &TFormADD_EImage::main_window_shown, &main_window,

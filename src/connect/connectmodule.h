@@ -7,6 +7,7 @@
 #include "connect/commenteditor/commenteditorondemand.h"
 
 class DriveWatch;
+class ReferencePanel;
 class TFormADD_EImage;
 class TFormMain_v3;
 struct VIC2_COMMENT;
@@ -17,9 +18,9 @@ struct VIC2_COMMENT;
 class ConnectModule
 {
 public:
-    // The connection editor hides the main window while it is shown and lists the volumes of
-    // the mount list the heartbeat's polls share.
-    ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives);
+    // The connection editor hides the main window while it is shown, lists the volumes of the
+    // mount list the heartbeat's polls share and hosts the program's reference panel.
+    ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives, ReferencePanel &references);
     ~ConnectModule();
     ConnectModule(const ConnectModule &) = delete;
     ConnectModule &operator=(const ConnectModule &) = delete;

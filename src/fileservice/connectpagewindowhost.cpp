@@ -5,7 +5,7 @@
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
-#include "fileservice/referencetab/referencetab.h"
+#include "editing/referencepanel/referencetab.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "shell/commandwindows.h"
 #include "shell/windowopener.h"

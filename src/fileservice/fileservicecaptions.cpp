@@ -12,7 +12,7 @@
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
-#include "fileservice/referencetab/referencetab.h"
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/servicepages/albumsettingspage.h"
 #include "model/albumkind.h"
 #include "model/programsettings.h"

@@ -18,7 +18,7 @@
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
-#include "fileservice/referencetab/referencetab.h"
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/searchanswers.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"

@@ -14,7 +14,7 @@
 #include "fileservice/filestrippanel.h"
 #include "fileservice/layoutrules.h"
 #include "fileservice/listspage/listspage.h"
-#include "fileservice/referencetab/referencetab.h"
+#include "editing/referencepanel/referencetab.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/picturecontrol.h"

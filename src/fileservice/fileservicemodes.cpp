@@ -18,7 +18,7 @@
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
-#include "fileservice/referencetab/referencetab.h"
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/servicepages/accesscodepage.h"
 #include "fileservice/servicepages/mainphotopage.h"
 #include "imageviews/imageview.h"

@@ -12,7 +12,7 @@
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"
 #include "fileservice/fileservicewindow.h"
-#include "fileservice/referencetab/referencetab.h"
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/servicepages/accesscodepage.h"
 #include "fileservice/servicepages/albumsettingspage.h"
 #include "fileservice/servicepages/mainphotopage.h"

@@ -20,7 +20,7 @@
 #include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
 #include "fileservice/listspage/mainscreenlistbuttons.h"
-#include "fileservice/referencetab/referencetab.h"
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/servicepages/accesscodepage.h"
 #include "fileservice/servicepages/albumsettingspage.h"
 #include "fileservice/servicepages/mainphotopage.h"
@@ -141,7 +141,7 @@ void TForm_SE_files::prepare_file_service_once()
     file_strip->set_text_colours(2);
     connect(file_strip, &LBIEMV::clicked, this, [this](QObject *, bool) { strip_click(); });
 
-    reference_tab->window_prepared = true;
+    references_page->window_prepared = true;
     connection_history.clear();
     state.current_file_list = 0;
     state.current_file_row = 0;

@@ -7,7 +7,7 @@
 
 #include "fileservice/connect/filepropertiespage.h"
 #include "fileservice/fileservicecontrols.h"
-#include "fileservice/referencetab/referencetab.h"
+#include "editing/referencepanel/referencetab.h"
 
 FileServiceReferencesPage::FileServiceReferencesPage(FileServiceState &state, ConnectPageHost &host,
                                                      ReferencePanel &panel, QWidget *parent)
@@ -17,7 +17,8 @@ FileServiceReferencesPage::FileServiceReferencesPage(FileServiceState &state, Co
     left_host = fs_panel(this, QStringLiteral("Panel_6_left"));
     fs_column(left_host);
 
-    reference_tab = new ReferenceTab(state, panel, this);
+    reference_tab = new ReferenceTab(panel, ReferenceTabKind::file_service, this);
+    connect(reference_tab, &ReferenceTab::resized, this, [this] { Panel_ADD_rightResize(); });
     Panel_Right_BKG_REF = reference_tab;
     Panel_File_Parameters_REF = fs_panel(reference_tab, QStringLiteral("Panel_File_Parameters_REF"));
     fs_column(Panel_File_Parameters_REF);
@@ -49,4 +50,9 @@ FileServiceReferencesPage::FileServiceReferencesPage(FileServiceState &state, Co
     auto *page = fs_row(this, 0, 4);
     page->addWidget(left_host, 1);
     page->addWidget(reference_tab);
+}
+
+void FileServiceReferencesPage::Panel_ADD_rightResize()
+{
+    lay_out_right_panel(connect_page, window_prepared);
 }

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include "fileservice/connect/rightpanellayout.h"
+
 class ConnectPageHost;
 class FilePropertiesPage;
 class QTabWidget;
@@ -36,4 +38,10 @@ public:
     QFrame *Panel29;
     QToolButton *SBREF_0;
     QToolButton *SBREF_Create;
+
+    // The connect page's controls that the right-hand panel's layout places, once it hands them over.
+    RightPanelControls connect_page;
+    bool window_prepared = false; // the connect page's file buttons are laid out from then on
+    // The right-hand panel as the reference tab sizes (the reference panel's captions follow).
+    void Panel_ADD_rightResize();
 };

@@ -21,7 +21,7 @@
 #include "fileservice/fileserviceservicepage.h"
 #include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
-#include "fileservice/referencetab/referencetab.h"
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/searchanswers.h"
 #include "fileservice/servicepages/accesscodepage.h"
 #include "fileservice/servicepages/albumsettingspage.h"
@@ -89,8 +89,8 @@ void TForm_SE_files::build_pages(ReferencePanel &reference_panel)
     references_page = new FileServiceReferencesPage(state, *page_host, reference_panel, Panel_Buf_tmp);
     reference_tab = references_page->reference_tab;
     file_properties = references_page->TS_set_var;
-    // The reference tab lays out the connect page's buttons and tools as the right panel sizes.
-    reference_tab->connect_page = connect_page->right_panel_controls();
+    // The references page lays out the connect page's buttons and tools as the right panel sizes.
+    references_page->connect_page = connect_page->right_panel_controls();
     service_page = new FileServiceServicePage(state, *page_host, service_state, *service_host, auto_copier,
                                               Panel_Buf_tmp);
     main_photo_page = service_page->main_photo_page;

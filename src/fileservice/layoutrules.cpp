@@ -42,15 +42,6 @@ int references_add_panel_height(int window_height)
     return window_height * 339 / 768;
 }
 
-int reference_button_font_size(int panel_width)
-{
-    if (panel_width >= 500)
-        return 10;
-    if (panel_width >= 400)
-        return 9;
-    return 8;
-}
-
 int go_to_folder_button_width(int panel_width, int gap_width)
 {
     return (panel_width - 3 * gap_width) / 2;

@@ -18,10 +18,6 @@ int connect_right_panel_width(int window_width); // 523 of 1024
 int references_right_panel_width(int window_width, bool at_96_dpi); // 588 of 1024, else 700 of 1024
 int references_add_panel_height(int window_height); // 339 of 768
 
-// The reference buttons' font by the width of the references' right panel: 10 points from 500
-// pixels, 9 from 400, else 8.
-int reference_button_font_size(int panel_width);
-
 // The go-to-folder button takes half of its panel less three gaps. The delete button shares the
 // panel with it by their text widths; with no text of its own (nothing marked) it takes the same
 // half as the go-to-folder button.

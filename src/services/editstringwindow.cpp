@@ -42,8 +42,6 @@ const QColor button_text_color(0, 53, 106);
 const QColor warning_color(255, 0, 0);
 
 const QString window_caption = QStringLiteral("Ввод строки");
-const QString unencodable_warning
-    = QStringLiteral("Недопустимые символы: таких букв нет в кодировке Windows-1251");
 
 bool is_list_mode(int mode)
 {
@@ -207,7 +205,7 @@ void TFormEditString::setup(int position, int mode_given, const QString &text, c
     // A text that cannot be stored is refused before any typing too.
     if (!is_cp1251_text(EditStringText->text())) {
         SB_Ok->setEnabled(false);
-        show_title(unencodable_warning, true);
+        show_title(t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251, true);
     }
 
     // 9, 10. Height, then the place.
@@ -273,7 +271,7 @@ void TFormEditString::EditStringTextChange()
     const QString text = EditStringText->text();
     if (!is_cp1251_text(text)) {
         SB_Ok->setEnabled(false);
-        show_title(unencodable_warning, true);
+        show_title(t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251, true);
         return;
     }
     if (mode == edit_string_file_name_mode) {

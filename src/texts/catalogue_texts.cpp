@@ -2802,6 +2802,9 @@ constexpr QStringView text_data[] = {
     u"\"\nможно изменить в\nОСНОВНОМ РЕДАКТОРЕ",
     // [ConnectingRuns] Connecting many files: what a run tells once at its end
     u"Проблемы чтения файлов: ",
+    // [ListsAndSettings] List editor's lists page, connection editor's settings and reference panel
+    u"Число колонок в списке",
+    u"Недопустимые символы: таких букв нет в кодировке Windows-1251",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5711,6 +5714,10 @@ const QString &t_mozhno_izmenit_v_osnovnom_redaktore = catalogue.texts[2722];
 
 // [ConnectingRuns] Connecting many files: what a run tells once at its end
 const QString &t_problemy_chteniya_fajlov = catalogue.texts[2723];
+
+// [ListsAndSettings] List editor's lists page, connection editor's settings and reference panel
+const QString &t_chislo_kolonok_v_spiske = catalogue.texts[2724];
+const QString &t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251 = catalogue.texts[2725];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2870,6 +2870,10 @@ extern const QString &t_mozhno_izmenit_v_osnovnom_redaktore;
 // [ConnectingRuns] Connecting many files: what a run tells once at its end
 extern const QString &t_problemy_chteniya_fajlov;
 
+// [ListsAndSettings] List editor's lists page, connection editor's settings and reference panel
+extern const QString &t_chislo_kolonok_v_spiske;
+extern const QString &t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2883,7 +2887,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2496;
+constexpr int catalogue_text_count = 2498;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

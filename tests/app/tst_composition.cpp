@@ -16,7 +16,7 @@
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/listspage/listspage.h"
-#include "fileservice/referencetab/referencetab.h"
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/servicepages/addallform.h"
 #include "fileservice/servicepages/albumsettingspage.h"
 #include "fileservice/servicepages/customheader.h"

@@ -23,7 +23,7 @@
 #include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
 #include "fileservice/listspage/mainscreenlistbuttons.h"
-#include "fileservice/referencetab/referencetab.h"
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/servicepages/accesscodepage.h"
 #include "fileservice/servicepages/addallform.h"
 #include "fileservice/servicepages/albumsettingspage.h"

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/layoutrules.h"
 
 // The file service window's sizing rules at 96 dpi.

@@ -7,7 +7,7 @@
 #include "connectfixture.h"
 #include "copypagefixture.h"
 #include "editing/referencepanel/checklistbox.h"
-#include "fileservice/referencetab/referencetab.h"
+#include "editing/referencepanel/referencetab.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "listspagefixture.h"
 #include "model/accessors.h"
@@ -106,9 +106,8 @@ private slots:
 
     void referenceTab()
     {
-        FileServiceState state;
         ListRecordingPanel panel;
-        ReferenceTab tab(state, panel);
+        ReferenceTab tab(panel, ReferenceTabKind::file_service);
         tab.resize(560, 420);
         tab.prepare_reference_buttons();
         for (int i = 0; i < 24; ++i)

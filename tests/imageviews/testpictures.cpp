@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstdlib>
@@ -208,4 +209,14 @@ bool DrawnPictures::set_access_code(const QString &code, const QByteArray &salt)
 void DrawnPictures::remove_access_code() const
 {
     ::remove_access_code();
+}
+
+bool ColouredPictures::write_small_photo(const QString &path, int row) const
+{
+    QImage picture = solid_picture(140, 105, QColor::fromHsv((row * 47) % 360, 150, 220));
+    QPainter painter(&picture);
+    painter.setFont(QFont(QStringLiteral("Liberation Sans"), 28, QFont::Bold));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QString::number(row));
+    painter.end();
+    return write_qt_jpeg(picture, path);
 }

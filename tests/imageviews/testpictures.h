@@ -45,3 +45,11 @@ public:
     bool set_access_code(const QString &code, const QByteArray &salt) const override;
     void remove_access_code() const override;
 };
+
+// Small photos of their own colour with their row's number drawn on, so that a picture shows
+// which row it stands for.
+class ColouredPictures : public DrawnPictures
+{
+public:
+    bool write_small_photo(const QString &path, int row) const override;
+};

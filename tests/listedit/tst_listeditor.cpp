@@ -112,29 +112,34 @@ private slots:
         QCOMPARE(window_table[list_editor_window_number].data(), static_cast<QWidget *>(editor()));
     }
 
-    // List 0 takes the list edited last with the row given; the row counts only when the list
-    // has it.
+    // List 0 takes the list edited last with the row given. The row counts only when the list
+    // has it: the lists page then shows the list at its first row. An empty list is not shown:
+    // the lists page starts from the persons.
     void openingWithoutAList_data()
     {
         QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("valid");
-        QTest::newRow("list 8 has six rows") << 6 << 1;
-        QTest::newRow("list 8 has five rows") << 5 << 0;
-        QTest::newRow("list 8 is empty") << 0 << 0;
+        QTest::addColumn<int>("shown_list");
+        QTest::addColumn<int>("shown_row");
+        QTest::addColumn<int>("remembered");
+        QTest::newRow("list 8 has six rows") << 6 << group_list << 5 << 5;
+        QTest::newRow("list 8 has five rows") << 5 << group_list << 0 << 0;
+        QTest::newRow("list 8 is empty") << 0 << person_list << 0 << 5;
     }
     void openingWithoutAList()
     {
         QFETCH(int, rows);
-        QFETCH(int, valid);
+        QFETCH(int, shown_list);
+        QFETCH(int, shown_row);
+        QFETCH(int, remembered);
         add_group_rows(rows);
         editor()->editor_list = group_list;
         window_opener().open_list_editor(0, 5, QString());
         QVERIFY(editor()->isVisible());
-        QCOMPARE(editor()->editor_list, group_list);
-        QCOMPARE(editor()->editor_row, 5);
-        QCOMPARE(editor()->editor_row_valid, valid);
+        QCOMPARE(editor()->editor_list, shown_list);
+        QCOMPARE(editor()->editor_row, shown_row);
+        QCOMPARE(editor()->editor_row_valid, 1);
         QCOMPARE(current_archive().current_list, group_list);
-        QCOMPARE(archive_list(group_list)->current_row, 5);
+        QCOMPARE(archive_list(group_list)->current_row, remembered);
         QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetEditList);
     }
 

@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include <QLabel>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -50,20 +49,6 @@ LIST_BOX photos(int count)
         box.add(photo_list, row);
     return box;
 }
-
-// Small photos of their own colour, so that a picture shows which row it stands for.
-class ColouredPictures : public DrawnPictures
-{
-public:
-    bool write_small_photo(const QString &path, int row) const override
-    {
-        QImage picture = solid_picture(140, 105, QColor::fromHsv((row * 47) % 360, 150, 220));
-        QPainter painter(&picture);
-        painter.setFont(QFont(QStringLiteral("Liberation Sans"), 28, QFont::Bold));
-        painter.drawText(picture.rect(), Qt::AlignCenter, QString::number(row));
-        return write_qt_jpeg(picture, path);
-    }
-};
 
 const ColouredPictures coloured_pictures;
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "editing/connecting/batchattach.h"
+#include "editing/referencepanel/referencetab.h"
 #include "editing/drives/drivewatch.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
@@ -29,13 +30,14 @@
 #include "storage/backups.h"
 #include "texts/catalogue_texts.h"
 
-TFormADD_EImage::TFormADD_EImage(DriveWatch &drives)
+TFormADD_EImage::TFormADD_EImage(DriveWatch &drives, ReferencePanel &references)
     : drives(drives)
 {
     setObjectName(QStringLiteral("FormADD_EImage"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     make_menus();
     make_controls();
+    make_reference_and_settings_pages(references);
     SetTexts();
 }
 
@@ -140,6 +142,7 @@ void TFormADD_EImage::SetTexts()
     PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(TabSheet2), t_podklyuchenie_k_albomu_redaktirovanie);
     PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(TabSheet11), t_servis);
     N8->setTitle(t_vybrat_disk_dlya_prosmotra);
+    SetPageTexts();
 }
 
 // The busy window's text while the editor loads: the stage in brackets.
@@ -229,16 +232,23 @@ void TFormADD_EImage::FormShow()
     colours.setColor(QPalette::Window, common_background_color);
     setPalette(colours);
     emit main_window_shown(0, 0);
+    BindReferencePanel();
     changes.forced_apply = 0;
+    reference_host->other_lists_menu_open = 0;
     SetTexts();
     PageControlTotalAdd->setCurrentWidget(TabSheet1);
     editor_page = 0;
-    if (first_show_pending)
+    // The naming choice goes back to the file name at the first show of a run.
+    if (first_show_pending) {
+        options.title_file_name = AttachedFileName::name;
         update_wait_text(loading_text(QStringLiteral("3.0]")));
+    }
+    LoadSettings();
     update_wait_text(loading_text(QStringLiteral("4.0]")));
     first_show_pending = false;
     update_wait_text(loading_text(QStringLiteral("4.1]")));
     snapshot_change_counter(changes);
+    reference_host->reference_panel().ref_panel_set_captions();
     close_wait();
 }
 
@@ -254,6 +264,8 @@ void TFormADD_EImage::FormClose()
     show_handled = false;
     editor_shown = 0;
     current_entry = Entry();
+    reference_host->other_lists_menu_open = 0;
+    marked_entries.clear();
     // The changes are applied before the main window reads the archive again, so that it shows
     // the repaired counts, names and main photos.
     apply_editor_changes(changes, false);
@@ -290,6 +302,9 @@ void TFormADD_EImage::PageControlTotalAddChange()
     close_wait();
     QWidget *sheet = PageControlTotalAdd->currentWidget();
     editor_page = sheet == TabSheet1 ? 0 : sheet == TabSheet2 ? 1 : 2;
+    if (editor_page == 1)
+        UpdateReferencePanel();
+    LoadSettings();
 }
 
 // ---- Menu commands

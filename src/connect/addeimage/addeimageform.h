@@ -6,15 +6,20 @@
 
 #include <array>
 
+#include "connect/addeimage/connectionoptions.h"
 #include "editing/editorchanges/editorchanges.h"
+#include "model/listbox.h"
 #include "shell/heartbeat.h"
 #include "storage/drives.h"
 
+class ConnectionSettingsPage;
 class DriveWatch;
 class QAction;
 class QMenu;
 class QTabWidget;
 class QToolButton;
+class ReferencePanel;
+class ReferenceTab;
 
 // The timer-state slot the connection editor holds while it is shown (the busy flag only).
 constexpr int connection_editor_timer_slot = 7;
@@ -31,7 +36,7 @@ class TFormADD_EImage final : public QMainWindow, public DrivePollingWindow
     Q_OBJECT
 
 public:
-    explicit TFormADD_EImage(DriveWatch &drives);
+    TFormADD_EImage(DriveWatch &drives, ReferencePanel &references);
 
     // A row's file: list <= 0 or row < 0 opens at the file last current. A subject row (list 7
     // and up) opens at its main photo's file, or at no file when it has none.
@@ -47,6 +52,16 @@ public:
     void ShowPage(int page);
     void UpdateConnectTabVisibility(bool list_empty);
     void RebuildDriveBoxes();
+
+    // ---- Settings page: the options for the run, copied from and into its controls
+    void StoreSettings();
+    void LoadSettings();
+    void N58Click(); // "Настройки подключения" of the list menus: the settings page, loaded
+
+    // ---- The reference panel on the connect tab's first page
+    void BindReferencePanel();
+    // The marked rows become the panel's targets; the panel shows only while there are some.
+    void UpdateReferencePanel();
 
     // ---- Menu commands
     void N11Click(); // write the information file
@@ -78,6 +93,8 @@ public:
     bool first_open_pending = true;
     bool first_show_pending = true;
     QList<MountedVolume> drive_box; // the volumes the drive buttons and the drive menu list
+    ConnectionOptions options; // from their defaults at every program start
+    LIST_BOX marked_entries; // the main file list's marked entries (list 0: a free file)
 
     // ---- Controls
     QMenu *MenuFile = nullptr;
@@ -98,6 +115,11 @@ public:
     std::array<QToolButton *, connection_drive_buttons> target_buttons{}; // SDC .. SDH
     QMenu *PopupMenuDIR = nullptr;
     QMenu *N8 = nullptr; // "Выбрать диск для просмотра"
+    QTabWidget *PageControl3 = nullptr; // the connect tab's pages
+    QWidget *TS_name_ref = nullptr;
+    ReferenceTab *reference_host = nullptr; // PanelSetRef and its buttons, on TS_name_ref
+    QTabWidget *PageControlService = nullptr;
+    ConnectionSettingsPage *TS_setup = nullptr;
 
 signals:
     // show 0 hides the main window; show 1 gives it back, refreshed from the archive.
@@ -111,6 +133,8 @@ protected:
 private:
     void make_controls();
     void make_menus();
+    void make_reference_and_settings_pages(ReferencePanel &references);
+    void SetPageTexts();
     QWidget *make_drive_panel(const QString &name, std::array<QToolButton *, connection_drive_buttons> &buttons,
                               const QString &prefix);
     void SetTexts();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fileservice/connect/connectpagehost.h"
-#include "fileservice/referencetab/rightpanellayout.h"
+#include "fileservice/connect/rightpanellayout.h"
 #include "imageviews/exif/imageparams.h"
 #include "model/inexactdate.h"
 #include "model/listbox.h"

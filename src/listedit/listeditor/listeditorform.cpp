@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "imageviews/lbiemv/lbiemv.h"
+#include "listedit/listeditor/listspage.h"
 #include "model/accessors.h"
 #include "model/archiveoperations.h"
 #include "model/commonutilities.h"
@@ -70,6 +71,7 @@ TFormListEditor_v3::TFormListEditor_v3()
     setObjectName(QStringLiteral("FormListEditor_v3"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     make_pages();
+    lists_page = new ListEditorListsPage(*this);
     make_menus();
     set_editor_captions();
 }
@@ -285,6 +287,9 @@ void TFormListEditor_v3::open_list_editor(int list, int row)
     editor_row_valid = editor_list > 0 && editor_row >= 0 && editor_row < row_count(editor_list) ? 1 : 0;
     activate_page(PageControlEditList, TabSheetEditList);
     if (isVisible()) {
+        // Already shown: the lists page goes to the row without refilling its chooser.
+        if (editor_list > 0)
+            lists_page->go_to_editor_row(editor_list, editor_row, false);
         raise();
         activateWindow();
         return;
@@ -341,9 +346,10 @@ void TFormListEditor_v3::prepare_list_editor()
     edits_armed = 0;
     apply_editor_hints();
     edits_armed = 1;
-    // A lock of the last visit ends with it: the pages are offered again.
+    // A lock of the last visit ends with it: the pages are offered again, as the list allows.
     for (QWidget *sheet : {TabSheetEditString, TabSheetMainPhoto, TS_CreateFolders, TabSheetService, TS_photo})
         show_editor_tab(sheet, true);
+    lists_page->fill_list_chooser();
     activate_page(PageControlEditList, TabSheetEditList);
     PageControlService->setTabVisible(PageControlService->indexOf(TS_list_of_service_functions), true);
     being_prepared = false;
@@ -394,8 +400,11 @@ void TFormListEditor_v3::keyPressEvent(QKeyEvent *event)
 void TFormListEditor_v3::show_editor_tab(QWidget *sheet, bool visible)
 {
     const int tab = PageControlEditList->indexOf(sheet);
-    if (tab >= 0 && PageControlEditList->isTabVisible(tab) != visible)
-        PageControlEditList->setTabVisible(tab, visible);
+    if (tab < 0 || PageControlEditList->isTabVisible(tab) == visible)
+        return;
+    PageControlEditList->setTabVisible(tab, visible);
+    if (lists_page)
+        lists_page->update_list_edit_states();
 }
 
 void TFormListEditor_v3::activate_page(QTabWidget *pages, QWidget *sheet)
@@ -406,15 +415,7 @@ void TFormListEditor_v3::activate_page(QTabWidget *pages, QWidget *sheet)
 
 void TFormListEditor_v3::go_to_editor_row(int list, int row, bool open_row_page)
 {
-    if (list < 1 || !archive_list(list))
-        return;
-    editor_list = list;
-    editor_row = row;
-    current_archive().current_list = list;
-    archive_list(list)->current_row = row;
-    editor_row_valid = row >= 0 && row < row_count(list) ? 1 : 0;
-    if (open_row_page && editor_row_valid)
-        activate_page(PageControlEditList, TabSheetEditString);
+    lists_page->go_to_editor_row(list, row, open_row_page);
 }
 
 void TFormListEditor_v3::ensure_editor_view(int kind)
@@ -456,6 +457,8 @@ void TFormListEditor_v3::PageControlEditListChange()
     if (lock_editor_without_access_code(row_pages))
         return;
     row_page_shown = sheet == TabSheetEditString;
+    if (sheet == TabSheetEditList && open && !being_prepared)
+        lists_page->select_current_row();
     if (sheet == TabSheetService)
         open_service_page();
 }

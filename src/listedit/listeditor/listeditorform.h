@@ -8,6 +8,7 @@
 #include "editing/editorchanges/editorchanges.h"
 
 class LBIEMV;
+class ListEditorListsPage;
 class QAction;
 class QCheckBox;
 class QMenu;
@@ -60,6 +61,8 @@ public:
     bool row_page_shown = false;
     EditorChanges changes;
     int busy_before_show = 0; // the heartbeat's busy flag when the window was shown
+
+    ListEditorListsPage *lists_page = nullptr; // the lists page's controls and work
 
     // ---- Views (made inside their panels the first time they are needed)
     std::array<LBIEMV *, 4> views{};

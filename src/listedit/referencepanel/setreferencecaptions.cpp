@@ -108,6 +108,8 @@ void SetReferencePanel::ref_panel_set_captions()
         controls.show_photo_button->setToolTip(hints ? t_otobrazhat_foto_vybrannoj_stroki_spiska : QString());
     if (controls.show_photo_partner)
         controls.show_photo_partner->setToolTip(hints ? t_ne_otobrazhat_foto_vybrannoj_stroki_spiska : QString());
+    if (controls.sixth_list_button)
+        controls.sixth_list_button->setToolTip(hints ? t_chislo_kolonok_v_spiske : QString());
 }
 
 // The list buttons' captions in the largest size from 10 points down to 5 at which all five fit

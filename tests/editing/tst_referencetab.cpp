@@ -4,8 +4,7 @@
 #include <QToolButton>
 
 #include "editing/referencepanel/checklistbox.h"
-#include "fileservice/referencetab/referencetab.h"
-#include "fixturealbum.h"
+#include "editing/referencepanel/referencetab.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "services/fonts.h"
@@ -52,21 +51,45 @@ public:
 } // namespace
 
 // The reference tab hands its controls to the reference panel and passes every click on to it;
-// the check list shows as many columns as chosen.
+// the check list shows as many columns as chosen. The file service's tab first, then the
+// connection editor's with its bar of five list buttons and its menu of further lists.
 class TestReferenceTab : public QObject
 {
     Q_OBJECT
 
-    FileServiceState state;
     RecordingPanel panel;
     std::unique_ptr<ReferenceTab> tab;
+
+    void make_tab(ReferenceTabKind kind)
+    {
+        tab = std::make_unique<ReferenceTab>(panel, kind);
+        tab->resize(600, 400);
+        tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
+        panel.calls.clear();
+    }
+
+    // Closes the menu that pops up next, with or without a choice.
+    void close_next_popup(QAction *choice = nullptr)
+    {
+        QTimer::singleShot(0, tab.get(), [choice] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            if (!choice) {
+                menu->close();
+                return;
+            }
+            menu->setActiveAction(choice);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    }
 
 private slots:
     void init()
     {
-        state = {};
         panel.calls.clear();
-        tab = std::make_unique<ReferenceTab>(state, panel);
+        tab = std::make_unique<ReferenceTab>(panel, ReferenceTabKind::file_service);
         tab->resize(600, 400);
         tab->show();
         QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
@@ -156,12 +179,10 @@ private slots:
         QCOMPARE(panel.calls, (QStringList{"toggle 0", "update"}));
     }
 
-    void theChosenListShowsOnlyInTheReferencesMode()
+    // The file service's list menu shows the chosen list (it asks only while it shows its
+    // references).
+    void theChosenListIsShown()
     {
-        state.file_service_mode = 1;
-        tab->show_chosen_list(school_list);
-        QVERIFY(panel.calls.isEmpty());
-        state.file_service_mode = 3;
         tab->show_chosen_list(school_list);
         QCOMPARE(panel.calls, QStringList{"fill 10"});
     }
@@ -210,47 +231,86 @@ private slots:
             QCOMPARE(b->font().pixelSize(), pixel_table[std::size_t(size)]);
     }
 
-    void theRightPanelLaysOutTheConnectPagesButtons()
+    // Resizing the tab gives the host its turn first (the file service lays its right-hand panel
+    // out), then the panel's captions.
+    void aResizeCaptionsThePanel()
     {
-        QWidget page;
-        page.resize(800, 300);
-        std::array<QToolButton *, 6> tools{};
-        std::array<QWidget *, 6> frames{};
-        QWidget bevel46(&page), bevel22(&page), pic_edit(&page), panel8(&page);
-        bevel46.setFixedWidth(10);
-        bevel22.setFixedWidth(4);
-        panel8.resize(584, 40);
-        QToolButton all(&panel8), file(&panel8), remove(&panel8);
-        file.setText(QStringLiteral("Подключить файл"));
-        remove.setText(QStringLiteral("Отключить от Альбома выбранный файл"));
-        for (std::size_t i = 0; i < tools.size(); ++i) {
-            tools[i] = new QToolButton(&pic_edit);
-            frames[i] = new QWidget(&pic_edit);
-            tab->connect_page.picture_tools[i] = tools[i];
-            tab->connect_page.picture_tool_bevels[i] = frames[i];
-        }
-        tab->connect_page.Bevel46 = &bevel46;
-        tab->connect_page.Bevel22 = &bevel22;
-        tab->connect_page.Panel_PicEdit = &pic_edit;
-        tab->connect_page.SB_ADD_all = &all;
-        tab->connect_page.SB_ADD_file = &file;
-        tab->connect_page.SB_ADD_del_from_archive = &remove;
-        tab->connect_page.Panel8 = &panel8;
-        tab->window_prepared = true;
+        QStringList order;
+        connect(tab.get(), &ReferenceTab::resized, this, [&] { order << QStringLiteral("host"); });
+        tab->resize(640, 420);
+        QTRY_VERIFY(panel.calls.contains(QStringLiteral("captions")));
+        QCOMPARE(order, QStringList{"host"});
+    }
 
-        tab->Panel_ADD_rightResize();
+    // ---- The connection editor's tab
 
-        QCOMPARE(tools[2]->geometry(), QRect(14, 2 * 29 + 3, 26, 26));
-        QVERIFY(frames[5]->isHidden());
-        QCOMPARE(pic_edit.width(), 14 + 32);
-        QCOMPARE(all.width(), 160);
-        // (584 - 184) / 2 = 200 each; the wider caption takes a quarter of the other's.
-        QCOMPARE(file.width(), 100);
-        QCOMPARE(remove.width(), 300);
-        QCOMPARE(file.x(), 172);
-        QCOMPARE(remove.x(), 172 + 100 + 6);
-        QCOMPARE(panel.calls.last(), QStringLiteral("captions"));
-        tab->connect_page = {};
+    void theConnectionEditorBindsItsOwnBar()
+    {
+        make_tab(ReferenceTabKind::connection_editor);
+        panel.split = true;
+        tab->bind_reference_panel();
+        QVERIFY(!panel.split);
+        QCOMPARE(panel.bound.top_panel, static_cast<QWidget *>(tab->PanelSelectList));
+        QCOMPARE(panel.bound.sixth_list_button, static_cast<QAbstractButton *>(tab->SBL_2));
+        QCOMPARE(panel.bound.row_list, tab->CLB_ref);
+        QVERIFY(!tab->SB_group_ref && !tab->SB_obj2_ref && !tab->SB_evt2_ref && !tab->SB_colmn_number);
+        QCOMPARE(tab->PanelSetRef_TOP->height(), 46);
+        QCOMPARE(tab->SBL_2->text(), QStringLiteral("||||"));
+    }
+
+    void theConnectionEditorsButtonsPassTheirClicksOn_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("possible") << "SB_poss_ref" << QStringList{"fill 0"};
+        QTest::newRow("persons") << "SB_ppl_ref" << QStringList{"fill 7"};
+        QTest::newRow("objects") << "SB_obj_ref" << QStringList{"fill 9"};
+        QTest::newRow("events") << "SB_evt_ref" << QStringList{"fill 11"};
+        QTest::newRow("create row") << "SB_create_line" << QStringList{"create row"};
+        QTest::newRow("info") << "SB_info_visible" << QStringList{"info"};
+    }
+    void theConnectionEditorsButtonsPassTheirClicksOn()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, calls);
+        make_tab(ReferenceTabKind::connection_editor);
+        auto *control = tab->findChild<QToolButton *>(button);
+        QVERIFY(control);
+        QTest::mouseClick(control, Qt::LeftButton);
+        QCOMPARE(panel.calls, calls);
+    }
+
+    // Its columns button is SBL_2.
+    void theColumnsButtonIsSBL2()
+    {
+        make_tab(ReferenceTabKind::connection_editor);
+        close_next_popup(tab->NCLM[2]);
+        QTest::mouseClick(tab->SBL_2, Qt::LeftButton);
+        QCOMPARE(tab->NCLM[2]->text(), QStringLiteral("3 колонки в списке |||"));
+        QCOMPARE(tab->CLB_ref->columns(), 3);
+    }
+
+    // The menu of further lists offers the lists 13 to 16 by name; a choice shows that list, a
+    // dismissal presses the shown list's button again at once.
+    void theMenuOfFurtherLists_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("dismissed") << -1 << QStringList{"select -1"};
+        QTest::newRow("the first") << 0 << QStringList{"fill 13"};
+        QTest::newRow("the last") << 3 << QStringList{"fill 16"};
+    }
+    void theMenuOfFurtherLists()
+    {
+        QFETCH(int, item);
+        QFETCH(QStringList, calls);
+        make_tab(ReferenceTabKind::connection_editor);
+        close_next_popup(item >= 0 ? tab->SL[std::size_t(item)] : nullptr);
+        QTest::mouseClick(tab->SB_other_ref, Qt::LeftButton);
+        QCOMPARE(panel.calls, calls);
+        QCOMPARE(tab->other_lists_menu_open, 0);
+        QCOMPARE(tab->SL[0]->text(), list_name(13));
+        QCOMPARE(tab->SL[3]->text(), list_name(16));
     }
 };
 

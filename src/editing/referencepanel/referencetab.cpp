@@ -1,4 +1,4 @@
-#include "fileservice/referencetab/referencetab.h"
+#include "editing/referencepanel/referencetab.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "editing/referencepanel/checklistbox.h"
-#include "fileservice/layoutrules.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "services/bevel.h"
@@ -29,7 +28,10 @@ constexpr int initial_columns = 2;
 // The lists of the window's list menu, in its order.
 constexpr std::array<int, 5> menu_lists
     = {person_list, group_list, school_list, school_years_list, event_list};
-constexpr int references_mode = 3;
+// The lists the connection editor's menu of further lists offers, in its order.
+constexpr std::array<int, 4> further_lists = {13, 14, 15, 16};
+// The connection editor's bar of list buttons.
+constexpr int connection_top_height = 46;
 
 template<class W> W *named(W *widget, const QString &name)
 {
@@ -46,10 +48,10 @@ QToolButton *button(QWidget *parent, const char *name)
 
 } // namespace
 
-ReferenceTab::ReferenceTab(FileServiceState &state, ReferencePanel &panel, QWidget *parent)
+ReferenceTab::ReferenceTab(ReferencePanel &panel, ReferenceTabKind kind, QWidget *parent)
     : QWidget(parent)
-    , state(state)
     , panel(panel)
+    , tab_kind(kind)
 {
     build_controls();
     connect_controls();
@@ -57,7 +59,8 @@ ReferenceTab::ReferenceTab(FileServiceState &state, ReferencePanel &panel, QWidg
 
 void ReferenceTab::build_controls()
 {
-    setObjectName(QStringLiteral("Panel_Right_BKG_REF"));
+    setObjectName(tab_kind == ReferenceTabKind::file_service ? QStringLiteral("Panel_Right_BKG_REF")
+                                                             : QStringLiteral("PanelSetRef_host"));
     installEventFilter(this);
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(2, 2, 2, 2);
@@ -66,37 +69,10 @@ void ReferenceTab::build_controls()
     auto *column = new QVBoxLayout(PanelSetRef);
     column->setContentsMargins(0, 0, 0, 0);
 
-    PanelTopButtons = named(new QFrame(PanelSetRef), QStringLiteral("PanelTopButtons"));
-    PanelTopButtons->setFixedHeight(small_button_size + 2 * small_button_top);
-    SB_colmn_number = named(new QToolButton(PanelTopButtons), QStringLiteral("SB_colmn_number"));
-    SB_colmn_number->setText(QStringLiteral("||"));
-    SB_info_visible = named(new QToolButton(PanelTopButtons), QStringLiteral("SB_info_visible"));
-    SB_info_visible->setCheckable(true);
-    SB_info_visible->setToolTip(t_otobrazhat_foto_vybrannoj_stroki_spiska);
-    SB_info_visible_NO = named(new QToolButton(PanelTopButtons), QStringLiteral("SB_info_visible_NO"));
-    SB_info_visible_NO->setCheckable(true);
-    SB_info_visible_NO->setChecked(true);
-    SB_info_visible_NO->setToolTip(t_ne_otobrazhat_foto_vybrannoj_stroki_spiska);
-    column->addWidget(PanelTopButtons);
-
-    PanelSelectList = named(new QFrame(PanelSetRef), QStringLiteral("PanelSelectList"));
-    auto *lists = new QGridLayout(PanelSelectList);
-    lists->setContentsMargins(0, 0, 0, 0);
-    SB_poss_ref = button(PanelSelectList, "SB_poss_ref");
-    SB_ppl_ref = button(PanelSelectList, "SB_ppl_ref");
-    SB_group_ref = button(PanelSelectList, "SB_group_ref");
-    SB_obj_ref = button(PanelSelectList, "SB_obj_ref");
-    SB_obj2_ref = button(PanelSelectList, "SB_obj2_ref");
-    SB_evt_ref = button(PanelSelectList, "SB_evt_ref");
-    SB_evt2_ref = button(PanelSelectList, "SB_evt2_ref");
-    SB_other_ref = button(PanelSelectList, "SB_other_ref");
-    SBL_2 = button(PanelSelectList, "SBL_2");
-    const std::array<QToolButton *, 9> list_buttons
-        = {SB_poss_ref, SB_ppl_ref,  SB_group_ref, SB_obj_ref, SB_obj2_ref,
-           SB_evt_ref,  SB_evt2_ref, SB_other_ref, SBL_2};
-    for (int i = 0; i < int(list_buttons.size()); ++i)
-        lists->addWidget(list_buttons[std::size_t(i)], i / 5, i % 5);
-    column->addWidget(PanelSelectList);
+    if (tab_kind == ReferenceTabKind::file_service)
+        build_file_service_buttons(PanelSetRef);
+    else
+        build_connection_editor_buttons(PanelSetRef);
     PanelSelectList->installEventFilter(this);
 
     CLB_ref = named(new CheckListBox(PanelSetRef), QStringLiteral("CLB_ref"));
@@ -130,9 +106,102 @@ void ReferenceTab::build_controls()
     }
 }
 
+void ReferenceTab::make_info_buttons(QWidget *owner)
+{
+    SB_info_visible = named(new QToolButton(owner), QStringLiteral("SB_info_visible"));
+    SB_info_visible->setCheckable(true);
+    SB_info_visible->setToolTip(t_otobrazhat_foto_vybrannoj_stroki_spiska);
+    SB_info_visible_NO = named(new QToolButton(owner), QStringLiteral("SB_info_visible_NO"));
+    SB_info_visible_NO->setCheckable(true);
+    SB_info_visible_NO->setChecked(true);
+    SB_info_visible_NO->setToolTip(t_ne_otobrazhat_foto_vybrannoj_stroki_spiska);
+}
+
+// The three small buttons over a grid of nine list buttons, of which SBL_2 is a spare.
+void ReferenceTab::build_file_service_buttons(QFrame *owner)
+{
+    auto *column = static_cast<QVBoxLayout *>(owner->layout());
+    PanelTopButtons = named(new QFrame(owner), QStringLiteral("PanelTopButtons"));
+    PanelTopButtons->setFixedHeight(small_button_size + 2 * small_button_top);
+    SB_colmn_number = named(new QToolButton(PanelTopButtons), QStringLiteral("SB_colmn_number"));
+    SB_colmn_number->setText(QStringLiteral("||"));
+    make_info_buttons(PanelTopButtons);
+    column->addWidget(PanelTopButtons);
+
+    PanelSelectList = named(new QFrame(owner), QStringLiteral("PanelSelectList"));
+    auto *lists = new QGridLayout(PanelSelectList);
+    lists->setContentsMargins(0, 0, 0, 0);
+    SB_poss_ref = button(PanelSelectList, "SB_poss_ref");
+    SB_ppl_ref = button(PanelSelectList, "SB_ppl_ref");
+    SB_group_ref = button(PanelSelectList, "SB_group_ref");
+    SB_obj_ref = button(PanelSelectList, "SB_obj_ref");
+    SB_obj2_ref = button(PanelSelectList, "SB_obj2_ref");
+    SB_evt_ref = button(PanelSelectList, "SB_evt_ref");
+    SB_evt2_ref = button(PanelSelectList, "SB_evt2_ref");
+    SB_other_ref = button(PanelSelectList, "SB_other_ref");
+    SBL_2 = button(PanelSelectList, "SBL_2");
+    const std::array<QToolButton *, 9> list_buttons
+        = {SB_poss_ref, SB_ppl_ref,  SB_group_ref, SB_obj_ref, SB_obj2_ref,
+           SB_evt_ref,  SB_evt2_ref, SB_other_ref, SBL_2};
+    for (int i = 0; i < int(list_buttons.size()); ++i)
+        lists->addWidget(list_buttons[std::size_t(i)], i / 5, i % 5);
+    column->addWidget(PanelSelectList);
+}
+
+// One bar: the five list buttons, then the columns button and the two info buttons.
+void ReferenceTab::build_connection_editor_buttons(QFrame *owner)
+{
+    auto *column = static_cast<QVBoxLayout *>(owner->layout());
+    PanelSetRef_TOP = named(new QFrame(owner), QStringLiteral("PanelSetRef_TOP"));
+    PanelSetRef_TOP->setFixedHeight(connection_top_height);
+    PanelSetRef_TOP->installEventFilter(this);
+    auto *top = new QHBoxLayout(PanelSetRef_TOP);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(2);
+    PanelSelectList = named(new QFrame(PanelSetRef_TOP), QStringLiteral("PanelSelectList"));
+    auto *lists = new QHBoxLayout(PanelSelectList);
+    lists->setContentsMargins(0, 0, 0, 0);
+    lists->setSpacing(1);
+    SB_poss_ref = button(PanelSelectList, "SB_poss_ref");
+    SB_ppl_ref = button(PanelSelectList, "SB_ppl_ref");
+    SB_obj_ref = button(PanelSelectList, "SB_obj_ref");
+    SB_evt_ref = button(PanelSelectList, "SB_evt_ref");
+    SB_other_ref = button(PanelSelectList, "SB_other_ref");
+    for (QToolButton *b : {SB_poss_ref, SB_ppl_ref, SB_obj_ref, SB_evt_ref, SB_other_ref}) {
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        lists->addWidget(b);
+    }
+    // The first button takes the room the fitted captions leave.
+    SB_poss_ref->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    top->addWidget(PanelSelectList, 1);
+
+    PanelViewListRegime = named(new QFrame(PanelSetRef_TOP), QStringLiteral("PanelViewListRegime"));
+    auto *regime = new QVBoxLayout(PanelViewListRegime);
+    regime->setContentsMargins(0, 0, 0, 0);
+    regime->setSpacing(1);
+    SBL_2 = named(new QToolButton(PanelViewListRegime), QStringLiteral("SBL_2"));
+    SBL_2->setText(QStringLiteral("||||"));
+    auto *info = new QHBoxLayout;
+    info->setSpacing(1);
+    make_info_buttons(PanelViewListRegime);
+    info->addWidget(SB_info_visible);
+    info->addWidget(SB_info_visible_NO);
+    regime->addWidget(SBL_2);
+    regime->addLayout(info);
+    top->addWidget(PanelViewListRegime);
+    column->addWidget(PanelSetRef_TOP);
+
+    PopupMenuSelectList = named(new QMenu(this), QStringLiteral("PopupMenuSelectList"));
+    const std::array<const char *, 4> names = {"SL_doc", "SL_nature", "SL_dop", "SL_dop2"};
+    for (std::size_t i = 0; i < SL.size(); ++i) {
+        SL[i] = PopupMenuSelectList->addAction(QString());
+        SL[i]->setObjectName(QLatin1String(names[i]));
+    }
+}
+
 void ReferenceTab::connect_controls()
 {
-    const std::array<std::pair<QToolButton *, void (ReferenceTab::*)()>, 17> handlers = {{
+    const std::array<std::pair<QToolButton *, void (ReferenceTab::*)()>, 18> handlers = {{
         {SB_poss_ref, &ReferenceTab::SB_poss_refClick},
         {SB_ppl_ref, &ReferenceTab::SB_ppl_refClick},
         {SB_group_ref, &ReferenceTab::SB_group_refClick},
@@ -149,21 +218,30 @@ void ReferenceTab::connect_controls()
         {SB_info_visible, &ReferenceTab::SB_info_visibleClick},
         {SB_info_visible_NO, &ReferenceTab::SB_info_visible_NOClick},
         {SB_colmn_number, &ReferenceTab::SB_colmn_numberClick},
-        {SBL_2, nullptr}, // the panel handles its sixth list button itself
+        // The file service's SBL_2 is a spare list button; the connection editor's opens the
+        // columns menu.
+        {SBL_2, tab_kind == ReferenceTabKind::connection_editor ? &ReferenceTab::SB_colmn_numberClick : nullptr},
+        {nullptr, nullptr},
     }};
     for (const auto &[control, handler] : handlers)
-        if (handler)
+        if (control && handler)
             connect(control, &QToolButton::clicked, this, handler);
     connect(CLB_ref, &QListWidget::itemClicked, this, [this] { CLB_refClick(); });
     connect(CLB_ref, &CheckListBox::check_clicked, this, [this](int line) { CLB_refClickCheck(line); });
     for (QAction *item : NCLM)
         connect(item, &QAction::triggered, this, [this, item] { NCLM_1Click(item); });
+    for (std::size_t i = 0; i < SL.size(); ++i)
+        if (QAction *item = SL[i]) {
+            const int list = further_lists[i];
+            connect(item, &QAction::triggered, this, [this, list] { SL_docClick(list); });
+        }
 }
 
 void ReferenceTab::bind_reference_panel()
 {
+    const bool file_service = tab_kind == ReferenceTabKind::file_service;
     ReferencePanelControls controls;
-    controls.top_panel = nullptr;
+    controls.top_panel = file_service ? nullptr : PanelSelectList;
     controls.bottom_panel = PanelSetRef_BOTT;
     controls.possible_list_button = SB_poss_ref;
     controls.persons_button = SB_ppl_ref;
@@ -183,11 +261,13 @@ void ReferenceTab::bind_reference_panel()
         controls.button_frames[i] = BB_PR[i];
     controls.frame_bevel = BevelDX;
     panel.bind(controls);
-    panel.ref_panel_set_split_switch(true);
+    panel.ref_panel_set_split_switch(file_service);
 }
 
 void ReferenceTab::prepare_reference_buttons()
 {
+    if (tab_kind != ReferenceTabKind::file_service)
+        return;
     SB_poss_ref->setText(t_vse_spiski_3);
     SB_group_ref->setText(list_name(group_list));
     SB_obj2_ref->setText(list_name(school_list));
@@ -200,6 +280,9 @@ void ReferenceTab::prepare_reference_buttons()
 
 void ReferenceTab::PanelSelectListResize()
 {
+    // The connection editor's captions are fitted by the panel itself.
+    if (tab_kind != ReferenceTabKind::file_service)
+        return;
     const int size = reference_button_font_size(width());
     for (QToolButton *b : {SB_poss_ref, SB_ppl_ref, SB_obj_ref, SB_other_ref, SB_group_ref, SB_obj2_ref,
                            SB_evt_ref, SB_evt2_ref, SB_create_pos_ref, SB_add_to_pos_ref, SB_clear_poss_ref,
@@ -207,21 +290,17 @@ void ReferenceTab::PanelSelectListResize()
         set_control_font_size(b, size);
 }
 
-void ReferenceTab::Panel_ADD_rightResize()
-{
-    lay_out_right_panel(connect_page, window_prepared);
-    panel.ref_panel_set_captions();
-}
-
 bool ReferenceTab::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize) {
-        if (watched == this)
-            Panel_ADD_rightResize();
-        else if (watched == PanelSelectList)
+        if (watched == this) {
+            emit resized();
+            panel.ref_panel_set_captions();
+        } else if (watched == PanelSelectList) {
             PanelSelectListResize();
-        else if (watched == PanelSetRef_BOTT)
+        } else if (watched == PanelSetRef_BOTT) {
             panel.ref_panel_layout();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -265,18 +344,35 @@ void ReferenceTab::SB_evt2_refClick()
 
 void ReferenceTab::SB_other_refClick()
 {
-    MENU_POP_UP_2 menu;
-    for (const int list : menu_lists)
-        menu.add_item(list, list_name(list));
-    const int chosen = menu.show(0);
-    if (std::find(menu_lists.begin(), menu_lists.end(), chosen) != menu_lists.end())
-        show_chosen_list(chosen);
+    if (tab_kind == ReferenceTabKind::file_service) {
+        MENU_POP_UP_2 menu;
+        for (const int list : menu_lists)
+            menu.add_item(list, list_name(list));
+        const int chosen = menu.show(0);
+        if (std::find(menu_lists.begin(), menu_lists.end(), chosen) != menu_lists.end())
+            show_chosen_list(chosen);
+        return;
+    }
+    for (std::size_t i = 0; i < SL.size(); ++i)
+        SL[i]->setText(list_name(further_lists[i]));
+    other_lists_menu_open = 1;
+    // The menu reports a dismissal at once: the button of the list shown is pressed again then,
+    // not only when the mouse next crosses the list buttons.
+    if (!popup_menu_above_cursor(PopupMenuSelectList) && other_lists_menu_open) {
+        panel.ref_panel_select_list(-1);
+        other_lists_menu_open = 0;
+    }
+}
+
+void ReferenceTab::SL_docClick(int list)
+{
+    other_lists_menu_open = 0;
+    panel.ref_panel_fill_rows(list);
 }
 
 void ReferenceTab::show_chosen_list(int list)
 {
-    if (state.file_service_mode == references_mode)
-        panel.ref_panel_fill_rows(list);
+    panel.ref_panel_fill_rows(list);
 }
 
 void ReferenceTab::CLB_refClick()
@@ -338,4 +434,13 @@ void ReferenceTab::NCLM_1Click(QAction *item)
     const QString name = item->objectName();
     const int n = name.size() > 5 ? name.at(5).digitValue() : 1;
     CLB_ref->set_columns(n <= 1 ? 0 : n);
+}
+
+int reference_button_font_size(int panel_width)
+{
+    if (panel_width >= 500)
+        return 10;
+    if (panel_width >= 400)
+        return 9;
+    return 8;
 }

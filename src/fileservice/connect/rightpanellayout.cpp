@@ -1,4 +1,4 @@
-#include "fileservice/referencetab/rightpanellayout.h"
+#include "fileservice/connect/rightpanellayout.h"
 
 #include <QAbstractButton>
 #include <QWidget>

@@ -1,0 +1,213 @@
+// The list editor's lists page on a long list: 20,000 photo rows (or --rows N) shown in its rows
+// widget (rows_view) when the list is chosen, in the program as build_program makes it, on the
+// offscreen screen.
+//
+// In the same run a plain QListWidget of the same size is filled with the same titles. For each,
+// three turns: the time from the call to the first paint of the rows, and the longest pause of
+// the event loop meanwhile (a 1 ms timer notes every gap between its ticks).
+//
+// Target (the run fails when it is missed): each turn of the lists page at most twice the
+// QListWidget fill of the same turn.
+//
+//   bench_listspage [--rows N]
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "app/program.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "listedit/listeditmodule.h"
+#include "listedit/listeditor/listeditorform.h"
+#include "listedit/listeditor/listspage.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "photorowsalbum.h"
+#include "shell/splashwindow.h"
+#include "shell/windowopener.h"
+
+namespace {
+
+using namespace photo_rows_album;
+
+constexpr double time_ratio_target = 2.0;
+
+// The first paint of a widget (or of one inside it) after the clock started.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(const QElapsedTimer &clock, std::function<QWidget *()> root)
+        : clock(clock)
+        , root(std::move(root))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    qint64 shown_ns = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || shown_ns >= 0 || !watched->isWidgetType())
+            return false;
+        QWidget *top = root();
+        auto *widget = static_cast<QWidget *>(watched);
+        if (top && top->isVisible() && (widget == top || top->isAncestorOf(widget)))
+            shown_ns = clock.nsecsElapsed();
+        return false;
+    }
+
+private:
+    const QElapsedTimer &clock;
+    std::function<QWidget *()> root;
+};
+
+// The longest gap between the ticks of a 1 ms timer while it lives.
+class PauseWatch : public QObject
+{
+public:
+    PauseWatch()
+    {
+        last.start();
+        connect(&timer, &QTimer::timeout, this, [this] {
+            longest_ns = std::max(longest_ns, last.nsecsElapsed());
+            last.restart();
+        });
+        timer.start(1);
+    }
+    double longest_ms() const { return std::max(longest_ns, last.nsecsElapsed()) / 1e6; }
+
+private:
+    QTimer timer;
+    QElapsedTimer last;
+    qint64 longest_ns = 0;
+};
+
+struct Figures
+{
+    double ms = -1;
+    double pause_ms = -1;
+    int rows = 0;
+};
+
+void wait_for(const PaintWatch &watch)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (watch.shown_ns < 0 && waited.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+Figures fill_list_widget(const QStringList &titles, QSize size)
+{
+    Figures figures;
+    QElapsedTimer clock;
+    auto list = std::make_unique<QListWidget>();
+    list->resize(size);
+    list->show();
+    QApplication::processEvents();
+    PaintWatch watch(clock, [&list] { return list.get(); });
+    PauseWatch pauses;
+    QApplication::processEvents();
+    clock.start();
+    list->addItems(titles);
+    list->setCurrentRow(0);
+    list->update();
+    wait_for(watch);
+    figures.ms = watch.shown_ns / 1e6;
+    figures.pause_ms = pauses.longest_ms();
+    figures.rows = list->count();
+    return figures;
+}
+
+// Chooses the list in the chooser of the editor that is shown on another list.
+Figures choose_list(TFormListEditor_v3 &editor, int list)
+{
+    Figures figures;
+    ListEditorListsPage &page = *editor.lists_page;
+    page.go_to_editor_row(person_list, 0, false);
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    PaintWatch watch(clock, [&editor]() -> QWidget * { return editor.rows_view(); });
+    PauseWatch pauses;
+    QApplication::processEvents();
+    clock.start();
+    page.go_to_editor_row(list, 0, false);
+    wait_for(watch);
+    figures.ms = watch.shown_ns / 1e6;
+    figures.pause_ms = pauses.longest_ms();
+    figures.rows = editor.rows_view()->count();
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int at = int(args.indexOf(QStringLiteral("--rows")));
+    const int rows = std::max(1, at >= 0 && at + 1 < args.size() ? args[at + 1].toInt() : 20000);
+
+    QTemporaryDir temporary;
+    const QString album = QDir(temporary.path()).canonicalPath() + QStringLiteral("/Album/");
+    if (!temporary.isValid() || !QDir().mkpath(album + QStringLiteral("___Lib/_SPH_"))
+        || !QDir().mkpath(album + QStringLiteral("___Lib/_STD_"))) {
+        std::fprintf(stderr, "cannot make the Album in %s\n", qPrintable(temporary.path()));
+        return 1;
+    }
+    std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), album});
+    program->splash->close_splash();
+    make_archive(album, rows);
+    // A short list to come from, so that each turn fills the long one anew.
+    current_archive().add_row(person_list, QStringLiteral("person"), person_list, 0);
+    QStringList titles;
+    for (int i = 0; i < rows; ++i)
+        titles << photo_row_title(i);
+
+    window_opener().open_list_editor(photo_list, 0, QString());
+    TFormListEditor_v3 &editor = *program->list_edit->list_editor;
+    QApplication::processEvents();
+    const QSize size = editor.rows_view()->size();
+
+    std::printf("%d photo rows, offscreen; the rows widget %d x %d\n", rows, size.width(), size.height());
+    std::printf("Times from the call to the first paint of the rows; the longest pause of the event\n"
+                "loop meanwhile. Target: the lists page <= %.0f x the QListWidget fill of the same turn.\n\n",
+                time_ratio_target);
+    std::printf("%-28s  %9s  %12s  %8s\n", "shown by", "ms", "longest pause", "rows");
+    std::fflush(stdout);
+
+    int missed = 0;
+    for (int turn = 1; turn <= 3; ++turn) {
+        const Figures plain = fill_list_widget(titles, size);
+        std::printf("%-28s  %9.1f  %9.1f ms  %8d\n", qPrintable(QStringLiteral("QListWidget, turn %1").arg(turn)),
+                    plain.ms, plain.pause_ms, plain.rows);
+        const Figures chosen = choose_list(editor, photo_list);
+        std::printf("%-28s  %9.1f  %9.1f ms  %8d\n", qPrintable(QStringLiteral("rows_view, turn %1").arg(turn)),
+                    chosen.ms, chosen.pause_ms, chosen.rows);
+        std::fflush(stdout);
+        if (chosen.ms < 0 || chosen.rows != rows || chosen.ms > time_ratio_target * plain.ms) {
+            std::printf("    MISSED: the lists page took %.1f ms, %.2f x the QListWidget fill\n", chosen.ms,
+                        chosen.ms / plain.ms);
+            ++missed;
+        }
+    }
+    editor.close();
+    program.reset();
+    if (missed > 0) {
+        std::printf("FAILED: %d target(s) missed\n", missed);
+        return 1;
+    }
+    std::printf("All targets met\n");
+    return 0;
+}

@@ -1,0 +1,547 @@
+#include "listedit/listeditor/listspage.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+
+#include "archive/rowdeletion.h"
+#include "imageviews/imageview.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/rowpictures.h"
+#include "imageviews/viewfit.h"
+#include "listedit/listeditor/listeditorform.h"
+#include "model/accessors.h"
+#include "model/commonutilities.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/waitwindow.h"
+#include "services/cp1251fields.h"
+#include "services/editstringinputs.h"
+#include "shell/search/findentries.h"
+#include "shell/windowopener.h"
+#include "storage/rowmedia.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+constexpr int last_chooser_list = map_list;
+// The search window's owner code for the list editor.
+constexpr int list_editor_search_owner = 4;
+// Its scope for the lists 3 to 5.
+constexpr int other_file_lists_scope = 400;
+constexpr int search_photos = 3;
+constexpr int search_videos = 5;
+constexpr int search_other_files = 6;
+constexpr int search_persons = 7;
+// The lists page's share of Panel1: the chooser column and the rows column.
+constexpr int chooser_share = 279;
+constexpr int rows_share = 330;
+constexpr int button_height = 32;
+
+template<class W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QToolButton *text_button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *button = named(new QToolButton(parent), name);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setMinimumHeight(button_height);
+    return button;
+}
+
+bool editable_list(int list)
+{
+    return list > album_list && list != map_list;
+}
+
+} // namespace
+
+ListEditorListsPage::ListEditorListsPage(TFormListEditor_v3 &editor)
+    : QObject(&editor)
+    , editor(editor)
+{
+    setObjectName(QStringLiteral("ListsPage"));
+    // Panel1 holds the chooser column beside the rows column, the hint switch under both.
+    auto *left = static_cast<QVBoxLayout *>(editor.Panel1->layout());
+    left->removeWidget(editor.PanelMainLE_List);
+    auto *columns = new QHBoxLayout;
+    auto *chooser = new QWidget(editor.Panel1);
+    auto *rows = new QWidget(editor.Panel1);
+    columns->addWidget(chooser, chooser_share);
+    columns->addWidget(rows, rows_share);
+    left->insertLayout(0, columns, 1);
+    build_chooser_column(chooser);
+    auto *rows_column = new QVBoxLayout(rows);
+    rows_column->setContentsMargins(0, 0, 0, 0);
+    Label3 = named(new QLabel(rows), "Label3");
+    rows_column->addWidget(Label3);
+    editor.PanelMainLE_List->setParent(rows);
+    rows_column->addWidget(editor.PanelMainLE_List, 1);
+    build_row_column(editor.Panel2);
+}
+
+void ListEditorListsPage::build_chooser_column(QWidget *column_widget)
+{
+    auto *column = new QVBoxLayout(column_widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    LabelMainLists = named(new QLabel(t_vybor_spiska, column_widget), "LabelMainLists");
+    ListBoxMainLists = named(new QListWidget(column_widget), "ListBoxMainLists");
+    ListBoxMainLists->setToolTip(t_spiski_dostupnye_dlya_redaktirovaniya);
+    EditListName = named(new QLineEdit(column_widget), "EditListName");
+    refuse_letters_outside_cp1251(EditListName);
+    column->addWidget(LabelMainLists);
+    column->addWidget(ListBoxMainLists, 1);
+    column->addWidget(EditListName);
+
+    PanelAddDelete = named(new QFrame(column_widget), "PanelAddDelete");
+    auto *buttons = new QVBoxLayout(PanelAddDelete);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    SB_add_string_to_list = text_button(PanelAddDelete, "SB_add_string_to_list", t_dobavit_stroku_v_spisok_2);
+    SB_delete_string_from_list
+        = text_button(PanelAddDelete, "SB_delete_string_from_list", t_udalit_stroku_spiska);
+    SB_delete_string_from_list->setToolTip(t_udalit_iz_alboma_stroku_i_vse_ssylki_na);
+    SpeedButton14 = text_button(PanelAddDelete, "SpeedButton14", t_chtenie_zapis_spiska);
+    SB_find_in_base = text_button(PanelAddDelete, "SB_find_in_base", t_poisk_stroki_v_albome);
+    SB_find_in_list_LE_edit_list
+        = text_button(PanelAddDelete, "SB_find_in_list_LE_edit_list", t_poisk_stroki_v_vybrannom_spiske);
+    for (QToolButton *b : {SB_add_string_to_list, SB_delete_string_from_list, SpeedButton14, SB_find_in_base,
+                           SB_find_in_list_LE_edit_list})
+        buttons->addWidget(b);
+    column->addWidget(PanelAddDelete);
+
+    connect(ListBoxMainLists, &QListWidget::itemClicked, this, [this] { ListBoxMainListsClick(); });
+    connect(EditListName, &QLineEdit::textChanged, this, [this] { EditListNameChange(); });
+    connect(SB_add_string_to_list, &QToolButton::clicked, this, [this] { SB_add_string_to_listClick(); });
+    connect(SB_delete_string_from_list, &QToolButton::clicked, this, [this] { SB_delete_string_from_listClick(); });
+    connect(SB_find_in_base, &QToolButton::clicked, this, [this] { start_editor_search(search_in_all_lists); });
+    connect(SB_find_in_list_LE_edit_list, &QToolButton::clicked, this,
+            [this] { start_editor_search(search_in_editor_list); });
+}
+
+void ListEditorListsPage::build_row_column(QWidget *panel)
+{
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    LabelSelectedLine = named(new QLabel(panel), "LabelSelectedLine");
+    ImageEnViewSelectList = named(new ImageView(panel), "ImageEnViewSelectList");
+    ImageEnViewSelectList->setMinimumHeight(140);
+    LabelNewName = named(new QLabel(t_novoe_nazvanie_imya, panel), "LabelNewName");
+    EditStringName = named(new QLineEdit(panel), "EditStringName");
+    refuse_letters_outside_cp1251(EditStringName);
+    Panel46 = named(new QFrame(panel), "Panel46");
+    auto *go_to = new QVBoxLayout(Panel46);
+    go_to->setContentsMargins(0, 0, 0, 0);
+    SpeedButton6 = text_button(Panel46, "SpeedButton6", t_perejti_k_fajlu_2);
+    SpeedButton6->setToolTip(t_perehod_k_redaktoru_podklyucheniya_foto_video);
+    SB_GO_TO_main_photo = text_button(Panel46, "SB_GO_TO_main_photo", t_perejti_k_fajlu_osnovnogo_foto);
+    go_to->addWidget(SpeedButton6);
+    go_to->addWidget(SB_GO_TO_main_photo);
+    column->addWidget(LabelSelectedLine);
+    column->addWidget(ImageEnViewSelectList, 1);
+    column->addWidget(LabelNewName);
+    column->addWidget(EditStringName);
+    column->addWidget(Panel46);
+    column->addStretch(0);
+
+    connect(EditStringName, &QLineEdit::textChanged, this, [this] { EditStringNameChange(); });
+    connect(SpeedButton6, &QToolButton::clicked, this, [this] { go_to_connection_editor(false); });
+    connect(SB_GO_TO_main_photo, &QToolButton::clicked, this, [this] { go_to_connection_editor(true); });
+    // A right click on the picture shows the edited row's information window.
+    connect(ImageEnViewSelectList, &ImageView::mouse_pressed, this, [this](Qt::MouseButton button) {
+        if (button == Qt::RightButton && editor.editor_row_valid)
+            window_opener().show_small_info(editor.editor_list, editor.editor_row);
+    });
+}
+
+LBIEMV *ListEditorListsPage::rows_view()
+{
+    editor.ensure_editor_view(0);
+    LBIEMV *view = editor.rows_view();
+    // The page shows its own busy text for long lists.
+    view->wait_texts = 0;
+    if (!rows_view_connected) {
+        rows_view_connected = true;
+        connect(view, &LBIEMV::clicked, this, [this](QObject *, bool) { PanelMainLE_ListClick(); });
+    }
+    return view;
+}
+
+void ListEditorListsPage::set_field_quietly(QLineEdit *field, const QString &text)
+{
+    // Code writes the field with the change handlers disarmed: only the user's typing renames.
+    const int armed = editor.edits_armed;
+    editor.edits_armed = 0;
+    field->setText(text);
+    editor.edits_armed = armed;
+}
+
+void ListEditorListsPage::show_tab(QWidget *sheet, bool visible)
+{
+    editor.show_editor_tab(sheet, visible);
+}
+
+void ListEditorListsPage::remember_edited_row()
+{
+    list_editor_current_list = editor.editor_list;
+    list_editor_current_row = editor.editor_row;
+}
+
+// ---- The chooser and the chosen list
+
+void ListEditorListsPage::fill_list_chooser()
+{
+    if (!editor.chooser_refill_pending)
+        return;
+    editor.chooser_refill_pending = false;
+    enable_all_lists();
+    int start = current_archive().current_list;
+    if (start < photo_list || start > last_list || start == album_list || row_count(start) == 0)
+        start = person_list;
+    editor.editor_list = start;
+    {
+        const QSignalBlocker quiet(ListBoxMainLists);
+        ListBoxMainLists->clear();
+        chooser_lists.clear();
+        for (int list = photo_list; list <= last_chooser_list; ++list) {
+            if (list_enabled[std::size_t(list)] == 0 && list != map_list)
+                continue;
+            chooser_lists.push_back(list);
+            ListBoxMainLists->addItem(list_name(list));
+        }
+        const auto at = std::find(chooser_lists.begin(), chooser_lists.end(), editor.editor_list);
+        ListBoxMainLists->setCurrentRow(at == chooser_lists.end() ? -1 : int(at - chooser_lists.begin()));
+    }
+    ListBoxMainListsClick();
+}
+
+void ListEditorListsPage::ListBoxMainListsClick()
+{
+    show_tab(editor.TS_photo, false);
+    LabelSelectedLine->clear();
+    show_chosen_list();
+    select_current_row();
+    TFormListEditor_v3::activate_page(editor.PageControlEditList, editor.TabSheetEditList);
+    update_list_edit_states();
+}
+
+void ListEditorListsPage::show_chosen_list()
+{
+    const int line = ListBoxMainLists->currentRow();
+    if (line < 0 || line >= int(chooser_lists.size()))
+        return;
+    LBIEMV *view = rows_view();
+    view->clear();
+    editor.editor_row = -1;
+    editor.editor_list = chooser_lists[std::size_t(line)];
+    const int list = editor.editor_list;
+    SpeedButton6->setEnabled(false);
+    SB_GO_TO_main_photo->setEnabled(false);
+    set_field_quietly(EditListName, list_name(list));
+    SB_delete_string_from_list->setEnabled(false);
+    SB_find_in_list_LE_edit_list->setEnabled(false);
+    const int rows = row_count(list);
+    Label3->setText(t_v_vybrannom_spiske + QString::number(rows) + t_strok);
+    if (rows > 0) {
+        SB_find_in_list_LE_edit_list->setEnabled(rows > 1);
+        show_list_building_wait(rows);
+        LIST_BOX set;
+        for (int row = 0; row < rows; ++row)
+            set.add(list, row);
+        view->fill_from_list_box(set, 0);
+        view->apply_thumb_size();
+        if (rows > 100)
+            close_wait();
+        editor.editor_row = list_current_row(list);
+        view->select_entry(editor.editor_row);
+    }
+    remember_edited_row();
+    LabelSelectedLine->clear();
+    show_tab(editor.TabSheetMainPhoto, current_row_has_media());
+    update_go_to_buttons(list, editor.editor_row);
+}
+
+void ListEditorListsPage::select_current_row()
+{
+    LBIEMV *view = rows_view();
+    int list = 0;
+    int row = -1;
+    const int index = view->current_item(list, row) != 0 ? view->current_index() : -1;
+    const int count = view->count();
+    editor.editor_row_valid = 0;
+    SpeedButton6->setEnabled(false);
+    SB_GO_TO_main_photo->setEnabled(false);
+
+    show_tab(editor.TabSheetMainPhoto, false);
+    show_tab(editor.TS_CreateFolders, false);
+    ImageEnViewSelectList->hide();
+    EditStringName->hide();
+    LabelNewName->hide();
+    const bool editable = editor.editor_list > album_list;
+    SB_add_string_to_list->setEnabled(editable);
+    SB_delete_string_from_list->setEnabled(editable);
+    SpeedButton14->setEnabled(editable);
+
+    if (index >= 0 && list > 0) {
+        editor.editor_list = list;
+        editor.editor_row = row;
+    } else if (count > 0 && !reselecting) {
+        // No entry is current: the list's last row is selected instead.
+        if (VIC2_OBJECT *object = archive_list(editor.editor_list))
+            object->current_row = count - 1;
+        reselecting = true;
+        ListBoxMainListsClick();
+        reselecting = false;
+        return;
+    } else {
+        editor.editor_row = -1;
+    }
+    remember_edited_row();
+    show_tab(editor.TabSheetService, editor.editor_list != map_list);
+    if (editor.editor_row < 0) {
+        show_tab(editor.TabSheetEditString, false);
+        show_tab(editor.TabSheetMainPhoto, false);
+        return;
+    }
+
+    if (VIC2_OBJECT *object = archive_list(editor.editor_list))
+        object->current_row = editor.editor_row;
+    LabelSelectedLine->setText(t_vybrana_stroka + QStringLiteral(" [") + QString::number(index + 1) + t_iz
+                               + QString::number(count) + QStringLiteral("]"));
+    editor.editor_row_valid = 1;
+    show_tab(editor.TabSheetEditString, true);
+    show_tab(editor.TabSheetMainPhoto, current_row_has_media());
+    // The row's picture, fitted into the view but never enlarged.
+    ImageEnViewSelectList->show();
+    if (show_item_image(editor.editor_list, editor.editor_row, ImageEnViewSelectList, fit_none)) {
+        ImageEnViewSelectList->fit();
+        if (ImageEnViewSelectList->zoom() > 100)
+            ImageEnViewSelectList->set_zoom(100);
+    }
+    view->set_current_entry_text(row_title(editor.editor_list, editor.editor_row));
+    update_go_to_buttons(editor.editor_list, editor.editor_row);
+    LabelNewName->show();
+    EditStringName->show();
+    set_field_quietly(EditStringName, row_title(editor.editor_list, editor.editor_row));
+    Panel46->setVisible(editor.editor_list != map_list);
+    SB_delete_string_from_list->setEnabled(true);
+
+    const int shown = editor.editor_list;
+    show_tab(editor.TabSheetEditString, shown != map_list);
+    show_tab(editor.TS_photo, shown >= person_list && shown != map_list);
+    if (shown == map_list)
+        show_tab(editor.TabSheetMainPhoto, false);
+    show_tab(editor.TS_CreateFolders, shown > text_list && shown != map_list);
+}
+
+void ListEditorListsPage::update_list_edit_states()
+{
+    const bool special = is_special_list(editor.editor_list);
+    for (QWidget *sheet : {editor.TabSheetEditString, editor.TabSheetMainPhoto, editor.TS_photo})
+        editor.PageControlEditList->setTabEnabled(editor.PageControlEditList->indexOf(sheet), !special);
+    const bool editable = editable_list(editor.editor_list);
+    SB_add_string_to_list->setEnabled(editable);
+    SB_delete_string_from_list->setEnabled(editable);
+    SpeedButton14->setEnabled(editable);
+}
+
+void ListEditorListsPage::update_go_to_buttons(int list, int row)
+{
+    const bool file = list >= first_file_list && list <= last_file_list;
+    const bool main_photo = list > 0 && list != photo_list && row_main_photo(list, row) >= 0;
+    SpeedButton6->setEnabled(file);
+    SB_GO_TO_main_photo->setEnabled(main_photo);
+    Panel46->setVisible(file || main_photo);
+}
+
+// ---- Jumps
+
+void ListEditorListsPage::go_to_editor_row(int list, int row, bool open_row_page)
+{
+    editor.editor_list = list;
+    if (list == map_list) {
+        TFormListEditor_v3::activate_page(editor.PageControlEditList, editor.TabSheetEditList);
+        open_row_page = false;
+    }
+    const auto at = std::find(chooser_lists.begin(), chooser_lists.end(), list);
+    if (at == chooser_lists.end())
+        return;
+    {
+        const QSignalBlocker quiet(ListBoxMainLists);
+        ListBoxMainLists->setCurrentRow(int(at - chooser_lists.begin()));
+    }
+    // A row the list does not have stands for the list's remembered row: no entry that is not
+    // there is ever selected.
+    if (row < 0 || row >= row_count(list))
+        row = list_current_row(list);
+    show_chosen_list();
+    if (row >= 0 && row < rows_view()->count())
+        rows_view()->select_entry(row);
+    select_current_row();
+    if (open_row_page && editor.editor_row_valid)
+        this->open_row_page();
+}
+
+void ListEditorListsPage::open_row_page()
+{
+    if (editor.editor_row_valid)
+        show_tab(editor.TabSheetEditString, true);
+    show_tab(editor.TabSheetMainPhoto, editor.editor_row_valid && current_row_has_media());
+    TFormListEditor_v3::activate_page(editor.PageControlEditList, editor.TabSheetEditString);
+}
+
+void ListEditorListsPage::go_to_connection_editor(bool main_photo)
+{
+    if (!editor.editor_row_valid)
+        return;
+    const int list = main_photo ? photo_list : editor.editor_list;
+    const int row = main_photo ? row_main_photo(editor.editor_list, editor.editor_row) : editor.editor_row;
+    if (row < 0)
+        return;
+    editor.close_list_editor();
+    emit editor.connection_editor_wanted(list, row);
+}
+
+// ---- Names
+
+void ListEditorListsPage::EditListNameChange()
+{
+    if (!editor.edits_armed)
+        return;
+    const int line = ListBoxMainLists->currentRow();
+    if (line < 0 || line >= int(chooser_lists.size()))
+        return;
+    mark_archive_changed();
+    editor.editor_list = chooser_lists[std::size_t(line)];
+    if (VIC2_OBJECT *object = archive_list(editor.editor_list))
+        object->name = EditListName->text();
+    ListBoxMainLists->item(line)->setText(EditListName->text());
+}
+
+void ListEditorListsPage::EditStringNameChange()
+{
+    if (!editor.edits_armed || !editor.editor_row_valid)
+        return;
+    VIC2_ELEMENT *element = archive_row(editor.editor_list, editor.editor_row);
+    if (!element)
+        return;
+    element->title = EditStringName->text();
+    mark_archive_changed();
+    rows_view()->set_current_entry_text(element->title);
+}
+
+// ---- Adding and deleting rows
+
+void ListEditorListsPage::SB_add_string_to_listClick()
+{
+    const int line = ListBoxMainLists->currentRow();
+    if (line >= 0 && line < int(chooser_lists.size()))
+        editor.editor_list = chooser_lists[std::size_t(line)];
+    const int list = editor.editor_list;
+    if (!editable_list(list) || !input_new_list_row(1, list))
+        return;
+    select_added_row(list, last_row_index(list));
+}
+
+void ListEditorListsPage::select_added_row(int list, int row)
+{
+    if (VIC2_OBJECT *object = archive_list(list))
+        object->current_row = row;
+    if (list > album_list)
+        possible_references.add_unique(list, row);
+    ListBoxMainListsClick();
+}
+
+void ListEditorListsPage::SB_delete_string_from_listClick()
+{
+    if (editor.editor_row_valid && delete_row_with_question(true, editor.editor_list, editor.editor_row))
+        on_row_deleted();
+    emit auto_reference_rows_outdated();
+}
+
+void ListEditorListsPage::on_row_deleted()
+{
+    // The last row gone, the new last row is the one to select.
+    VIC2_OBJECT *object = archive_list(editor.editor_list);
+    if (object && object->current_row >= row_count(editor.editor_list))
+        object->current_row = std::max(0, row_count(editor.editor_list) - 1);
+    ListBoxMainListsClick();
+    mark_archive_changed();
+}
+
+// ---- Search
+
+void ListEditorListsPage::start_editor_search(int origin)
+{
+    search_origin = origin;
+    LIST_BOX none;
+    switch (origin) {
+    case search_in_all_lists:
+        find_in_all_lists(list_editor_search_owner, 0, this);
+        break;
+    case search_in_editor_list:
+        find_in_list(list_editor_search_owner, editor.editor_list, 0, this);
+        break;
+    case search_photos:
+        find_in_list(list_editor_search_owner, photo_list, 0, this);
+        break;
+    case search_videos:
+        find_in_list(list_editor_search_owner, video_list, 0, this);
+        break;
+    case search_other_files:
+        find_open_scope(list_editor_search_owner, other_file_lists_scope, 0, 0, none, this);
+        break;
+    case search_persons:
+        find_in_list(list_editor_search_owner, person_list, 0, this);
+        break;
+    default:
+        break;
+    }
+}
+
+void ListEditorListsPage::take_search_result(int all_found, int list, int row, const LIST_BOX &)
+{
+    on_editor_search_result(all_found ? 0 : 1, list, row);
+}
+
+void ListEditorListsPage::on_editor_search_result(int kind, int list, int row)
+{
+    if (kind != 1)
+        return;
+    int origin = search_origin;
+    if (origin == search_other_refs && list < album_list)
+        origin = search_row_page;
+    switch (origin) {
+    case search_row_page:
+        go_to_editor_row(list, row, true);
+        break;
+    case search_photos:
+    case search_other_refs:
+    case search_videos:
+    case search_other_files:
+    case search_persons:
+        // The row page's reference lists take these rows.
+        break;
+    default:
+        go_to_editor_row(list, row, false);
+        select_current_row();
+        break;
+    }
+    PanelMainLE_ListClick();
+}
+
+void ListEditorListsPage::PanelMainLE_ListClick()
+{
+    select_current_row();
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QObject>
+
+#include <vector>
+
+#include "shell/openeranswers.h"
+
+class ImageView;
+class LBIEMV;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+class TFormListEditor_v3;
+
+// Search buttons of the list editor: which one opened the search window decides what its row
+// does (the row page's buttons use 3 and up).
+constexpr int search_in_all_lists = 0;
+constexpr int search_in_editor_list = 1;
+constexpr int search_row_page = 2;
+constexpr int search_other_refs = 4;
+
+// The list editor's lists page (TabSheetEditList): the list chooser, the rows of the chosen
+// list as text and thumbnails, the list's and the row's names, adding and deleting rows, and
+// the search buttons of the whole window. The row it selects is the edited row every other page
+// works on; the window's state (editor_list, editor_row, edits_armed) is the window's.
+class ListEditorListsPage : public QObject, public SearchResultReceiver
+{
+    Q_OBJECT
+public:
+    explicit ListEditorListsPage(TFormListEditor_v3 &editor);
+
+    // ---- Controls
+    QLabel *LabelMainLists;
+    QListWidget *ListBoxMainLists;
+    QLineEdit *EditListName;
+    QFrame *PanelAddDelete;
+    QToolButton *SB_add_string_to_list;
+    QToolButton *SB_delete_string_from_list;
+    QToolButton *SpeedButton14; // "Чтение/запись списка": the list's text files
+    QToolButton *SB_find_in_base;
+    QToolButton *SB_find_in_list_LE_edit_list;
+    QLabel *Label3;
+    QLabel *LabelSelectedLine;
+    ImageView *ImageEnViewSelectList;
+    QLabel *LabelNewName;
+    QLineEdit *EditStringName;
+    QFrame *Panel46;
+    QToolButton *SpeedButton6; // "Перейти к файлу"
+    QToolButton *SB_GO_TO_main_photo;
+
+    // ---- State
+    std::vector<int> chooser_lists; // the list of each line of ListBoxMainLists
+    int search_origin = search_in_all_lists;
+
+    // ---- Operations
+    // Refills the chooser and chooses the start list, when the window asked for a refill.
+    void fill_list_chooser();
+    void ListBoxMainListsClick();
+    void show_chosen_list();
+    void select_current_row();
+    void update_list_edit_states();
+    void update_go_to_buttons(int list, int row);
+    void go_to_editor_row(int list, int row, bool open_row_page);
+    void open_row_page();
+    void select_added_row(int list, int row);
+    void on_row_deleted();
+    // The search window's one result for every search button: kind 1 is one row.
+    void on_editor_search_result(int kind, int list, int row);
+    void start_editor_search(int origin);
+    void take_search_result(int all_found, int list, int row, const LIST_BOX &found) override;
+
+    // ---- Handlers
+    void EditListNameChange();
+    void EditStringNameChange();
+    void SB_add_string_to_listClick();
+    void SB_delete_string_from_listClick();
+    void PanelMainLE_ListClick();
+    void go_to_connection_editor(bool main_photo);
+
+signals:
+    // The list of rows that get references on connecting no longer fits the lists.
+    void auto_reference_rows_outdated();
+
+private:
+    TFormListEditor_v3 &editor;
+    bool reselecting = false; // the list click runs again to select the last row
+    bool rows_view_connected = false; // its clicks select the row (the window makes it on first use)
+
+    LBIEMV *rows_view();
+    void build_chooser_column(QWidget *column);
+    void build_row_column(QWidget *column);
+    void set_field_quietly(QLineEdit *field, const QString &text);
+    void show_tab(QWidget *sheet, bool visible);
+    void remember_edited_row();
+};

@@ -1,0 +1,337 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <memory>
+
+#include "app/program.h"
+#include "connect/addeimage/addeimageform.h"
+#include "connect/addeimage/settingspage.h"
+#include "connect/connectmodule.h"
+#include "drivefakes.h"
+#include "editing/drives/drivewatch.h"
+#include "editing/referencepanel/checklistbox.h"
+#include "editing/referencepanel/referencetab.h"
+#include "fileservice/fileservicemodule.h"
+#include "fileservice/fileservicewindow.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
+#include "listedit/referencepanel/setreferencepanel.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/programsettings.h"
+#include "services/menulinechoice.h"
+#include "services/modaldriver.h"
+#include "shell/heartbeat.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindow.h"
+#include "shell/windowopener.h"
+#include "windowshots.h"
+
+namespace {
+
+using Editor = TFormADD_EImage;
+
+constexpr int more_editors_line = 10;
+constexpr int full_connection_editor_line = 83;
+
+QStringList checked_player_choices(const ConnectionSettingsPage *page)
+{
+    QStringList chosen;
+    for (QRadioButton *choice :
+         {page->RB_setup_internal_program, page->RB_setup_external_program, page->RB_setup_ask_program})
+        if (choice->isChecked())
+            chosen << choice->text();
+    return chosen;
+}
+
+} // namespace
+
+// The connection editor's settings page and the reference panel on its connect tab, as the
+// program opens them over a fixture Album with photos and persons: the options every run starts
+// with, how the page follows and sets them, and which marked entries the panel links.
+class TestConnectionSettings : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir start_folder;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<fixture::MessageRecorder> messages;
+    FakeMountTable mounts;
+    int anna = 0;
+
+    Editor *editor() const { return program->connect_part->editor.get(); }
+    ConnectionSettingsPage *settings() const { return editor()->TS_setup; }
+    ReferenceTab *host() const { return editor()->reference_host; }
+    SetReferencePanel &panel() const { return dynamic_cast<SetReferencePanel &>(host()->reference_panel()); }
+
+    void open_from_the_editors_menu()
+    {
+        program->main->commands->show_full_editors = 1;
+        ModalDriver<TFormMenu1> first;
+        ModalDriver<TFormMenu1> second;
+        choose_menu_line(first, more_editors_line, [&] { choose_menu_line(second, full_connection_editor_line); });
+        program->main->commands->editors_menu_command();
+        QTRY_VERIFY(second.did_run());
+        program->main->commands->show_full_editors = 0;
+        QVERIFY(editor()->isVisible());
+    }
+
+    // The connect tab with its first page, as the file list shows it once it has entries.
+    void show_connect_tab(const LIST_BOX &marked)
+    {
+        editor()->marked_entries = marked;
+        editor()->UpdateConnectTabVisibility(false);
+        editor()->ShowPage(1);
+        QCOMPARE(editor()->PageControl3->currentWidget(), editor()->TS_name_ref);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
+        program->drive_watch().set_mount_table(mounts);
+        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+    }
+
+    void cleanupTestCase()
+    {
+        program.reset();
+        reset_heartbeat_for_tests();
+    }
+
+    void init()
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.photos = 3;
+        options.persons = 2;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        anna = album->add_person(QStringLiteral("Анна"), 2);
+        current_archive().change_count = 0;
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
+        program->main->show();
+    }
+
+    void cleanup()
+    {
+        if (editor()->isVisible())
+            editor()->close();
+        messages.reset();
+        album.reset();
+    }
+
+    // ---- Settings
+
+    // Every run starts from the same options, and the first show chooses the file name again.
+    void theOptionsAtStart()
+    {
+        const ConnectionOptions defaults;
+        QCOMPARE(defaults.title_file_name, AttachedFileName::name);
+        QVERIFY(defaults.ask_player && !defaults.external_player);
+        QVERIFY(!defaults.file_date_without_exif);
+        QCOMPARE(defaults.exif_comment, ExifComment::none);
+        QVERIFY(defaults.attach_small_photos);
+        QVERIFY(defaults.warn_outside_album && defaults.ask_video_main_photo && defaults.offer_mark_all);
+
+        open_from_the_editors_menu();
+        const ConnectionSettingsPage *page = settings();
+        QVERIFY(page->RadioButton7->isChecked());
+        QCOMPARE(page->RadioButton7->text(), QStringLiteral("Имя файла"));
+        QCOMPARE(checked_player_choices(page),
+                 QStringList{QStringLiteral("Запрос на выбор программы просмотра/прослушивания")});
+        QVERIFY(page->RadioButton4->isChecked());
+        QCOMPARE(page->RadioButton4->text(), QStringLiteral("Не устанавливать дату"));
+        QVERIFY(page->RB_setup_EXIF_comment_NO->isChecked());
+        QCOMPARE(page->RB_setup_EXIF_comment_NO->text(),
+                 QStringLiteral("Не формировать автоматически комментарий из EXIF"));
+        QVERIFY(page->CheckBoxSmallPhoto->isChecked());
+        QVERIFY(!page->RB_setup_internal_program->isEnabled());
+        QVERIFY(page->CheckBox6->isChecked() && !page->CheckBox6->isEnabled());
+        QVERIFY(!page->CheckBox7->isChecked() && !page->CheckBox7->isEnabled());
+        QVERIFY(page->Label34->isHidden() && page->RadioButton1->isHidden() && page->RadioButton2->isHidden());
+    }
+
+    // The player question with its box cleared sets the flags so; the page opened from a menu
+    // shows them: the standard program as "Внешней программой", the built-in player as no choice.
+    void thePlayerQuestionsAnswer_data()
+    {
+        QTest::addColumn<bool>("standard_program");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Стандартная программа") << true << QStringList{QStringLiteral("Внешней программой")};
+        QTest::newRow("Встроенный плэйер") << false << QStringList{};
+    }
+    void thePlayerQuestionsAnswer()
+    {
+        QFETCH(bool, standard_program);
+        QFETCH(QStringList, shown);
+        open_from_the_editors_menu();
+        editor()->options.ask_player = false;
+        editor()->options.external_player = standard_program;
+        editor()->N58Click();
+        QCOMPARE(checked_player_choices(settings()), shown);
+        // What the page shows is what it stores back.
+        QTest::mouseClick(settings()->CheckBox1, Qt::LeftButton);
+        QVERIFY(!editor()->options.ask_player);
+        QCOMPARE(editor()->options.external_player, standard_program);
+        editor()->options = ConnectionOptions();
+        editor()->N58Click();
+    }
+
+    // A click changes its option at once; an option a question's check box cleared shows cleared
+    // the next time the page is opened from a menu, on the service tab.
+    void clicksAndMenusKeepThePageAndOptionsTogether()
+    {
+        open_from_the_editors_menu();
+        editor()->N58Click();
+        QTest::mouseClick(settings()->RB_setup_EXIF_comment2, Qt::LeftButton);
+        QCOMPARE(editor()->options.exif_comment, ExifComment::without_them);
+        QTest::mouseClick(settings()->CheckBoxSmallPhoto, Qt::LeftButton);
+        QVERIFY(!editor()->options.attach_small_photos);
+        settings()->CheckBoxBasked->click();
+        QVERIFY(!program_settings().delete_to_recycle_bin);
+        settings()->CheckBoxBasked->click();
+        QVERIFY(program_settings().delete_to_recycle_bin);
+
+        editor()->options.warn_outside_album = false; // as the warning's own check box does
+        QVERIFY(settings()->CheckBox9->isChecked());
+        editor()->N58Click();
+        QVERIFY(!settings()->CheckBox9->isChecked());
+        QCOMPARE(editor()->PageControlTotalAdd->currentWidget(), editor()->TabSheet11);
+        QCOMPARE(editor()->PageControlService->currentWidget(), static_cast<QWidget *>(settings()));
+        QCOMPARE(editor()->PageControlService->tabText(0), QStringLiteral("Настройки подключения"));
+        save_shot(editor(), QStringLiteral("connection-editor-settings"));
+
+        // Nothing is kept beyond the run's options: a new set of options is the defaults again.
+        editor()->options = ConnectionOptions();
+        editor()->N58Click();
+        QVERIFY(settings()->RB_setup_EXIF_comment_NO->isChecked());
+        QVERIFY(settings()->CheckBoxSmallPhoto->isChecked());
+    }
+
+    // ---- The reference panel on the connect tab
+
+    // Only rows are targets: marking free files alone hides the panel.
+    void theMarkedRowsAreTheTargets_data()
+    {
+        QTest::addColumn<QList<int>>("lists");
+        QTest::addColumn<int>("targets");
+        QTest::newRow("free files only") << QList<int>{0, 0} << 0;
+        QTest::newRow("a photo and a free file") << QList<int>{photo_list, 0} << 1;
+        QTest::newRow("two photos") << QList<int>{photo_list, photo_list} << 2;
+    }
+    void theMarkedRowsAreTheTargets()
+    {
+        QFETCH(QList<int>, lists);
+        QFETCH(int, targets);
+        open_from_the_editors_menu();
+        LIST_BOX marked;
+        for (int i = 0; i < lists.size(); ++i)
+            marked.add(lists[i], i + 1);
+        show_connect_tab(marked);
+        QCOMPARE(panel().targets().count(), targets);
+        QCOMPARE(host()->PanelSetRef->isVisible(), targets > 0);
+    }
+
+    // Nothing marked any more empties the targets and hides the panel: a tick then reaches no row.
+    void unmarkingEmptiesTheTargets()
+    {
+        open_from_the_editors_menu();
+        LIST_BOX marked;
+        marked.add(photo_list, 0);
+        show_connect_tab(marked);
+        QTest::mouseClick(host()->SB_ppl_ref, Qt::LeftButton);
+        QVERIFY(host()->PanelSetRef->isVisible());
+        QCOMPARE(panel().targets().count(), 1);
+
+        editor()->marked_entries.clear();
+        editor()->UpdateReferencePanel();
+        QCOMPARE(panel().targets().count(), 0);
+        QVERIFY(!host()->PanelSetRef->isVisible());
+        // A tick on the hidden panel's list changes no reference of the photo marked before.
+        host()->CLB_ref->item(0)->setCheckState(Qt::Checked);
+        QCOMPARE(row_reference_count(photo_list, 0, person_list), 0);
+    }
+
+    // Ticking a person links every marked photo with it, both ways.
+    void tickingLinksTheMarkedPhotos()
+    {
+        open_from_the_editors_menu();
+        LIST_BOX marked;
+        marked.add(photo_list, 0);
+        marked.add(photo_list, 1);
+        marked.add(0, 0);
+        show_connect_tab(marked);
+        QTest::mouseClick(host()->SB_ppl_ref, Qt::LeftButton);
+        QCOMPARE(host()->CLB_ref->count(), row_count(person_list));
+        host()->CLB_ref->item(0)->setCheckState(Qt::Checked);
+        for (int photo : {0, 1}) {
+            QCOMPARE(row_reference_count(photo_list, photo, person_list), 1);
+            QCOMPARE(referenced_row(photo_list, photo, person_list, 0), 0);
+        }
+        QCOMPARE(row_reference_count(person_list, 0, photo_list), 2);
+    }
+
+    // A dismissed menu of further lists leaves the shown list's button pressed.
+    void aDismissedMenuKeepsTheShownList()
+    {
+        open_from_the_editors_menu();
+        LIST_BOX marked;
+        marked.add(photo_list, 2);
+        show_connect_tab(marked);
+        QTest::mouseClick(host()->SB_ppl_ref, Qt::LeftButton);
+        QTimer::singleShot(0, host(), [] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                menu->close();
+        });
+        QTest::mouseClick(host()->SB_other_ref, Qt::LeftButton);
+        QVERIFY(host()->SB_ppl_ref->isChecked());
+        QVERIFY(!host()->SB_other_ref->isChecked());
+        QCOMPARE(host()->other_lists_menu_open, 0);
+        QCOMPARE(panel().current_list(), person_list);
+    }
+
+    // The connect tab with a marked photo that shows a person: the panel lists the persons with
+    // that person ticked.
+    void theConnectTabWithReferences()
+    {
+        open_from_the_editors_menu();
+        LIST_BOX marked;
+        marked.add(photo_list, 2);
+        show_connect_tab(marked);
+        QTest::mouseClick(host()->SB_ppl_ref, Qt::LeftButton);
+        const int line = anna; // the persons in row order
+        QCOMPARE(host()->CLB_ref->item(line)->text(), QStringLiteral("Анна"));
+        QCOMPARE(host()->CLB_ref->item(line)->checkState(), Qt::Checked);
+        QCOMPARE(host()->CLB_ref->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(editor()->PageControl3->tabText(0), QStringLiteral("Подключение/редактирование"));
+        save_shot(editor(), QStringLiteral("connection-editor-connect-references"));
+        // Closing forgets the marks.
+        editor()->close();
+        QCOMPARE(editor()->marked_entries.count(), 0);
+    }
+
+    // The file service hosts the same panel: its reference tab binds it back to its own controls.
+    void theFileServiceTakesThePanelBack()
+    {
+        open_from_the_editors_menu();
+        editor()->close();
+        ReferenceTab *service_tab = program->file_service->window->reference_tab;
+        service_tab->bind_reference_panel();
+        QVERIFY(panel().ref_panel_split_switch());
+        service_tab->SB_ppl_refClick();
+        QCOMPARE(service_tab->CLB_ref->count(), row_count(person_list));
+        QVERIFY(service_tab->SB_ppl_ref->isChecked());
+    }
+};
+
+QTEST_MAIN(TestConnectionSettings)
+#include "tst_connectionsettings.moc"
