@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,6 +146,10 @@ int open_named_temporary(const QByteArray &folder, QByteArray &name)
     for (int attempt = 0; attempt < name_attempts; ++attempt) {
         name = hidden_name_in(folder);
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        // Held while the copy is written: a copy ended with the program leaves the file unheld,
+        // and a later copy into the folder clears it away.
+        if (fd >= 0)
+            ::flock(fd, LOCK_EX | LOCK_NB);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }

@@ -1,9 +1,13 @@
 #include "storage/folderlisting.h"
 
-#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "model/pathnames.h"
 
@@ -24,6 +28,74 @@ QCollator name_collator()
 
 } // namespace
 
+// An open folder read straight from the directory: Qt's iterators leave out a name that is no
+// valid text, and they make a file-information object for each entry.
+struct FolderListing::Reader
+{
+    explicit Reader(const QByteArray &folder)
+        : dir(::opendir(folder.constData()))
+    {
+    }
+    ~Reader()
+    {
+        if (dir)
+            ::closedir(dir);
+    }
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+
+    enum class Kind { file, folder, other };
+    // The next entry other than "." and ".."; false at the end. Links to files count as files,
+    // links to folders as neither.
+    bool next(QByteArray &name, Kind &kind)
+    {
+        if (!dir)
+            return false;
+        while (const dirent *entry = ::readdir(dir)) {
+            const char *bytes = entry->d_name;
+            if (std::strcmp(bytes, ".") == 0 || std::strcmp(bytes, "..") == 0)
+                continue;
+            kind = kind_of(entry);
+            name = QByteArray(bytes);
+            return true;
+        }
+        ::closedir(dir);
+        dir = nullptr;
+        return false;
+    }
+
+private:
+    Kind kind_of(const dirent *entry) const
+    {
+        if (entry->d_type == DT_REG)
+            return Kind::file;
+        if (entry->d_type == DT_DIR)
+            return Kind::folder;
+        struct stat info;
+        if (entry->d_type == DT_LNK) {
+            // A link is listed when it leads to a file; a link to a folder is not entered.
+            if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0)
+                return Kind::other;
+            return S_ISREG(info.st_mode) ? Kind::file : Kind::other;
+        }
+        if (entry->d_type != DT_UNKNOWN)
+            return Kind::other;
+        // Some file systems do not tell the kind in the directory.
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return Kind::other;
+        if (S_ISREG(info.st_mode))
+            return Kind::file;
+        if (S_ISDIR(info.st_mode))
+            return Kind::folder;
+        if (S_ISLNK(info.st_mode) && ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0
+            && S_ISREG(info.st_mode))
+            return Kind::file;
+        return Kind::other;
+    }
+
+    DIR *dir = nullptr;
+};
+
 FolderListing::FolderListing(const QString &folder, bool with_subfolders)
     : with_subfolders(with_subfolders)
     , collator(name_collator())
@@ -32,7 +104,8 @@ FolderListing::FolderListing(const QString &folder, bool with_subfolders)
         finished = true;
         return;
     }
-    pending.push_back(as_folder_text(folder));
+    const QString text = as_folder_text(folder);
+    pending.push_back({QFile::encodeName(text), text});
 }
 
 FolderListing::~FolderListing() = default;
@@ -51,26 +124,28 @@ void FolderListing::open_next_folder()
     names.clear();
     listed = 0;
     phase = Phase::reading;
-    QDir::Filters filters = QDir::Files | QDir::Hidden;
-    if (with_subfolders)
-        filters |= QDir::Dirs | QDir::NoDotAndDotDot;
-    reading = std::make_unique<QDirIterator>(reading_folder, filters);
+    reading = std::make_unique<Reader>(reading_folder.native);
 }
 
 void FolderListing::read_entries(int &entries)
 {
     // Entries are read in small runs between looks at the clock.
-    for (int n = 0; n < 64 && reading->hasNext(); ++n, ++entries) {
-        reading->next();
-        const QFileInfo entry = reading->fileInfo();
-        if (entry.isDir()) {
-            if (!entry.isSymLink())
-                names.push_back({collator.sortKey(entry.fileName()), entry.fileName(), true});
-        } else if (entry.isFile()) {
-            names.push_back({collator.sortKey(entry.fileName()), entry.fileName(), false});
+    QByteArray name;
+    Reader::Kind kind = Reader::Kind::other;
+    bool more = true;
+    for (int n = 0; n < 64; ++n, ++entries) {
+        more = reading->next(name, kind);
+        if (!more)
+            break;
+        if (kind == Reader::Kind::file) {
+            const QString text = QFile::decodeName(name);
+            names.push_back({collator.sortKey(text), text, QByteArray(), false});
+        } else if (kind == Reader::Kind::folder && with_subfolders) {
+            const QString text = QFile::decodeName(name);
+            names.push_back({collator.sortKey(text), text, name, true});
         }
     }
-    if (reading->hasNext())
+    if (more)
         return;
     reading.reset();
     // Names in the order a person reads them ("img2" before "img10", case not regarded), a tie
@@ -93,14 +168,15 @@ void FolderListing::list_ordered_names()
         const Name &file = names[std::size_t(ordered[listed])];
         if (file.folder)
             break;
-        found.append(reading_folder + file.name);
+        found.append(reading_folder.text + file.name);
     }
     if (listed < ordered.size() && !names[std::size_t(ordered[listed])].folder)
         return;
     // The sub-folders are read in name order: the first one is taken next.
     int subfolders = 0;
     for (auto it = ordered.crbegin(); it != ordered.crend() && names[std::size_t(*it)].folder; ++it) {
-        pending.push_back(reading_folder + names[std::size_t(*it)].name + QLatin1Char('/'));
+        const Name &sub = names[std::size_t(*it)];
+        pending.push_back({reading_folder.native + sub.native + '/', reading_folder.text + sub.name + QLatin1Char('/')});
         ++subfolders;
     }
     names.clear();

@@ -9,7 +9,6 @@
 
 #include "storage/stepwiseorder.h"
 
-class QDirIterator;
 
 // The files of a folder, alone or with every folder below it, listed a little at a time so that
 // a folder of tens of thousands of files never holds the window up: each step reads for at most
@@ -17,7 +16,8 @@ class QDirIterator;
 // folder's files by name (case not regarded, numbers by their value), a folder's files before
 // those of its sub-folders, the sub-folders by name. Links to folders are not followed (a link
 // could lead back into the tree or onto another volume); links to files are listed like files.
-// Hidden files are listed.
+// Hidden files are listed. Names are read with their own bytes: a name that is no valid text is
+// listed too, a replacement character standing for each byte that is no text.
 class FolderListing
 {
 public:
@@ -45,9 +45,16 @@ private:
     bool with_subfolders;
     bool finished = false;
     QStringList found;
-    std::vector<QString> pending; // folders still to read, the next one last
-    std::unique_ptr<QDirIterator> reading; // the folder being read
-    QString reading_folder; // ends with '/'
+    // A folder as the file system spells it (a name that is no text must still open) and as shown.
+    struct Folder
+    {
+        QByteArray native;
+        QString text;
+    };
+    std::vector<Folder> pending; // folders still to read, the next one last
+    struct Reader;
+    std::unique_ptr<Reader> reading; // the folder being read
+    Folder reading_folder; // ends with '/'
     // The names of the folder being read, each with its sort key: the keys are made as the names
     // come, and the names are put in order a little at a time once the folder is read, so that a
     // folder of 200,000 files never holds the window up at its end.
@@ -55,6 +62,7 @@ private:
     {
         QCollatorSortKey key;
         QString name;
+        QByteArray native; // folders only: the name's own bytes
         bool folder;
     };
     std::vector<Name> names;

@@ -2,12 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -105,17 +107,29 @@ void remove_tree(const QByteArray &folder)
     ::rmdir(folder.constData());
 }
 
-// A hidden name in the folder that nothing has; a few tries, as another run may have left one.
-QByteArray free_hidden_name(const QByteArray &folder)
+// The hidden folder a copy is built in, made and held (the hold ends with the program); an empty
+// name when none could be made.
+QByteArray make_held_part_folder(const QByteArray &folder, mode_t mode, int &hold)
 {
-    QByteArray name;
-    struct stat info;
+    hold = -1;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = hidden_name_in(folder);
-        if (::lstat(name.constData(), &info) != 0)
-            break;
+        const QByteArray name = hidden_name_in(folder);
+        if (::mkdir(name.constData(), mode) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return QByteArray();
+        }
+        hold = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (hold >= 0)
+            ::flock(hold, LOCK_EX | LOCK_NB);
+        return name;
     }
-    return name;
+    return QByteArray();
+}
+
+bool is_part_name(const QByteArray &name)
+{
+    return name.startsWith(".~kelvara-") && name.endsWith(".part");
 }
 
 class TreeWalk
@@ -128,13 +142,15 @@ public:
     }
 
     TreeTransfer outcome;
+    QByteArray premade; // a folder made already, not to be made again
 
     // Makes target (the folder of this level) and fills it from folder; false once anything
     // stopped the walk.
     bool walk(const QByteArray &folder, const QByteArray &target)
     {
         struct stat info;
-        if (::stat(folder.constData(), &info) != 0 || ::mkdir(target.constData(), info.st_mode & 0777) != 0) {
+        if (::stat(folder.constData(), &info) != 0
+            || (target != premade && ::mkdir(target.constData(), info.st_mode & 0777) != 0)) {
             outcome.result = errno == EEXIST ? TransferResult::exists : TransferResult::failed;
             outcome.failed_source = QFile::decodeName(folder);
             outcome.failed_target = QFile::decodeName(target);
@@ -255,30 +271,75 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
             return outcome;
         }
     }
-    // The tree is built under a hidden name beside its place and named only once whole: a copy
-    // broken off, even by the end of the program, never leaves a half folder under its name.
     const QByteArray final_name = QFile::encodeName(target);
-    const QByteArray building = free_hidden_name(QFile::encodeName(folder_part_of(target)));
     TreeWalk walk(move, progress);
-    const bool whole = walk.walk(QFile::encodeName(source), building);
-    if (!whole && !move) {
+    if (move) {
+        // Straight into its place, each file as it goes: a move that stops half way leaves every
+        // file in sight, in one place or the other. One that moved nothing leaves no folder.
+        const bool whole = walk.walk(QFile::encodeName(source), final_name);
+        if (!whole && walk.outcome.result != TransferResult::exists)
+            remove_empty_tree(final_name);
+        return walk.outcome;
+    }
+    // A copy is built under a hidden name beside its place and named only once whole: a copy
+    // broken off, even by the end of the program, never leaves a half folder under its name.
+    const QString parent = folder_part_of(target);
+    remove_stale_parts(parent);
+    struct stat info;
+    if (::stat(QFile::encodeName(source).constData(), &info) != 0) {
+        outcome.result = TransferResult::failed;
+        outcome.failed_source = source;
+        outcome.failed_target = target;
+        return outcome;
+    }
+    int hold = -1;
+    const QByteArray building = make_held_part_folder(QFile::encodeName(parent), info.st_mode & 0777, hold);
+    const auto release = qScopeGuard([hold] {
+        if (hold >= 0)
+            ::close(hold);
+    });
+    if (building.isEmpty()) {
+        outcome.result = TransferResult::failed;
+        outcome.failed_source = source;
+        outcome.failed_target = target;
+        return outcome;
+    }
+    walk.premade = building;
+    if (!walk.walk(QFile::encodeName(source), building)) {
         remove_tree(building); // an unfinished copy leaves nothing behind
         return walk.outcome;
     }
-    // A move that stopped half way still names what reached the new place (the rows of those
-    // files follow them); one that moved nothing leaves no folder.
-    if (!whole && remove_empty_tree(building))
-        return walk.outcome;
     const int error = rename_into_place(QFile::decodeName(building), target);
     if (error == 0)
         return walk.outcome;
     // Something took the name meanwhile.
-    if (!move)
-        remove_tree(building);
-    if (whole) {
-        walk.outcome.result = error == EEXIST ? TransferResult::exists : TransferResult::failed;
-        walk.outcome.failed_source = source;
-        walk.outcome.failed_target = move ? QFile::decodeName(building) : target;
-    }
+    remove_tree(building);
+    walk.outcome.result = error == EEXIST ? TransferResult::exists : TransferResult::failed;
+    walk.outcome.failed_source = source;
+    walk.outcome.failed_target = target;
     return walk.outcome;
+}
+
+int remove_stale_parts(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    int removed = 0;
+    for (const FolderEntry &entry : entries_of(path)) {
+        if (!is_part_name(entry.name) || (entry.kind != EntryKind::file && entry.kind != EntryKind::folder))
+            continue;
+        const QByteArray part = joined(path, entry.name);
+        const int fd = ::open(part.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        // A part a running copy holds is left alone.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (entry.kind == EntryKind::folder)
+                remove_tree(part);
+            else
+                ::unlink(part.constData());
+            ++removed;
+        }
+        ::close(fd);
+    }
+    return removed;
 }

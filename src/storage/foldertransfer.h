@@ -23,12 +23,18 @@ struct TreeTransfer
     int files_done = 0;
 };
 
+// Removes what copies ended with the program left in the folder: the hidden files and folders
+// the copies are made under (".~kelvara-….part") that no running copy holds. How many it removed.
+int remove_stale_parts(const QString &folder);
+
 // Copies or moves the folder with everything in it to new_folder, which must not exist yet
-// (TransferResult::exists when it does; nothing is done then). The tree is built under a hidden
-// name beside new_folder and renamed to it, never over anything, once whole. A copy that fails or
-// is broken off takes away everything it made. A move within one file system is one rename of the
-// folder; across file systems each file is moved on its own (copy, check, remove), so a move that
-// fails or is broken off leaves the files that reached new_folder there and the others where they
-// were, and no new_folder at all when no file went.
+// (TransferResult::exists when it does; nothing is done then). A copy is built under a hidden
+// name beside new_folder and renamed to it, never over anything, once whole; one that fails or is
+// broken off takes away everything it made, and what one ended with the program left is cleared
+// by the next copy into that folder. A move within one file system is one rename of the folder;
+// across file systems each file is moved on its own (copy, check, remove) straight into
+// new_folder, so a move that fails, is broken off or is ended with the program leaves the files
+// that reached new_folder there, in sight, and the others where they were, and no new_folder at
+// all when no file went.
 TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QString &new_folder,
                                   TransferProgress *progress);

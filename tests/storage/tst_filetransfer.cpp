@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -480,11 +481,66 @@ private slots:
             60);
         QCOMPARE(ended, -SIGKILL);
         QVERIFY(!QFileInfo::exists(target));
+        const QStringList left = entries(root + QStringLiteral("album"));
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left[0].startsWith(QStringLiteral(".~kelvara-")), qPrintable(left[0]));
 
+        // The second try clears what the first left, and the copy is whole.
         const TreeTransfer again = transfer_folder_tree(false, source, target, nullptr);
         QCOMPARE(again.result, TransferResult::done);
+        QCOMPARE(entries(root + QStringLiteral("album")), QStringList{QStringLiteral("PHOTOS")});
         QCOMPARE(read(target + QStringLiteral("/a.jpg")), QByteArray("a"));
         QCOMPARE(read(target + QStringLiteral("/b.jpg")), QByteArray("b"));
+    }
+
+    // A move between file systems ended with the program half way leaves every file in sight:
+    // those that went under the folder's new name, the others where they were.
+    void aTreeMoveEndedWithTheProgramLeavesEveryFileInSight()
+    {
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
+        if (!other_file_system(other))
+            QSKIP("no second file system at /dev/shm");
+        const QString source = other.path() + QStringLiteral("/PHOTOS");
+        QVERIFY(QDir().mkpath(source + QStringLiteral("/deep")));
+        QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/a.jpg")), "a"));
+        QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/deep/b.jpg")), "b"));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("album")));
+        const QString target = root + QStringLiteral("album/PHOTOS");
+        const int ended = run_in_child(
+            [&] {
+                StopBeforeFile kill_at_second(2, true);
+                transfer_folder_tree(true, source, target, &kill_at_second);
+                return 0;
+            },
+            60);
+        QCOMPARE(ended, -SIGKILL);
+        QCOMPARE(entries(root + QStringLiteral("album")), QStringList{QStringLiteral("PHOTOS")});
+        QCOMPARE(read(target + QStringLiteral("/a.jpg")), QByteArray("a"));
+        QVERIFY(!QFileInfo::exists(source + QStringLiteral("/a.jpg")));
+        QCOMPARE(read(source + QStringLiteral("/deep/b.jpg")), QByteArray("b"));
+    }
+
+    // Only a part that no running copy holds is cleared: one being written by another copy of the
+    // program stays, and so does anything not named like a part.
+    void aPartInUseIsNotCleared()
+    {
+        const QString album = root + QStringLiteral("album/");
+        QVERIFY(QDir().mkpath(album + QStringLiteral(".~kelvara-0000000000000001.part/in")));
+        QVERIFY(QDir().mkpath(album + QStringLiteral(".~kelvara-0000000000000002.part")));
+        write(QStringLiteral("album/.~kelvara-0000000000000003.part"), "half a file");
+        write(QStringLiteral("album/.~kelvara-notes.txt"), "mine");
+        const int held = ::open(QFile::encodeName(album + QStringLiteral(".~kelvara-0000000000000002.part")).constData(),
+                                O_RDONLY | O_DIRECTORY);
+        QVERIFY(held >= 0);
+        // Held as a running copy holds its part (a lock of its own open file, like another
+        // program's).
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        QCOMPARE(remove_stale_parts(album), 2);
+        QCOMPARE(entries(album), (QStringList{QStringLiteral(".~kelvara-0000000000000002.part"),
+                                              QStringLiteral(".~kelvara-notes.txt")}));
+        ::close(held);
+        QCOMPARE(remove_stale_parts(album), 1);
+        QCOMPARE(entries(album), QStringList{QStringLiteral(".~kelvara-notes.txt")});
     }
 
     // A move between file systems stopped before any file went leaves no folder at the target;

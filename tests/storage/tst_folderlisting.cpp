@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "storage/folderlisting.h"
 
@@ -65,6 +68,38 @@ private slots:
         FolderListing flat(root, false);
         while (!flat.step(5, 1000)) { }
         QCOMPARE(flat.paths().size(), 3);
+    }
+
+    // A name that is no valid text (an old camera's, another system's) is listed with a
+    // replacement character, in a folder of its own too; hidden files are listed; a pipe and a
+    // link that leads nowhere are not files.
+    void namesThatAreNoTextAreListed()
+    {
+        const QByteArray root = QFile::encodeName(base + QStringLiteral("bytes/"));
+        QVERIFY(QDir().mkpath(QFile::decodeName(root)));
+        QCOMPARE(::mkdir((root + "odd\xe9").constData(), 0700), 0);
+        for (const char *name : {"caf\xe9.jpg", ".hidden.jpg", "odd\xe9/in.jpg"}) {
+            const QByteArray path = root + name;
+            FILE *file = std::fopen(path.constData(), "w");
+            QVERIFY2(file, path.constData());
+            std::fclose(file);
+        }
+        // The temporary folder's own removal cannot see names that are no text.
+        const auto remove_odd = qScopeGuard([root] {
+            ::unlink((root + "caf\xe9.jpg").constData());
+            ::unlink((root + "odd\xe9/in.jpg").constData());
+            ::rmdir((root + "odd\xe9").constData());
+        });
+        QCOMPARE(::mkfifo((root + "pipe").constData(), 0600), 0);
+        QCOMPARE(::symlink("nowhere.jpg", (root + "dangling.jpg").constData()), 0);
+
+        FolderListing listing(QFile::decodeName(root), true);
+        while (!listing.step(5, 1000)) { }
+        const QString replacement(QChar(0xfffd));
+        const QString folder = QFile::decodeName(root);
+        QCOMPARE(listing.paths(), (QStringList{folder + QStringLiteral(".hidden.jpg"),
+                                               folder + QStringLiteral("caf") + replacement + QStringLiteral(".jpg"),
+                                               folder + QStringLiteral("odd") + replacement + QStringLiteral("/in.jpg")}));
     }
 
     // A step ends once it has read its entries, with all the time in the world left: a caller
