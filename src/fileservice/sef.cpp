@@ -1,5 +1,7 @@
 #include "fileservice/sef.h"
 
+#include <algorithm>
+
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -67,6 +69,17 @@ void sef_add_file(SEF &list, int row_list, int row, int kind, const QString &pat
 {
     RemovableVolumes volumes;
     add_file(list, row_list, row, kind, path, volumes);
+}
+
+void sef_reserve(SEF &list, int n)
+{
+    const auto size = std::size_t(std::max(0, n));
+    list.kinds.reserve(size);
+    list.lists.reserve(size);
+    list.rows.reserve(size);
+    list.paths.reserve(size);
+    list.names.reserve(size);
+    list.keys.reserve(size);
 }
 
 void sef_add_path(SEF &list, const QString &path)

@@ -48,6 +48,9 @@ void sef_clear(SEF &list);
 // file whose kind is below 1 is not added), or by its path with a kind given (taken as it is).
 // The counters are left for sef_count.
 void sef_add_file(SEF &list, int row_list, int row, int kind, const QString &path);
+// Makes room for n entries in all, so that a listing of many files never stops to move what it
+// has to a larger place.
+void sef_reserve(SEF &list, int n);
 void sef_add_path(SEF &list, const QString &path);
 // The same over one reading of the mount table, for a listing of many files.
 void sef_add_path(SEF &list, const QString &path, RemovableVolumes &volumes);

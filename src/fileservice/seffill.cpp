@@ -44,6 +44,7 @@ bool show_entries(SEF &list, LBIEMV *strip, ListingSteps &steps, bool long_listi
     list.owner = strip;
     strip->clear();
     sef_count(list);
+    strip->reserve_entries(list.count);
     bool broken = false;
     for (int i = 0; i < list.count && !broken; ++i) {
         strip->add_entry(sef_display_text(list, i, true), list.lists[size_t(i)], list.rows[size_t(i)],
@@ -117,6 +118,7 @@ int sef_fill_from_folder(SEF &list, const QString &folder, bool clear_first, boo
     const int work = strip ? 2 * total : total;
     // The mount table is read once for the whole listing, not once a file outside the Album.
     RemovableVolumes volumes;
+    sef_reserve(list, int(list.kinds.size()) + total);
     for (int i = 0; i < total && !broken; ++i) {
         sef_add_path(list, paths[i], volumes);
         if (long_listing && steps.entry_done())

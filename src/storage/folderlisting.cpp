@@ -155,7 +155,7 @@ void FolderListing::read_entries(int &entries)
         const Name &y = names[std::size_t(b)];
         if (x.folder != y.folder)
             return !x.folder;
-        const int c = x.key.compare(y.key);
+        const int c = x.key->compare(*y.key);
         return c != 0 ? c < 0 : x.name < y.name;
     });
     phase = Phase::ordering;
@@ -164,11 +164,21 @@ void FolderListing::read_entries(int &entries)
 void FolderListing::list_ordered_names()
 {
     const std::vector<int> &ordered = order.order();
+    // Room for the folder's files before the first of them, so that the list does not grow (and
+    // move) a piece at a time; it grows at least by half, for the folders still to come.
+    if (listed == 0) {
+        const qsizetype needed = found.size() + qsizetype(ordered.size());
+        if (found.capacity() < needed)
+            found.reserve(std::max(needed, found.capacity() + found.capacity() / 2));
+    }
     for (int n = 0; n < listing_chunk && listed < ordered.size(); ++n, ++listed) {
-        const Name &file = names[std::size_t(ordered[listed])];
+        Name &file = names[std::size_t(ordered[listed])];
         if (file.folder)
             break;
         found.append(reading_folder.text + file.name);
+        // Let go a little at a time: 200,000 names freed at once would hold the window up.
+        file.key.reset();
+        file.name = QString();
     }
     if (listed < ordered.size() && !names[std::size_t(ordered[listed])].folder)
         return;
@@ -190,6 +200,12 @@ bool FolderListing::step(int budget_ms, int max_entries)
     QElapsedTimer clock;
     clock.start();
     int entries = 0;
+    if (!collator_ready && !finished) {
+        collator.sortKey(QStringLiteral("0"));
+        collator_ready = true;
+        if (clock.elapsed() >= budget_ms)
+            return finished;
+    }
     while (!finished) {
         switch (phase) {
         case Phase::reading:

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "storage/stepwiseorder.h"
@@ -60,17 +62,19 @@ private:
     // folder of 200,000 files never holds the window up at its end.
     struct Name
     {
-        QCollatorSortKey key;
+        std::optional<QCollatorSortKey> key; // let go once the name is listed
         QString name;
         QByteArray native; // folders only: the name's own bytes
         bool folder;
     };
-    std::vector<Name> names;
+    // A deque: a folder of 200,000 names grows without moving what it holds.
+    std::deque<Name> names;
     enum class Phase { reading, ordering, listing };
     Phase phase = Phase::reading;
     StepwiseOrder order;
     std::size_t listed = 0; // the names of the order that are in found
     QCollator collator;
+    bool collator_ready = false; // its first use loads the language's rules: a step of its own
     int folders_done = 0;
     int folders_known = 1;
 };

@@ -5,6 +5,7 @@
 #include "archive/archiverows.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "imageviews/lbiemv/stepwiserelease.h"
 #include "imageviews/thumbnailview.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -94,6 +95,41 @@ private slots:
         QCOMPARE(w->timer_count, 5);
         QVERIFY(!w->thumbnails_built);
         QVERIFY(w->isVisible());
+    }
+
+    // A long list is emptied at once, its lines freed afterwards a piece at a time; a list
+    // filled again meanwhile is whole and right.
+    void aLongListIsEmptiedAtOnceAndFreedLater()
+    {
+        const int many = 30000;
+        w->reserve_entries(many);
+        for (int i = 0; i < many; ++i)
+            w->add_entry(QStringLiteral("file %1").arg(i), 0, 0, QStringLiteral("/photos/%1.jpg").arg(i), 0);
+        QCOMPARE(w->count(), many);
+        w->clear();
+        QCOMPARE(w->count(), 0);
+        QCOMPARE(w->list_box->model()->rowCount(), 0);
+        w->add_entry(QStringLiteral("again"), 0, 0, QStringLiteral("/photos/again.jpg"), 0);
+        QCOMPARE(lines(w), QStringList{QStringLiteral(" again")}); // a free file's line prefix
+        QCOMPARE(w->paths, std::vector<QString>{QStringLiteral("/photos/again.jpg")});
+        check_invariants(w);
+    }
+
+    void stepwiseReleaseFreesInTurns()
+    {
+        StepwiseRelease release;
+        std::vector<QString> few(100, QStringLiteral("x"));
+        release.take(few);
+        QVERIFY(few.empty());
+        QCOMPARE(release.waiting(), std::size_t(0));
+
+        std::vector<QString> many(50000, QStringLiteral("y"));
+        release.take(many);
+        QVERIFY(many.empty());
+        QCOMPARE(release.waiting(), std::size_t(50000));
+        QCoreApplication::processEvents();
+        QVERIFY(release.waiting() < 50000);
+        QTRY_COMPARE(release.waiting(), std::size_t(0));
     }
 
     void fillFromEmptySet()

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "imageviews/lbiemv/stepwiserelease.h"
 #include "model/listbox.h"
 
 class QFrame;
@@ -170,6 +171,8 @@ public:
     // ---- Entries
     int fill_from_list_box(const LIST_BOX &box, int make_thumbnails);
     int add_entry(const QString &text, int list, int row, const QString &path, int load_now);
+    // Room for n entries in all, for a long fill that should not stop to move the entries.
+    void reserve_entries(int n);
     int add_item_ex(int list, int row, int load_now);
     int add_item(int list, int row);
     void set_entry(int index, int list, int row, const QString &path);
@@ -340,6 +343,7 @@ private:
     ListAlign list_align = ListAlign::client;
     bool filling = false; // a fill keeps the panel hidden until all its entries are in
     std::vector<QString> filled_lines; // the lines of a fill, given to the list at its end
+    StepwiseRelease cleared_paths; // a long list's entry paths, freed after a reset
     QString parent_hint; // the owner panel's own hint, kept while hints are switched off
 };
 

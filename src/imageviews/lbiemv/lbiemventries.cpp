@@ -1,5 +1,6 @@
 #include "imageviews/lbiemv/lbiemv.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "imageviews/lbiemv/lbiemvcontrols.h"
@@ -148,6 +149,18 @@ int LBIEMV::fill_from_list_box(const LIST_BOX &box, int make_thumbnails)
     close_wait();
     // After an Esc while the pictures were made, fewer entries than asked for are left.
     return count();
+}
+
+void LBIEMV::reserve_entries(int n)
+{
+    const auto size = std::size_t(std::max(0, n));
+    paths.reserve(size);
+    lists.reserve(size);
+    marks.reserve(size);
+    rows.reserve(size);
+    loaded.reserve(size);
+    if (list_box)
+        list_box->lines()->reserve(n);
 }
 
 int LBIEMV::add_entry(const QString &text, int list, int row, const QString &path, int load_now)

@@ -82,7 +82,6 @@ void LbiemvLineModel::clear()
     if (lines.empty())
         return;
     beginResetModel();
-    lines.clear();
-    lines.shrink_to_fit();
+    cleared_lines.take(lines);
     endResetModel();
 }

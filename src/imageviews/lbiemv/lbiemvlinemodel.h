@@ -3,6 +3,9 @@
 #include <QAbstractListModel>
 #include <QString>
 
+#include "imageviews/lbiemv/stepwiserelease.h"
+
+#include <algorithm>
 #include <vector>
 
 // The text lines of a list widget's list: one string per entry and nothing else, so that a list
@@ -23,6 +26,7 @@ public:
     QString text(int row) const;
     void set_text(int row, const QString &text);
     void append(const QString &text);
+    void reserve(int n) { lines.reserve(std::size_t(std::max(0, n))); }
     void append(std::vector<QString> &&texts);
     void remove(int row);
     void keep_first(int keep); // the lines from keep on are removed
@@ -31,4 +35,5 @@ public:
 
 private:
     std::vector<QString> lines;
+    StepwiseRelease cleared_lines; // a long list's lines, freed after it is cleared
 };
