@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(FormMain->SB_all_photo->text(), QStringLiteral("Все фото,\nвидео ..."));
         QCOMPARE(FormMain->SB_all_lists->text(), QStringLiteral("Все строки\nсписков"));
         QVERIFY(FormMain->SB_all_photo->isEnabled());
-        QVERIFY(!FormMain->SB_album->isEnabled()); // the sample has no albums
+        QVERIFY(FormMain->SB_album->isEnabled()); // the sample has an album
         QVERIFY(FormMain->SB0->isHidden());
     }
 
