@@ -14,6 +14,7 @@
 
 #include "archive/archivefolders.h"
 #include "model/archivefolders.h"
+#include "model/albumrecords.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/listoperations.h"
@@ -212,6 +213,32 @@ QImage draw_splash_picture()
     return image;
 }
 
+// An album background: a paper-like gradient with a frame and corner ornaments.
+QImage draw_background(QColor paper, QColor ink, int seed)
+{
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient back(800, 600, 1000);
+    back.setColorAt(0, paper.lighter(115));
+    back.setColorAt(1, paper.darker(115));
+    painter.fillRect(image.rect(), back);
+    QRandomGenerator random{quint32(seed)};
+    for (int i = 0; i < 4000; ++i) {
+        const QColor speck = i % 2 ? paper.darker(106) : paper.lighter(106);
+        painter.setPen(speck);
+        painter.drawPoint(random.bounded(1600), random.bounded(1200));
+    }
+    painter.setPen(QPen(ink, 6));
+    painter.drawRect(QRectF(10, 8, 1580, 1184));
+    painter.setPen(QPen(ink, 2));
+    painter.drawRect(QRectF(20, 16, 1560, 1168));
+    painter.setBrush(ink);
+    for (const QPointF corner : {QPointF(20, 16), QPointF(1580, 16), QPointF(20, 1184), QPointF(1580, 1184)})
+        painter.drawEllipse(corner, 14, 14);
+    return image;
+}
+
 bool save_picture(const QImage &image, const QString &path)
 {
     if (!image.save(path, "JPG", jpeg_quality)) {
@@ -327,6 +354,65 @@ int main(int argc, char *argv[])
         for (int row = 0; row < archive.list_size(list); ++row)
             if (list != 6 && !(list == title_list && row == 0))
                 link_rows(list, row, title_list, 0);
+
+    // The album backgrounds: "frv" files read by their content, a JPEG and a PNG among them.
+    const QString standard = library_folder + QStringLiteral("_STD_/");
+    if (!draw_background(QColor(236, 224, 196), QColor(120, 90, 50), 1).save(standard + "A.frv", "JPG", 90)
+        || !draw_background(QColor(205, 222, 236), QColor(40, 70, 120), 2).save(standard + "A1.frv", "PNG")
+        || !draw_background(QColor(214, 232, 210), QColor(40, 100, 60), 3).save(standard + "A2.frv", "JPG", 90)) {
+        std::fprintf(stderr, "cannot write the album backgrounds\n");
+        return 1;
+    }
+
+    // A three-page album: pictures in the fixed slots, placed freely and turned, and at the
+    // default size, with text blocks.
+    const int first_event_photo = int(std::size(people));
+    auto picture = [](int x, int y, int width, int height, int row, int turn = 0) {
+        ALBUM_PAGE_SRC_3 source;
+        source.left = x;
+        source.top = y;
+        source.width = width;
+        source.height = height;
+        source.list = photo_list;
+        source.row = row;
+        source.layer_value = turn;
+        return source;
+    };
+    auto block = [](int x, int y, const QList<QString> &lines) {
+        ALBUM_PAGE_TEXT_3 text;
+        text.left = x;
+        text.top = y;
+        text.lines = lines;
+        return text;
+    };
+    ALBUM_3 class_album;
+    class_album.album_type = 1;
+    class_album.title = QStringLiteral("Наш класс 2003–2008");
+    class_album.font_size = 16;
+    class_album.reserved_numbers[3] = 3; // the pictures' soft shadow
+    ALBUM_PAGE_3 first;
+    first.name = QStringLiteral("Первое сентября 2003");
+    first.sources = {picture(album_first_slot, 0, 0, 0, first_event_photo),
+                     picture(album_second_slot, 0, 0, 0, first_event_photo + 1)};
+    first.text_blocks
+        = {block(60, 620, {QStringLiteral("Первый раз в пятый класс"), QStringLiteral("1 сентября 2003 года")})};
+    ALBUM_PAGE_3 second;
+    second.name = QStringLiteral("Одноклассники");
+    second.caption_place = 1;
+    for (int i = 0; i < pupil_count; ++i)
+        second.sources.append(
+            picture(70 + (i % 4) * 380, 110 + (i / 4) * 520, 330, 248, i, i % 3 == 1 ? -4 : i % 3 == 2 ? 3 : 0));
+    second.text_blocks = {block(380, 20, {QStringLiteral("Одноклассники")})};
+    ALBUM_PAGE_3 third;
+    third.name = QStringLiteral("Поход на озеро");
+    third.sources = {picture(0, 0, 0, 0, first_event_photo + 3), picture(0, 0, 0, 0, first_event_photo + 4),
+                     picture(900, 520, 600, 450, first_event_photo + 5, 6)};
+    third.text_blocks = {block(-1, -1, {QStringLiteral("Поход на озеро"), QStringLiteral("14 июня 2005")}),
+                         block(640, 60, {QStringLiteral("Палатки, костёр"), QString(), QStringLiteral("и рыбалка")})};
+    class_album.pages = {first, second, third};
+    class_album.choose_main_photo(-1);
+    archive.albums.append(class_album);
+    archive.rebuild_album_rows();
 
     save_picture(draw_splash_picture(), library_folder + QStringLiteral("Zelvo.jpg"));
     if (!write_archive_file(archive, archive.info_file_path)) {

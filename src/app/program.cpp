@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QToolButton>
 
+#include "albums/albumsmodule.h"
 #include "archive/archivelisteners.h"
 #include "connect/addeimage/addeimageform.h"
 #include "connect/commenteditor/editcommentform.h"
@@ -181,6 +182,10 @@ public:
     {
         program.list_edit->open_list_editor(list, row);
     }
+    void open_album_editor_for_row(int list, int row, const QString &) override
+    {
+        program.albums->open_album_editor_for_row(list, row);
+    }
     void open_connection_editor_at(int list, int row, const QString &) override
     {
         program.connect_part->open_connection_editor_at(list, row);
@@ -329,6 +334,7 @@ void Program::build(const QStringList &arguments)
     make_file_service();
     make_list_edit();
     make_connect_part();
+    make_albums();
 
     connect_heartbeat();
     connect_keys();
@@ -410,6 +416,11 @@ void Program::make_connect_part()
     QObject::connect(list_edit->list_editor->lists_page, &ListEditorListsPage::auto_reference_rows_outdated,
                      service, [service] { service->connect_page->clear_auto_ref_list(); });
     connect_part = std::make_unique<ConnectModule>(*main, parts->drive_watch, parts->reference_panel);
+}
+
+void Program::make_albums()
+{
+    albums = std::make_unique<AlbumsModule>(*main);
 }
 
 void Program::connect_heartbeat()
@@ -522,6 +533,7 @@ Program::~Program()
     memorable_dates.reset();
     find.reset();
     slide_show.reset();
+    albums.reset();
     connect_part.reset();
     list_edit.reset();
     file_service.reset();

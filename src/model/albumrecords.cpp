@@ -26,6 +26,22 @@ bool ALBUM_PAGE_3::is_empty() const
     return name.isEmpty() && text_blocks.isEmpty() && sources.isEmpty();
 }
 
+int ALBUM_PAGE_3::remove_source_at(int j)
+{
+    const int before = int(sources.size());
+    if (j >= 0 && j < before)
+        sources.removeAt(j);
+    return before - 1;
+}
+
+int ALBUM_PAGE_3::remove_sources_of(int list, int row)
+{
+    for (int j = int(sources.size()) - 1; j >= 0; --j)
+        if (sources[j].list == list && sources[j].row == row)
+            remove_source_at(j);
+    return 0;
+}
+
 void ALBUM_3::clear()
 {
     *this = ALBUM_3();
@@ -88,6 +104,14 @@ int ALBUM_3::trim_empty_pages()
 {
     while (pages.size() > 1 && pages.last().is_empty())
         pages.removeLast();
+    return page_count();
+}
+
+int ALBUM_3::ensure_page_count(int n)
+{
+    trim_empty_pages();
+    while (page_count() < n)
+        append_page();
     return page_count();
 }
 
@@ -157,11 +181,8 @@ int remove_source_from_albums(QList<ALBUM_3> &albums, int list, int row)
     if (list <= 0)
         return 0;
     for (ALBUM_3 &album : albums) {
-        for (ALBUM_PAGE_3 &page : album.pages) {
-            page.sources.removeIf([list, row](const ALBUM_PAGE_SRC_3 &source) {
-                return source.list == list && source.row == row;
-            });
-        }
+        for (ALBUM_PAGE_3 &page : album.pages)
+            page.remove_sources_of(list, row);
         album.choose_main_photo(-1);
     }
     return 0;

@@ -54,6 +54,11 @@ struct ALBUM_PAGE_3
 
     void clear();
     bool is_empty() const; // no name, no text block and no source
+    // Removes source j, the later ones moving down a place; returns the source count before the
+    // removal minus one (the count after it when j was a source).
+    int remove_source_at(int j);
+    // Removes every source showing (list, row); returns 0.
+    int remove_sources_of(int list, int row);
 
     bool operator==(const ALBUM_PAGE_3 &) const = default;
 };
@@ -84,6 +89,9 @@ struct ALBUM_3
 
     // Keeping the sources in step with the rows of the archive.
     int trim_empty_pages(); // drops empty pages at the end, never the first; returns the page count
+    // Trims, then appends empty pages up to n; an album with more non-empty pages keeps them all.
+    // Returns the page count.
+    int ensure_page_count(int n);
     bool find_source(int list, int row, int &page, int &position) const;
     int forget_deleted_row(int list, int row);
     int remap_source_rows(int list, const std::vector<int> &new_rows);

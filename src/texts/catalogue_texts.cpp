@@ -2805,6 +2805,8 @@ constexpr QStringView text_data[] = {
     // [ListsAndSettings] List editor's lists page, connection editor's settings and reference panel
     u"Число колонок в списке",
     u"Недопустимые символы: таких букв нет в кодировке Windows-1251",
+    // [AlbumEditor] Album editor: its font settings
+    u"Размер фонта",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5718,6 +5720,9 @@ const QString &t_problemy_chteniya_fajlov = catalogue.texts[2723];
 // [ListsAndSettings] List editor's lists page, connection editor's settings and reference panel
 const QString &t_chislo_kolonok_v_spiske = catalogue.texts[2724];
 const QString &t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251 = catalogue.texts[2725];
+
+// [AlbumEditor] Album editor: its font settings
+const QString &t_razmer_fonta = catalogue.texts[2726];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2874,6 +2874,9 @@ extern const QString &t_problemy_chteniya_fajlov;
 extern const QString &t_chislo_kolonok_v_spiske;
 extern const QString &t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251;
 
+// [AlbumEditor] Album editor: its font settings
+extern const QString &t_razmer_fonta;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2887,7 +2890,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2498;
+constexpr int catalogue_text_count = 2499;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -51,6 +51,7 @@
 #include "model/splashprogress.h"
 #include "model/textutils.h"
 #include "model/userinterface.h"
+#include "services/editstringwindow.h"
 #include "services/globalkeys.h"
 #include "services/heartbeatstate.h"
 #include "services/modaldriver.h"
@@ -257,10 +258,16 @@ private slots:
         QVERIFY(main_window()->PP_current_object->isHidden());
         QVERIFY(shown_messages.isEmpty());
 
+        // The album editor is window 5, made on its first opening; on an archive without albums
+        // it asks for a new album's name at once.
+        ModalDriver<TFormEditString> album_name;
+        album_name.when_shown([](TFormEditString *w) { w->reject(); });
         window_opener().open_album_editor_for_row(19, 0, QStringLiteral("Редактор альбомов"));
-        QCOMPARE(
-            shown_messages,
-            QStringList{QStringLiteral("\"Редактор альбомов\"") + t_eta_chast_programmy_esche_ne_gotova});
+        QVERIFY(shown_messages.isEmpty());
+        QWidget *album_editor = window_table[5].data();
+        QVERIFY(album_editor);
+        QVERIFY(album_editor->isVisible());
+        album_editor->close();
     }
 
     // The row picker is the list editing part's window 29, made on first use: the opener's

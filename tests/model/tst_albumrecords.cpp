@@ -249,6 +249,49 @@ private slots:
         QCOMPARE(named.trim_empty_pages(), 2);
     }
 
+    // The album ends with n pages, unless more of its pages are not empty: those all stay.
+    void ensurePageCount_data()
+    {
+        QTest::addColumn<QList<Pairs>>("pages");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<Pairs>("sources");
+        QTest::newRow("new album gets its pages") << QList<Pairs>{} << 100 << 100 << Pairs{};
+        QTest::newRow("empty tail trimmed, then filled")
+            << QList<Pairs>{{{1, 0}}, {}, {}, {}} << 2 << 2 << Pairs{{1, 0}};
+        QTest::newRow("fewer than the non-empty pages removes nothing")
+            << QList<Pairs>{{{1, 0}}, {}, {{1, 2}}, {{1, 3}}, {}} << 2 << 4 << Pairs{{1, 0}, {1, 2}, {1, 3}};
+        QTest::newRow("an inner empty page stays") << QList<Pairs>{{{1, 0}}, {}, {{1, 2}}} << 5 << 5
+                                                   << Pairs{{1, 0}, {1, 2}};
+        QTest::newRow("n 0 keeps the first page") << QList<Pairs>{{}, {}} << 0 << 1 << Pairs{};
+    }
+
+    void ensurePageCount()
+    {
+        QFETCH(QList<Pairs>, pages);
+        QFETCH(int, n);
+        QFETCH(int, expected);
+        QFETCH(Pairs, sources);
+        ALBUM_3 album = album_of(pages);
+        QCOMPARE(album.ensure_page_count(n), expected);
+        QCOMPARE(album.page_count(), expected);
+        QCOMPARE(sources_of(album), sources);
+    }
+
+    void removeSources()
+    {
+        ALBUM_3 album = album_of({{{1, 4}, {2, 4}, {1, 4}, {1, 5}}});
+        ALBUM_PAGE_3 &page = album.pages[0];
+        QCOMPARE(page.remove_source_at(1), 3);
+        QCOMPARE(sources_of(album), Pairs({{1, 4}, {1, 4}, {1, 5}}));
+        QCOMPARE(page.remove_source_at(7), 2); // no such source: nothing removed
+        QCOMPARE(page.sources.size(), 3);
+        QCOMPARE(page.remove_sources_of(1, 4), 0);
+        QCOMPARE(sources_of(album), Pairs({{1, 5}}));
+        QCOMPARE(page.remove_sources_of(2, 5), 0);
+        QCOMPARE(sources_of(album), Pairs({{1, 5}}));
+    }
+
     void findSource()
     {
         const ALBUM_3 album = album_of({{{2, 1}, {1, 8}}, {{1, 3}, {1, 8}}});

@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(FormMain->SB_all_photo->text(), QStringLiteral("Все фото,\nвидео ..."));
         QCOMPARE(FormMain->SB_all_lists->text(), QStringLiteral("Все строки\nсписков"));
         QVERIFY(FormMain->SB_all_photo->isEnabled());
-        QVERIFY(!FormMain->SB_album->isEnabled()); // the sample has no albums
+        QVERIFY(FormMain->SB_album->isEnabled()); // the sample has an album
         QVERIFY(FormMain->SB0->isHidden());
     }
 
@@ -383,18 +383,16 @@ private slots:
         reset_list_button_table();
     }
 
-    // An album row has no references panel and no view or slide captions; the album button
-    // is enabled by it.
+    // An album row (the sample's album) has no references panel and no view or slide captions;
+    // the album button is enabled by it.
     void album_rows()
     {
-        current_archive().add_row(6, QStringLiteral("Выпускной альбом"), 6, 1);
-        FormMain->refresh();
         QVERIFY(FormMain->SB_album->isEnabled());
         QTest::mouseClick(FormMain->SB_album, Qt::LeftButton);
         QCOMPARE(shown_list(), 6);
         QCOMPARE(FormMain->list_widget->count(), 1);
         QVERIFY(FormMain->PP_summ_ref->isHidden());
-        QCOMPARE(shown_title(), QStringLiteral("Выпускной альбом"));
+        QCOMPARE(shown_title(), QStringLiteral("Наш класс 2003–2008"));
         QCOMPARE(FormMain->SB_view_idx->text(), QString());
         QCOMPARE(FormMain->SB_SLIDE_SHOW->text(), QString());
         QVERIFY(!FormMain->SB_view_idx->isEnabled());

@@ -1,0 +1,139 @@
+// Opening, preparing and closing the album editor.
+
+#include "albums/editor/albumeditorform.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include "albums/pagelayers/albumpageview.h"
+#include "editing/pickers/rowpickers.h"
+#include "imageviews/imageview.h"
+#include "imageviews/picturefiles/picturereader.h"
+#include "model/accessors.h"
+#include "model/albumkind.h"
+#include "model/currentarchive.h"
+#include "model/listboxfill.h"
+#include "model/listnumbers.h"
+#include "model/secretview.h"
+#include "model/waitwindow.h"
+#include "services/formplacement.h"
+#include "services/heartbeatstate.h"
+#include "services/programstyle.h"
+#include "storage/userfolders.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+// The background pictures of albums, in the standard-picture folder with the extension "frv".
+const std::array<QString, TFormAlbom3Editor::background_count> background_names{
+    QStringLiteral("A"), QStringLiteral("A1"), QStringLiteral("A2"), QString(), QString(), QString(), QString()};
+
+} // namespace
+
+int TFormAlbom3Editor::open_album_editor(int album, int page)
+{
+    if (block_edit_without_access_code())
+        return 1;
+    current_album_index = album;
+    prepare_album_editor();
+    show();
+    raise();
+    activateWindow();
+    if (current_archive().album_count() == 0 || !current_album()) {
+        SB_create_new_albumClick();
+    } else if (page >= 0) {
+        current_page = page;
+        SB_menu_edit_pageClick();
+    }
+    return 0;
+}
+
+void TFormAlbom3Editor::prepare_album_editor()
+{
+    setWindowTitle(program_title());
+    pages_grid_cells = 0;
+    editor_open = true;
+    refresh_album_editor_texts();
+    album_count_at_open = current_archive().album_count();
+    if (first_preparation) {
+        first_preparation = false;
+        apply_default_form_size(this);
+        place_form_default(this);
+        IEV_main_photo->set_scroll_bars(ScrollBarSetting::none);
+        IEV_main_photo->set_background(common_background_color);
+        load_backgrounds();
+    }
+    fill_album_list();
+    SB_font_12Click();
+    show_tab(0);
+}
+
+void TFormAlbom3Editor::load_backgrounds()
+{
+    show_wait(t_formirovanie_obraza_alboma);
+    const QString folder = std_folder_path();
+    for (int n = 0; n < background_count; ++n) {
+        QToolButton *button = background_buttons[size_t(n)];
+        backgrounds[size_t(n)].clear();
+        if (!background_names[size_t(n)].isEmpty() && !folder.isEmpty()) {
+            const QString path = QDir(folder).filePath(background_names[size_t(n)] + QStringLiteral(".frv"));
+            // Read by content: a background may be a JPEG or a PNG under its "frv" name.
+            const PictureRead read = QFileInfo::exists(path) ? read_picture_file(path) : PictureRead();
+            if (read.ok()) {
+                backgrounds[size_t(n)] = path;
+                const int width = 60;
+                button->setIcon(QPixmap::fromImage(
+                    read.image.scaledToWidth(width, Qt::SmoothTransformation)));
+                button->setIconSize(QSize(width, width * read.image.height() / std::max(read.image.width(), 1)));
+            }
+        }
+        button->setVisible(!backgrounds[size_t(n)].isEmpty());
+    }
+    background_buttons[0]->setChecked(true);
+    load_background_picture(0);
+    close_wait();
+}
+
+void TFormAlbom3Editor::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    fill_background(this, common_background_color);
+    IEV_album_page->setBackgroundBrush(common_background_color);
+    // The home view's mosaic keeps still while the editor is open.
+    busy_before_show = timer_busy;
+    timer_busy = 1;
+    snapshot_change_counter(changes);
+}
+
+void TFormAlbom3Editor::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && editor_open)
+        FormClose();
+}
+
+void TFormAlbom3Editor::FormClose()
+{
+    clear_picker_view();
+    VIC2_BASE &archive = current_archive();
+    archive.rebuild_album_rows();
+    editor_open = false;
+    // The page view points into the albums, which the rebuild trimmed.
+    IEV_album_page->render_album_page(nullptr, false, false);
+    mark_archive_changed();
+    const int count = archive.album_count();
+    if ((album_count_at_open == 0) != (count == 0) || main_current_list == album_list)
+        apply_editor_changes(changes, true);
+    emit main_window_shown(1, 1);
+    change_count_at_close = archive.change_count;
+    timer_busy = busy_before_show;
+    set_timer_mode(2);
+}

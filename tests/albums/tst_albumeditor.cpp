@@ -1,0 +1,318 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <memory>
+
+#include "albums/albumsmodule.h"
+#include "albums/editor/albumeditorform.h"
+#include "albums/pagelayers/albumpageview.h"
+#include "app/program.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
+#include "imageviews/imageview.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "listedit/rowpicker/selectfromlb.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listboxfill.h"
+#include "model/listnumbers.h"
+#include "services/editstringwindow.h"
+#include "services/globalkeys.h"
+#include "services/modaldriver.h"
+#include "services/ondemandforms.h"
+#include "shell/heartbeat.h"
+#include "shell/mainwindow.h"
+#include "shell/windowopener.h"
+#include "storage/userfolders.h"
+#include "testpictures.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+ALBUM_PAGE_SRC_3 photo_source(int x, int y, int width, int height, int row)
+{
+    ALBUM_PAGE_SRC_3 made;
+    made.left = x;
+    made.top = y;
+    made.width = width;
+    made.height = height;
+    made.list = 1;
+    made.row = row;
+    return made;
+}
+
+} // namespace
+
+// The album editor as the program opens it (window 5, through the window opener), over a
+// fixture Album with drawn photos and background pictures: creating an album when there is
+// none, choosing, naming, deleting, the main photo, the font size and closing.
+class TestAlbumEditor : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir start_folder;
+    DrawnPictures pictures;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<fixture::MessageRecorder> messages;
+
+    TFormAlbom3Editor *editor() const { return program->albums->editor(); }
+
+    // Answers the new album's name question with a name (or cancels with an empty one) and
+    // opens the editor through the editors menu's entry.
+    void open_through_menu(const QString &name, QString *asked = nullptr)
+    {
+        ModalDriver<TFormEditString> input;
+        input.when_shown([name, asked](TFormEditString *w) {
+            if (asked)
+                *asked = w->LabelTitle->text();
+            if (name.isEmpty()) {
+                w->reject();
+                return;
+            }
+            w->EditStringText->setText(name);
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+        window_opener().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
+    }
+
+    void add_albums(const QStringList &titles)
+    {
+        VIC2_BASE &archive = current_archive();
+        for (const QString &title : titles) {
+            ALBUM_3 made;
+            made.album_type = 1;
+            made.title = title;
+            made.append_page();
+            archive.albums.append(made);
+        }
+        archive.rebuild_album_rows();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.photos = 3;
+        options.pictures = &pictures;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        // The backgrounds: A a JPEG, A1 a PNG, both under the "frv" name; no A2.
+        const QString standard = std_folder_path();
+        QVERIFY(QDir().mkpath(standard));
+        QVERIFY(write_qt_jpeg(solid_picture(1600, 1200, QColor(200, 180, 140)), QDir(standard).filePath("A.frv")));
+        QVERIFY(write_png(solid_picture(1600, 1200, QColor(90, 130, 160)), QDir(standard).filePath("A1.frv")));
+        program->main->show();
+    }
+
+    void cleanupTestCase()
+    {
+        album.reset();
+        program.reset();
+        reset_heartbeat_for_tests();
+    }
+
+    void init()
+    {
+        VIC2_BASE &archive = current_archive();
+        archive.albums.clear();
+        archive.rebuild_album_rows();
+        archive.change_count = 0;
+        main_current_list = 7;
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
+    }
+
+    void cleanup()
+    {
+        if (editor() && editor()->isVisible())
+            editor()->close();
+        messages.reset();
+    }
+
+    // Without albums the editor asks for a new album's name at once; the new album has the free
+    // layout and a hundred empty pages until closing trims them, and its row in the albums list.
+    // Closing after the first album was made applies the editors' changes even though the main
+    // window shows another list: the Album's title row comes back.
+    void firstAlbumIsCreatedAtOnce()
+    {
+        VIC2_BASE &archive = current_archive();
+        archive.lists[title_list].rows.clear();
+        archive.lists[title_list].row_count();
+        QString asked;
+        open_through_menu(QStringLiteral("Выпуск"), &asked);
+        QVERIFY(editor());
+        QCOMPARE(window_table[TFormAlbom3Editor::window_number].data(), static_cast<QWidget *>(editor()));
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(asked, t_nazvanie_novogo_alboma);
+        QCOMPARE(archive.album_count(), 1);
+        QCOMPARE(archive.albums[0].album_type, 1);
+        QCOMPARE(archive.albums[0].title, QStringLiteral("Выпуск"));
+        QCOMPARE(archive.albums[0].page_count(), 100);
+        QCOMPARE(row_title(album_list, 0), QStringLiteral("Выпуск"));
+        QCOMPARE(editor()->ListBoxListOfAlbums->count(), 1);
+        QCOMPARE(editor()->EditAlbumName->text(), QStringLiteral("Выпуск"));
+        QVERIFY(editor()->Panel2->isVisible());
+        QVERIFY(messages->texts().isEmpty());
+
+        editor()->close();
+        QCOMPARE(archive.albums[0].page_count(), 1);
+        QCOMPARE(row_count(title_list), 1);
+    }
+
+    // Cancelling the name leaves the editor open on no album, its album buttons disabled.
+    void cancelledNameLeavesNoAlbum()
+    {
+        open_through_menu(QString());
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(current_archive().album_count(), 0);
+        QVERIFY(!editor()->SB_delete_album->isEnabled());
+        QVERIFY(!editor()->menu_buttons[2]->isEnabled());
+        QVERIFY(editor()->Panel2->isHidden());
+        QVERIFY(editor()->EditAlbumName->text().isEmpty());
+        editor()->close();
+    }
+
+    void fontSize_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("12") << 12 << 0 << 12;
+        QTest::newRow("18") << 18 << 3 << 18;
+        QTest::newRow("15 shows and stores 14") << 15 << 1 << 14;
+        QTest::newRow("0 shows and stores 14") << 0 << 1 << 14;
+    }
+
+    void fontSize()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, pressed);
+        QFETCH(int, kept);
+        add_albums({QStringLiteral("Шрифт")});
+        current_archive().albums[0].font_size = stored;
+        open_through_menu(QString());
+        QVERIFY(editor()->font_buttons[size_t(pressed)]->isChecked());
+        QCOMPARE(current_archive().albums[0].font_size, kept);
+        QCOMPARE(editor()->Label2->text(), t_razmer_fonta);
+        QTest::mouseClick(editor()->font_buttons[4], Qt::LeftButton);
+        QCOMPARE(current_archive().albums[0].font_size, 20);
+    }
+
+    // Typing a new name renames the album, its item in the list and its row of the albums list.
+    void renaming()
+    {
+        add_albums({QStringLiteral("Старое"), QStringLiteral("Второе")});
+        open_through_menu(QString());
+        QListWidget *list = editor()->ListBoxListOfAlbums;
+        QCOMPARE(list->count(), 2);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QCOMPARE(editor()->current_album_index, 1);
+        QCOMPARE(editor()->EditAlbumName->text(), QStringLiteral("Второе"));
+        editor()->EditAlbumName->selectAll();
+        editor()->EditAlbumName->insert(QStringLiteral("Новое")); // as typed
+        QCOMPARE(current_archive().albums[1].title, QStringLiteral("Новое"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("Новое"));
+        QCOMPARE(row_title(album_list, 1), QStringLiteral("Новое"));
+        QCOMPARE(current_archive().albums[0].title, QStringLiteral("Старое"));
+    }
+
+    void deleting_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("refused") << false;
+    }
+
+    void deleting()
+    {
+        QFETCH(bool, yes);
+        add_albums({QStringLiteral("Лето")});
+        open_through_menu(QString());
+        messages->answer(yes);
+        QTest::mouseClick(editor()->SB_delete_album, Qt::LeftButton);
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Вы действительно хотите удалить альбом\nЛето")});
+        QCOMPARE(current_archive().album_count(), yes ? 0 : 1);
+        QCOMPARE(row_count(album_list), yes ? 0 : 1);
+        QCOMPARE(editor()->ListBoxListOfAlbums->count(), yes ? 0 : 1);
+        QCOMPARE(editor()->Panel2->isHidden(), yes);
+    }
+
+    // The main photo is picked among the album's photos; the album's row takes it too.
+    void mainPhoto()
+    {
+        add_albums({QStringLiteral("Фото")});
+        ALBUM_3 &made = current_archive().albums[0];
+        made.pages[0].sources = {photo_source(10, 10, 200, 150, 0), photo_source(300, 10, 200, 150, 2),
+                                 photo_source(10, 300, 200, 150, 0)};
+        current_archive().rebuild_album_rows();
+        open_through_menu(QString());
+        QCOMPARE(current_archive().albums[0].main_photo, 0);
+        QVERIFY(!editor()->IEV_main_photo->isHidden());
+        int offered = 0;
+        ModalDriver<TFormSelectFromLB> picker;
+        picker.when_shown([&](TFormSelectFromLB *w) {
+            offered = w->widget->count();
+            w->widget->select_entry(1);
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor()->SB_set_main_photo, Qt::LeftButton);
+        QVERIFY(picker.did_run());
+        QCOMPARE(offered, 2); // each photo once
+        QCOMPARE(current_archive().albums[0].main_photo, 2);
+        QCOMPARE(current_archive().lists[album_list].rows[0].main_photo, 2);
+    }
+
+    // The backgrounds found become buttons; opening on a page shows it rendered in the page
+    // editor's view, on the album's background.
+    void backgroundsAndPage()
+    {
+        add_albums({QStringLiteral("Страницы")});
+        ALBUM_3 &made = current_archive().albums[0];
+        made.background = 1;
+        made.pages[0].sources = {photo_source(album_first_slot, 0, 0, 0, 0), photo_source(900, 100, 500, 400, 1)};
+        made.add_text_block(0, {QStringLiteral("Подпись")});
+        QVERIFY(program->albums->ensure_album_editor_form());
+        editor()->open_album_editor(0, 0);
+        QCOMPARE(editor()->backgrounds[0], QDir(std_folder_path()).filePath("A.frv"));
+        QCOMPARE(editor()->backgrounds[1], QDir(std_folder_path()).filePath("A1.frv"));
+        QVERIFY(editor()->backgrounds[2].isEmpty());
+        QVERIFY(editor()->background_buttons[2]->isHidden());
+        QVERIFY(editor()->background_buttons[1]->isChecked());
+        QCOMPARE(editor()->current_tab, 2);
+        QCOMPARE(editor()->PanelTotalBKG->currentIndex(), 2);
+        AlbumPageView *page = editor()->IEV_album_page;
+        QCOMPARE(page->bitmap_size(), QSize(1600, 1200));
+        QCOMPARE(page->background().pixelColor(5, 5), QColor(90, 130, 160)); // A1, the PNG
+        QCOMPARE(int(page->picture_entries().size()), 2);
+        QCOMPARE(int(page->text_entries().size()), 1);
+        QCOMPARE(current_archive().albums[0].pages[0].sources[0].left, album_first_slot);
+    }
+
+    // F11 gives the editor its texts again; the unbuilt pages say that they are not ready.
+    void textsRefresh()
+    {
+        add_albums({QStringLiteral("Тексты")});
+        open_through_menu(QString());
+        editor()->menu_buttons[0]->setText(QStringLiteral("?"));
+        emit global_keys().refresh_album_editor_texts();
+        QCOMPARE(editor()->menu_buttons[0]->text(), t_vybor_alboma);
+        QCOMPARE(editor()->menu_buttons[1]->text(), t_vse_stanicy);
+        QTest::mouseClick(editor()->menu_buttons[1], Qt::LeftButton);
+        QCOMPARE(editor()->PanelTotalBKG->currentIndex(), 1);
+        QVERIFY(editor()->LabelAllPagesNotReady->text().endsWith(t_eta_chast_programmy_esche_ne_gotova));
+    }
+};
+
+QTEST_MAIN(TestAlbumEditor)
+#include "tst_albumeditor.moc"
