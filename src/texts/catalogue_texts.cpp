@@ -2805,6 +2805,15 @@ constexpr QStringView text_data[] = {
     // [ListsAndSettings] List editor's lists page, connection editor's settings and reference panel
     u"Число колонок в списке",
     u"Недопустимые символы: таких букв нет в кодировке Windows-1251",
+    // [GraphicEditorSet] Graphic editor: its page buttons, the working set and the sources of pictures
+    u"Файлы для редактирования",
+    u"Добавить изображение для редактирования",
+    u"Пакетное сканирование",
+    u"Прочитать файл",
+    u"Добавить из Альбома",
+    u"Добавить\nизображение\nв список",
+    u"Удалить\nиз списка\nредактирования",
+    u"В буфере обмена нет изображения",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5718,6 +5727,16 @@ const QString &t_problemy_chteniya_fajlov = catalogue.texts[2723];
 // [ListsAndSettings] List editor's lists page, connection editor's settings and reference panel
 const QString &t_chislo_kolonok_v_spiske = catalogue.texts[2724];
 const QString &t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251 = catalogue.texts[2725];
+
+// [GraphicEditorSet] Graphic editor: its page buttons, the working set and the sources of pictures
+const QString &t_fajly_dlya_redaktirovaniya = catalogue.texts[2726];
+const QString &t_dobavit_izobrazhenie_dlya_redaktirovaniya = catalogue.texts[2727];
+const QString &t_paketnoe_skanirovanie_menyu = catalogue.texts[2728];
+const QString &t_prochitat_fajl = catalogue.texts[2729];
+const QString &t_dobavit_iz_alboma = catalogue.texts[2730];
+const QString &t_dobavit_izobrazhenie_v_spisok = catalogue.texts[2731];
+const QString &t_udalit_iz_spiska_redaktirovaniya = catalogue.texts[2732];
+const QString &t_v_bufere_obmena_net_izobrazheniya = catalogue.texts[2733];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;
