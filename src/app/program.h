@@ -5,6 +5,7 @@
 #include <memory>
 
 class FileServiceModule;
+class GraphicEditorModule;
 class ConnectModule;
 class DriveWatch;
 class ListEditModule;
@@ -47,6 +48,7 @@ public:
     std::unique_ptr<FileServiceModule> file_service; // its window and dialogs
     std::unique_ptr<ListEditModule> list_edit; // the list editor and the dialogs it shares
     std::unique_ptr<ConnectModule> connect_part; // the connection editor and the comment editor
+    std::unique_ptr<GraphicEditorModule> graphic_editor;
 
     // The program's window opener, installed while the program lives.
     WindowOpener &windows() const;
@@ -70,6 +72,7 @@ private:
     void make_file_service();
     void make_list_edit();
     void make_connect_part();
+    void make_graphic_editor();
     void connect_heartbeat();
     void connect_keys();
     void connect_list_widgets();
