@@ -459,6 +459,7 @@ private slots:
         QVERIFY(editor()->SB_by_date->text().startsWith(QStringLiteral(" Дата:   ")));
         QTest::mouseClick(editor()->SB_all_photos, Qt::LeftButton);
         QCOMPARE(editor()->ge_archive_list->count(), 3);
+        QCOMPARE(editor()->ge_archive_list->line_text(0).count(QStringLiteral("[+]")), 1);
         editor()->ge_archive_list->select_entry(1);
         editor()->SB_add_from_archiveClick();
         QCOMPARE(editor()->set.count(), 1);

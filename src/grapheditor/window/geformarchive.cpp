@@ -42,8 +42,8 @@ void TFormGE::show_archive_rows(const std::vector<int> &rows)
 {
     ge_archive_list->clear();
     for (int row : rows)
-        ge_archive_list->add_entry(QStringLiteral("[+]") + row_title(photo_list, row), photo_list, row,
-                                   photo_file_path(row), 0);
+        // The list's own prefix marks each line "[+]".
+        ge_archive_list->add_entry(row_title(photo_list, row), photo_list, row, photo_file_path(row), 0);
     SB_add_from_archive->setEnabled(false);
 }
 
