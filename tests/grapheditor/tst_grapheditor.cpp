@@ -281,6 +281,21 @@ private slots:
         QVERIFY(editor()->close_receiver == nullptr);
     }
 
+    // A caller whose editor is taken over by another opening before it closed still hears of it.
+    void aReplacedCallerIsTold()
+    {
+        CloseRecorder first;
+        CloseRecorder second;
+        source->add_item(photo_list, 0);
+        program->windows().ge_edit_list_items(ge_opened_by_file_service, *source, &first, t_graficheskij_redaktor);
+        program->windows().ge_edit_list_items(ge_opened_by_file_service, *source, &second, t_graficheskij_redaktor);
+        QCOMPARE(first.answers, QList<int>{0});
+        QVERIFY(second.answers.isEmpty());
+        editor()->close();
+        QCOMPARE(second.answers, QList<int>{0});
+        QCOMPARE(first.answers, QList<int>{0});
+    }
+
     // Closing with a changed picture asks; "Нет" keeps everything, whichever way the window was
     // to close; an entry called meanwhile asks too and leaves the editor as it was.
     void unwrittenChangesAreGuarded()
