@@ -13,6 +13,8 @@
 #include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/connect/connectpage.h"
+#include "grapheditor/grapheditormodule.h"
+#include "grapheditor/window/geform.h"
 #include "listedit/listeditmodule.h"
 #include "listedit/listeditor/listeditorform.h"
 #include "listedit/listeditor/listspage.h"
@@ -177,6 +179,25 @@ public:
     {
         return program.connect_part->edit_row_comment(list, row);
     }
+    void ge_open(int open_kind, int list, int row, int type, const QString &) override
+    {
+        program.graphic_editor->ge_open(open_kind, list, row, type);
+    }
+    void ge_open_set(int open_kind, int list, int row, int type, LBIEMV *source, const QString &) override
+    {
+        program.graphic_editor->ge_open_set(open_kind, list, row, type, source);
+    }
+    void ge_edit_list_items(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close,
+                            const QString &) override
+    {
+        program.graphic_editor->ge_edit_list_items(open_kind, source, on_close);
+    }
+    void ge_open_list_copy(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close, int offset,
+                           const QString &) override
+    {
+        program.graphic_editor->ge_open_list_copy(open_kind, source, on_close, offset);
+    }
+    void ge_bring_to_front() override { program.graphic_editor->ge_bring_to_front(); }
     void open_list_editor_current(const QString &) override { program.list_edit->open_list_editor_current(); }
     void open_list_editor(int list, int row, const QString &) override
     {
@@ -335,6 +356,7 @@ void Program::build(const QStringList &arguments)
     make_list_edit();
     make_connect_part();
     make_albums();
+    make_graphic_editor();
 
     connect_heartbeat();
     connect_keys();
@@ -423,6 +445,11 @@ void Program::make_albums()
     albums = std::make_unique<AlbumsModule>(*main);
 }
 
+void Program::make_graphic_editor()
+{
+    graphic_editor = std::make_unique<GraphicEditorModule>(parts->drive_watch);
+}
+
 void Program::connect_heartbeat()
 {
     Heartbeat &beat = heartbeat();
@@ -458,9 +485,10 @@ void Program::connect_heartbeat()
             photo_viewer->reference_widget->timer_step();
     });
     beat.set_thumbnail_loading(&parts->thumbnail_loading);
-    // The drive polls in their order: the file service's (added with its window), then the
-    // connection editor's.
+    // The drive polls in their order: the file service's (added with its window), the
+    // connection editor's, then the graphic editor's.
     beat.add_drive_polling_window(connect_part->editor.get());
+    beat.add_drive_polling_window(graphic_editor->editor.get());
 }
 
 void Program::connect_keys()
@@ -533,6 +561,7 @@ Program::~Program()
     memorable_dates.reset();
     find.reset();
     slide_show.reset();
+    graphic_editor.reset();
     albums.reset();
     connect_part.reset();
     list_edit.reset();

@@ -6,6 +6,7 @@
 
 class AlbumsModule;
 class FileServiceModule;
+class GraphicEditorModule;
 class ConnectModule;
 class DriveWatch;
 class ListEditModule;
@@ -49,6 +50,7 @@ public:
     std::unique_ptr<ListEditModule> list_edit; // the list editor and the dialogs it shares
     std::unique_ptr<ConnectModule> connect_part; // the connection editor and the comment editor
     std::unique_ptr<AlbumsModule> albums; // the album editor (window 5)
+    std::unique_ptr<GraphicEditorModule> graphic_editor;
 
     // The program's window opener, installed while the program lives.
     WindowOpener &windows() const;
@@ -73,6 +75,7 @@ private:
     void make_list_edit();
     void make_connect_part();
     void make_albums();
+    void make_graphic_editor();
     void connect_heartbeat();
     void connect_keys();
     void connect_list_widgets();

@@ -2,6 +2,7 @@
 
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicehosts.h"
+#include "fileservice/connect/connectpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
@@ -161,8 +162,14 @@ bool FileServiceWindowHost::rotate_file_set(const QStringList &, const std::vect
 
 int FileServiceWindowHost::edit_strip_in_graphic_editor()
 {
-    report_window_not_built(t_graficheskij_redaktor);
-    return 0;
+    // The editor stays open beside the file service; its closing tells graphic_editor_closed.
+    window_opener().ge_edit_list_items(0, *window.file_strip, this, t_graficheskij_redaktor);
+    return -1;
+}
+
+void FileServiceWindowHost::graphic_editor_closed(int changes)
+{
+    window.connect_page->after_graphic_editor(changes);
 }
 
 void FileServiceWindowHost::leave_file_service(bool check)

@@ -238,7 +238,7 @@ bool ServicePagesWindowHost::crop_main_photo(int list, int row, ImageView *view,
         list, row, view, from_clipboard, from_clipboard ? t_osnovnoe_foto_iz_bufera_obmena : t_vyrezat_osnovnoe_foto);
 }
 
-void ServicePagesWindowHost::edit_list_items(LBIEMV &)
+void ServicePagesWindowHost::edit_list_items(LBIEMV &widget)
 {
-    report_window_not_built(t_redaktirovat_osnovnoe_foto);
+    window_opener().ge_edit_list_items(0, widget, nullptr, t_redaktirovat_osnovnoe_foto);
 }

@@ -6,6 +6,7 @@
 #include "fileservice/connect/connectpagehost.h"
 #include "fileservice/pagestate/fileservicestate.h"
 #include "fileservice/servicepages/servicepagesstate.h"
+#include "shell/openeranswers.h"
 
 class TForm_SE_files;
 struct SEF;
@@ -19,7 +20,7 @@ std::vector<FileServiceEntry> sef_entries(const SEF &list);
 // make_page_host and make_service_pages_host; they answer from the window's own state and
 // controls. The window knows them only by their interfaces.
 
-class FileServiceWindowHost final : public ConnectPageHost
+class FileServiceWindowHost final : public ConnectPageHost, public GraphicEditorCloseReceiver
 {
 public:
     explicit FileServiceWindowHost(TForm_SE_files &window)
@@ -74,6 +75,8 @@ public:
     bool rotate_row_image(int photo_row, QString &written) override;
     bool rotate_file_set(const QStringList &paths, const std::vector<int> &rows) override;
     int edit_strip_in_graphic_editor() override;
+    // The graphic editor opened on the strip has closed: the connect page follows what it did.
+    void graphic_editor_closed(int changes) override;
     void leave_file_service(bool check) override;
     void open_list_editor(int list, int row) override;
 

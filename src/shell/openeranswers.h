@@ -23,3 +23,12 @@ public:
     virtual ~GoToReferenceReceiver() = default;
     virtual void go_to_reference(int list, int row) = 0;
 };
+
+// The graphic editor opened on a copy of a caller's list tells the caller, as it closes, how many
+// of its changes ask for the caller's folder views to be refreshed (0: none).
+class GraphicEditorCloseReceiver
+{
+public:
+    virtual ~GraphicEditorCloseReceiver() = default;
+    virtual void graphic_editor_closed(int changes) = 0;
+};

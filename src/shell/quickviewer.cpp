@@ -339,6 +339,7 @@ void TFormSmallView::apply_smoothing_buttons()
 
 void TFormSmallView::set_file_label(const QString &path)
 {
+    shown_file = path;
     LabelFileName->setText(path.isEmpty() ? QString()
                                           : t_fajl + QStringLiteral("  ") + QFileInfo(path).fileName());
     lay_out_buttons();

@@ -94,6 +94,7 @@ public:
     int media_playing = 0;
     int shown_list = 0; // the item shown (for printing)
     int shown_row = -1;
+    QString shown_file; // the file shown without a row (for printing)
     int menu_offered = 0;
     int first_show = 1;
     MULTI_PAGE_VIEW page_view;
@@ -122,6 +123,7 @@ private:
     void press_smoothing_button();
     void apply_smoothing_buttons();
     void set_file_label(const QString &path);
+    void print_file(const QString &path); // the graphic editor's print page on a file without a row
     // Entry target of the set (out of range: the first), shown unless the set has one entry.
     void walk_set(int target);
     void show_set_entry();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QFrame>
 #include <QToolButton>
 
@@ -12,6 +13,7 @@
 
 #include "imageviews/controlpictures.h"
 #include "imageviews/imageview.h"
+#include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/pictureloading.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "imageviews/viewclear.h"
@@ -318,6 +320,7 @@ void TFormSmallView::run_menu_command(int id)
     case menu_print: {
         const int list = shown_list;
         const int row = shown_row;
+        const QString file = shown_file;
         close_view();
         if (list > 0 && row >= 0) {
             // The graphic editor prints the shared row set from its current entry.
@@ -325,8 +328,9 @@ void TFormSmallView::run_menu_command(int id)
             work_row_set.add(list, row);
             work_row_set.current_index = 0;
             window_opener().ge_open(2, list, row, 2, t_napechatat_izobrazhenie);
-        } else {
-            report_window_not_built(t_napechatat_izobrazhenie);
+            window_opener().ge_bring_to_front();
+        } else if (!file.isEmpty()) {
+            print_file(file);
         }
         break;
     }
@@ -340,4 +344,17 @@ void TFormSmallView::run_menu_command(int id)
     default:
         break;
     }
+}
+
+void TFormSmallView::print_file(const QString &path)
+{
+    // The graphic editor takes its pictures from a list: a hidden one holds the file while it
+    // copies it.
+    QWidget panel;
+    auto *files = new LBIEMV;
+    files->create_simple(&panel, QStringLiteral("Q"), 0, 0, 0);
+    files->add_entry(QFileInfo(path).fileName(), 0, 0, path, 0);
+    files->select_entry(0);
+    window_opener().ge_open_set(2, 0, 0, 2, files, t_napechatat_izobrazhenie);
+    window_opener().ge_bring_to_front();
 }

@@ -112,8 +112,23 @@ public:
                                           const QString &caption)
         = 0;
     virtual void open_album_editor_for_row(int list, int row, const QString &caption) = 0;
-    // Graphic editor in a window mode on the photo set work_row_set.
-    virtual void ge_open(int window_mode, int a, int photo, int b, const QString &caption) = 0;
+    // The graphic editor. The open kind says who asks: 0 the file service, 1 the main window, 2 a
+    // picture viewer, 3 the connection editor. Type 0 opens it on the pictures of (list, row);
+    // types 1 and 2 on every picture of the source list, or without one of the shared set
+    // work_row_set, type 2 straight onto its print page. ge_open is ge_open_set without a source.
+    virtual void ge_open(int open_kind, int list, int row, int type, const QString &caption) = 0;
+    virtual void ge_open_set(int open_kind, int list, int row, int type, LBIEMV *source, const QString &caption)
+        = 0;
+    // The graphic editor on a copy of the entries of a list; on closing it tells on_close (when
+    // given) whether the caller's folders must be refreshed. ge_open_list_copy starts at an offset.
+    virtual void ge_edit_list_items(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close,
+                                    const QString &caption)
+        = 0;
+    virtual void ge_open_list_copy(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close, int offset,
+                                   const QString &caption)
+        = 0;
+    // Brings the graphic editor to the front when it is shown.
+    virtual void ge_bring_to_front() = 0;
     // The rotate window on the picture of a photo row: true, with the file written, once the
     // rotated picture was written.
     virtual bool rotate_row_image(int photo_row, QString &written_path, const QString &caption) = 0;

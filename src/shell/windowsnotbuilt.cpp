@@ -134,6 +134,21 @@ void WindowsNotBuilt::ge_open(int, int, int, int, const QString &caption)
     report_window_not_built(caption);
 }
 
+void WindowsNotBuilt::ge_open_set(int, int, int, int, LBIEMV *, const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+void WindowsNotBuilt::ge_edit_list_items(int, LBIEMV &, GraphicEditorCloseReceiver *, const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+void WindowsNotBuilt::ge_open_list_copy(int, LBIEMV &, GraphicEditorCloseReceiver *, int, const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
 bool WindowsNotBuilt::rotate_row_image(int, QString &, const QString &caption)
 {
     report_window_not_built(caption);

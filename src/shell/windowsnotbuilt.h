@@ -52,7 +52,13 @@ public:
     bool show_ref_and_date_editor(VIC2_ELEMENT &row, LIST_BOX &set, const QString &title, int mode,
                                   const QString &caption) override;
     void open_album_editor_for_row(int list, int row, const QString &caption) override;
-    void ge_open(int window_mode, int a, int photo, int b, const QString &caption) override;
+    void ge_open(int open_kind, int list, int row, int type, const QString &caption) override;
+    void ge_open_set(int open_kind, int list, int row, int type, LBIEMV *source, const QString &caption) override;
+    void ge_edit_list_items(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close,
+                            const QString &caption) override;
+    void ge_open_list_copy(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close, int offset,
+                           const QString &caption) override;
+    void ge_bring_to_front() override { }
     bool rotate_row_image(int photo_row, QString &written_path, const QString &caption) override;
     void show_coding_window_default(const QString &caption) override;
     void open_list_editor_current(const QString &caption) override;

@@ -2807,6 +2807,15 @@ constexpr QStringView text_data[] = {
     u"Недопустимые символы: таких букв нет в кодировке Windows-1251",
     // [AlbumEditor] Album editor: its font settings
     u"Размер фонта",
+    // [GraphicEditorSet] Graphic editor: its page buttons, the working set and the sources of pictures
+    u"Файлы для редактирования",
+    u"Добавить изображение для редактирования",
+    u"Пакетное сканирование",
+    u"Прочитать файл",
+    u"Добавить из Альбома",
+    u"Добавить\nизображение\nв список",
+    u"Удалить\nиз списка\nредактирования",
+    u"В буфере обмена нет изображения",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5723,6 +5732,16 @@ const QString &t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251 = 
 
 // [AlbumEditor] Album editor: its font settings
 const QString &t_razmer_fonta = catalogue.texts[2726];
+
+// [GraphicEditorSet] Graphic editor: its page buttons, the working set and the sources of pictures
+const QString &t_fajly_dlya_redaktirovaniya = catalogue.texts[2727];
+const QString &t_dobavit_izobrazhenie_dlya_redaktirovaniya = catalogue.texts[2728];
+const QString &t_paketnoe_skanirovanie_menyu = catalogue.texts[2729];
+const QString &t_prochitat_fajl = catalogue.texts[2730];
+const QString &t_dobavit_iz_alboma = catalogue.texts[2731];
+const QString &t_dobavit_izobrazhenie_v_spisok = catalogue.texts[2732];
+const QString &t_udalit_iz_spiska_redaktirovaniya = catalogue.texts[2733];
+const QString &t_v_bufere_obmena_net_izobrazheniya = catalogue.texts[2734];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2877,6 +2877,16 @@ extern const QString &t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_
 // [AlbumEditor] Album editor: its font settings
 extern const QString &t_razmer_fonta;
 
+// [GraphicEditorSet] Graphic editor: its page buttons, the working set and the sources of pictures
+extern const QString &t_fajly_dlya_redaktirovaniya;
+extern const QString &t_dobavit_izobrazhenie_dlya_redaktirovaniya;
+extern const QString &t_paketnoe_skanirovanie_menyu;
+extern const QString &t_prochitat_fajl;
+extern const QString &t_dobavit_iz_alboma;
+extern const QString &t_dobavit_izobrazhenie_v_spisok;
+extern const QString &t_udalit_iz_spiska_redaktirovaniya;
+extern const QString &t_v_bufere_obmena_net_izobrazheniya;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2890,7 +2900,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2499;
+constexpr int catalogue_text_count = 2507;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -12,6 +12,8 @@
 
 #include "builtprogram.h"
 #include "app/program.h"
+#include "grapheditor/grapheditormodule.h"
+#include "grapheditor/window/geform.h"
 #include "imagealbum.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -928,32 +930,44 @@ private slots:
         QCOMPARE(viewer()->reference_widget->count(), 2);
     }
 
-    // The lines that open windows of parts not built yet say so, naming the line; the graphic
-    // editor's closes the viewer first.
-    void windowsNotBuiltSaySo_data()
-    {
-        QTest::addColumn<int>("id");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<bool>("stays_open");
-        QTest::newRow("rotate") << 1 << "Поворот изображения" << true;
-        QTest::newRow("graphic editor") << 2 << "Графический редактор" << false;
-        QTest::newRow("print a set") << 8 << "Напечатать набор изображений" << true;
-    }
+    // The rotate line opens a window of a part not built yet and says so, naming the line.
     void windowsNotBuiltSaySo()
     {
+        viewer()->view_file_set(photo_set(3), 1);
+        windows->actions << choose_id(viewer_menu_rotate);
+        QTest::mouseClick(viewer()->SpeedButton4, Qt::LeftButton);
+        QCOMPARE(messages->texts(), QStringList{not_ready(QStringLiteral("Поворот изображения"))});
+        QVERIFY(viewer()->isVisible());
+    }
+
+    // Through the program the graphic editor opens: on the viewer's set at the item shown (the
+    // viewer closes first), or on the shown row for the set's print.
+    void graphicEditorOpens_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("stays_open");
+        QTest::addColumn<int>("offered");
+        QTest::newRow("graphic editor") << 2 << false << 3;
+        QTest::newRow("print a set") << 8 << true << 1;
+    }
+    void graphicEditorOpens()
+    {
         QFETCH(int, id);
-        QFETCH(QString, caption);
         QFETCH(bool, stays_open);
+        QFETCH(int, offered);
         viewer()->view_file_set(photo_set(3), 1);
         windows->actions << choose_id(id);
         QTest::mouseClick(viewer()->SpeedButton4, Qt::LeftButton);
-        QCOMPARE(messages->texts(), QStringList{not_ready(caption)});
+        TFormGE *editor = program->graphic_editor->editor.get();
+        QVERIFY(messages->texts().isEmpty());
         QCOMPARE(viewer()->isVisible(), stays_open);
-        if (id == viewer_menu_graphic_editor) {
-            // The editor would open on the viewer's set at the item shown.
-            QCOMPARE(work_row_set.count(), 3);
-            QCOMPARE(work_row_set.current_index, 1);
-        }
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->open_kind, ge_opened_by_viewer);
+        QCOMPARE(editor->ge_archive_list->count(), offered);
+        QCOMPARE(editor->set.count(), 1);
+        QCOMPARE(editor->set.items[0].row, photos[1]);
+        editor->close();
+        QVERIFY(!editor->isVisible());
     }
 
     // Through the program the reference line and the comment open the list editing part's

@@ -11,6 +11,8 @@
 
 #include "builtprogram.h"
 #include "app/program.h"
+#include "grapheditor/grapheditormodule.h"
+#include "grapheditor/window/geform.h"
 #include "imagealbum.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -597,12 +599,12 @@ private slots:
     }
 
     // The print line closes the viewer and opens the graphic editor's print page on the shown
-    // row; without the editor the user is told that it is not ready.
+    // row: the editor is asked so, and the program's own editor opens in print mode on it.
     void printLine_data()
     {
         QTest::addColumn<bool>("editor");
-        QTest::newRow("graphic editor there") << true;
-        QTest::newRow("no graphic editor") << false;
+        QTest::newRow("graphic editor asked") << true;
+        QTest::newRow("the program's graphic editor") << false;
     }
     void printLine()
     {
@@ -624,8 +626,13 @@ private slots:
             QVERIFY(messages->texts().isEmpty());
         } else {
             QVERIFY(editor_call.isEmpty());
-            QCOMPARE(messages->texts().size(), 1);
-            QVERIFY(messages->texts().first().startsWith(QStringLiteral("\"Напечатать изображение\"")));
+            QVERIFY(messages->texts().isEmpty());
+            TFormGE *program_editor = program->graphic_editor->editor.get();
+            QVERIFY(program_editor->isVisible());
+            QVERIFY(program_editor->print_mode);
+            QCOMPARE(program_editor->set.count(), 1);
+            QCOMPARE(program_editor->set.items[0].row, photos[2]);
+            program_editor->close();
         }
     }
 

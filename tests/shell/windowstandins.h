@@ -121,10 +121,25 @@ public:
     {
         next.open_album_editor_for_row(list, row, caption);
     }
-    void ge_open(int window_mode, int a, int photo, int b, const QString &caption) override
+    void ge_open(int open_kind, int list, int row, int type, const QString &caption) override
     {
-        next.ge_open(window_mode, a, photo, b, caption);
+        next.ge_open(open_kind, list, row, type, caption);
     }
+    void ge_open_set(int open_kind, int list, int row, int type, LBIEMV *source, const QString &caption) override
+    {
+        next.ge_open_set(open_kind, list, row, type, source, caption);
+    }
+    void ge_edit_list_items(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close,
+                            const QString &caption) override
+    {
+        next.ge_edit_list_items(open_kind, source, on_close, caption);
+    }
+    void ge_open_list_copy(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close, int offset,
+                           const QString &caption) override
+    {
+        next.ge_open_list_copy(open_kind, source, on_close, offset, caption);
+    }
+    void ge_bring_to_front() override { next.ge_bring_to_front(); }
     bool rotate_row_image(int photo_row, QString &written_path, const QString &caption) override
     {
         return next.rotate_row_image(photo_row, written_path, caption);

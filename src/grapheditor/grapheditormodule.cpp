@@ -1,0 +1,39 @@
+#include "grapheditor/grapheditormodule.h"
+
+#include "grapheditor/window/geform.h"
+
+GraphicEditorModule::GraphicEditorModule(DriveWatch &drives)
+    : editor(std::make_unique<TFormGE>(drives))
+{
+}
+
+GraphicEditorModule::~GraphicEditorModule()
+{
+    heartbeat().remove_drive_polling_window(editor.get());
+}
+
+void GraphicEditorModule::ge_open(int open_kind, int list, int row, int type)
+{
+    editor->ge_open_set(open_kind, list, row, type, nullptr);
+}
+
+void GraphicEditorModule::ge_open_set(int open_kind, int list, int row, int type, LBIEMV *source)
+{
+    editor->ge_open_set(open_kind, list, row, type, source);
+}
+
+void GraphicEditorModule::ge_edit_list_items(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close)
+{
+    editor->ge_open_list_copy(open_kind, source, on_close, 0);
+}
+
+void GraphicEditorModule::ge_open_list_copy(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close,
+                                            int offset)
+{
+    editor->ge_open_list_copy(open_kind, source, on_close, offset);
+}
+
+void GraphicEditorModule::ge_bring_to_front()
+{
+    editor->ge_bring_to_front();
+}

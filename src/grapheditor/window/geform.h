@@ -1,0 +1,203 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+#include "grapheditor/workingset/workingset.h"
+#include "model/inexactdate.h"
+#include "shell/heartbeat.h"
+
+class DriveWatch;
+class GraphicEditorCloseReceiver;
+class ImageView;
+class LBIEMV;
+class QLabel;
+class QListWidget;
+class QStackedWidget;
+class QToolButton;
+
+// The graphic editor's pages, in the order of their buttons.
+constexpr int ge_page_scan = 0;
+constexpr int ge_page_edit = 1;
+constexpr int ge_page_save = 2;
+constexpr int ge_page_print = 3;
+constexpr int ge_page_setup = 4;
+constexpr int ge_page_count = 5;
+
+// Who opened the graphic editor.
+constexpr int ge_opened_by_file_service = 0;
+constexpr int ge_opened_by_main_window = 1;
+constexpr int ge_opened_by_viewer = 2;
+constexpr int ge_opened_by_connection_editor = 3;
+
+// How an opening on a row or a set shows the pictures.
+constexpr int ge_type_row = 0;
+constexpr int ge_type_set = 1;
+constexpr int ge_type_print = 2;
+
+// The graphic editor: one tool window, made with the program and never destroyed before it, in
+// which the user gathers pictures into a working set from files, the archive and the clipboard,
+// walks them, removes them, and (on its later pages) edits, writes and prints them. It is
+// opened through its entry functions only; each starts with an empty set. A shown editor holds
+// the heartbeat's mosaic and is polled for the mount list by the heartbeat.
+class TFormGE : public QWidget, public DrivePollingWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TFormGE(DriveWatch &drives);
+    ~TFormGE() override;
+
+    // ---- Entry functions
+    void ge_open_set(int open_kind, int list, int row, int type, LBIEMV *source);
+    void ge_open_list_copy(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close, int offset);
+    void ge_bring_to_front();
+    // The heartbeat's idle poll: the archive list loads its next thumbnails, and the mount list is
+    // looked at. Never blocks. Returns 1 while the window is shown.
+    int poll_drives() override { return ge_poll_drives(); }
+    int ge_poll_drives();
+    void ge_reapply_layout();
+    void ge_reapply_texts();
+
+    // ---- Pages and closing
+    void ge_show_page(int page);
+    void ge_select_page(int page, bool run_click);
+    void ge_update_page_buttons();
+    // Closes the window through the question about unwritten changes; false when the user kept it.
+    bool ge_request_close();
+    void ge_clear_all();
+
+    // ---- The working set (page 0)
+    void IEMV_scan_listImageSelect(int index);
+    void ge_select_item(int index);
+    void ge_select_last_item();
+    int ge_read_file(const QString &path);
+    void ge_size_thumbnails();
+    void ge_arrange_left_panel(int page);
+    void ge_show_archive_panel(bool show);
+    void ge_update_scan_buttons();
+    void SB_get_fileClick();
+    void SB_LoadFileClick();
+    void SB_pasteClick();
+    void SB_del_from_listClick();
+    void SB_Make_a_rectangular_selectionClick();
+    void SB_add_to_setClick();
+    void SB_DeselectClick();
+    // ---- The archive panel
+    void SB_ARClick();
+    void SB_by_dateClick();
+    void SB_all_photosClick();
+    void SB_add_from_archiveClick();
+
+    // The folder of a directory path with a trailing separator, normalised.
+    static QString folder_of_dir_listbox(const QString &directory);
+
+    // ---- State
+    WorkingSet set;
+    int open_kind = ge_opened_by_main_window;
+    bool print_mode = false;
+    GraphicEditorCloseReceiver *close_receiver = nullptr;
+    int close_flag = 0;
+    int change_count = 0; // writes under other names, relinked rows, made folders: the callers refresh
+    int files_written = 0;
+    bool shown = false;
+    bool closing = false;
+    int current_page = ge_page_scan;
+    QString write_folder;
+    QString last_file_read;
+    QString read_folder;
+    QString last_file_written;
+    VIC2_DATE condition_date;
+    bool drives_to_reread = true;
+    int saved_busy = 0;
+    // The item last copied into the scan view: its path, or its index as text without one.
+    QString view_key;
+    bool view_shows_key = false;
+    bool archive_shown = false; // page 0 shows the archive panel in place of the scan view
+
+    // ---- Controls
+    QWidget *PanelTop = nullptr;
+    QLabel *LabelCaption = nullptr;
+    QToolButton *SB_q = nullptr;
+    QToolButton *SB_s = nullptr;
+    QToolButton *SB_exit = nullptr;
+    QWidget *PanelCaptionMenu = nullptr;
+    std::array<QToolButton *, ge_page_count> page_buttons{}; // SB_menu_SCAN .. SB_menu_SETUP
+    QToolButton *SB_menu_TMP = nullptr;
+    QWidget *PanelListOfScan = nullptr;
+    QWidget *PP_add_file = nullptr;
+    QToolButton *SB_get_file = nullptr;
+    QWidget *PanelAddToPrint = nullptr;
+    QToolButton *SB_add_to_print = nullptr;
+    QListWidget *IEMV_scan_list = nullptr;
+    QLabel *LabelFN_to_save = nullptr;
+    QToolButton *SB_del_from_list = nullptr;
+    QStackedWidget *pages = nullptr;
+    std::array<QWidget *, ge_page_count> page_panels{}; // PanelScanImage, PanelEditImage, Panel_SAVE ...
+    QWidget *Panel7 = nullptr; // the selection and zoom buttons of page 0
+    QToolButton *SB_Make_a_rectangular_selection = nullptr;
+    QToolButton *SB_Deselect = nullptr;
+    QToolButton *SB_add_to_set = nullptr;
+    QToolButton *SpeedButton29 = nullptr; // zoom 100 %
+    QToolButton *SpeedButton30 = nullptr; // fit
+    QToolButton *SpeedButton2 = nullptr; // fill the width
+    QToolButton *SpeedButton4 = nullptr; // fill the height
+    QStackedWidget *scan_stack = nullptr; // the scan view or the archive panel
+    QWidget *PanelScanImage = nullptr;
+    QWidget *PanelEditImage = nullptr;
+    ImageView *IEV_to_crop = nullptr; // the scan view, which the edit page edits
+    QWidget *PanelArchive = nullptr;
+    QWidget *PanelArchiveFiles = nullptr;
+    QToolButton *SB_by_date = nullptr;
+    QToolButton *SB_all_photos = nullptr;
+    QToolButton *SB_by_find = nullptr;
+    QToolButton *SB_add_from_archive = nullptr;
+    QWidget *PanelIEMV_Find = nullptr;
+    LBIEMV *ge_archive_list = nullptr; // "A", made on first use
+    std::array<QLabel *, ge_page_count> later_labels{}; // what the pages still to come say
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    DriveWatch &drives;
+    bool first_opening = true;
+    bool placed = false;
+    bool drag_active = false;
+    QPoint drag_start;
+    QPoint drag_window_start;
+
+    void build_controls();
+    QWidget *build_left_panel();
+    QWidget *build_scan_page();
+    QWidget *build_archive_panel();
+    QWidget *later_page(int page);
+    void ge_apply_texts();
+    void ge_apply_hint_setting();
+    void ge_reset_window(int kind);
+    void ge_show_window();
+    void enter_print_mode();
+    void leave_print_mode();
+    void colour_page_buttons();
+    void make_archive_list();
+    bool ask_to_drop_changes();
+    void take_new_receiver(GraphicEditorCloseReceiver *on_close);
+    int ge_load_file_into_set(const QString &path, int list, int row);
+    bool ask_read_folder = true; // the question which folder to read from is asked
+    void finish_close();
+    // Thumbnails and labels of the set.
+    void add_thumbnail(int index);
+    void refresh_thumbnail(int index);
+    void show_current_label();
+    void ge_show_set_item(int index);
+    void remember_current_key();
+    QString item_key(int index) const;
+    int ge_put_into_set(int kind);
+    void show_archive_rows(const std::vector<int> &rows);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class ImageView;
+class WorkingSet;
+
+// Reads a picture file into the working set through the scan view, which shows it afterwards
+// (coded pictures are deciphered by the loader). A given row makes an item of that photo row;
+// without one a photo file connected to the archive becomes an item of its row, kind 2, any
+// other photo file an item of kind 1, a file of another kind an item of kind 2. A picture read
+// from a file is not marked changed. Returns the new item's index, or -1 when the file could
+// not be read: the set is then unchanged and the view empty.
+int load_file_into_set(WorkingSet &set, ImageView *scan_view, const QString &path, int list, int row);
+
+// Reads a file again over an item's picture; false, the item untouched, when it cannot be read.
+bool reload_set_item(WorkingSet &set, ImageView *scan_view, int index);
+
+// The resolution a picture file gives both ways, 0 when it gives none.
+int picture_dpi(const QImage &picture);

@@ -1,0 +1,501 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <memory>
+
+#include "builtprogram.h"
+#include "fileservice/connect/connectpage.h"
+#include "fileservice/fileservicemodule.h"
+#include "fileservice/fileservicewindow.h"
+#include "fixturealbum.h"
+#include "fakeuserinterface.h"
+#include "grapheditor/grapheditormodule.h"
+#include "grapheditor/window/geform.h"
+#include "imageviews/imageview.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "model/accessors.h"
+#include "model/archivefolders.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/mainselection.h"
+#include "model/secretview.h"
+#include "services/heartbeatstate.h"
+#include "services/menulinechoice.h"
+#include "services/modaldriver.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindow.h"
+#include "shell/openeranswers.h"
+#include "shell/quickviewer.h"
+#include "shell/windowopener.h"
+#include "testpictures.h"
+#include "texts/catalogue_texts.h"
+#include "windowstandins.h"
+
+namespace {
+
+// The date editor of the archive panel's search, answered with a date.
+class DateAnswer : public StandInWindows
+{
+public:
+    VIC2_DATE answer;
+    bool edit_date(VIC2_DATE &date, bool, int, const QString &) override
+    {
+        date = answer;
+        return true;
+    }
+};
+
+// A caller told when the editor closes.
+class CloseRecorder : public GraphicEditorCloseReceiver
+{
+public:
+    QList<int> answers;
+    void graphic_editor_closed(int changes) override { answers << changes; }
+};
+
+// The OK and Cancel captions of each question asked, joined by '|'.
+QStringList captions(const FakeUserInterface &ui)
+{
+    QStringList joined;
+    for (const FakeUserInterface::Message &message : ui.messages)
+        joined << message.ok_text + QLatin1Char('|') + message.cancel_text;
+    return joined;
+}
+
+QImage colour_picture(int width, int height)
+{
+    return pattern_picture(width, height).convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace
+
+// The graphic editor as the program opens it, over a fixture Album of drawn photos: its entries
+// from each caller, its working set filled from files, the archive and the clipboard, and the
+// question that guards unwritten pictures on every way out.
+class TestGraphicEditor : public QObject
+{
+    Q_OBJECT
+
+    BuiltProgram program;
+    DrawnPictures pictures;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<FakeUserInterface> messages; // answers every question, menu and file dialog
+    QWidget source_panel;
+    LBIEMV *source = nullptr; // a caller's list
+
+    TFormGE *editor() const { return program->graphic_editor->editor.get(); }
+
+    // Opens the editor on a free file's picture and returns the item.
+    int read(const QString &path)
+    {
+        editor()->ge_read_file(path);
+        return editor()->set.current;
+    }
+
+    QString free_photo(const QString &name, int width = 80, int height = 60)
+    {
+        QDir().mkpath(album->outside());
+        const QString path = album->outside(name);
+        write_qt_jpeg(colour_picture(width, height), path);
+        return path;
+    }
+
+    // The editor opened on the Album's last photo, as the main window opens it, with its set
+    // emptied.
+    void open_empty()
+    {
+        work_row_set.clear();
+        program->windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set, t_graficheskij_redaktor);
+        QVERIFY(editor()->isVisible());
+        QVERIFY(editor()->set.empty());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        program.start();
+        source = new LBIEMV;
+        source->create_simple(&source_panel, QStringLiteral("T"), 0, 0, 0);
+    }
+
+    void cleanupTestCase() { program.end(); }
+
+    void init()
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.photos = 3;
+        options.pictures = &pictures;
+        options.access_code = QStringLiteral("1234");
+        options.show_secret_files = 0;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        messages = std::make_unique<FakeUserInterface>();
+        source->clear();
+    }
+
+    void cleanup()
+    {
+        if (editor()->isVisible()) {
+            editor()->set.clear();
+            editor()->close();
+        }
+        QVERIFY(!editor()->isVisible());
+        messages.reset();
+        album.reset();
+        QApplication::clipboard()->clear();
+    }
+
+    // The main window opens it on one photo: the archive list offers it, the set takes it as
+    // an item of its row, and the edit page shows; the title is the editor's own.
+    void openingFromTheMainWindow()
+    {
+        // "Дополнительно", then "Графический редактор" of the editors menus.
+        ModalDriver<TFormMenu1> first;
+        ModalDriver<TFormMenu1> second;
+        choose_menu_line(first, 10, [&] { choose_menu_line(second, 88); });
+        program->main->commands->editors_menu_command();
+        QTRY_VERIFY(second.did_run());
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(editor()->windowTitle(), QStringLiteral("Сканирование/графический редактор/печать"));
+        QCOMPARE(editor()->open_kind, ge_opened_by_main_window);
+        QCOMPARE(editor()->ge_archive_list->count(), 1);
+        QCOMPARE(editor()->set.count(), 1);
+        const SCAN_LIST &item = editor()->set.items[0];
+        QCOMPARE(item.list, photo_list);
+        QCOMPARE(item.row, work_row_set.item_at(0));
+        QCOMPARE(item.source_kind, scan_kind_archive);
+        QCOMPARE(item.changed, 0);
+        QCOMPARE(editor()->current_page, ge_page_edit);
+        QVERIFY(!editor()->page_buttons[ge_page_edit]->isHidden());
+        QVERIFY(messages->message_texts().isEmpty());
+        QCOMPARE(timer_busy, 1);
+    }
+
+    // A caller's list of type 1 keeps the photo files and the rows that may be shown; the
+    // entry of the caller's current one is added to the set.
+    void typeOneKeepsPhotoFilesAndShownRows()
+    {
+        const int secret = album->add_photos(fixture::Photo::secret);
+        QVERIFY(!row_visible_as_file(photo_list, secret));
+        const QString photo = free_photo(QStringLiteral("Free.jpg"));
+        const QString text = fixture::FixtureAlbum::make_file(album->outside(QStringLiteral("notes.txt")));
+        source->add_entry(QStringLiteral("Free.jpg"), 0, 0, photo, 0);
+        source->add_entry(QStringLiteral("notes.txt"), 0, 0, text, 0);
+        source->add_item(photo_list, secret);
+        source->add_item(photo_list, 1);
+        source->find_item(photo_list, 1, 1);
+        program->windows().ge_open_set(ge_opened_by_viewer, 0, 0, ge_type_set, source, t_graficheskij_redaktor);
+        LBIEMV *offered = editor()->ge_archive_list;
+        QCOMPARE(offered->count(), 2);
+        int list = -1;
+        int row = -1;
+        QString path;
+        offered->entry_at(0, list, row, path);
+        QCOMPARE(path, photo);
+        offered->entry_at(1, list, row, path);
+        QCOMPARE(row, 1);
+        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->set.items[0].row, 1);
+    }
+
+    // Type 2 on an empty selection shows the print page in print mode, without the button that
+    // leaves it; with a picture the print-mode buttons stand.
+    void printMode()
+    {
+        work_row_set.clear();
+        program->windows().ge_open(ge_opened_by_viewer, 0, -1, ge_type_print, t_napechatat_izobrazhenie);
+        QVERIFY(editor()->print_mode);
+        QCOMPARE(editor()->current_page, ge_page_print);
+        QVERIFY(editor()->SB_menu_TMP->isHidden());
+        editor()->close();
+
+        work_row_set.clear();
+        work_row_set.add(photo_list, 0);
+        work_row_set.current_index = 0;
+        program->windows().ge_open(ge_opened_by_viewer, photo_list, 0, ge_type_print, t_napechatat_izobrazhenie);
+        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->current_page, ge_page_print);
+        QVERIFY(!editor()->SB_menu_TMP->isHidden());
+        QVERIFY(editor()->page_buttons[ge_page_edit]->isHidden());
+        QCOMPARE(editor()->page_buttons[ge_page_scan]->text(), QStringLiteral("Файлы для печати"));
+        QTest::mouseClick(editor()->SB_menu_TMP, Qt::LeftButton);
+        QVERIFY(!editor()->print_mode);
+        QVERIFY(editor()->SB_menu_TMP->isHidden());
+        QCOMPARE(editor()->current_page, ge_page_edit);
+        QCOMPARE(editor()->page_buttons[ge_page_scan]->text(), QStringLiteral("Сканирование/получение изображения"));
+    }
+
+    // The quick viewer's print of a file without a row opens the print page on that file.
+    void quickViewerPrintsAFile()
+    {
+        const QString photo = free_photo(QStringLiteral("Print.jpg"));
+        ModalDriver<TFormSmallView> driver;
+        driver.when_shown([](TFormSmallView *viewer) {
+            QTest::qWait(5);
+            viewer->run_menu_command(23);
+        });
+        program->windows().show_small_view_file(photo, 0);
+        QVERIFY(driver.did_run());
+        QVERIFY(editor()->isVisible());
+        QVERIFY(editor()->print_mode);
+        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->set.items[0].path, photo);
+        QVERIFY(messages->message_texts().isEmpty());
+    }
+
+    // The file service's connect page opens it on a copy of its strip and hears of its closing.
+    void fileServiceHearsOfTheClosing()
+    {
+        program->file_service->window->connect_page->SB_fGEClick();
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(editor()->open_kind, ge_opened_by_file_service);
+        QVERIFY(editor()->close_receiver != nullptr);
+        editor()->close();
+        QVERIFY(editor()->close_receiver == nullptr);
+        QVERIFY(messages->message_texts().isEmpty());
+    }
+
+    // A second opening starts empty, writing into the Album folder; the caller's call-back gets
+    // 0 when nothing was written under another name.
+    void secondOpeningStartsAfresh()
+    {
+        CloseRecorder caller;
+        source->add_item(photo_list, 0);
+        source->select_entry(0);
+        program->windows().ge_edit_list_items(ge_opened_by_connection_editor, *source, &caller,
+                                              t_graficheskij_redaktor);
+        QCOMPARE(editor()->set.count(), 1);
+        editor()->write_folder = album->outside();
+        editor()->close();
+        QCOMPARE(caller.answers, QList<int>{0});
+        open_empty();
+        QCOMPARE(editor()->write_folder, archive_folders().album_folder);
+        QVERIFY(editor()->close_receiver == nullptr);
+    }
+
+    // A caller whose editor is taken over by another opening before it closed still hears of it.
+    void aReplacedCallerIsTold()
+    {
+        CloseRecorder first;
+        CloseRecorder second;
+        source->add_item(photo_list, 0);
+        program->windows().ge_edit_list_items(ge_opened_by_file_service, *source, &first, t_graficheskij_redaktor);
+        program->windows().ge_edit_list_items(ge_opened_by_file_service, *source, &second, t_graficheskij_redaktor);
+        QCOMPARE(first.answers, QList<int>{0});
+        QVERIFY(second.answers.isEmpty());
+        editor()->close();
+        QCOMPARE(second.answers, QList<int>{0});
+        QCOMPARE(first.answers, QList<int>{0});
+    }
+
+    // Closing with a changed picture asks; "Нет" keeps everything, whichever way the window was
+    // to close; an entry called meanwhile asks too and leaves the editor as it was.
+    void unwrittenChangesAreGuarded()
+    {
+        open_empty();
+        QApplication::clipboard()->setImage(colour_picture(40, 30));
+        editor()->SB_pasteClick();
+        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->set.items[0].changed, 1);
+        messages->message_answers << false;
+        QTest::mouseClick(editor()->SB_exit, Qt::LeftButton);
+        messages->message_answers << false;
+        editor()->close();
+        messages->message_answers << false;
+        program->windows().ge_open(ge_opened_by_main_window, photo_list, 0, ge_type_row, t_graficheskij_redaktor);
+        QCOMPARE(messages->message_texts(),
+                 QStringList(3, QStringLiteral("Были произведены изменения, файлы не записаны.\nВсе равно выходим из редактора ?")));
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->set.items[0].source_kind, scan_kind_part);
+        messages->message_answers << true;
+        editor()->close();
+        QVERIFY(!editor()->isVisible());
+        QVERIFY(editor()->set.empty());
+    }
+
+    // Pasting without a picture says so and adds nothing; a pasted picture is a new changed item
+    // without a file.
+    void pasting()
+    {
+        open_empty();
+        editor()->SB_pasteClick();
+        QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("В буфере обмена нет изображения")});
+        QVERIFY(editor()->set.empty());
+        QApplication::clipboard()->setImage(colour_picture(50, 20));
+        editor()->SB_pasteClick();
+        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->LabelFN_to_save->text(), QStringLiteral("[Файл не записан]"));
+        QVERIFY(!editor()->LabelFN_to_save->isEnabled());
+        QCOMPARE(editor()->IEMV_scan_list->count(), 1);
+    }
+
+    // Reading through the add menu; the same file again asks, and either goes to the item or
+    // reads a second item of the same path.
+    void readingTheSameFileAgain()
+    {
+        const QString photo = free_photo(QStringLiteral("Twice.jpg"));
+        open_empty();
+        ModalDriver<TFormMenu1> menu;
+        choose_menu_line(menu, 4);
+        ModalDriver<QFileDialog> dialog;
+        dialog.when_shown([&photo](QFileDialog *window) {
+            window->selectFile(photo);
+            static_cast<QDialog *>(window)->accept();
+        });
+        QTest::mouseClick(editor()->SB_get_file, Qt::LeftButton);
+        QVERIFY(menu.did_run());
+        QVERIFY(dialog.did_run());
+        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->set.items[0].changed, 0);
+        QCOMPARE(editor()->set.items[0].source_kind, scan_kind_file);
+        QCOMPARE(editor()->LabelFN_to_save->text(), QStringLiteral("Twice.jpg"));
+        editor()->SB_pasteClick(); // nothing on the clipboard: only a message
+        messages->clear();
+        messages->message_answers << false; // "Перейти к фото"
+        read(photo);
+        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->set.current, 0);
+        messages->message_answers << true; // "Загрузить повторно"
+        QCOMPARE(read(photo), 1);
+        QCOMPARE(editor()->set.count(), 2);
+        QCOMPARE(editor()->set.items[1].path, photo);
+        QCOMPARE(messages->message_texts(), QStringList(2, QStringLiteral("Файл уже загружен\n\nTwice.jpg")));
+        QCOMPARE(captions(*messages), QStringList(2, QStringLiteral("Загрузить повторно|Перейти к фото")));
+    }
+
+    // An unreadable file is reported and leaves the set as it was.
+    void anUnreadableFile()
+    {
+        const QString broken = album->outside(QStringLiteral("broken.jpg"));
+        QDir().mkpath(album->outside());
+        write_bytes(broken, QByteArray("no picture"));
+        open_empty();
+        QCOMPARE(editor()->ge_read_file(broken), 0);
+        QVERIFY(editor()->set.empty());
+        QCOMPARE(messages->message_texts().size(), 1);
+        QVERIFY(messages->message_texts().first().startsWith(QStringLiteral("Проблемы чтения файла")));
+    }
+
+    // A connected file read from disk is an item of its photo row.
+    void aConnectedFileIsItsRow()
+    {
+        open_empty();
+        QCOMPARE(read(album->photo_path(1)), 0);
+        QCOMPARE(editor()->set.items[0].list, photo_list);
+        QCOMPARE(editor()->set.items[0].row, 1);
+        QCOMPARE(editor()->set.items[0].source_kind, scan_kind_archive);
+    }
+
+    // A cut-out is a new changed item of the selection's size; the picture cut from stays
+    // current. A selection without area cuts nothing.
+    void cuttingOut()
+    {
+        open_empty();
+        read(free_photo(QStringLiteral("Whole.jpg"), 120, 90));
+        QTest::mouseClick(editor()->SB_Make_a_rectangular_selection, Qt::LeftButton);
+        QCOMPARE(editor()->IEV_to_crop->mouse_interact(), MouseInteract::select_rectangle);
+        editor()->IEV_to_crop->set_selection(SelectionShape::rectangle, QRect(10, 20, 0, 30));
+        QVERIFY(!editor()->SB_add_to_set->isEnabled());
+        editor()->SB_add_to_setClick();
+        QCOMPARE(editor()->set.count(), 1);
+        editor()->IEV_to_crop->set_selection(SelectionShape::rectangle, QRect(10, 20, 40, 30));
+        QVERIFY(editor()->SB_add_to_set->isEnabled());
+        QTest::mouseClick(editor()->SB_add_to_set, Qt::LeftButton);
+        QCOMPARE(editor()->set.count(), 2);
+        const SCAN_LIST &part = editor()->set.items[1];
+        QCOMPARE(QSize(part.width, part.height), QSize(40, 30));
+        QCOMPARE(part.changed, 1);
+        QCOMPARE(part.source_kind, scan_kind_part);
+        QCOMPARE(editor()->set.current, 0);
+    }
+
+    // Removing: a changed item asks; the last item's removal makes the previous current; the
+    // only item's removal hides the edit and print page buttons.
+    void removing()
+    {
+        open_empty();
+        read(free_photo(QStringLiteral("One.jpg")));
+        read(free_photo(QStringLiteral("Two.jpg")));
+        QApplication::clipboard()->setImage(colour_picture(30, 30));
+        editor()->SB_pasteClick();
+        QCOMPARE(editor()->set.current, 2);
+        messages->message_answers << false;
+        QTest::mouseClick(editor()->SB_del_from_list, Qt::LeftButton);
+        QCOMPARE(editor()->set.count(), 3);
+        QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Изображение изменено и не записано\nВсе равно удалить?")});
+        QCOMPARE(captions(*messages), QStringList{QStringLiteral("Удалить|Отмена")});
+        messages->message_answers << true;
+        QTest::mouseClick(editor()->SB_del_from_list, Qt::LeftButton);
+        QCOMPARE(editor()->set.count(), 2);
+        QCOMPARE(editor()->set.current, 1);
+        QCOMPARE(editor()->IEMV_scan_list->currentRow(), 1);
+        editor()->ge_select_item(0);
+        QTest::mouseClick(editor()->SB_del_from_list, Qt::LeftButton);
+        QCOMPARE(editor()->set.current, 0);
+        QCOMPARE(editor()->set.items[0].path, album->outside(QStringLiteral("Two.jpg")));
+        QVERIFY(!editor()->page_buttons[ge_page_edit]->isHidden());
+        QTest::mouseClick(editor()->SB_del_from_list, Qt::LeftButton);
+        QVERIFY(editor()->set.empty());
+        QVERIFY(editor()->page_buttons[ge_page_edit]->isHidden());
+        QVERIFY(editor()->page_buttons[ge_page_print]->isHidden());
+        QVERIFY(!editor()->SB_del_from_list->isEnabled());
+    }
+
+    // The archive panel: the search by date, all photos, and an archive picture already loaded.
+    void archivePanel()
+    {
+        album->add_photos(fixture::Photo::with_small_photo);
+        set_exact_date(current_archive().lists[photo_list].rows[1].first_date, 2, 3, 2004);
+        VIC2_ELEMENT album_row;
+        album_row.title = QStringLiteral("Альбом");
+        current_archive().append_row(16, album_row);
+        current_archive().set_mutual_reference(photo_list, 3, 16, 0, true);
+        open_empty();
+        editor()->SB_ARClick();
+        QCOMPARE(editor()->scan_stack->currentWidget(), editor()->PanelArchive);
+        DateAnswer dates;
+        reset_date(dates.answer);
+        QTest::mouseClick(editor()->SB_by_date, Qt::LeftButton);
+        QCOMPARE(editor()->SB_by_date->text(), QStringLiteral("Поиск по дате"));
+        QCOMPARE(editor()->ge_archive_list->count(), 3);
+        set_exact_date(dates.answer, 1, 1, 1950);
+        QTest::mouseClick(editor()->SB_by_date, Qt::LeftButton);
+        QCOMPARE(editor()->ge_archive_list->count(), 0);
+        QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Такие файлы не найдены")});
+        QVERIFY(editor()->SB_by_date->text().startsWith(QStringLiteral(" Дата:   ")));
+        QTest::mouseClick(editor()->SB_all_photos, Qt::LeftButton);
+        QCOMPARE(editor()->ge_archive_list->count(), 3);
+        QCOMPARE(editor()->ge_archive_list->line_text(0).count(QStringLiteral("[+]")), 1);
+        editor()->ge_archive_list->select_entry(1);
+        editor()->SB_add_from_archiveClick();
+        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->set.items[0].row, 1);
+        messages->clear();
+        editor()->ge_archive_list->select_entry(1);
+        messages->message_answers << false;
+        editor()->SB_add_from_archiveClick();
+        QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Файл уже загружен\nПрочитать заново?")});
+        QCOMPARE(editor()->set.count(), 1);
+    }
+
+    // The heartbeat polls it only while it is shown; F11's signals reach it.
+    void pollsWhileShown()
+    {
+        QCOMPARE(editor()->poll_drives(), 0);
+        open_empty();
+        QCOMPARE(editor()->poll_drives(), 1);
+        QVERIFY(!editor()->drives_to_reread);
+    }
+};
+
+QTEST_MAIN(TestGraphicEditor)
+#include "tst_grapheditor.moc"
