@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
@@ -544,14 +545,23 @@ private slots:
         QCOMPARE(list()->count(), 4);
         QCOMPARE(editor()->ListBox_history_of_paths->currentRow(), editor()->path_history.index_of(photos()));
 
-        // The copy panel, on the Album folder.
-        QTest::mouseClick(editor()->SB_KLV_folder_COPY, Qt::LeftButton);
-        editor()->PageControl2->setCurrentWidget(editor()->TabSheet4);
+        // The copy panel, on the photos, while the left tree shows a card's files.
+        const QString card = outside_folder({QStringLiteral("IMG_0001.jpg"), QStringLiteral("IMG_0002.jpg")});
+        tree->setCurrentIndex(model->index(card.chopped(1)));
+        QCOMPARE(editor()->left_folder, card);
+        QCOMPARE(list()->count(), 2);
+        FolderTree *target_tree = editor()->DirectoryListBox2;
+        target_tree->setCurrentIndex(qobject_cast<QFileSystemModel *>(target_tree->model())->index(photos().chopped(1)));
+        QTest::mouseClick(editor()->PageControl2->tabBar(), Qt::LeftButton, {},
+                          editor()->PageControl2->tabBar()->tabRect(1).center());
+        QCOMPARE(editor()->copy_panel_shown, 1);
         QTRY_VERIFY(!editor()->copy_listing_running());
-        QCOMPARE(editor()->target_folder, album->album());
-        click_line(index_of(QStringLiteral("loose.jpg")));
+        QCOMPARE(editor()->target_folder, photos());
+        QCOMPARE(editor()->copy_list->count(), 4);
+        click_line(index_of(QStringLiteral("IMG_0002.jpg")));
         QVERIFY(editor()->SB_copy_file->isEnabled());
-        QVERIFY(editor()->LabelFileCopy->text().contains(QStringLiteral("loose.jpg")));
+        QVERIFY(editor()->LabelFileCopy->text().contains(QStringLiteral("IMG_0002.jpg")));
+        QTest::qWait(50); // the lists lay their lines out when the events go on
         save_shot(editor(), QStringLiteral("file-manager-copy-panel"));
 
         // The archive search over the file lists: all the rows found fill the list.
@@ -570,6 +580,7 @@ private slots:
         QCOMPARE(list()->count(), 3);
         QCOMPARE(editor()->found_counts[1], 3);
         QVERIFY(editor()->DirectoryListBox1->isHidden());
+        QTest::qWait(50); // the lists lay their lines out when the events go on
         save_shot(editor(), QStringLiteral("file-manager-found-rows"));
         // A new left folder ends the found rows.
         QTest::mouseClick(editor()->SB_KLV_folder, Qt::LeftButton);

@@ -1,5 +1,7 @@
 #include "connect/filemanager/copypanellisting.h"
 
+#include <QElapsedTimer>
+
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvpassbatch.h"
 #include "model/accessors.h"
@@ -30,6 +32,9 @@ void CopyPanelListing::start(const QString &folder)
     added = 0;
     if (!attached_index_valid)
         build_attached_file_index();
+    // A shown list lays all its lines out again after every step; it shows once it is filled,
+    // as a list filled in one go does.
+    list.hide();
     ticks.start();
 }
 
@@ -38,27 +43,36 @@ void CopyPanelListing::stop()
     ticks.stop();
     listing.reset();
     volumes.reset();
+    list.show();
 }
 
 bool CopyPanelListing::step()
 {
     if (!listing)
         return true;
-    const bool done = listing->step(step_milliseconds, step_entries);
-    add_files(int(listing->paths().size()));
+    // One step reads or adds, the two together within the step's time: a step that read many
+    // names leaves their adding to the next steps.
+    QElapsedTimer clock;
+    clock.start();
+    if (added >= int(listing->paths().size()) && !listing->done())
+        listing->step(step_milliseconds, step_entries);
+    add_files(clock);
+    const bool done = listing->done() && added >= int(listing->paths().size());
     if (done)
         stop();
     return done;
 }
 
-void CopyPanelListing::add_files(int upto)
+void CopyPanelListing::add_files(const QElapsedTimer &clock)
 {
+    const QStringList &paths = listing->paths();
+    const int upto = int(paths.size());
     if (added >= upto)
         return;
     LBIEMV::PassBatch batch(list);
-    const QStringList &paths = listing->paths();
-    for (; added < upto; ++added) {
-        const QString &path = paths[added];
+    // The clock is read once every few files: reading it costs more than some files do.
+    while (added < upto && (added % 64 != 0 || clock.elapsed() < step_milliseconds)) {
+        const QString &path = paths[added++];
         const int kind = file_kind_of_path(path);
         if (extension_in_skip_list(path) || kind < 0)
             continue;

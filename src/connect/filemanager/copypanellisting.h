@@ -7,6 +7,7 @@
 #include <memory>
 
 class FolderListing;
+class QElapsedTimer;
 class LBIEMV;
 class RemovableVolumes;
 
@@ -21,7 +22,7 @@ class CopyPanelListing final : public QObject
 public:
     // A step reads for about this long before the events go on.
     static constexpr int step_milliseconds = 15;
-    static constexpr int step_entries = 2000;
+    static constexpr int step_entries = 500;
 
     explicit CopyPanelListing(LBIEMV &list);
     ~CopyPanelListing() override;
@@ -36,7 +37,7 @@ signals:
     void finished();
 
 private:
-    void add_files(int upto);
+    void add_files(const QElapsedTimer &clock);
 
     LBIEMV &list;
     std::unique_ptr<FolderListing> listing;

@@ -195,6 +195,7 @@ void TFormADD_EImage::SetFileManagerTexts()
     SB_KLV_folder->setText(t_papka_alboma);
     SB_KLV_folder_COPY->setText(t_papka_alboma);
     history_label->setText(t_istoriya_prosmotra_papok);
+    PageControl2->setTabText(PageControl2->indexOf(TabSheet3), t_fajly);
     PageControl2->setTabText(PageControl2->indexOf(TabSheet4), t_kopirovanie);
     Label7->setText(t_v_papke_uzhe_imeyutsya_fajly);
     SpeedButton16->setText(t_sozdat_papku);
