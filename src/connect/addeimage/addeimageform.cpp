@@ -294,7 +294,7 @@ void TFormADD_EImage::FormClose()
     found_paths.clear();
     found_lists.clear();
     list_source = 0;
-    copy_listing->stop();
+    stop_copy_listing();
     // The changes are applied before the main window reads the archive again, so that it shows
     // the repaired counts, names and main photos.
     apply_editor_changes(changes, false);

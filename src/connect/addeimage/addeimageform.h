@@ -102,6 +102,7 @@ public:
     void UpdateCopyPanel();
     void BuildFileList(); // the left folder's files into the main file list
     bool copy_listing_running() const;
+    void stop_copy_listing();
 
     // ---- The main file list and the current entry
     void PlaceFileList();
@@ -295,6 +296,7 @@ private:
     QString left_fs_type() const;
     int drive_button_of(const QString &folder) const; // -1 none
     void follow_left_drive();
+    bool go_to_folder_of(const QString &path);
     void follow_target_drive();
     void mark_by(int what); // the "Отметить ..." items
     bool any_entry(bool photos, bool wanted); // some entry is (or is not) a photo, else a row

@@ -707,36 +707,33 @@ void TFormADD_EImage::N43Click()
         GoToFile(main_list->paths[size_t(index)]);
 }
 
-void TFormADD_EImage::GoToRowFile(int list, int row)
+// The left tree goes to the folder of the file; false, after telling the user, when the folder
+// is gone.
+bool TFormADD_EImage::go_to_folder_of(const QString &path)
 {
-    const QString path = row_file_path(list, row);
     const QString folder = folder_part_of(path);
-    ShowPage(0);
     if (!QFileInfo(folder).isDir()) {
         show_message(t_papka + folder + t_ne_najdena);
-        return;
+        return false;
     }
     left_drive_choice = drive_button_of(folder);
     set_left_tree(folder);
     follow_left_drive();
-    if (main_list->count() > 0) {
-        if (main_list->find_item(list, row, 1) < 0)
-            show_message(t_fajl_7 + path + t_ne_najden_2);
-    }
+    return true;
+}
+
+void TFormADD_EImage::GoToRowFile(int list, int row)
+{
+    const QString path = row_file_path(list, row);
+    ShowPage(0);
+    if (go_to_folder_of(path) && main_list->count() > 0 && main_list->find_item(list, row, 1) < 0)
+        show_message(t_fajl_7 + path + t_ne_najden_2);
 }
 
 void TFormADD_EImage::GoToFile(const QString &path)
 {
-    const QString folder = folder_part_of(path);
-    if (!QFileInfo(folder).isDir()) {
-        show_message(t_papka + folder + t_ne_najdena);
-    } else {
-        left_drive_choice = drive_button_of(folder);
-        set_left_tree(folder);
-        follow_left_drive();
-        if (main_list->count() > 0 && main_list->find_path(path, 1) < 0)
-            show_message(t_fajl_7 + path + t_ne_najden_2);
-    }
+    if (go_to_folder_of(path) && main_list->count() > 0 && main_list->find_path(path, 1) < 0)
+        show_message(t_fajl_7 + path + t_ne_najden_2);
     ShowPage(0);
 }
 

@@ -183,7 +183,7 @@ void TFormADD_EImage::make_file_manager_page()
         if (copy_panel_shown)
             DirectoryListBox2Change();
         else
-            copy_listing->stop();
+            stop_copy_listing();
         UpdateCopyPanel();
     });
     connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
@@ -514,9 +514,18 @@ bool TFormADD_EImage::copy_listing_running() const
 
 // ---- The target folder
 
+// A listing broken off takes its busy window with it.
+void TFormADD_EImage::stop_copy_listing()
+{
+    if (!copy_listing->running())
+        return;
+    copy_listing->stop();
+    close_wait();
+}
+
 void TFormADD_EImage::DirectoryListBox2Change()
 {
-    copy_listing->stop();
+    stop_copy_listing();
     copy_list->clear();
     if (!PageControl2->isTabVisible(PageControl2->indexOf(TabSheet4)) || !copy_panel_shown)
         return;
