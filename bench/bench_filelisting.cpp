@@ -27,6 +27,8 @@
 #include <cstdio>
 
 #include "agreeingscreen.h"
+#include "connectedphotosarchive.h"
+#include "pausemeter.h"
 #include "fileservice/sef.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/archivefolders.h"
@@ -54,44 +56,6 @@ public:
     }
 };
 
-// The longest time between two ticks of a 1 ms timer while it runs.
-class PauseMeter : public QObject
-{
-public:
-    PauseMeter()
-    {
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, this, [this] { tick(); });
-    }
-    void start()
-    {
-        longest = 0;
-        ticks = 0;
-        clock.start();
-        last = 0;
-        timer.start();
-    }
-    void stop()
-    {
-        tick();
-        timer.stop();
-    }
-    qint64 longest = 0; // ms
-    int ticks = 0;
-
-private:
-    void tick()
-    {
-        const qint64 now = clock.elapsed();
-        longest = std::max(longest, now - last);
-        last = now;
-        ++ticks;
-    }
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0;
-};
-
 bool make_file(const QString &path)
 {
     QFile file(path);
@@ -116,27 +80,6 @@ bool make_folder(const QString &root, int files, int folders)
             return false;
     }
     return true;
-}
-
-// The current archive over the Album with the first connected files of the listed folder as
-// photo rows.
-void make_archive(const QString &album, const QStringList &connected)
-{
-    set_archive_folders({album, album + QStringLiteral("___Lib/")});
-    setup_file_lib_folders();
-    VIC2_BASE &archive = current_archive();
-    archive.clear(0);
-    archive.root_dir = album;
-    archive.root_length = int(album.size());
-    for (int i = 0; i < connected.size(); ++i) {
-        VIC2_ELEMENT photo;
-        photo.reset_as(QStringLiteral("ФОТО %1").arg(i + 1), 1);
-        photo.file_path = connected[i].mid(album.size());
-        photo.main_photo = i;
-        archive.lists[1].append_row(photo);
-    }
-    archive.change_count = 0;
-    drop_attached_file_index();
 }
 
 struct Figures
@@ -226,7 +169,7 @@ int main(int argc, char *argv[])
     QStringList connected_files;
     for (int i = 0; i < std::min(connected, files); ++i)
         connected_files << flat + QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
-    make_archive(album, connected_files);
+    make_connected_photos_archive(album, connected_files);
 
     BenchUserInterface ui;
     install_user_interface(&ui);

@@ -211,6 +211,7 @@ public:
     {
         program.connect_part->open_connection_editor_at(list, row);
     }
+    void restore_history_folder() override { program.connect_part->restore_history_folder(); }
     void start_slide_show_for_row(int list, int row, int mode, const QString &) override
     {
         program.slide_show->start_slide_show_for_row(list, row, mode);

@@ -4,6 +4,7 @@
 #include "connect/commenteditor/editcommentform.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
+#include "shell/windowopener.h"
 
 ConnectModule::ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives, ReferencePanel &references)
     : editor(std::make_unique<TFormADD_EImage>(drives, references))
@@ -11,6 +12,8 @@ ConnectModule::ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives, Refe
     register_ensure_routine(comment_editor_window_number, &comment_editor);
     QObject::connect(editor.get(), &TFormADD_EImage::main_window_shown, &main_window,
                      &TFormMain_v3::show_main_window);
+    connect_list_widget_requests(editor->main_list, window_opener());
+    connect_list_widget_requests(editor->copy_list, window_opener());
 }
 
 ConnectModule::~ConnectModule()
@@ -22,6 +25,11 @@ ConnectModule::~ConnectModule()
 void ConnectModule::open_connection_editor_at(int list, int row)
 {
     editor->open_connection_editor_at(list, row);
+}
+
+void ConnectModule::restore_history_folder()
+{
+    editor->restore_history_folder();
 }
 
 bool ConnectModule::edit_text_lines_ex(VIC2_COMMENT &lines, const QString &caption, int mode, int edit_permission,

@@ -27,6 +27,7 @@ public:
 
     // ---- The connection editor part's share of the window opener
     void open_connection_editor_at(int list, int row);
+    void restore_history_folder();
     // The comment editor
     bool edit_text_lines_ex(VIC2_COMMENT &lines, const QString &caption, int mode, int edit_permission, int layout);
     bool edit_row_comment(int list, int row);

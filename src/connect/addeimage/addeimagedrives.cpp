@@ -70,14 +70,10 @@ void TFormADD_EImage::RebuildDriveBoxes()
             drive_box.append(volume);
 
     // A tree whose volume went away goes back to the Album folder.
-    if (!left_folder.isEmpty() && !volume_still_listed(left_folder, before, drive_box)) {
-        left_folder = album_folder();
-        left_drive_choice = -1;
-    }
-    if (!target_folder.isEmpty() && !volume_still_listed(target_folder, before, drive_box)) {
-        target_folder = album_folder();
-        target_drive_choice = -1;
-    }
+    if (!left_folder.isEmpty() && !volume_still_listed(left_folder, before, drive_box))
+        SB_KLV_folderClick();
+    if (!target_folder.isEmpty() && !volume_still_listed(target_folder, before, drive_box))
+        SB_KLV_folder_COPYClick();
 
     for (int i = 0; i < connection_drive_buttons; ++i) {
         for (QToolButton *button : {left_buttons[size_t(i)], target_buttons[size_t(i)]}) {
@@ -113,34 +109,5 @@ void TFormADD_EImage::colour_drive_buttons()
         const QColor normal = QApplication::palette(target).color(QPalette::ButtonText);
         set_letter_colour(left_buttons[size_t(i)], removable ? QColor(Qt::blue) : QColor(Qt::darkGray));
         set_letter_colour(target, removable ? QColor(Qt::blue) : (target->isChecked() ? QColor(Qt::darkGray) : normal));
-    }
-}
-
-void TFormADD_EImage::left_drive_click(int index)
-{
-    if (index < 0 || index >= std::min<int>(int(drive_box.size()), buttons_with_drives))
-        return;
-    left_drive_choice = index;
-    left_folder = drive_box[index].root;
-}
-
-void TFormADD_EImage::target_drive_click(int index)
-{
-    if (index < 0 || index >= std::min<int>(int(drive_box.size()), buttons_with_drives))
-        return;
-    target_drive_choice = index;
-    target_folder = drive_box[index].root;
-    colour_drive_buttons();
-}
-
-void TFormADD_EImage::OnDriveMenuItem(const QString &root)
-{
-    left_folder = root;
-    left_drive_choice = -1;
-    for (int i = 0; i < std::min<int>(int(drive_box.size()), buttons_with_drives); ++i) {
-        if (drive_box[i].root == root) {
-            left_drive_choice = i;
-            left_buttons[size_t(i)]->setChecked(true);
-        }
     }
 }

@@ -1,6 +1,7 @@
 #include "connect/addeimage/addeimageform.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,7 +13,11 @@
 
 #include "editing/connecting/batchattach.h"
 #include "editing/referencepanel/referencetab.h"
+#include "connect/addeimage/settingspage.h"
+#include "connect/filemanager/copypanellisting.h"
+#include "connect/filemanager/foldertree.h"
 #include "editing/drives/drivewatch.h"
+#include "imageviews/lbiemv/lbiemv.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/listnumbers.h"
@@ -38,8 +43,12 @@ TFormADD_EImage::TFormADD_EImage(DriveWatch &drives, ReferencePanel &references)
     make_menus();
     make_controls();
     make_reference_and_settings_pages(references);
+    make_file_list_menus();
+    make_entry_view(TabSheet2);
     SetTexts();
 }
+
+TFormADD_EImage::~TFormADD_EImage() = default;
 
 void TFormADD_EImage::make_menus()
 {
@@ -104,12 +113,8 @@ void TFormADD_EImage::make_controls()
     PageControlTotalAdd->addTab(TabSheet2, QString());
     PageControlTotalAdd->addTab(TabSheet11, QString());
 
-    auto *files = new QVBoxLayout(TabSheet1);
     PanelDrive = make_drive_panel(QStringLiteral("PanelDrive"), left_buttons, QStringLiteral("SB"));
     Panel14 = make_drive_panel(QStringLiteral("Panel14"), target_buttons, QStringLiteral("SD"));
-    files->addWidget(PanelDrive);
-    files->addStretch(1);
-    files->addWidget(Panel14);
     for (int i = 0; i < connection_drive_buttons; ++i) {
         connect(left_buttons[size_t(i)], &QToolButton::clicked, this, [this, i] { left_drive_click(i); });
         connect(target_buttons[size_t(i)], &QToolButton::clicked, this, [this, i] { target_drive_click(i); });
@@ -124,6 +129,7 @@ void TFormADD_EImage::make_controls()
     connect(PanelDrive, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenuDIR->popup(PanelDrive->mapToGlobal(at)); });
 
+    make_file_manager_page();
     connect(PageControlTotalAdd, &QTabWidget::currentChanged, this, [this] { PageControlTotalAddChange(); });
 }
 
@@ -143,6 +149,8 @@ void TFormADD_EImage::SetTexts()
     PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(TabSheet11), t_servis);
     N8->setTitle(t_vybrat_disk_dlya_prosmotra);
     SetPageTexts();
+    SetFileManagerTexts();
+    SetFileListTexts();
 }
 
 // The busy window's text while the editor loads: the stage in brackets.
@@ -170,9 +178,17 @@ void TFormADD_EImage::open_connection_editor_at(int list, int row)
     activateWindow();
     editor_shown = 1;
 
+    // After the coding window the attached-file index is built afresh.
+    if (reindex_on_next_open) {
+        drop_attached_file_index();
+        reindex_on_next_open = 0;
+    }
     if (list <= 0 || row < 0) {
-        if (!current_file_path.isEmpty())
-            left_folder = folder_part_of(current_file_path);
+        if (!current_file_path.isEmpty() && QFileInfo(folder_part_of(current_file_path)).isDir())
+            set_left_tree(folder_part_of(current_file_path));
+        BuildFileList();
+        if (!current_file_path.isEmpty() && QFileInfo::exists(current_file_path))
+            GoToFile(current_file_path);
     } else {
         // A subject row stands for the photo that shows it.
         if (list >= first_subject_list) {
@@ -183,14 +199,15 @@ void TFormADD_EImage::open_connection_editor_at(int list, int row)
         if (row >= 0) {
             current_file_path = row_file_path(list, row);
             current_entry.path = current_file_path;
-            left_folder = folder_part_of(current_file_path);
+            if (QFileInfo(folder_part_of(current_file_path)).isDir())
+                set_left_tree(folder_part_of(current_file_path));
+            BuildFileList();
+            GoToRowFile(list, row);
+        } else {
+            BuildFileList();
         }
     }
-    // After the coding window the attached-file index is built afresh.
-    if (reindex_on_next_open) {
-        drop_attached_file_index();
-        reindex_on_next_open = 0;
-    }
+    folder_list_armed = 1;
     colour_drive_buttons();
 }
 
@@ -203,13 +220,13 @@ void TFormADD_EImage::PrepareForOpen()
         apply_default_form_size(this);
         // The connect page shows only once the file list has entries.
         UpdateConnectTabVisibility(true);
-        if (left_folder.isEmpty())
-            left_folder = album_folder();
-        if (target_folder.isEmpty())
-            target_folder = album_folder();
         update_wait_text(loading_text(QStringLiteral("1.1]")));
+    } else {
+        main_list->clear();
+        entry_count = 0;
     }
     copy_panel_shown = 0;
+    PageControl2->setCurrentWidget(TabSheet3);
     place_form_by_setting(this, window_placing);
     SetTexts();
     update_wait_text(loading_text(QStringLiteral("1.2]")));
@@ -236,8 +253,11 @@ void TFormADD_EImage::FormShow()
     changes.forced_apply = 0;
     reference_host->other_lists_menu_open = 0;
     SetTexts();
+    ApplyLeftFolderChoice();
+    ApplyTargetFolderChoice();
     PageControlTotalAdd->setCurrentWidget(TabSheet1);
     editor_page = 0;
+    PlaceFileList();
     // The naming choice goes back to the file name at the first show of a run.
     if (first_show_pending) {
         options.title_file_name = AttachedFileName::name;
@@ -264,8 +284,17 @@ void TFormADD_EImage::FormClose()
     show_handled = false;
     editor_shown = 0;
     current_entry = Entry();
+    entry_count = 0;
+    ClearCurrentEntryView();
     reference_host->other_lists_menu_open = 0;
     marked_entries.clear();
+    marked_paths.clear();
+    // Found rows do not outlive the visit: the next opening lists the left folder.
+    found_rows.clear();
+    found_paths.clear();
+    found_lists.clear();
+    list_source = 0;
+    stop_copy_listing();
     // The changes are applied before the main window reads the archive again, so that it shows
     // the repaired counts, names and main photos.
     apply_editor_changes(changes, false);
@@ -302,9 +331,17 @@ void TFormADD_EImage::PageControlTotalAddChange()
     close_wait();
     QWidget *sheet = PageControlTotalAdd->currentWidget();
     editor_page = sheet == TabSheet1 ? 0 : sheet == TabSheet2 ? 1 : 2;
-    if (editor_page == 1)
+    if (editor_page == 2 && !PageControlService->isTabVisible(PageControlService->indexOf(TS_next_code)))
+        PageControlService->setCurrentWidget(TS_setup);
+    PlaceFileList();
+    if (editor_page == 1) {
+        main_list->reselect_current();
+        UpdateFileManagerButtons();
+        RefreshCurrentEntry();
         UpdateReferencePanel();
+    }
     LoadSettings();
+    Label_N_selected->clear();
 }
 
 // ---- Menu commands

@@ -5,21 +5,36 @@
 #include <QString>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "connect/addeimage/connectionoptions.h"
+#include "connect/filemanager/pathhistory.h"
 #include "editing/editorchanges/editorchanges.h"
 #include "model/listbox.h"
 #include "shell/heartbeat.h"
+#include "shell/openeranswers.h"
 #include "storage/drives.h"
 
 class ConnectionSettingsPage;
+class CopyPanelListing;
 class DriveWatch;
+class FolderTree;
+class ImageView;
+class LBIEMV;
 class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QMenu;
+class QPlainTextEdit;
 class QTabWidget;
 class QToolButton;
 class ReferencePanel;
 class ReferenceTab;
+
+// The status marks of a row: "[секретн.]", "[иллюстр.]", "[необязат.]", "[особ.]" as they apply.
+QString row_status_text(int list, int row);
 
 // The timer-state slot the connection editor holds while it is shown (the busy flag only).
 constexpr int connection_editor_timer_slot = 7;
@@ -31,12 +46,13 @@ constexpr int connection_drive_buttons = 6;
 // after the changes made meanwhile were applied to the archive. The heartbeat polls it for
 // changes of the mounted volumes, which it lists as drive buttons and as items of the drive
 // menu. The pages' own work comes with their parts; this window is the frame they live in.
-class TFormADD_EImage final : public QMainWindow, public DrivePollingWindow
+class TFormADD_EImage final : public QMainWindow, public DrivePollingWindow, public SearchResultReceiver
 {
     Q_OBJECT
 
 public:
     TFormADD_EImage(DriveWatch &drives, ReferencePanel &references);
+    ~TFormADD_EImage() override;
 
     // A row's file: list <= 0 or row < 0 opens at the file last current. A subject row (list 7
     // and up) opens at its main photo's file, or at no file when it has none.
@@ -62,6 +78,50 @@ public:
     void BindReferencePanel();
     // The marked rows become the panel's targets; the panel shows only while there are some.
     void UpdateReferencePanel();
+
+    // ---- File manager: the left tree with its drives and history, the copy panel's tree
+    bool SelectLeftDrive(const QString &root);
+    void SelectLeftDriveOfPath(const QString &path);
+    void SB_KLV_folderClick();
+    void SB_KLV_folder_COPYClick();
+    void ApplyLeftFolderChoice();
+    void ApplyTargetFolderChoice();
+    void set_left_tree(const QString &folder); // the tree goes there (its change handler runs)
+    void set_target_tree(const QString &folder);
+    void DirectoryListBox1Change();
+    void DirectoryListBox2Change();
+    int AddPathToHistory(const QString &folder, bool select);
+    void ListBox_history_of_pathsClick();
+    void restore_history_folder();
+    QString select_nearest_existing_folder(FolderTree *tree);
+    void LeaveFolder(const QString &folder);
+    void CheckTreesAfterFolderChange();
+    void RefreshFolderView(int which);
+    int CollectFolderFiles(int mode, std::vector<QString> &paths);
+    void UpdateFileManagerButtons();
+    void UpdateCopyPanel();
+    void BuildFileList(); // the left folder's files into the main file list
+    bool copy_listing_running() const;
+    void stop_copy_listing();
+
+    // ---- The main file list and the current entry
+    void PlaceFileList();
+    void PanelMainList_1Click();
+    void PanelMainList_1DblClick(QObject *sender);
+    void RefreshCurrentEntry();
+    void ShowEntryDetails(int list, int row, bool reload, const QString &path);
+    void ClearCurrentEntryView();
+    void ShowRowStatus();
+    void ShowFileManagerListMenu(bool pop_up = true);
+    void ShowConnectListMenu(bool pop_up = true);
+    void N71Click();
+    void N43Click();
+    void GoToRowFile(int list, int row);
+    void GoToFile(const QString &path);
+    void SpeedButton10Click();
+    void SpeedButton2Click();
+    void on_archive_search_result(int mode, int list, int row, const LIST_BOX &set);
+    void take_search_result(int all_found, int list, int row, const LIST_BOX &found) override;
 
     // ---- Menu commands
     void N11Click(); // write the information file
@@ -95,6 +155,20 @@ public:
     QList<MountedVolume> drive_box; // the volumes the drive buttons and the drive menu list
     ConnectionOptions options; // from their defaults at every program start
     LIST_BOX marked_entries; // the main file list's marked entries (list 0: a free file)
+    std::vector<QString> marked_paths; // their paths
+    PathHistory path_history;
+    int list_source = 0; // 0 the left folder's files, 2 rows found by the archive search
+    int allow_library_folder = 0;
+    int marked_count = 0;
+    int entry_count = 0;
+    Entry shown_entry; // whose details the connect tab shows
+    QString loaded_picture_path; // whose picture IEV_ADD holds
+    LIST_BOX found_rows;
+    std::vector<QString> found_paths;
+    std::vector<int> found_lists;
+    std::array<int, 3> found_counts{}; // rows, photos, other rows
+    int multipage_visible = 0;
+    int search_in_list_hint_off = 0;
 
     // ---- Controls
     QMenu *MenuFile = nullptr;
@@ -120,6 +194,72 @@ public:
     ReferenceTab *reference_host = nullptr; // PanelSetRef and its buttons, on TS_name_ref
     QTabWidget *PageControlService = nullptr;
     ConnectionSettingsPage *TS_setup = nullptr;
+    QWidget *TS_next_code = nullptr; // "Другой код доступа"
+    QLabel *Label_FN_new_code = nullptr;
+    QWidget *TS_dop = nullptr;
+    QWidget *TS_multipage = nullptr;
+
+    // File manager (page 0)
+    FolderTree *DirectoryListBox1 = nullptr;
+    FolderTree *DirectoryListBox2 = nullptr;
+    QToolButton *SB_KLV_folder = nullptr;
+    QToolButton *SpeedButton11 = nullptr; // hidden partner of SB_KLV_folder
+    QToolButton *SB_KLV_folder_COPY = nullptr;
+    QToolButton *SpeedButton18 = nullptr;
+    QLabel *history_label = nullptr;
+    QListWidget *ListBox_history_of_paths = nullptr;
+    QTabWidget *PageControl2 = nullptr;
+    QWidget *TabSheet3 = nullptr; // the file list
+    QWidget *TabSheet4 = nullptr; // the copy panel
+    QWidget *PanelMainList_1 = nullptr;
+    QWidget *PanelLB_IEMV_existn_fls = nullptr;
+    QLabel *Label7 = nullptr;
+    QToolButton *SpeedButton16 = nullptr; // a sub-folder of the target folder
+    QToolButton *SB_create_dir = nullptr;
+    QToolButton *SB_copy_file = nullptr;
+    QToolButton *SB_move_file = nullptr;
+    QToolButton *SB_copy = nullptr; // the whole left folder
+    QToolButton *SB_move = nullptr;
+    QLabel *LabelFileCopy = nullptr;
+    QLabel *Label12 = nullptr;
+    QToolButton *SpeedButton2 = nullptr; // search within the list
+    QToolButton *SpeedButton10 = nullptr; // search the file lists
+    LBIEMV *main_list = nullptr; // PanelMainList_1 on page 0, PanelBKG_menu_ADD2 on page 1
+    LBIEMV *copy_list = nullptr;
+    std::unique_ptr<CopyPanelListing> copy_listing;
+
+    // The connect tab's view of the current entry (page 1)
+    QWidget *PanelBKG_menu_ADD2 = nullptr;
+    QWidget *PanelMainADD = nullptr;
+    QWidget *Panel26 = nullptr;
+    QWidget *Panel45 = nullptr;
+    QWidget *Panel46 = nullptr;
+    ImageView *IEV_ADD = nullptr;
+    QLineEdit *EditName = nullptr;
+    QToolButton *SB_DATE = nullptr;
+    QLabel *LabelStatus = nullptr;
+    QLabel *LabelFN = nullptr;
+    QLabel *LabelMessOutOfHP = nullptr;
+    QLabel *Label_N_selected = nullptr;
+    QLabel *file_name_label = nullptr;
+    QPlainTextEdit *MemoAddPhoto = nullptr;
+    QToolButton *SB1_edit_ADD = nullptr;
+    QToolButton *SB1_rotate_ADD = nullptr;
+    QToolButton *SB1_info_ADD = nullptr;
+    QToolButton *SB_EXIF_1 = nullptr;
+
+    // The list menus
+    QMenu *PopupMenuFile = nullptr;
+    QAction *NS1 = nullptr, *NS2 = nullptr, *NS3 = nullptr, *N43 = nullptr, *N47 = nullptr, *N20 = nullptr,
+            *N22 = nullptr, *N45 = nullptr, *N56 = nullptr, *N46 = nullptr, *N71 = nullptr, *N70 = nullptr,
+            *N25 = nullptr, *N58 = nullptr, *N28 = nullptr, *N48 = nullptr;
+    QMenu *N29 = nullptr; // "Отметить ..."
+    QAction *NO1 = nullptr, *NO2 = nullptr, *NO3 = nullptr, *NO4 = nullptr, *NO5 = nullptr, *NO6 = nullptr;
+    QMenu *PopupMenuADD = nullptr;
+    QAction *N54 = nullptr, *N76 = nullptr, *N78 = nullptr, *N79 = nullptr, *N81 = nullptr, *N82 = nullptr,
+            *N83 = nullptr, *N86 = nullptr, *N49 = nullptr, *N18 = nullptr, *N_propertys = nullptr, *N90 = nullptr;
+    QMenu *N30 = nullptr; // "Отметить ..."
+    QAction *N97_ = nullptr, *N98_ = nullptr, *N95_ = nullptr, *N96_ = nullptr, *N99_ = nullptr, *N106_ = nullptr;
 
 signals:
     // show 0 hides the main window; show 1 gives it back, refreshed from the archive.
@@ -147,6 +287,19 @@ private:
     void target_drive_click(int index);
     void OnDriveMenuItem(const QString &root);
     QString album_folder() const;
+    void make_file_manager_page();
+    void make_file_list_menus();
+    void make_entry_view(QWidget *page);
+    void SetFileManagerTexts();
+    void SetFileListTexts();
+    bool volume_mounted(const QString &root) const;
+    QString left_fs_type() const;
+    int drive_button_of(const QString &folder) const; // -1 none
+    void follow_left_drive();
+    bool go_to_folder_of(const QString &path);
+    void follow_target_drive();
+    void mark_by(int what); // the "Отметить ..." items
+    bool any_entry(bool photos, bool wanted); // some entry is (or is not) a photo, else a row
 
     DriveWatch &drives;
     bool show_handled = false; // the show handler ran and the close handler has not yet

@@ -1,0 +1,73 @@
+#include "connect/filemanager/foldertree.h"
+
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHeaderView>
+
+#include "model/pathnames.h"
+
+namespace {
+
+// The model names folders without their closing separator, the root excepted.
+QString model_path(const QString &folder)
+{
+    QString path = folder;
+    if (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+FolderTree::FolderTree(QWidget *parent)
+    : QTreeView(parent)
+    , folders(new QFileSystemModel(this))
+{
+    folders->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    folders->setRootPath(QStringLiteral("/"));
+    setModel(folders);
+    for (int column = 1; column < folders->columnCount(); ++column)
+        hideColumn(column);
+    header()->hide();
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &index) { take_clicked(index); });
+}
+
+void FolderTree::set_folder(const QString &folder, const QString &root)
+{
+    const QString chosen = as_folder_text(folder);
+    drive_root = as_folder_text(root.isEmpty() ? QStringLiteral("/") : root);
+    setRootIndex(folders->index(model_path(drive_root)));
+    const QModelIndex at = folders->index(model_path(chosen));
+    choosing = true;
+    if (at.isValid()) {
+        setCurrentIndex(at);
+        scrollTo(at);
+        expand(at);
+    }
+    choosing = false;
+    if (chosen == current)
+        return;
+    current = chosen;
+    emit folder_changed();
+}
+
+void FolderTree::take_clicked(const QModelIndex &index)
+{
+    if (choosing || !index.isValid())
+        return;
+    const QString chosen = as_folder_text(folders->filePath(index));
+    if (chosen == current)
+        return;
+    current = chosen;
+    expand(index);
+    emit folder_changed();
+}
+
+QStringList FolderTree::file_names() const
+{
+    if (current.isEmpty())
+        return {};
+    return QDir(current).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTreeView>
+
+class QFileSystemModel;
+
+// One folder tree of the file manager: the folders of one volume, from its root, with one folder
+// chosen. The tree shows folders only; a folder's file names are read with QDir when asked for.
+// Choosing a folder, by the user or by code, tells the owner once through folder_changed.
+class FolderTree final : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit FolderTree(QWidget *parent = nullptr);
+
+    QString folder() const { return current; } // ends with '/'; empty before the first choice
+    QString drive() const { return drive_root; }
+    // Shows the volume whose root is given and chooses the folder; a folder that differs from the
+    // one chosen before is told.
+    void set_folder(const QString &folder, const QString &root);
+    // The files of the chosen folder by name, hidden ones too: names only.
+    QStringList file_names() const;
+
+signals:
+    void folder_changed();
+
+private:
+    void take_clicked(const QModelIndex &index);
+
+    QFileSystemModel *folders;
+    QString current;
+    QString drive_root;
+    bool choosing = false; // code sets the view's current line
+};

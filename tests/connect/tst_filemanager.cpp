@@ -1,0 +1,596 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <memory>
+
+#include "app/program.h"
+#include "connect/addeimage/addeimageform.h"
+#include "connect/connectmodule.h"
+#include "connect/filemanager/foldertree.h"
+#include "drivefakes.h"
+#include "exifpictures.h"
+#include "imageviews/exif/exifdate.h"
+#include "imageviews/exif/exifread.h"
+#include "imageviews/exif/imageparams.h"
+#include "editing/drives/drivewatch.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "model/accessors.h"
+#include "model/archivefolders.h"
+#include "model/currentarchive.h"
+#include "model/inexactdate.h"
+#include "model/listnumbers.h"
+#include "model/rowrecords.h"
+#include "model/textutils.h"
+#include "services/menulinechoice.h"
+#include "services/modaldriver.h"
+#include "shell/heartbeat.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindow.h"
+#include "shell/search/findwindow.h"
+#include "shell/windowopener.h"
+#include "storage/albumfolders.h"
+#include "storage/archivepaths.h"
+#include "storage/filedates.h"
+#include "texts/catalogue_texts.h"
+#include "windowshots.h"
+
+namespace {
+
+using Editor = TFormADD_EImage;
+
+constexpr int more_editors_line = 10;
+constexpr int full_connection_editor_line = 83;
+
+QString folder_key(const QString &folder)
+{
+    return normalize_path(as_folder_text(folder));
+}
+
+QStringList history_lines(const Editor *editor)
+{
+    QStringList lines;
+    for (int i = 0; i < editor->ListBox_history_of_paths->count(); ++i)
+        lines << editor->ListBox_history_of_paths->item(i)->text();
+    return lines;
+}
+
+bool write_picture(const QString &path)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    return picture.save(path, "JPG");
+}
+
+} // namespace
+
+// The connection editor's file manager and file list, in the program as build_program makes it,
+// over a fixture Album with three connected photos and a mount table the test sets.
+class TestFileManager : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir start_folder;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<fixture::MessageRecorder> messages;
+    FakeMountTable mounts;
+
+    Editor *editor() const { return program->connect_part->editor.get(); }
+    LBIEMV *list() const { return editor()->main_list; }
+    QString photos() const { return album->album() + QStringLiteral("photos/"); }
+
+    void open_at(const QString &folder)
+    {
+        window_opener().open_connection_editor_at(0, 0, QString());
+        editor()->set_left_tree(folder);
+        editor()->BuildFileList();
+    }
+
+    // A folder beside the Album holding the named files, written as pictures.
+    QString outside_folder(const QStringList &files)
+    {
+        const QString folder = album->outside(QStringLiteral("card/"));
+        QDir().mkpath(folder);
+        for (const QString &name : files)
+            write_picture(folder + name);
+        return folder;
+    }
+
+    int index_of(const QString &name) const
+    {
+        for (int i = 0; i < list()->count(); ++i)
+            if (name_part_of(list()->paths[size_t(i)]) == name)
+                return i;
+        return -1;
+    }
+
+    void click_line(int index)
+    {
+        LbiemvListBox *lines = list()->list_box;
+        const QRect at = lines->visualItemRect(lines->item(index));
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, at.center());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
+        program->drive_watch().set_mount_table(mounts);
+    }
+
+    void cleanupTestCase()
+    {
+        program.reset();
+        reset_heartbeat_for_tests();
+    }
+
+    void init()
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.photos = 3;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
+        mounts.mountinfo.clear();
+        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        program->main->show();
+    }
+
+    void cleanup()
+    {
+        if (editor()->isVisible())
+            editor()->close();
+        editor()->current_file_path.clear();
+        editor()->left_drive_choice = -1;
+        editor()->target_drive_choice = -1;
+        messages.reset();
+        album.reset();
+    }
+
+    // What the copy panel allows, from the two folders, the left folder's volume and what the
+    // list shows. Found rows are not a folder listing: the same folder on both sides is no copy
+    // onto itself then.
+    void copyButtons_data()
+    {
+        QTest::addColumn<QString>("left"); // "photos", "card" (a disc), "/"
+        QTest::addColumn<QString>("target"); // "album", "photos", "/"
+        QTest::addColumn<bool>("found_rows");
+        QTest::addColumn<bool>("copy_files");
+        QTest::addColumn<bool>("move_files");
+        QTest::addColumn<bool>("copy_folder");
+        QTest::addColumn<bool>("move_folder");
+        QTest::newRow("photos into the Album") << "photos" << "album" << false << true << true << true << true;
+        QTest::newRow("a disc keeps its files") << "card" << "album" << false << true << false << true << false;
+        QTest::newRow("the root as left folder") << "/" << "album" << false << true << true << false << false;
+        QTest::newRow("the root as target") << "photos" << "/" << false << false << false << true << true;
+        QTest::newRow("the same folder") << "photos" << "photos" << false << false << false << false << false;
+        QTest::newRow("found rows, the same folder") << "photos" << "photos" << true << true << true << false << false;
+    }
+    void copyButtons()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, target);
+        QFETCH(bool, found_rows);
+        QFETCH(bool, copy_files);
+        QFETCH(bool, move_files);
+        QFETCH(bool, copy_folder);
+        QFETCH(bool, move_folder);
+        const QString card = outside_folder({QStringLiteral("a.jpg")});
+        mounts.add(card, QStringLiteral("iso9660"), QStringLiteral("/dev/sr0"));
+        const QString left_folder = left == QLatin1String("photos") ? photos() : left == QLatin1String("card") ? card : left;
+        const QString target_folder = target == QLatin1String("album")    ? album->album()
+                                      : target == QLatin1String("photos") ? photos()
+                                                                          : target;
+        open_at(left_folder);
+        editor()->set_target_tree(target_folder);
+        editor()->target_folder = as_folder_text(target_folder);
+        if (found_rows) {
+            LIST_BOX rows;
+            rows.add(photo_list, 0);
+            rows.add(photo_list, 1);
+            editor()->on_archive_search_result(0, 0, 0, rows);
+            QCOMPARE(editor()->list_source, 2);
+        }
+        // The root may hold no file to mark: one is put in its list.
+        if (list()->count() == 0 && left == QLatin1String("/"))
+            list()->add_entry(QStringLiteral("root file"), 0, 0, QStringLiteral("/root file"), 0);
+        QVERIFY(list()->count() > 0);
+        list()->mark_entry(0, true);
+        editor()->UpdateCopyPanel();
+        QCOMPARE(editor()->SB_copy_file->isEnabled(), copy_files);
+        QCOMPARE(editor()->SB_move_file->isEnabled(), move_files);
+        QCOMPARE(editor()->SB_copy->isEnabled(), copy_folder);
+        QCOMPARE(editor()->SB_move->isEnabled(), move_folder);
+        QCOMPARE(editor()->NS1->isEnabled(), copy_files);
+        if (list()->marked_count() == 1)
+            QVERIFY(editor()->LabelFileCopy->text().startsWith(QStringLiteral("Файл\n")));
+        QVERIFY(editor()->Label12->text().startsWith(QStringLiteral("Папку целиком\n| ")));
+    }
+
+    // The history shows a folder whole up to 26 characters and by its last 26 beyond; the Album
+    // folder by name. A folder typed in another case is the same entry.
+    void historyLines()
+    {
+        open_at(photos());
+        const QString whole = QStringLiteral("/") + QString(25, QLatin1Char('w'));
+        const QString cut = QStringLiteral("/") + QString(26, QLatin1Char('c'));
+        const int first = editor()->AddPathToHistory(whole, true);
+        const int second = editor()->AddPathToHistory(cut, true);
+        QCOMPARE(editor()->AddPathToHistory(cut.toUpper(), true), second);
+        const QStringList lines = history_lines(editor());
+        QCOMPARE(lines.size(), second + 1);
+        QCOMPARE(lines[first], whole);
+        QCOMPARE(lines[second], QStringLiteral("...") + cut.right(26));
+        QCOMPARE(lines[0], QStringLiteral("[ ПАПКА АЛЬБОМА ]"));
+        QCOMPARE(editor()->ListBox_history_of_paths->currentRow(), second);
+    }
+
+    // A history line opens its folder; a folder gone since tells its real path and the first
+    // line is used.
+    void historyLineOfAFolderGone()
+    {
+        const QString folder = album->album() + QStringLiteral("Trip 2001/");
+        QVERIFY(QDir().mkpath(folder));
+        open_at(folder);
+        open_at(photos());
+        const int line = editor()->path_history.index_of(folder);
+        QVERIFY(line > 0);
+        editor()->ListBox_history_of_paths->setCurrentRow(line);
+        editor()->ListBox_history_of_pathsClick();
+        QCOMPARE(editor()->left_folder, folder);
+        QVERIFY(messages->texts().isEmpty());
+
+        editor()->set_left_tree(photos());
+        QVERIFY(QDir(folder).removeRecursively());
+        editor()->ListBox_history_of_paths->setCurrentRow(line);
+        editor()->ListBox_history_of_pathsClick();
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Папка не найдена\n\n") + folder});
+        QCOMPARE(editor()->ListBox_history_of_paths->currentRow(), 0);
+        QCOMPARE(folder_key(editor()->left_folder), folder_key(album->album()));
+    }
+
+    // The library folder is never shown: the tree goes back to the Album folder.
+    void theLibraryFolderIsClosed()
+    {
+        open_at(photos());
+        editor()->set_left_tree(album->library());
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Служебная папка недоступна для просмотра")});
+        QCOMPARE(folder_key(editor()->left_folder), folder_key(album->album()));
+        QCOMPARE(folder_key(editor()->DirectoryListBox1->folder()), folder_key(album->album()));
+        QVERIFY(editor()->SB_KLV_folder->isChecked());
+        // The copy panel's tree goes back without a word.
+        editor()->PageControl2->setCurrentWidget(editor()->TabSheet4);
+        editor()->set_target_tree(album->small_photos());
+        QCOMPARE(folder_key(editor()->DirectoryListBox2->folder()), folder_key(album->album()));
+        QCOMPARE(messages->texts().size(), 1);
+    }
+
+    // Setting another Album folder makes it the first history entry, and the left tree goes
+    // there.
+    void anotherAlbumFolder()
+    {
+        open_at(photos());
+        const ArchiveFolders saved = archive_folders();
+        const QString other = album->outside(QStringLiteral("Other Album/"));
+        QVERIFY(QDir().mkpath(other));
+        ArchiveFolders moved = saved;
+        moved.album_folder = other;
+        set_archive_folders(moved);
+        setup_file_lib_folders();
+        QCOMPARE(editor()->path_history.keys[0], folder_key(other));
+        QCOMPARE(editor()->left_folder, other);
+        QCOMPARE(editor()->ListBox_history_of_paths->currentRow(), 0);
+        // The line opens the real path of the new Album folder.
+        editor()->set_left_tree(photos());
+        editor()->ListBox_history_of_paths->setCurrentRow(0);
+        editor()->ListBox_history_of_pathsClick();
+        QCOMPARE(editor()->left_folder, other);
+        set_archive_folders(saved);
+        setup_file_lib_folders();
+    }
+
+    // A tree whose folder went away climbs to the nearest folder that exists.
+    void aFolderGoneClimbsToOneThatExists()
+    {
+        const QString deep = album->outside(QStringLiteral("a/b/c/"));
+        QVERIFY(QDir().mkpath(deep));
+        open_at(deep);
+        QVERIFY(QDir(album->outside(QStringLiteral("a/b/"))).removeRecursively());
+        editor()->RefreshFolderView(1);
+        QCOMPARE(editor()->left_folder, album->outside(QStringLiteral("a/")));
+        QVERIFY(QDir(album->outside()).removeRecursively());
+        editor()->RefreshFolderView(1);
+        QCOMPARE(editor()->left_folder, album->base());
+    }
+
+    // A volume that went away since the drives were listed is "not ready": the tree stays.
+    void aDriveThatIsNotReady()
+    {
+        const QString card = outside_folder({QStringLiteral("a.jpg")});
+        mounts.add(card, QStringLiteral("vfat"), QStringLiteral("/dev/sdb1"));
+        open_at(photos());
+        heartbeat_idle_work();
+        QCOMPARE(editor()->left_buttons[1]->toolTip(), card);
+        QTest::mouseClick(editor()->left_buttons[1], Qt::LeftButton);
+        QCOMPARE(editor()->left_folder, card);
+        QCOMPARE(editor()->left_drive_choice, 1);
+        editor()->SB_KLV_folderClick();
+        mounts.mountinfo.clear();
+        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        QTest::mouseClick(editor()->left_buttons[1], Qt::LeftButton);
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Пожалуйста, вставьте диск в дисковод")});
+        QCOMPARE(folder_key(editor()->left_folder), folder_key(album->album()));
+    }
+
+    // The copy panel lists the target folder a step at a time: connected files by their rows'
+    // titles, other files by name.
+    void theCopyPanelListsTheTargetFolder()
+    {
+        write_picture(photos() + QStringLiteral("loose.jpg"));
+        open_at(album->album());
+        editor()->set_target_tree(photos());
+        editor()->PageControl2->setCurrentWidget(editor()->TabSheet4);
+        QCOMPARE(editor()->copy_panel_shown, 1);
+        QTRY_VERIFY(!editor()->copy_listing_running());
+        QStringList texts;
+        for (int i = 0; i < editor()->copy_list->count(); ++i)
+            texts << editor()->copy_list->line_text(i).trimmed();
+        texts.sort();
+        QCOMPARE(texts, (QStringList{QStringLiteral("loose.jpg"), row_title(photo_list, 0), row_title(photo_list, 1),
+                                     row_title(photo_list, 2)}));
+        QCOMPARE(editor()->target_folder, photos());
+    }
+
+    // ---- The file list
+
+    // A double click with several marks leaves only the clicked entry marked.
+    void doubleClickKeepsOneMark()
+    {
+        open_at(photos());
+        QCOMPARE(list()->count(), 3);
+        list()->mark_all();
+        QCOMPARE(list()->marked_count(), 3);
+        // The list's double click on line 1 while all three lines stay selected, as the second
+        // click of a double click with the Ctrl key leaves them.
+        list()->list_box->set_item_index(1);
+        emit list()->list_box->double_clicked();
+        QCOMPARE(list()->marked_count(), 1);
+        QVERIFY(list()->is_marked(1));
+        QCOMPARE(editor()->marked_count, 1);
+    }
+
+    // Marking one coded picture offers the other access code for it.
+    void aCodedPictureShowsTheOtherCodeTab()
+    {
+        const QString folder = outside_folder({QStringLiteral("a.jpg")});
+        write_picture(folder + QStringLiteral("secret.EIM"));
+        open_at(folder);
+        const int coded = index_of(QStringLiteral("secret.EIM"));
+        QVERIFY(coded >= 0);
+        QTabWidget *pages = editor()->PageControlService;
+        QVERIFY(!pages->isTabVisible(pages->indexOf(editor()->TS_next_code)));
+        click_line(coded);
+        QCOMPARE(list()->marked_count(), 1);
+        QVERIFY(pages->isTabVisible(pages->indexOf(editor()->TS_next_code)));
+        QCOMPARE(pages->tabText(pages->indexOf(editor()->TS_next_code)), QStringLiteral("Другой код доступа"));
+        QCOMPARE(editor()->Label_FN_new_code->text(), QStringLiteral("secret.EIM"));
+        click_line(index_of(QStringLiteral("a.jpg")));
+        QVERIFY(!pages->isTabVisible(pages->indexOf(editor()->TS_next_code)));
+    }
+
+    // The properties of a file: its folder, the row's title, the size, and for a photo the
+    // EXIF date, or the file's own date when it has none.
+    void fileProperties_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("shot_at"); // the EXIF date written, none when empty
+        QTest::newRow("a connected photo without EXIF date") << true << QString();
+        QTest::newRow("a free photo with an EXIF date") << false << QStringLiteral("2001:05:17 10:20:30");
+    }
+    void fileProperties()
+    {
+        QFETCH(bool, connected);
+        QFETCH(QString, shot_at);
+        QString path = row_file_path(photo_list, 1);
+        if (!connected) {
+            path = photos() + QStringLiteral("shot.jpg");
+            QImage picture(40, 30, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            QVERIFY(write_jpeg_with_exif(path, picture, {{QStringLiteral("Exif.Photo.DateTimeOriginal"), shot_at}}));
+        }
+        open_at(photos());
+        const int index = connected ? list()->find_item(photo_list, 1, 1) : list()->find_path(path, 1);
+        QVERIFY(index >= 0);
+        list()->mark_entry(index, true);
+        editor()->N71Click();
+        QString expected = QStringLiteral("Файл [") + name_part_of(path) + QStringLiteral("] в папке\n") + photos()
+                           + QStringLiteral("\n");
+        if (connected)
+            expected += QStringLiteral("\nНазвание в Альбоме - \"") + row_title(photo_list, 1) + QStringLiteral("\"\n");
+        expected += QStringLiteral("\nРазмер файла = ");
+        QCOMPARE(messages->texts().size(), 1);
+        const QString text = messages->texts().first();
+        QVERIFY2(text.startsWith(expected), qPrintable(text));
+        if (shot_at.isEmpty()) {
+            QVERIFY2(text.endsWith(QStringLiteral("\nДата последнего изменения - ")
+                                   + date_numeric_text(file_date(path), 0)),
+                     qPrintable(text));
+        } else {
+            ImageParams params;
+            QVERIFY(read_image_params_from_file(params, path));
+            VIC2_DATE taken;
+            set_from_exif(taken, params);
+            QVERIFY(!date_is_undefined(taken));
+            QVERIFY2(text.endsWith(QLatin1Char('\n') + date_full_text(taken)), qPrintable(text));
+            QVERIFY(date_full_text(taken).contains(QStringLiteral("2001")));
+        }
+    }
+
+    // "Отключить от Альбома" needs an entry to disconnect: not a lone free file.
+    void disconnectItems_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("one free file") << QStringList{QStringLiteral("a.jpg")} << false;
+        QTest::newRow("a free file among others") << QStringList{QStringLiteral("a.jpg"), QStringLiteral("b.jpg")} << true;
+    }
+    void disconnectItems()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, enabled);
+        open_at(outside_folder(files));
+        QCOMPARE(list()->count(), files.size());
+        click_line(0);
+        editor()->ShowFileManagerListMenu(false);
+        QCOMPARE(editor()->N48->isEnabled(), enabled);
+        editor()->ShowConnectListMenu(false);
+        QVERIFY(!editor()->N90->isEnabled()); // one free file marked and current
+        list()->mark_all();
+        editor()->ShowConnectListMenu(false);
+        QCOMPARE(editor()->N90->isEnabled(), enabled);
+        QCOMPARE(editor()->N45->text(), QStringLiteral("Удалить файл"));
+    }
+
+    // A row's status marks, each in brackets, in a fixed order.
+    void rowStatusText_data()
+    {
+        QTest::addColumn<bool>("secret");
+        QTest::addColumn<bool>("illustration");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << false << false << row_status_ordinary << QString();
+        QTest::newRow("secret") << true << false << row_status_ordinary << QStringLiteral("[секретн.]");
+        QTest::newRow("all") << true << true << row_status_optional << QStringLiteral("[секретн.][иллюстр.][необязат.]");
+        QTest::newRow("special") << false << true << row_status_special << QStringLiteral("[иллюстр.][особ.]");
+    }
+    void rowStatusText()
+    {
+        QFETCH(bool, secret);
+        QFETCH(bool, illustration);
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        VIC2_ELEMENT *row = archive_row(photo_list, 0);
+        row->secret = secret;
+        row->illustration_only = illustration;
+        row->status = status;
+        QCOMPARE(row_status_text(photo_list, 0), text);
+    }
+
+    // Going to a row's file whose folder is gone names the folder; a file missing from its
+    // folder names the file.
+    void goingToAFileThatIsGone()
+    {
+        open_at(album->album());
+        QVERIFY(QFile::remove(row_file_path(photo_list, 2)));
+        editor()->GoToRowFile(photo_list, 2);
+        QCOMPARE(editor()->left_folder, photos());
+        QCOMPARE(messages->texts(),
+                 QStringList{QStringLiteral("Файл\n\n") + row_file_path(photo_list, 2) + QStringLiteral("\n\nне найден")});
+        QVERIFY(QDir(photos()).removeRecursively());
+        editor()->GoToRowFile(photo_list, 0);
+        QCOMPARE(messages->texts().last(), QStringLiteral("Папка\n\n") + photos() + QStringLiteral("\n\nне найдена"));
+    }
+
+    // Searching within the list says how many of its files are connected.
+    void searchWithinTheList()
+    {
+        write_picture(photos() + QStringLiteral("loose 1.jpg"));
+        write_picture(photos() + QStringLiteral("loose 2.jpg"));
+        open_at(photos());
+        QCOMPARE(list()->count(), 5);
+        editor()->search_in_list_hint_off = 0;
+        editor()->SpeedButton2Click();
+        QVERIFY(!messages->texts().isEmpty());
+        QVERIFY(messages->texts().first().endsWith(QStringLiteral("\n(в списке - 3 подключенных файлов)")));
+        if (program->find)
+            program->find->close();
+    }
+
+    // Through the program: the editors menu opens the editor, the trees are walked, the copy
+    // panel lists its folder and the archive search fills the list with the rows found.
+    void throughTheProgram()
+    {
+        write_picture(photos() + QStringLiteral("loose.jpg"));
+        program->main->commands->show_full_editors = 1;
+        ModalDriver<TFormMenu1> first;
+        ModalDriver<TFormMenu1> second;
+        choose_menu_line(first, more_editors_line, [&] { choose_menu_line(second, full_connection_editor_line); });
+        program->main->commands->editors_menu_command();
+        QTRY_VERIFY(second.did_run());
+        program->main->commands->show_full_editors = 0;
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(folder_key(editor()->left_folder), folder_key(album->album()));
+
+        // Walking the left tree down into the photos lists them.
+        FolderTree *tree = editor()->DirectoryListBox1;
+        auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+        QVERIFY(model);
+        tree->setCurrentIndex(model->index(photos()));
+        QCOMPARE(editor()->left_folder, photos());
+        QCOMPARE(list()->count(), 4);
+        QCOMPARE(editor()->ListBox_history_of_paths->currentRow(), editor()->path_history.index_of(photos()));
+
+        // The copy panel, on the photos, while the left tree shows a card's files.
+        const QString card = outside_folder({QStringLiteral("IMG_0001.jpg"), QStringLiteral("IMG_0002.jpg")});
+        tree->setCurrentIndex(model->index(card.chopped(1)));
+        QCOMPARE(editor()->left_folder, card);
+        QCOMPARE(list()->count(), 2);
+        FolderTree *target_tree = editor()->DirectoryListBox2;
+        target_tree->setCurrentIndex(qobject_cast<QFileSystemModel *>(target_tree->model())->index(photos().chopped(1)));
+        QTest::mouseClick(editor()->PageControl2->tabBar(), Qt::LeftButton, {},
+                          editor()->PageControl2->tabBar()->tabRect(1).center());
+        QCOMPARE(editor()->copy_panel_shown, 1);
+        QTRY_VERIFY(!editor()->copy_listing_running());
+        QCOMPARE(editor()->target_folder, photos());
+        QCOMPARE(editor()->copy_list->count(), 4);
+        click_line(index_of(QStringLiteral("IMG_0002.jpg")));
+        QVERIFY(editor()->SB_copy_file->isEnabled());
+        QVERIFY(editor()->LabelFileCopy->text().contains(QStringLiteral("IMG_0002.jpg")));
+        QTest::qWait(50); // the lists lay their lines out when the events go on
+        save_shot(editor(), QStringLiteral("file-manager-copy-panel"));
+
+        // The archive search over the file lists: all the rows found fill the list.
+        editor()->PageControl2->setCurrentWidget(editor()->TabSheet3);
+        QVERIFY(editor()->SpeedButton10->isEnabled());
+        QTest::mouseClick(editor()->SpeedButton10, Qt::LeftButton);
+        TFormFind_3 *find = program->find.get();
+        QVERIFY(find);
+        QVERIFY(find->isVisible());
+        find->search.text = QStringLiteral("photo");
+        find->start_search(1);
+        QCOMPARE(find->result_view->count(), 3);
+        find->update_select_button();
+        QTest::mouseClick(find->SB_SelectList, Qt::LeftButton);
+        QCOMPARE(editor()->list_source, 2);
+        QCOMPARE(list()->count(), 3);
+        QCOMPARE(editor()->found_counts[1], 3);
+        QVERIFY(editor()->DirectoryListBox1->isHidden());
+        QTest::qWait(50); // the lists lay their lines out when the events go on
+        save_shot(editor(), QStringLiteral("file-manager-found-rows"));
+        // A new left folder ends the found rows.
+        QTest::mouseClick(editor()->SB_KLV_folder, Qt::LeftButton);
+        editor()->set_left_tree(photos());
+        QCOMPARE(editor()->list_source, 0);
+        QVERIFY(!editor()->DirectoryListBox1->isHidden());
+        if (find->isVisible())
+            find->close();
+    }
+};
+
+QTEST_MAIN(TestFileManager)
+#include "tst_filemanager.moc"
