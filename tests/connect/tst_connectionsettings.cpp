@@ -21,6 +21,7 @@
 #include "fileservice/fileservicewindow.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
+#include "imageviews/lbiemv/lbiemv.h"
 #include "listedit/referencepanel/setreferencepanel.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -84,10 +85,19 @@ class TestConnectionSettings : public QObject
         QVERIFY(editor()->isVisible());
     }
 
-    // The connect tab with its first page, as the file list shows it once it has entries.
+    // The connect tab with its first page, as the file list shows it once it has entries: the
+    // given rows (list 0: a free file) are the main list's entries, all of them marked.
     void show_connect_tab(const LIST_BOX &marked)
     {
-        editor()->marked_entries = marked;
+        LBIEMV *list = editor()->main_list;
+        list->clear();
+        for (int i = 0; i < marked.count(); ++i) {
+            const int row_list = marked.list_at(i);
+            const QString free_file = start_folder.path() + QStringLiteral("/free%1.jpg").arg(i);
+            list->add_entry(QStringLiteral("entry %1").arg(i), row_list, marked.item_at(i),
+                            row_list > 0 ? QString() : free_file, 0);
+            list->add_mark(i);
+        }
         editor()->UpdateConnectTabVisibility(false);
         editor()->ShowPage(1);
         QCOMPARE(editor()->PageControl3->currentWidget(), editor()->TS_name_ref);
