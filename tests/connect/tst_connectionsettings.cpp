@@ -86,7 +86,8 @@ class TestConnectionSettings : public QObject
     }
 
     // The connect tab with its first page, as the file list shows it once it has entries: the
-    // given rows (list 0: a free file) are the main list's entries, all of them marked.
+    // given rows (list 0: a free file) are the main list's entries. Entering the tab leaves only
+    // the current entry marked; then all of them are marked, as the user marks them there.
     void show_connect_tab(const LIST_BOX &marked)
     {
         LBIEMV *list = editor()->main_list;
@@ -96,11 +97,13 @@ class TestConnectionSettings : public QObject
             const QString free_file = start_folder.path() + QStringLiteral("/free%1.jpg").arg(i);
             list->add_entry(QStringLiteral("entry %1").arg(i), row_list, marked.item_at(i),
                             row_list > 0 ? QString() : free_file, 0);
-            list->add_mark(i);
         }
         editor()->UpdateConnectTabVisibility(false);
         editor()->ShowPage(1);
         QCOMPARE(editor()->PageControl3->currentWidget(), editor()->TS_name_ref);
+        list->mark_all();
+        editor()->UpdateFileManagerButtons();
+        editor()->UpdateReferencePanel();
     }
 
 private slots:
