@@ -286,14 +286,10 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
     const QString parent = folder_part_of(target);
     remove_stale_parts(parent);
     struct stat info;
-    if (::stat(QFile::encodeName(source).constData(), &info) != 0) {
-        outcome.result = TransferResult::failed;
-        outcome.failed_source = source;
-        outcome.failed_target = target;
-        return outcome;
-    }
     int hold = -1;
-    const QByteArray building = make_held_part_folder(QFile::encodeName(parent), info.st_mode & 0777, hold);
+    const QByteArray building = ::stat(QFile::encodeName(source).constData(), &info) == 0
+        ? make_held_part_folder(QFile::encodeName(parent), info.st_mode & 0777, hold)
+        : QByteArray();
     const auto release = qScopeGuard([hold] {
         if (hold >= 0)
             ::close(hold);
