@@ -36,6 +36,7 @@
 #include "storage/albumfolders.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
+#include "storage/heapmerging.h"
 
 namespace {
 
@@ -110,6 +111,8 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
+    // The heap as the program sets it at its start.
+    merge_small_blocks_when_freed();
     int files = 20000;
     bool keep = false;
     const QStringList args = app.arguments();

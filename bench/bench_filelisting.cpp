@@ -37,6 +37,7 @@
 #include "storage/albumfolders.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
+#include "storage/heapmerging.h"
 
 namespace {
 
@@ -129,6 +130,8 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     QApplication app(argc, argv);
+    // The heap as the program sets it at its start.
+    merge_small_blocks_when_freed();
     int files = 20000;
     int folders = 100;
     int connected = 1000;

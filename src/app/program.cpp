@@ -59,6 +59,7 @@
 #include "shell/windowsnotbuilt.h"
 #include "storage/archivefiles.h"
 #include "storage/attachedfileindex.h"
+#include "storage/heapmerging.h"
 #include "storage/infofile.h"
 #include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
@@ -331,6 +332,8 @@ std::unique_ptr<Program> build_program(const QStringList &arguments)
 void Program::build(const QStringList &arguments)
 {
     built_program = this;
+    // Long listings free hundreds of thousands of small blocks: they are merged as they go.
+    merge_small_blocks_when_freed();
     install_window_opener(&parts->windows);
 
     // The windows in their fixed order: the start window first (it fixes the Album folder from

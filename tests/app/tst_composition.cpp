@@ -8,6 +8,12 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <memory>
+#include <vector>
+
 #include "connect/commenteditor/editcommentform.h"
 #include "editing/referencepanel/checklistbox.h"
 #include "fileservice/fileservicemodule.h"
@@ -190,6 +196,21 @@ private slots:
         QVERIFY(!requests.listened(&StorageWindowRequests::stop_all_playback));
         QVERIFY(!requests.listened(&StorageWindowRequests::refresh_main_window));
         QVERIFY(!requests.listened(&StorageWindowRequests::open_connection_editor_at));
+    }
+
+    // A long listing let go leaves no pile of small unmerged blocks behind, for one later merge of
+    // them all to stop the program on.
+    void smallBlocksAreMergedAsTheyAreFreed()
+    {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+        QSKIP("the GNU allocator is not the one in use here");
+#else
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int i = 0; i < 100000; ++i)
+            blocks.emplace_back(new char[40]);
+        blocks.clear();
+        QCOMPARE(mallinfo2().fsmblks, size_t(0));
+#endif
     }
 
     // The lower layers reach the screen through the program's own windows (the other tests put
