@@ -468,6 +468,49 @@ private slots:
         QVERIFY(editor()->LabelPageTitle->text().endsWith(QStringLiteral("Осень")));
     }
 
+    // Keys on the page view: Delete deletes the selection, Enter asks for the album viewer
+    // (which says that it is not ready yet), Esc asks before closing the editor.
+    void keys()
+    {
+        make_album(2, {photo_source(100, 100, 400, 300, 0), photo_source(700, 200, 400, 300, 1)});
+        open_page_editor();
+        editor()->CheckBoxDel->setChecked(false);
+        QTest::keyClick(view(), Qt::Key_Delete);
+        QCOMPARE(first_page().sources.size(), 1);
+        QTest::keyClick(view(), Qt::Key_Delete); // nothing is current any more
+        QCOMPARE(first_page().sources.size(), 1);
+        QTest::keyClick(view(), Qt::Key_Return);
+        QCOMPARE(messages->texts().size(), 1);
+        QVERIFY(messages->texts()[0].contains(QStringLiteral("Просмотр страницы")));
+        messages->answer(false);
+        QTest::keyClick(view(), Qt::Key_Escape);
+        QCOMPARE(messages->texts().last(), t_vyhodim_iz_rezhima_redaktirovaniya);
+        QVERIFY(editor()->isVisible());
+        messages->answer(true);
+        QTest::keyClick(view(), Qt::Key_Escape);
+        QVERIFY(!editor()->isVisible());
+    }
+
+    // The set is shown in the picker on its own, nothing is added from it.
+    void theSetShown()
+    {
+        make_album(2);
+        open_page_editor();
+        int offered = -1;
+        ModalDriver<TFormSelectFromLB> picker;
+        picker.when_shown([&](TFormSelectFromLB *w) {
+            offered = w->widget->count();
+            w->widget->select_entry(0);
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor()->menu_buttons[3], Qt::LeftButton);
+        QTest::mouseClick(editor()->SpeedButton3, Qt::LeftButton);
+        QVERIFY(picker.did_run());
+        QCOMPARE(offered, editor()->photo_set.count());
+        QVERIFY(first_page().sources.isEmpty());
+        QCOMPARE(editor()->Label20->text(), QString::number(editor()->photo_set.count()));
+    }
+
     // A text dragged past the left or top edge stays on the page, and comes back there.
     void draggedTextStaysOnThePage()
     {

@@ -434,7 +434,9 @@ void TFormAlbom3Editor::IEV_album_pageKeyDown(int key)
 // The album viewer opens on the page once it is built; until then its entry says so.
 void TFormAlbom3Editor::viewer_not_ready()
 {
-    window_opener().show_album_of_row(album_list, current_album_index, nullptr, t_prosmotr_stranicy);
+    QString caption = t_prosmotr_stranicy;
+    window_opener().show_album_of_row(album_list, current_album_index, nullptr,
+                                      caption.replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 void TFormAlbom3Editor::SB_view_pageClick()
