@@ -30,6 +30,8 @@
 #include "services/globalkeys.h"
 #include "services/modaldriver.h"
 #include "services/ondemandforms.h"
+#include "services/menulinebutton.h"
+#include "services/popupmenu.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/windowopener.h"
@@ -361,6 +363,25 @@ private slots:
         editor()->close();
         QVERIFY(program->main->PP_current_object->isHidden());
         QVERIFY(program->main->SB0->isHidden());
+    }
+
+    // The window-size button offers the view-size menu; its standard size gives the window the
+    // configured default size.
+    void windowSizeMenu()
+    {
+        add_albums({QStringLiteral("Размер")});
+        open_through_menu(QString());
+        editor()->resize(700, 500);
+        int lines = 0;
+        ModalDriver<TFormMenu2> menu;
+        menu.when_shown([&lines](TFormMenu2 *w) {
+            lines = w->counted_lines();
+            QTest::mouseClick(w->line_buttons[1], Qt::LeftButton); // "Стандартный размер"
+        });
+        QTest::mouseClick(editor()->SpeedButton2, Qt::LeftButton);
+        QVERIFY(menu.did_run());
+        QVERIFY(lines >= 3);
+        QCOMPARE(editor()->size(), QSize(1024, 768));
     }
 
     // F11 gives the editor its texts again; the unbuilt pages say that they are not ready.

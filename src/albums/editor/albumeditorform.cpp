@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 
 #include "albums/pagelayers/albumpageview.h"
@@ -19,6 +20,7 @@
 #include "model/programsettings.h"
 #include "services/controlnames.h"
 #include "services/globalkeys.h"
+#include "services/popupmenu.h"
 #include "services/programstyle.h"
 #include "texts/catalogue_texts.h"
 
@@ -87,7 +89,12 @@ void TFormAlbom3Editor::build_controls()
     SpeedButton1 = make_button(PanelTopMenu, QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("X"));
     connect(SpeedButton1, &QToolButton::clicked, this, &QWidget::close);
+    SpeedButton2 = make_button(PanelTopMenu, QStringLiteral("SpeedButton2"));
+    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    SpeedButton2->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { view_size_menu(this); });
     menu->addWidget(SB_Help);
+    menu->addWidget(SpeedButton2);
     menu->addWidget(SpeedButton1);
     outer->addWidget(PanelTopMenu);
 

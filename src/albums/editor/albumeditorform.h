@@ -131,6 +131,7 @@ public:
     std::array<QToolButton *, tab_count> menu_buttons{}; // SB_menu_select_album .. SB_menu_set_of_pic
     QToolButton *SB_Help = nullptr;
     QToolButton *SpeedButton1 = nullptr; // close
+    QToolButton *SpeedButton2 = nullptr; // the window-size menu
     QStackedWidget *PanelTotalBKG = nullptr;
     QWidget *PanelSelectAlbum = nullptr;
     QWidget *PanelAllPages = nullptr;
