@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
@@ -15,6 +14,7 @@
 #include "albums/albumsmodule.h"
 #include "albums/editor/albumeditorform.h"
 #include "albums/pagelayers/albumpageview.h"
+#include "albumeditorprogram.h"
 #include "albumsources.h"
 #include "app/program.h"
 #include "fixturealbum.h"
@@ -46,13 +46,12 @@ class TestAlbumEditor : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir start_folder;
-    DrawnPictures pictures;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<fixture::FixtureAlbum> album;
+    AlbumEditorProgram setup;
     std::unique_ptr<fixture::MessageRecorder> messages;
 
-    TFormAlbom3Editor *editor() const { return program->albums->editor(); }
+    TFormAlbom3Editor *editor() const { return setup.editor(); }
+    Program *program() const { return setup.program.get(); }
+    fixture::FixtureAlbum *album() const { return setup.album.get(); }
 
     // Answers the new album's name question with a name (or cancels with an empty one) and
     // opens the editor through the editors menu's entry.
@@ -88,35 +87,14 @@ class TestAlbumEditor : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        fixture::AlbumOptions options;
-        options.archive = true;
-        options.photos = 3;
-        options.pictures = &pictures;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        // The backgrounds: A a JPEG, A1 a PNG, both under the "frv" name; no A2.
-        const QString standard = std_folder_path();
-        QVERIFY(QDir().mkpath(standard));
-        QVERIFY(write_qt_jpeg(solid_picture(1600, 1200, QColor(200, 180, 140)), QDir(standard).filePath("A.frv")));
-        QVERIFY(write_png(solid_picture(1600, 1200, QColor(90, 130, 160)), QDir(standard).filePath("A1.frv")));
-        program->main->show();
+        QVERIFY(setup.start(3, 0));
     }
 
-    void cleanupTestCase()
-    {
-        album.reset();
-        program.reset();
-        reset_heartbeat_for_tests();
-    }
+    void cleanupTestCase() { setup.stop(); }
 
     void init()
     {
-        VIC2_BASE &archive = current_archive();
-        archive.albums.clear();
-        archive.rebuild_album_rows();
-        archive.change_count = 0;
-        main_current_list = 7;
+        setup.start_test();
         messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
     }
 
@@ -270,7 +248,7 @@ private slots:
         made.background = 1;
         made.pages[0].sources = {photo_source(album_first_slot, 0, 0, 0, 0), photo_source(900, 100, 500, 400, 1)};
         made.add_text_block(0, {QStringLiteral("Подпись")});
-        QVERIFY(program->albums->ensure_album_editor_form());
+        QVERIFY(program()->albums->ensure_album_editor_form());
         editor()->open_album_editor(0, 0);
         QCOMPARE(editor()->backgrounds[0], QDir(std_folder_path()).filePath("A.frv"));
         QCOMPARE(editor()->backgrounds[1], QDir(std_folder_path()).filePath("A1.frv"));
@@ -342,7 +320,7 @@ private slots:
         ALBUM_3 &made = current_archive().albums[0];
         made.append_page();
         made.pages[0].name = QStringLiteral("Первый звонок");
-        QVERIFY(program->albums->ensure_album_editor_form());
+        QVERIFY(program()->albums->ensure_album_editor_form());
         editor()->open_album_editor(0, 0);
         QLabel *title = editor()->LabelPageTitle;
         QCOMPARE(title->parentWidget(), static_cast<QWidget *>(editor()->IEV_album_page));
@@ -358,11 +336,11 @@ private slots:
     {
         add_albums({QStringLiteral("Список")});
         window_opener().show_list(1);
-        QVERIFY(program->main->PP_current_object->isVisible());
+        QVERIFY(program()->main->PP_current_object->isVisible());
         open_through_menu(QString());
         editor()->close();
-        QVERIFY(program->main->PP_current_object->isHidden());
-        QVERIFY(program->main->SB0->isHidden());
+        QVERIFY(program()->main->PP_current_object->isHidden());
+        QVERIFY(program()->main->SB0->isHidden());
     }
 
     // The window-size button offers the view-size menu; its standard size gives the window the

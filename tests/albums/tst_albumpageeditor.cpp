@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
@@ -15,6 +14,7 @@
 #include "albums/albumsmodule.h"
 #include "albums/editor/albumeditorform.h"
 #include "albums/pagelayers/albumpageview.h"
+#include "albumeditorprogram.h"
 #include "albumsources.h"
 #include "app/program.h"
 #include "connect/commenteditor/editcommentform.h"
@@ -58,13 +58,12 @@ class TestAlbumPageEditor : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir start_folder;
-    DrawnPictures pictures;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<fixture::FixtureAlbum> album;
+    AlbumEditorProgram setup;
     std::unique_ptr<fixture::MessageRecorder> messages;
 
-    TFormAlbom3Editor *editor() const { return program->albums->editor(); }
+    TFormAlbom3Editor *editor() const { return setup.editor(); }
+    Program *program() const { return setup.program.get(); }
+    fixture::FixtureAlbum *album() const { return setup.album.get(); }
     AlbumPageView *view() const { return editor()->IEV_album_page; }
     ALBUM_3 &first_album() const { return current_archive().albums[0]; }
     ALBUM_PAGE_3 &first_page() const { return current_archive().albums[0].pages[0]; }
@@ -121,39 +120,19 @@ class TestAlbumPageEditor : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        fixture::AlbumOptions options;
-        options.archive = true;
-        options.photos = 4;
-        options.persons = 3;
-        options.pictures = &pictures;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        const QString standard = std_folder_path();
-        QVERIFY(QDir().mkpath(standard));
-        QVERIFY(write_qt_jpeg(solid_picture(1600, 1200, QColor(200, 180, 140)), QDir(standard).filePath("A.frv")));
+        QVERIFY(setup.start(4, 3));
         // Photo 3 stands upright.
-        QVERIFY(write_qt_jpeg(solid_picture(300, 600, QColor(40, 90, 160)), album->photo_path(3)));
-        program->main->show();
+        QVERIFY(write_qt_jpeg(solid_picture(300, 600, QColor(40, 90, 160)), album()->photo_path(3)));
     }
 
-    void cleanupTestCase()
-    {
-        album.reset();
-        program.reset();
-        reset_heartbeat_for_tests();
-    }
+    void cleanupTestCase() { setup.stop(); }
 
     void init()
     {
-        VIC2_BASE &archive = current_archive();
-        archive.albums.clear();
-        archive.rebuild_album_rows();
-        archive.change_count = 0;
-        for (VIC2_ELEMENT &row : archive.lists[1].rows)
+        setup.start_test();
+        for (VIC2_ELEMENT &row : current_archive().lists[1].rows)
             row.secret = 0;
         access_code_entered = 1;
-        main_current_list = 7;
         messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
     }
 
@@ -334,7 +313,7 @@ private slots:
     void addingAndReplacingPhotos()
     {
         make_album(2);
-        editor() || program->albums->ensure_album_editor_form();
+        editor() || program()->albums->ensure_album_editor_form();
         open_page_editor();
         QCOMPARE(editor()->photo_set.count(), 4);
         int offered = 0;
@@ -542,7 +521,7 @@ private slots:
         make_album(2);
         archive.lists[1].rows[1].secret = 1;
         access_code_entered = 0;
-        QVERIFY(program->albums->ensure_album_editor_form());
+        QVERIFY(program()->albums->ensure_album_editor_form());
         editor()->rebuild_photo_set(0);
         QCOMPARE(editor()->photo_set.count(), 3);
         QCOMPARE(editor()->photo_set.find(1, 1), -1);
