@@ -619,14 +619,14 @@ void TFormAlbom3Editor::delete_selection(bool ask)
     const int picture = IEV_album_page->current_layer();
     if (text >= 0 && size_t(text) < IEV_album_page->text_entries().size()) {
         const QList<QString> &lines = IEV_album_page->text_entries()[size_t(text)].lines;
-        if (ask && !ask_yes_no(t_udalit_tekst + QStringLiteral(" ?\n") + QStringList(lines).join(QLatin1Char('\n'))))
+        if (ask && !ask_yes_no(t_udalit_tekst + t_vopros_i_stroka + QStringList(lines).join(QLatin1Char('\n'))))
             return;
         IEV_album_page->remove_text_label(text);
         attach_text_label_handlers();
     } else if (picture > 0 && size_t(picture) <= IEV_album_page->picture_entries().size()) {
         const LAYERS_SRC &entry = IEV_album_page->picture_entries()[size_t(picture - 1)];
         if (ask
-            && !ask_yes_no(t_udalit_foto + QStringLiteral(" ?\n[") + row_title(entry.list, entry.row)
+            && !ask_yes_no(t_udalit_foto + t_vopros_i_skobka + row_title(entry.list, entry.row)
                            + QStringLiteral("]")))
             return;
         IEV_album_page->remove_picture(picture);

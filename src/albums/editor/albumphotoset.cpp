@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QToolButton>
 
-#include "albums/editor/photosettexts.h"
 #include "editing/pickers/rowpickers.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
