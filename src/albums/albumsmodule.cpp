@@ -26,6 +26,8 @@ bool AlbumsModule::ensure_album_editor_form()
         return false;
     static_cast<void>(QObject::connect(editor_form.form(), &TFormAlbom3Editor::main_window_shown, &main_window,
                                        &TFormMain_v3::show_main_window, Qt::UniqueConnection));
+    static_cast<void>(QObject::connect(editor_form.form(), &TFormAlbom3Editor::main_list_hidden, &main_window,
+                                       &TFormMain_v3::SB0Click, Qt::UniqueConnection));
     return true;
 }
 

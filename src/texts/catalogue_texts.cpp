@@ -2805,8 +2805,14 @@ constexpr QStringView text_data[] = {
     // [ListsAndSettings] List editor's lists page, connection editor's settings and reference panel
     u"Число колонок в списке",
     u"Недопустимые символы: таких букв нет в кодировке Windows-1251",
-    // [AlbumEditor] Album editor: its font settings
+    // [AlbumEditor] Album editor: its font settings, its page editor and its photo set
     u"Размер фонта",
+    u"Фото для выбранных строк списка\n",
+    u"Посмотреть созданный набор фото",
+    u"Строки с фото отсутствуют",
+    u"Списки с фото отсутствуют",
+    u" ?\n",
+    u" ?\n[",
     // [GraphicEditorSet] Graphic editor: its page buttons, the working set and the sources of pictures
     u"Файлы для редактирования",
     u"Добавить изображение для редактирования",
@@ -5730,18 +5736,24 @@ const QString &t_problemy_chteniya_fajlov = catalogue.texts[2723];
 const QString &t_chislo_kolonok_v_spiske = catalogue.texts[2724];
 const QString &t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251 = catalogue.texts[2725];
 
-// [AlbumEditor] Album editor: its font settings
+// [AlbumEditor] Album editor: its font settings, its page editor and its photo set
 const QString &t_razmer_fonta = catalogue.texts[2726];
+const QString &t_foto_dlya_vybrannyh_strok_spiska = catalogue.texts[2727];
+const QString &t_posmotret_sozdannyj_nabor_foto = catalogue.texts[2728];
+const QString &t_stroki_s_foto_otsutstvuyut = catalogue.texts[2729];
+const QString &t_spiski_s_foto_otsutstvuyut = catalogue.texts[2730];
+const QString &t_vopros_i_stroka = catalogue.texts[2731];
+const QString &t_vopros_i_skobka = catalogue.texts[2732];
 
 // [GraphicEditorSet] Graphic editor: its page buttons, the working set and the sources of pictures
-const QString &t_fajly_dlya_redaktirovaniya = catalogue.texts[2727];
-const QString &t_dobavit_izobrazhenie_dlya_redaktirovaniya = catalogue.texts[2728];
-const QString &t_paketnoe_skanirovanie_menyu = catalogue.texts[2729];
-const QString &t_prochitat_fajl = catalogue.texts[2730];
-const QString &t_dobavit_iz_alboma = catalogue.texts[2731];
-const QString &t_dobavit_izobrazhenie_v_spisok = catalogue.texts[2732];
-const QString &t_udalit_iz_spiska_redaktirovaniya = catalogue.texts[2733];
-const QString &t_v_bufere_obmena_net_izobrazheniya = catalogue.texts[2734];
+const QString &t_fajly_dlya_redaktirovaniya = catalogue.texts[2733];
+const QString &t_dobavit_izobrazhenie_dlya_redaktirovaniya = catalogue.texts[2734];
+const QString &t_paketnoe_skanirovanie_menyu = catalogue.texts[2735];
+const QString &t_prochitat_fajl = catalogue.texts[2736];
+const QString &t_dobavit_iz_alboma = catalogue.texts[2737];
+const QString &t_dobavit_izobrazhenie_v_spisok = catalogue.texts[2738];
+const QString &t_udalit_iz_spiska_redaktirovaniya = catalogue.texts[2739];
+const QString &t_v_bufere_obmena_net_izobrazheniya = catalogue.texts[2740];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2874,8 +2874,14 @@ extern const QString &t_problemy_chteniya_fajlov;
 extern const QString &t_chislo_kolonok_v_spiske;
 extern const QString &t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251;
 
-// [AlbumEditor] Album editor: its font settings
+// [AlbumEditor] Album editor: its font settings, its page editor and its photo set
 extern const QString &t_razmer_fonta;
+extern const QString &t_foto_dlya_vybrannyh_strok_spiska;
+extern const QString &t_posmotret_sozdannyj_nabor_foto;
+extern const QString &t_stroki_s_foto_otsutstvuyut;
+extern const QString &t_spiski_s_foto_otsutstvuyut;
+extern const QString &t_vopros_i_stroka;
+extern const QString &t_vopros_i_skobka;
 
 // [GraphicEditorSet] Graphic editor: its page buttons, the working set and the sources of pictures
 extern const QString &t_fajly_dlya_redaktirovaniya;
@@ -2900,7 +2906,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2507;
+constexpr int catalogue_text_count = 2513;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
@@ -15,6 +14,8 @@
 #include "albums/albumsmodule.h"
 #include "albums/editor/albumeditorform.h"
 #include "albums/pagelayers/albumpageview.h"
+#include "albumeditorprogram.h"
+#include "albumsources.h"
 #include "app/program.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
@@ -29,28 +30,14 @@
 #include "services/globalkeys.h"
 #include "services/modaldriver.h"
 #include "services/ondemandforms.h"
+#include "services/menulinebutton.h"
+#include "services/popupmenu.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/windowopener.h"
 #include "storage/userfolders.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
-
-namespace {
-
-ALBUM_PAGE_SRC_3 photo_source(int x, int y, int width, int height, int row)
-{
-    ALBUM_PAGE_SRC_3 made;
-    made.left = x;
-    made.top = y;
-    made.width = width;
-    made.height = height;
-    made.list = 1;
-    made.row = row;
-    return made;
-}
-
-} // namespace
 
 // The album editor as the program opens it (window 5, through the window opener), over a
 // fixture Album with drawn photos and background pictures: creating an album when there is
@@ -59,13 +46,12 @@ class TestAlbumEditor : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir start_folder;
-    DrawnPictures pictures;
-    std::unique_ptr<Program> program;
-    std::unique_ptr<fixture::FixtureAlbum> album;
+    AlbumEditorProgram setup;
     std::unique_ptr<fixture::MessageRecorder> messages;
 
-    TFormAlbom3Editor *editor() const { return program->albums->editor(); }
+    TFormAlbom3Editor *editor() const { return setup.editor(); }
+    Program *program() const { return setup.program.get(); }
+    fixture::FixtureAlbum *album() const { return setup.album.get(); }
 
     // Answers the new album's name question with a name (or cancels with an empty one) and
     // opens the editor through the editors menu's entry.
@@ -101,35 +87,14 @@ class TestAlbumEditor : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        fixture::AlbumOptions options;
-        options.archive = true;
-        options.photos = 3;
-        options.pictures = &pictures;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        // The backgrounds: A a JPEG, A1 a PNG, both under the "frv" name; no A2.
-        const QString standard = std_folder_path();
-        QVERIFY(QDir().mkpath(standard));
-        QVERIFY(write_qt_jpeg(solid_picture(1600, 1200, QColor(200, 180, 140)), QDir(standard).filePath("A.frv")));
-        QVERIFY(write_png(solid_picture(1600, 1200, QColor(90, 130, 160)), QDir(standard).filePath("A1.frv")));
-        program->main->show();
+        QVERIFY(setup.start(3, 0));
     }
 
-    void cleanupTestCase()
-    {
-        album.reset();
-        program.reset();
-        reset_heartbeat_for_tests();
-    }
+    void cleanupTestCase() { setup.stop(); }
 
     void init()
     {
-        VIC2_BASE &archive = current_archive();
-        archive.albums.clear();
-        archive.rebuild_album_rows();
-        archive.change_count = 0;
-        main_current_list = 7;
+        setup.start_test();
         messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
     }
 
@@ -153,6 +118,7 @@ private slots:
         open_through_menu(QStringLiteral("Выпуск"), &asked);
         QVERIFY(editor());
         QCOMPARE(window_table[TFormAlbom3Editor::window_number].data(), static_cast<QWidget *>(editor()));
+        QVERIFY(window_created(TFormAlbom3Editor::album_viewer_window_number)); // the viewer's window too
         QVERIFY(editor()->isVisible());
         QCOMPARE(asked, t_nazvanie_novogo_alboma);
         QCOMPARE(archive.album_count(), 1);
@@ -282,7 +248,7 @@ private slots:
         made.background = 1;
         made.pages[0].sources = {photo_source(album_first_slot, 0, 0, 0, 0), photo_source(900, 100, 500, 400, 1)};
         made.add_text_block(0, {QStringLiteral("Подпись")});
-        QVERIFY(program->albums->ensure_album_editor_form());
+        QVERIFY(program()->albums->ensure_album_editor_form());
         editor()->open_album_editor(0, 0);
         QCOMPARE(editor()->backgrounds[0], QDir(std_folder_path()).filePath("A.frv"));
         QCOMPARE(editor()->backgrounds[1], QDir(std_folder_path()).filePath("A1.frv"));
@@ -297,6 +263,103 @@ private slots:
         QCOMPARE(int(page->picture_entries().size()), 2);
         QCOMPARE(int(page->text_entries().size()), 1);
         QCOMPARE(current_archive().albums[0].pages[0].sources[0].left, album_first_slot);
+    }
+
+    void hiddenSettings_data()
+    {
+        QTest::addColumn<int>("shadow");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("drive");
+        QTest::addColumn<int>("pockets");
+        QTest::addColumn<QList<int>>("pressed"); // shadow, alignment, drive, pocket buttons
+        QTest::newRow("none") << 0 << 0 << 0 << 0 << QList<int>{0, 0, 0, 0};
+        QTest::newRow("radius 2, centred, top, pockets 1") << 2 << 1 << 1 << 1 << QList<int>{1, 1, 1, 1};
+        QTest::newRow("radius 3, movable, pockets 2") << 3 << 0 << 2 << 2 << QList<int>{2, 0, 2, 2};
+        QTest::newRow("unknown values") << 5 << 7 << 9 << -1 << QList<int>{0, 0, 0, 0};
+    }
+
+    // Shadow, alignment, page-control position and pockets show the album's values on panels
+    // that stay hidden; the stored values themselves are kept as they are.
+    void hiddenSettings()
+    {
+        QFETCH(int, shadow);
+        QFETCH(int, alignment);
+        QFETCH(int, drive);
+        QFETCH(int, pockets);
+        QFETCH(QList<int>, pressed);
+        add_albums({QStringLiteral("Настройки")});
+        ALBUM_3 &made = current_archive().albums[0];
+        made.reserved_numbers = {drive, 0, pockets, shadow, 0};
+        made.reserved_b = alignment;
+        open_through_menu(QString());
+        for (QWidget *panel : {editor()->PanelBkgFon, editor()->PanelSetShadow, editor()->PanelDrive,
+                               editor()->PanelPorket})
+            QVERIFY(panel->isHidden());
+        QVERIFY(editor()->shadow_buttons[size_t(pressed[0])]->isChecked());
+        QVERIFY(editor()->alignment_buttons[size_t(pressed[1])]->isChecked());
+        QVERIFY(editor()->drive_buttons[size_t(pressed[2])]->isChecked());
+        QVERIFY(editor()->pocket_buttons[size_t(pressed[3])]->isChecked());
+        QCOMPARE(editor()->Label10->text(), t_panel_upravleniya_stranicami);
+        QCOMPARE(editor()->drive_buttons[1]->text(), t_sverhu);
+        const ALBUM_3 &kept = current_archive().albums[0];
+        QCOMPARE(kept.reserved_numbers, (std::array<int, 5>{drive, 0, pockets, shadow, 0}));
+        QCOMPARE(kept.reserved_b, alignment);
+        // Their handlers store what the page view then draws.
+        editor()->shadow_buttons[2]->click();
+        editor()->alignment_buttons[1]->click();
+        QCOMPARE(current_archive().albums[0].reserved_numbers[3], 3);
+        QCOMPARE(current_archive().albums[0].reserved_b, 1);
+        QCOMPARE(editor()->IEV_album_page->settings.shadow, 3);
+        QCOMPARE(editor()->IEV_album_page->settings.alignment, 1);
+    }
+
+    // The page editor's view shows the page's title over the page, and only when it has one.
+    void pageTitle()
+    {
+        add_albums({QStringLiteral("Заголовки")});
+        ALBUM_3 &made = current_archive().albums[0];
+        made.append_page();
+        made.pages[0].name = QStringLiteral("Первый звонок");
+        QVERIFY(program()->albums->ensure_album_editor_form());
+        editor()->open_album_editor(0, 0);
+        QLabel *title = editor()->LabelPageTitle;
+        QCOMPARE(title->parentWidget(), static_cast<QWidget *>(editor()->IEV_album_page));
+        QVERIFY(title->isVisible());
+        QVERIFY(title->text().contains(QStringLiteral("Первый звонок")));
+        editor()->close();
+        editor()->open_album_editor(0, 1);
+        QVERIFY(title->isHidden());
+    }
+
+    // Closing hides the main window's list panel, as its "hide list" button does.
+    void closingHidesMainList()
+    {
+        add_albums({QStringLiteral("Список")});
+        window_opener().show_list(1);
+        QVERIFY(program()->main->PP_current_object->isVisible());
+        open_through_menu(QString());
+        editor()->close();
+        QVERIFY(program()->main->PP_current_object->isHidden());
+        QVERIFY(program()->main->SB0->isHidden());
+    }
+
+    // The window-size button offers the view-size menu; its standard size gives the window the
+    // configured default size.
+    void windowSizeMenu()
+    {
+        add_albums({QStringLiteral("Размер")});
+        open_through_menu(QString());
+        editor()->resize(700, 500);
+        int lines = 0;
+        ModalDriver<TFormMenu2> menu;
+        menu.when_shown([&lines](TFormMenu2 *w) {
+            lines = w->counted_lines();
+            QTest::mouseClick(w->line_buttons[1], Qt::LeftButton); // "Стандартный размер"
+        });
+        QTest::mouseClick(editor()->SpeedButton2, Qt::LeftButton);
+        QVERIFY(menu.did_run());
+        QVERIFY(lines >= 3);
+        QCOMPARE(editor()->size(), QSize(1024, 768));
     }
 
     // F11 gives the editor its texts again; the unbuilt pages say that they are not ready.

@@ -3,14 +3,17 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QToolButton>
 
 #include <memory>
 
 #include "albums/albumsmodule.h"
 #include "albums/editor/albumeditorform.h"
 #include "albums/pagelayers/albumpageview.h"
+#include "connect/commenteditor/editcommentform.h"
 #include "mainwindowfixture.h"
 #include "model/currentarchive.h"
+#include "services/modaldriver.h"
 #include "shell/windowopener.h"
 #include "startfixture.h"
 #include "windowshots.h"
@@ -63,6 +66,34 @@ private slots:
         editor->close();
         // Looking at the pages changed none of them.
         QCOMPARE(archive.albums[0].pages, before.pages);
+    }
+
+    // The first page edited as a user does it: the second photo turned by five degrees and a
+    // caption under the first (the screenshot shows two photos, one turned, a text and a caption).
+    void pageEditedInThePageEditor()
+    {
+        AlbumsModule &albums = *start->program->albums;
+        QVERIFY(albums.ensure_album_editor_form());
+        TFormAlbom3Editor *editor = albums.editor();
+        editor->open_album_editor(0, 0);
+        AlbumPageView *view = editor->IEV_album_page;
+        QCOMPARE(int(view->picture_entries().size()), 2);
+        QCOMPARE(view->current_layer(), 2);
+        QTest::mouseClick(editor->SB_rotate, Qt::LeftButton);
+        for (int i = 0; i < 5; ++i)
+            QTest::mouseClick(editor->SB_minus, Qt::LeftButton);
+        const ALBUM_PAGE_3 &page = current_archive().albums[0].pages[0];
+        QCOMPARE(page.sources[1].layer_value, 5);
+        view->set_page_layer_interaction(layers_move_and_resize, 1);
+        view->apply_page_layer_event(PageLayerEvent::selected);
+        ModalDriver<TFormEditComment> caption;
+        caption.when_shown([](TFormEditComment *w) { QTest::mouseClick(w->SB_Ok, Qt::LeftButton); });
+        QTest::mouseClick(editor->SB_add_under, Qt::LeftButton);
+        QVERIFY(caption.did_run());
+        QCOMPARE(page.text_blocks.size(), 2);
+        QVERIFY(shown_messages.isEmpty());
+        save_shot(editor, QStringLiteral("album_page_editor_edited"));
+        editor->close();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "albums/pagelayers/albumpageview.h"
+#include "albumsources.h"
 #include "fixturealbum.h"
 #include "model/albumrecords.h"
 #include "model/currentarchive.h"
@@ -16,19 +17,6 @@ Q_DECLARE_METATYPE(ALBUM_PAGE_3)
 
 namespace {
 
-ALBUM_PAGE_SRC_3 source(int x, int y, int width, int height, int row, int turn = 0, int spare = 0)
-{
-    ALBUM_PAGE_SRC_3 made;
-    made.left = x;
-    made.top = y;
-    made.width = width;
-    made.height = height;
-    made.list = 1;
-    made.row = row;
-    made.layer_value = turn;
-    made.spare_number = spare;
-    return made;
-}
 
 ALBUM_PAGE_TEXT_3 text(int x, int y, const QList<QString> &lines, int reserved = 0)
 {
@@ -97,8 +85,8 @@ private slots:
 
     void slotAndDefaultPictures()
     {
-        record.pages[0].sources = {source(album_first_slot, 0, 0, 0, wide), source(0, 0, 0, 0, square),
-                                   source(0, 0, 0, 0, tall)};
+        record.pages[0].sources = {photo_source(album_first_slot, 0, 0, 0, wide), photo_source(0, 0, 0, 0, square),
+                                   photo_source(0, 0, 0, 0, tall)};
         QCOMPARE(show_page(false), 3);
         QCOMPARE(view->picture_layer(1)->layer_rect(), QRectF(21, 408, 769, 384));
         QCOMPARE(view->picture_layer(1)->data(0).toString(), QStringLiteral("Y1"));
@@ -167,8 +155,9 @@ private slots:
         page.name = QStringLiteral("Выпускной");
         page.caption_place = 1;
         page.spare_number = 7;
-        page.sources = {source(album_first_slot, 0, 0, 0, wide, 0, 9), source(album_second_slot, 0, 0, 0, tall),
-                        source(0, 0, 0, 0, square), source(333, 211, 250, 250, wide, 15)};
+        page.sources = {photo_source(album_first_slot, 0, 0, 0, wide, 0, 9),
+                        photo_source(album_second_slot, 0, 0, 0, tall), photo_source(0, 0, 0, 0, square),
+                        photo_source(333, 211, 250, 250, wide, 15)};
         page.text_blocks = {text(-1, 0, {"a", "", "b", ""}, 4), text(album_first_slot, 0, {"слот"}),
                             text(417, 333, {"свободный"})};
         const ALBUM_PAGE_3 before = page;
@@ -185,7 +174,7 @@ private slots:
     {
         ALBUM_PAGE_3 &page = record.pages[0];
         page.name = QStringLiteral("Заголовок");
-        page.sources = {source(album_first_slot, 0, 0, 0, wide), source(100, 100, 400, 400, square)};
+        page.sources = {photo_source(album_first_slot, 0, 0, 0, wide), photo_source(100, 100, 400, 400, square)};
         show_page(true);
         QCOMPARE(view->current_layer(), 2); // interactive: the last picture
 
@@ -193,13 +182,13 @@ private slots:
         QVERIFY(view->set_page_layer_interaction(layers_move_and_resize, 1) == 1);
         view->picture_layer(1)->setPos(60.4, 70.6);
         QCOMPARE(view->apply_page_layer_event(PageLayerEvent::moved), 4);
-        QCOMPARE(page.sources[0], source(60, 71, 769, 384, wide));
+        QCOMPARE(page.sources[0], photo_source(60, 71, 769, 384, wide));
 
         // A resize keeps the picture's aspect.
         view->set_page_layer_interaction(layers_move_and_resize, 2);
         view->picture_layer(2)->set_layer_rect(QRectF(100, 100, 300, 120));
         QCOMPARE(view->apply_page_layer_event(PageLayerEvent::resized), 1);
-        QCOMPARE(page.sources[1], source(100, 100, 300, 300, square));
+        QCOMPARE(page.sources[1], photo_source(100, 100, 300, 300, square));
 
         // A turn stores whole degrees.
         view->set_page_layer_interaction(layers_move_and_rotate, 2);
@@ -225,7 +214,7 @@ private slots:
     {
         ALBUM_PAGE_3 &page = record.pages[0];
         page.name = QStringLiteral("Порядок");
-        page.sources = {source(10, 10, 100, 50, wide), source(50, 50, 100, 200, tall), source(90, 90, 100, 100, square)};
+        page.sources = {photo_source(10, 10, 100, 50, wide), photo_source(50, 50, 100, 200, tall), photo_source(90, 90, 100, 100, square)};
         const ALBUM_PAGE_3 before = page;
         show_page(true);
         QCOMPARE(view->swap_picture_layer(+1), 3); // the top picture cannot go higher
@@ -268,7 +257,7 @@ private slots:
 
     void thumbnailMode()
     {
-        record.pages[0].sources = {source(album_first_slot, 0, 0, 0, wide)};
+        record.pages[0].sources = {photo_source(album_first_slot, 0, 0, 0, wide)};
         record.pages[0].text_blocks = {text(10, 10, {"нет"})};
         view->set_up_album_page(nullptr, record, true);
         QCOMPARE(view->render_album_page(&record.pages[0], true, false), 0);

@@ -174,6 +174,13 @@ private slots:
         QCOMPARE(stored_text_position(101, 51, frame), QPoint(202, 102));
         frame.scale = 0.8;
         QCOMPARE(stored_text_position(100, 99, frame), QPoint(125, 124)); // 123.75 rounds up
+        // Past the left or top edge the text stays on the page, never at the staggered place
+        // a negative position stands for.
+        QCOMPARE(stored_text_position(-30, 40, frame), QPoint(0, 50));
+        QCOMPARE(stored_text_position(40, -1, frame), QPoint(50, 0));
+        frame.small_screen = true;
+        frame.screen_vertical_factor = 0.2; // labels shifted 17 pixels right
+        QCOMPARE(stored_text_position(5, 0, frame).x(), 0);
     }
 
     void textLines_data()

@@ -28,6 +28,10 @@
 namespace {
 
 constexpr std::array<int, 5> font_sizes{12, 14, 16, 18, 20};
+// Where the album keeps the settings that have no field of their own.
+constexpr size_t album_page_control_field = 0;
+constexpr size_t album_pocket_field = 2;
+constexpr size_t album_shadow_field = 3;
 
 } // namespace
 
@@ -96,7 +100,32 @@ void TFormAlbom3Editor::show_album_settings(const ALBUM_3 &album)
     const int shown_button = background >= 0 && background <= 4 ? background : 0;
     background_buttons[size_t(shown_button)]->setChecked(true);
     load_background_picture(background);
+    const auto press = [](auto &buttons, size_t pressed) {
+        for (size_t i = 0; i < buttons.size(); ++i)
+            buttons[i]->setChecked(i == pressed);
+    };
+    const int shadow = album.reserved_numbers[album_shadow_field];
+    press(shadow_buttons, shadow == 2 ? 1 : shadow == 3 ? 2 : 0);
+    press(alignment_buttons, album.reserved_b == 1 ? 1 : 0);
+    const int drive = album.reserved_numbers[album_page_control_field];
+    press(drive_buttons, drive == 1 || drive == 2 ? size_t(drive) : 0);
+    const int pockets = album.reserved_numbers[album_pocket_field];
+    press(pocket_buttons, pockets == 1 || pockets == 2 ? size_t(pockets) : 0);
     SB_font_12Click();
+}
+
+void TFormAlbom3Editor::set_shadow(int radius)
+{
+    IEV_album_page->settings.shadow = radius;
+    if (ALBUM_3 *album = current_album())
+        album->reserved_numbers[album_shadow_field] = radius;
+}
+
+void TFormAlbom3Editor::set_alignment(int alignment)
+{
+    IEV_album_page->settings.alignment = alignment;
+    if (ALBUM_3 *album = current_album())
+        album->reserved_b = alignment;
 }
 
 void TFormAlbom3Editor::show_main_photo(int photo)
@@ -157,17 +186,6 @@ void TFormAlbom3Editor::SB_fon_0Click(int n)
     load_background_picture(n);
     if (ALBUM_3 *album = current_album())
         album->background = n;
-}
-
-void TFormAlbom3Editor::render_current_page()
-{
-    ALBUM_3 *album = current_album();
-    if (!album || current_page < 0 || current_page >= album->page_count()) {
-        IEV_album_page->render_album_page(nullptr, false, false);
-        return;
-    }
-    IEV_album_page->set_up_album_page(nullptr, *album, false);
-    IEV_album_page->render_album_page(&album->pages[current_page], false, false);
 }
 
 void TFormAlbom3Editor::EditAlbumNameChange(const QString &text)

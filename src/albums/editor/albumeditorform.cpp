@@ -11,12 +11,16 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 
 #include "albums/pagelayers/albumpageview.h"
 #include "imageviews/imageview.h"
 #include "model/albumkind.h"
+#include "model/programsettings.h"
+#include "services/controlnames.h"
 #include "services/globalkeys.h"
+#include "services/popupmenu.h"
 #include "services/programstyle.h"
 #include "texts/catalogue_texts.h"
 
@@ -85,7 +89,12 @@ void TFormAlbom3Editor::build_controls()
     SpeedButton1 = make_button(PanelTopMenu, QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("X"));
     connect(SpeedButton1, &QToolButton::clicked, this, &QWidget::close);
+    SpeedButton2 = make_button(PanelTopMenu, QStringLiteral("SpeedButton2"));
+    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    SpeedButton2->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { view_size_menu(this); });
     menu->addWidget(SB_Help);
+    menu->addWidget(SpeedButton2);
     menu->addWidget(SpeedButton1);
     outer->addWidget(PanelTopMenu);
 
@@ -93,15 +102,8 @@ void TFormAlbom3Editor::build_controls()
     PanelTotalBKG->setObjectName(QStringLiteral("PanelTotalBKG"));
     PanelSelectAlbum = build_album_choice_page();
     PanelAllPages = not_ready_page(PanelTotalBKG, LabelAllPagesNotReady);
-    PanelPageEditor = new QWidget(PanelTotalBKG);
-    auto *editor = new QVBoxLayout(PanelPageEditor);
-    IEV_album_page = new AlbumPageView(PanelPageEditor);
-    IEV_album_page->setObjectName(QStringLiteral("IEV_album_page"));
-    editor->addWidget(IEV_album_page, 1, Qt::AlignCenter);
-    LabelPageEditorNotReady = new QLabel(PanelPageEditor);
-    LabelPageEditorNotReady->setAlignment(Qt::AlignCenter);
-    editor->addWidget(LabelPageEditorNotReady);
-    PanelSetOfPhoto = not_ready_page(PanelTotalBKG, LabelSetOfPhotoNotReady);
+    PanelPageEditor = build_page_editor();
+    PanelSetOfPhoto = build_photo_set_page();
     for (QWidget *page : {PanelSelectAlbum, PanelAllPages, PanelPageEditor, PanelSetOfPhoto})
         PanelTotalBKG->addWidget(page);
     outer->addWidget(PanelTotalBKG, 1);
@@ -192,9 +194,65 @@ QWidget *TFormAlbom3Editor::build_album_choice_page()
     }
     settings->addWidget(PanelBkgFon, 8, 0);
     PanelBkgFon->hide();
-    settings->setRowStretch(9, 1);
+    settings->addWidget(build_hidden_settings(Panel2), 9, 0);
+    settings->setRowStretch(10, 1);
     columns->addWidget(Panel2, 1);
     return page;
+}
+
+// Shadow and alignment are honoured by the page view; the page-control position and the pocket
+// kind are only kept. The user changes none of them here: the panels stay hidden.
+QWidget *TFormAlbom3Editor::build_hidden_settings(QWidget *parent)
+{
+    auto *holder = new QWidget(parent);
+    auto *rows = new QVBoxLayout(holder);
+    rows->setContentsMargins(0, 0, 0, 0);
+    const auto button_row = [](QWidget *panel, QLabel *label, auto &buttons, const QStringList &names) {
+        auto *row = new QHBoxLayout(panel);
+        if (label)
+            row->addWidget(label);
+        auto *group = new QButtonGroup(panel);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            buttons[i] = make_button(panel, names[qsizetype(i)], true);
+            group->addButton(buttons[i]);
+            row->addWidget(buttons[i]);
+        }
+        row->addStretch();
+    };
+
+    PanelSetShadow = new QWidget(holder);
+    PanelSetShadow->setObjectName(QStringLiteral("PanelSetShadow"));
+    auto *shadow_and_alignment = new QHBoxLayout(PanelSetShadow);
+    auto *shadows = new QWidget(PanelSetShadow);
+    button_row(shadows, nullptr, shadow_buttons,
+               {QStringLiteral("SB_shadow_NO"), QStringLiteral("SB_shadow_1"), QStringLiteral("SB_shadow_2")});
+    auto *alignments = new QWidget(PanelSetShadow);
+    button_row(alignments, nullptr, alignment_buttons, {QStringLiteral("SB_txt_left"), QStringLiteral("SB_txt_center")});
+    shadow_and_alignment->addWidget(shadows);
+    shadow_and_alignment->addWidget(alignments);
+    connect(shadow_buttons[0], &QToolButton::clicked, this, &TFormAlbom3Editor::SB_shadow_NOClick);
+    connect(shadow_buttons[1], &QToolButton::clicked, this, &TFormAlbom3Editor::SB_shadow_1Click);
+    connect(shadow_buttons[2], &QToolButton::clicked, this, &TFormAlbom3Editor::SB_shadow_2Click);
+    connect(alignment_buttons[0], &QToolButton::clicked, this, &TFormAlbom3Editor::SB_txt_leftClick);
+    connect(alignment_buttons[1], &QToolButton::clicked, this, &TFormAlbom3Editor::SB_txt_centerClick);
+
+    PanelDrive = new QWidget(holder);
+    PanelDrive->setObjectName(QStringLiteral("PanelDrive"));
+    Label10 = make_label(PanelDrive, QStringLiteral("Label10"));
+    button_row(PanelDrive, Label10, drive_buttons,
+               {QStringLiteral("SB_drive_0"), QStringLiteral("SB_drive_1"), QStringLiteral("SB_drive_2")});
+
+    PanelPorket = new QWidget(holder);
+    PanelPorket->setObjectName(QStringLiteral("PanelPorket"));
+    Label9 = make_label(PanelPorket, QStringLiteral("Label9"));
+    button_row(PanelPorket, Label9, pocket_buttons,
+               {QStringLiteral("SB_porket_0"), QStringLiteral("SB_porket_1"), QStringLiteral("SB_porket_2")});
+
+    for (QWidget *panel : {PanelSetShadow, PanelDrive, PanelPorket}) {
+        rows->addWidget(panel);
+        panel->hide();
+    }
+    return holder;
 }
 
 void TFormAlbom3Editor::refresh_album_editor_texts()
@@ -213,10 +271,17 @@ void TFormAlbom3Editor::refresh_album_editor_texts()
     Label8->setText(t_format_teksta_na_stranicah_alboma);
     Label2->setText(t_razmer_fonta);
     Label6->setText(t_fon);
+    Label9->setText(t_tip_karmanov_dlya_foto);
+    pocket_buttons[0]->setText(t_net_3);
+    Label10->setText(t_panel_upravleniya_stranicami);
+    drive_buttons[1]->setText(t_sverhu);
+    drive_buttons[0]->setText(t_snizu);
+    drive_buttons[2]->setText(t_peremeschaemaya);
+    set_hints_shown(this, program_settings().show_hints != 0);
     const QString not_ready = t_eta_chast_programmy_esche_ne_gotova;
     LabelAllPagesNotReady->setText(QLatin1Char('"') + t_vse_stanicy + QLatin1Char('"') + not_ready);
-    LabelPageEditorNotReady->setText(QLatin1Char('"') + t_redaktor_ctranicy + QLatin1Char('"') + not_ready);
-    LabelSetOfPhotoNotReady->setText(QLatin1Char('"') + t_nabor_foto_video + QLatin1Char('"') + not_ready);
+    refresh_page_editor_texts();
+    refresh_photo_set_texts();
 }
 
 void TFormAlbom3Editor::album_editor_to_front()
@@ -238,10 +303,13 @@ void TFormAlbom3Editor::show_tab(int tab)
     PanelTotalBKG->setCurrentIndex(tab);
     if (tab == 2) {
         // The page view is 4/3 as wide as it is high.
-        const int height = std::max(PanelPageEditor->height() - LabelPageEditorNotReady->sizeHint().height() - 30, 120);
-        const int width = std::min(height * 4 / 3, std::max(PanelPageEditor->width() - 20, 160));
+        const int height = std::max(PanelPageEditor->height() - 20, 120);
+        const int width = std::min(height * 4 / 3, std::max(PanelPageEditor->width() - Panel7->width() - 30, 160));
         IEV_album_page->setFixedSize(width, width * 3 / 4);
-        render_current_page();
+        LabelPageTitle->setGeometry(0, 0, width, std::max(width * 3 / 4 / 8, 24));
+        go_to_album_page(current_page);
+    } else if (tab == 3) {
+        show_photo_set_page();
     }
     colour_menu_buttons();
     raise();

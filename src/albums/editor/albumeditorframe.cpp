@@ -22,8 +22,10 @@
 #include "model/listnumbers.h"
 #include "model/secretview.h"
 #include "model/waitwindow.h"
+#include "services/buttonrows.h"
 #include "services/formplacement.h"
 #include "services/heartbeatstate.h"
+#include "services/ondemandforms.h"
 #include "services/programstyle.h"
 #include "storage/userfolders.h"
 #include "texts/catalogue_texts.h"
@@ -41,21 +43,29 @@ int TFormAlbom3Editor::open_album_editor(int album, int page)
     if (block_edit_without_access_code())
         return 1;
     current_album_index = album;
+    if (!create_form_on_demand(album_viewer_window_number))
+        return 1;
     prepare_album_editor();
     show();
     raise();
     activateWindow();
+    if (placing_mode != program_placing_mode) {
+        placing_mode = program_placing_mode;
+        place_form(this, placing_mode);
+    }
     if (current_archive().album_count() == 0 || !current_album()) {
         SB_create_new_albumClick();
     } else if (page >= 0) {
         current_page = page;
         SB_menu_edit_pageClick();
     }
+    fit_check_boxes_to_captions(this);
     return 0;
 }
 
 void TFormAlbom3Editor::prepare_album_editor()
 {
+    picker_counter = 0;
     setWindowTitle(program_title());
     pages_grid_cells = 0;
     editor_open = true;
@@ -64,12 +74,14 @@ void TFormAlbom3Editor::prepare_album_editor()
     if (first_preparation) {
         first_preparation = false;
         apply_default_form_size(this);
-        place_form_default(this);
         IEV_main_photo->set_scroll_bars(ScrollBarSetting::none);
         IEV_main_photo->set_background(common_background_color);
         load_backgrounds();
     }
     fill_album_list();
+    // The set is kept between openings while the archive stays as it was.
+    if (current_archive().change_count != change_count_at_close)
+        rebuild_photo_set(0);
     SB_font_12Click();
     show_tab(0);
 }
@@ -111,6 +123,7 @@ void TFormAlbom3Editor::showEvent(QShowEvent *event)
     busy_before_show = timer_busy;
     timer_busy = 1;
     snapshot_change_counter(changes);
+    fill_offered_lists();
 }
 
 void TFormAlbom3Editor::closeEvent(QCloseEvent *event)
@@ -122,6 +135,7 @@ void TFormAlbom3Editor::closeEvent(QCloseEvent *event)
 
 void TFormAlbom3Editor::FormClose()
 {
+    picker_counter = 0;
     clear_picker_view();
     VIC2_BASE &archive = current_archive();
     archive.rebuild_album_rows();
@@ -136,4 +150,5 @@ void TFormAlbom3Editor::FormClose()
     change_count_at_close = archive.change_count;
     timer_busy = busy_before_show;
     set_timer_mode(2);
+    emit main_list_hidden();
 }

@@ -145,7 +145,10 @@ void AlbumPageView::drag_text_label(QPoint at)
     if (!entry.label)
         return;
     // The position is relative to the label, which moves with the mouse: the start stays.
-    entry.label->move(entry.label->pos() + (at - drag_start));
+    // A text stays on the page: it is not dragged past where a text stored at (0, 0) stands.
+    const QPoint to = entry.label->pos() + (at - drag_start);
+    const TextPlacement corner = place_text(0, 0, dragged_label - 1, entry.label->height(), text_frame());
+    entry.label->move(std::max(to.x(), corner.left), std::max(to.y(), corner.top));
     const QPoint stored = stored_text_position(entry.label->x(), entry.label->y(), text_frame());
     entry.x = stored.x();
     entry.y = stored.y();

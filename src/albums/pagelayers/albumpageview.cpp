@@ -79,6 +79,12 @@ void AlbumPageView::resizeEvent(QResizeEvent *event)
     fit_background();
 }
 
+void AlbumPageView::mousePressEvent(QMouseEvent *event)
+{
+    QGraphicsView::mousePressEvent(event);
+    emit view_pressed(event->button(), event->globalPosition().toPoint());
+}
+
 int AlbumPageView::set_up_album_page(QLabel *title, const ALBUM_3 &album, bool thumbnail_mode)
 {
     settings.shadow = album.reserved_numbers[3];
@@ -298,9 +304,7 @@ int AlbumPageView::apply_page_layer_event(PageLayerEvent event)
     // A moved or resized picture is stored where it stands: a slot code or a default size would
     // put it back at the next render.
     const auto store_place = [&] {
-        const QRectF at = item->layer_rect();
-        const QRect whole(int(std::lround(at.x())), int(std::lround(at.y())), int(std::lround(at.width())),
-                          int(std::lround(at.height())));
+        const QRect whole = rounded_rect(item->layer_rect());
         item->set_layer_rect(whole);
         entry.x = whole.x();
         entry.y = whole.y();
@@ -335,6 +339,7 @@ int AlbumPageView::apply_page_layer_event(PageLayerEvent event)
         viewport()->update();
         if (code != 5)
             emit page_changed();
+        emit layer_notified(code);
     }
     return code;
 }

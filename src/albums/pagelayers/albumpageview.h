@@ -92,6 +92,26 @@ public:
     void rebuild_page_from_view();
     void remove_picture_layers();
 
+    // ---- What the page editor changes on the page shown; each change is written into the page
+    // record at once (the record is rebuilt from the view).
+    // Appends a picture source to the page and its layer above the others. With take_place the
+    // entry takes where its layer stands, and the record takes it at the next rebuild.
+    void append_picture(LAYERS_SRC entry, bool take_place);
+    void remove_picture(int layer); // layer 1..; no picture is current afterwards
+    void turn_current_picture(int degrees); // by whole degrees, stored as a turn by the mouse is
+    // The current picture shows another row: rotation 0, its width kept, its height following the
+    // new picture's aspect. False when no picture is current or the picture is empty.
+    bool replace_current_picture(int list, int row, const QImage &picture);
+    // A text block appended to the page and shown as the next label "X" + n; the label.
+    QLabel *append_text_block(const ALBUM_PAGE_TEXT_3 &block);
+    // A caption under the current picture made a text block of the page; its label, or null.
+    QLabel *add_caption_block();
+    void set_text_lines(int number, const QList<QString> &lines);
+    // The label goes; the later labels take the names of their new numbers.
+    void remove_text_label(int number);
+    void select_text(int number_plus_one) { selected_label = number_plus_one; } // 0 none
+    QList<QLabel *> text_labels() const;
+
     // The background with the pictures merged, after a thumbnail-mode render.
     const QImage &flat_page() const { return flat_picture; }
 
@@ -118,9 +138,15 @@ public:
 signals:
     // The page record was written back after something the user did.
     void page_changed();
+    // What apply_page_layer_event made of an event of the current picture (5 selected, 4 moved,
+    // 1 resized, 2 turned).
+    void layer_notified(int code);
+    // A mouse press on the view (not on a text label), after the layers took it.
+    void view_pressed(Qt::MouseButton button, QPoint global);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -18,6 +18,12 @@ int small_screen_shift(const TextPlacementFrame &frame)
 
 } // namespace
 
+QRect rounded_rect(const QRectF &rect)
+{
+    return QRect(int(std::lround(rect.x())), int(std::lround(rect.y())), int(std::lround(rect.width())),
+                 int(std::lround(rect.height())));
+}
+
 AlbumPageSlots album_page_slots(QSize background, int layout_flag)
 {
     const int width = background.width() / 2 - 31;
@@ -119,6 +125,7 @@ QPoint stored_text_position(int left, int top, const TextPlacementFrame &frame)
 {
     const double across = frame.scale * frame.horizontal_factor;
     const double down = frame.scale * frame.vertical_factor;
-    return QPoint(across > 0 ? int(std::lround((left - small_screen_shift(frame)) / across)) : left,
-                  down > 0 ? int(std::lround(top / down)) : top);
+    // Clamped at 0: a negative position would be taken for the staggered place of a new text.
+    return QPoint(std::max(across > 0 ? int(std::lround((left - small_screen_shift(frame)) / across)) : left, 0),
+                  std::max(down > 0 ? int(std::lround(top / down)) : top, 0));
 }

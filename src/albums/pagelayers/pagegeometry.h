@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 
 struct LAYERS_SRC;
@@ -8,6 +9,9 @@ struct LAYERS_SRC;
 // The arithmetic of an album page, apart from any view. Positions of pictures are pixels of
 // the background picture; positions of texts are units of a page 1024 units wide, shown at
 // unit x scale. Real values are truncated toward zero unless said otherwise.
+
+// A layer's place in whole pixels, each number rounded.
+QRect rounded_rect(const QRectF &rect);
 
 // The two fixed slots of a page, in background pixels: side by side with a margin, shortened
 // below for captions when the album's layout flag is 0.
@@ -60,5 +64,6 @@ struct TextPlacement
 // slot codes take the slot's corner (the label centred in the slot's height), any other negative
 // position the staggered 50 x n + 50; positions past the view come back 10 pixels before it.
 TextPlacement place_text(int x, int y, int n, int label_height, const TextPlacementFrame &frame);
-// The stored position of a label the user put at (left, top): place_text undone, rounded.
+// The stored position of a label the user put at (left, top): place_text undone, rounded, and
+// never below 0.
 QPoint stored_text_position(int left, int top, const TextPlacementFrame &frame);

@@ -26,6 +26,12 @@ void PictureLayerItem::set_layer_rect(const QRectF &rect)
     setTransformOriginPoint(size.width() / 2, size.height() / 2);
 }
 
+void PictureLayerItem::set_picture(const QImage &picture)
+{
+    image = picture;
+    update();
+}
+
 void PictureLayerItem::set_turn(double degrees)
 {
     setRotation(degrees);

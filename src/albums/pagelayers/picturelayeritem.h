@@ -40,6 +40,7 @@ public:
     void set_layer_rect(const QRectF &rect);
     void set_turn(double degrees);
     const QImage &picture() const { return image; }
+    void set_picture(const QImage &picture);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;

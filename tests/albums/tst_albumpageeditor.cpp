@@ -1,0 +1,587 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <memory>
+
+#include "albums/albumsmodule.h"
+#include "albums/editor/albumeditorform.h"
+#include "albums/pagelayers/albumpageview.h"
+#include "albumeditorprogram.h"
+#include "albumsources.h"
+#include "app/program.h"
+#include "connect/commenteditor/editcommentform.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "listedit/rowpicker/selectfromlb.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listboxfill.h"
+#include "model/listnumbers.h"
+#include "model/secretview.h"
+#include "services/editstringwindow.h"
+#include "services/modaldriver.h"
+#include "shell/heartbeat.h"
+#include "shell/mainwindow.h"
+#include "shell/windowopener.h"
+#include "storage/userfolders.h"
+#include "testpictures.h"
+#include "texts/catalogue_texts.h"
+#include "windowshots.h"
+
+namespace {
+
+
+QStringList label_texts(const AlbumPageView *view)
+{
+    QStringList texts;
+    for (QLabel *label : view->text_labels())
+        texts.append(label->objectName() + QLatin1Char('=') + label->text());
+    return texts;
+}
+
+} // namespace
+
+// The album editor's page editor and photo set as the program opens them (the editors menu,
+// then the page editor's button), over a fixture Album with drawn photos: stepping through
+// pages, what the buttons offer, adding, changing and deleting pictures and texts, the editor's
+// clipboard, and narrowing the photos the pickers offer.
+class TestAlbumPageEditor : public QObject
+{
+    Q_OBJECT
+
+    AlbumEditorProgram setup;
+    std::unique_ptr<fixture::MessageRecorder> messages;
+
+    TFormAlbom3Editor *editor() const { return setup.editor(); }
+    Program *program() const { return setup.program.get(); }
+    fixture::FixtureAlbum *album() const { return setup.album.get(); }
+    AlbumPageView *view() const { return editor()->IEV_album_page; }
+    ALBUM_3 &first_album() const { return current_archive().albums[0]; }
+    ALBUM_PAGE_3 &first_page() const { return current_archive().albums[0].pages[0]; }
+
+    // One album of n pages; page 0 gets the given sources and texts.
+    void make_album(int pages, const QList<ALBUM_PAGE_SRC_3> &sources = {}, const QList<QStringList> &texts = {})
+    {
+        VIC2_BASE &archive = current_archive();
+        ALBUM_3 made;
+        made.album_type = 1;
+        made.title = QStringLiteral("Выпуск");
+        made.ensure_page_count(pages);
+        made.pages[0].sources = sources;
+        archive.albums.append(made);
+        for (const QStringList &lines : texts)
+            archive.albums[0].add_text_block(0, lines);
+        archive.rebuild_album_rows();
+        // The rebuild trims empty pages at the end: they come back.
+        archive.albums[0].ensure_page_count(pages);
+    }
+
+    // Opens the editor from the editors menu and clicks its page editor.
+    void open_page_editor()
+    {
+        window_opener().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
+        QVERIFY(editor() && editor()->isVisible());
+        QTest::mouseClick(editor()->menu_buttons[2], Qt::LeftButton);
+        QCOMPARE(editor()->current_tab, 2);
+    }
+
+    void click_label(int number, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QLabel *label = view()->text_labels().value(number);
+        QVERIFY(label);
+        QTest::mouseClick(label, button, {}, QPoint(2, 2));
+    }
+
+    // The comment editor answers with lines (cancelled when null).
+    static void answer_comment_editor(ModalDriver<TFormEditComment> &driver, const QString *text,
+                                      QString *shown = nullptr)
+    {
+        driver.when_shown([text, shown](TFormEditComment *w) {
+            if (shown)
+                *shown = w->Memo1->toPlainText();
+            if (!text) {
+                w->reject();
+                return;
+            }
+            w->Memo1->setPlainText(*text);
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(setup.start(4, 3));
+        // Photo 3 stands upright.
+        QVERIFY(write_qt_jpeg(solid_picture(300, 600, QColor(40, 90, 160)), album()->photo_path(3)));
+    }
+
+    void cleanupTestCase() { setup.stop(); }
+
+    void init()
+    {
+        setup.start_test();
+        for (VIC2_ELEMENT &row : current_archive().lists[1].rows)
+            row.secret = 0;
+        access_code_entered = 1;
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
+    }
+
+    void cleanup()
+    {
+        if (editor() && editor()->isVisible())
+            editor()->close();
+        messages.reset();
+    }
+
+    void goingToTheLastPage_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("grown");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("10 become 12") << 10 << 12 << false;
+        QTest::newRow("98 become 100") << 98 << 100 << false;
+        QTest::newRow("99 stay, the maximum told") << 99 << 99 << true;
+    }
+
+    // Stepping to one of the last two pages grows the album by two, up to 100 pages; the page
+    // buttons follow the page; closing trims the empty pages at the end.
+    void goingToTheLastPage()
+    {
+        QFETCH(int, pages);
+        QFETCH(int, grown);
+        QFETCH(bool, told);
+        make_album(pages, {photo_source(album_first_slot, 0, 0, 0, 0)});
+        open_page_editor();
+        QCOMPARE(editor()->current_page, 0);
+        QVERIFY(!editor()->SB_first->isEnabled());
+        QVERIFY(!editor()->SB_prev->isEnabled());
+        QVERIFY(editor()->SB_next->isEnabled());
+        QTest::mouseClick(editor()->SB_last, Qt::LeftButton);
+        QCOMPARE(first_album().page_count(), grown);
+        QCOMPARE(editor()->current_page, pages - 1);
+        QCOMPARE(messages->texts(), told ? QStringList{QStringLiteral("Максимальное число страниц в Альбоме\n\n100")}
+                                         : QStringList());
+        QCOMPARE(editor()->SB_next->isEnabled(), !told);
+        QCOMPARE(editor()->SB_last->isEnabled(), !told);
+        QVERIFY(editor()->SB_first->isEnabled());
+        QTest::mouseClick(editor()->SB_first, Qt::LeftButton);
+        QCOMPARE(editor()->current_page, 0);
+        editor()->close();
+        QCOMPARE(first_album().page_count(), 1);
+    }
+
+    // The change and delete buttons name what is selected; the order buttons need two pictures;
+    // the turn buttons show while turning is chosen and turn by one degree.
+    void buttonsFollowTheSelection()
+    {
+        make_album(2, {photo_source(100, 100, 400, 300, 0), photo_source(700, 200, 400, 300, 1)},
+                   {{QStringLiteral("Первый день")}});
+        open_page_editor();
+        QCOMPARE(view()->current_layer(), 2);
+        QCOMPARE(editor()->SB_change_pos->text(), t_zamenit_foto);
+        QCOMPARE(editor()->SB_del->text(), t_udalit_foto);
+        QVERIFY(editor()->SB_to_front->isEnabled());
+        QVERIFY(editor()->SB_to_back->isEnabled());
+        QVERIFY(!editor()->SB_minus->isVisible());
+        click_label(0);
+        QCOMPARE(view()->selected_text(), 1);
+        QCOMPARE(editor()->SB_change_pos->text(), QStringLiteral("Изменить текст"));
+        QCOMPARE(editor()->SB_del->text(), QStringLiteral("Удалить текст"));
+
+        // Turning: the current picture again, then the rotate mode.
+        editor()->LabelPageTitleClick();
+        QVERIFY(!editor()->SB_change_pos->isEnabled());
+        view()->set_page_layer_interaction(layers_move_and_resize, 1);
+        view()->apply_page_layer_event(PageLayerEvent::selected);
+        QCOMPARE(editor()->current_picture, 1);
+        QTest::mouseClick(editor()->SB_rotate, Qt::LeftButton);
+        QVERIFY(editor()->SB_minus->isVisible());
+        QVERIFY(editor()->SB_Plus->isVisible());
+        QTest::mouseClick(editor()->SB_minus, Qt::LeftButton);
+        QTest::mouseClick(editor()->SB_minus, Qt::LeftButton);
+        QCOMPARE(first_page().sources[0].layer_value, 2);
+        QTest::mouseClick(editor()->SB_Plus, Qt::LeftButton);
+        QCOMPARE(first_page().sources[0].layer_value, 1);
+        QTest::mouseClick(editor()->SB_pic_size, Qt::LeftButton);
+        QVERIFY(!editor()->SB_minus->isVisible());
+
+        // Raising the lower picture makes it the upper one.
+        QTest::mouseClick(editor()->SB_to_front, Qt::LeftButton);
+        QCOMPARE(first_page().sources[1].row, 0);
+        QCOMPARE(first_page().sources[1].layer_value, 1);
+
+        // With one picture the order buttons stay off.
+        editor()->PUM_CUTClick();
+        QCOMPARE(first_page().sources.size(), 1);
+        view()->set_page_layer_interaction(layers_move_and_resize, 1);
+        view()->apply_page_layer_event(PageLayerEvent::selected);
+        QVERIFY(editor()->SB_change_pos->isEnabled());
+        QVERIFY(!editor()->SB_to_front->isEnabled());
+        QVERIFY(!editor()->SB_to_back->isEnabled());
+    }
+
+    void deleting_data()
+    {
+        QTest::addColumn<bool>("ask");
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("text, asked") << true << true << QStringList{QStringLiteral("Удалить текст ?\nодин\nдва")};
+        QTest::newRow("photo, asked") << true << false << QStringList{QStringLiteral("Удалить фото ?\n[photo 1]")};
+        QTest::newRow("text, box cleared") << false << true << QStringList();
+        QTest::newRow("photo, box cleared") << false << false << QStringList();
+    }
+
+    // Deleting asks only with the box ticked; the labels after a deleted text take its number.
+    void deleting()
+    {
+        QFETCH(bool, ask);
+        QFETCH(bool, text);
+        QFETCH(QStringList, asked);
+        make_album(2, {photo_source(100, 100, 400, 300, 0), photo_source(700, 200, 400, 300, 1)},
+                   {{QStringLiteral("один"), QStringLiteral("два")}, {QStringLiteral("второй")},
+                    {QStringLiteral("третий")}});
+        open_page_editor();
+        editor()->CheckBoxDel->setChecked(ask);
+        if (text)
+            click_label(0);
+        messages->answer(true);
+        QTest::mouseClick(editor()->SB_del, Qt::LeftButton);
+        QCOMPARE(messages->texts(), asked);
+        if (text) {
+            QCOMPARE(label_texts(view()), (QStringList{QStringLiteral("X0=второй"), QStringLiteral("X1=третий")}));
+            QCOMPARE(first_page().text_blocks.size(), 2);
+            QCOMPARE(first_page().text_blocks[0].lines, QList<QString>{QStringLiteral("второй")});
+            QCOMPARE(first_page().sources.size(), 2);
+        } else {
+            QCOMPARE(first_page().sources.size(), 1);
+            QCOMPARE(first_page().sources[0].row, 0);
+            QCOMPARE(first_page().text_blocks.size(), 3);
+        }
+        QVERIFY(!editor()->SB_del->isEnabled());
+    }
+
+    // The editor's clipboard: a selected text wins over the current picture; a pasted text is a
+    // second block with the same lines at the same place; a pasted picture the same row at the
+    // same place, size and turn; cutting never asks.
+    void clipboard()
+    {
+        make_album(2, {photo_source(120, 140, 400, 300, 1)}, {{QStringLiteral("Подпись"), QString()}});
+        first_page().sources[0].layer_value = 7;
+        first_page().text_blocks[0].left = 300;
+        first_page().text_blocks[0].top = 420;
+        open_page_editor();
+        QCOMPARE(view()->current_layer(), 1);
+        click_label(0);
+        view()->set_page_layer_interaction(layers_move_and_resize, 1);
+        QTest::mouseClick(editor()->SB_copy, Qt::LeftButton);
+        QCOMPARE(editor()->clipboard_kind, 2);
+        QVERIFY(editor()->SB_paste->isEnabled());
+        QTest::mouseClick(editor()->SB_paste, Qt::LeftButton);
+        QCOMPARE(first_page().text_blocks.size(), 2);
+        QCOMPARE(first_page().text_blocks[1].lines, first_page().text_blocks[0].lines);
+        QCOMPARE(first_page().text_blocks[1].left, 300);
+        QCOMPARE(first_page().text_blocks[1].top, 420);
+        QCOMPARE(view()->text_labels()[1]->pos(), view()->text_labels()[0]->pos());
+
+        editor()->LabelPageTitleClick();
+        view()->set_page_layer_interaction(layers_move_and_resize, 1);
+        view()->apply_page_layer_event(PageLayerEvent::selected);
+        editor()->CheckBoxDel->setChecked(true);
+        QTest::mouseClick(editor()->SB_cut, Qt::LeftButton);
+        QVERIFY(messages->texts().isEmpty());
+        QVERIFY(first_page().sources.isEmpty());
+        QTest::mouseClick(editor()->SB_paste, Qt::LeftButton);
+        QCOMPARE(first_page().sources.size(), 1);
+        const ALBUM_PAGE_SRC_3 &pasted = first_page().sources[0];
+        QCOMPARE(pasted.row, 1);
+        QCOMPARE(QRect(pasted.left, pasted.top, pasted.width, pasted.height), QRect(120, 140, 400, 300));
+        QCOMPARE(pasted.layer_value, 7);
+    }
+
+    // A picked photo gets a source of zeros; the record takes the layer's place at the next
+    // rebuild. Replacing it with an upright photo keeps its width and takes the new aspect.
+    void addingAndReplacingPhotos()
+    {
+        make_album(2);
+        editor() || program()->albums->ensure_album_editor_form();
+        open_page_editor();
+        QCOMPARE(editor()->photo_set.count(), 4);
+        int offered = 0;
+        QString title;
+        {
+            ModalDriver<TFormSelectFromLB> picker;
+            picker.when_shown([&](TFormSelectFromLB *w) {
+                offered = w->widget->count();
+                title = w->windowTitle();
+                w->widget->select_entry(2);
+                QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+            });
+            QTest::mouseClick(editor()->SB_add_photo, Qt::LeftButton);
+            QVERIFY(picker.did_run());
+        }
+        QCOMPARE(offered, 4);
+        QCOMPARE(first_page().sources.size(), 1);
+        const ALBUM_PAGE_SRC_3 zero = photo_source(0, 0, 0, 0, 2);
+        QCOMPARE(first_page().sources[0], zero);
+        const QRectF placed = view()->picture_layer(1)->layer_rect();
+        QVERIFY(placed.width() > 0);
+        view()->rebuild_page_from_view();
+        QCOMPARE(first_page().sources[0].left, int(std::lround(placed.x())));
+        QCOMPARE(first_page().sources[0].width, int(std::lround(placed.width())));
+
+        view()->set_page_layer_interaction(layers_move_and_resize, 1);
+        view()->apply_page_layer_event(PageLayerEvent::selected);
+        const int width = first_page().sources[0].width;
+        {
+            ModalDriver<TFormSelectFromLB> picker;
+            picker.when_shown([&](TFormSelectFromLB *w) {
+                title = w->windowTitle();
+                w->widget->select_entry(3);
+                QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+            });
+            QTest::mouseClick(editor()->SB_change_pos, Qt::LeftButton);
+            QVERIFY(picker.did_run());
+        }
+        const ALBUM_PAGE_SRC_3 &replaced = first_page().sources[0];
+        QCOMPARE(replaced.row, 3);
+        QCOMPARE(replaced.width, width);
+        QCOMPARE(replaced.height, width * 2);
+        QCOMPARE(replaced.layer_value, 0);
+    }
+
+    // Texts come from the comment editor: an empty one adds nothing, a change to nothing deletes
+    // the block (asking first).
+    void texts()
+    {
+        make_album(2);
+        open_page_editor();
+        const QString nothing = QStringLiteral("  \n");
+        {
+            ModalDriver<TFormEditComment> driver;
+            answer_comment_editor(driver, &nothing);
+            QTest::mouseClick(editor()->SB_add_text, Qt::LeftButton);
+            QVERIFY(driver.did_run());
+        }
+        QVERIFY(first_page().text_blocks.isEmpty());
+        QVERIFY(view()->text_labels().isEmpty());
+        const QString text = QStringLiteral("Выпускной\nвечер");
+        {
+            ModalDriver<TFormEditComment> driver;
+            answer_comment_editor(driver, &text);
+            QTest::mouseClick(editor()->SB_add_text, Qt::LeftButton);
+        }
+        QCOMPARE(first_page().text_blocks.size(), 1);
+        QCOMPARE(first_page().text_blocks[0].lines, (QList<QString>{QStringLiteral("Выпускной"), QStringLiteral("вечер")}));
+        QCOMPARE(view()->text_labels()[0]->objectName(), QStringLiteral("X0"));
+
+        // A double click opens it for changing.
+        const QString changed = QStringLiteral("Выпуск");
+        QString shown;
+        {
+            ModalDriver<TFormEditComment> driver;
+            answer_comment_editor(driver, &changed, &shown);
+            QTest::mouseDClick(view()->text_labels()[0], Qt::LeftButton, {}, QPoint(2, 2));
+            QVERIFY(driver.did_run());
+        }
+        QCOMPARE(shown, text);
+        QCOMPARE(first_page().text_blocks[0].lines, QList<QString>{changed});
+        QCOMPARE(view()->text_labels()[0]->text(), changed);
+
+        click_label(0);
+        messages->answer(true);
+        {
+            ModalDriver<TFormEditComment> driver;
+            answer_comment_editor(driver, &nothing);
+            QTest::mouseClick(editor()->SB_change_pos, Qt::LeftButton);
+        }
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Удалить текст ?\nВыпуск")});
+        QVERIFY(first_page().text_blocks.isEmpty());
+        QVERIFY(view()->text_labels().isEmpty());
+    }
+
+    // A caption is built as the viewer builds it and opens for editing at once.
+    void caption()
+    {
+        make_album(2, {photo_source(200, 200, 400, 300, 1)});
+        open_page_editor();
+        QString shown;
+        const QString kept = QStringLiteral("photo 1");
+        {
+            ModalDriver<TFormEditComment> driver;
+            answer_comment_editor(driver, &kept, &shown);
+            QTest::mouseClick(editor()->SB_add_under, Qt::LeftButton);
+            QVERIFY(driver.did_run());
+        }
+        QVERIFY(shown.startsWith(QStringLiteral("photo 1")));
+        QCOMPARE(first_page().text_blocks.size(), 1);
+        QCOMPARE(first_page().text_blocks[0].lines, QList<QString>{kept});
+        QVERIFY(first_page().text_blocks[0].top > 0);
+    }
+
+    // The page title through the one-line input.
+    void pageTitle()
+    {
+        make_album(2);
+        open_page_editor();
+        QStringList asked;
+        ModalDriver<TFormEditString> input;
+        input.when_shown([&](TFormEditString *w) {
+            asked = {w->LabelTitle->text(), w->SB_Ok->text(), w->SB_Cancel->text()};
+            w->EditStringText->setText(QStringLiteral("Осень"));
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor()->SB_title, Qt::LeftButton);
+        QCOMPARE(asked, (QStringList{t_zagolovok_stranicy, t_novyj_zagolovok_stranicy, t_otmena}));
+        QCOMPARE(first_page().name, QStringLiteral("Осень"));
+        QVERIFY(editor()->LabelPageTitle->isVisible());
+        QVERIFY(editor()->LabelPageTitle->text().endsWith(QStringLiteral("Осень")));
+    }
+
+    // Keys on the page view: Delete deletes the selection, Enter asks for the album viewer
+    // (which says that it is not ready yet), Esc asks before closing the editor.
+    void keys()
+    {
+        make_album(2, {photo_source(100, 100, 400, 300, 0), photo_source(700, 200, 400, 300, 1)});
+        open_page_editor();
+        editor()->CheckBoxDel->setChecked(false);
+        QTest::keyClick(view(), Qt::Key_Delete);
+        QCOMPARE(first_page().sources.size(), 1);
+        QTest::keyClick(view(), Qt::Key_Delete); // nothing is current any more
+        QCOMPARE(first_page().sources.size(), 1);
+        QTest::keyClick(view(), Qt::Key_Return);
+        QCOMPARE(messages->texts().size(), 1);
+        QVERIFY(messages->texts()[0].contains(QStringLiteral("Просмотр страницы")));
+        messages->answer(false);
+        QTest::keyClick(view(), Qt::Key_Escape);
+        QCOMPARE(messages->texts().last(), t_vyhodim_iz_rezhima_redaktirovaniya);
+        QVERIFY(editor()->isVisible());
+        messages->answer(true);
+        QTest::keyClick(view(), Qt::Key_Escape);
+        QVERIFY(!editor()->isVisible());
+    }
+
+    // The set is shown in the picker on its own, nothing is added from it.
+    void theSetShown()
+    {
+        make_album(2);
+        open_page_editor();
+        int offered = -1;
+        ModalDriver<TFormSelectFromLB> picker;
+        picker.when_shown([&](TFormSelectFromLB *w) {
+            offered = w->widget->count();
+            w->widget->select_entry(0);
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor()->menu_buttons[3], Qt::LeftButton);
+        QTest::mouseClick(editor()->SpeedButton3, Qt::LeftButton);
+        QVERIFY(picker.did_run());
+        QCOMPARE(offered, editor()->photo_set.count());
+        QVERIFY(first_page().sources.isEmpty());
+        QCOMPARE(editor()->Label20->text(), QString::number(editor()->photo_set.count()));
+    }
+
+    // A text dragged past the left or top edge stays on the page, and comes back there.
+    void draggedTextStaysOnThePage()
+    {
+        make_album(2, {}, {{QStringLiteral("Край")}});
+        first_page().text_blocks[0].left = 40;
+        first_page().text_blocks[0].top = 40;
+        open_page_editor();
+        QLabel *label = view()->text_labels()[0];
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(-200, -200), label->mapToGlobal(QPointF(-200, -200)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &move);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, label->mapFrom(label, QPoint(0, 0)));
+        // On a small screen the labels stand a little left of their page place: never below 0.
+        QVERIFY(first_page().text_blocks[0].left >= 0);
+        QCOMPARE(first_page().text_blocks[0].top, 0);
+        const int stored_left = first_page().text_blocks[0].left;
+        const QPoint left_at = view()->text_labels()[0]->pos();
+        QTest::mouseClick(editor()->SB_repaint_current_edit, Qt::LeftButton);
+        QCOMPARE(view()->text_labels()[0]->pos(), left_at);
+        QCOMPARE(first_page().text_blocks[0].left, stored_left);
+    }
+
+    // The photo set: locked secret photos are left out until the code is entered and the
+    // archive changed; the photos of picked persons, each once; rows without photos.
+    void photoSet()
+    {
+        VIC2_BASE &archive = current_archive();
+        make_album(2);
+        archive.lists[1].rows[1].secret = 1;
+        access_code_entered = 0;
+        QVERIFY(program()->albums->ensure_album_editor_form());
+        editor()->rebuild_photo_set(0);
+        QCOMPARE(editor()->photo_set.count(), 3);
+        QCOMPARE(editor()->photo_set.find(1, 1), -1);
+        access_code_entered = 1;
+        archive.change_count += 1;
+        window_opener().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
+        QCOMPARE(editor()->photo_set.count(), 4);
+        editor()->close();
+
+        // Persons 0 and 1 show photos 0, 2 and 2, 3; person 2 none.
+        archive.add_reference(7, 0, 1, 0);
+        archive.add_reference(7, 0, 1, 2);
+        archive.add_reference(7, 1, 1, 2);
+        archive.add_reference(7, 1, 1, 3);
+        window_opener().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
+        QTest::mouseClick(editor()->menu_buttons[3], Qt::LeftButton);
+        QCOMPARE(editor()->LB_list_obj->item(0)->text(), list_name(7));
+        QCOMPARE(editor()->SB_limit_src_2->text(), QStringLiteral("Фото для выбранных строк списка\n") + list_name(7));
+        QVERIFY(editor()->SB_limit_src_2->isEnabled());
+        {
+            ModalDriver<TFormSelectFromLB> picker;
+            picker.when_shown([](TFormSelectFromLB *w) {
+                w->widget->set_all_marks(true);
+                QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+            });
+            QTest::mouseClick(editor()->SB_limit_src_2, Qt::LeftButton);
+            QVERIFY(picker.did_run());
+        }
+        const LIST_BOX &set = editor()->photo_set;
+        QCOMPARE(set.count(), 3);
+        QCOMPARE(set.row_indexes, (std::vector<int>{0, 2, 3}));
+        QCOMPARE(editor()->Label20->text(), QStringLiteral("3"));
+
+        // Kind 2's restriction names the picked rows.
+        {
+            ModalDriver<TFormSelectFromLB> picker;
+            picker.when_shown([](TFormSelectFromLB *w) {
+                w->widget->set_all_marks(true);
+                QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+            });
+            editor()->rebuild_photo_set(2);
+        }
+        QCOMPARE(editor()->Label23->text(),
+                 QStringLiteral("       ") + row_title(7, 0) + QStringLiteral("\n [и]   ") + row_title(7, 1));
+    }
+
+    // Rows without photos leave the set empty and say so; with no list offered the button is off.
+    void noPhotos()
+    {
+        VIC2_BASE &archive = current_archive();
+        make_album(2);
+        for (int row = 0; row < 3; ++row)
+            archive.lists[7].rows[row].references.clear_all();
+        window_opener().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
+        QTest::mouseClick(editor()->menu_buttons[3], Qt::LeftButton);
+        QVERIFY(!editor()->SB_limit_src_2->isEnabled());
+        QCOMPARE(editor()->SB_limit_src_2->text(), QStringLiteral("Списки с фото отсутствуют"));
+        QVERIFY(!editor()->LB_list_obj->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestAlbumPageEditor)
+#include "tst_albumpageeditor.moc"
