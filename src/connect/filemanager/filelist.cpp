@@ -40,6 +40,7 @@
 #include "model/rowrecords.h"
 #include "services/popupatcursor.h"
 #include "shell/search/findentries.h"
+#include "shell/windowopener.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -198,6 +199,8 @@ void TFormADD_EImage::make_entry_view(QWidget *page)
         else
             ShowConnectListMenu();
     });
+    // The widget shows its own hints; an open graphic editor comes to the front over the list.
+    connect(main_list, &LBIEMV::mouse_moved, this, [] { window_opener().ge_bring_to_front(); });
     ClearCurrentEntryView();
 }
 
