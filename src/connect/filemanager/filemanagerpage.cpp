@@ -123,6 +123,7 @@ void TFormADD_EImage::make_file_manager_page()
     search_row->addWidget(SpeedButton10);
     search_row->addStretch(1);
     list_column->addLayout(search_row);
+    make_filter_panel(list_column);
     PanelMainList_1 = new QWidget(TabSheet3);
     PanelMainList_1->setObjectName(QStringLiteral("PanelMainList_1"));
     list_column->addWidget(PanelMainList_1, 1);
@@ -216,6 +217,7 @@ void TFormADD_EImage::SetFileManagerTexts()
     SB_move->setText(t_peremeschat);
     SpeedButton2->setText(t_poisk_v_vybrannom_spiske);
     SpeedButton10->setText(t_poisk_fajla_v_albome);
+    SetFilterTexts();
 }
 
 // ---- Drives and the Album folder
@@ -412,6 +414,9 @@ void TFormADD_EImage::DirectoryListBox1Change()
         target_folder = folder;
     AddPathToHistory(folder, true);
     UpdateCopyPanel();
+    // The listing with sub-folders is offered only where there are some.
+    SB_ff_subfolder->setVisible(
+        !QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     follow_left_drive();
 }
 
