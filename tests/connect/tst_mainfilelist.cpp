@@ -311,8 +311,7 @@ private slots:
     void rowsOutsideTheAlbum()
     {
         open_at(album->album());
-        LIST_BOX found;
-        QCOMPARE(editor()->ListRowsByPathKind(path_kind_absolute, found, true), 0);
+        editor()->N23->trigger();
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Такие файлы не обнаружены")});
         // A folder of its own, not beside the Album.
         QTemporaryDir far;
@@ -320,7 +319,7 @@ private slots:
         const int row = album->add_file_row(photo_list, QStringLiteral("far"), QStringLiteral("far/x.jpg"));
         set_file_path(current_archive(), photo_list, row, outside);
         QCOMPARE(archive_row(photo_list, row)->path_kind, path_kind_absolute);
-        QCOMPARE(editor()->ListRowsByPathKind(path_kind_absolute, found, true), 1);
+        editor()->N23->trigger();
         QCOMPARE(editor()->list_source, 2);
         QCOMPARE(shown_files(), QStringList{QStringLiteral("x.jpg")});
     }

@@ -223,6 +223,8 @@ public:
     std::array<QToolButton *, connection_drive_buttons> target_buttons{}; // SDC .. SDH
     QMenu *PopupMenuDIR = nullptr;
     QMenu *N8 = nullptr; // "Выбрать диск для просмотра"
+    QAction *N23 = nullptr; // rows whose files lie outside the Album
+    QAction *N24 = nullptr; // rows whose files lie beside the Album
     QTabWidget *PageControl3 = nullptr; // the connect tab's pages
     QWidget *TS_name_ref = nullptr;
     ReferenceTab *reference_host = nullptr; // PanelSetRef and its buttons, on TS_name_ref
