@@ -17,7 +17,7 @@
 #include "fileservice/connect/connectpagehost.h"
 #include "fileservice/folderhistory.h"
 #include "fileservice/pagestate/fileservicestate.h"
-#include "fileservice/sef.h"
+#include "editing/filelists/sef.h"
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "model/listbox.h"
 #include "services/windowdrag.h"

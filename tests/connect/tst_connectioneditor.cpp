@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
@@ -12,6 +11,7 @@
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
 #include "connect/connectmodule.h"
+#include "connectioneditorprogram.h"
 #include "drivefakes.h"
 #include "editing/connecting/batchattach.h"
 #include "editing/drives/drivewatch.h"
@@ -23,8 +23,6 @@
 #include "model/listnumbers.h"
 #include "model/secretview.h"
 #include "services/heartbeatstate.h"
-#include "services/menulinechoice.h"
-#include "services/modaldriver.h"
 #include "shell/heartbeat.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
@@ -39,8 +37,6 @@ namespace {
 using Editor = TFormADD_EImage;
 
 // Lines of the editors menus.
-constexpr int more_editors_line = 10;
-constexpr int full_connection_editor_line = 83;
 
 QStringList visible_captions(const std::array<QToolButton *, connection_drive_buttons> &buttons)
 {
@@ -69,15 +65,14 @@ class TestConnectionEditor : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    ConnectionEditorProgram program;
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
     FakeMountTable mounts;
     int person_with_photo = 0;
     int person_without_photo = 0;
 
-    Editor *editor() const { return program->connect_part->editor.get(); }
+    Editor *editor() const { return program.editor(); }
 
     void close_editor()
     {
@@ -88,14 +83,12 @@ class TestConnectionEditor : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        program->drive_watch().set_mount_table(mounts);
+        program.start(mounts);
     }
 
     void cleanupTestCase()
     {
-        program.reset();
-        reset_heartbeat_for_tests();
+        program.end();
     }
 
     void init()
@@ -173,18 +166,11 @@ private slots:
         QCOMPARE(editor()->current_entry.row, 2);
         editor()->close();
 
-        program->main->commands->show_full_editors = 1;
-        ModalDriver<TFormMenu1> first;
-        ModalDriver<TFormMenu1> second;
-        choose_menu_line(first, more_editors_line, [&] { choose_menu_line(second, full_connection_editor_line); });
-        program->main->commands->editors_menu_command();
-        QTRY_VERIFY(second.did_run());
-        QVERIFY(editor()->isVisible());
+        QVERIFY(program.open_from_editors_menu());
         QVERIFY(!program->main->isVisible());
         QCOMPARE(editor()->windowTitle(), t_polnyj_redaktor_podklyucheniya_fajlov);
         save_shot(editor(), QStringLiteral("connection-editor"));
         editor()->close();
-        program->main->commands->show_full_editors = 0;
         QVERIFY(!messages->texts().contains(t_eta_chast_programmy_esche_ne_gotova));
     }
 

@@ -13,6 +13,7 @@
 #include "connect/addeimage/addeimageform.h"
 #include "connect/addeimage/settingspage.h"
 #include "connect/connectmodule.h"
+#include "connectioneditorprogram.h"
 #include "drivefakes.h"
 #include "editing/drives/drivewatch.h"
 #include "editing/referencepanel/checklistbox.h"
@@ -27,8 +28,6 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/programsettings.h"
-#include "services/menulinechoice.h"
-#include "services/modaldriver.h"
 #include "shell/heartbeat.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
@@ -39,8 +38,6 @@ namespace {
 
 using Editor = TFormADD_EImage;
 
-constexpr int more_editors_line = 10;
-constexpr int full_connection_editor_line = 83;
 
 QStringList checked_player_choices(const ConnectionSettingsPage *page)
 {
@@ -62,28 +59,16 @@ class TestConnectionSettings : public QObject
     Q_OBJECT
 
     QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    ConnectionEditorProgram program;
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
     FakeMountTable mounts;
     int anna = 0;
 
-    Editor *editor() const { return program->connect_part->editor.get(); }
+    Editor *editor() const { return program.editor(); }
     ConnectionSettingsPage *settings() const { return editor()->TS_setup; }
     ReferenceTab *host() const { return editor()->reference_host; }
     SetReferencePanel &panel() const { return dynamic_cast<SetReferencePanel &>(host()->reference_panel()); }
-
-    void open_from_the_editors_menu()
-    {
-        program->main->commands->show_full_editors = 1;
-        ModalDriver<TFormMenu1> first;
-        ModalDriver<TFormMenu1> second;
-        choose_menu_line(first, more_editors_line, [&] { choose_menu_line(second, full_connection_editor_line); });
-        program->main->commands->editors_menu_command();
-        QTRY_VERIFY(second.did_run());
-        program->main->commands->show_full_editors = 0;
-        QVERIFY(editor()->isVisible());
-    }
 
     // The connect tab with its first page, as the file list shows it once it has entries: the
     // given rows (list 0: a free file) are the main list's entries. Entering the tab leaves only
@@ -109,15 +94,13 @@ class TestConnectionSettings : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        program->drive_watch().set_mount_table(mounts);
+        program.start(mounts);
         mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
     }
 
     void cleanupTestCase()
     {
-        program.reset();
-        reset_heartbeat_for_tests();
+        program.end();
     }
 
     void init()
@@ -155,7 +138,7 @@ private slots:
         QVERIFY(defaults.attach_small_photos);
         QVERIFY(defaults.warn_outside_album && defaults.ask_video_main_photo && defaults.offer_mark_all);
 
-        open_from_the_editors_menu();
+        QVERIFY(program.open_from_editors_menu());
         const ConnectionSettingsPage *page = settings();
         QVERIFY(page->RadioButton7->isChecked());
         QCOMPARE(page->RadioButton7->text(), QStringLiteral("Имя файла"));
@@ -186,7 +169,7 @@ private slots:
     {
         QFETCH(bool, standard_program);
         QFETCH(QStringList, shown);
-        open_from_the_editors_menu();
+        QVERIFY(program.open_from_editors_menu());
         editor()->options.ask_player = false;
         editor()->options.external_player = standard_program;
         editor()->N58Click();
@@ -203,7 +186,7 @@ private slots:
     // the next time the page is opened from a menu, on the service tab.
     void clicksAndMenusKeepThePageAndOptionsTogether()
     {
-        open_from_the_editors_menu();
+        QVERIFY(program.open_from_editors_menu());
         editor()->N58Click();
         QTest::mouseClick(settings()->RB_setup_EXIF_comment2, Qt::LeftButton);
         QCOMPARE(editor()->options.exif_comment, ExifComment::without_them);
@@ -245,7 +228,7 @@ private slots:
     {
         QFETCH(QList<int>, lists);
         QFETCH(int, targets);
-        open_from_the_editors_menu();
+        QVERIFY(program.open_from_editors_menu());
         LIST_BOX marked;
         for (int i = 0; i < lists.size(); ++i)
             marked.add(lists[i], i + 1);
@@ -257,7 +240,7 @@ private slots:
     // Nothing marked any more empties the targets and hides the panel: a tick then reaches no row.
     void unmarkingEmptiesTheTargets()
     {
-        open_from_the_editors_menu();
+        QVERIFY(program.open_from_editors_menu());
         LIST_BOX marked;
         marked.add(photo_list, 0);
         show_connect_tab(marked);
@@ -277,7 +260,7 @@ private slots:
     // Ticking a person links every marked photo with it, both ways.
     void tickingLinksTheMarkedPhotos()
     {
-        open_from_the_editors_menu();
+        QVERIFY(program.open_from_editors_menu());
         LIST_BOX marked;
         marked.add(photo_list, 0);
         marked.add(photo_list, 1);
@@ -296,7 +279,7 @@ private slots:
     // A dismissed menu of further lists leaves the shown list's button pressed.
     void aDismissedMenuKeepsTheShownList()
     {
-        open_from_the_editors_menu();
+        QVERIFY(program.open_from_editors_menu());
         LIST_BOX marked;
         marked.add(photo_list, 2);
         show_connect_tab(marked);
@@ -316,7 +299,7 @@ private slots:
     // that person ticked.
     void theConnectTabWithReferences()
     {
-        open_from_the_editors_menu();
+        QVERIFY(program.open_from_editors_menu());
         LIST_BOX marked;
         marked.add(photo_list, 2);
         show_connect_tab(marked);
@@ -335,7 +318,7 @@ private slots:
     // The file service hosts the same panel: its reference tab binds it back to its own controls.
     void theFileServiceTakesThePanelBack()
     {
-        open_from_the_editors_menu();
+        QVERIFY(program.open_from_editors_menu());
         editor()->close();
         ReferenceTab *service_tab = program->file_service->window->reference_tab;
         service_tab->bind_reference_panel();

@@ -9,14 +9,15 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QFileSystemModel>
-#include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cstdio>
 #include <memory>
 
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
 #include "connect/connectmodule.h"
+#include "connectioneditorprogram.h"
 #include "connect/filemanager/foldertree.h"
 #include "drivefakes.h"
 #include "exifpictures.h"
@@ -35,8 +36,6 @@
 #include "model/listnumbers.h"
 #include "model/rowrecords.h"
 #include "model/textutils.h"
-#include "services/menulinechoice.h"
-#include "services/modaldriver.h"
 #include "shell/heartbeat.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
@@ -52,8 +51,6 @@ namespace {
 
 using Editor = TFormADD_EImage;
 
-constexpr int more_editors_line = 10;
-constexpr int full_connection_editor_line = 83;
 
 QString folder_key(const QString &folder)
 {
@@ -83,13 +80,12 @@ class TestFileManager : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    ConnectionEditorProgram program;
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
     FakeMountTable mounts;
 
-    Editor *editor() const { return program->connect_part->editor.get(); }
+    Editor *editor() const { return program.editor(); }
     LBIEMV *list() const { return editor()->main_list; }
     QString photos() const { return album->album() + QStringLiteral("photos/"); }
 
@@ -128,14 +124,12 @@ class TestFileManager : public QObject
 private slots:
     void initTestCase()
     {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-        program->drive_watch().set_mount_table(mounts);
+        program.start(mounts);
     }
 
     void cleanupTestCase()
     {
-        program.reset();
-        reset_heartbeat_for_tests();
+        program.end();
     }
 
     void init()
@@ -316,6 +310,67 @@ private slots:
         QVERIFY(QDir(album->outside()).removeRecursively());
         editor()->RefreshFolderView(1);
         QCOMPARE(editor()->left_folder, album->base());
+    }
+
+    // Both trees show their chosen folder, though the folders before it are read only after
+    // the folder was chosen.
+    void theTreesShowTheirFolder()
+    {
+        const QString many = album->outside(QStringLiteral("many/"));
+        for (int i = 0; i < 150; ++i)
+            QVERIFY(QDir().mkpath(many + QStringLiteral("f%1").arg(i, 3, 10, QLatin1Char('0'))));
+        const QString last = many + QStringLiteral("f149/");
+        open_at(last);
+        editor()->set_target_tree(last);
+        editor()->PageControl2->setCurrentWidget(editor()->TabSheet4);
+        for (FolderTree *tree : {editor()->DirectoryListBox1, editor()->DirectoryListBox2}) {
+            QCOMPARE(tree->folder(), last);
+            auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+            // The folder's line is below those of its 149 neighbours once they are read.
+            QTRY_COMPARE(model->rowCount(model->index(many.chopped(1))), 150);
+            QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(model->index(last.chopped(1))).center()));
+            QCOMPARE(tree->currentIndex(), model->index(last.chopped(1)));
+        }
+    }
+
+    // The copy panel's Album-folder button has blue letters while pressed, light yellow ones
+    // otherwise.
+    void theCopyPanelAlbumButtonColours()
+    {
+        open_at(photos());
+        editor()->PageControl2->setCurrentWidget(editor()->TabSheet4);
+        QToolButton *button = editor()->SB_KLV_folder_COPY;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(button->isChecked());
+        QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::blue));
+        editor()->set_target_tree(photos());
+        editor()->target_folder = photos();
+        editor()->UpdateFileManagerButtons();
+        QVERIFY(!button->isChecked());
+        QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(0xFF, 0xFF, 0xB7));
+    }
+
+    // A folder with its sub-folders yields every file below it, names that are no valid text
+    // included.
+    void collectingAFolderWithItsSubfolders()
+    {
+        const QString top = outside_folder({QStringLiteral("a.jpg")});
+        QVERIFY(QDir().mkpath(top + QStringLiteral("inner/deeper")));
+        write_picture(top + QStringLiteral("inner/b.jpg"));
+        write_picture(top + QStringLiteral("inner/deeper/c.jpg"));
+        const QByteArray odd = QFile::encodeName(top + QStringLiteral("inner/")) + QByteArray("x\xff.jpg");
+        FILE *file = std::fopen(odd.constData(), "w");
+        QVERIFY(file);
+        std::fclose(file);
+        open_at(top);
+        std::vector<QString> paths;
+        QCOMPARE(editor()->CollectFolderFiles(1, paths), 4);
+        QStringList names;
+        for (const QString &path : paths)
+            names << path.mid(top.size());
+        QCOMPARE(names, (QStringList{QStringLiteral("a.jpg"), QStringLiteral("inner/b.jpg"),
+                                     QStringLiteral("inner/x") + QChar(0xFFFD) + QStringLiteral(".jpg"),
+                                     QStringLiteral("inner/deeper/c.jpg")}));
     }
 
     // A volume that went away since the drives were listed is "not ready": the tree stays.
@@ -526,14 +581,7 @@ private slots:
     void throughTheProgram()
     {
         write_picture(photos() + QStringLiteral("loose.jpg"));
-        program->main->commands->show_full_editors = 1;
-        ModalDriver<TFormMenu1> first;
-        ModalDriver<TFormMenu1> second;
-        choose_menu_line(first, more_editors_line, [&] { choose_menu_line(second, full_connection_editor_line); });
-        program->main->commands->editors_menu_command();
-        QTRY_VERIFY(second.did_run());
-        program->main->commands->show_full_editors = 0;
-        QVERIFY(editor()->isVisible());
+        QVERIFY(program.open_from_editors_menu());
         QCOMPARE(folder_key(editor()->left_folder), folder_key(album->album()));
 
         // Walking the left tree down into the photos lists them.

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "fakeuserinterface.h"
-#include "fileservice/sef.h"
+#include "editing/filelists/sef.h"
 #include "fileservicefakes.h"
 #include "fixturealbum.h"
 #include "imageviews/lbiemv/lbiemv.h"

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "connect/addeimage/addeimageform.h"
+#include "connect/addeimage/lettercolours.h"
 #include "editing/drives/drivelist.h"
 #include "editing/drives/drivewatch.h"
 #include "editing/drives/mounttable.h"
@@ -22,13 +23,6 @@ bool listed_volume(DriveGroup group)
     // The system's own mounts hold no files of a user, as the floppy drives of old machines
     // had no place here either.
     return group != DriveGroup::left_out && group != DriveGroup::floppy;
-}
-
-void set_letter_colour(QToolButton *button, const QColor &colour)
-{
-    QPalette colours = button->palette();
-    colours.setColor(QPalette::ButtonText, colour);
-    button->setPalette(colours);
 }
 
 // Whether the folder's volume, as the last listing knew it, is listed still.

@@ -23,6 +23,7 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
+#include "model/rowrecords.h"
 #include "model/secretview.h"
 #include "model/waitwindow.h"
 #include "services/formplacement.h"
@@ -125,6 +126,19 @@ void TFormADD_EImage::make_controls()
     PopupMenuDIR->setObjectName(QStringLiteral("PopupMenuDIR"));
     N8 = PopupMenuDIR->addMenu(QString());
     N8->setObjectName(QStringLiteral("N8"));
+    // The rows whose files lie outside the Album, or beside it under its parent folder.
+    N23 = PopupMenuDIR->addAction(QString());
+    N23->setObjectName(QStringLiteral("N23"));
+    N24 = PopupMenuDIR->addAction(QString());
+    N24->setObjectName(QStringLiteral("N24"));
+    connect(N23, &QAction::triggered, this, [this] {
+        LIST_BOX found;
+        ListRowsByPathKind(path_kind_absolute, found, true);
+    });
+    connect(N24, &QAction::triggered, this, [this] {
+        LIST_BOX found;
+        ListRowsByPathKind(path_kind_in_album_parent, found, true);
+    });
     PanelDrive->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PanelDrive, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenuDIR->popup(PanelDrive->mapToGlobal(at)); });
@@ -148,6 +162,8 @@ void TFormADD_EImage::SetTexts()
     PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(TabSheet2), t_podklyuchenie_k_albomu_redaktirovanie);
     PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(TabSheet11), t_servis);
     N8->setTitle(t_vybrat_disk_dlya_prosmotra);
+    N23->setText(t_vse_fajly_za_predelami_papki_alboma);
+    N24->setText(t_vse_fajly_v_parallelnyh_papkah);
     SetPageTexts();
     SetFileManagerTexts();
     SetFileListTexts();

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "connect/addeimage/connectionoptions.h"
+#include "connect/filemanager/filelistfilters.h"
 #include "connect/filemanager/pathhistory.h"
+#include "editing/filelists/sef.h"
 #include "editing/editorchanges/editorchanges.h"
 #include "model/listbox.h"
 #include "shell/heartbeat.h"
@@ -17,6 +19,9 @@
 #include "storage/drives.h"
 
 class ConnectionSettingsPage;
+class QCheckBox;
+class QRadioButton;
+class QVBoxLayout;
 class CopyPanelListing;
 class DriveWatch;
 class FolderTree;
@@ -100,9 +105,32 @@ public:
     int CollectFolderFiles(int mode, std::vector<QString> &paths);
     void UpdateFileManagerButtons();
     void UpdateCopyPanel();
-    void BuildFileList(); // the left folder's files into the main file list
     bool copy_listing_running() const;
     void stop_copy_listing();
+
+    // ---- The main file list's collection and filters
+    // Collects the left folder's files (mode 0) or those of the folder and all its sub-folders
+    // (mode 1) when the mode changes (a negative mode always does) or force is set, then
+    // filters; the number of entries shown.
+    int BuildFileList(int mode = -1, bool force = true);
+    int RefilterFileList();
+    int ApplyListFilters();
+    void UpdateFilterButtons();
+    int AddListEntry(const QString &text, int list, int flag, const QString &path, int row);
+    // Entry index takes the row, or a free file's path; a path of one blank keeps the path.
+    void UpdateListEntry(int index, int list, const QString &path, int row);
+    void UpdateListEntryRow(int index, int list, int row);
+    // With a negative index the entry is found by its row, or a free file by its path.
+    int RemoveListEntry(int index, int list, const QString &path, int row);
+    // The rows of the file lists whose paths are of the kind, shown as found rows.
+    int ListRowsByPathKind(int path_kind, LIST_BOX &set, bool report);
+    FileListFilters list_filters() const;
+    void SB_autoClick(); // search the list by a name pattern
+    void N46Click(); // rename the current file
+    void N56Click(); // write the current photo row's small photo anew from its file
+    // Before a file is deleted: true at once unless the row is a photo that a map row shows;
+    // then the user is asked.
+    bool confirm_delete_map_image(int list, int row);
 
     // ---- The main file list and the current entry
     void PlaceFileList();
@@ -169,6 +197,12 @@ public:
     std::array<int, 3> found_counts{}; // rows, photos, other rows
     int multipage_visible = 0;
     int search_in_list_hint_off = 0;
+    SEF collected; // the files the list was built from; the list shows those the filters pass
+    int list_mode = 0; // 0 the left folder, 1 with all its sub-folders
+    int connected_at_build = 0;
+    int total_at_build = 0;
+    bool filters_held = false; // the filter controls are being reset
+    QString last_pattern; // of the name-pattern search, for the run
 
     // ---- Controls
     QMenu *MenuFile = nullptr;
@@ -189,6 +223,8 @@ public:
     std::array<QToolButton *, connection_drive_buttons> target_buttons{}; // SDC .. SDH
     QMenu *PopupMenuDIR = nullptr;
     QMenu *N8 = nullptr; // "Выбрать диск для просмотра"
+    QAction *N23 = nullptr; // rows whose files lie outside the Album
+    QAction *N24 = nullptr; // rows whose files lie beside the Album
     QTabWidget *PageControl3 = nullptr; // the connect tab's pages
     QWidget *TS_name_ref = nullptr;
     ReferenceTab *reference_host = nullptr; // PanelSetRef and its buttons, on TS_name_ref
@@ -224,6 +260,17 @@ public:
     QLabel *Label12 = nullptr;
     QToolButton *SpeedButton2 = nullptr; // search within the list
     QToolButton *SpeedButton10 = nullptr; // search the file lists
+    QToolButton *SB_ff_folder = nullptr; // the list modes
+    QToolButton *SB_ff_subfolder = nullptr;
+    QToolButton *SB_ff_folder_tmp = nullptr; // hidden: pressed for found rows
+    QCheckBox *CheckBox10 = nullptr; // shows the filter panel
+    QCheckBox *CheckBox8 = nullptr; // shows the search panel
+    QWidget *Panel60 = nullptr; // the filters
+    QToolButton *SB_ff_all = nullptr, *SB_ff_added = nullptr, *SB_ff_not_added = nullptr;
+    QRadioButton *RB_all = nullptr, *RB_only_photo = nullptr, *RB_only_no_photo = nullptr;
+    QRadioButton *RB_all_files = nullptr, *RB_files_no_ref = nullptr, *RB_files_1_ref = nullptr;
+    QWidget *Panel3 = nullptr; // the search panel
+    QToolButton *SB_auto = nullptr;
     LBIEMV *main_list = nullptr; // PanelMainList_1 on page 0, PanelBKG_menu_ADD2 on page 1
     LBIEMV *copy_list = nullptr;
     std::unique_ptr<CopyPanelListing> copy_listing;
@@ -289,6 +336,9 @@ private:
     QString album_folder() const;
     void make_file_manager_page();
     void make_file_list_menus();
+    void make_filter_panel(QVBoxLayout *column);
+    void SetFilterTexts();
+    int collected_index_of(int list, int row, const QString &path) const;
     void make_entry_view(QWidget *page);
     void SetFileManagerTexts();
     void SetFileListTexts();

@@ -40,6 +40,7 @@
 #include "model/rowrecords.h"
 #include "services/popupatcursor.h"
 #include "shell/search/findentries.h"
+#include "shell/windowopener.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -198,6 +199,8 @@ void TFormADD_EImage::make_entry_view(QWidget *page)
         else
             ShowConnectListMenu();
     });
+    // The widget shows its own hints; an open graphic editor comes to the front over the list.
+    connect(main_list, &LBIEMV::mouse_moved, this, [] { window_opener().ge_bring_to_front(); });
     ClearCurrentEntryView();
 }
 
@@ -262,6 +265,9 @@ void TFormADD_EImage::make_file_list_menus()
     connect(N49, &QAction::triggered, this, [this] { N58Click(); });
     connect(N28, &QAction::triggered, this, [this] { PageControl2->setCurrentWidget(TabSheet4); });
     connect(N76, &QAction::triggered, this, [this] { PanelMainList_1DblClick(this); });
+    connect(N46, &QAction::triggered, this, [this] { N46Click(); });
+    connect(N56, &QAction::triggered, this, [this] { N56Click(); });
+    connect(N79, &QAction::triggered, this, [this] { N46Click(); });
     const std::pair<QAction *, int> marks[] = {{NO1, 0}, {NO2, 1}, {NO3, 2}, {NO4, 3}, {NO5, 4}, {NO6, 5},
                                                {N95_, 0}, {N96_, 1}, {N99_, 2}, {N106_, 3}, {N97_, 4}, {N98_, 5}};
     for (const auto &[item, what] : marks)
@@ -314,34 +320,6 @@ void TFormADD_EImage::SetFileListTexts()
 }
 
 // ---- The list's entries
-
-void TFormADD_EImage::BuildFileList()
-{
-    // The list filters come with the connect tab's list building; until then a folder shows all
-    // the files that are not left out by kind or by the skip list.
-    main_list->clear();
-    if (!attached_index_valid)
-        build_attached_file_index();
-    {
-        const LBIEMV::PassBatch batch(*main_list);
-        for (const QString &name : DirectoryListBox1->file_names()) {
-            const QString path = joined_path(DirectoryListBox1->folder(), name);
-            const int kind = file_kind_of_path(path);
-            if (kind < 0 || extension_in_skip_list(path))
-                continue;
-            int list = 0;
-            int row = 0;
-            if (find_attached_file(path, kind, list, row, false))
-                main_list->add_entry(row_title(list, row), list, row, path, 0);
-            else
-                main_list->add_entry(name, 0, 0, path, 0);
-        }
-    }
-    entry_count = main_list->count();
-    main_list->select_first();
-    UpdateConnectTabVisibility(entry_count == 0);
-    UpdateFileManagerButtons();
-}
 
 void TFormADD_EImage::PlaceFileList()
 {
@@ -787,14 +765,14 @@ void TFormADD_EImage::on_archive_search_result(int mode, int list, int row, cons
             ++found_counts[0];
             ++found_counts[set.list_at(i) == photo_list ? 1 : 2];
         }
-        main_list->clear();
-        {
-            const LBIEMV::PassBatch batch(*main_list);
-            for (int i = 0; i < found_rows.count(); ++i)
-                main_list->add_entry(row_title(found_rows.list_at(i), found_rows.item_at(i)), found_rows.list_at(i),
-                                     found_rows.item_at(i), found_paths[size_t(i)], 0);
-        }
-        entry_count = main_list->count();
+        // The rows found are what the filters choose from until the left folder changes.
+        sef_clear(collected);
+        sef_fill_from_rows(collected, set);
+        sef_count(collected);
+        connected_at_build = collected.connected;
+        total_at_build = collected.count;
+        SB_ff_folder_tmp->setChecked(true);
+        ApplyListFilters();
     }
     UpdateFileManagerButtons();
     PageControl2->setCurrentWidget(TabSheet3);

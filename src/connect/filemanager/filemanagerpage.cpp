@@ -3,7 +3,6 @@
 // that folder already holds. Both trees stay out of the library folder.
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "connect/addeimage/addeimageform.h"
+#include "connect/addeimage/lettercolours.h"
 #include "connect/filemanager/copypanellisting.h"
 #include "connect/filemanager/copyrules.h"
 #include "connect/filemanager/foldertree.h"
@@ -32,11 +32,16 @@
 #include "storage/attachedfileindex.h"
 #include "storage/drives.h"
 #include "storage/filekinds.h"
+#include "storage/folderlisting.h"
 #include "storage/folderscan.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
+
+// A folder walked whole is read in long steps: the busy window stands meanwhile.
+constexpr int folder_listing_step_ms = 200;
+constexpr int folder_listing_step_entries = 100000;
 
 QString key_of(const QString &folder)
 {
@@ -118,6 +123,7 @@ void TFormADD_EImage::make_file_manager_page()
     search_row->addWidget(SpeedButton10);
     search_row->addStretch(1);
     list_column->addLayout(search_row);
+    make_filter_panel(list_column);
     PanelMainList_1 = new QWidget(TabSheet3);
     PanelMainList_1->setObjectName(QStringLiteral("PanelMainList_1"));
     list_column->addWidget(PanelMainList_1, 1);
@@ -174,6 +180,11 @@ void TFormADD_EImage::make_file_manager_page()
 
     connect(SB_KLV_folder, &QToolButton::clicked, this, [this] { SB_KLV_folderClick(); });
     connect(SB_KLV_folder_COPY, &QToolButton::clicked, this, [this] { SB_KLV_folder_COPYClick(); });
+    // The copy panel's Album-folder button says by its letters whether the target is the Album.
+    connect(SB_KLV_folder_COPY, &QToolButton::toggled, this, [this](bool pressed) {
+        set_letter_colour(SB_KLV_folder_COPY, pressed ? QColor(Qt::blue) : design_colour(0xB7FFFF));
+    });
+    set_letter_colour(SB_KLV_folder_COPY, design_colour(0xB7FFFF));
     connect(DirectoryListBox1, &FolderTree::folder_changed, this, [this] { DirectoryListBox1Change(); });
     connect(DirectoryListBox2, &FolderTree::folder_changed, this, [this] { DirectoryListBox2Change(); });
     connect(ListBox_history_of_paths, &QListWidget::itemClicked, this, [this] { ListBox_history_of_pathsClick(); });
@@ -206,6 +217,7 @@ void TFormADD_EImage::SetFileManagerTexts()
     SB_move->setText(t_peremeschat);
     SpeedButton2->setText(t_poisk_v_vybrannom_spiske);
     SpeedButton10->setText(t_poisk_fajla_v_albome);
+    SetFilterTexts();
 }
 
 // ---- Drives and the Album folder
@@ -402,6 +414,9 @@ void TFormADD_EImage::DirectoryListBox1Change()
         target_folder = folder;
     AddPathToHistory(folder, true);
     UpdateCopyPanel();
+    // The listing with sub-folders is offered only where there are some.
+    SB_ff_subfolder->setVisible(
+        !QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     follow_left_drive();
 }
 
@@ -498,10 +513,10 @@ int TFormADD_EImage::CollectFolderFiles(int mode, std::vector<QString> &paths)
         for (const QString &name : tree->file_names())
             paths.push_back(joined_path(tree->folder(), name));
     } else if (mode == 1) {
-        QDirIterator walk(DirectoryListBox1->folder(), QDir::Files | QDir::Hidden | QDir::System,
-                          QDirIterator::Subdirectories);
-        while (walk.hasNext())
-            paths.push_back(walk.next());
+        FolderListing listing(DirectoryListBox1->folder(), true);
+        while (!listing.step(folder_listing_step_ms, folder_listing_step_entries)) {
+        }
+        paths.assign(listing.paths().cbegin(), listing.paths().cend());
     }
     close_wait();
     return int(paths.size());

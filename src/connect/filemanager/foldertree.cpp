@@ -32,6 +32,11 @@ FolderTree::FolderTree(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &index) { take_clicked(index); });
+    // A folder read above the chosen one may put lines before it.
+    connect(folders, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
+        if (!current.isEmpty() && current.startsWith(as_folder_text(path)))
+            reveal_current();
+    });
 }
 
 void FolderTree::set_folder(const QString &folder, const QString &root)
@@ -40,17 +45,34 @@ void FolderTree::set_folder(const QString &folder, const QString &root)
     drive_root = as_folder_text(root.isEmpty() ? QStringLiteral("/") : root);
     setRootIndex(folders->index(model_path(drive_root)));
     const QModelIndex at = folders->index(model_path(chosen));
-    choosing = true;
     if (at.isValid()) {
+        choosing = true;
         setCurrentIndex(at);
-        scrollTo(at);
+        choosing = false;
         expand(at);
     }
-    choosing = false;
-    if (chosen == current)
-        return;
+    const bool changed = chosen != current;
     current = chosen;
-    emit folder_changed();
+    reveal_current();
+    if (changed)
+        emit folder_changed();
+}
+
+void FolderTree::reveal_current()
+{
+    const QModelIndex at = folders->index(model_path(current));
+    if (!at.isValid())
+        return;
+    choosing = true;
+    setCurrentIndex(at);
+    choosing = false;
+    scrollTo(at);
+}
+
+void FolderTree::showEvent(QShowEvent *event)
+{
+    QTreeView::showEvent(event);
+    reveal_current();
 }
 
 void FolderTree::take_clicked(const QModelIndex &index)

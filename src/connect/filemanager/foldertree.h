@@ -8,7 +8,9 @@ class QFileSystemModel;
 
 // One folder tree of the file manager: the folders of one volume, from its root, with one folder
 // chosen. The tree shows folders only; a folder's file names are read with QDir when asked for.
-// Choosing a folder, by the user or by code, tells the owner once through folder_changed.
+// Choosing a folder, by the user or by code, tells the owner once through folder_changed. The
+// chosen folder is kept in sight: the model reads folders lazily, so the tree scrolls to it again
+// as the folders above it are read, and when it is shown.
 class FolderTree final : public QTreeView
 {
     Q_OBJECT
@@ -27,8 +29,12 @@ public:
 signals:
     void folder_changed();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void take_clicked(const QModelIndex &index);
+    void reveal_current();
 
     QFileSystemModel *folders;
     QString current;

@@ -1,4 +1,4 @@
-#include "fileservice/sef.h"
+#include "editing/filelists/sef.h"
 
 #include <algorithm>
 

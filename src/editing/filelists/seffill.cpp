@@ -1,6 +1,6 @@
 #include <QElapsedTimer>
 
-#include "fileservice/sef.h"
+#include "editing/filelists/sef.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/waitwindow.h"
 #include "storage/attachedfileindex.h"

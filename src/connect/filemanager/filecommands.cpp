@@ -1,0 +1,156 @@
+// The connection editor's commands on single files of the main file list: the search by a name
+// pattern, renaming a file, writing a small photo anew and the question before a map's picture
+// is deleted.
+
+#include <QFileInfo>
+
+#include "connect/addeimage/addeimageform.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvpassbatch.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/messagebox.h"
+#include "model/pathnames.h"
+#include "model/rowrecords.h"
+#include "model/textutils.h"
+#include "model/waitwindow.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
+#include "services/editstringinputs.h"
+#include "shell/search/engine/matchtext.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/filetransfer.h"
+#include "storage/pathtexts.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+// A score that counts as a match: a whole word, the pattern inside a word, or close enough.
+bool pattern_matches(const QString &pattern, QString text)
+{
+    const int score = match_text_or_equal(pattern, text, true);
+    return score == 1 || score == 2 || score > 70;
+}
+
+} // namespace
+
+void TFormADD_EImage::SB_autoClick()
+{
+    QString pattern = last_pattern;
+    if (!input_text_line(pattern, t_poisk_po_imeni_fajla, t_poisk, t_otmena))
+        return;
+    last_pattern = pattern;
+    const QString upper = upper_text(pattern);
+    struct Match
+    {
+        QString text;
+        int list;
+        int row;
+        QString path;
+    };
+    std::vector<Match> matches;
+    show_wait(t_poisk_fajla);
+    for (int i = 0; i < main_list->count(); ++i) {
+        int list = 0;
+        int row = 0;
+        QString path;
+        main_list->entry_at(i, list, row, path);
+        const QString file = list > 0 ? row_file_path(list, row) : path;
+        const QString name = name_part_of(file);
+        const QString title = list > 0 ? row_title(list, row) : QString();
+        if (pattern_matches(upper, name) || (list > 0 && pattern_matches(upper, title)))
+            matches.push_back(Match{list > 0 ? title + QStringLiteral("    ") + t_fajl + QLatin1Char(' ') + name : name,
+                                    list, row, path});
+    }
+    close_wait();
+    if (matches.empty()) {
+        show_message(t_takie_fajly_ne_najdeny);
+        return;
+    }
+    main_list->clear();
+    {
+        const LBIEMV::PassBatch batch(*main_list);
+        for (const Match &match : matches)
+            main_list->add_entry(match.text, match.list, match.row, match.path, 0);
+    }
+    main_list->select_first();
+    entry_count = main_list->count();
+    PanelMainList_1Click();
+}
+
+void TFormADD_EImage::N46Click()
+{
+    if (AttachInProgress())
+        return;
+    marked_count = main_list->marked_count();
+    const int index = main_list->current_index();
+    if (marked_count != 1 || index < 0)
+        return;
+    int list = 0;
+    int row = 0;
+    QString path;
+    main_list->entry_at(index, list, row, path);
+    const QString old_path = list > 0 ? row_file_path(list, row) : path;
+    QString name = QFileInfo(old_path).completeBaseName();
+    if (!input_file_or_folder_name(2, name))
+        return;
+    // A rename keeps the file in its folder: a name must not lead anywhere else.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/'))) {
+        show_message(t_nedopustimye_simvoly_v_nazvanii_fajla_papki);
+        return;
+    }
+    const QString new_path = sibling_path_with_name(old_path, name);
+    if (QFileInfo::exists(new_path)) {
+        show_message(t_fajl_s_takim_imenem + name_part_of(new_path) + t_uzhe_suschestvuet);
+        return;
+    }
+    if (rename_into_place(old_path, new_path) != 0) {
+        show_message(t_ne_mogu_pereimenovat_fajl + old_path);
+        return;
+    }
+    if (list > 0) {
+        unindex_attached_file(list, row);
+        set_file_path(current_archive(), list, row, new_path);
+        mark_archive_changed();
+    }
+    // The copy panel shows the file by its row, or a free file by its old path.
+    const int copy_index = list > 0 ? copy_list->find_item(list, row, 0) : copy_list->find_path(old_path, 0);
+    if (copy_index >= 0) {
+        copy_list->set_entry(copy_index, list, row, new_path);
+        if (list == 0)
+            copy_list->set_entry_text(copy_index, name_part_of(new_path));
+    }
+    UpdateListEntry(index, list, new_path, row);
+    if (list == 0)
+        main_list->set_entry_text(index, name_part_of(new_path));
+    if (current_file_path == old_path)
+        current_file_path = new_path;
+}
+
+void TFormADD_EImage::N56Click()
+{
+    if (AttachInProgress())
+        return;
+    int list = 0;
+    int row = 0;
+    QString path;
+    if (main_list->current_entry(list, row, path) != 1)
+        return;
+    // The small photo keeps its name; the maker tells the user what went wrong.
+    if (write_small_photo_from_view(list, row, nullptr))
+        main_list->refresh_current_thumbnail();
+}
+
+bool TFormADD_EImage::confirm_delete_map_image(int list, int row)
+{
+    if (list != photo_list)
+        return true;
+    for (int map_row = 0; map_row < row_count(map_list); ++map_row) {
+        VIC2_ELEMENT *element = archive_row(map_list, map_row);
+        if (element && element->find_reference(photo_list, row) >= 0)
+            return ask_yes_no(t_fajl_2 + name_part_of(row_file_path(list, row)) + t_yavlyaetsya_izobrazheniem_dlya_karty
+                              + row_title(map_list, map_row) + t_vse_ravno_udalyat);
+    }
+    return true;
+}
