@@ -29,7 +29,7 @@
 #include "agreeingscreen.h"
 #include "connectedphotosarchive.h"
 #include "pausemeter.h"
-#include "fileservice/sef.h"
+#include "editing/filelists/sef.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
