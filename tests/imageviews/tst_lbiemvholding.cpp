@@ -399,6 +399,32 @@ private slots:
         }
         QCOMPARE(w->widest_line, std::min(widest, 250));
     }
+
+    // Lines added one by one while the passes are held are measured together when they end, to
+    // the same widest line; a line deleted meanwhile counts for nothing.
+    void linesAddedInABatchAreMeasuredAtItsEnd_data() { listLinesAndWidestLine_data(); }
+    void linesAddedInABatchAreMeasuredAtItsEnd()
+    {
+        QFETCH(QStringList, titles);
+        window = std::make_unique<OwnerWindow>(800, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        w = new LBIEMV;
+        w->create(window->panel, QStringLiteral("T"), LbiemvOptions());
+        {
+            const LBIEMV::PassBatch batch(*w);
+            w->add_entry(QString(80, QLatin1Char('W')), 0, 0, QStringLiteral("/nowhere/wide.jpg"), 0);
+            for (const QString &title : titles)
+                w->add_entry(title, 0, 0, QStringLiteral("/nowhere/") + title, 0);
+            w->delete_entry(0);
+            QCOMPARE(w->widest_line, 0);
+        }
+        QCOMPARE(w->list_box->count(), int(titles.size()));
+        int widest = 0;
+        for (int i = 0; i < w->list_box->count(); ++i)
+            widest = std::max(widest, text_width_of(w->line_text(i), w->list_box->font()));
+        QCOMPARE(w->widest_line, std::min(widest, 250));
+    }
 };
 
 QTEST_MAIN(TestLbiemvHolding)

@@ -82,6 +82,9 @@ struct LbiemvEntries
     int all_loaded = 0;
     int free_count = 0;
     int widest_line = 0;
+    // The first line added while the passes are held, measured with the others when they end;
+    // -1 none.
+    int unmeasured_from = -1;
     int thumbnail_count = 0;
     int timer_count = 0; // the entry count as the heartbeat sees it; 0 skips the widget
     int entry_count = 0;
@@ -332,6 +335,7 @@ private:
     int count_marks() const;
     void go_to_entry(int index);
     void measure_filled_lines(std::size_t from);
+    void measure_held_lines();
     void bring_back_pictures_in_sight();
     int lazy_pass();
     int load_thumbnails_in_sight();

@@ -92,6 +92,16 @@ void LBIEMV::measure_line(const QString &line)
     }
 }
 
+void LBIEMV::measure_held_lines()
+{
+    if (unmeasured_from < 0)
+        return;
+    const auto from = std::size_t(unmeasured_from);
+    unmeasured_from = -1;
+    if (is_created())
+        measure_filled_lines(from);
+}
+
 void LBIEMV::measure_filled_lines(std::size_t from)
 {
     // The widest line as measuring each one would find it, from the texts at once.
@@ -183,8 +193,12 @@ int LBIEMV::add_entry(const QString &text, int list, int row, const QString &pat
     if (is_free(list))
         ++free_count;
     count();
-    if (!filling)
+    if (!filling && pass_hold > 0) {
+        const int added = list_box->count() - 1;
+        unmeasured_from = unmeasured_from < 0 ? added : std::min(unmeasured_from, added);
+    } else if (!filling) {
         measure_line(line);
+    }
     if (load_now) {
         const int before = thumbnail_count;
         if (thumbnails_built)
@@ -326,6 +340,8 @@ int LBIEMV::delete_entry(int index)
     if (thumbnails_built && index < thumbnail_view->image_count())
         thumbnail_view->remove_image(index);
     list_box->lines()->remove(index);
+    if (index < unmeasured_from)
+        --unmeasured_from;
     if (is_free(lists[index]))
         --free_count;
     paths.erase(paths.begin() + index);

@@ -7,7 +7,8 @@
 // shows thumbnails in several steps so reads what is in sight once, after its last step: with
 // one pass, what is in sight and never more unseen thumbnails than one pass allows; in sight
 // only, nothing nobody sees (an owner opening on a long set; the heartbeat's passes bring the
-// others in later).
+// others in later). Lines added meanwhile are measured together at the end too: the widest of
+// many is found from their characters' advances, not by laying out each one.
 class LBIEMV::PassBatch
 {
 public:
@@ -21,7 +22,10 @@ public:
     }
     ~PassBatch()
     {
-        if (--widget.pass_hold != 0 || !widget.pass_wanted)
+        if (--widget.pass_hold != 0)
+            return;
+        widget.measure_held_lines();
+        if (!widget.pass_wanted)
             return;
         widget.pass_wanted = false;
         if (reading == Reading::in_sight_only)
