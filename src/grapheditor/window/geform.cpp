@@ -117,6 +117,8 @@ void TFormGE::keyPressEvent(QKeyEvent *event)
 
 bool TFormGE::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == IEMV_scan_list->viewport() && set_list_event(event))
+        return true;
     const bool frame = watched == this || watched == PanelTop || watched == PanelCaptionMenu
                        || watched == LabelCaption;
     if (frame) {

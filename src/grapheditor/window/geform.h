@@ -7,6 +7,7 @@
 #include <array>
 
 #include "grapheditor/workingset/workingset.h"
+#include "imageviews/exif/imageparams.h"
 #include "model/inexactdate.h"
 #include "shell/heartbeat.h"
 
@@ -14,8 +15,10 @@ class DriveWatch;
 class GraphicEditorCloseReceiver;
 class ImageView;
 class LBIEMV;
+class QAction;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QStackedWidget;
 class QToolButton;
 
@@ -91,6 +94,18 @@ public:
     void SB_by_dateClick();
     void SB_all_photosClick();
     void SB_add_from_archiveClick();
+    // ---- The mouse on the working set
+    // A click on the set: the scan view returns and the archive list's choice is dropped.
+    void IEMV_scan_listClick();
+    // The pop-up menu of the set's items (the lines for the save page's folder list stay
+    // disabled here); with pop_up it is shown at the mouse.
+    void show_set_menu(bool pop_up);
+    void EXIF1Click();
+    // A drag from another list or thumbnail view is taken while page 0 or 2 shows; dropped on
+    // page 0 it adds the archive list's current entry as the add button does, and then acts as
+    // a click on the set. False when the drop is refused.
+    bool set_accepts_drag(const QObject *source) const;
+    bool drop_on_set(const QObject *source);
 
     // The folder of a directory path with a trailing separator, normalised.
     static QString folder_of_dir_listbox(const QString &directory);
@@ -117,6 +132,9 @@ public:
     QString view_key;
     bool view_shows_key = false;
     bool archive_shown = false; // page 0 shows the archive panel in place of the scan view
+    // The current item's file parameters (EXIF and the like), read without its pixels; reset for
+    // an item without a file.
+    ImageParams scan_params;
 
     // ---- Controls
     QWidget *PanelTop = nullptr;
@@ -157,6 +175,14 @@ public:
     QToolButton *SB_add_from_archive = nullptr;
     QWidget *PanelIEMV_Find = nullptr;
     LBIEMV *ge_archive_list = nullptr; // "A", made on first use
+    QMenu *PopupMenuSave = nullptr;
+    QAction *N25 = nullptr; // "Просмотр"
+    QAction *EXIF1 = nullptr;
+    QAction *N27 = nullptr; // "Удалить файл"
+    QAction *N28 = nullptr; // "Удалить строку"
+    QAction *N29 = nullptr; // "Записать файл"
+    QAction *N74 = nullptr; // "Обновить картинку"
+    QAction *N41 = nullptr; // "Прочитать файл для редактирования"
     std::array<QLabel *, ge_page_count> later_labels{}; // what the pages still to come say
 
 protected:
@@ -174,6 +200,11 @@ private:
     QPoint drag_window_start;
 
     void build_controls();
+    void build_set_menu();
+    // Once per run, at the first opening: the set's width and the fixed panel heights.
+    void ge_first_layout();
+    // Clicks, drags and drops on the set's thumbnails; true when the event was taken.
+    bool set_list_event(QEvent *event);
     QWidget *build_left_panel();
     QWidget *build_scan_page();
     QWidget *build_archive_panel();

@@ -8,9 +8,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "imageviews/imageview.h"
 #include "model/programsettings.h"
 #include "services/controlnames.h"
+#include "services/formscaling.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -33,6 +36,14 @@ QWidget *make_panel(QWidget *parent, const char *name)
 
 constexpr int left_panel_width = 140;
 constexpr int thumbnail_frame = 2;
+
+// The first layout gives the set what the hidden scan-source buttons leave of the window's
+// width (their shares of 871, six 2-px bevels and 4 px), kept between 120 and 140 pixels.
+constexpr int source_button_parts = 175 + 249 + 175 + 117 + 130;
+constexpr int source_button_whole = 871;
+constexpr int min_set_panel_width = 120;
+constexpr int max_set_panel_width = 140;
+constexpr int selection_panel_height = 35;
 
 } // namespace
 
@@ -102,6 +113,18 @@ void TFormGE::build_controls()
 
     for (QWidget *control : std::initializer_list<QWidget *>{this, PanelTop, PanelCaptionMenu, LabelCaption})
         control->installEventFilter(this);
+    build_set_menu();
+}
+
+void TFormGE::ge_first_layout()
+{
+    const int background = width();
+    const int buttons = background * source_button_parts / source_button_whole;
+    const int rest = background - buttons - 6 * 2 - 4;
+    PanelListOfScan->setFixedWidth(std::clamp(rest, min_set_panel_width, max_set_panel_width));
+    Panel7->setFixedHeight(selection_panel_height);
+    PanelArchiveFiles->setFixedHeight(selection_panel_height);
+    scale_form(this, 0, 0, true);
 }
 
 QWidget *TFormGE::build_left_panel()
@@ -134,6 +157,15 @@ QWidget *TFormGE::build_left_panel()
     IEMV_scan_list->setStyleSheet(
         QStringLiteral("QListWidget::item:selected { border: %1px solid #2060d0; }").arg(thumbnail_frame));
     IEMV_scan_list->installEventFilter(this);
+    // A thumbnail is dragged out with the left button (the print page takes it); pictures of the
+    // program's lists are dropped in.
+    IEMV_scan_list->setDragDropMode(QAbstractItemView::DragOnly);
+    IEMV_scan_list->setAcceptDrops(true);
+    IEMV_scan_list->viewport()->installEventFilter(this);
+    for (QWidget *area : {static_cast<QWidget *>(IEMV_scan_list), PanelListOfScan}) {
+        area->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(area, &QWidget::customContextMenuRequested, this, [this] { show_set_menu(true); });
+    }
     column->addWidget(IEMV_scan_list, 1);
     LabelFN_to_save = new QLabel(PanelListOfScan);
     LabelFN_to_save->setObjectName(QStringLiteral("LabelFN_to_save"));
