@@ -106,7 +106,8 @@ void TFormGE::build_controls()
     pages = new QStackedWidget(background);
     pages->setObjectName(QStringLiteral("PageControl1"));
     pages->addWidget(build_scan_page());
-    for (int page = ge_page_edit; page < ge_page_count; ++page)
+    pages->addWidget(build_edit_page());
+    for (int page = ge_page_save; page < ge_page_count; ++page)
         pages->addWidget(later_page(page));
     body->addWidget(pages, 1);
     column->addLayout(body, 1);
@@ -251,9 +252,7 @@ QWidget *TFormGE::later_page(int page)
     later_labels[page] = new QLabel(panel);
     later_labels[page]->setAlignment(Qt::AlignCenter);
     later_labels[page]->setWordWrap(true);
-    column->addWidget(later_labels[page], page == ge_page_edit ? 0 : 1);
-    if (page == ge_page_edit)
-        PanelEditImage = panel;
+    column->addWidget(later_labels[page], 1);
     return panel;
 }
 
@@ -290,9 +289,10 @@ void TFormGE::ge_apply_texts()
     SB_by_date->setText(date_is_undefined(condition_date) ? t_poisk_po_date
                                                           : t_data_22 + date_display_text(condition_date));
     // The pages still to come say so under their own names.
-    for (int page = ge_page_edit; page < ge_page_count; ++page)
+    for (int page = ge_page_save; page < ge_page_count; ++page)
         later_labels[page]->setText(QLatin1Char('"') + page_buttons[page]->text() + QLatin1Char('"')
                                     + t_eta_chast_programmy_esche_ne_gotova);
+    apply_edit_texts();
     ge_apply_hint_setting();
 }
 

@@ -12,12 +12,17 @@
 void TFormGE::ge_show_page(int page)
 {
     const bool scan_view_first = page < 0;
+    // Every other page's show step first settles the edits left on the edit page.
+    if (page != ge_page_edit)
+        ge_leave_edit_page();
     current_page = scan_view_first ? ge_page_scan : page;
     PanelListOfScan->setVisible(current_page != ge_page_edit && current_page != ge_page_setup);
     pages->setCurrentIndex(current_page);
     if (scan_view_first)
         ge_show_archive_panel(false);
     ge_arrange_left_panel(current_page);
+    if (current_page == ge_page_edit)
+        ge_show_edit_page();
     if (current_page == ge_page_scan) {
         ge_show_set_item(-1);
         ge_size_thumbnails();
