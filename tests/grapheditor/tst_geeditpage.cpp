@@ -10,7 +10,6 @@
 #include <QToolButton>
 #include <QUndoStack>
 
-#include <cstring>
 #include <memory>
 
 #include "builtprogram.h"
@@ -35,14 +34,7 @@ namespace {
 
 bool same_pixels(const QImage &a, const QImage &b)
 {
-    if (a.size() != b.size())
-        return false;
-    const QImage x = a.convertToFormat(QImage::Format_RGB888);
-    const QImage y = b.convertToFormat(QImage::Format_RGB888);
-    for (int row = 0; row < x.height(); ++row)
-        if (std::memcmp(x.constScanLine(row), y.constScanLine(row), size_t(x.width()) * 3) != 0)
-            return false;
-    return true;
+    return max_sample_difference(a, b) == 0;
 }
 
 QImage halves(int width, int height, const QColor &left, const QColor &right)

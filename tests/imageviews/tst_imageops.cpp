@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -83,14 +82,7 @@ QImage direct_bicubic(const QImage &picture, int width, int height)
 // The same size, format and samples.
 bool same_pixels(const QImage &a, const QImage &b)
 {
-    if (a.size() != b.size())
-        return false;
-    const QImage x = a.convertToFormat(QImage::Format_RGB888);
-    const QImage y = b.convertToFormat(QImage::Format_RGB888);
-    for (int row = 0; row < x.height(); ++row)
-        if (std::memcmp(x.constScanLine(row), y.constScanLine(row), size_t(x.width()) * 3) != 0)
-            return false;
-    return true;
+    return max_sample_difference(a, b) == 0;
 }
 
 // A picture of one row of colours.

@@ -89,6 +89,7 @@ QWidget *TFormGE::build_edit_page()
     row->addWidget(Label7);
     SB_Apply = tool_button(Panel_edit_tools, "SB_Apply", QStringLiteral("OK"));
     row->addWidget(SB_Apply);
+    Panel_edit_tools->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     column->addWidget(Panel_edit_tools);
 
     edit_stack = new QUndoStack(this);

@@ -1,6 +1,6 @@
 #include "grapheditor/window/geform.h"
 
-#include <QLayout>
+#include <QBoxLayout>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -68,7 +68,8 @@ void TFormGE::ge_arrange_left_panel(int page)
     PanelAddToPrint->setVisible(page == ge_page_print);
     // The scan view is page 0's picture and the picture the edit page works on.
     if (page == ge_page_edit) {
-        PanelEditImage->layout()->addWidget(IEV_to_crop);
+        // Under the page's tools, taking all the room they leave.
+        static_cast<QBoxLayout *>(PanelEditImage->layout())->addWidget(IEV_to_crop, 1);
         IEV_to_crop->show();
     } else if (IEV_to_crop->parentWidget() != scan_stack) {
         scan_stack->insertWidget(0, IEV_to_crop);
