@@ -487,6 +487,9 @@ private slots:
         // A flat picture stays flat inside, whatever the angle.
         const ImageOpResult flat = rotated_by(solid_picture(60, 60, QColor(40, 90, 200)), 7);
         QCOMPARE(flat.picture.pixelColor(flat.picture.width() / 2, flat.picture.height() / 2), QColor(40, 90, 200));
+        // An angle that is no number turns nothing, and a whole number of turns is the picture.
+        QVERIFY(!rotated_by(picture, std::nan("")).ok());
+        QVERIFY(same_pixels(rotated_by(picture, 720.0).picture, picture));
     }
 
     // ---- Sizes and resolution
