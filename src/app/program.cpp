@@ -199,6 +199,10 @@ public:
         program.graphic_editor->ge_open_list_copy(open_kind, source, on_close, offset);
     }
     void ge_bring_to_front() override { program.graphic_editor->ge_bring_to_front(); }
+    bool run_auto_correction(int type, ImageView *view, const QString &) override
+    {
+        return program.graphic_editor->run_auto_correction(type, view);
+    }
     void open_list_editor_current(const QString &) override { program.list_edit->open_list_editor_current(); }
     void open_list_editor(int list, int row, const QString &) override
     {

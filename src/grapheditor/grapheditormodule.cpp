@@ -1,15 +1,18 @@
 #include "grapheditor/grapheditormodule.h"
 
+#include "grapheditor/autocorrection/geautoform.h"
 #include "grapheditor/window/geform.h"
 
 GraphicEditorModule::GraphicEditorModule(DriveWatch &drives)
     : editor(std::make_unique<TFormGE>(drives))
 {
+    register_ensure_routine(auto_correction_window_number, &auto_correction);
 }
 
 GraphicEditorModule::~GraphicEditorModule()
 {
     heartbeat().remove_drive_polling_window(editor.get());
+    unregister_ensure_routine(auto_correction_window_number, &auto_correction);
 }
 
 void GraphicEditorModule::ge_open(int open_kind, int list, int row, int type)
@@ -36,4 +39,16 @@ void GraphicEditorModule::ge_open_list_copy(int open_kind, LBIEMV &source, Graph
 void GraphicEditorModule::ge_bring_to_front()
 {
     editor->ge_bring_to_front();
+}
+
+int GraphicEditorModule::ensure_auto_correction_form()
+{
+    return create_form_on_demand(auto_correction_window_number);
+}
+
+bool GraphicEditorModule::run_auto_correction(int type, ImageView *view)
+{
+    if (!view || !ensure_auto_correction_form() || !auto_correction.form())
+        return false;
+    return auto_correction.form()->run_auto_correction(type, view);
 }

@@ -4,8 +4,11 @@
 
 #include <memory>
 
+#include "grapheditor/autocorrection/autocorrectionondemand.h"
+
 class DriveWatch;
 class GraphicEditorCloseReceiver;
+class ImageView;
 class LBIEMV;
 class TFormGE;
 
@@ -26,6 +29,10 @@ public:
     void ge_edit_list_items(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close);
     void ge_open_list_copy(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close, int offset);
     void ge_bring_to_front();
+    bool run_auto_correction(int type, ImageView *view);
+    // Makes the automatic-correction preview on its first use; non-zero when it exists.
+    int ensure_auto_correction_form();
 
     std::unique_ptr<TFormGE> editor;
+    AutoCorrectionOnDemand auto_correction; // window 14
 };

@@ -2,12 +2,12 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include "imageviews/picturefiles/jpeg2000reader.h"
 #include "imageviews/picturefiles/jpegreader.h"
+#include "model/userinterface.h"
 #include "storage/filekinds.h"
 
 namespace {
@@ -38,12 +38,13 @@ QString image_file_filter()
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     patterns << QStringLiteral("*.jp2") << QStringLiteral("*.j2k") << QStringLiteral("*.jpc")
              << QStringLiteral("*.eim");
-    // File names keep their case on Linux: "PHOTO.JPG" must match as well.
+    // File names keep their case on Linux: "PHOTO.JPG" must match as well. The patterns are
+    // separated as the program's open dialog reads them.
     const QStringList lower = patterns;
     for (const QString &pattern : lower)
         patterns << pattern.toUpper();
     patterns.removeDuplicates();
-    return patterns.join(QLatin1Char(' '));
+    return patterns.join(QLatin1Char(';'));
 }
 
 } // namespace
@@ -72,16 +73,17 @@ ViewerFileKindProbe &viewer_file_kind_probe()
 
 int choose_image_file(const QString &path, const QString &title, QString &file_name)
 {
-    QFileDialog dialog(nullptr, title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(image_file_filter());
-    if (!path.isEmpty())
-        dialog.setDirectory(QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath());
-    if (!file_name.isEmpty())
-        dialog.selectFile(file_name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // Through the program's dialogs, so that whoever asks can be answered in tests as well.
+    UserInterface *ui = installed_user_interface();
+    if (!ui)
         return 0;
-    file_name = dialog.selectedFiles().first();
+    QString folder;
+    if (!path.isEmpty())
+        folder = QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath();
+    QString chosen;
+    if (!ui->run_open_dialog(folder, file_name, title + QLatin1Char('|') + image_file_filter(), &chosen)
+        || chosen.isEmpty())
+        return 0;
+    file_name = chosen;
     return 1;
 }

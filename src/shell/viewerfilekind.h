@@ -17,6 +17,7 @@ public:
 };
 ViewerFileKindProbe &viewer_file_kind_probe();
 
-// The open-picture dialog, starting in the folder of path (when path is not empty) with
-// file_name proposed; on OK file_name becomes the chosen file and the result is 1, else 0.
+// The open-picture dialog of the program's user interface, starting in the folder of path (when
+// path is not empty) with file_name proposed; on OK file_name becomes the chosen file and the
+// result is 1, else 0 (also when no user interface is installed).
 int choose_image_file(const QString &path, const QString &title, QString &file_name);

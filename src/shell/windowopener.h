@@ -129,6 +129,9 @@ public:
         = 0;
     // Brings the graphic editor to the front when it is shown.
     virtual void ge_bring_to_front() = 0;
+    // The automatic-correction preview of a correction type over the picture of a view: true,
+    // the view then holding the corrected picture, when the user applied it.
+    virtual bool run_auto_correction(int type, ImageView *view, const QString &caption) = 0;
     // The rotate window on the picture of a photo row: true, with the file written, once the
     // rotated picture was written.
     virtual bool rotate_row_image(int photo_row, QString &written_path, const QString &caption) = 0;

@@ -149,6 +149,12 @@ void WindowsNotBuilt::ge_open_list_copy(int, LBIEMV &, GraphicEditorCloseReceive
     report_window_not_built(caption);
 }
 
+bool WindowsNotBuilt::run_auto_correction(int, ImageView *, const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
 bool WindowsNotBuilt::rotate_row_image(int, QString &, const QString &caption)
 {
     report_window_not_built(caption);

@@ -59,6 +59,7 @@ public:
     void ge_open_list_copy(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close, int offset,
                            const QString &caption) override;
     void ge_bring_to_front() override { }
+    bool run_auto_correction(int type, ImageView *view, const QString &caption) override;
     bool rotate_row_image(int photo_row, QString &written_path, const QString &caption) override;
     void show_coding_window_default(const QString &caption) override;
     void open_list_editor_current(const QString &caption) override;

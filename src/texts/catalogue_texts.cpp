@@ -2822,6 +2822,36 @@ constexpr QStringView text_data[] = {
     u"Добавить\nизображение\nв список",
     u"Удалить\nиз списка\nредактирования",
     u"В буфере обмена нет изображения",
+    // [GraphicEditorEdit] Graphic editor: the edit page, its effect dialog and the image operations
+    u"Gain offset",
+    u"72 dpi",
+    u"96 dpi",
+    u"150  dpi",
+    u"200 dpi",
+    u"300 dpi",
+    u"600 dpi",
+    u"800 dpi",
+    u"1200 dpi",
+    u"300%",
+    u"200%",
+    u"150%",
+    u"75%",
+    u"50%",
+    u"33%",
+    u"25%",
+    u"Недостаточно памяти для преобразования изображения",
+    u"Яркость и контраст",
+    u"Цветовой тон и насыщенность",
+    u"Яркость",
+    u"Контраст",
+    u"Насыщенность",
+    u"Цветовой тон",
+    u"Резкость",
+    u"Размытие",
+    u"Негатив",
+    u"Сепия",
+    u"Оттенки серого",
+    u"Угол поворота, градусов",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5754,6 +5784,37 @@ const QString &t_dobavit_iz_alboma = catalogue.texts[2737];
 const QString &t_dobavit_izobrazhenie_v_spisok = catalogue.texts[2738];
 const QString &t_udalit_iz_spiska_redaktirovaniya = catalogue.texts[2739];
 const QString &t_v_bufere_obmena_net_izobrazheniya = catalogue.texts[2740];
+
+// [GraphicEditorEdit] Graphic editor: the edit page, its effect dialog and the image operations
+const QString &t_gain_offset_menyu = catalogue.texts[2741];
+const QString &t_72_dpi = catalogue.texts[2742];
+const QString &t_96_dpi = catalogue.texts[2743];
+const QString &t_150_dpi = catalogue.texts[2744];
+const QString &t_200_dpi = catalogue.texts[2745];
+const QString &t_300_dpi = catalogue.texts[2746];
+const QString &t_600_dpi = catalogue.texts[2747];
+const QString &t_800_dpi = catalogue.texts[2748];
+const QString &t_1200_dpi = catalogue.texts[2749];
+const QString &t_razmer_300 = catalogue.texts[2750];
+const QString &t_razmer_200 = catalogue.texts[2751];
+const QString &t_razmer_150 = catalogue.texts[2752];
+const QString &t_razmer_75 = catalogue.texts[2753];
+const QString &t_razmer_50 = catalogue.texts[2754];
+const QString &t_razmer_33 = catalogue.texts[2755];
+const QString &t_razmer_25 = catalogue.texts[2756];
+const QString &t_nedostatochno_pamyati_dlya_preobrazovaniya_izobrazheniya = catalogue.texts[2757];
+const QString &t_yarkost_i_kontrast = catalogue.texts[2758];
+const QString &t_cvetovoj_ton_i_nasyshchennost = catalogue.texts[2759];
+const QString &t_yarkost = catalogue.texts[2760];
+const QString &t_kontrast = catalogue.texts[2761];
+const QString &t_nasyshchennost = catalogue.texts[2762];
+const QString &t_cvetovoj_ton = catalogue.texts[2763];
+const QString &t_rezkost = catalogue.texts[2764];
+const QString &t_razmytie = catalogue.texts[2765];
+const QString &t_negativ = catalogue.texts[2766];
+const QString &t_sepiya = catalogue.texts[2767];
+const QString &t_ottenki_serogo = catalogue.texts[2768];
+const QString &t_ugol_povorota_gradusov = catalogue.texts[2769];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2893,6 +2893,37 @@ extern const QString &t_dobavit_izobrazhenie_v_spisok;
 extern const QString &t_udalit_iz_spiska_redaktirovaniya;
 extern const QString &t_v_bufere_obmena_net_izobrazheniya;
 
+// [GraphicEditorEdit] Graphic editor: the edit page, its effect dialog and the image operations
+extern const QString &t_gain_offset_menyu;
+extern const QString &t_72_dpi;
+extern const QString &t_96_dpi;
+extern const QString &t_150_dpi;
+extern const QString &t_200_dpi;
+extern const QString &t_300_dpi;
+extern const QString &t_600_dpi;
+extern const QString &t_800_dpi;
+extern const QString &t_1200_dpi;
+extern const QString &t_razmer_300;
+extern const QString &t_razmer_200;
+extern const QString &t_razmer_150;
+extern const QString &t_razmer_75;
+extern const QString &t_razmer_50;
+extern const QString &t_razmer_33;
+extern const QString &t_razmer_25;
+extern const QString &t_nedostatochno_pamyati_dlya_preobrazovaniya_izobrazheniya;
+extern const QString &t_yarkost_i_kontrast;
+extern const QString &t_cvetovoj_ton_i_nasyshchennost;
+extern const QString &t_yarkost;
+extern const QString &t_kontrast;
+extern const QString &t_nasyshchennost;
+extern const QString &t_cvetovoj_ton;
+extern const QString &t_rezkost;
+extern const QString &t_razmytie;
+extern const QString &t_negativ;
+extern const QString &t_sepiya;
+extern const QString &t_ottenki_serogo;
+extern const QString &t_ugol_povorota_gradusov;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2906,7 +2937,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2513;
+constexpr int catalogue_text_count = 2542;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

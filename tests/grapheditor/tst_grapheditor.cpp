@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
+#include <QMenu>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <memory>
 
 #include "builtprogram.h"
+#include "connect/addeimage/addeimageform.h"
+#include "connect/connectmodule.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicewindow.h"
@@ -18,8 +21,10 @@
 #include "fakeuserinterface.h"
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/window/geform.h"
+#include "imageviews/exif/imageparams.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
@@ -346,14 +351,11 @@ private slots:
         open_empty();
         ModalDriver<TFormMenu1> menu;
         choose_menu_line(menu, 4);
-        ModalDriver<QFileDialog> dialog;
-        dialog.when_shown([&photo](QFileDialog *window) {
-            window->selectFile(photo);
-            static_cast<QDialog *>(window)->accept();
-        });
+        messages->open_answers << photo;
         QTest::mouseClick(editor()->SB_get_file, Qt::LeftButton);
         QVERIFY(menu.did_run());
-        QVERIFY(dialog.did_run());
+        QCOMPARE(messages->open_dialogs.size(), 1);
+        QVERIFY(messages->open_dialogs[0].filter.startsWith(QStringLiteral("Прочитать файл|")));
         QCOMPARE(editor()->set.count(), 1);
         QCOMPARE(editor()->set.items[0].changed, 0);
         QCOMPARE(editor()->set.items[0].source_kind, scan_kind_file);
@@ -485,6 +487,115 @@ private slots:
         editor()->SB_add_from_archiveClick();
         QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Файл уже загружен\nПрочитать заново?")});
         QCOMPARE(editor()->set.count(), 1);
+    }
+
+    // The connection editor's button opens the editor on a copy of its file list and is told
+    // when the editor closes.
+    void connectionEditorOpensItsList()
+    {
+        TFormADD_EImage *connection = program->connect_part->editor.get();
+        window_opener().open_connection_editor_at(photo_list, 1, QString());
+        QVERIFY(connection->isVisible());
+        // On the connect page, the photo's line of the file list marked, as the user marks it.
+        connection->PageControlTotalAdd->setCurrentWidget(connection->TabSheet2);
+        const int current = connection->main_list->current_index();
+        QVERIFY(current >= 0);
+        connection->main_list->mark_entry(current, true);
+        connection->RefreshCurrentEntry();
+        QVERIFY(connection->SB1_edit_ADD->isEnabled());
+        QTest::mouseClick(connection->SB1_edit_ADD, Qt::LeftButton);
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(editor()->open_kind, ge_opened_by_connection_editor);
+        QCOMPARE(editor()->close_receiver, static_cast<GraphicEditorCloseReceiver *>(connection));
+        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->set.items[0].row, 1);
+        editor()->close();
+        QVERIFY(editor()->close_receiver == nullptr);
+        connection->close();
+        QVERIFY(!messages->message_texts().contains(t_eta_chast_programmy_esche_ne_gotova));
+    }
+
+    // A multipage photo opens on the page the viewer shows.
+    void theViewersPage()
+    {
+        const int first = album->add_photos(fixture::Photo::with_small_photo, 3);
+        VIC2_ELEMENT &paged = current_archive().lists[photo_list].rows[first];
+        paged.add_reference(photo_list, first + 1);
+        paged.add_reference(photo_list, first + 2);
+        paged.pages = {2, 0};
+        work_row_set.clear();
+        work_row_set.add(photo_list, 0);
+        work_row_set.add(photo_list, first);
+        work_row_set.current_index = 1;
+        program->windows().ge_open(ge_opened_by_viewer, photo_list, first + 2, ge_type_set, t_graficheskij_redaktor);
+        QCOMPARE(editor()->ge_archive_list->count(), 4);
+        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->set.items[0].row, first + 2);
+    }
+
+    // The current item's file parameters come with it; a picture without a file has none, and
+    // its EXIF line of the set's menu says so.
+    void fileParametersAndTheSetMenu()
+    {
+        open_empty();
+        read(free_photo(QStringLiteral("Params.jpg"), 64, 40));
+        QCOMPARE(editor()->scan_params.FileType, int(file_type_jpeg));
+        QCOMPARE(editor()->scan_params.Width, 64);
+        QApplication::clipboard()->setImage(colour_picture(30, 20));
+        editor()->SB_pasteClick();
+        QCOMPARE(editor()->scan_params.FileType, int(file_type_unknown));
+        editor()->show_set_menu(false);
+        QVERIFY(editor()->EXIF1->isEnabled());
+        QVERIFY(editor()->N28->isEnabled());
+        for (QAction *folder_line : {editor()->N25, editor()->N27, editor()->N74, editor()->N41, editor()->N29})
+            QVERIFY(!folder_line->isEnabled());
+        editor()->EXIF1->trigger();
+        QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("EXIF - информация отсутствует")});
+        messages->message_answers << true;
+        editor()->N28->trigger();
+        QCOMPARE(editor()->set.count(), 1);
+        // The menu opens on the right button over the set.
+        QTimer::singleShot(0, editor(), [this] { editor()->PopupMenuSave->close(); });
+        QWidget *viewport = editor()->IEMV_scan_list->viewport();
+        QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(viewport, &right);
+        QCOMPARE(editor()->set.count(), 1);
+    }
+
+    // An entry of the archive list dropped on the set joins it as the add button adds it; the
+    // set refuses its own thumbnails, and drags while the edit page shows. (The offscreen
+    // platform carries no drags: the drop is given as the window's drop handler gets it.)
+    void droppingFromTheArchiveList()
+    {
+        open_empty();
+        editor()->SB_all_photosClick();
+        LBIEMV *offered = editor()->ge_archive_list;
+        QVERIFY(offered->count() > 1);
+        QWidget *list_lines = offered->list_box;
+        QTest::mouseClick(offered->list_box->viewport(), Qt::LeftButton, {},
+                          offered->list_box->visualItemRect(offered->list_box->item(1)).center());
+        QCOMPARE(offered->current_index(), 1);
+        QVERIFY(editor()->SB_add_from_archive->isEnabled());
+        QVERIFY(!editor()->set_accepts_drag(editor()->IEMV_scan_list));
+        QVERIFY(!editor()->set_accepts_drag(nullptr));
+        QVERIFY(editor()->drop_on_set(list_lines));
+        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->set.items[0].row, offered->count() > 1 ? 1 : 0);
+        QVERIFY(!editor()->SB_add_from_archive->isEnabled());
+        QCOMPARE(editor()->scan_stack->currentWidget(), static_cast<QWidget *>(editor()->IEV_to_crop));
+        QVERIFY(!editor()->drop_on_set(editor()->IEMV_scan_list));
+        editor()->ge_select_page(ge_page_edit, true);
+        QVERIFY(!editor()->set_accepts_drag(list_lines));
+        QCOMPARE(editor()->set.count(), 1);
+    }
+
+    // The first layout gives the set its width between 120 and 140 pixels.
+    void firstLayout()
+    {
+        open_empty();
+        QVERIFY(editor()->PanelListOfScan->width() >= 120);
+        QVERIFY(editor()->PanelListOfScan->width() <= 140);
+        QCOMPARE(editor()->Panel7->height(), 35);
     }
 
     // The heartbeat polls it only while it is shown; F11's signals reach it.

@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QSplitter>
@@ -10,6 +9,7 @@
 #include <functional>
 
 #include "builtprogram.h"
+#include "fakeuserinterface.h"
 #include "app/program.h"
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/window/geform.h"
@@ -776,27 +776,19 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(write_png(solid_picture(8, 8, Qt::red), folder + "page.png"));
         QString name = QStringLiteral("page.png");
-        QString start_folder;
-        QString title;
-        ModalDriver<QFileDialog> driver;
-        driver.when_shown([&](QFileDialog *dialog) {
-            start_folder = QDir(dialog->directory()).canonicalPath();
-            title = dialog->windowTitle();
-            if (confirm)
-                QMetaObject::invokeMethod(dialog, "accept"); // as the Open button does
-            else
-                dialog->reject();
-        });
+        FakeUserInterface dialogs;
+        dialogs.open_answers << (confirm ? folder + "page.png" : QString());
         const int result = choose_image_file(folder + "other.png", QStringLiteral("Выбор фото"), name);
-        QVERIFY(driver.did_run());
-        QCOMPARE(start_folder, QDir(folder).canonicalPath());
-        QCOMPARE(title, QStringLiteral("Выбор фото"));
+        QCOMPARE(dialogs.open_dialogs.size(), 1);
+        const FakeUserInterface::FileDialog &asked = dialogs.open_dialogs.first();
+        QCOMPARE(QDir(asked.folder).canonicalPath(), QDir(folder).canonicalPath());
+        QCOMPARE(asked.name, QStringLiteral("page.png"));
+        QVERIFY(asked.filter.startsWith(QStringLiteral("Выбор фото|")));
+        const QStringList patterns = asked.filter.section(QLatin1Char('|'), 1).split(QLatin1Char(';'));
+        QVERIFY(patterns.contains(QStringLiteral("*.jpg")));
+        QVERIFY(patterns.contains(QStringLiteral("*.JPG")));
         QCOMPARE(result, confirm ? 1 : 0);
-        QCOMPARE(QFileInfo(name).fileName(), QStringLiteral("page.png"));
-        if (confirm)
-            QCOMPARE(QFileInfo(name).canonicalFilePath(), QFileInfo(folder + "page.png").canonicalFilePath());
-        else
-            QCOMPARE(name, QStringLiteral("page.png"));
+        QCOMPARE(name, confirm ? folder + "page.png" : QStringLiteral("page.png"));
     }
 
     // Another view's picture, without caption, file name or pages.

@@ -140,6 +140,10 @@ public:
         next.ge_open_list_copy(open_kind, source, on_close, offset, caption);
     }
     void ge_bring_to_front() override { next.ge_bring_to_front(); }
+    bool run_auto_correction(int type, ImageView *view, const QString &caption) override
+    {
+        return next.run_auto_correction(type, view, caption);
+    }
     bool rotate_row_image(int photo_row, QString &written_path, const QString &caption) override
     {
         return next.rotate_row_image(photo_row, written_path, caption);

@@ -51,7 +51,10 @@ constexpr int connection_drive_buttons = 6;
 // after the changes made meanwhile were applied to the archive. The heartbeat polls it for
 // changes of the mounted volumes, which it lists as drive buttons and as items of the drive
 // menu. The pages' own work comes with their parts; this window is the frame they live in.
-class TFormADD_EImage final : public QMainWindow, public DrivePollingWindow, public SearchResultReceiver
+class TFormADD_EImage final : public QMainWindow,
+                              public DrivePollingWindow,
+                              public SearchResultReceiver,
+                              public GraphicEditorCloseReceiver
 {
     Q_OBJECT
 
@@ -94,6 +97,9 @@ public:
     void set_left_tree(const QString &folder); // the tree goes there (its change handler runs)
     void set_target_tree(const QString &folder);
     void DirectoryListBox1Change();
+    // The graphic editor on the main file list; its writes show in the left folder afterwards.
+    void SB1_edit_ADDClick();
+    void graphic_editor_closed(int changes) override;
     void DirectoryListBox2Change();
     int AddPathToHistory(const QString &folder, bool select);
     void ListBox_history_of_pathsClick();

@@ -148,6 +148,7 @@ void TFormADD_EImage::make_entry_view(QWidget *page)
         return button;
     };
     SB1_edit_ADD = make(QStringLiteral("SB1_edit_ADD"));
+    connect(SB1_edit_ADD, &QToolButton::clicked, this, [this] { SB1_edit_ADDClick(); });
     SB1_rotate_ADD = make(QStringLiteral("SB1_rotate_ADD"));
     SB1_info_ADD = make(QStringLiteral("SB1_info_ADD"));
     SB_EXIF_1 = make(QStringLiteral("SB_EXIF_1"));

@@ -374,6 +374,19 @@ void TFormADD_EImage::follow_target_drive()
         target_buttons[size_t(button)]->setChecked(true);
 }
 
+// ---- The graphic editor on the main file list
+
+void TFormADD_EImage::SB1_edit_ADDClick()
+{
+    window_opener().ge_edit_list_items(3, *main_list, this, t_graficheskij_redaktor);
+}
+
+void TFormADD_EImage::graphic_editor_closed(int changes)
+{
+    if (changes > 0)
+        DirectoryListBox1Change();
+}
+
 // ---- The left folder
 
 void TFormADD_EImage::DirectoryListBox1Change()

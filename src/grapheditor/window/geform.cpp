@@ -59,7 +59,17 @@ TFormGE::TFormGE(DriveWatch &drives)
     connect(SpeedButton30, &QToolButton::clicked, this, [this] { IEV_to_crop->fit(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { zoom_view_by_mode(IEV_to_crop, 4); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { zoom_view_by_mode(IEV_to_crop, 3); });
-    connect(IEV_to_crop, &ImageView::selection_changed, this, [this] { ge_update_scan_buttons(); });
+    connect(IEV_to_crop, &ImageView::selection_changed, this, [this] {
+        if (current_page == ge_page_edit)
+            update_edit_selection_buttons();
+        else
+            ge_update_scan_buttons();
+    });
+    connect(IEV_to_crop, &ImageView::mouse_pressed, this, [this](Qt::MouseButton button) {
+        if (button == Qt::RightButton)
+            show_view_menu(true);
+    });
+    own_background = IEV_to_crop->background();
     connect(SB_by_date, &QToolButton::clicked, this, [this] { SB_by_dateClick(); });
     connect(SB_all_photos, &QToolButton::clicked, this, [this] { SB_all_photosClick(); });
     connect(SB_add_from_archive, &QToolButton::clicked, this, [this] { SB_add_from_archiveClick(); });
@@ -117,6 +127,8 @@ void TFormGE::keyPressEvent(QKeyEvent *event)
 
 bool TFormGE::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == IEMV_scan_list->viewport() && set_list_event(event))
+        return true;
     const bool frame = watched == this || watched == PanelTop || watched == PanelCaptionMenu
                        || watched == LabelCaption;
     if (frame) {
@@ -133,6 +145,8 @@ bool TFormGE::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::MouseButtonRelease) {
             drag_active = false;
         }
+    } else if (watched == IEV_to_crop && event->type() == QEvent::Wheel) {
+        leave_zoom_tool();
     } else if (event->type() == QEvent::KeyPress) {
         // The views pass F1 on and keep every other key to themselves.
         auto *key = static_cast<QKeyEvent *>(event);
@@ -213,6 +227,9 @@ void TFormGE::ge_clear_all()
         IEMV_scan_list->clear();
     }
     files_written = 0;
+    edit_stack->clear();
+    edit_page_flag = false;
+    oval_flag = false;
     IEV_to_crop->clear();
     IEV_to_crop->deselect();
     view_key.clear();

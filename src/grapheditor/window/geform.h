@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 #include "grapheditor/workingset/workingset.h"
+#include "imageviews/exif/imageparams.h"
 #include "model/inexactdate.h"
 #include "shell/heartbeat.h"
 
@@ -14,10 +17,15 @@ class DriveWatch;
 class GraphicEditorCloseReceiver;
 class ImageView;
 class LBIEMV;
+class EffectDialog;
+class PictureEdit;
+class QAction;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QStackedWidget;
 class QToolButton;
+class QUndoStack;
 
 // The graphic editor's pages, in the order of their buttons.
 constexpr int ge_page_scan = 0;
@@ -91,6 +99,45 @@ public:
     void SB_by_dateClick();
     void SB_all_photosClick();
     void SB_add_from_archiveClick();
+    // ---- The mouse on the working set
+    // A click on the set: the scan view returns and the archive list's choice is dropped.
+    void IEMV_scan_listClick();
+    // The pop-up menu of the set's items (the lines for the save page's folder list stay
+    // disabled here); with pop_up it is shown at the mouse.
+    void show_set_menu(bool pop_up);
+    void EXIF1Click();
+    // A drag from another list or thumbnail view is taken while page 0 or 2 shows; dropped on
+    // page 0 it adds the archive list's current entry as the add button does, and then acts as
+    // a click on the set. False when the drop is refused.
+    bool set_accepts_drag(const QObject *source) const;
+    bool drop_on_set(const QObject *source);
+
+    // ---- The edit page (page 1): edits of the current picture in the scan view
+    void ge_show_edit_page();
+    // Leaving the edit page: unapplied edits are applied, after the question while it is asked,
+    // or undone on "Отмена".
+    void ge_leave_edit_page();
+    void ge_mark_edited(bool edited);
+    void SB_ApplyClick();
+    void SB_undoClick();
+    void SB_rectClick();
+    void SB_deselect_editClick();
+    void SB_cropClick();
+    void SB_RedYClick();
+    void SB_RedY_selectClick();
+    void SpeedButton22Click();
+    void SB_rotateClick();
+    void SB_edit1Click();
+    void SB_autoClick();
+    void rotate_picture(double degrees);
+    void change_resolution(int dpi);
+    void change_size(int percent);
+    void run_correction(int type);
+    void run_effect_dialog(int pages);
+    void copy_to_clipboard();
+    void N76Click();
+    // The views' context menu; its lines are enabled as their buttons, and with pop_up it shows.
+    void show_view_menu(bool pop_up);
 
     // The folder of a directory path with a trailing separator, normalised.
     static QString folder_of_dir_listbox(const QString &directory);
@@ -117,6 +164,19 @@ public:
     QString view_key;
     bool view_shows_key = false;
     bool archive_shown = false; // page 0 shows the archive panel in place of the scan view
+    // The current item's file parameters (EXIF and the like), read without its pixels; reset for
+    // an item without a file.
+    ImageParams scan_params;
+    // The edit page's state.
+    bool edit_page_flag = false; // page 1 shown: leaving it may apply or undo
+    bool oval_flag = false; // the ellipse tool: the next crop fills the outside with the oval colour
+    bool zoom_selection = false; // the drag-to-zoom tool is on
+    QColor oval_colour = Qt::white;
+    QColor own_background; // the scan view's own background, restored after oval crops
+    int ask_before_apply = 1; // leaving the page with unapplied edits asks first
+    int dpi_before_edits = 0; // the item's resolution when the edits began
+    QUndoStack *edit_stack = nullptr;
+    EffectDialog *effect_dialog = nullptr; // made on first use
 
     // ---- Controls
     QWidget *PanelTop = nullptr;
@@ -157,7 +217,58 @@ public:
     QToolButton *SB_add_from_archive = nullptr;
     QWidget *PanelIEMV_Find = nullptr;
     LBIEMV *ge_archive_list = nullptr; // "A", made on first use
+    QMenu *PopupMenuSave = nullptr;
+    QAction *N25 = nullptr; // "Просмотр"
+    QAction *EXIF1 = nullptr;
+    QAction *N27 = nullptr; // "Удалить файл"
+    QAction *N28 = nullptr; // "Удалить строку"
+    QAction *N29 = nullptr; // "Записать файл"
+    QAction *N74 = nullptr; // "Обновить картинку"
+    QAction *N41 = nullptr; // "Прочитать файл для редактирования"
     std::array<QLabel *, ge_page_count> later_labels{}; // what the pages still to come say
+    // Page 1's tools.
+    QWidget *Panel_edit_tools = nullptr;
+    QToolButton *SB_rect = nullptr;
+    QToolButton *SB_deselect_edit = nullptr;
+    QToolButton *SB_crop = nullptr;
+    QToolButton *SB_undo = nullptr;
+    QToolButton *SB_100p = nullptr;
+    QToolButton *SB_Feet = nullptr;
+    QToolButton *SpeedButton22 = nullptr;
+    QToolButton *SB_Vert = nullptr;
+    QToolButton *SB_Horisont = nullptr;
+    QToolButton *SB_edit1 = nullptr;
+    QToolButton *SB_auto = nullptr;
+    QToolButton *SB_RedY = nullptr;
+    QToolButton *SB_RedY_select = nullptr;
+    QToolButton *SB_rotate = nullptr;
+    QToolButton *SB_Apply = nullptr;
+    QLabel *Label12 = nullptr; // " Обрезать"
+    QLabel *Label8 = nullptr; // " Отмена"
+    QLabel *Label13 = nullptr; // " Редактировать"
+    QLabel *Label11 = nullptr; // " Поворот"
+    QLabel *Label7 = nullptr; // " Применить"
+    QMenu *PopupMenuRotate = nullptr;
+    QAction *N901 = nullptr;
+    QAction *N902 = nullptr;
+    QAction *N1801 = nullptr;
+    QAction *N14 = nullptr;
+    QMenu *PopupMenuEdit = nullptr;
+    QAction *N16 = nullptr;
+    QAction *N17 = nullptr;
+    QAction *N19 = nullptr;
+    QMenu *DPI1 = nullptr;
+    QMenu *N77 = nullptr;
+    QAction *N76 = nullptr;
+    QMenu *PopupMenu1 = nullptr; // the automatic corrections
+    QMenu *PopupMenuEDIT_IEV_crop = nullptr;
+    QAction *N37 = nullptr;
+    QAction *N30 = nullptr;
+    QAction *N31 = nullptr;
+    QAction *N32 = nullptr;
+    QAction *N33 = nullptr;
+    QAction *N35 = nullptr;
+    QAction *N39 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -174,6 +285,20 @@ private:
     QPoint drag_window_start;
 
     void build_controls();
+    void build_set_menu();
+    QWidget *build_edit_page();
+    void build_edit_menus();
+    void apply_edit_texts();
+    void reset_edit_tools();
+    void leave_zoom_tool();
+    void set_edit_tool(int mode);
+    void update_edit_selection_buttons();
+    // Pushes a finished edit onto the page's stack, or reports why it could not be made.
+    bool push_edit(std::unique_ptr<PictureEdit> edit);
+    // Once per run, at the first opening: the set's width and the fixed panel heights.
+    void ge_first_layout();
+    // Clicks, drags and drops on the set's thumbnails; true when the event was taken.
+    bool set_list_event(QEvent *event);
     QWidget *build_left_panel();
     QWidget *build_scan_page();
     QWidget *build_archive_panel();

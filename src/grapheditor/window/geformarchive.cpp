@@ -22,6 +22,7 @@ void TFormGE::make_archive_list()
     LbiemvOptions options;
     options.double_click_opens = 1;
     options.prefix_mode = 1;
+    options.list_drag = 1; // its lines are dragged onto the working set
     ge_archive_list->create(PanelIEMV_Find, QStringLiteral("A"), options);
     ge_archive_list->set_viewer_flag(1);
     ge_archive_list->share_form_key_handler(this);

@@ -8,9 +8,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "imageviews/imageview.h"
 #include "model/programsettings.h"
 #include "services/controlnames.h"
+#include "services/formscaling.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -33,6 +36,14 @@ QWidget *make_panel(QWidget *parent, const char *name)
 
 constexpr int left_panel_width = 140;
 constexpr int thumbnail_frame = 2;
+
+// The first layout gives the set what the hidden scan-source buttons leave of the window's
+// width (their shares of 871, six 2-px bevels and 4 px), kept between 120 and 140 pixels.
+constexpr int source_button_parts = 175 + 249 + 175 + 117 + 130;
+constexpr int source_button_whole = 871;
+constexpr int min_set_panel_width = 120;
+constexpr int max_set_panel_width = 140;
+constexpr int selection_panel_height = 35;
 
 } // namespace
 
@@ -95,13 +106,26 @@ void TFormGE::build_controls()
     pages = new QStackedWidget(background);
     pages->setObjectName(QStringLiteral("PageControl1"));
     pages->addWidget(build_scan_page());
-    for (int page = ge_page_edit; page < ge_page_count; ++page)
+    pages->addWidget(build_edit_page());
+    for (int page = ge_page_save; page < ge_page_count; ++page)
         pages->addWidget(later_page(page));
     body->addWidget(pages, 1);
     column->addLayout(body, 1);
 
     for (QWidget *control : std::initializer_list<QWidget *>{this, PanelTop, PanelCaptionMenu, LabelCaption})
         control->installEventFilter(this);
+    build_set_menu();
+}
+
+void TFormGE::ge_first_layout()
+{
+    const int background = width();
+    const int buttons = background * source_button_parts / source_button_whole;
+    const int rest = background - buttons - 6 * 2 - 4;
+    PanelListOfScan->setFixedWidth(std::clamp(rest, min_set_panel_width, max_set_panel_width));
+    Panel7->setFixedHeight(selection_panel_height);
+    PanelArchiveFiles->setFixedHeight(selection_panel_height);
+    scale_form(this, 0, 0, true);
 }
 
 QWidget *TFormGE::build_left_panel()
@@ -134,6 +158,15 @@ QWidget *TFormGE::build_left_panel()
     IEMV_scan_list->setStyleSheet(
         QStringLiteral("QListWidget::item:selected { border: %1px solid #2060d0; }").arg(thumbnail_frame));
     IEMV_scan_list->installEventFilter(this);
+    // A thumbnail is dragged out with the left button (the print page takes it); pictures of the
+    // program's lists are dropped in.
+    IEMV_scan_list->setDragDropMode(QAbstractItemView::DragOnly);
+    IEMV_scan_list->setAcceptDrops(true);
+    IEMV_scan_list->viewport()->installEventFilter(this);
+    for (QWidget *area : {static_cast<QWidget *>(IEMV_scan_list), PanelListOfScan}) {
+        area->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(area, &QWidget::customContextMenuRequested, this, [this] { show_set_menu(true); });
+    }
     column->addWidget(IEMV_scan_list, 1);
     LabelFN_to_save = new QLabel(PanelListOfScan);
     LabelFN_to_save->setObjectName(QStringLiteral("LabelFN_to_save"));
@@ -219,9 +252,7 @@ QWidget *TFormGE::later_page(int page)
     later_labels[page] = new QLabel(panel);
     later_labels[page]->setAlignment(Qt::AlignCenter);
     later_labels[page]->setWordWrap(true);
-    column->addWidget(later_labels[page], page == ge_page_edit ? 0 : 1);
-    if (page == ge_page_edit)
-        PanelEditImage = panel;
+    column->addWidget(later_labels[page], 1);
     return panel;
 }
 
@@ -258,9 +289,10 @@ void TFormGE::ge_apply_texts()
     SB_by_date->setText(date_is_undefined(condition_date) ? t_poisk_po_date
                                                           : t_data_22 + date_display_text(condition_date));
     // The pages still to come say so under their own names.
-    for (int page = ge_page_edit; page < ge_page_count; ++page)
+    for (int page = ge_page_save; page < ge_page_count; ++page)
         later_labels[page]->setText(QLatin1Char('"') + page_buttons[page]->text() + QLatin1Char('"')
                                     + t_eta_chast_programmy_esche_ne_gotova);
+    apply_edit_texts();
     ge_apply_hint_setting();
 }
 

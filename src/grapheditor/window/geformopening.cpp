@@ -37,6 +37,7 @@ void TFormGE::ge_reset_window(int kind)
             resize(area.size().boundedTo(QSize(1100, 760)));
             move(area.center() - rect().center());
         }
+        ge_first_layout();
     }
     ge_show_archive_panel(true);
 }
@@ -104,8 +105,20 @@ void TFormGE::ge_open_set(int kind, int list, int row, int type, LBIEMV *source)
                 continue;
             const int first = archive.count();
             add_item_photos_to_lbiemv(photo_list, entry_row, 1, archive);
-            if (i == work_row_set.current_index && archive.count() > first)
-                selected = first;
+            if (i != work_row_set.current_index || archive.count() <= first)
+                continue;
+            selected = archive.count() - 1;
+            // A multipage photo opens on the page the viewer shows (the row it passed).
+            if (photo_page_count(photo_list, entry_row) > 0 && list == photo_list) {
+                for (int entry = first; entry < archive.count(); ++entry) {
+                    int entry_list = 0;
+                    int page_row = 0;
+                    QString path;
+                    archive.entry_at(entry, entry_list, page_row, path);
+                    if (entry_list == photo_list && page_row == row)
+                        selected = entry;
+                }
+            }
         }
     }
     if (selected >= 0)

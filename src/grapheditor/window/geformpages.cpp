@@ -1,6 +1,6 @@
 #include "grapheditor/window/geform.h"
 
-#include <QLayout>
+#include <QBoxLayout>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -12,12 +12,17 @@
 void TFormGE::ge_show_page(int page)
 {
     const bool scan_view_first = page < 0;
+    // Every other page's show step first settles the edits left on the edit page.
+    if (page != ge_page_edit)
+        ge_leave_edit_page();
     current_page = scan_view_first ? ge_page_scan : page;
     PanelListOfScan->setVisible(current_page != ge_page_edit && current_page != ge_page_setup);
     pages->setCurrentIndex(current_page);
     if (scan_view_first)
         ge_show_archive_panel(false);
     ge_arrange_left_panel(current_page);
+    if (current_page == ge_page_edit)
+        ge_show_edit_page();
     if (current_page == ge_page_scan) {
         ge_show_set_item(-1);
         ge_size_thumbnails();
@@ -63,7 +68,8 @@ void TFormGE::ge_arrange_left_panel(int page)
     PanelAddToPrint->setVisible(page == ge_page_print);
     // The scan view is page 0's picture and the picture the edit page works on.
     if (page == ge_page_edit) {
-        PanelEditImage->layout()->addWidget(IEV_to_crop);
+        // Under the page's tools, taking all the room they leave.
+        static_cast<QBoxLayout *>(PanelEditImage->layout())->addWidget(IEV_to_crop, 1);
         IEV_to_crop->show();
     } else if (IEV_to_crop->parentWidget() != scan_stack) {
         scan_stack->insertWidget(0, IEV_to_crop);

@@ -13,6 +13,7 @@
 
 #include "grapheditor/workingset/setlabels.h"
 #include "grapheditor/workingset/setreading.h"
+#include "imageviews/exif/exifread.h"
 #include "imageviews/imageops/basicops.h"
 #include "imageviews/imageops/crops.h"
 #include "imageviews/imageview.h"
@@ -128,6 +129,11 @@ void TFormGE::IEMV_scan_listImageSelect(int index)
     if (set.current >= 0) {
         ge_show_set_item(set.current);
         remember_current_key();
+        const SCAN_LIST &item = set.items[set.current];
+        scan_params = ImageParams{};
+        if (!item.path.isEmpty())
+            read_image_params_from_file(scan_params, item.path);
+        show_with_dpi(IEV_to_crop, item.dpi);
         set_view_selection_mode(IEV_to_crop, 0);
         IEV_to_crop->deselect();
         fit_view_capped(IEV_to_crop);

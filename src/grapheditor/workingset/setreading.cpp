@@ -35,6 +35,17 @@ int picture_dpi(const QImage &picture)
     return static_cast<int>(picture.dotsPerMeterX() * 0.0254 + 0.5);
 }
 
+void show_with_dpi(ImageView *view, int dpi)
+{
+    if (dpi <= 0 || view->image().isNull() || picture_dpi(view->image()) == dpi)
+        return;
+    QImage picture = view->image();
+    const int per_metre = static_cast<int>(dpi / 0.0254 + 0.5);
+    picture.setDotsPerMeterX(per_metre);
+    picture.setDotsPerMeterY(per_metre);
+    view->set_image_keeping_zoom(picture);
+}
+
 int load_file_into_set(WorkingSet &set, ImageView *scan_view, const QString &path, int list, int row)
 {
     if (path.isEmpty() || !read_into_view(scan_view, path))

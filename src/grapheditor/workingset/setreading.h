@@ -19,3 +19,7 @@ bool reload_set_item(WorkingSet &set, ImageView *scan_view, int index);
 
 // The resolution a picture file gives both ways, 0 when it gives none.
 int picture_dpi(const QImage &picture);
+
+// Gives the picture a view shows the resolution dpi both ways, when dpi is not 0 and the
+// picture has another; the picture is copied only then.
+void show_with_dpi(ImageView *view, int dpi);

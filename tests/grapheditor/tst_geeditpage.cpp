@@ -1,0 +1,410 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <memory>
+
+#include "builtprogram.h"
+#include "fakeuserinterface.h"
+#include "fixturealbum.h"
+#include "grapheditor/autocorrection/geautoform.h"
+#include "grapheditor/editing/effectdialog.h"
+#include "grapheditor/grapheditormodule.h"
+#include "grapheditor/window/geform.h"
+#include "imageviews/imageview.h"
+#include "model/mainselection.h"
+#include "services/menulinechoice.h"
+#include "services/modaldriver.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindow.h"
+#include "shell/windowopener.h"
+#include "testpictures.h"
+#include "texts/catalogue_texts.h"
+#include "windowshots.h"
+
+namespace {
+
+bool same_pixels(const QImage &a, const QImage &b)
+{
+    return max_sample_difference(a, b) == 0;
+}
+
+QImage halves(int width, int height, const QColor &left, const QColor &right)
+{
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixelColor(x, y, x < width / 2 ? left : right);
+    return picture;
+}
+
+QImage at_dpi(QImage picture, int dpi)
+{
+    const int per_metre = int(std::lround(dpi / 0.0254));
+    picture.setDotsPerMeterX(per_metre);
+    picture.setDotsPerMeterY(per_metre);
+    return picture;
+}
+
+} // namespace
+
+// The graphic editor's edit page as the program opens it from the editors menu over a fixture
+// Album: crops, turns, sizes and resolutions, red eye, corrections and effects, undo and apply,
+// and the question on leaving the page with edits not applied.
+class TestEditPage : public QObject
+{
+    Q_OBJECT
+
+    BuiltProgram program;
+    DrawnPictures pictures;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<FakeUserInterface> messages;
+
+    TFormGE *editor() const { return program->graphic_editor->editor.get(); }
+    ImageView *view() const { return editor()->IEV_to_crop; }
+
+    // The editor from the editors menu, then a picture drawn by the test read into the set and
+    // the edit page shown.
+    void edit(const QImage &picture, const QString &name = QStringLiteral("Edit.png"))
+    {
+        ModalDriver<TFormMenu1> first;
+        ModalDriver<TFormMenu1> second;
+        choose_menu_line(first, 10, [&] { choose_menu_line(second, 88); });
+        program->main->commands->editors_menu_command();
+        QTRY_VERIFY(second.did_run());
+        QVERIFY(editor()->isVisible());
+        QDir().mkpath(album->outside());
+        const QString path = album->outside(name);
+        QVERIFY(write_png(picture, path));
+        editor()->ge_select_page(ge_page_scan, true);
+        QVERIFY(editor()->ge_read_file(path) == 1);
+        QTest::mouseClick(editor()->page_buttons[ge_page_edit], Qt::LeftButton);
+        QCOMPARE(editor()->current_page, ge_page_edit);
+        QVERIFY(same_pixels(view()->image(), picture));
+        messages->clear();
+    }
+
+    SCAN_LIST &item() const { return *editor()->set.current_item(); }
+
+private slots:
+    void initTestCase() { program.start(); }
+    void cleanupTestCase() { program.end(); }
+
+    void init()
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.photos = 2;
+        options.pictures = &pictures;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        messages = std::make_unique<FakeUserInterface>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(!messages->message_texts().contains(t_eta_chast_programmy_esche_ne_gotova));
+        if (editor()->isVisible()) {
+            editor()->set.clear();
+            editor()->close();
+        }
+        messages.reset();
+        album.reset();
+        QApplication::clipboard()->clear();
+    }
+
+    // The page's tools stand, enabled for a picture; crop and remove-selection wait for one.
+    void thePage()
+    {
+        edit(pattern_picture(120, 80));
+        QVERIFY(editor()->SB_rotate->isEnabled());
+        QVERIFY(!editor()->SB_crop->isEnabled());
+        QVERIFY(!editor()->SB_undo->isEnabled());
+        QVERIFY(!editor()->SB_Apply->isEnabled());
+        QVERIFY(editor()->PanelListOfScan->isHidden());
+        QCOMPARE(editor()->Label12->text(), QStringLiteral(" Обрезать"));
+    }
+
+    // An oval crop fills the corners with the oval colour; a rectangle crop after the ellipse
+    // was removed does not.
+    void ovalAndRectangleCrops()
+    {
+        edit(QImage(pattern_picture(160, 120)));
+        editor()->oval_colour = QColor(0, 200, 0);
+        QTest::mouseClick(editor()->SB_RedY_select, Qt::LeftButton);
+        QCOMPARE(view()->mouse_interact(), MouseInteract::select_ellipse);
+        view()->set_selection(SelectionShape::ellipse, QRect(20, 10, 100, 80));
+        QVERIFY(editor()->SB_crop->isEnabled());
+        QTest::mouseClick(editor()->SB_crop, Qt::LeftButton);
+        QCOMPARE(view()->image().size(), QSize(100, 80));
+        QCOMPARE(view()->image().pixelColor(0, 0), QColor(0, 200, 0));
+        QVERIFY(editor()->SB_undo->isEnabled());
+        QCOMPARE(item().changed, 1);
+        QTest::qWait(20);
+        save_shot(editor(), QStringLiteral("grapheditor-oval-crop"));
+
+        const QImage oval = view()->image().copy();
+        QTest::mouseClick(editor()->SB_RedY_select, Qt::LeftButton);
+        view()->set_selection(SelectionShape::ellipse, QRect(5, 5, 60, 60));
+        QTest::mouseClick(editor()->SB_deselect_edit, Qt::LeftButton);
+        QVERIFY(!editor()->oval_flag);
+        QTest::mouseClick(editor()->SB_rect, Qt::LeftButton);
+        view()->set_selection(SelectionShape::rectangle, QRect(20, 20, 40, 30));
+        QTest::mouseClick(editor()->SB_crop, Qt::LeftButton);
+        QCOMPARE(view()->image().size(), QSize(40, 30));
+        QCOMPARE(view()->image().pixelColor(0, 0), oval.pixelColor(20, 20));
+    }
+
+    // Crop without a selection says so and changes nothing.
+    void cropWithoutASelection()
+    {
+        const QImage picture = pattern_picture(50, 40);
+        edit(picture);
+        editor()->SB_cropClick();
+        QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Не выбрана область для обрезки")});
+        QVERIFY(same_pixels(view()->image(), picture));
+        QVERIFY(!editor()->SB_undo->isEnabled());
+    }
+
+    // The rotation menu's turns.
+    void turns_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QColor>("top_left");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("N901 clockwise") << QStringLiteral("N901") << QColor(Qt::red) << QSize(20, 40);
+        QTest::newRow("N902 counter-clockwise") << QStringLiteral("N902") << QColor(Qt::blue) << QSize(20, 40);
+        QTest::newRow("N1801 upside down") << QStringLiteral("N1801") << QColor(Qt::blue) << QSize(40, 20);
+    }
+    void turns()
+    {
+        QFETCH(QString, action);
+        QFETCH(QColor, top_left);
+        QFETCH(QSize, size);
+        edit(halves(40, 20, Qt::red, Qt::blue));
+        editor()->PopupMenuRotate->findChild<QAction *>(action)->trigger();
+        QCOMPARE(view()->image().size(), size);
+        QCOMPARE(view()->image().pixelColor(0, 0), top_left);
+        QVERIFY(editor()->SB_Apply->isEnabled());
+    }
+
+    // The size menu: 33% and 25% of 1000 x 750, fractions dropped.
+    void sizes_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("33%") << QStringLiteral("N_6_33") << QSize(330, 247);
+        QTest::newRow("25%") << QStringLiteral("N_7_25") << QSize(250, 187);
+    }
+    void sizes()
+    {
+        QFETCH(QString, action);
+        QFETCH(QSize, size);
+        edit(pattern_picture(1000, 750));
+        editor()->N77->findChild<QAction *>(action)->trigger();
+        QCOMPARE(view()->image().size(), size);
+        QCOMPARE(view()->zoom(), 100.0);
+        SB_apply_and_check(size);
+    }
+
+    // "150  dpi" on a 300-dpi 1000 x 750 picture gives 500 x 375 and the item 150 dpi; undo
+    // brings both back.
+    void resolution()
+    {
+        edit(at_dpi(pattern_picture(1000, 750), 300));
+        QCOMPARE(item().dpi, 300);
+        QAction *dpi150 = editor()->DPI1->findChild<QAction *>(QStringLiteral("DPI_150"));
+        QCOMPARE(dpi150->text(), QStringLiteral("150  dpi"));
+        dpi150->trigger();
+        QCOMPARE(view()->image().size(), QSize(500, 375));
+        QCOMPARE(item().dpi, 150);
+        QTest::mouseClick(editor()->SB_undo, Qt::LeftButton);
+        QCOMPARE(view()->image().size(), QSize(1000, 750));
+        QCOMPARE(item().dpi, 300);
+    }
+
+    // Undo leaves exactly the stored picture, after any edits; apply stores the edited one and
+    // empties the stack, and the item stays changed.
+    void undoAndApply()
+    {
+        const QImage picture = pattern_picture(90, 60);
+        edit(picture);
+        editor()->N901->trigger();
+        editor()->N77->findChild<QAction *>(QStringLiteral("N_2_200"))->trigger();
+        QTest::mouseClick(editor()->SB_rect, Qt::LeftButton);
+        view()->set_selection(SelectionShape::rectangle, QRect(10, 10, 50, 50));
+        QTest::mouseClick(editor()->SB_crop, Qt::LeftButton);
+        QCOMPARE(editor()->edit_stack->count(), 3);
+        QTest::mouseClick(editor()->SB_undo, Qt::LeftButton);
+        QVERIFY(same_pixels(view()->image(), item().picture));
+        QVERIFY(same_pixels(view()->image(), picture));
+        QCOMPARE(editor()->edit_stack->count(), 0);
+        QVERIFY(!editor()->SB_undo->isEnabled());
+
+        editor()->N902->trigger();
+        QTest::mouseClick(editor()->SB_Apply, Qt::LeftButton);
+        QCOMPARE(editor()->edit_stack->count(), 0);
+        QCOMPARE(QSize(item().width, item().height), QSize(60, 90));
+        QCOMPARE(item().picture.size(), QSize(60, 90));
+        QCOMPARE(item().changed, 1);
+        QTest::mouseClick(editor()->SB_undo, Qt::LeftButton); // nothing left to undo
+        QCOMPARE(view()->image().size(), QSize(60, 90));
+    }
+
+    // Red eye: without a selection it sets the ellipse tool; with one it changes the selection
+    // only.
+    void redEye()
+    {
+        edit(QImage(halves(60, 40, QColor(220, 30, 30), QColor(220, 30, 30))));
+        QTest::mouseClick(editor()->SB_RedY, Qt::LeftButton);
+        QCOMPARE(view()->mouse_interact(), MouseInteract::select_ellipse);
+        view()->set_selection(SelectionShape::ellipse, QRect(10, 10, 20, 20));
+        QTest::mouseClick(editor()->SB_RedY, Qt::LeftButton);
+        QCOMPARE(view()->image().pixelColor(20, 20), QColor(30, 30, 30));
+        QCOMPARE(view()->image().pixelColor(50, 5), QColor(220, 30, 30));
+        QVERIFY(!view()->has_selection());
+        QVERIFY(editor()->SB_undo->isEnabled());
+    }
+
+    // Leaving the page with edits not applied asks; "Отмена" undoes them, "Применить" keeps
+    // them; with the question switched off they are applied silently.
+    void leavingThePage()
+    {
+        const QImage picture = pattern_picture(80, 40);
+        edit(picture);
+        editor()->N901->trigger();
+        messages->message_answers << false;
+        QTest::mouseClick(editor()->page_buttons[ge_page_scan], Qt::LeftButton);
+        QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Применить изменеия изображения?")});
+        QCOMPARE(messages->messages[0].ok_text + QLatin1Char('|') + messages->messages[0].cancel_text,
+                 QStringLiteral("Применить|Отмена"));
+        QCOMPARE(messages->messages[0].check_text, QStringLiteral("Запрос на применение изменений"));
+        QVERIFY(same_pixels(item().picture, picture));
+
+        QTest::mouseClick(editor()->page_buttons[ge_page_edit], Qt::LeftButton);
+        editor()->N901->trigger();
+        messages->clear();
+        messages->message_answers << true;
+        messages->check_answers << 0; // and no more asking
+        QTest::mouseClick(editor()->page_buttons[ge_page_scan], Qt::LeftButton);
+        QCOMPARE(item().picture.size(), QSize(40, 80));
+        QCOMPARE(editor()->ask_before_apply, 0);
+
+        QTest::mouseClick(editor()->page_buttons[ge_page_edit], Qt::LeftButton);
+        editor()->N902->trigger();
+        messages->clear();
+        QTest::mouseClick(editor()->page_buttons[ge_page_scan], Qt::LeftButton);
+        QVERIFY(messages->message_texts().isEmpty());
+        QCOMPARE(item().picture.size(), QSize(80, 40));
+        editor()->ask_before_apply = 1;
+    }
+
+    // Opening the correction menu and leaving it without a choice still offers undo and apply.
+    void correctionMenuWithoutAChoice()
+    {
+        edit(pattern_picture(60, 40));
+        QTimer::singleShot(50, [] {
+            if (QWidget *menu = QApplication::activePopupWidget())
+                menu->close();
+        });
+        QTest::mouseClick(editor()->SB_auto, Qt::LeftButton);
+        QVERIFY(editor()->SB_undo->isEnabled());
+        QVERIFY(editor()->SB_Apply->isEnabled());
+    }
+
+    // A correction of the menu goes through the preview; applied, it is one edit, cancelled,
+    // nothing changes.
+    void corrections()
+    {
+        const QImage picture = halves(100, 60, QColor(60, 60, 60), QColor(180, 180, 180));
+        edit(picture);
+        ModalDriver<TFormGEAuto> cancel;
+        cancel.when_shown([](TFormGEAuto *window) { QTest::mouseClick(window->SB_Cancel, Qt::LeftButton); });
+        editor()->PopupMenu1->findChild<QAction *>(QStringLiteral("N53"))->trigger();
+        QVERIFY(cancel.did_run());
+        QVERIFY(same_pixels(view()->image(), picture));
+        QCOMPARE(editor()->edit_stack->count(), 0);
+        ModalDriver<TFormGEAuto> apply;
+        apply.when_shown([](TFormGEAuto *window) {
+            window->TB1->setValue(60);
+            window->TB2->setValue(180);
+            QTest::mouseClick(window->SB_Ok, Qt::LeftButton);
+        });
+        editor()->PopupMenu1->findChild<QAction *>(QStringLiteral("N53"))->trigger();
+        QVERIFY(apply.did_run());
+        QCOMPARE(view()->image().pixelColor(10, 10), QColor(0, 0, 0));
+        QCOMPARE(view()->image().pixelColor(90, 10), QColor(255, 255, 255));
+        QCOMPARE(editor()->edit_stack->count(), 1);
+        QVERIFY(editor()->SB_undo->isEnabled());
+    }
+
+    // The effect dialog: picture settings, and a free turn from the rotation menu.
+    void effects()
+    {
+        edit(halves(100, 60, QColor(60, 60, 60), QColor(180, 180, 180)));
+        ModalDriver<EffectDialog> brighter;
+        brighter.when_shown([](EffectDialog *dialog) {
+            QCOMPARE(dialog->tabs->count(), 3);
+            dialog->brightness->setValue(20);
+            QTest::mouseClick(dialog->SB_Ok, Qt::LeftButton);
+        });
+        editor()->N16->trigger();
+        QVERIFY(brighter.did_run());
+        QCOMPARE(view()->image().pixelColor(10, 10), QColor(80, 80, 80));
+        ModalDriver<EffectDialog> turn;
+        turn.when_shown([](EffectDialog *dialog) {
+            dialog->angle->setValue(7);
+            QTest::mouseClick(dialog->SB_Ok, Qt::LeftButton);
+        });
+        editor()->N14->trigger();
+        QVERIFY(turn.did_run());
+        QVERIFY(view()->image().width() > 100);
+        QCOMPARE(editor()->edit_stack->count(), 2);
+    }
+
+    // The properties of a changed 800 x 600 scan at 300 dpi.
+    void properties()
+    {
+        edit(pattern_picture(800, 600));
+        item().source_kind = scan_kind_scanned;
+        item().dpi = 300;
+        item().changed = 1;
+        editor()->N76->trigger();
+        QCOMPARE(messages->message_texts(),
+                 QStringList{QStringLiteral("Изображение отсканировано\nширина изображения = 800\nвысота изображения = "
+                                            "600\nразрешение = 300 dpi\nИзображение изменено и не записано")});
+    }
+
+    // Copying from the views' context menu puts the picture on the clipboard.
+    void contextMenuCopies()
+    {
+        edit(pattern_picture(30, 20));
+        editor()->show_view_menu(false);
+        QVERIFY(editor()->N33->isEnabled());
+        QVERIFY(!editor()->N37->isEnabled());
+        editor()->N33->trigger();
+        QCOMPARE(QApplication::clipboard()->image().size(), QSize(30, 20));
+        view()->set_selection(SelectionShape::rectangle, QRect(2, 2, 10, 5));
+        editor()->N19->trigger();
+        QCOMPARE(QApplication::clipboard()->image().size(), QSize(10, 5));
+    }
+
+private:
+    void SB_apply_and_check(const QSize &size)
+    {
+        QTest::mouseClick(editor()->SB_Apply, Qt::LeftButton);
+        QCOMPARE(item().picture.size(), size);
+        QCOMPARE(QSize(item().width, item().height), size);
+    }
+};
+
+QTEST_MAIN(TestEditPage)
+#include "tst_geeditpage.moc"
