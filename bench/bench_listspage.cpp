@@ -12,15 +12,11 @@
 //   bench_listspage [--rows N]
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 
 #include "app/program.h"
@@ -30,8 +26,10 @@
 #include "listedit/listeditor/listspage.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "paintwatch.h"
+#include "pausemeter.h"
 #include "photorowsalbum.h"
-#include "shell/splashwindow.h"
+#include "programalbum.h"
 #include "shell/windowopener.h"
 
 namespace {
@@ -40,56 +38,7 @@ using namespace photo_rows_album;
 
 constexpr double time_ratio_target = 2.0;
 
-// The first paint of a widget (or of one inside it) after the clock started.
-class PaintWatch : public QObject
-{
-public:
-    PaintWatch(const QElapsedTimer &clock, std::function<QWidget *()> root)
-        : clock(clock)
-        , root(std::move(root))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    qint64 shown_ns = -1;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Paint || shown_ns >= 0 || !watched->isWidgetType())
-            return false;
-        QWidget *top = root();
-        auto *widget = static_cast<QWidget *>(watched);
-        if (top && top->isVisible() && (widget == top || top->isAncestorOf(widget)))
-            shown_ns = clock.nsecsElapsed();
-        return false;
-    }
-
-private:
-    const QElapsedTimer &clock;
-    std::function<QWidget *()> root;
-};
-
-// The longest gap between the ticks of a 1 ms timer while it lives.
-class PauseWatch : public QObject
-{
-public:
-    PauseWatch()
-    {
-        last.start();
-        connect(&timer, &QTimer::timeout, this, [this] {
-            longest_ns = std::max(longest_ns, last.nsecsElapsed());
-            last.restart();
-        });
-        timer.start(1);
-    }
-    double longest_ms() const { return std::max(longest_ns, last.nsecsElapsed()) / 1e6; }
-
-private:
-    QTimer timer;
-    QElapsedTimer last;
-    qint64 longest_ns = 0;
-};
 
 struct Figures
 {
@@ -97,14 +46,6 @@ struct Figures
     double pause_ms = -1;
     int rows = 0;
 };
-
-void wait_for(const PaintWatch &watch)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (watch.shown_ns < 0 && waited.elapsed() < 20000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-}
 
 Figures fill_list_widget(const QStringList &titles, QSize size)
 {
@@ -115,15 +56,17 @@ Figures fill_list_widget(const QStringList &titles, QSize size)
     list->show();
     QApplication::processEvents();
     PaintWatch watch(clock, [&list] { return list.get(); });
-    PauseWatch pauses;
+    PauseMeter pauses;
     QApplication::processEvents();
     clock.start();
+    pauses.start();
     list->addItems(titles);
     list->setCurrentRow(0);
     list->update();
-    wait_for(watch);
+    watch.wait(20000);
     figures.ms = watch.shown_ns / 1e6;
-    figures.pause_ms = pauses.longest_ms();
+    pauses.stop();
+    figures.pause_ms = double(pauses.longest);
     figures.rows = list->count();
     return figures;
 }
@@ -137,13 +80,15 @@ Figures choose_list(TFormListEditor_v3 &editor, int list)
     QApplication::processEvents();
     QElapsedTimer clock;
     PaintWatch watch(clock, [&editor]() -> QWidget * { return editor.rows_view(); });
-    PauseWatch pauses;
+    PauseMeter pauses;
     QApplication::processEvents();
     clock.start();
+    pauses.start();
     page.go_to_editor_row(list, 0, false);
-    wait_for(watch);
+    watch.wait(20000);
     figures.ms = watch.shown_ns / 1e6;
-    figures.pause_ms = pauses.longest_ms();
+    pauses.stop();
+    figures.pause_ms = double(pauses.longest);
     figures.rows = editor.rows_view()->count();
     return figures;
 }
@@ -152,23 +97,17 @@ Figures choose_list(TFormListEditor_v3 &editor, int list)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    use_offscreen_screen_unless_set();
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int at = int(args.indexOf(QStringLiteral("--rows")));
-    const int rows = std::max(1, at >= 0 && at + 1 < args.size() ? args[at + 1].toInt() : 20000);
+    const int rows = count_argument(app.arguments(), QStringLiteral("--rows"), 20000);
 
-    QTemporaryDir temporary;
-    const QString album = QDir(temporary.path()).canonicalPath() + QStringLiteral("/Album/");
-    if (!temporary.isValid() || !QDir().mkpath(album + QStringLiteral("___Lib/_SPH_"))
-        || !QDir().mkpath(album + QStringLiteral("___Lib/_STD_"))) {
-        std::fprintf(stderr, "cannot make the Album in %s\n", qPrintable(temporary.path()));
+    const ProgramAlbum album;
+    if (!album.is_valid()) {
+        std::fprintf(stderr, "cannot make the Album in %s\n", qPrintable(album.temporary_path()));
         return 1;
     }
-    std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), album});
-    program->splash->close_splash();
-    make_archive(album, rows);
+    std::unique_ptr<Program> program = album.start_program();
+    make_archive(album.path, rows);
     // A short list to come from, so that each turn fills the long one anew.
     current_archive().add_row(person_list, QStringLiteral("person"), person_list, 0);
     QStringList titles;

@@ -17,16 +17,12 @@
 //   bench_rowpicker [--rows N] [--keep]
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 
 #include "app/program.h"
@@ -36,8 +32,9 @@
 #include "listedit/rowpicker/selectfromlb.h"
 #include "model/listbox.h"
 #include "model/listnumbers.h"
+#include "paintwatch.h"
 #include "photorowsalbum.h"
-#include "shell/splashwindow.h"
+#include "programalbum.h"
 #include "shell/windowopener.h"
 
 namespace {
@@ -46,39 +43,6 @@ using namespace photo_rows_album;
 
 constexpr double time_ratio_target = 2.0;
 
-// Notes the first paint of a widget (or of one inside it) from the moment it is armed.
-class PaintWatch : public QObject
-{
-public:
-    PaintWatch(const QElapsedTimer &clock, std::function<QWidget *()> root)
-        : clock(clock)
-        , root(std::move(root))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    qint64 shown_ns = -1;
-    std::function<void()> on_shown;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Paint || shown_ns >= 0 || !watched->isWidgetType())
-            return false;
-        QWidget *top = root();
-        auto *widget = static_cast<QWidget *>(watched);
-        if (top && top->isVisible() && (widget == top || top->isAncestorOf(widget))) {
-            shown_ns = clock.nsecsElapsed();
-            if (on_shown)
-                QTimer::singleShot(0, qApp, on_shown);
-        }
-        return false;
-    }
-
-private:
-    const QElapsedTimer &clock;
-    std::function<QWidget *()> root;
-};
 
 struct Figures
 {
@@ -100,10 +64,7 @@ Figures fill_list_widget(const QStringList &titles, QSize size)
     list->addItems(titles);
     list->setCurrentRow(0);
     list->show();
-    QElapsedTimer waited;
-    waited.start();
-    while (watch.shown_ns < 0 && waited.elapsed() < 10000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    watch.wait(10000);
     figures.ms = watch.shown_ns / 1e6;
     figures.rss_kb = status_kb("VmRSS:");
     figures.selected = list->currentRow();
@@ -141,26 +102,19 @@ Figures open_picker(Program &program, const LIST_BOX &rows)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    use_offscreen_screen_unless_set();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int at = int(args.indexOf(QStringLiteral("--rows")));
-    const int rows = std::max(1, at >= 0 && at + 1 < args.size() ? args[at + 1].toInt() : 20000);
+    const int rows = count_argument(args, QStringLiteral("--rows"), 20000);
 
-    QTemporaryDir temporary;
-    temporary.setAutoRemove(!args.contains(QStringLiteral("--keep")));
-    const QString album = QDir(temporary.path()).canonicalPath() + QStringLiteral("/Album/");
-    const QString small_photos = album + QStringLiteral("___Lib/_SPH_");
-    if (!temporary.isValid() || !QDir().mkpath(small_photos) || !QDir().mkpath(album + QStringLiteral("___Lib/_STD_"))
-        || !write_small_photos(small_photos, rows)) {
-        std::fprintf(stderr, "cannot make the Album in %s\n", qPrintable(temporary.path()));
+    const ProgramAlbum album(args.contains(QStringLiteral("--keep")));
+    if (!album.is_valid() || !write_small_photos(album.small_photos(), rows)) {
+        std::fprintf(stderr, "cannot make the Album in %s\n", qPrintable(album.temporary_path()));
         return 1;
     }
 
-    std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), album});
-    program->splash->close_splash();
-    make_archive(album, rows);
+    std::unique_ptr<Program> program = album.start_program();
+    make_archive(album.path, rows);
     LIST_BOX set;
     QStringList titles;
     for (int i = 0; i < rows; ++i) {
@@ -203,7 +157,7 @@ int main(int argc, char **argv)
     std::printf("\npeak memory of the run: %.1f MB\n", mb(status_kb("VmHWM:")));
     program.reset();
     if (args.contains(QStringLiteral("--keep")))
-        std::printf("Album kept in %s\n", qPrintable(album));
+        std::printf("Album kept in %s\n", qPrintable(album.path));
     if (missed > 0) {
         std::printf("FAILED: %d target(s) missed\n", missed);
         return 1;

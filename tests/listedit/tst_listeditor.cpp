@@ -5,11 +5,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <memory>
 
 #include "app/program.h"
+#include "builtprogram.h"
 #include "connect/addeimage/addeimageform.h"
 #include "connect/connectmodule.h"
 #include "fixturealbum.h"
@@ -26,7 +26,6 @@
 #include "services/menulinechoice.h"
 #include "services/modaldriver.h"
 #include "services/ondemandforms.h"
-#include "shell/heartbeat.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
 #include "shell/windowopener.h"
@@ -54,8 +53,7 @@ class TestListEditor : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    BuiltProgram program;
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
 
@@ -68,16 +66,9 @@ class TestListEditor : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        program = build_program({QStringLiteral("kelvara"), start_folder.path()});
-    }
+    void initTestCase() { program.start(); }
 
-    void cleanupTestCase()
-    {
-        program.reset();
-        reset_heartbeat_for_tests();
-    }
+    void cleanupTestCase() { program.end(); }
 
     void init()
     {

@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <algorithm>
 #include <memory>
 
 #include "app/program.h"
+#include "builtprogram.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
@@ -25,7 +25,6 @@
 #include "services/editstringwindow.h"
 #include "services/menulinechoice.h"
 #include "services/modaldriver.h"
-#include "shell/heartbeat.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
 #include "shell/windowopener.h"
@@ -66,8 +65,7 @@ class TestListEditorLists : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir start_folder;
-    std::unique_ptr<Program> program;
+    BuiltProgram program;
     std::unique_ptr<fixture::FixtureAlbum> album;
     std::unique_ptr<fixture::MessageRecorder> messages;
 
@@ -88,13 +86,9 @@ class TestListEditorLists : public QObject
     }
 
 private slots:
-    void initTestCase() { program = build_program({QStringLiteral("kelvara"), start_folder.path()}); }
+    void initTestCase() { program.start(); }
 
-    void cleanupTestCase()
-    {
-        program.reset();
-        reset_heartbeat_for_tests();
-    }
+    void cleanupTestCase() { program.end(); }
 
     void init()
     {

@@ -121,6 +121,19 @@ class TestFileTransfer : public QObject
         bool end_program;
     };
 
+    // Copies or moves a tree in a child process that is killed just before the second file, as a
+    // program ended half way would be; what ended the child.
+    static int transfer_tree_killed_at_second_file(bool move, const QString &source, const QString &target)
+    {
+        return run_in_child(
+            [&] {
+                StopBeforeFile kill_at_second(2, true);
+                transfer_folder_tree(move, source, target, &kill_at_second);
+                return 0;
+            },
+            60);
+    }
+
     // A folder on a file system other than the tests' temporary folder: /dev/shm is a tmpfs of its
     // own where there is one.
     static bool other_file_system(QTemporaryDir &other)
@@ -472,14 +485,7 @@ private slots:
         QVERIFY(QDir().mkpath(root + QStringLiteral("album")));
         const QString source = root + QStringLiteral("src/PHOTOS");
         const QString target = root + QStringLiteral("album/PHOTOS");
-        const int ended = run_in_child(
-            [&] {
-                StopBeforeFile kill_at_second(2, true);
-                transfer_folder_tree(false, source, target, &kill_at_second);
-                return 0;
-            },
-            60);
-        QCOMPARE(ended, -SIGKILL);
+        QCOMPARE(transfer_tree_killed_at_second_file(false, source, target), -SIGKILL);
         QVERIFY(!QFileInfo::exists(target));
         const QStringList left = entries(root + QStringLiteral("album"));
         QCOMPARE(left.size(), 1);
@@ -506,14 +512,7 @@ private slots:
         QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/deep/b.jpg")), "b"));
         QVERIFY(QDir().mkpath(root + QStringLiteral("album")));
         const QString target = root + QStringLiteral("album/PHOTOS");
-        const int ended = run_in_child(
-            [&] {
-                StopBeforeFile kill_at_second(2, true);
-                transfer_folder_tree(true, source, target, &kill_at_second);
-                return 0;
-            },
-            60);
-        QCOMPARE(ended, -SIGKILL);
+        QCOMPARE(transfer_tree_killed_at_second_file(true, source, target), -SIGKILL);
         QCOMPARE(entries(root + QStringLiteral("album")), QStringList{QStringLiteral("PHOTOS")});
         QCOMPARE(read(target + QStringLiteral("/a.jpg")), QByteArray("a"));
         QVERIFY(!QFileInfo::exists(source + QStringLiteral("/a.jpg")));
