@@ -114,6 +114,15 @@ class TestAlbumPageEditor : public QObject
         QTest::mouseClick(label, button, {}, QPoint(2, 2));
     }
 
+    // The picker answers with every row it offers.
+    static void choose_every_row(ModalDriver<TFormSelectFromLB> &picker)
+    {
+        picker.when_shown([](TFormSelectFromLB *w) {
+            w->widget->set_all_marks(true);
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+    }
+
     // The comment editor answers with lines (cancelled when null).
     static void answer_comment_editor(ModalDriver<TFormEditComment> &driver, const QString *text,
                                       QString *shown = nullptr)
@@ -459,30 +468,39 @@ private slots:
             shown_row.first_date.from.month = 9;
             shown_row.first_date.from.year = 2003;
         }
+        // Rows of other lists than the photos' are named with their list.
+        QStringList lines{list == photo_list ? first_line
+                                             : QLatin1Char('[') + list_name(list) + QStringLiteral("] ") + first_line};
+        const QString date = row_date_text(list, row, false);
+        QCOMPARE(date.isEmpty(), !dated);
+        if (dated)
+            lines.append(date);
         ALBUM_PAGE_SRC_3 source = photo_source(200, 200, 400, 300, row);
         source.list = list;
         make_album(2, {source});
         open_page_editor();
         QString shown;
-        const QString kept = QStringLiteral("Подпись");
+        const QString kept = lines.join(QLatin1Char('\n'));
         {
             ModalDriver<TFormEditComment> driver;
             answer_comment_editor(driver, &kept, &shown);
             QTest::mouseClick(editor()->SB_add_under, Qt::LeftButton);
             QVERIFY(driver.did_run());
         }
-        // Rows of other lists than the photos' are named with their list.
-        QStringList lines{list == photo_list ? first_line
-                                             : QLatin1Char('[') + list_name(list) + QStringLiteral("] ") + first_line};
-        const QString date = row_date_text(list, row, false);
         shown_row.first_date = undated;
-        QCOMPARE(date.isEmpty(), !dated);
-        if (dated)
-            lines.append(date);
-        QCOMPARE(shown, lines.join(QLatin1Char('\n')));
+        QCOMPARE(shown, kept);
         QCOMPARE(first_page().text_blocks.size(), 1);
-        QCOMPARE(first_page().text_blocks[0].lines, QList<QString>{kept});
+        QCOMPARE(first_page().text_blocks[0].lines, QList<QString>(lines.begin(), lines.end()));
         QVERIFY(first_page().text_blocks[0].top > 0);
+        // It stands under the middle of its picture (the background is wider than the page's
+        // 1024 units), up to the small screen's shift and the measuring allowance; a video's
+        // below the viewer's play button.
+        const QRect picture = view()->mapFromScene(view()->picture_layer(1)->layer_rect()).boundingRect();
+        const QRect label = view()->text_labels()[0]->geometry();
+        QVERIFY2(std::abs(label.center().x() - picture.center().x()) <= picture.width() / 5,
+                 qPrintable(QStringLiteral("%1 %2").arg(label.center().x()).arg(picture.center().x())));
+        QVERIFY(label.top() > picture.bottom());
+        QVERIFY(label.top() < picture.bottom() + 12 + (list == video_list ? 35 : 0));
     }
 
     // The page title through the one-line input.
@@ -606,10 +624,7 @@ private slots:
         QVERIFY(editor()->SB_limit_src_2->isEnabled());
         {
             ModalDriver<TFormSelectFromLB> picker;
-            picker.when_shown([](TFormSelectFromLB *w) {
-                w->widget->set_all_marks(true);
-                QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
-            });
+            choose_every_row(picker);
             QTest::mouseClick(editor()->SB_limit_src_2, Qt::LeftButton);
             QVERIFY(picker.did_run());
         }
@@ -621,10 +636,7 @@ private slots:
         // Kind 2's restriction names the picked rows.
         {
             ModalDriver<TFormSelectFromLB> picker;
-            picker.when_shown([](TFormSelectFromLB *w) {
-                w->widget->set_all_marks(true);
-                QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
-            });
+            choose_every_row(picker);
             editor()->rebuild_photo_set(2);
         }
         QCOMPARE(editor()->Label23->text(),
@@ -919,10 +931,7 @@ private slots:
         archive.lists[photo_list].rows[1].shown = 0;
         {
             ModalDriver<TFormSelectFromLB> picker;
-            picker.when_shown([](TFormSelectFromLB *w) {
-                w->widget->set_all_marks(true);
-                QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
-            });
+            choose_every_row(picker);
             QTest::mouseClick(editor()->SB_limit_src_2, Qt::LeftButton);
             QVERIFY(picker.did_run());
         }
