@@ -67,6 +67,9 @@ public:
     // The album viewer on the album of a row; go_to goes to the row the user chose in it.
     virtual void show_album_of_row(int list, int row, GoToReferenceReceiver *go_to, const QString &caption)
         = 0;
+    // The album viewer on a copy of an album of the archive, from page first to page last; a
+    // negative first or last shows every page.
+    virtual void show_album(int album, int first_page, int last_page, const QString &caption) = 0;
 
     // ---- Pickers and editors
     // The row picker over a set of rows. Several lets the user mark several rows and choose them

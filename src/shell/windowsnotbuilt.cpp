@@ -62,6 +62,11 @@ void WindowsNotBuilt::show_album_of_row(int, int, GoToReferenceReceiver *, const
     report_window_not_built(caption);
 }
 
+void WindowsNotBuilt::show_album(int, int, int, const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
 bool WindowsNotBuilt::pick_rows(const QString &title, const LIST_BOX &, bool, int, bool, int, LIST_BOX &picked)
 {
     picked.clear();

@@ -37,6 +37,7 @@ public:
                          GoToReferenceReceiver *go_to) override;
     void start_slide_show_for_row(int list, int row, int mode, const QString &caption) override;
     void show_album_of_row(int list, int row, GoToReferenceReceiver *go_to, const QString &caption) override;
+    void show_album(int album, int first_page, int last_page, const QString &caption) override;
     bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
                    int start, LIST_BOX &picked) override;
     void clear_picker_view() override { }

@@ -28,14 +28,17 @@ class TestAlbumEditorSample : public QObject
     std::unique_ptr<SampleAlbumStart> start;
 
 private slots:
-    void init()
+    // One copy of the sample for the run: the standard-picture folder, and with it the
+    // backgrounds, is found once per run.
+    void initTestCase()
     {
         start = std::make_unique<SampleAlbumStart>();
         QVERIFY(start->started());
-        shown_messages.clear();
     }
 
-    void cleanup() { start.reset(); }
+    void cleanupTestCase() { start.reset(); }
+
+    void init() { shown_messages.clear(); }
 
     void samplePagesRender()
     {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -28,9 +29,14 @@
 #include "model/listnumbers.h"
 #include "model/secretview.h"
 #include "services/editstringwindow.h"
+#include "services/fonts.h"
+#include "services/menulinechoice.h"
 #include "services/modaldriver.h"
 #include "shell/heartbeat.h"
+#include "shell/maincommands.h"
 #include "shell/mainwindow.h"
+#include "shell/search/findwindow.h"
+#include "services/screenarea.h"
 #include "shell/windowopener.h"
 #include "storage/userfolders.h"
 #include "testpictures.h"
@@ -39,6 +45,9 @@
 
 namespace {
 
+// The editors menu's line of the further editors, and on it the album editor's.
+constexpr int more_editors_line = 10;
+constexpr int album_editor_line = 8;
 
 QStringList label_texts(const AlbumPageView *view)
 {
@@ -88,7 +97,11 @@ class TestAlbumPageEditor : public QObject
     // Opens the editor from the editors menu and clicks its page editor.
     void open_page_editor()
     {
-        window_opener().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
+        ModalDriver<TFormMenu1> first;
+        ModalDriver<TFormMenu1> second;
+        choose_menu_line(first, more_editors_line, [&] { choose_menu_line(second, album_editor_line); });
+        program()->main->commands->editors_menu_command();
+        QTRY_VERIFY(second.did_run());
         QVERIFY(editor() && editor()->isVisible());
         QTest::mouseClick(editor()->menu_buttons[2], Qt::LeftButton);
         QCOMPARE(editor()->current_tab, 2);
@@ -99,6 +112,15 @@ class TestAlbumPageEditor : public QObject
         QLabel *label = view()->text_labels().value(number);
         QVERIFY(label);
         QTest::mouseClick(label, button, {}, QPoint(2, 2));
+    }
+
+    // The picker answers with every row it offers.
+    static void choose_every_row(ModalDriver<TFormSelectFromLB> &picker)
+    {
+        picker.when_shown([](TFormSelectFromLB *w) {
+            w->widget->set_all_marks(true);
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
     }
 
     // The comment editor answers with lines (cancelled when null).
@@ -123,6 +145,9 @@ private slots:
         QVERIFY(setup.start(4, 3));
         // Photo 3 stands upright.
         QVERIFY(write_qt_jpeg(solid_picture(300, 600, QColor(40, 90, 160)), album()->photo_path(3)));
+        // Two videos, without main photos.
+        QCOMPARE(album()->add_file_row(video_list, QStringLiteral("video 0"), QStringLiteral("video/v0.avi")), 0);
+        QCOMPARE(album()->add_file_row(video_list, QStringLiteral("video 1"), QStringLiteral("video/v1.avi")), 1);
     }
 
     void cleanupTestCase() { setup.stop(); }
@@ -130,8 +155,11 @@ private slots:
     void init()
     {
         setup.start_test();
-        for (VIC2_ELEMENT &row : current_archive().lists[1].rows)
-            row.secret = 0;
+        for (const int list : {photo_list, video_list})
+            for (VIC2_ELEMENT &row : current_archive().lists[list].rows) {
+                row.secret = 0;
+                row.shown = 1;
+            }
         access_code_entered = 1;
         messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
     }
@@ -140,6 +168,11 @@ private slots:
     {
         if (editor() && editor()->isVisible())
             editor()->close();
+        if (program()->find && program()->find->isVisible())
+            program()->find->close();
+        // The objects' and events' lists are filled by the tests that need them.
+        for (const int list : {9, 10, 11, 12})
+            current_archive().lists[list].rows.clear();
         messages.reset();
     }
 
@@ -409,23 +442,65 @@ private slots:
         QVERIFY(view()->text_labels().isEmpty());
     }
 
-    // A caption is built as the viewer builds it and opens for editing at once.
+    void caption_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("dated");
+        QTest::addColumn<QString>("first_line");
+        QTest::newRow("photo") << photo_list << 1 << false << QStringLiteral("photo 1");
+        QTest::newRow("photo with a date") << photo_list << 2 << true << QStringLiteral("photo 2");
+        QTest::newRow("video") << video_list << 1 << false << QStringLiteral("video 1");
+    }
+
+    // A caption is built as the viewer builds it (a video's list name before its title, the date
+    // line) and opens for editing at once.
     void caption()
     {
-        make_album(2, {photo_source(200, 200, 400, 300, 1)});
+        QFETCH(int, list);
+        QFETCH(int, row);
+        QFETCH(bool, dated);
+        QFETCH(QString, first_line);
+        VIC2_ELEMENT &shown_row = current_archive().lists[list].rows[row];
+        const VIC2_DATE undated = shown_row.first_date;
+        if (dated) {
+            shown_row.first_date.from.day = 1;
+            shown_row.first_date.from.month = 9;
+            shown_row.first_date.from.year = 2003;
+        }
+        // Rows of other lists than the photos' are named with their list.
+        QStringList lines{list == photo_list ? first_line
+                                             : QLatin1Char('[') + list_name(list) + QStringLiteral("] ") + first_line};
+        const QString date = row_date_text(list, row, false);
+        QCOMPARE(date.isEmpty(), !dated);
+        if (dated)
+            lines.append(date);
+        ALBUM_PAGE_SRC_3 source = photo_source(200, 200, 400, 300, row);
+        source.list = list;
+        make_album(2, {source});
         open_page_editor();
         QString shown;
-        const QString kept = QStringLiteral("photo 1");
+        const QString kept = lines.join(QLatin1Char('\n'));
         {
             ModalDriver<TFormEditComment> driver;
             answer_comment_editor(driver, &kept, &shown);
             QTest::mouseClick(editor()->SB_add_under, Qt::LeftButton);
             QVERIFY(driver.did_run());
         }
-        QVERIFY(shown.startsWith(QStringLiteral("photo 1")));
+        shown_row.first_date = undated;
+        QCOMPARE(shown, kept);
         QCOMPARE(first_page().text_blocks.size(), 1);
-        QCOMPARE(first_page().text_blocks[0].lines, QList<QString>{kept});
+        QCOMPARE(first_page().text_blocks[0].lines, QList<QString>(lines.begin(), lines.end()));
         QVERIFY(first_page().text_blocks[0].top > 0);
+        // It stands under the middle of its picture (the background is wider than the page's
+        // 1024 units), up to the small screen's shift and the measuring allowance; a video's
+        // below the viewer's play button.
+        const QRect picture = view()->mapFromScene(view()->picture_layer(1)->layer_rect()).boundingRect();
+        const QRect label = view()->text_labels()[0]->geometry();
+        QVERIFY2(std::abs(label.center().x() - picture.center().x()) <= picture.width() / 5,
+                 qPrintable(QStringLiteral("%1 %2").arg(label.center().x()).arg(picture.center().x())));
+        QVERIFY(label.top() > picture.bottom());
+        QVERIFY(label.top() < picture.bottom() + 12 + (list == video_list ? 35 : 0));
     }
 
     // The page title through the one-line input.
@@ -448,19 +523,25 @@ private slots:
     }
 
     // Keys on the page view: Delete deletes the selection, Enter asks for the album viewer
-    // (which says that it is not ready yet), Esc asks before closing the editor.
+    // (which says that it is not ready yet, as its page button does), Esc asks before closing
+    // the editor. The viewer's menu areas stay hidden until it measures its bars.
     void keys()
     {
         make_album(2, {photo_source(100, 100, 400, 300, 0), photo_source(700, 200, 400, 300, 1)});
         open_page_editor();
+        QVERIFY(editor()->PanelBottMenuAlbum->isHidden());
+        QVERIFY(editor()->PanelTopMenuAlbum->isHidden());
+        QTest::mouseClick(editor()->SB_view_page, Qt::LeftButton);
+        QCOMPARE(messages->texts().size(), 1);
+        QVERIFY(messages->texts()[0].contains(QStringLiteral("Просмотр страницы")));
         editor()->CheckBoxDel->setChecked(false);
         QTest::keyClick(view(), Qt::Key_Delete);
         QCOMPARE(first_page().sources.size(), 1);
         QTest::keyClick(view(), Qt::Key_Delete); // nothing is current any more
         QCOMPARE(first_page().sources.size(), 1);
         QTest::keyClick(view(), Qt::Key_Return);
-        QCOMPARE(messages->texts().size(), 1);
-        QVERIFY(messages->texts()[0].contains(QStringLiteral("Просмотр страницы")));
+        QCOMPARE(messages->texts().size(), 2);
+        QCOMPARE(messages->texts()[1], messages->texts()[0]);
         messages->answer(false);
         QTest::keyClick(view(), Qt::Key_Escape);
         QCOMPARE(messages->texts().last(), t_vyhodim_iz_rezhima_redaktirovaniya);
@@ -543,10 +624,7 @@ private slots:
         QVERIFY(editor()->SB_limit_src_2->isEnabled());
         {
             ModalDriver<TFormSelectFromLB> picker;
-            picker.when_shown([](TFormSelectFromLB *w) {
-                w->widget->set_all_marks(true);
-                QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
-            });
+            choose_every_row(picker);
             QTest::mouseClick(editor()->SB_limit_src_2, Qt::LeftButton);
             QVERIFY(picker.did_run());
         }
@@ -558,10 +636,7 @@ private slots:
         // Kind 2's restriction names the picked rows.
         {
             ModalDriver<TFormSelectFromLB> picker;
-            picker.when_shown([](TFormSelectFromLB *w) {
-                w->widget->set_all_marks(true);
-                QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
-            });
+            choose_every_row(picker);
             editor()->rebuild_photo_set(2);
         }
         QCOMPARE(editor()->Label23->text(),
@@ -580,6 +655,289 @@ private slots:
         QVERIFY(!editor()->SB_limit_src_2->isEnabled());
         QCOMPARE(editor()->SB_limit_src_2->text(), QStringLiteral("Списки с фото отсутствуют"));
         QVERIFY(!editor()->LB_list_obj->isEnabled());
+    }
+
+    // Growing the window draws the page again at the view's new size: the texts at their page
+    // places at the new scale, the title across the view, the selection gone, the page as it was.
+    void resizingDrawsThePageAgain()
+    {
+        make_album(2, {photo_source(200, 200, 400, 300, 1)}, {{QStringLiteral("Выпуск")}});
+        first_page().text_blocks[0].left = 300;
+        first_page().text_blocks[0].top = 420;
+        first_page().name = QStringLiteral("Осень");
+        open_page_editor();
+        const ALBUM_PAGE_3 before = first_page();
+        const QSize was = view()->size();
+        QCOMPARE(view()->shown_size(), view()->viewport()->size());
+        click_label(0);
+        QCOMPARE(view()->selected_text(), 1);
+        editor()->resize(editor()->width() + 240, editor()->height() + 180);
+        QTRY_VERIFY(view()->width() > was.width());
+        QCOMPARE(view()->shown_size(), view()->viewport()->size());
+        QVERIFY(std::abs(view()->width() * 3 - view()->height() * 4) <= 4);
+        QCOMPARE(view()->selected_text(), 0);
+        QCOMPARE(view()->text_labels().size(), 1);
+        QCOMPARE(view()->text_labels()[0]->y(), int(420 * view()->viewport()->width() / 1024.0));
+        QCOMPARE(editor()->LabelPageTitle->width(), view()->width());
+        QCOMPARE(first_page(), before);
+    }
+
+    void pageEditorLayout_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("narrow column") << QSize(1000, 700) << program_narrow_font_family;
+        QTest::newRow("wide column") << QSize(1500, 700) << program_font_family;
+    }
+
+    // The top row's five buttons are 120 wide at the screen factor; the page view, 4/3 as wide
+    // as it is high, stands left of the button column, whose buttons take the narrow face while
+    // it is 200 pixels wide or less.
+    void pageEditorLayout()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QString, face);
+        make_album(2);
+        open_page_editor();
+        editor()->resize(window);
+        QTRY_COMPARE(editor()->size(), window);
+        for (QToolButton *button : {editor()->SB_add_photo, editor()->SB_add_video, editor()->SB_add_text,
+                                    editor()->SB_add_under, editor()->SB_title}) {
+            QCOMPARE(button->width(), int(120 * screen_rate()));
+            QVERIFY(button->isVisible());
+        }
+        QVERIFY(std::abs(view()->width() * 3 - view()->height() * 4) <= 4);
+        const QRect page_at(view()->mapTo(editor(), QPoint(0, 0)), view()->size());
+        const QRect column(editor()->Panel7->mapTo(editor(), QPoint(0, 0)), editor()->Panel7->size());
+        QVERIFY(page_at.right() < column.left());
+        QVERIFY(column.right() <= editor()->width());
+        QCOMPARE(column.width() <= 200, face == program_narrow_font_family);
+        QCOMPARE(editor()->SB_del->font().family(), face);
+        QCOMPARE(view()->shown_size(), view()->viewport()->size());
+    }
+
+    void pageTitlePlace_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::newRow("at the top") << 0;
+        QTest::newRow("at the bottom") << 1;
+    }
+
+    // The page title is a strip across the page view at its top, or at its bottom when the page
+    // puts it there, and stays there when the page is written back.
+    void pageTitlePlace()
+    {
+        QFETCH(int, place);
+        make_album(2, {photo_source(100, 100, 400, 300, 0)});
+        first_page().name = QStringLiteral("Осень");
+        first_page().caption_place = place;
+        open_page_editor();
+        QLabel *title = editor()->LabelPageTitle;
+        QVERIFY(title->isVisible());
+        QCOMPARE(title->text(), QStringLiteral("  Осень"));
+        QCOMPARE(title->width(), view()->width());
+        QCOMPARE(title->height(), title->sizeHint().height());
+        QCOMPARE(title->y(), place ? view()->height() - title->height() : 0);
+        view()->set_page_layer_interaction(layers_move_and_resize, 1);
+        view()->apply_page_layer_event(PageLayerEvent::moved);
+        QCOMPARE(first_page().caption_place, place);
+        QCOMPARE(first_page().name, QStringLiteral("Осень"));
+    }
+
+    // A video comes from the videos not locked, with the picker's own title, and is added as a
+    // photo is: a source of zeros.
+    void addingAVideo()
+    {
+        make_album(2);
+        open_page_editor();
+        current_archive().lists[video_list].rows[0].secret = 1;
+        access_code_entered = 0;
+        QString title;
+        int offered = 0;
+        {
+            ModalDriver<TFormSelectFromLB> picker;
+            picker.when_shown([&](TFormSelectFromLB *w) {
+                title = w->windowTitle();
+                offered = w->widget->count();
+                w->widget->select_entry(0);
+                QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+            });
+            QTest::mouseClick(editor()->SB_add_video, Qt::LeftButton);
+            QVERIFY(picker.did_run());
+        }
+        QCOMPARE(title, QStringLiteral("Добавить видео на страницу Альбома"));
+        QCOMPARE(offered, 1);
+        QCOMPARE(first_page().sources.size(), 1);
+        ALBUM_PAGE_SRC_3 video = photo_source(0, 0, 0, 0, 1);
+        video.list = video_list;
+        QCOMPARE(first_page().sources[0], video);
+        QCOMPARE(int(view()->picture_entries().size()), 1);
+
+        // Cancelled, nothing is added.
+        {
+            ModalDriver<TFormSelectFromLB> picker;
+            picker.when_shown([](TFormSelectFromLB *w) { w->reject(); });
+            QTest::mouseClick(editor()->SB_add_video, Qt::LeftButton);
+            QVERIFY(picker.did_run());
+        }
+        QCOMPARE(first_page().sources.size(), 1);
+    }
+
+    void photosOfObjectsAndEvents_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("objects") << 3 << 9 << true;
+        QTest::newRow("events") << 4 << 11 << true;
+        QTest::newRow("objects, cancelled") << 3 << 9 << false;
+    }
+
+    // The kept kinds: the photos of rows picked from a list and its partner (9 with 10, 11 with
+    // 12), each once; the restriction names the rows. A cancelled pick keeps the set and its kind.
+    void photosOfObjectsAndEvents()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, list);
+        QFETCH(bool, chosen);
+        VIC2_BASE &archive = current_archive();
+        make_album(2);
+        archive.add_row(list, QStringLiteral("Школа"), list, 1);
+        archive.add_row(list + 1, QStringLiteral("Лес"), list + 1, 1);
+        archive.add_row(list + 1, QStringLiteral("Без фото"), list + 1, 1);
+        archive.add_reference(list, 0, photo_list, 0);
+        archive.add_reference(list, 0, photo_list, 1);
+        archive.add_reference(list + 1, 0, photo_list, 1);
+        archive.add_reference(list + 1, 0, photo_list, 3);
+        open_page_editor();
+        QTest::mouseClick(editor()->menu_buttons[3], Qt::LeftButton);
+        QToolButton *button = editor()->hidden_limit_buttons[size_t(kind - 3)];
+        QVERIFY(button->isEnabled());
+        QVERIFY(!button->isVisible());
+        QString title;
+        int offered = 0;
+        {
+            ModalDriver<TFormSelectFromLB> picker;
+            picker.when_shown([&](TFormSelectFromLB *w) {
+                title = w->windowTitle();
+                offered = w->widget->count();
+                if (!chosen) {
+                    w->reject();
+                    return;
+                }
+                w->widget->set_all_marks(true);
+                QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+            });
+            button->click();
+            QVERIFY(picker.did_run());
+        }
+        QCOMPARE(title, QStringLiteral("Выбор строки в списке [") + list_name(list) + QLatin1Char(']'));
+        QCOMPARE(offered, 2); // the row without photos is not offered
+        if (!chosen) {
+            QCOMPARE(editor()->photo_set_kind, 0);
+            QCOMPARE(editor()->photo_set.count(), 4);
+            QVERIFY(editor()->SB_limit_src_0->isChecked());
+            return;
+        }
+        QCOMPARE(editor()->photo_set_kind, kind);
+        QVERIFY(button->isChecked());
+        QCOMPARE(editor()->photo_set.row_indexes, (std::vector<int>{0, 1, 3}));
+        QCOMPARE(editor()->Label20->text(), QStringLiteral("3"));
+        QCOMPARE(editor()->Label22->text(), t_v_spiske_tolko_foto_video_na_kotoryh_odnovremenno);
+        QCOMPARE(editor()->Label23->text(), QStringLiteral("       Школа\n [и]   Лес"));
+    }
+
+    // The search's rows become the set: the hidden search button opens the search window, whose
+    // chosen rows come back through its call-back. Kind 1 is every video not locked.
+    void foundRowsAndVideos()
+    {
+        make_album(2);
+        open_page_editor();
+        QTest::mouseClick(editor()->menu_buttons[3], Qt::LeftButton);
+        QCOMPARE(editor()->photo_set.count(), 4);
+        QToolButton *search = editor()->hidden_limit_buttons[2];
+        QVERIFY(search->isEnabled());
+        search->click();
+        TFormFind_3 *find = program()->find.get();
+        QVERIFY(find && find->isVisible());
+        find->search.text = QStringLiteral("video");
+        find->start_search(1);
+        QCOMPARE(find->result_view->count(), 2);
+        find->update_select_button();
+        QTest::mouseClick(find->SB_Select, Qt::LeftButton);
+        QVERIFY(!find->isVisible());
+        QCOMPARE(editor()->photo_set_kind, 5);
+        QVERIFY(search->isChecked());
+        QCOMPARE(editor()->photo_set.count(), 2);
+        QCOMPARE(editor()->photo_set.list_at(0), video_list);
+        QCOMPARE(editor()->photo_set.list_at(1), video_list);
+        QCOMPARE(editor()->Label20->text(), QStringLiteral("2"));
+
+        current_archive().lists[video_list].rows[0].secret = 1;
+        access_code_entered = 0;
+        editor()->rebuild_photo_set(1);
+        QCOMPARE(editor()->photo_set.count(), 1);
+        QCOMPARE(editor()->photo_set.list_at(0), video_list);
+        QCOMPARE(editor()->photo_set.item_at(0), 1);
+        QCOMPARE(editor()->Label22->text(), QStringLiteral(" "));
+        QCOMPARE(editor()->Label20->text(), QStringLiteral("1"));
+    }
+
+    // A right press on a text selects it and opens the copy menu with cut and copy for it, and
+    // paste once something was copied; no drag is left running.
+    void rightClickOnAText()
+    {
+        make_album(2, {photo_source(100, 100, 400, 300, 0)}, {{QStringLiteral("Подпись")}});
+        open_page_editor();
+        editor()->clipboard_kind = 0; // the clipboard is kept from opening to opening
+        QLabel *label = view()->text_labels()[0];
+        const QPoint at = label->pos();
+        QTest::mousePress(label, Qt::RightButton, {}, QPoint(2, 2));
+        QVERIFY(editor()->PopupMenuCopy->isVisible());
+        QCOMPARE(view()->selected_text(), 1);
+        QCOMPARE(view()->current_layer(), 0);
+        QVERIFY(editor()->PUM_CUT->isEnabled());
+        QVERIFY(editor()->PUM_COPY->isEnabled());
+        QVERIFY(!editor()->PUM_PASTE->isEnabled());
+        editor()->PUM_COPY->trigger();
+        editor()->PopupMenuCopy->hide();
+        QTest::mouseRelease(label, Qt::RightButton, {}, QPoint(2, 2));
+        QCOMPARE(editor()->clipboard_kind, 2);
+        QMouseEvent move(QEvent::MouseMove, QPointF(60, 60), label->mapToGlobal(QPointF(60, 60)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &move);
+        QCOMPARE(label->pos(), at);
+
+        QTest::mousePress(label, Qt::RightButton, {}, QPoint(2, 2));
+        QVERIFY(editor()->PUM_PASTE->isEnabled());
+        editor()->PUM_PASTE->trigger();
+        editor()->PopupMenuCopy->hide();
+        QTest::mouseRelease(label, Qt::RightButton, {}, QPoint(2, 2));
+        QCOMPARE(first_page().text_blocks.size(), 2);
+        QCOMPARE(first_page().text_blocks[1].lines, QList<QString>{QStringLiteral("Подпись")});
+    }
+
+    // Picked rows whose photos are all hidden give none: it is said, and the set is left empty.
+    void pickedRowsWithoutPhotos()
+    {
+        VIC2_BASE &archive = current_archive();
+        make_album(2);
+        for (int row = 0; row < 3; ++row)
+            archive.lists[7].rows[row].references.clear_all();
+        archive.add_reference(7, 0, photo_list, 1);
+        open_page_editor();
+        QTest::mouseClick(editor()->menu_buttons[3], Qt::LeftButton);
+        QVERIFY(editor()->SB_limit_src_2->isEnabled());
+        archive.lists[photo_list].rows[1].shown = 0;
+        {
+            ModalDriver<TFormSelectFromLB> picker;
+            choose_every_row(picker);
+            QTest::mouseClick(editor()->SB_limit_src_2, Qt::LeftButton);
+            QVERIFY(picker.did_run());
+        }
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Фотографии не найдены")});
+        QCOMPARE(editor()->photo_set.count(), 0);
+        QCOMPARE(editor()->Label20->text(), QStringLiteral("0"));
     }
 };
 

@@ -73,6 +73,10 @@ public:
     {
         next.show_album_of_row(list, row, go_to, caption);
     }
+    void show_album(int album, int first_page, int last_page, const QString &caption) override
+    {
+        next.show_album(album, first_page, last_page, caption);
+    }
     bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
                    int start, LIST_BOX &picked) override
     {

@@ -302,11 +302,7 @@ void TFormAlbom3Editor::show_tab(int tab)
         menu_buttons[size_t(i)]->setChecked(i == tab);
     PanelTotalBKG->setCurrentIndex(tab);
     if (tab == 2) {
-        // The page view is 4/3 as wide as it is high.
-        const int height = std::max(PanelPageEditor->height() - 20, 120);
-        const int width = std::min(height * 4 / 3, std::max(PanelPageEditor->width() - Panel7->width() - 30, 160));
-        IEV_album_page->setFixedSize(width, width * 3 / 4);
-        LabelPageTitle->setGeometry(0, 0, width, std::max(width * 3 / 4 / 8, 24));
+        lay_out_page_editor();
         go_to_album_page(current_page);
     } else if (tab == 3) {
         show_photo_set_page();

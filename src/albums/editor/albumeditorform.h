@@ -84,6 +84,7 @@ public:
     void SB_nextClick() { go_to_album_page(current_page + 1); }
     void SB_lastClick();
     void SB_repaint_current_editClick() { repaint_album_editor_page(); }
+    void IEV_album_pageResize();
     void IEV_album_pageLayerNotify(int code);
     void IEV_album_pageMouseDown(Qt::MouseButton button, QPoint global);
     void IEV_album_pageClick();
@@ -165,6 +166,8 @@ public:
     QWidget *PanelPorket = nullptr;
     QLabel *Label9 = nullptr;
     std::array<QToolButton *, 3> pocket_buttons{}; // SB_porket_0 .. SB_porket_2
+    QWidget *page_editor_body = nullptr; // under the top row: the page's panel and Panel7
+    QWidget *PanelPageView = nullptr; // the page view's panel
     AlbumPageView *IEV_album_page = nullptr;
     QLabel *LabelPageTitle = nullptr; // the page title over the page view
     QWidget *Panel7 = nullptr; // the page editor's buttons
@@ -266,6 +269,8 @@ private:
     void press_photo_set_button(int kind);
     void refresh_page_editor_texts();
     void attach_text_label_handlers();
+    void lay_out_page_editor();
+    void render_current_page(); // set up and drawn again, interactive
     void apply_mouse_mode();
     int picture_mouse_mode() const; // the layer interaction SB_pic_size and SB_rotate choose
     void delete_selection(bool ask);
@@ -273,7 +278,7 @@ private:
     void replace_current_photo();
     bool pick_photo(const QString &title, LIST_BOX &picked);
     void copy_selection();
-    void viewer_not_ready();
+    void view_current_page();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void show_tab(int tab);
     void colour_menu_buttons();

@@ -31,6 +31,7 @@
 #include "model/textlines.h"
 #include "services/controlnames.h"
 #include "services/editstringwindow.h"
+#include "services/fonts.h"
 #include "services/globalkeys.h"
 #include "services/screenarea.h"
 #include "shell/windowopener.h"
@@ -39,6 +40,13 @@
 namespace {
 
 constexpr int max_album_pages = 100;
+// The top row's buttons at the screen factor 1.
+constexpr int top_row_button_width = 120;
+// The button column never narrower than this, nor wider than the other.
+constexpr int least_button_column = 170;
+constexpr int widest_button_column = 320;
+// Up to this width the column's buttons take the narrow face.
+constexpr int narrow_button_column = 200;
 // A replaced photo is read at about the size a page shows, never at its file's.
 constexpr int replacement_decode_box = 1600;
 
@@ -64,14 +72,33 @@ QWidget *TFormAlbom3Editor::build_page_editor()
 {
     auto *page = new QWidget(PanelTotalBKG);
     page->setObjectName(QStringLiteral("PanelPageEditor"));
-    auto *columns = new QHBoxLayout(page);
+    auto *rows = new QVBoxLayout(page);
+    rows->setContentsMargins(0, 0, 0, 0);
 
-    auto *view_column = new QVBoxLayout;
-    IEV_album_page = new AlbumPageView(page);
+    // The top row: what goes onto the page.
+    auto *top_row = new QHBoxLayout;
+    SB_add_photo = page_button(page, QStringLiteral("SB_add_photo"));
+    SB_add_video = page_button(page, QStringLiteral("SB_add_video"));
+    SB_add_text = page_button(page, QStringLiteral("SB_add_text"));
+    SB_add_under = page_button(page, QStringLiteral("SB_add_under"));
+    SB_title = page_button(page, QStringLiteral("SB_title"));
+    for (QToolButton *button : {SB_add_photo, SB_add_video, SB_add_text, SB_add_under, SB_title}) {
+        button->setFixedWidth(int(top_row_button_width * screen_rate()));
+        top_row->addWidget(button);
+    }
+    top_row->addStretch();
+    rows->addLayout(top_row);
+
+    // Below it the page's panel and the button column, placed by lay_out_page_editor.
+    page_editor_body = new QWidget(page);
+    page_editor_body->setObjectName(QStringLiteral("PanelPageEditorBody"));
+    page_editor_body->installEventFilter(this);
+    rows->addWidget(page_editor_body, 1);
+    PanelPageView = new QWidget(page_editor_body);
+    PanelPageView->setObjectName(QStringLiteral("PanelPageView"));
+    IEV_album_page = new AlbumPageView(PanelPageView);
     IEV_album_page->setObjectName(QStringLiteral("IEV_album_page"));
     IEV_album_page->installEventFilter(this);
-    view_column->addWidget(IEV_album_page, 1, Qt::AlignCenter);
-    columns->addLayout(view_column, 1);
     // The title lies over the page's top strip, as the viewer shows it.
     LabelPageTitle = new QLabel(IEV_album_page);
     LabelPageTitle->setObjectName(QStringLiteral("LabelPageTitle"));
@@ -85,18 +112,14 @@ QWidget *TFormAlbom3Editor::build_page_editor()
     PanelTopMenuAlbum->setObjectName(QStringLiteral("PanelTopMenuAlbum"));
     PanelTopMenuAlbum->hide();
     connect(IEV_album_page, &AlbumPageView::layer_notified, this, &TFormAlbom3Editor::IEV_album_pageLayerNotify);
+    connect(IEV_album_page, &AlbumPageView::view_resized, this, &TFormAlbom3Editor::IEV_album_pageResize);
     connect(IEV_album_page, &AlbumPageView::view_pressed, this, [this](Qt::MouseButton button, QPoint global) {
         IEV_album_pageMouseDown(button, global);
         IEV_album_pageClick();
     });
 
-    Panel7 = new QWidget(page);
+    Panel7 = new QWidget(page_editor_body);
     Panel7->setObjectName(QStringLiteral("Panel7"));
-    Panel7->setFixedWidth(200);
-    // A narrow column takes the narrow face.
-    QFont narrow(QStringLiteral("Liberation Sans Narrow"));
-    narrow.setPointSizeF(Panel7->font().pointSizeF());
-    Panel7->setFont(narrow);
     auto *grid = new QGridLayout(Panel7);
     grid->setContentsMargins(0, 0, 0, 0);
     int row = 0;
@@ -106,15 +129,8 @@ QWidget *TFormAlbom3Editor::build_page_editor()
             grid->addWidget(right, row, 1);
         ++row;
     };
-    SB_add_photo = page_button(Panel7, QStringLiteral("SB_add_photo"));
-    SB_add_video = page_button(Panel7, QStringLiteral("SB_add_video"));
-    SB_add_text = page_button(Panel7, QStringLiteral("SB_add_text"));
-    SB_add_under = page_button(Panel7, QStringLiteral("SB_add_under"));
-    SB_title = page_button(Panel7, QStringLiteral("SB_title"));
     SB_view_page = page_button(Panel7, QStringLiteral("SB_view_page"));
-    add_pair(SB_add_photo, SB_add_video);
-    add_pair(SB_add_text, SB_add_under);
-    add_pair(SB_title, SB_view_page);
+    add_pair(SB_view_page, nullptr);
     SB_change_pos = page_button(Panel7, QStringLiteral("SB_change_pos"));
     SB_del = page_button(Panel7, QStringLiteral("SB_del"));
     add_pair(SB_change_pos, nullptr);
@@ -166,7 +182,6 @@ QWidget *TFormAlbom3Editor::build_page_editor()
     Label_clipboard_as = new QLabel(Panel7);
     Label_clipboard_as->setObjectName(QStringLiteral("Label_clipboard_as"));
     Label_clipboard_as->hide();
-    columns->addWidget(Panel7);
 
     PopupMenuCopy = new QMenu(this);
     PopupMenuCopy->setObjectName(QStringLiteral("PopupMenuCopy"));
@@ -238,7 +253,50 @@ void TFormAlbom3Editor::refresh_page_editor_texts()
     static_cast<QLabel *>(PanelTopMenuAlbum)->setText(t_menyu);
 }
 
+// The page's panel is 4/3 as wide as it is high, the button column takes the rest: in the
+// narrow face while it is 200 pixels wide or less. The page view is the largest 4/3 rectangle
+// in its panel.
+void TFormAlbom3Editor::lay_out_page_editor()
+{
+    const QRect area = page_editor_body->rect();
+    const int gap = 6;
+    int column = std::clamp(area.width() - area.height() * 4 / 3 - gap, least_button_column, widest_button_column);
+    column = std::min(column, area.width() / 2);
+    const int panel_width = std::max(area.width() - column - gap, 0);
+    PanelPageView->setGeometry(0, 0, panel_width, area.height());
+    Panel7->setGeometry(panel_width + gap, 0, column, area.height());
+    QFont face = Panel7->font();
+    face.setFamily(column <= narrow_button_column ? program_narrow_font_family : program_font_family);
+    Panel7->setFont(face);
+    const int view_width = std::min(panel_width, area.height() * 4 / 3);
+    const int view_height = view_width * 3 / 4;
+    IEV_album_page->setGeometry((panel_width - view_width) / 2, (area.height() - view_height) / 2, view_width,
+                                view_height);
+}
+
 // ---- Pages
+
+void TFormAlbom3Editor::render_current_page()
+{
+    ALBUM_3 *album = current_album();
+    if (album && current_page >= 0 && current_page < album->page_count()) {
+        IEV_album_page->set_up_album_page(LabelPageTitle, *album, false);
+        IEV_album_page->render_album_page(&album->pages[current_page], false, true);
+        attach_text_label_handlers();
+    }
+    update_page_editor_buttons();
+    SB_pic_size->setChecked(true);
+    apply_mouse_mode();
+}
+
+// A page view of another size draws the page again at its new scale (the selection goes). The
+// album does not grow here: only going to a page does that.
+void TFormAlbom3Editor::IEV_album_pageResize()
+{
+    if (!editor_open || current_tab != 2 || IEV_album_page->viewport()->size() == IEV_album_page->shown_size())
+        return;
+    render_current_page();
+}
 
 void TFormAlbom3Editor::go_to_album_page(int page, bool no_render)
 {
@@ -258,14 +316,13 @@ void TFormAlbom3Editor::go_to_album_page(int page, bool no_render)
     SB_prev->setEnabled(current_page != 0);
     SB_next->setEnabled(current_page < last);
     SB_last->setEnabled(current_page < last);
-    if (!no_render && current_page <= last) {
-        IEV_album_page->set_up_album_page(LabelPageTitle, *album, false);
-        IEV_album_page->render_album_page(&album->pages[current_page], false, true);
-        attach_text_label_handlers();
+    if (no_render) {
+        update_page_editor_buttons();
+        SB_pic_size->setChecked(true);
+        apply_mouse_mode();
+    } else {
+        render_current_page();
     }
-    update_page_editor_buttons();
-    SB_pic_size->setChecked(true);
-    apply_mouse_mode();
 }
 
 void TFormAlbom3Editor::SB_lastClick()
@@ -366,6 +423,10 @@ void TFormAlbom3Editor::attach_text_label_handlers()
 
 bool TFormAlbom3Editor::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == page_editor_body && event->type() == QEvent::Resize) {
+        lay_out_page_editor();
+        return false;
+    }
     if (watched == IEV_album_page && event->type() == QEvent::KeyPress) {
         IEV_album_pageKeyDown(static_cast<QKeyEvent *>(event)->key());
         return true;
@@ -415,7 +476,7 @@ void TFormAlbom3Editor::IEV_album_pageKeyDown(int key)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        viewer_not_ready();
+        view_current_page();
         break;
     case Qt::Key_Escape:
         if (ask_yes_no(t_vyhodim_iz_rezhima_redaktirovaniya))
@@ -431,17 +492,19 @@ void TFormAlbom3Editor::IEV_album_pageKeyDown(int key)
     }
 }
 
-// The album viewer opens on the page once it is built; until then its entry says so.
-void TFormAlbom3Editor::viewer_not_ready()
+// The album viewer on this page alone (a viewer not built yet says so).
+void TFormAlbom3Editor::view_current_page()
 {
+    if (!current_album() || current_page < 0)
+        return;
     QString caption = t_prosmotr_stranicy;
-    window_opener().show_album_of_row(album_list, current_album_index, nullptr,
-                                      caption.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    window_opener().show_album(current_album_index, current_page, current_page,
+                               caption.replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 void TFormAlbom3Editor::SB_view_pageClick()
 {
-    viewer_not_ready();
+    view_current_page();
 }
 
 // ---- Adding
@@ -552,6 +615,7 @@ void TFormAlbom3Editor::SB_titleClick()
     album = current_album();
     LabelPageTitle->setVisible(!title.isEmpty());
     LabelPageTitle->setText(QStringLiteral("\n") + title);
+    IEV_album_page->dock_title_label();
     album->pages[current_page].name = title;
 }
 

@@ -104,9 +104,14 @@ int AlbumPageView::add_picture_caption(int index)
     int width = 0;
     for (const QString &line : lines)
         width = std::max(width, text_width_of(line, label->font()));
-    int x = int(layer.x());
-    int top = int(layer.y() + layer.height() + 11);
-    x += (int(layer.width()) - width) / 2;
+    // Layers stand in background pixels, texts in page units (1024 across) and their widths in
+    // screen pixels: the caption is placed in page units, or it misses its picture on a
+    // background of another width.
+    const double to_page = 1024.0 / std::max(bitmap_size().width(), 1);
+    const double screen_to_page = 1024.0 / std::max(view_size.width(), 1);
+    int x = int(layer.x() * to_page);
+    int top = int((layer.y() + layer.height()) * to_page + 11);
+    x += (int(layer.width() * to_page) - int(width * screen_to_page)) / 2;
     // Videos and sounds have the viewer's play buttons under them.
     if (picture.list == 2 || picture.list == 3)
         top += video_button_height;

@@ -77,6 +77,18 @@ void AlbumPageView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
     fit_background();
+    dock_title_label();
+    emit view_resized();
+}
+
+void AlbumPageView::dock_title_label()
+{
+    if (!title_label)
+        return;
+    const int height = title_label->sizeHint().height();
+    const bool bottom = (title_label->alignment() & Qt::AlignBottom) != 0;
+    title_label->setGeometry(0, bottom ? this->height() - height : 0, width(), height);
+    title_label->raise();
 }
 
 void AlbumPageView::mousePressEvent(QMouseEvent *event)
@@ -135,6 +147,7 @@ int AlbumPageView::render_album_page(ALBUM_PAGE_3 *shown, bool thumbnail_mode, b
         title_label->setAlignment(Qt::AlignLeft | (bottom ? Qt::AlignBottom : Qt::AlignTop));
         title_label->setText(QStringLiteral("  ") + snapshot.name);
         title_label->setVisible(!snapshot.name.isEmpty());
+        dock_title_label();
     }
     set_page_layer_interaction(0, layer_unchanged);
     pictures.clear();

@@ -91,6 +91,9 @@ public:
     // Writes the page shown back into its record.
     void rebuild_page_from_view();
     void remove_picture_layers();
+    // The title label is a strip across the view at its top, or at its bottom when the page's
+    // title goes there; as high as its text.
+    void dock_title_label();
 
     // ---- What the page editor changes on the page shown; each change is written into the page
     // record at once (the record is rebuilt from the view).
@@ -126,6 +129,7 @@ public:
     const AlbumPageSlots &page_slots() const { return fixed_slots; }
     TextPlacementFrame text_frame() const;
     int selected_text() const { return selected_label; } // label number + 1, 0 none
+    QSize shown_size() const { return view_size; } // the view's size at the last set-up
 
     // Set by the album editor's font settings; texts are drawn in it.
     unsigned text_colour = album_default_text_colour;
@@ -143,6 +147,8 @@ signals:
     void layer_notified(int code);
     // A mouse press on the view (not on a text label), after the layers took it.
     void view_pressed(Qt::MouseButton button, QPoint global);
+    // The view changed its size: the page drawn no longer matches it.
+    void view_resized();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
