@@ -207,6 +207,36 @@ private slots:
         QCOMPARE(caller->image().pixelColor(50, 50), QColor(255, 100, 200));
     }
 
+    // The buttons stand in bevel frames that follow them when the window changes size;
+    // "Выбрать точку" takes three quarters of what its panel's side spacers leave, and the
+    // frame of "Авто" comes and goes with it.
+    void buttonFrames()
+    {
+        QCOMPARE(reset_button_width(108), 75);
+        QCOMPARE(reset_button_width(109), 75);
+        caller->set_image(halves(300, 200, QColor(200, 100, 100), QColor(100, 200, 100)));
+        run(101, [](TFormGEAuto *window) {
+            const auto framed = [](QWidget *button, QWidget *bevel) {
+                return bevel->isVisible() && bevel->geometry() == button->geometry().adjusted(-1, -1, 1, 1);
+            };
+            QVERIFY(framed(window->SB_Ok, window->Bevel_Ok));
+            QVERIFY(framed(window->SB_Cancel, window->Bevel_Cancel));
+            QVERIFY(framed(window->SB_Reset, window->Bevel_Reset));
+            QVERIFY(window->Bevel_View->isHidden());
+            QCOMPARE(window->SB_Reset->width(), reset_button_width(window->PanelAButtons->width()));
+            QTest::mouseClick(window->SB_Reset, Qt::LeftButton);
+            QVERIFY(framed(window->SB_View, window->Bevel_View));
+            const int ok_width = window->SB_Ok->width();
+            window->resize(window->width() + 120, window->height());
+            QTRY_VERIFY(window->SB_Ok->width() > ok_width);
+            QVERIFY(framed(window->SB_Ok, window->Bevel_Ok));
+            QVERIFY(framed(window->SB_Reset, window->Bevel_Reset));
+            QCOMPARE(window->SB_Reset->width(), reset_button_width(window->PanelAButtons->width()));
+            window->resize(window->width() - 120, window->height());
+            QTest::mouseClick(window->SB_Cancel, Qt::LeftButton);
+        });
+    }
+
     // A type outside the table is said so; OK still gives the picture at 24 bits.
     void unknownType()
     {

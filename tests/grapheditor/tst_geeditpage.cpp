@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 
 #include "builtprogram.h"
@@ -20,9 +24,12 @@
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/window/geform.h"
 #include "imageviews/imageview.h"
+#include "model/listnumbers.h"
 #include "model/mainselection.h"
+#include "storage/archivepaths.h"
 #include "services/menulinechoice.h"
 #include "services/modaldriver.h"
+#include "services/programstyle.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
 #include "shell/windowopener.h"
@@ -138,14 +145,15 @@ private slots:
     void ovalAndRectangleCrops()
     {
         edit(QImage(pattern_picture(160, 120)));
-        editor()->oval_colour = QColor(0, 200, 0);
+        // Until another colour is chosen, ovals are cut out on the windows' own background.
+        QCOMPARE(editor()->oval_colour, common_background_color);
         QTest::mouseClick(editor()->SB_RedY_select, Qt::LeftButton);
         QCOMPARE(view()->mouse_interact(), MouseInteract::select_ellipse);
         view()->set_selection(SelectionShape::ellipse, QRect(20, 10, 100, 80));
         QVERIFY(editor()->SB_crop->isEnabled());
         QTest::mouseClick(editor()->SB_crop, Qt::LeftButton);
         QCOMPARE(view()->image().size(), QSize(100, 80));
-        QCOMPARE(view()->image().pixelColor(0, 0), QColor(0, 200, 0));
+        QCOMPARE(view()->image().pixelColor(0, 0), common_background_color.toRgb());
         QVERIFY(editor()->SB_undo->isEnabled());
         QCOMPARE(item().changed, 1);
         QTest::qWait(20);
@@ -397,7 +405,123 @@ private slots:
         QCOMPARE(QApplication::clipboard()->image().size(), QSize(10, 5));
     }
 
+    // "Записать файл" of the views' menu settles the edits as leaving the page does and writes
+    // the picture through the save dialog, which proposes the file's name in the write folder.
+    void writingFromTheViewMenu()
+    {
+        edit(halves(40, 20, Qt::red, Qt::blue));
+        editor()->N901->trigger();
+        messages->message_answers << true;
+        const QString target = album->outside(QStringLiteral("Written.png"));
+        const QString proposed = save_dialog_choosing(target, [this] {
+            editor()->show_view_menu(false);
+            QVERIFY(editor()->N35->isEnabled());
+            editor()->N35->trigger();
+        });
+        QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Edit.png"));
+        QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Применить изменеия изображения?")});
+        QCOMPARE(item().path, target);
+        QCOMPARE(item().changed, 0);
+        QCOMPARE(item().picture.size(), QSize(20, 40));
+        QVERIFY(same_pixels(QImage(target).convertToFormat(QImage::Format_RGB888), item().picture));
+        // The page starts afresh on the picture as written.
+        QCOMPARE(editor()->current_page, ge_page_edit);
+        QVERIFY(!editor()->SB_undo->isEnabled());
+        QVERIFY(same_pixels(view()->image(), item().picture));
+    }
+
+    // A write that fails says so, and the picture stays changed and unwritten.
+    void failedWrite()
+    {
+        edit(pattern_picture(30, 20));
+        editor()->N902->trigger();
+        messages->message_answers << true;
+        const QString read_from = item().path;
+        // A name under a file as if it were a folder: no file can be made there.
+        const QString target = read_from + QStringLiteral("/Written.png");
+        save_dialog_choosing(target, [this] { editor()->N35->trigger(); });
+        QCOMPARE(messages->message_texts(), (QStringList{QStringLiteral("Применить изменеия изображения?"),
+                                                         QStringLiteral("Проблемы с записью файла")}));
+        QVERIFY(QFileInfo(read_from).isFile());
+        QCOMPARE(item().path, read_from);
+        QCOMPARE(item().changed, 1);
+    }
+
+    // A picture in no file is offered a new name, SCAN_ and the next number (the dialog shows the
+    // extension of its format); a cancelled dialog writes nothing, and every offer uses up its
+    // number.
+    void newPictureNames()
+    {
+        edit(pattern_picture(30, 20));
+        QTest::mouseClick(editor()->page_buttons[ge_page_scan], Qt::LeftButton);
+        QApplication::clipboard()->setImage(pattern_picture(16, 12));
+        editor()->SB_pasteClick();
+        QCOMPARE(item().source_kind, scan_kind_part);
+        editor()->show_set_menu(false);
+        QVERIFY(editor()->N29->isEnabled());
+        const QRegularExpression scan_name(QStringLiteral("^SCAN_(\\d+)\\.jpg$"));
+        const QRegularExpressionMatch first
+            = scan_name.match(QFileInfo(save_dialog_choosing(QString(), [this] { editor()->N29->trigger(); })).fileName());
+        const QRegularExpressionMatch second
+            = scan_name.match(QFileInfo(save_dialog_choosing(QString(), [this] { editor()->N29->trigger(); })).fileName());
+        QVERIFY(first.hasMatch() && second.hasMatch());
+        QCOMPARE(second.captured(1).toInt(), first.captured(1).toInt() + 1);
+        QVERIFY(item().path.isEmpty());
+        QCOMPARE(item().changed, 1);
+        QVERIFY(messages->message_texts().isEmpty());
+    }
+
+    // A photo row's picture written under another name asks whether the row should follow:
+    // "Отмена" keeps the link, "Заменить файл" moves it to the new file.
+    void aRowWrittenUnderAnotherName()
+    {
+        edit(pattern_picture(30, 20));
+        QTest::mouseClick(editor()->page_buttons[ge_page_scan], Qt::LeftButton);
+        const QString own = album->photo_path(1);
+        editor()->ge_read_file(own);
+        QCOMPARE(item().list, photo_list);
+        QTest::mouseClick(editor()->page_buttons[ge_page_edit], Qt::LeftButton);
+        const QString folder = QFileInfo(own).absolutePath() + QLatin1Char('/');
+        const int changes = editor()->change_count;
+        messages->clear();
+        messages->message_answers << false;
+        save_dialog_choosing(folder + QStringLiteral("Kept.jpg"), [this] { editor()->N35->trigger(); });
+        QCOMPARE(messages->message_texts().size(), 1);
+        QVERIFY(messages->message_texts().first().startsWith(QStringLiteral("Изображение\n[")));
+        QVERIFY(messages->message_texts().first().endsWith(
+            QStringLiteral("\nзаписано с другим именем\nЗаменить в Альбоме ссылку на другой файл?")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("Kept.jpg")));
+        QCOMPARE(photo_file_path(1), own);
+
+        messages->message_answers << true;
+        save_dialog_choosing(folder + QStringLiteral("Moved.jpg"), [this] { editor()->N35->trigger(); });
+        QCOMPARE(QFileInfo(photo_file_path(1)).fileName(), QStringLiteral("Moved.jpg"));
+        QCOMPARE(item().changed, 0);
+        QCOMPARE(editor()->change_count, changes + 3);
+    }
+
 private:
+    // Runs act while the save dialog chooses path (cancels with an empty one); the name the
+    // dialog proposed.
+    QString save_dialog_choosing(const QString &path, const std::function<void()> &act)
+    {
+        QString proposed;
+        ModalDriver<QFileDialog> dialog;
+        dialog.when_shown([&](QFileDialog *shown) {
+            proposed = shown->selectedFiles().value(0);
+            if (path.isEmpty()) {
+                shown->reject();
+                return;
+            }
+            shown->selectFile(path);
+            static_cast<QDialog *>(shown)->accept();
+        });
+        act();
+        if (!dialog.did_run())
+            return QStringLiteral("(no dialog)");
+        return proposed;
+    }
+
     void SB_apply_and_check(const QSize &size)
     {
         QTest::mouseClick(editor()->SB_Apply, Qt::LeftButton);

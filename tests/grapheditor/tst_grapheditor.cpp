@@ -42,6 +42,7 @@
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 #include "windowstandins.h"
+#include "windowshots.h"
 
 namespace {
 
@@ -409,8 +410,20 @@ private slots:
         QVERIFY(!editor()->SB_add_to_set->isEnabled());
         editor()->SB_add_to_setClick();
         QCOMPARE(editor()->set.count(), 1);
-        editor()->IEV_to_crop->set_selection(SelectionShape::rectangle, QRect(10, 20, 40, 30));
+        editor()->IEV_to_crop->deselect();
+        // The rectangle dragged with the mouse at 100 %, then cut out: every pixel of it, its
+        // last row and column too.
+        QTest::mouseClick(editor()->SpeedButton29, Qt::LeftButton);
+        ImageView *view = editor()->IEV_to_crop;
+        const QPoint from = view->picture_to_view(QPointF(10, 20)).toPoint();
+        const QPoint to = view->picture_to_view(QPointF(50, 50)).toPoint();
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        QCOMPARE(view->selection_rect(), QRect(10, 20, 40, 30));
         QVERIFY(editor()->SB_add_to_set->isEnabled());
+        QTest::qWait(20);
+        save_shot(editor(), QStringLiteral("grapheditor-cut-out"));
         QTest::mouseClick(editor()->SB_add_to_set, Qt::LeftButton);
         QCOMPARE(editor()->set.count(), 2);
         const SCAN_LIST &part = editor()->set.items[1];
@@ -418,6 +431,9 @@ private slots:
         QCOMPARE(part.changed, 1);
         QCOMPARE(part.source_kind, scan_kind_part);
         QCOMPARE(editor()->set.current, 0);
+        const QImage &whole = editor()->set.items[0].picture;
+        for (const QPoint &corner : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 29), QPoint(39, 29)})
+            QCOMPARE(part.picture.pixelColor(corner), whole.pixelColor(corner + QPoint(10, 20)));
     }
 
     // Removing: a changed item asks; the last item's removal makes the previous current; the
@@ -547,7 +563,8 @@ private slots:
         editor()->show_set_menu(false);
         QVERIFY(editor()->EXIF1->isEnabled());
         QVERIFY(editor()->N28->isEnabled());
-        for (QAction *folder_line : {editor()->N25, editor()->N27, editor()->N74, editor()->N41, editor()->N29})
+        QVERIFY(editor()->N29->isEnabled());
+        for (QAction *folder_line : {editor()->N25, editor()->N27, editor()->N74, editor()->N41})
             QVERIFY(!folder_line->isEnabled());
         editor()->EXIF1->trigger();
         QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("EXIF - информация отсутствует")});

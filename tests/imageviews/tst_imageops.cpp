@@ -614,6 +614,9 @@ private slots:
         QTest::newRow("off the picture") << QPolygon({QPoint(70, 70), QPoint(90, 70), QPoint(70, 90)}) << QSize()
                                          << false;
         QTest::newRow("a line") << QPolygon({QPoint(5, 5), QPoint(25, 5), QPoint(45, 5)}) << QSize() << false;
+        // The corners of a rectangle cut all of it, its last row and column too.
+        QTest::newRow("a rectangle's corners")
+            << QPolygon({QPoint(5, 5), QPoint(24, 5), QPoint(24, 14), QPoint(5, 14)}) << QSize(20, 10) << false;
     }
     void polygonCutOut()
     {

@@ -1,5 +1,6 @@
 #include "grapheditor/autocorrection/geautoform.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include "model/messagebox.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
+#include "services/bevelframes.h"
 #include "services/formplacement.h"
 #include "services/formscaling.h"
 #include "texts/catalogue_texts.h"
@@ -28,6 +30,11 @@ constexpr int first_height = 478;
 constexpr int slider_panel_width = 24;
 constexpr int button_bar_height = 61;
 constexpr int white_panel_height = 42;
+// The buttons and their bevel frames.
+constexpr int side_spacer_width = 4;
+constexpr int button_height = 32;
+constexpr int button_gap = 12;
+constexpr int bevel_margin = 2;
 
 QSlider *vertical_slider(QWidget *parent, const char *name)
 {
@@ -86,28 +93,30 @@ void TFormGEAuto::build_controls()
     PanelSelectedColor->setFixedWidth(32);
     colour->addWidget(PanelSelectedColor);
     white->addWidget(PanelColor);
-    SB_View = new QToolButton(PanelA);
+    // The two buttons are placed by hand in their own panel, each in a bevel frame.
+    PanelAButtons = new QWidget(PanelA);
+    PanelAButtons->setObjectName(QStringLiteral("PanelAButtons"));
+    PanelAButtons->installEventFilter(this);
+    SB_View = new QToolButton(PanelAButtons);
     SB_View->setObjectName(QStringLiteral("SB_View"));
-    white->addWidget(SB_View);
-    SB_Reset = new QToolButton(PanelA);
+    SB_Reset = new QToolButton(PanelAButtons);
     SB_Reset->setObjectName(QStringLiteral("SB_Reset"));
-    SB_Reset->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    white->addWidget(SB_Reset, 1);
+    Bevel_View = new QFrame(PanelAButtons);
+    Bevel_Reset = new QFrame(PanelAButtons);
+    white->addWidget(PanelAButtons, 1);
     main->addWidget(PanelA);
 
     PanelSB = new QWidget(this);
     PanelSB->setObjectName(QStringLiteral("PanelSB"));
-    auto *buttons = new QHBoxLayout(PanelSB);
+    PanelSB->installEventFilter(this);
     SB_Ok = new QPushButton(PanelSB);
     SB_Ok->setObjectName(QStringLiteral("SB_Ok"));
     SB_Ok->setDefault(true);
     SB_Cancel = new QPushButton(PanelSB);
     SB_Cancel->setObjectName(QStringLiteral("SB_Cancel"));
     SB_Cancel->setAutoDefault(false);
-    buttons->addStretch(1);
-    buttons->addWidget(SB_Ok);
-    buttons->addWidget(SB_Cancel);
-    buttons->addStretch(1);
+    Bevel_Ok = new QFrame(PanelSB);
+    Bevel_Cancel = new QFrame(PanelSB);
     main->addWidget(PanelSB);
     row->addLayout(main, 1);
 
@@ -154,6 +163,46 @@ void TFormGEAuto::first_sizing()
     if (layout())
         layout()->activate();
     PanelColor->setFixedWidth(PanelA->width() * 176 / 469);
+}
+
+int reset_button_width(int panel_width)
+{
+    return static_cast<int>((panel_width - 2 * side_spacer_width) * 3 * 0.25);
+}
+
+void TFormGEAuto::frame_ok_and_cancel()
+{
+    // Between two side spacers, the two buttons share the width with a gap between them.
+    const int w = PanelSB->width();
+    const int top = (PanelSB->height() - button_height) / 2;
+    const int side = w / 6;
+    const int width = std::max(0, (w - 2 * side - button_gap) / 2);
+    SB_Ok->setGeometry(side, top, width, button_height);
+    SB_Cancel->setGeometry(side + width + button_gap, top, width, button_height);
+    frame_button_with_bevel(SB_Ok, Bevel_Ok);
+    frame_button_with_bevel(SB_Cancel, Bevel_Cancel);
+}
+
+void TFormGEAuto::frame_white_buttons()
+{
+    if (PanelA->isHidden())
+        return;
+    const int w = PanelAButtons->width();
+    const int h = PanelAButtons->height() - 2 * bevel_margin;
+    const int reset = reset_button_width(w);
+    SB_Reset->setGeometry(w - side_spacer_width - reset, bevel_margin, reset, h);
+    SB_View->setGeometry(side_spacer_width, bevel_margin, std::max(0, w - 2 * side_spacer_width - reset - button_gap),
+                         h);
+    frame_button_with_bevel(SB_Reset, Bevel_Reset);
+    frame_button_with_bevel(SB_View, Bevel_View);
+}
+
+void TFormGEAuto::show_view_button(bool shown)
+{
+    // The button and its frame come and go together.
+    SB_View->setVisible(shown);
+    frame_white_buttons();
+    Bevel_View->setVisible(shown);
 }
 
 void TFormGEAuto::show_colour(QWidget *swatch, const QColor &colour)
@@ -262,7 +311,7 @@ void TFormGEAuto::apply_auto_correction(bool to_caller, int correction)
 void TFormGEAuto::show_auto_white_preview()
 {
     apply_auto_correction(false, correction_auto_white);
-    SB_View->hide();
+    show_view_button(false);
     IEV_Auto->setCursor(Qt::SizeAllCursor);
     PanelColor->hide();
 }
@@ -274,7 +323,7 @@ void TFormGEAuto::SB_ResetClick()
     refresh_auto_preview();
     if (type != correction_white_at_point)
         return;
-    SB_View->show();
+    show_view_button(true);
     PanelColor->show();
     auto_fit = true;
     IEV_Auto->fit();
@@ -321,7 +370,7 @@ void TFormGEAuto::preview_clicked()
     if (type != correction_white_at_point || SB_View->isHidden())
         return;
     white_point = hover_point;
-    SB_View->hide();
+    show_view_button(false);
     PanelColor->hide();
     apply_auto_correction(false, correction_white_at_point);
     auto_fit = false;
@@ -330,6 +379,10 @@ void TFormGEAuto::preview_clicked()
 
 bool TFormGEAuto::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && watched == PanelSB)
+        frame_ok_and_cancel();
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && watched == PanelAButtons)
+        frame_white_buttons();
     if (watched == IEV_Auto && event->type() == QEvent::MouseMove && type == correction_white_at_point)
         hover_at(static_cast<QMouseEvent *>(event)->position().toPoint());
     if (watched == IEV_Auto && event->type() == QEvent::MouseButtonPress && type == correction_white_at_point)

@@ -4,6 +4,7 @@
 #include <QPoint>
 
 class ImageView;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -55,11 +56,16 @@ public:
     QWidget *PanelColor = nullptr;
     QLabel *Label2 = nullptr;
     QWidget *PanelSelectedColor = nullptr;
+    QWidget *PanelAButtons = nullptr; // SB_View and SB_Reset between their side spacers
     QToolButton *SB_View = nullptr;
     QToolButton *SB_Reset = nullptr;
+    QFrame *Bevel_View = nullptr;
+    QFrame *Bevel_Reset = nullptr;
     QWidget *PanelSB = nullptr;
     QPushButton *SB_Ok = nullptr;
     QPushButton *SB_Cancel = nullptr;
+    QFrame *Bevel_Ok = nullptr;
+    QFrame *Bevel_Cancel = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,4 +79,12 @@ private:
     void hover_at(const QPoint &position);
     void preview_clicked();
     void show_colour(QWidget *swatch, const QColor &colour);
+    // The buttons placed again in their bevel frames when their panels change size.
+    void frame_ok_and_cancel();
+    void frame_white_buttons();
+    void show_view_button(bool shown);
 };
+
+// SB_Reset's width in the white-balance buttons' panel: three quarters of what its side spacers
+// leave, truncated.
+int reset_button_width(int panel_width);

@@ -136,6 +136,19 @@ public:
     void run_effect_dialog(int pages);
     void copy_to_clipboard();
     void N76Click();
+    // ---- Writing the current picture (the save page's own controls come later)
+    // The path an item is written to: a new name in the write folder for a picture without a
+    // file, else its file's name in the write folder (rename) or its own path.
+    QString ge_output_file_name(int index, bool rename);
+    // Writes the scan view's picture for the item to path (through the save dialog with dialog);
+    // path becomes the file written. 1 on success, 0 when cancelled or failed.
+    int ge_write_view_to_file(QString &path, int index, bool dialog);
+    // Writes the current item; a photo row's small photo follows, and its link when the user
+    // agrees to a new name. 1 on success.
+    int ge_save_item(bool dialog, bool rename);
+    void SB_SaveClick();
+    // The views' "Записать файл": edits left on the edit page are settled first.
+    void N35Click();
     // The views' context menu; its lines are enabled as their buttons, and with pop_up it shows.
     void show_view_menu(bool pop_up);
 
@@ -157,6 +170,9 @@ public:
     QString last_file_read;
     QString read_folder;
     QString last_file_written;
+    int file_name_counter = 0; // new names use it up for the run, never reset
+    QString name_prefix = QStringLiteral("scan_");
+    QString name_extension = QStringLiteral("jpg");
     VIC2_DATE condition_date;
     bool drives_to_reread = true;
     int saved_busy = 0;
@@ -171,7 +187,7 @@ public:
     bool edit_page_flag = false; // page 1 shown: leaving it may apply or undo
     bool oval_flag = false; // the ellipse tool: the next crop fills the outside with the oval colour
     bool zoom_selection = false; // the drag-to-zoom tool is on
-    QColor oval_colour = Qt::white;
+    QColor oval_colour = Qt::white; // the windows' background from the first showing on
     QColor own_background; // the scan view's own background, restored after oval crops
     int ask_before_apply = 1; // leaving the page with unapplied edits asks first
     int dpi_before_edits = 0; // the item's resolution when the edits began

@@ -23,7 +23,6 @@
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "services/popupatcursor.h"
-#include "shell/commandwindows.h"
 #include "shell/windowopener.h"
 #include "texts/catalogue_texts.h"
 
@@ -119,8 +118,7 @@ void TFormGE::build_edit_menus()
     connect(N32, &QAction::triggered, this, [this] { SB_edit1Click(); });
     // Copies, as its caption says (the rotation menu is N30's).
     connect(N33, &QAction::triggered, this, [this] { copy_to_clipboard(); });
-    // Writing comes with the save page, which is not built yet.
-    connect(N35, &QAction::triggered, this, [] { report_window_not_built(t_zapisat_fajl); });
+    connect(N35, &QAction::triggered, this, [this] { N35Click(); });
     connect(N39, &QAction::triggered, this, [this] { SB_undoClick(); });
 }
 

@@ -11,6 +11,7 @@
 #include "model/secretview.h"
 #include "model/waitcursor.h"
 #include "model/mainselection.h"
+#include "services/programstyle.h"
 #include "shell/openeranswers.h"
 #include "storage/filekinds.h"
 
@@ -158,6 +159,8 @@ void TFormGE::ge_show_window()
 {
     closing = false;
     drives_to_reread = true;
+    // Ovals are cut out on the windows' own background until another colour is chosen.
+    oval_colour = common_background_color;
     show();
     ge_show_page(-1);
     ge_show_archive_panel(true);

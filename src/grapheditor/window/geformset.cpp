@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+#include <QPolygon>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -52,6 +53,17 @@ QIcon thumbnail_of(const QImage &picture)
     if (picture.width() > 4 * box.width() || picture.height() > 4 * box.height())
         step = picture.scaled(box * 2, Qt::KeepAspectRatio, Qt::FastTransformation);
     return QIcon(QPixmap::fromImage(step.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+// The scan view's selection as the polygon a cut-out takes: the four corners of the dragged
+// rectangle. None without a selection, or for a rectangle too thin to hold a part.
+QPolygon selection_polygon(const ImageView &view)
+{
+    const QRect area = view.selection_rect();
+    if (view.selection_shape() != SelectionShape::rectangle || area.width() < 2 || area.height() < 2)
+        return {};
+    // The corner pixels themselves (QPolygon(QRect) would reach one pixel beyond).
+    return QPolygon({area.topLeft(), area.topRight(), area.bottomRight(), area.bottomLeft()});
 }
 
 } // namespace
@@ -158,9 +170,7 @@ void TFormGE::ge_select_last_item()
 
 void TFormGE::ge_update_scan_buttons()
 {
-    const bool area = IEV_to_crop->has_selection() && IEV_to_crop->selection_rect().width() > 1
-                      && IEV_to_crop->selection_rect().height() > 1;
-    SB_add_to_set->setEnabled(area);
+    SB_add_to_set->setEnabled(selection_polygon(*IEV_to_crop).size() > 3);
     SB_Deselect->setVisible(IEV_to_crop->has_selection());
     const bool current = set.valid(set.current);
     for (QToolButton *button :
@@ -324,17 +334,18 @@ void TFormGE::SB_DeselectClick()
 
 void TFormGE::SB_add_to_setClick()
 {
-    if (!IEV_to_crop->has_selection())
+    const QPolygon polygon = selection_polygon(*IEV_to_crop);
+    if (polygon.size() <= 3)
         return;
-    const QRect area = IEV_to_crop->selection_rect();
-    // A selection without area cuts out nothing.
-    if (area.width() < 1 || area.height() < 1)
+    // A selection without area cuts out nothing; one too large to make says so.
+    const ImageOpResult part = cut_out_polygon(IEV_to_crop->image(), polygon, own_background);
+    if (!part.ok()) {
+        if (!part.failure.isEmpty())
+            show_message(part.failure);
         return;
-    const QImage part = cropped_to_rectangle(IEV_to_crop->image(), area);
-    if (part.isNull() || part.width() < 1 || part.height() < 1)
-        return;
+    }
     const int previous = set.current;
-    if (set.ge_add_set_item(0, 0, scan_kind_part, QString(), part, picture_dpi(IEV_to_crop->image())) == 0)
+    if (set.ge_add_set_item(0, 0, scan_kind_part, QString(), part.picture, picture_dpi(IEV_to_crop->image())) == 0)
         return;
     add_thumbnail(set.count() - 1);
     ge_update_page_buttons();

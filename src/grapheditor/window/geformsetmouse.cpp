@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "imageviews/exif/imageinfotext.h"
+#include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "services/popupatcursor.h"
 #include "texts/catalogue_texts.h"
@@ -30,6 +31,7 @@ void TFormGE::build_set_menu()
     N41 = add(QStringLiteral("N41"), t_prochitat_fajl_dlya_redaktirovaniya);
     connect(EXIF1, &QAction::triggered, this, [this] { EXIF1Click(); });
     connect(N28, &QAction::triggered, this, [this] { SB_del_from_listClick(); });
+    connect(N29, &QAction::triggered, this, [this] { SB_SaveClick(); });
 }
 
 void TFormGE::show_set_menu(bool pop_up)
@@ -39,8 +41,7 @@ void TFormGE::show_set_menu(bool pop_up)
         folder_line->setEnabled(false);
     EXIF1->setEnabled(true);
     N28->setEnabled(SB_del_from_list->isEnabled());
-    // Writing comes with the save page, which is not built yet.
-    N29->setEnabled(false);
+    N29->setEnabled(set.valid(set.current) && !IEV_to_crop->is_empty());
     if (pop_up)
         popup_menu_near_cursor(PopupMenuSave);
 }

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QPainter>
+#include <QPen>
 #include <QTransform>
 
 QImage cropped_to_rectangle(const QImage &picture, const QRect &rect)
@@ -73,11 +74,13 @@ ImageOpResult cut_out_polygon(const QImage &picture, const QPolygon &polygon, co
         return result;
     result.picture.fill(QColor(background.red(), background.green(), background.blue()));
     // The inside is filled by the picture through a brush, pixel for pixel: no smoothing, so that
-    // what lies inside keeps its colours exactly.
+    // what lies inside keeps its colours exactly. The pixels the corners name belong to the cut as
+    // well (a fill alone stops short of the right and lower edges), so the same brush draws the
+    // outline too.
     QBrush brush(picture);
     brush.setTransform(QTransform::fromTranslate(-bounds.x(), -bounds.y()));
     QPainter painter(&result.picture);
-    painter.setPen(Qt::NoPen);
+    painter.setPen(QPen(brush, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(brush);
     painter.drawPolygon(polygon.translated(-bounds.topLeft()));
     painter.end();

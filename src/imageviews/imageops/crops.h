@@ -24,6 +24,7 @@ QImage cropped_to_ellipse(const QImage &picture, const QRect &rect, const QColor
 ImageOpResult cropped_with_background(const QImage &picture, const QRect &rect, const QColor &background);
 
 // The polygon cut out (points in picture pixels): a 24-bit picture of the polygon's bounding
-// rectangle cut to the picture, the picture inside the polygon and the background outside it.
+// rectangle cut to the picture, the picture inside the polygon and on its outline, the
+// background outside it. The four corner pixels of a rectangle cut all of that rectangle.
 // Fewer than three points, or a polygon without area on the picture, give nothing.
 ImageOpResult cut_out_polygon(const QImage &picture, const QPolygon &polygon, const QColor &background);

@@ -1,0 +1,153 @@
+#include "grapheditor/window/geform.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "imageviews/imageview.h"
+#include "imageviews/pictureloading.h"
+#include "imageviews/picturewriters/imagefiletypes.h"
+#include "imageviews/picturewriters/imagewriter.h"
+#include "imageviews/picturewriters/picturefilewriting.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/messagebox.h"
+#include "model/pathnames.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+bool same_path_key(const QString &a, const QString &b)
+{
+    return QDir::cleanPath(a).toUpper() == QDir::cleanPath(b).toUpper();
+}
+
+// The three formats the editor writes by itself: TIFF and PNG by their extensions, JPEG for
+// anything else.
+QString written_extension(const QString &path)
+{
+    const QString extension = upper_extension_of(path);
+    if (extension == QStringLiteral("TIF"))
+        return QStringLiteral("tif");
+    if (extension == QStringLiteral("PNG"))
+        return QStringLiteral("png");
+    return QStringLiteral("jpg");
+}
+
+} // namespace
+
+QString TFormGE::ge_output_file_name(int index, bool rename)
+{
+    if (index < 0)
+        index = set.current;
+    if (!set.valid(index))
+        return {};
+    const SCAN_LIST &item = set.items[index];
+    const QDir folder(write_folder);
+    if (item.path.isEmpty()) {
+        if (name_prefix.isEmpty())
+            name_prefix = QStringLiteral("scan_");
+        // Every try uses up a number, so a name is never offered twice in a run.
+        QString path;
+        do {
+            ++file_name_counter;
+            path = folder.filePath(
+                (name_prefix + QString::number(file_name_counter) + QLatin1Char('.') + name_extension).toUpper());
+        } while (QFileInfo::exists(path));
+        return path;
+    }
+    return rename ? folder.filePath(QFileInfo(item.path).fileName()) : item.path;
+}
+
+int TFormGE::ge_write_view_to_file(QString &path, int index, bool dialog)
+{
+    if (!set.valid(index) || IEV_to_crop->is_empty())
+        return 0;
+    const SCAN_LIST &item = set.items[index];
+    QString target = dialog ? path_with_extension(path, written_extension(path)) : path;
+    // The writer replaces a file only once the new one is complete, and says so when it fails.
+    if (!write_image_file(target, dialog, true, 0, 0, IEV_to_crop, item.list, item.row))
+        return 0;
+    path = target;
+    IEV_to_crop->set_background(own_background);
+    return 1;
+}
+
+int TFormGE::ge_save_item(bool dialog, bool rename)
+{
+    if (!set.valid(set.current))
+        return 0;
+    const int index = set.current;
+    remember_current_key();
+    SCAN_LIST &item = set.items[index];
+    const bool coded = item.list == photo_list && photo_is_secret(item.row);
+    QString path;
+    QString before;
+    int written = 0;
+    if (coded) {
+        // A coded photo goes back to its own file only, enciphered: never to a plain file.
+        path = item.path;
+        if (!QFileInfo::exists(path)
+            || ask_yes_no(t_fajl_7 + QFileInfo(path).fileName() + t_suschestvuet + t_zamenit_fajl + QStringLiteral(" ?"))) {
+            written = save_protected_png(path, IEV_to_crop, coded_png_compression, false) ? 1 : 0;
+            if (!written)
+                show_message(t_problemy_zapisi_fajla + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+        }
+    } else {
+        path = ge_output_file_name(index, rename);
+        before = path;
+        written = ge_write_view_to_file(path, index, dialog);
+    }
+    if (!same_path_key(before, path) || coded)
+        ++change_count;
+    if (!written)
+        return 0;
+
+    ++files_written;
+    item.path = path;
+    item.changed = 0;
+    last_file_written = path;
+    write_folder = as_folder_text(QFileInfo(path).absolutePath());
+    if (item.list == photo_list) {
+        mark_archive_changed();
+        bool renew_small_photo = true;
+        const QString own_file = photo_file_path(item.row);
+        if (!same_path_key(own_file, path)) {
+            renew_small_photo = ask_custom(2, t_zamenit_fajl, t_otmena,
+                                           t_izobrazhenie + QStringLiteral("\n[") + row_title(photo_list, item.row)
+                                               + QStringLiteral("]\n") + QDir::toNativeSeparators(own_file)
+                                               + t_zapisano_s_drugim_imenem_zamenit_v_albome_ssylku);
+            if (renew_small_photo) {
+                set_file_path(current_archive(), photo_list, item.row, path);
+                drop_attached_file_index();
+                ++change_count;
+            }
+        }
+        if (renew_small_photo)
+            rewrite_small_photo_from_view(photo_list, item.row, 1, IEV_to_crop);
+    }
+    remember_current_key();
+    show_current_label();
+    IEV_to_crop->set_background(own_background);
+    return 1;
+}
+
+void TFormGE::SB_SaveClick()
+{
+    ge_save_item(true, true);
+}
+
+void TFormGE::N35Click()
+{
+    // The edits are settled as leaving the page settles them; the page then starts afresh on
+    // the picture as written.
+    const bool editing = current_page == ge_page_edit;
+    if (editing)
+        ge_leave_edit_page();
+    SB_SaveClick();
+    if (editing)
+        ge_show_edit_page();
+}
