@@ -516,6 +516,9 @@ void Program::connect_keys()
     QObject::connect(&keys, &GlobalKeys::main_window_display_mode_stub, window,
                      &main_window_display_mode_stub);
     QObject::connect(&keys, &GlobalKeys::main_window_texts_stub, window, &main_window_texts_stub);
+    TFormADD_EImage *connection_editor = connect_part->editor.get();
+    QObject::connect(&keys, &GlobalKeys::apply_hints_to_connection_editor, connection_editor,
+                     [connection_editor] { connection_editor->ApplyHintSetting(); });
 }
 
 void Program::connect_list_widgets()

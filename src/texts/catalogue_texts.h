@@ -1389,6 +1389,8 @@ extern const QString &t_ssylki_ne_budut_ustanovleny;
 extern const QString &t_podklyuchenie_kopirovanie_nabora_fajlov;
 extern const QString &t_kazhdyj_podklyuchennyj_fajl_budet_imet_ssylki_na;
 extern const QString &t_zapros_imeni_fajla;
+extern const QString &t_podklyuchennyh_k_albomu;
+extern const QString &t_tri_ryada_tochek;
 
 // [31] Documents, row lists, recycle bin, duplicates, reading with another code
 extern const QString &t_poisk_fajla_po_shablonu;
@@ -2937,7 +2939,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2542;
+constexpr int catalogue_text_count = 2544;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

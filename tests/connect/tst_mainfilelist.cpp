@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -12,10 +13,12 @@
 
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
+#include "connect/filemanager/foldertree.h"
 #include "connect/filemanager/filelistfilters.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
 #include "editing/filelists/sef.h"
+#include "fakeuserinterface.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -24,11 +27,14 @@
 #include "model/currentarchive.h"
 #include "model/listbox.h"
 #include "model/listnumbers.h"
+#include "model/programsettings.h"
 #include "model/pathnames.h"
 #include "model/rowrecords.h"
 #include "services/editstringwindow.h"
 #include "services/modaldriver.h"
 #include "shell/mainwindow.h"
+#include "shell/search/findwindow.h"
+#include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
@@ -388,6 +394,277 @@ private slots:
         QCOMPARE(editor()->collected.count, 4);
         QVERIFY(sef_find_path(editor()->collected, photos + QStringLiteral("p0.jpg")) >= 0);
         QVERIFY(sef_find_path(editor()->collected, photos + QStringLiteral("p2.jpg")) >= 0);
+    }
+
+    // Entries added to a filtered list join the collection and its counts; the filter choices
+    // follow, the connection choices only from the last build.
+    void addingEntries_data()
+    {
+        QTest::addColumn<QString>("file"); // in photos/
+        QTest::addColumn<bool>("row"); // connected as a new photo row
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<int>("connected");
+        QTest::newRow("a free text file") << "note.txt" << false << 3 << 3;
+        QTest::newRow("a free photo") << "loose.jpg" << false << 4 << 3;
+        QTest::newRow("a connected photo") << "new.jpg" << true << 4 << 4;
+    }
+    void addingEntries()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, row);
+        QFETCH(int, photos);
+        QFETCH(int, connected);
+        const QString folder = album->album() + QStringLiteral("photos/");
+        open_at(folder);
+        QCOMPARE(list()->count(), 3);
+        QVERIFY(!editor()->RB_only_no_photo->isEnabled());
+        const QString path = fixture::FixtureAlbum::make_file(folder + file);
+        const int list_of = row ? photo_list : 0;
+        const int row_of = row ? album->add_file_row(photo_list, QStringLiteral("новое"), QStringLiteral("photos/") + file) : 0;
+        QCOMPARE(editor()->AddListEntry(row ? QStringLiteral("новое") : file, list_of, 0, path, row_of), 4);
+        QCOMPARE(editor()->entry_count, 4);
+        QCOMPARE(editor()->collected.count, 4);
+        QCOMPARE(editor()->collected.photos, photos);
+        QCOMPARE(editor()->collected.connected, connected);
+        QCOMPARE(sef_find_path(editor()->collected, path), 3);
+        // Both kinds are there only with the text file.
+        QCOMPARE(editor()->RB_only_no_photo->isEnabled(), photos == 3);
+        // The build had every file connected: there is still no free file to choose.
+        QVERIFY(!editor()->SB_ff_not_added->isEnabled());
+    }
+
+    // An entry leaves the list and the collection, found by its row (also while the filters
+    // hide it), by a free file's path in any case, or by its place in the shown list; a place
+    // outside the list removes nothing.
+    void removingEntries_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("row_list");
+        QTest::addColumn<QString>("path"); // in photos/, upper-cased when given so
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("gone"); // the file name no longer collected; empty: none
+        QTest::newRow("by its row") << -1 << photo_list << QString() << 1 << "p1.jpg";
+        QTest::newRow("a free file by its path") << -1 << 0 << "LOOSE.JPG" << 0 << "loose.jpg";
+        QTest::newRow("by its place") << 0 << 0 << QString() << 0 << "loose.jpg";
+        QTest::newRow("a place outside the list") << 7 << 0 << QString() << 0 << QString();
+    }
+    void removingEntries()
+    {
+        QFETCH(int, index);
+        QFETCH(int, row_list);
+        QFETCH(QString, path);
+        QFETCH(int, row);
+        QFETCH(QString, gone);
+        const QString folder = album->album() + QStringLiteral("photos/");
+        fixture::FixtureAlbum::make_file(folder + QStringLiteral("loose.jpg"));
+        open_at(folder);
+        // Only the free file shows; the rows stay collected.
+        show_panels();
+        QTest::mouseClick(editor()->SB_ff_not_added, Qt::LeftButton);
+        QCOMPARE(list()->count(), 1);
+        const int shown = list()->count() - (gone == QLatin1String("loose.jpg") ? 1 : 0);
+        const QString given = path.isEmpty() ? QString() : album->album() + QStringLiteral("PHOTOS/") + path;
+        QCOMPARE(editor()->RemoveListEntry(index, row_list, given, row), shown);
+        QCOMPARE(list()->count(), shown);
+        QCOMPARE(editor()->collected.count, gone.isEmpty() ? 4 : 3);
+        if (!gone.isEmpty())
+            QCOMPARE(sef_find_path(editor()->collected, folder + gone), -1);
+        QCOMPARE(editor()->collected.connected, gone == QLatin1String("p1.jpg") ? 2 : 3);
+        for (const QString &kept : {QStringLiteral("p0.jpg"), QStringLiteral("p2.jpg")})
+            QVERIFY(sef_find_path(editor()->collected, folder + kept) >= 0);
+    }
+
+    // "Удалить папку": every question first; then the files go to the trash, the rows of those
+    // files leave the archive and the folders go. A refusal at any question, or a trash that
+    // will not take the files, keeps files and rows.
+    void deletingAFolder_data()
+    {
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<int>("unlisted"); // files without an extension beside the Album's files
+        QTest::addColumn<bool>("trash_refuses");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("deleted") << QList<bool>{true, true} << 0 << false << true;
+        QTest::newRow("the summary refused") << QList<bool>{false} << 0 << false << false;
+        QTest::newRow("the folder question refused") << QList<bool>{true, false} << 0 << false << false;
+        QTest::newRow("unlisted files named") << QList<bool>{true, true, true} << 6 << false << true;
+        QTest::newRow("unlisted files refused") << QList<bool>{true, true, false} << 2 << false << false;
+        // The trash refuses, the file is not destroyed outright, and the deletion stops.
+        QTest::newRow("the trash refuses") << QList<bool>{true, true, false, false} << 0 << true << false;
+    }
+    void deletingAFolder()
+    {
+        QFETCH(QList<bool>, answers);
+        QFETCH(int, unlisted);
+        QFETCH(bool, trash_refuses);
+        QFETCH(bool, deleted);
+        program_settings().delete_to_recycle_bin = true;
+        const QString trash = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash");
+        QDir(trash).removeRecursively();
+        if (trash_refuses) {
+            QVERIFY(QDir().mkpath(trash + QStringLiteral("/files")));
+            fixture::FixtureAlbum::make_file(trash + QStringLiteral("/info"));
+        }
+        const QString folder = album->album() + QStringLiteral("gone/");
+        album->add_file_row(photo_list, QStringLiteral("g0"), QStringLiteral("gone/g0.jpg"));
+        album->add_file_row(photo_list, QStringLiteral("g1"), QStringLiteral("gone/inner/g1.jpg"));
+        album->add_file_row(text_list, QStringLiteral("gt"), QStringLiteral("gone/gt.txt"));
+        fixture::FixtureAlbum::make_file(folder + QStringLiteral("free.jpg"));
+        for (int i = 0; i < unlisted; ++i)
+            fixture::FixtureAlbum::make_file(folder + QStringLiteral("n%1").arg(i));
+        drop_attached_file_index();
+        const int photos_before = row_count(photo_list);
+        const int texts_before = row_count(text_list);
+        const QString kept_photo = row_file_path(photo_list, 2);
+
+        open_at(folder);
+        for (bool answer : answers)
+            messages->answer(answer);
+        editor()->UpdateFolderMenu();
+        QVERIFY(editor()->N4->isEnabled());
+        QVERIFY(editor()->N4->text().endsWith(QStringLiteral("[ GONE ]")));
+        editor()->N4->trigger();
+
+        const QStringList texts = messages->texts();
+        QVERIFY(texts.size() >= 1);
+        QCOMPARE(texts[0], QStringLiteral("В папке gone имеются файлы (%1) шт.\nи вложенные папки (1) шт.\n"
+                                          "В том числе - 3 подключенных к Альбому\n2 фото 1 \"прочих\" файлов")
+                               .arg(4 + unlisted));
+        if (answers.size() > 1)
+            QCOMPARE(texts[1], QStringLiteral("Удалить папку\n\n") + path_display_text(folder));
+        if (unlisted > 0) {
+            QCOMPARE(texts.size(), 3);
+            QString warning = QStringLiteral("Помимо файлов, подключаемых к Альбому в папке\n[ ")
+                              + album->album() + QStringLiteral("gone ]\nимеются файлы:\n");
+            for (int i = 0; i < std::min(unlisted, 5); ++i)
+                warning += (i > 0 ? QStringLiteral("\n") : QString()) + QStringLiteral("n%1").arg(i);
+            if (unlisted > 5)
+                warning += QStringLiteral("\n...  ...  ...");
+            QCOMPARE(texts[2], warning);
+        }
+        if (trash_refuses)
+            QVERIFY(texts.last().startsWith(QStringLiteral("Не могу удалить файл\n\n")));
+
+        QCOMPARE(QFileInfo(folder).isDir(), !deleted);
+        QCOMPARE(row_count(photo_list), photos_before - (deleted ? 2 : 0));
+        QCOMPARE(row_count(text_list), texts_before - (deleted ? 1 : 0));
+        QCOMPARE(row_file_path(photo_list, 2), kept_photo);
+        const QStringList trashed = QDir(trash + QStringLiteral("/files")).entryList(QDir::Files);
+        if (deleted) {
+            for (const QString &file : {QStringLiteral("g0.jpg"), QStringLiteral("g1.jpg"), QStringLiteral("gt.txt"),
+                                        QStringLiteral("free.jpg")})
+                QVERIFY2(trashed.contains(file), qPrintable(file));
+            for (int i = 0; i < unlisted; ++i)
+                QVERIFY(trashed.contains(QStringLiteral("n%1").arg(i)));
+            QVERIFY(editor()->left_folder != folder);
+        } else {
+            QVERIFY(trashed.isEmpty());
+            for (const QString &file : {QStringLiteral("g0.jpg"), QStringLiteral("inner/g1.jpg"),
+                                        QStringLiteral("gt.txt"), QStringLiteral("free.jpg")})
+                QVERIFY(QFile::exists(folder + file));
+            QCOMPARE(row_file_path(photo_list, photos_before - 2), folder + QStringLiteral("g0.jpg"));
+        }
+        QDir(trash).removeRecursively();
+    }
+
+    // A link to a folder inside the folder goes as a link: what it leads to stays.
+    void deletingAFolderKeepsWhatALinkLeadsTo()
+    {
+        const QString folder = album->album() + QStringLiteral("gone/");
+        const QString elsewhere = fixture::FixtureAlbum::make_file(album->outside(QStringLiteral("kept/k.jpg")));
+        fixture::FixtureAlbum::make_file(folder + QStringLiteral("free.jpg"));
+        QVERIFY(QFile::link(album->outside(QStringLiteral("kept")), folder + QStringLiteral("link")));
+        open_at(folder);
+        for (int i = 0; i < 3; ++i) // the summary, the folder and the link among the unlisted files
+            messages->answer(true);
+        editor()->N4->trigger();
+        QVERIFY(!QFileInfo(folder).exists());
+        QVERIFY(QFile::exists(elsewhere));
+    }
+
+    // The Album folder, the folders above it and the library folder are never deleted.
+    void protectedFolders()
+    {
+        for (const QString &folder : {album->album(), QFileInfo(album->album() + QStringLiteral("..")).canonicalFilePath()
+                                                          + QStringLiteral("/"),
+                                      album->album() + QStringLiteral("___Lib/")})
+            QVERIFY2(editor()->folder_is_protected(folder), qPrintable(folder));
+        QVERIFY(!editor()->folder_is_protected(album->album() + QStringLiteral("photos/")));
+        open_at(album->album());
+        editor()->UpdateFolderMenu();
+        QVERIFY(!editor()->N4->isEnabled());
+        editor()->N4Click();
+        QVERIFY(messages->texts().isEmpty());
+        QVERIFY(QFileInfo(album->album()).isDir());
+    }
+
+    // The open dialog starts in the path's folder, else in the given one, and the path takes the
+    // chosen file.
+    void openFileDialog()
+    {
+        FakeUserInterface dialogs;
+        dialogs.open_answers = {QStringLiteral("/chosen/one.txt"), QString()};
+        QString path = QStringLiteral("/from/path/old.txt");
+        QVERIFY(editor()->open_file_dialog_of_connection_editor(QStringLiteral("/given/"), QStringLiteral("Тексты"),
+                                                                QStringLiteral("*.txt"), path));
+        QCOMPARE(path, QStringLiteral("/chosen/one.txt"));
+        QString none = QStringLiteral("bare.txt");
+        QVERIFY(!editor()->open_file_dialog_of_connection_editor(QStringLiteral("/given/"), QStringLiteral("Все"),
+                                                                 QStringLiteral("*.*"), none));
+        QCOMPARE(none, QStringLiteral("bare.txt"));
+        QCOMPARE(dialogs.open_dialogs.size(), 2);
+        QCOMPARE(dialogs.open_dialogs[0].folder, QStringLiteral("/from/path/"));
+        QCOMPARE(dialogs.open_dialogs[0].filter, QStringLiteral("Тексты|*.txt"));
+        QCOMPARE(dialogs.open_dialogs[1].folder, QStringLiteral("/given/"));
+        QCOMPARE(dialogs.open_dialogs[1].name, QStringLiteral("bare.txt"));
+    }
+
+    // "Найти файлы с таким именем в Альбоме" searches the file lists for the current file's name.
+    void filesOfTheSameName()
+    {
+        open_at(album->album() + QStringLiteral("photos/"));
+        const int index = list()->find_item(photo_list, 1, 1);
+        QVERIFY(index >= 0);
+        list()->mark_entry(index, true);
+        editor()->ShowFileManagerListMenu(false);
+        QVERIFY(editor()->N47->isEnabled());
+        editor()->N47->trigger();
+        QVERIFY(program->find);
+        QVERIFY(program->find->isVisible());
+        QCOMPARE(program->find->Edit_DOP_text->text(), QStringLiteral("p1.jpg"));
+        program->find->close();
+    }
+
+    // The hints show only while the program-wide switch is on; F11 switches them.
+    void hints()
+    {
+        open_at(album->album());
+        QCOMPARE(editor()->DirectoryListBox1->toolTip(), QStringLiteral("Поиск файлов и папок"));
+        QCOMPARE(editor()->SB1_edit_ADD->toolTip(), QStringLiteral("Переход к графическому редактору"));
+        QTest::keyClick(editor(), Qt::Key_F11);
+        QVERIFY(editor()->DirectoryListBox1->toolTip().isEmpty());
+        QTest::keyClick(editor(), Qt::Key_F11);
+        QCOMPARE(editor()->DirectoryListBox1->toolTip(), QStringLiteral("Поиск файлов и папок"));
+    }
+
+    // "Панель копирования" shows the copy panel on the current file's folder with the file chosen.
+    void copyPanelOnTheFile()
+    {
+        const QString folder = album->album() + QStringLiteral("photos/");
+        open_at(album->album());
+        editor()->set_left_tree(folder);
+        const int index = list()->find_item(photo_list, 2, 1);
+        QVERIFY(index >= 0);
+        editor()->N28->trigger();
+        QCOMPARE(editor()->PageControl2->currentWidget(), editor()->TabSheet4);
+        QCOMPARE(editor()->DirectoryListBox2->folder(), folder);
+        QTRY_VERIFY(!editor()->copy_listing_running());
+        int list_of = 0;
+        int row = 0;
+        QString text;
+        QVERIFY(editor()->copy_list->current_index() >= 0);
+        editor()->copy_list->entry_at(editor()->copy_list->current_index(), list_of, row, text);
+        QCOMPARE(name_part_of(list_of > 0 ? row_file_path(list_of, row) : text), QStringLiteral("p2.jpg"));
+        editor()->PageControl2->setCurrentWidget(editor()->TabSheet3);
     }
 
     // Under Xvfb, the sample Album: the filter panel, the Album with its sub-folders and a

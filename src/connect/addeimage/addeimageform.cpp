@@ -167,6 +167,7 @@ void TFormADD_EImage::SetTexts()
     SetPageTexts();
     SetFileManagerTexts();
     SetFileListTexts();
+    ApplyHintSetting();
 }
 
 // The busy window's text while the editor loads: the stage in brackets.
@@ -276,6 +277,7 @@ void TFormADD_EImage::FormShow()
     PlaceFileList();
     // The naming choice goes back to the file name at the first show of a run.
     if (first_show_pending) {
+        LayOutPanels();
         options.title_file_name = AttachedFileName::name;
         update_wait_text(loading_text(QStringLiteral("3.0]")));
     }
@@ -350,6 +352,9 @@ void TFormADD_EImage::PageControlTotalAddChange()
     if (editor_page == 2 && !PageControlService->isTabVisible(PageControlService->indexOf(TS_next_code)))
         PageControlService->setCurrentWidget(TS_setup);
     PlaceFileList();
+    // The service tab opens on its statistics.
+    if (editor_page == 2 && PageControlService->currentIndex() == 0)
+        ShowStatistics();
     if (editor_page == 1) {
         main_list->reselect_current();
         UpdateFileManagerButtons();

@@ -138,6 +138,30 @@ public:
     // then the user is asked.
     bool confirm_delete_map_image(int list, int row);
 
+    // ---- Commands beside the main file list: deleting the left folder, searches, the file
+    // dialog, hints and the fixed layout
+    // The folder menu's "Удалить папку": the folder, its files (to the trash) and the rows of
+    // those files, after the user's answers.
+    void N4Click();
+    // The folders renaming and deleting leave alone: the Album folder, the folders above it,
+    // none at all and the library folder with what it holds.
+    bool folder_is_protected(const QString &folder) const;
+    void UpdateFolderMenu(); // the folder menu's items for the left folder, before it pops up
+    void N47Click(); // the current file's name searched among the file lists' files
+    // The open dialog in the path's folder (else the given one); path takes the chosen file.
+    bool open_file_dialog_of_connection_editor(const QString &folder, const QString &filter_name,
+                                               const QString &filter_mask, QString &path);
+    void ChooseFileOfKind(const QString &folder, int kind, bool go_to); // not yet offered
+    void ShowStatistics(); // not yet offered
+    void ApplyHintSetting(); // the hints show only while the program-wide switch is on
+    void LayOutPanels(); // the fixed sizes, at the first show
+    void UpdateCopyPanelVisibility(); // "Копировать ..." and the copy-buttons panel
+    void N28Click(); // the copy panel on the current file
+    QAction *N4 = nullptr;
+    QAction *N63 = nullptr, *N64 = nullptr; // "Поиск файла", "Поиск фото/видео"
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton19 = nullptr;
+    QString copy_panel_file; // chosen in the copy panel once its listing ends
+
     // ---- The main file list and the current entry
     void PlaceFileList();
     void PanelMainList_1Click();

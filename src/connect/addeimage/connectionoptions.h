@@ -40,6 +40,8 @@ struct ConnectionOptions
     bool attach_sound_companion = true;
     bool ask_sound_companion = true;
     bool ask_video_main_photo = true;
+    // Deleting a folder names the files in it that are never listed ("Показывать это предупреждение").
+    bool warn_unlisted_files = true;
     // Dragged files and folders are moved instead of copied (never offered on the page).
     bool drag_moves = false;
 };

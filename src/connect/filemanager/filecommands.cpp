@@ -1,8 +1,9 @@
 // The connection editor's commands on single files of the main file list: the search by a name
-// pattern, renaming a file, writing a small photo anew and the question before a map's picture
-// is deleted.
+// pattern and by the current file's name, renaming a file, writing a small photo anew, the copy
+// panel on the current file and the question before a map's picture is deleted.
 
 #include <QFileInfo>
+#include <QTabWidget>
 
 #include "connect/addeimage/addeimageform.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -17,10 +18,13 @@
 #include "model/waitwindow.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "services/editstringinputs.h"
+#include "shell/search/engine/findconditions.h"
 #include "shell/search/engine/matchtext.h"
+#include "shell/windowopener.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filetransfer.h"
+#include "storage/opendialogs.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
@@ -31,6 +35,19 @@ bool pattern_matches(const QString &pattern, QString text)
 {
     const int score = match_text_or_equal(pattern, text, true);
     return score == 1 || score == 2 || score > 70;
+}
+
+// The file of the list's current entry: a row's file or a free file's path; empty without one.
+QString current_file_of(LBIEMV &list)
+{
+    const int index = list.current_index();
+    if (index < 0)
+        return QString();
+    int row_list = 0;
+    int row = 0;
+    QString path;
+    list.entry_at(index, row_list, row, path);
+    return row_list > 0 ? row_file_path(row_list, row) : path;
 }
 
 } // namespace
@@ -153,4 +170,41 @@ bool TFormADD_EImage::confirm_delete_map_image(int list, int row)
                               + row_title(map_list, map_row) + t_vse_ravno_udalyat);
     }
     return true;
+}
+
+void TFormADD_EImage::N47Click()
+{
+    const QString file = current_file_of(*main_list);
+    if (file.isEmpty())
+        return;
+    window_opener().find_open(0, scope_file_name, 1, 0, found_rows, this, name_part_of(file), t_poisk);
+}
+
+bool TFormADD_EImage::open_file_dialog_of_connection_editor(const QString &folder, const QString &filter_name,
+                                                            const QString &filter_mask, QString &path)
+{
+    return prepare_open_dialog(folder, filter_name, filter_mask, path);
+}
+
+void TFormADD_EImage::ChooseFileOfKind(const QString &, int, bool) {}
+
+void TFormADD_EImage::ShowStatistics() {}
+
+void TFormADD_EImage::N28Click()
+{
+    const QString file = current_file_of(*main_list);
+    if (file.isEmpty())
+        return;
+    // The copy panel lists its folder in steps: the file is chosen once the listing ends.
+    copy_panel_file = file;
+    PageControl2->setCurrentWidget(TabSheet4);
+    set_target_tree(folder_part_of(file));
+    DirectoryListBox2Change();
+}
+
+void TFormADD_EImage::UpdateCopyPanelVisibility()
+{
+    // "Копировать ..." opens the copy panel from the file list when there is a file to copy.
+    if (main_list->current_index() >= 0 && PageControl2->currentWidget() == TabSheet3)
+        PageControl2->setCurrentWidget(TabSheet4);
 }

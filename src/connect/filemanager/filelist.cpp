@@ -264,7 +264,9 @@ void TFormADD_EImage::make_file_list_menus()
     connect(N70, &QAction::triggered, this, [this] { SpeedButton2Click(); });
     connect(N58, &QAction::triggered, this, [this] { N58Click(); });
     connect(N49, &QAction::triggered, this, [this] { N58Click(); });
-    connect(N28, &QAction::triggered, this, [this] { PageControl2->setCurrentWidget(TabSheet4); });
+    connect(N28, &QAction::triggered, this, [this] { N28Click(); });
+    connect(N47, &QAction::triggered, this, [this] { N47Click(); });
+    connect(N25->menu(), &QMenu::aboutToShow, this, [this] { UpdateCopyPanelVisibility(); });
     connect(N76, &QAction::triggered, this, [this] { PanelMainList_1DblClick(this); });
     connect(N46, &QAction::triggered, this, [this] { N46Click(); });
     connect(N56, &QAction::triggered, this, [this] { N56Click(); });

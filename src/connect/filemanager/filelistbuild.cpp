@@ -304,18 +304,23 @@ void TFormADD_EImage::UpdateListEntryRow(int index, int list, int row)
 
 int TFormADD_EImage::RemoveListEntry(int index, int list, const QString &path, int row)
 {
-    if (index < 0)
+    // A file named by its row or path leaves the collection also when the filters hide it, so
+    // that no other choice of filters brings it back.
+    int i = -1;
+    if (index < 0) {
+        i = collected_index_of(list, row, path);
         index = list != 0 ? main_list->find_item(list, row, 0) : main_list->find_path(path, 0);
-    if (index >= 0 && index < main_list->count()) {
+    } else if (index < main_list->count()) {
         int entry_list = 0;
         int entry_row = 0;
         QString entry_path;
         main_list->entry_at(index, entry_list, entry_row, entry_path);
-        const int i = collected_index_of(entry_list, entry_row, entry_path);
-        if (i >= 0)
-            sef_remove_at(collected, i, false);
-        main_list->delete_entry(index);
+        i = collected_index_of(entry_list, entry_row, entry_path);
     }
+    if (i >= 0)
+        sef_remove_at(collected, i, false);
+    if (index >= 0 && index < main_list->count())
+        main_list->delete_entry(index);
     entry_count = main_list->count();
     UpdateFileManagerButtons();
     UpdateFilterButtons();

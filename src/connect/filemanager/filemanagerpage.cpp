@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -119,8 +120,10 @@ void TFormADD_EImage::make_file_manager_page()
     auto *search_row = new QHBoxLayout;
     SpeedButton2 = make_button(TabSheet3, QStringLiteral("SpeedButton2"), false);
     SpeedButton10 = make_button(TabSheet3, QStringLiteral("SpeedButton10"), false);
-    search_row->addWidget(SpeedButton2);
-    search_row->addWidget(SpeedButton10);
+    SpeedButton19 = make_button(TabSheet3, QStringLiteral("SpeedButton19"), false);
+    SpeedButton1 = make_button(TabSheet3, QStringLiteral("SpeedButton1"), false);
+    for (QToolButton *button : {SpeedButton2, SpeedButton10, SpeedButton19, SpeedButton1})
+        search_row->addWidget(button);
     search_row->addStretch(1);
     list_column->addLayout(search_row);
     make_filter_panel(list_column);
@@ -172,6 +175,9 @@ void TFormADD_EImage::make_file_manager_page()
     copy_listing = std::make_unique<CopyPanelListing>(*copy_list);
     connect(copy_listing.get(), &CopyPanelListing::finished, this, [this] {
         copy_list->select_first();
+        if (!copy_panel_file.isEmpty())
+            copy_list->find_path(copy_panel_file, 1);
+        copy_panel_file.clear();
         copy_list->reselect_current();
         UpdateFileManagerButtons();
         follow_target_drive();
@@ -198,6 +204,21 @@ void TFormADD_EImage::make_file_manager_page()
         UpdateCopyPanel();
     });
     connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
+    // A photo or video, or any file, chosen from the left folder.
+    connect(SpeedButton19, &QToolButton::clicked, this, [this] { ChooseFileOfKind(DirectoryListBox1->folder(), 1, true); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { ChooseFileOfKind(DirectoryListBox1->folder(), 4, true); });
+
+    // The folder menu's commands on the left folder.
+    N4 = PopupMenuDIR->addAction(QString());
+    N4->setObjectName(QStringLiteral("N4"));
+    N64 = PopupMenuDIR->addAction(QString());
+    N64->setObjectName(QStringLiteral("N64"));
+    N63 = PopupMenuDIR->addAction(QString());
+    N63->setObjectName(QStringLiteral("N63"));
+    connect(N4, &QAction::triggered, this, [this] { N4Click(); });
+    connect(N64, &QAction::triggered, SpeedButton19, &QToolButton::click);
+    connect(N63, &QAction::triggered, SpeedButton1, &QToolButton::click);
+    connect(PopupMenuDIR, &QMenu::aboutToShow, this, [this] { UpdateFolderMenu(); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
 }
 
@@ -217,6 +238,11 @@ void TFormADD_EImage::SetFileManagerTexts()
     SB_move->setText(t_peremeschat);
     SpeedButton2->setText(t_poisk_v_vybrannom_spiske);
     SpeedButton10->setText(t_poisk_fajla_v_albome);
+    SpeedButton19->setText(t_poisk_foto_video);
+    SpeedButton1->setText(t_poisk_fajla);
+    N64->setText(t_poisk_foto_video);
+    N63->setText(t_poisk_fajla);
+    UpdateFolderMenu();
     SetFilterTexts();
 }
 
@@ -431,6 +457,7 @@ void TFormADD_EImage::DirectoryListBox1Change()
     SB_ff_subfolder->setVisible(
         !QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     follow_left_drive();
+    UpdateFolderMenu();
 }
 
 int TFormADD_EImage::AddPathToHistory(const QString &folder, bool select)

@@ -1,8 +1,12 @@
 #include "connect/filemanager/foldertree.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileSystemModel>
 #include <QHeaderView>
+
+#include <algorithm>
+#include <vector>
 
 #include "model/pathnames.h"
 
@@ -91,5 +95,27 @@ QStringList FolderTree::file_names() const
 {
     if (current.isEmpty())
         return {};
-    return QDir(current).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
+    // One pass over the folder, then one sort by a key made once per name: a sorted QDir listing
+    // builds a file information record and case-folds the names again for every comparison.
+    struct Named
+    {
+        QString key;
+        QString name;
+    };
+    std::vector<Named> found;
+    QDirIterator walk(current, QDir::Files | QDir::Hidden | QDir::System);
+    while (walk.hasNext()) {
+        walk.next();
+        QString name = walk.fileName();
+        found.push_back(Named{name.toLower(), std::move(name)});
+    }
+    std::sort(found.begin(), found.end(), [](const Named &a, const Named &b) {
+        const int by_key = a.key.compare(b.key);
+        return by_key != 0 ? by_key < 0 : a.name < b.name;
+    });
+    QStringList names;
+    names.reserve(qsizetype(found.size()));
+    for (Named &entry : found)
+        names.append(std::move(entry.name));
+    return names;
 }

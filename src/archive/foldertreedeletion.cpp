@@ -1,0 +1,186 @@
+#include "archive/foldertreedeletion.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "archive/archiverows.h"
+#include "model/accessors.h"
+#include "model/archivefolders.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/messagebox.h"
+#include "model/pathnames.h"
+#include "model/textutils.h"
+#include "model/waitwindow.h"
+#include "storage/albumfolders.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/filedeletion.h"
+#include "storage/filekinds.h"
+#include "storage/folderscan.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+// The unlisted files the warning names; more are only hinted at.
+constexpr int named_unlisted_files = 5;
+
+QString without_closing_separator(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+bool exists_as_entry(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+void FolderTreeDeletion::list_tree()
+{
+    files.clear();
+    folders.clear();
+    const QString library = normalize_path(as_folder_text(archive_folders().library_folder));
+    // Folders still to read, the next one last; a folder's sub-folders are read after it.
+    QStringList pending{as_folder_text(folder)};
+    int read = 0;
+    while (!pending.isEmpty()) {
+        const QString base = pending.takeFirst();
+        wait_tick_every_50(read++, QString::number(files.size()));
+        const QFileInfoList entries = QDir(base).entryInfoList(
+            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDir::Name | QDir::IgnoreCase);
+        QStringList below;
+        for (const QFileInfo &entry : entries) {
+            const QString path = base + entry.fileName();
+            if (entry.isDir() && !entry.isSymLink()) {
+                if (normalize_path(path + QLatin1Char('/')) != library)
+                    below.append(path + QLatin1Char('/'));
+            } else {
+                files.append(path);
+            }
+        }
+        folders.append(below);
+        pending = below + pending;
+    }
+}
+
+QString FolderTreeDeletion::summary_text() const
+{
+    const int subfolders = int(folders.size());
+    QString text = t_v_papke + QFileInfo(folder).fileName() + t_imeyutsya_fajly + QString::number(files.size())
+                   + t_sht;
+    text += subfolders == 0 ? QStringLiteral("\n") : t_i_vlozhennye_papki + QString::number(subfolders) + t_sht_2;
+    if (rows.count() > 0) {
+        text += t_v_tom_chisle + QString::number(rows.count()) + t_podklyuchennyh_k_albomu + QLatin1Char('\n');
+        const std::pair<int, const QString *> counts[] = {
+            {photos, &t_foto_3}, {videos, &t_video_3}, {sounds, &t_zvukozapisej}, {other_rows, &t_prochih_fajlov}};
+        for (const auto &[count, what] : counts)
+            if (count > 0)
+                text += QString::number(count) + *what;
+    }
+    return text;
+}
+
+bool FolderTreeDeletion::FolderSummary(int mode, const QString &chosen)
+{
+    rows.clear();
+    photos = videos = sounds = other_rows = 0;
+    folder = without_closing_separator(chosen);
+    if (path_is_inside_library_folder(as_folder_text(folder))) {
+        show_message(t_operacii_so_sluzhebnoj_papkoj_nedopustimy);
+        return false;
+    }
+    show_wait(file_is_in_archive_folder(folder) ? t_poisk_fajlov_v_papke_arhiva : t_poisk_fajlov_v_vybrannoj_papke);
+    list_tree();
+    for (const QString &file : std::as_const(files)) {
+        int list = 0;
+        int row = 0;
+        const int kind = file_kind_of_path(file);
+        if (kind < 1 || !find_attached_file(file, kind, list, row, false))
+            continue;
+        rows.add(list, row);
+        (list == photo_list ? photos : list == video_list ? videos : list == sound_list ? sounds : other_rows) += 1;
+    }
+    close_wait();
+    if (mode != 1 || files.isEmpty())
+        return true;
+    return ask_custom(3, t_prodolzhit, t_otmena_udaleniya, summary_text());
+}
+
+bool FolderTreeDeletion::confirm_unlisted_files(int *warning) const
+{
+    QStringList unlisted;
+    for (const QString &file : files)
+        if (extension_in_skip_list(file))
+            unlisted.append(name_part_of(file));
+    if (unlisted.isEmpty() || !*warning)
+        return true;
+    QString text = t_pomimo_fajlov_podklyuchaemyh_k_albomu_v_papke + folder + t_imeyutsya_fajly_2
+                   + unlisted.mid(0, named_unlisted_files).join(QLatin1Char('\n'));
+    if (unlisted.size() > named_unlisted_files)
+        text += t_tri_ryada_tochek;
+    return ask_custom_with_check(3, t_vse_ravno_udalyat_2, t_otmena, text, t_pokazyvat_eto_preduprezhdenie, warning);
+}
+
+bool FolderTreeDeletion::delete_files()
+{
+    show_wait(t_udalenie_fajlov_2);
+    bool stopped = false;
+    for (const QString &file : std::as_const(files)) {
+        // A camera companion went with its picture already.
+        if (!exists_as_entry(file))
+            continue;
+        if (delete_file_with_companion(file))
+            continue;
+        if (!ask_custom(3, t_prodolzhit_udalenie, t_otmena, t_ne_mogu_udalit_fajl + path_display_text(file))) {
+            stopped = true;
+            break;
+        }
+    }
+
+    // The rows of the files that went, the highest row first: no row left to delete moves.
+    std::vector<std::pair<int, int>> gone;
+    for (int i = 0; i < rows.count(); ++i) {
+        const QString path = row_file_path(rows.list_at(i), rows.item_at(i));
+        if (!exists_as_entry(path))
+            gone.emplace_back(rows.item_at(i), rows.list_at(i));
+    }
+    if (!gone.empty()) {
+        update_wait_text(t_otklyuchenie_istochnikov_ot_alboma);
+        std::sort(gone.begin(), gone.end(), std::greater<>());
+        drop_attached_file_index();
+        for (const auto &[row, list] : gone)
+            rows_deleted += delete_row(current_archive(), list, row) > 0 ? 1 : 0;
+        mark_archive_changed();
+    }
+    close_wait();
+    return !stopped;
+}
+
+bool FolderTreeDeletion::remove_folders()
+{
+    show_wait(t_udalenie_papok);
+    for (qsizetype i = folders.size() - 1; i >= 0; --i)
+        QDir().rmdir(folders[i]);
+    if (QFileInfo(folder).isDir() && !QDir().rmdir(folder)) {
+        close_wait();
+        show_message(t_ne_mogu_udalit_papku + path_display_text(folder));
+        return false;
+    }
+    close_wait();
+    return true;
+}
+
+bool FolderTreeDeletion::DeleteFolderTree()
+{
+    return delete_files() && remove_folders();
+}

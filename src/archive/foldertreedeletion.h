@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "model/listbox.h"
+
+// Deleting a folder with everything below it from the disk, the rows connected to its files
+// leaving the archive with them. Everything is listed and the user asked before anything goes;
+// a file goes to the trash (with its camera companion), and only then does its row leave, so a
+// file the trash refused keeps its row. A link to a folder is deleted as a link: what it leads to
+// is no part of the tree.
+class FolderTreeDeletion
+{
+public:
+    // Mode 1, before a deletion: lists the folder tree, collects the connected rows, counts them
+    // by list and asks whether to go on ("Продолжить" / "Отмена удаления"). False when the user
+    // refused or the folder is the library folder or inside it.
+    bool FolderSummary(int mode, const QString &folder);
+    // The files whose extensions are never listed: they are no Album files, and when the
+    // warning is on (*warning, which its check box clears) the user says whether they go too.
+    bool confirm_unlisted_files(int *warning) const;
+    // Every listed file that still exists goes to the trash; a file that cannot go is asked
+    // about ("Продолжить удаление" / "Отмена"). The rows of the files that went are deleted.
+    // False when the user stopped; the folders are left then.
+    bool delete_files();
+    // The folders, deepest first, then the folder itself; a folder that still holds anything
+    // stays. False, after telling the user, when the folder is still there.
+    bool remove_folders();
+
+    // The whole run after the questions: the files, then, unless stopped, the folders.
+    bool DeleteFolderTree();
+
+    QString folder; // without a closing separator
+    QStringList files; // every file below the folder, links included
+    QStringList folders; // the folders below it, parents before their sub-folders
+    LIST_BOX rows; // the connected rows of the files, in the order of the files
+    int rows_deleted = 0;
+    int photos = 0;
+    int videos = 0;
+    int sounds = 0;
+    int other_rows = 0;
+
+private:
+    void list_tree();
+    QString summary_text() const;
+};

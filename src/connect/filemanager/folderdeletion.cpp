@@ -1,0 +1,68 @@
+// Deleting the left folder from the folder menu: the window's part of it. Every question comes
+// first; then the files go to the trash with their rows, the emptied folders go, and the trees
+// and the list move to what is left.
+
+#include <QAction>
+#include <QFileInfo>
+
+#include "archive/foldertreedeletion.h"
+#include "connect/addeimage/addeimageform.h"
+#include "connect/filemanager/foldertree.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "model/archivefolders.h"
+#include "model/messagebox.h"
+#include "model/pathnames.h"
+#include "model/textutils.h"
+#include "storage/albumfolders.h"
+#include "storage/pathtexts.h"
+#include "texts/catalogue_texts.h"
+
+bool TFormADD_EImage::folder_is_protected(const QString &folder) const
+{
+    if (folder.isEmpty())
+        return true;
+    const QString album = as_folder_text(album_folder());
+    return path_is_under_folder(folder, album) || normalize_path(as_folder_text(folder)) == normalize_path(album)
+           || path_is_inside_library_folder(as_folder_text(folder));
+}
+
+void TFormADD_EImage::UpdateFolderMenu()
+{
+    const QString folder = DirectoryListBox1->folder();
+    const QString label = QStringLiteral("  [ ") + last_folder_name(folder) + QStringLiteral(" ]");
+    N4->setText(t_udalit_papku + label);
+    N4->setEnabled(!folder_is_protected(folder));
+}
+
+void TFormADD_EImage::N4Click()
+{
+    if (AttachInProgress())
+        return;
+    const QString folder = DirectoryListBox1->folder();
+    if (folder_is_protected(folder))
+        return;
+    FolderTreeDeletion deletion;
+    if (!deletion.FolderSummary(1, folder))
+        return;
+    if (!ask_custom(3, t_udalit_papku, t_otmena, t_udalit_papku + QStringLiteral("\n\n") + path_display_text(folder)))
+        return;
+    int warning = options.warn_unlisted_files ? 1 : 0;
+    const bool agreed = deletion.confirm_unlisted_files(&warning);
+    options.warn_unlisted_files = warning != 0;
+    if (!agreed)
+        return;
+
+    // The list shows files that are going: it is emptied before, and built again after.
+    main_list->clear();
+    ClearCurrentEntryView();
+    loaded_picture_path.clear();
+    if (deletion.delete_files()) {
+        LeaveFolder(folder);
+        deletion.remove_folders();
+    }
+    if (!QFileInfo(folder).isDir())
+        left_folder = album_folder();
+    RefreshFolderView(0);
+    CheckTreesAfterFolderChange();
+    RefreshFolderView(1);
+}
