@@ -217,6 +217,11 @@ public:
         program.connect_part->open_connection_editor_at(list, row);
     }
     void restore_history_folder() override { program.connect_part->restore_history_folder(); }
+    void open_add_all(const QStringList &paths, const QString &title, AddAllReceiver *caller,
+                      const QString &) override
+    {
+        program.file_service->open_add_all(paths, title, caller);
+    }
     void start_slide_show_for_row(int list, int row, int mode, const QString &) override
     {
         program.slide_show->start_slide_show_for_row(list, row, mode);

@@ -2924,6 +2924,10 @@ extern const QString &t_sepiya;
 extern const QString &t_ottenki_serogo;
 extern const QString &t_ugol_povorota_gradusov;
 
+// [AttachingRows] Connection editor: attaching files as rows
+extern const QString &t_no;
+extern const QString &t_tri_tochki;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2937,7 +2941,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2542;
+constexpr int catalogue_text_count = 2544;
 constexpr int variant_text_count = 228;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).
