@@ -1,9 +1,12 @@
-// Connecting 1,000 JPEG photos with EXIF dates in an Album with connect_files of the connect page
-// (rows, EXIF dates, small photos, references both ways to a ticked person and the title row),
-// against making the same photos' small photos alone in the same run. Prints photos per second
-// of both and their ratio; the connect run must take at most 1.5 times as long (exit code 1
-// otherwise). Each way runs a few rounds on a fresh Album; the best of each counts, as other work
-// on the machine slows single runs.
+// Connecting 1,000 JPEG photos of 4000 x 3000 with EXIF dates in an Album two ways: with
+// connect_files of the connect page (rows, EXIF dates, small photos, references both ways to a
+// ticked person and the title row), and one by one through the connection editor's
+// attach_source_file_for with small photos on (rows titled by the naming settings, EXIF dates,
+// small photos), as the batch connect dialog attaches them, in the program as build_program makes
+// it. Each is timed against making the same photos' small photos alone in the same run and must
+// take at most 1.5 times as long (exit code 1 otherwise): no large JPEG is decoded at full size.
+// Prints photos per second of each and the ratios. Each way runs a few rounds on a fresh Album;
+// the best of each counts, as other work on the machine slows single runs.
 //
 //   bench_connect [photos] [width] [height] [rounds]
 #include <QApplication>
@@ -14,10 +17,15 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <exiv2/exiv2.hpp>
 
 #include "agreeingscreen.h"
+#include "app/program.h"
+#include "connect/addeimage/addeimageform.h"
+#include "connect/attach/fileattacher.h"
+#include "connect/connectmodule.h"
 #include "editing/referencepanel/checklistbox.h"
 #include "fileservice/connect/connectpage.h"
 #include "imageviews/picturefiles/picturereader.h"
@@ -27,6 +35,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/userinterface.h"
+#include "shell/splashwindow.h"
 #include "quietservicehost.h"
 #include "storage/albumfolders.h"
 #include "storage/attachedfileindex.h"
@@ -118,6 +127,18 @@ qint64 small_photos_alone(const QStringList &paths, const QString &out)
     return timer.elapsed();
 }
 
+// Every photo became a row with its EXIF date and its small photo.
+bool every_photo_a_dated_row(const QStringList &paths)
+{
+    if (row_count(photo_list) != paths.size())
+        return false;
+    for (int row = 0; row < row_count(photo_list); ++row)
+        if (row_first_date(photo_list, row).from.year != 2004
+            || !QFile::exists(row_small_photo_path(photo_list, row)))
+            return false;
+    return true;
+}
+
 qint64 connect_run(const QString &album, const QStringList &paths)
 {
     set_up_album(album);
@@ -136,14 +157,26 @@ qint64 connect_run(const QString &album, const QStringList &paths)
     page.connect_files(true);
     const qint64 ms = timer.elapsed();
     // Every photo became a row with its date and small photo, linked with the person both ways.
-    if (row_count(photo_list) != paths.size()
-        || row_reference_count(person_list, 0, photo_list) != paths.size())
+    if (!every_photo_a_dated_row(paths) || row_reference_count(person_list, 0, photo_list) != paths.size())
         return -1;
-    for (int row = 0; row < row_count(photo_list); ++row)
-        if (row_first_date(photo_list, row).from.year != 2004
-            || !QFile::exists(row_small_photo_path(photo_list, row)))
-            return -1;
     return ms;
+}
+
+// The photos one by one through the connection editor, as the batch connect dialog attaches them.
+qint64 attach_run(const QString &album, const QStringList &paths, FileAttacher &attacher)
+{
+    set_up_album(album);
+    attacher.set_attach_small_photos(true);
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &path : paths) {
+        int list = 0;
+        int row = 0;
+        if (!attacher.attach_source_file_for(path, QString(), list, row) || list != photo_list)
+            return -1;
+    }
+    const qint64 ms = timer.elapsed();
+    return every_photo_a_dated_row(paths) ? ms : -1;
 }
 
 } // namespace
@@ -155,8 +188,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int count = args.size() > 1 ? args[1].toInt() : 1000;
-    const int width = args.size() > 2 ? args[2].toInt() : 1600;
-    const int height = args.size() > 3 ? args[3].toInt() : 1200;
+    const int width = args.size() > 2 ? args[2].toInt() : 4000;
+    const int height = args.size() > 3 ? args[3].toInt() : 3000;
     const int rounds = args.size() > 4 ? args[4].toInt() : 3;
 
     QTemporaryDir work;
@@ -168,29 +201,42 @@ int main(int argc, char **argv)
         return 2;
     }
     const QStringList paths = photo_paths(camera);
+    std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), album});
+    program->splash->close_splash();
     AgreeingScreen screen;
     install_user_interface(&screen);
+    FileAttacher &attacher = *program->connect_part->editor->attacher;
 
     qint64 best_alone = -1;
     qint64 best_connect = -1;
+    qint64 best_attach = -1;
+    const auto best = [](qint64 &kept, qint64 ms) { kept = kept < 0 ? ms : std::min(kept, ms); };
     for (int round = 0; round < rounds; ++round) {
         const qint64 alone = small_photos_alone(paths, work.path() + QStringLiteral("/alone/"));
         const qint64 connected = connect_run(album, paths);
-        if (alone < 0 || connected < 0) {
+        const qint64 attached = attach_run(album, paths, attacher);
+        if (alone < 0 || connected < 0 || attached < 0) {
             std::printf("a run failed\n");
             return 2;
         }
-        best_alone = best_alone < 0 ? alone : std::min(best_alone, alone);
-        best_connect = best_connect < 0 ? connected : std::min(best_connect, connected);
-        std::printf("round %d: small photos alone %lld ms, connect_files %lld ms\n", round + 1,
-                    static_cast<long long>(alone), static_cast<long long>(connected));
+        best(best_alone, alone);
+        best(best_connect, connected);
+        best(best_attach, attached);
+        std::printf("round %d: small photos alone %lld ms, connect_files %lld ms, attach_source_file_for %lld ms\n",
+                    round + 1, static_cast<long long>(alone), static_cast<long long>(connected),
+                    static_cast<long long>(attached));
     }
     install_user_interface(nullptr);
     current_archive().clear(0);
+    program.reset();
 
-    const double ratio = double(best_connect) / double(std::max<qint64>(best_alone, 1));
-    std::printf("small photos alone: %.1f photos/s\n", count * 1000.0 / std::max<qint64>(best_alone, 1));
-    std::printf("connect_files:      %.1f photos/s\n", count * 1000.0 / std::max<qint64>(best_connect, 1));
-    std::printf("connect / small photos alone: %.2f (at most 1.50)\n", ratio);
-    return ratio <= 1.5 ? 0 : 1;
+    const auto per_second = [count](qint64 ms) { return count * 1000.0 / double(std::max<qint64>(ms, 1)); };
+    const double connect_ratio = double(best_connect) / double(std::max<qint64>(best_alone, 1));
+    const double attach_ratio = double(best_attach) / double(std::max<qint64>(best_alone, 1));
+    std::printf("small photos alone:      %.1f photos/s\n", per_second(best_alone));
+    std::printf("connect_files:           %.1f photos/s\n", per_second(best_connect));
+    std::printf("attach_source_file_for:  %.1f photos/s\n", per_second(best_attach));
+    std::printf("connect / small photos alone: %.2f (at most 1.50)\n", connect_ratio);
+    std::printf("attach / small photos alone:  %.2f (at most 1.50)\n", attach_ratio);
+    return connect_ratio <= 1.5 && attach_ratio <= 1.5 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "albums/albumsmodule.h"
 #include "archive/archivelisteners.h"
 #include "connect/addeimage/addeimageform.h"
+#include "connect/attach/fileattacher.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "connect/connectmodule.h"
 #include "editing/drives/drivewatch.h"
@@ -217,6 +218,11 @@ public:
         program.connect_part->open_connection_editor_at(list, row);
     }
     void restore_history_folder() override { program.connect_part->restore_history_folder(); }
+    void open_add_all(const QStringList &paths, const QString &title, AddAllReceiver *caller,
+                      const QString &) override
+    {
+        program.file_service->open_add_all(paths, title, caller);
+    }
     void start_slide_show_for_row(int list, int row, int mode, const QString &) override
     {
         program.slide_show->start_slide_show_for_row(list, row, mode);
@@ -446,6 +452,10 @@ void Program::make_connect_part()
     QObject::connect(list_edit->list_editor->lists_page, &ListEditorListsPage::auto_reference_rows_outdated,
                      service, [service] { service->connect_page->clear_auto_ref_list(); });
     connect_part = std::make_unique<ConnectModule>(*main, parts->drive_watch, parts->reference_panel);
+    // The batch connect dialog attaches files as the connection editor does, wherever it opens;
+    // the file service keeps its current file and its row chooser.
+    connect_part->editor->attacher->share_with(file_service->own_batch_connector());
+    file_service->use_batch_connector(*connect_part->editor->attacher);
 }
 
 void Program::make_albums()
@@ -574,6 +584,8 @@ Program::~Program()
     slide_show.reset();
     graphic_editor.reset();
     albums.reset();
+    if (file_service)
+        file_service->use_own_batch_connector(); // the editor's goes now
     connect_part.reset();
     list_edit.reset();
     file_service.reset();

@@ -103,3 +103,13 @@ void FileServiceModule::open_file_service_at(int list, int row, int mode, const 
 {
     window->open_file_service_at(list, row, mode);
 }
+
+void FileServiceModule::open_add_all(const QStringList &paths, const QString &title, AddAllReceiver *caller)
+{
+    add_all_forms.open_add_all(paths, title, caller);
+}
+
+void FileServiceModule::use_batch_connector(BatchConnector &connector)
+{
+    add_all_forms.use_connector(connector);
+}

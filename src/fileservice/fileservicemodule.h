@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -33,6 +34,13 @@ public:
     // ---- The file service's share of the window opener
     void open_file_service(int list, int row, int mode, int page, int flag, const QString &caption);
     void open_file_service_at(int list, int row, int mode, const QString &caption);
+    void open_add_all(const QStringList &paths, const QString &title, AddAllReceiver *caller);
+    // The batch connect dialog attaches through this connector (the connection editor's) instead
+    // of the file service's own.
+    void use_batch_connector(BatchConnector &connector);
+    void use_own_batch_connector() { use_batch_connector(batch_connector); }
+    // The file service's own connector: its current file and its row chooser.
+    BatchConnector &own_batch_connector() { return batch_connector; }
 
     std::unique_ptr<TForm_SE_files> window;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "model/listbox.h"
 
 // What a window opened through the window opener gives back to the object that asked for it.
@@ -31,4 +33,16 @@ class GraphicEditorCloseReceiver
 public:
     virtual ~GraphicEditorCloseReceiver() = default;
     virtual void graphic_editor_closed(int changes) = 0;
+};
+
+// The batch connect dialog tells its caller once when a run ends (before the dialog closes): the
+// number of files, whether the copy folder was made, how many files were copied and the first
+// copy's path.
+class AddAllReceiver
+{
+public:
+    virtual ~AddAllReceiver() = default;
+    virtual void add_all_finished(int file_count, int folder_created, int copied_count,
+                                  const QString &first_copied_path)
+        = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "model/listbox.h"
 #include "model/textlines.h"
@@ -145,6 +146,15 @@ public:
     // The file connection editor at (list, row), and its return to the folder of its history.
     virtual void open_connection_editor_at(int list, int row, const QString &caption) = 0;
     virtual void restore_history_folder() = 0;
+    // The batch connect dialog, non-modal, on the files; an empty title names it "Подключение
+    // файлов", otherwise it shows the title's last folder name. It tells the caller when the run
+    // ends.
+    virtual void open_add_all(const QStringList &paths, const QString &title, AddAllReceiver *caller,
+                              const QString &caption)
+        = 0;
+    // The main photo of a video row from the frame with that index: the video's frame count, 0
+    // when none was read.
+    virtual int make_main_photo_from_video(int list, int row, int frame, const QString &caption) = 0;
     // The sort dialogs that change the archive's order: of a list's rows, of a row's references.
     // True when the order changed.
     virtual bool sort_list_rows(int list, const QString &caption) = 0;

@@ -191,6 +191,18 @@ void WindowsNotBuilt::restore_history_folder()
     // Without the connection editor there is no history of folders to go back to.
 }
 
+void WindowsNotBuilt::open_add_all(const QStringList &, const QString &, AddAllReceiver *,
+                                   const QString &caption)
+{
+    report_window_not_built(caption);
+}
+
+int WindowsNotBuilt::make_main_photo_from_video(int, int, int, const QString &caption)
+{
+    report_window_not_built(caption);
+    return 0;
+}
+
 bool WindowsNotBuilt::sort_list_rows(int, const QString &caption)
 {
     report_window_not_built(caption);

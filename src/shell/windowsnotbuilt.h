@@ -67,6 +67,9 @@ public:
     void open_list_editor(int list, int row, const QString &caption) override;
     void open_connection_editor_at(int list, int row, const QString &caption) override;
     void restore_history_folder() override;
+    void open_add_all(const QStringList &paths, const QString &title, AddAllReceiver *caller,
+                      const QString &caption) override;
+    int make_main_photo_from_video(int list, int row, int frame, const QString &caption) override;
     bool sort_list_rows(int list, const QString &caption) override;
     bool sort_row_references(int list, int row, const QString &caption) override;
     bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard,

@@ -2854,6 +2854,9 @@ constexpr QStringView text_data[] = {
     u"Сепия",
     u"Оттенки серого",
     u"Угол поворота, градусов",
+    // [AttachingRows] Connection editor: attaching files as rows
+    u"No ",
+    u" ...)",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5819,6 +5822,10 @@ const QString &t_negativ = catalogue.texts[2768];
 const QString &t_sepiya = catalogue.texts[2769];
 const QString &t_ottenki_serogo = catalogue.texts[2770];
 const QString &t_ugol_povorota_gradusov = catalogue.texts[2771];
+
+// [AttachingRows] Connection editor: attaching files as rows
+const QString &t_no = catalogue.texts[2770];
+const QString &t_tri_tochki = catalogue.texts[2771];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2926,6 +2926,10 @@ extern const QString &t_sepiya;
 extern const QString &t_ottenki_serogo;
 extern const QString &t_ugol_povorota_gradusov;
 
+// [AttachingRows] Connection editor: attaching files as rows
+extern const QString &t_no;
+extern const QString &t_tri_tochki;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;

@@ -224,7 +224,7 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(QString, tail);
-        QCOMPARE(attach_time_estimate_text(count, QStringLiteral("L")), QStringLiteral("L") + tail);
+        QCOMPARE(format_attach_time_estimate(count, QStringLiteral("L")), QStringLiteral("L") + tail);
     }
 };
 

@@ -166,6 +166,15 @@ public:
         next.open_connection_editor_at(list, row, caption);
     }
     void restore_history_folder() override { next.restore_history_folder(); }
+    void open_add_all(const QStringList &paths, const QString &title, AddAllReceiver *caller,
+                      const QString &caption) override
+    {
+        next.open_add_all(paths, title, caller, caption);
+    }
+    int make_main_photo_from_video(int list, int row, int frame, const QString &caption) override
+    {
+        return next.make_main_photo_from_video(list, row, frame, caption);
+    }
     bool sort_list_rows(int list, const QString &caption) override
     {
         return next.sort_list_rows(list, caption);

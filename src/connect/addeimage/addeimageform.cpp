@@ -14,6 +14,7 @@
 #include "editing/connecting/batchattach.h"
 #include "editing/referencepanel/referencetab.h"
 #include "connect/addeimage/settingspage.h"
+#include "connect/attach/fileattacher.h"
 #include "connect/filemanager/copypanellisting.h"
 #include "connect/filemanager/foldertree.h"
 #include "editing/drives/drivewatch.h"
@@ -46,6 +47,7 @@ TFormADD_EImage::TFormADD_EImage(DriveWatch &drives, ReferencePanel &references)
     make_reference_and_settings_pages(references);
     make_file_list_menus();
     make_entry_view(TabSheet2);
+    make_attach_controls();
     SetTexts();
 }
 

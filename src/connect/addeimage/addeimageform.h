@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "connect/addeimage/connectionoptions.h"
+#include "connect/attach/attachstate.h"
 #include "connect/filemanager/filelistfilters.h"
 #include "connect/filemanager/pathhistory.h"
 #include "editing/filelists/sef.h"
@@ -19,6 +20,7 @@
 #include "storage/drives.h"
 
 class ConnectionSettingsPage;
+class FileAttacher;
 class QCheckBox;
 class QRadioButton;
 class QVBoxLayout;
@@ -337,6 +339,16 @@ public:
             *N83 = nullptr, *N86 = nullptr, *N49 = nullptr, *N18 = nullptr, *N_propertys = nullptr, *N90 = nullptr;
     QMenu *N30 = nullptr; // "Отметить ..."
     QAction *N97_ = nullptr, *N98_ = nullptr, *N95_ = nullptr, *N96_ = nullptr, *N99_ = nullptr, *N106_ = nullptr;
+
+    // ---- Connecting files as rows (connect/attach): the state for the run, the attacher that
+    // does the work and answers the batch connect dialog, the two attach buttons.
+    AttachState attach;
+    std::unique_ptr<FileAttacher> attacher;
+    QToolButton *SB_ADD_FILE = nullptr;
+    QToolButton *SB_ADD_ALL = nullptr;
+    void make_attach_controls();
+    void ShowMarkedCount() { } // the marked-count label comes with the group operations
+    void ClearSmallPhotoView() { } // the small-photo view comes with the service tab's tests
 
 signals:
     // show 0 hides the main window; show 1 gives it back, refreshed from the archive.

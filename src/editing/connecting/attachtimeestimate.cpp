@@ -9,11 +9,15 @@ constexpr int seconds_per_photo = 2;
 
 } // namespace
 
-QString attach_time_estimate_text(int count, const QString &lead)
+QString format_attach_time_estimate(int count, const QString &lead)
 {
     const int seconds = count * seconds_per_photo;
-    const int hours = seconds / 3600;
-    const int minutes = int((seconds - hours * 3600) / 60.0 + 0.5);
+    int hours = seconds / 3600;
+    int minutes = int((seconds - hours * 3600) / 60.0 + 0.5);
+    if (minutes == 60) {
+        ++hours;
+        minutes = 0;
+    }
     if (hours == 0 && minutes == 0)
         return lead;
     QString text

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "editing/connecting/attachtimeestimate.h"
+#include "shell/openeranswers.h"
+
 class LIST_BOX;
 
 // What the batch connect dialog needs of the file connection editor: its single-file attach
@@ -23,15 +26,10 @@ public:
     // The photos attached since the last call whose pictures could not be read: the run tells
     // them once at its end.
     virtual QStringList take_unreadable_files() { return {}; }
-};
-
-// The caller of the dialog, told once when a run ends (before the dialog closes): the number of
-// files, whether the copy folder was made, how many files were copied and the first copy's path.
-class AddAllReceiver
-{
-public:
-    virtual ~AddAllReceiver() = default;
-    virtual void add_all_finished(int file_count, int folder_created, int copied_count,
-                                  const QString &first_copied_path)
-        = 0;
+    // The dialog's small-photo time estimate; the editor's own question about small photos is
+    // not asked once an estimate was shown.
+    virtual QString attach_time_estimate(int count, const QString &prefix)
+    {
+        return format_attach_time_estimate(count, prefix);
+    }
 };

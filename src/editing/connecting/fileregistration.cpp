@@ -35,17 +35,6 @@ bool is_source_list(int list)
     return list >= photo_list && list <= text_list;
 }
 
-// A new row of a source list with the file's path, entered into the index at once.
-int add_file_row(int list, const QString &title, const QString &path)
-{
-    VIC2_BASE &archive = current_archive();
-    archive.add_row(list, title, list, 1);
-    const int row = last_row_index(list);
-    set_file_path(archive, list, row, path);
-    index_attached_file(list, row);
-    return row;
-}
-
 // The camera's preview beside a video or other file becomes a photo of the user photo folder,
 // only an illustration, and the row's main photo. Nothing is reported when it cannot be made.
 void connect_camera_preview(const QString &path, int list, int row)
@@ -68,6 +57,16 @@ void connect_camera_preview(const QString &path, int list, int row)
 }
 
 } // namespace
+
+int add_file_row(int list, const QString &title, const QString &path)
+{
+    VIC2_BASE &archive = current_archive();
+    archive.add_row(list, title, list, 1);
+    const int row = last_row_index(list);
+    set_file_path(archive, list, row, path);
+    index_attached_file(list, row);
+    return row;
+}
 
 int connect_file(const QString &path, int list, int small_photo_mode, const LIST_BOX &references,
                  const ViewedPicture *view)

@@ -33,6 +33,8 @@ int connect_file(const QString &path, int list, int small_photo_mode, const LIST
                  const ViewedPicture *view = nullptr);
 // A photo: its row, small photo, sound and EXIF date. The new row of list 1.
 int connect_photo_file(const QString &path, int small_photo_mode, const ViewedPicture *view = nullptr);
+// A new row of a source list titled as given, with the file's path, entered into the index.
+int add_file_row(int list, const QString &title, const QString &path);
 // The photo row itself: its own main photo, coded and secret for an "EIM" file, a small-photo
 // name that no file has yet (nothing written).
 int add_photo_row(const QString &path);

@@ -41,7 +41,7 @@ int write_missing_small_photos(SmallPhotoStop &stop)
     const int count = int(missing.size());
     if (count > written_without_question
         && !ask_custom(4, t_zapisat_malye_foto, t_otmena,
-                       attach_time_estimate_text(count, t_ne_najdeny_malye_foto_sozdanie_malyh_foto_trebuet)))
+                       format_attach_time_estimate(count, t_ne_najdeny_malye_foto_sozdanie_malyh_foto_trebuet)))
         return 0;
 
     stop.show_stop_button(true);

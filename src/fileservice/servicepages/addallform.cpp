@@ -60,7 +60,7 @@ bool is_plain_folder_name(const QString &name)
 
 TFormAddAll::TFormAddAll(BatchConnector &connector_, QWidget *parent)
     : QDialog(parent)
-    , connector(connector_)
+    , connector(&connector_)
 {
     setObjectName(QStringLiteral("FormAddAll"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -239,8 +239,8 @@ void TFormAddAll::FormShow()
         }
     }
     SB_COPY_and_ADD->setEnabled(!is_all_spaces(EditNewPath->text()));
-    CheckBox1->setChecked(connector.attach_small_photos());
-    Label4->setText(attach_time_estimate_text(
+    CheckBox1->setChecked(connector->attach_small_photos());
+    Label4->setText(connector->attach_time_estimate(
         int(files.size()), t_pri_podklyuchenii_izobrazhenij_mogut_sodavatsya_ih_umenshennye_kopii));
     ComboBoxNewLine->clear();
     for (int list = first_subject_list; list <= page_templates_list; ++list) {
@@ -327,13 +327,13 @@ void TFormAddAll::ComboBoxNewLineClick()
 
 void TFormAddAll::CheckBox1Click()
 {
-    connector.set_attach_small_photos(CheckBox1->isChecked());
+    connector->set_attach_small_photos(CheckBox1->isChecked());
 }
 
 void TFormAddAll::SB_refClick()
 {
     LIST_BOX chosen;
-    if (!connector.choose_rows(t_ustanovka_ssylok_pri_podklyuchenii_foto_video, chosen))
+    if (!connector->choose_rows(t_ustanovka_ssylok_pri_podklyuchenii_foto_video, chosen))
         return;
     reference_set = chosen;
     ListBoxRef->clear();
@@ -361,7 +361,7 @@ void TFormAddAll::SB_ADDClick()
             return;
         mode = 3;
     }
-    connector.set_attach_small_photos(CheckBox1->isChecked());
+    connector->set_attach_small_photos(CheckBox1->isChecked());
     const QStringList list = files; // closing the dialog empties files
     arrange_buttons(Arrangement::connecting, int(list.size()));
     run_state = 1;
@@ -381,7 +381,7 @@ void TFormAddAll::SB_ADDClick()
         attach_files(list, mode, new_row);
     }
     drop_attached_file_index();
-    tell_unreadable_photos(connector.take_unreadable_files());
+    tell_unreadable_photos(connector->take_unreadable_files());
     finish(int(list.size()));
 }
 
@@ -391,13 +391,13 @@ void TFormAddAll::attach_files(const QStringList &list, int mode, int new_row)
         process_messages();
         if (run_state == 0)
             break;
-        connector.clear_current_file();
+        connector->clear_current_file();
         ProgressBarAddAll->setValue(i + 1);
         LabelCurrentFile->setText(list[i]);
         LabelCurrentFile->repaint();
         int list_number = 0;
         int row = -1;
-        if (connector.attach_source_file_for(list[i], QString(), list_number, row)) {
+        if (connector->attach_source_file_for(list[i], QString(), list_number, row)) {
             if (mode == 1)
                 set_references_to_set(list_number, row, reference_set);
             else if (mode == 2)
@@ -500,7 +500,7 @@ void TFormAddAll::SB_CancelClick()
 // ---- The window made on first use
 
 AddAllForms::AddAllForms(BatchConnector &connector_)
-    : connector(connector_)
+    : connector(&connector_)
 {
 }
 
@@ -512,7 +512,14 @@ AddAllForms::~AddAllForms()
 int AddAllForms::ensure_form()
 {
     return ensure_form_instance<TFormAddAll>(add_all_window_number, made, global, true,
-                                             [this](QWidget *) { return new TFormAddAll(connector); });
+                                             [this](QWidget *) { return new TFormAddAll(*connector); });
+}
+
+void AddAllForms::use_connector(BatchConnector &other)
+{
+    connector = &other;
+    if (made)
+        made->use_connector(other);
 }
 
 void AddAllForms::open_add_all(const QStringList &paths, const QString &folder, AddAllReceiver *caller)

@@ -28,6 +28,8 @@ class TFormAddAll : public QDialog
 
 public:
     explicit TFormAddAll(BatchConnector &connector, QWidget *parent = nullptr);
+    // The dialog attaches through another connector from now on.
+    void use_connector(BatchConnector &other) { connector = &other; }
 
     // ---- Controls
     QLabel *LabelTitle = nullptr;
@@ -104,7 +106,7 @@ private:
     // the new row); stops when the user breaks off.
     void attach_files(const QStringList &list, int mode, int new_row);
 
-    BatchConnector &connector;
+    BatchConnector *connector;
     Arrangement arrangement = Arrangement::idle;
     bool quiet = false;
 };
@@ -123,9 +125,11 @@ public:
     // Shows the dialog for the files (made when missing).
     void open_add_all(const QStringList &paths, const QString &folder, AddAllReceiver *caller);
     TFormAddAll *form() const { return made; }
+    // The connector the dialog attaches with, also when it is made already.
+    void use_connector(BatchConnector &other);
 
 private:
-    BatchConnector &connector;
+    BatchConnector *connector;
     TFormAddAll *made = nullptr;
     TFormAddAll *global = nullptr;
 };

@@ -1,0 +1,383 @@
+#include "connect/attach/fileattacher.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <utility>
+
+#include "connect/addeimage/addeimageform.h"
+#include "connect/attach/attachtitle.h"
+#include "editing/connecting/fileregistration.h"
+#include "imageviews/exif/exifdate.h"
+#include "imageviews/exif/exifread.h"
+#include "imageviews/exif/exifsound.h"
+#include "imageviews/exif/imageinfotext.h"
+#include "imageviews/exif/imageparams.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/messagebox.h"
+#include "model/pathnames.h"
+#include "model/secretview.h"
+#include "shell/windowopener.h"
+#include "storage/albumfolders.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/filekinds.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+// The frame of a video its main photo is taken from.
+constexpr int main_photo_frame = 5;
+
+VIC2_ELEMENT &new_row(int list, int row)
+{
+    return current_archive().lists[list].rows[row];
+}
+
+QString kind_word(int kind)
+{
+    switch (kind) {
+    case photo_list:
+        return t_foto_2;
+    case video_list:
+        return t_video_2;
+    case sound_list:
+        return t_zvukozapis_2;
+    default:
+        return t_fajl_6;
+    }
+}
+
+} // namespace
+
+FileAttacher::FileAttacher(TFormADD_EImage &editor)
+    : editor(editor)
+    , rows_chooser(editor.current_file_path)
+{
+}
+
+// ---- One file
+
+// The list a file goes to and, for a video or sound, its player; false (after telling the user)
+// for a coded photo while the secret photos are locked.
+int FileAttacher::attach_kind(const QString &path, int &kind, bool &player, bool &main_photo)
+{
+    ConnectionOptions &options = editor.options;
+    kind = file_kind_of_path(path);
+    player = options.external_player;
+    main_photo = false;
+    if (is_eim_file(path) && !access_code_entered) {
+        show_message_plain(t_podklyuchenie_k_albomu_sekretnyh_foto_ne_dostupno);
+        return 0;
+    }
+    if (kind == video_list) {
+        if (is_playable_video_file(path)) {
+            player = true;
+            return 1;
+        }
+        main_photo = true;
+    }
+    if (kind == video_list || kind == sound_list) {
+        if (options.ask_player) {
+            int check = 1;
+            player = ask_custom_with_check_light(t_standartnaya_programma_2, t_vstroennyj_plejer,
+                                                 t_prosmotr_video_proslushivanie_zvukozapisej_s_pomoschyu_vstroennogo_plejera,
+                                                 t_zapros_na_vybor_programmy, &check);
+            // A cleared check box keeps the answer for the files that follow.
+            if (!check) {
+                options.ask_player = false;
+                options.external_player = player;
+            }
+        }
+        return 1;
+    }
+    if (kind != photo_list && kind != text_list)
+        kind = other_file_list;
+    return 1;
+}
+
+// The small photo of a new photo row, read from the file at a reduced scale. In a batch an
+// unreadable picture is told with the others at the run's end and the row is kept.
+bool FileAttacher::write_small_photo(int row, const QString &path)
+{
+    const SmallPhotoMade made = write_small_photo_in_run(row, nullptr);
+    if (made == SmallPhotoMade::written)
+        return true;
+    if (in_batch) {
+        if (made == SmallPhotoMade::unreadable)
+            unreadable.append(path);
+        return true;
+    }
+    return false;
+}
+
+// The copy panel's list and the main file list show the new row where they list the file.
+void FileAttacher::show_new_row(const QString &path, int list, int row)
+{
+    if (editor.copy_list) {
+        const int index = editor.copy_list->find_path(path, 1);
+        if (index >= 0)
+            editor.copy_list->set_entry(index, list, row, QStringLiteral(" "));
+    }
+    if (editor.main_list) {
+        const int index = editor.main_list->find_path(path, 1);
+        if (index >= 0)
+            editor.UpdateListEntry(index, list, QString(), row);
+    }
+}
+
+void FileAttacher::photo_extras(const QString &path, int row, const ImageParams &params)
+{
+    const ConnectionOptions &options = editor.options;
+    if (options.attach_sound_companion) {
+        ask_before_attaching_sound = options.ask_sound_companion;
+        const int sound = attach_exif_sound_file(path, params);
+        if (sound >= 0 && editor.main_list) {
+            const int index = editor.main_list->find_path(row_file_path(sound_list, sound), 0);
+            if (index >= 0)
+                editor.UpdateListEntry(index, sound_list, QString(), sound);
+        }
+    }
+    if (options.exif_comment != ExifComment::none) {
+        const int kind = options.exif_comment == ExifComment::with_date_and_time ? image_info_dated : image_info_camera;
+        image_info_text(params, new_row(photo_list, row).comment, 1, kind);
+    }
+}
+
+int FileAttacher::AttachSourceFile(const QString &path, const QString &name_prefix, int &row, int &list)
+{
+    row = 0;
+    list = 0;
+    int kind = 0;
+    bool player = false;
+    bool main_photo = false;
+    if (!attach_kind(path, kind, player, main_photo))
+        return 0;
+
+    // The row enters the index of connected files at once, also when it ends half filled.
+    list = kind;
+    row = kind == photo_list ? add_photo_row(path) : add_file_row(kind, QStringLiteral(" "), path);
+    new_row(list, row).title = QStringLiteral(" ");
+    if (kind == video_list || kind == sound_list)
+        new_row(list, row).external_player = player ? 1 : 0;
+    editor.ClearSmallPhotoView();
+
+    const ConnectionOptions &options = editor.options;
+    VIC2_DATE exif_date;
+    ImageParams params;
+    bool exif_suffix = true;
+    if (kind == photo_list) {
+        // Only the file's parameters and EXIF data: no pixels are decoded for the date.
+        read_image_params_from_file(params, path);
+        set_from_exif(exif_date, params);
+        if (options.attach_small_photos && !write_small_photo(row, path)) {
+            if (!ask_yes_no(t_problemy_podklyucheniya_fajla + path + t_prodolzhit_podklyuchenie)) {
+                show_new_row(path, list, row);
+                return 0;
+            }
+            exif_suffix = false;
+        }
+    }
+    const AttachDate date = choose_attach_date(exif_date, exif_suffix, options, path);
+    new_row(list, row).first_date = date.date;
+    new_row(list, row).title
+        = compose_attach_title({name_prefix, list_name(list), row, date.suffix, path}, options);
+
+    bool main_photo_made = false;
+    if (main_photo) {
+        if (options.ask_video_main_photo) {
+            int check = 1;
+            editor.attach.video_main_photo_answer = ask_custom_with_check_light(
+                t_sozdat_osnovnoe_foto_2, t_propustit, t_sozdat_osnovnoe_foto_dlya_videofajla_pri_etom_nemnogo,
+                t_zapros_na_sozdanie_osnovnogo_foto_iz_video, &check);
+            editor.options.ask_video_main_photo = check != 0;
+        }
+        if (editor.attach.video_main_photo_answer) {
+            window_opener().make_main_photo_from_video(list, row, main_photo_frame, t_sozdat_osnovnoe_foto_2);
+            main_photo_made = true;
+        }
+    }
+    show_new_row(path, list, row);
+    if (kind == photo_list)
+        photo_extras(path, row, params);
+    if (main_photo_made) {
+        editor.loaded_picture_path.clear();
+        editor.RefreshCurrentEntry();
+    }
+    return 1;
+}
+
+// ---- Several files
+
+void FileAttacher::AttachFiles(int mode)
+{
+    if (editor.AttachInProgress())
+        return;
+    mark_archive_changed();
+    LBIEMV *entries = editor.main_list;
+    ConnectionOptions &options = editor.options;
+    if (mode == 0) {
+        const bool small_photos = options.attach_small_photos;
+        options.attach_small_photos = true;
+        LIST_BOX rows;
+        std::vector<QString> free_files;
+        entries->collect_marked(rows, free_files, 1);
+        QString path;
+        int list = 0;
+        int row = 0;
+        if (free_files.size() == 1)
+            path = free_files.front();
+        else if (entries->current_entry(list, row, path) != 2)
+            path.clear();
+        if (path.isEmpty())
+            show_message(t_neponyatno_kakoj_fajl_podklyuchat);
+        else if (confirm_file_outside_album(path) && AttachSourceFile(path, QString(), row, list)) {
+            index_attached_file(list, row);
+            entries->reselect_current();
+            editor.RefreshCurrentEntry();
+        }
+        options.attach_small_photos = small_photos;
+        return;
+    }
+
+    if (mode == 2)
+        entries->mark_all();
+    LIST_BOX rows;
+    std::vector<QString> free_files;
+    entries->collect_marked(rows, free_files, 1);
+    editor.attach.unattached_marked_paths = free_files;
+    const bool several = free_files.size() > 1;
+    for (const QString &path : free_files) {
+        if (!path_is_outside_archive_folder(path))
+            continue;
+        if (!confirm_files_outside_album(path, several))
+            return;
+        break;
+    }
+    const int count = int(free_files.size());
+    if (editor.attach.ask_small_photos)
+        options.attach_small_photos
+            = ask_custom(4, t_sozdavat_malye_foto, t_ne_sozdavat,
+                         format_attach_time_estimate(
+                             count, t_pri_podklyuchenii_izobrazhenij_mogut_sodavatsya_ih_umenshennye_kopii));
+    if (count == 0) {
+        show_message(t_otsutstvuyut_fajly_dlya_podklyucheniya);
+        return;
+    }
+    const QString title = editor.list_source == 0 ? editor.left_folder : QString();
+    window_opener().open_add_all(QStringList(free_files.begin(), free_files.end()), title, this,
+                                 t_podklyuchit_vse_fajly);
+}
+
+QString FileAttacher::format_attach_time_estimate(int count, const QString &prefix)
+{
+    editor.attach.ask_small_photos = false;
+    return ::format_attach_time_estimate(count, prefix);
+}
+
+bool FileAttacher::confirm_files_outside_album(const QString &path, bool several)
+{
+    ConnectionOptions &options = editor.options;
+    if (!options.warn_outside_album || !path_is_outside_archive_folder(path))
+        return true;
+    int check = 1;
+    const bool go_on = several
+        ? ask_custom_with_check_dark(t_podklyuchit_fajly_k_albomu, t_otmena,
+                                     t_sredi_podklyuchaemyh_fajlov_imeyutsya_fajly_raspolozhennye_za_predelami
+                                         + name_part_of(path) + t_tri_tochki,
+                                     t_preduprezhdat_o_nahozhdenii_fajla_za_predelami_papki_alboma, &check)
+        : ask_custom_with_check_dark(t_podklyuchit_fajl, t_otmena,
+                                     t_fajl + QStringLiteral("\n\n") + path + t_nahoditsya_za_predelami_papki_alboma,
+                                     t_preduprezhdat_o_nahozhdenii_fajla_za_predelami_papki_alboma, &check);
+    options.warn_outside_album = check != 0;
+    return go_on;
+}
+
+void FileAttacher::UpdateAttachButtons()
+{
+    if (editor.editor_page != 1 || !editor.main_list)
+        return;
+    LIST_BOX rows;
+    std::vector<QString> free_files;
+    editor.main_list->collect_marked(rows, free_files, 1);
+    editor.attach.unattached_marked_paths = free_files;
+    editor.PageControl3->setVisible(editor.main_list->count() > 0);
+    editor.PageControl3->setTabText(0, t_podklyuchenie_redaktirovanie);
+    const bool one = free_files.size() == 1;
+    editor.SB_ADD_FILE->setVisible(one);
+    if (one)
+        editor.SB_ADD_FILE->setText(t_podklyuchit + kind_word(file_kind_of_path(free_files.front())));
+    const bool several = free_files.size() > 1;
+    editor.SB_ADD_ALL->setVisible(editor.main_list->free_entry_count() > 0 || several);
+    editor.SB_ADD_ALL->setText(several ? t_podklyuchit_vse_otmechennye : t_podklyuchit_vse_fajly);
+}
+
+void FileAttacher::on_batch_attach_done(int result, const QString &folder)
+{
+    LBIEMV *entries = editor.main_list;
+    entries->unmark_all();
+    editor.ClearCurrentEntryView();
+    for (QToolButton *button : {editor.SB1_edit_ADD, editor.SB1_rotate_ADD, editor.SB1_info_ADD, editor.SB_EXIF_1})
+        button->setEnabled(false);
+    if (result == 0 || folder.isEmpty()) {
+        editor.RefreshCurrentEntry();
+        editor.UpdateReferencePanel();
+    } else if (ask_yes_no(t_perejti_v_papku_kuda_skopirovany_fajly_2)) {
+        editor.set_left_tree(folder);
+        editor.BuildFileList();
+    }
+    entries->unmark_all();
+    editor.ShowMarkedCount();
+    UpdateAttachButtons();
+    editor.raise();
+    editor.activateWindow();
+}
+
+// ---- The batch connect dialog's side
+
+bool FileAttacher::attach_source_file_for(const QString &path, const QString &text, int &list, int &row)
+{
+    // A file connected already, also earlier in this run (a camera's sound named by a photo),
+    // keeps its row.
+    if (find_attached_file(path, -1, list, row, false) != 0)
+        return true;
+    in_batch = true;
+    const int made = AttachSourceFile(path, text, row, list);
+    in_batch = false;
+    return made == 1;
+}
+
+bool FileAttacher::attach_small_photos() const
+{
+    return editor.options.attach_small_photos;
+}
+
+void FileAttacher::set_attach_small_photos(bool on)
+{
+    editor.options.attach_small_photos = on;
+}
+
+void FileAttacher::clear_current_file()
+{
+    editor.current_file_path.clear();
+    service_side->clear_current_file();
+}
+
+bool FileAttacher::choose_rows(const QString &title, LIST_BOX &chosen)
+{
+    return service_side->choose_rows(title, chosen);
+}
+
+QStringList FileAttacher::take_unreadable_files()
+{
+    return std::exchange(unreadable, QStringList());
+}
+
+void FileAttacher::add_all_finished(int file_count, int, int copied_count, const QString &first_copied_path)
+{
+    on_batch_attach_done(file_count, copied_count > 0 ? folder_part_of(first_copied_path) : QString());
+}

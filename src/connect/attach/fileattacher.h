@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "editing/connecting/batchconnection.h"
+#include "editing/connecting/batchconnector.h"
+#include "shell/openeranswers.h"
+
+class TFormADD_EImage;
+struct ImageParams;
+
+// Connecting files from the connection editor's main file list: one file at once, or the marked
+// (or all) files through the batch connect dialog, which calls back for every file. Each file
+// becomes a row of its kind's list, titled by the naming settings, with its EXIF or file date,
+// its small photo, an EXIF comment when chosen, the player choice of a video or sound and, for a
+// video, a main photo when the user agrees. Every row made enters the index of connected files at
+// once, so that no file is connected twice.
+class FileAttacher final : public BatchConnector, public AddAllReceiver
+{
+public:
+    explicit FileAttacher(TFormADD_EImage &editor);
+    // The file service's connector: the current file it shares and its row chooser.
+    void share_with(BatchConnector &service) { service_side = &service; }
+
+    // 1 when a row was made and filled; list and row name the new row as soon as it exists, also
+    // when 0 comes after a small photo that could not be written.
+    int AttachSourceFile(const QString &path, const QString &name_prefix, int &row, int &list);
+    // Mode 0 the one file (the marked or the current free file), 1 the marked files, 2 every
+    // entry of the list.
+    void AttachFiles(int mode);
+    // The time estimate of the small photos; once one was built the batch question is not asked.
+    QString format_attach_time_estimate(int count, const QString &prefix);
+    // True to go on: the file lies inside the Album, the warning is off, or the user agreed.
+    bool confirm_files_outside_album(const QString &path, bool several);
+    bool confirm_file_outside_album(const QString &path) { return confirm_files_outside_album(path, false); }
+    // The two attach buttons by the marks of the main file list (on the connect tab only).
+    void UpdateAttachButtons();
+    void on_batch_attach_done(int result, const QString &folder);
+
+    // ---- The batch connect dialog's side
+    bool attach_source_file_for(const QString &path, const QString &text, int &list, int &row) override;
+    bool attach_small_photos() const override;
+    void set_attach_small_photos(bool on) override;
+    void clear_current_file() override;
+    bool choose_rows(const QString &title, LIST_BOX &chosen) override;
+    QStringList take_unreadable_files() override;
+    QString attach_time_estimate(int count, const QString &prefix) override
+    {
+        return format_attach_time_estimate(count, prefix);
+    }
+    void add_all_finished(int file_count, int folder_created, int copied_count,
+                          const QString &first_copied_path) override;
+
+private:
+    int attach_kind(const QString &path, int &kind, bool &player, bool &main_photo);
+    bool write_small_photo(int row, const QString &path);
+    void show_new_row(const QString &path, int list, int row);
+    void photo_extras(const QString &path, int row, const ImageParams &params);
+
+    TFormADD_EImage &editor;
+    FileBatchConnector rows_chooser; // while no file service shares its own
+    BatchConnector *service_side = &rows_chooser;
+    bool in_batch = false; // called by the batch connect dialog
+    QStringList unreadable;
+};

@@ -1,0 +1,473 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <memory>
+
+#include "app/program.h"
+#include "connect/addeimage/addeimageform.h"
+#include "connect/attach/fileattacher.h"
+#include "connect/connectmodule.h"
+#include "connectioneditorprogram.h"
+#include "drivefakes.h"
+#include "exifpictures.h"
+#include "fileservice/servicepages/addallform.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/inexactdate.h"
+#include "model/listnumbers.h"
+#include "model/rowrecords.h"
+#include "model/secretview.h"
+#include "services/ondemandforms.h"
+#include "shell/mainwindow.h"
+#include "shell/windowopener.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
+#include "windowshots.h"
+#include "windowstandins.h"
+
+namespace {
+
+using Editor = TFormADD_EImage;
+
+// The main photos asked of videos, recorded instead of made.
+class MainPhotoRecorder : public StandInWindows
+{
+public:
+    struct Call
+    {
+        int list = 0;
+        int row = 0;
+        int frame = 0;
+    };
+    QList<Call> calls;
+    int make_main_photo_from_video(int list, int row, int frame, const QString &) override
+    {
+        calls.append({list, row, frame});
+        return 10;
+    }
+};
+
+bool write_photo(const QString &path, const QString &shot_at = QString())
+{
+    QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ExifFields fields;
+    if (!shot_at.isEmpty())
+        fields.append({QStringLiteral("Exif.Photo.DateTimeOriginal"), shot_at});
+    return write_jpeg_with_exif(path, picture, fields);
+}
+
+int row_of(const QString &path)
+{
+    int list = 0;
+    int row = 0;
+    return find_attached_file(path, -1, list, row, false) ? row : -1;
+}
+
+} // namespace
+
+// Connecting files from the connection editor's main file list, in the program as build_program
+// makes it, over a fixture Album: one file at once, the marked files through the batch connect
+// dialog, the questions on the way and the rows they make.
+class TestAttach : public QObject
+{
+    Q_OBJECT
+
+    ConnectionEditorProgram program;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<fixture::MessageRecorder> messages;
+    FakeMountTable mounts;
+
+    Editor *editor() const { return program.editor(); }
+    FileAttacher *attacher() const { return editor()->attacher.get(); }
+    LBIEMV *list() const { return editor()->main_list; }
+    QString camera() const { return album->album() + QStringLiteral("camera/"); }
+
+    // The editor on the folder's files, on its connect tab, the named files marked.
+    void open_on(const QString &folder, const QStringList &marked = {})
+    {
+        window_opener().open_connection_editor_at(0, 0, QString());
+        editor()->set_left_tree(folder);
+        editor()->BuildFileList();
+        editor()->UpdateConnectTabVisibility(false);
+        editor()->ShowPage(1);
+        list()->unmark_all();
+        for (const QString &name : marked)
+            list()->add_mark(list()->find_path(folder + name, 0));
+        attacher()->UpdateAttachButtons();
+    }
+
+    int entry_list(const QString &path) const
+    {
+        int entry_list = -1;
+        int row = 0;
+        QString entry_path;
+        list()->entry_at(list()->find_path(path, 0), entry_list, row, entry_path);
+        return entry_list;
+    }
+
+    TFormAddAll *batch_dialog() const
+    {
+        return qobject_cast<TFormAddAll *>(window_table[add_all_window_number].data());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        program.start(mounts);
+        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+    }
+
+    void cleanupTestCase()
+    {
+        program.end();
+    }
+
+    void init()
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.photos = 2;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
+        editor()->options = ConnectionOptions();
+        editor()->attach = AttachState();
+        access_code_entered = 1;
+        program->main->show();
+    }
+
+    void cleanup()
+    {
+        if (TFormAddAll *dialog = batch_dialog(); dialog && dialog->isVisible())
+            dialog->close();
+        if (editor()->isVisible())
+            editor()->close();
+        editor()->current_file_path.clear();
+        messages.reset();
+        album.reset();
+    }
+
+    // One photo by its button: a row titled by its name, dated by its EXIF data, with its small
+    // photo; the path keeps its case, the list shows the row and the index knows the file.
+    void attachOnePhoto()
+    {
+        const QString path = camera() + QStringLiteral("Img_7.Jpg");
+        QVERIFY(write_photo(path, QStringLiteral("2003:07:05 14:30:00")));
+        QVERIFY(write_photo(camera() + QStringLiteral("other.jpg")));
+        open_on(camera(), {QStringLiteral("Img_7.Jpg")});
+        QVERIFY(editor()->SB_ADD_FILE->isVisibleTo(editor()));
+        QCOMPARE(editor()->SB_ADD_FILE->text(), QStringLiteral("Подключить фото"));
+        save_shot(editor(), QStringLiteral("attach-one-before"));
+        const int rows = row_count(photo_list);
+        QTest::mouseClick(editor()->SB_ADD_FILE, Qt::LeftButton);
+
+        QCOMPARE(row_count(photo_list), rows + 1);
+        const int row = rows;
+        const VIC2_ELEMENT &element = current_archive().lists[photo_list].rows[row];
+        QCOMPARE(element.title, QStringLiteral("IMG_7"));
+        QCOMPARE(date_numeric_text(element.first_date, 0), QStringLiteral("05.07.2003"));
+        QVERIFY(row_file_path(photo_list, row).endsWith(QStringLiteral("camera/Img_7.Jpg")));
+        QVERIFY(QFile::exists(row_small_photo_path(photo_list, row)));
+        QCOMPARE(row_of(path), row);
+        QCOMPARE(entry_list(path), photo_list);
+        QVERIFY(messages->texts().isEmpty());
+        save_shot(editor(), QStringLiteral("attach-one-after"));
+    }
+
+    // The buttons by the marks: one free file names its kind; several, or none, the whole set.
+    void attachButtons_data()
+    {
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<QString>("one_file"); // the caption, or empty when the button is hidden
+        QTest::addColumn<QString>("all_files");
+        QTest::newRow("a photo") << QStringList{"a.jpg"} << "Подключить фото" << "Подключить все файлы";
+        QTest::newRow("a video") << QStringList{"b.avi"} << "Подключить видео" << "Подключить все файлы";
+        QTest::newRow("a sound") << QStringList{"c.mp3"} << "Подключить звукозапись" << "Подключить все файлы";
+        QTest::newRow("another file") << QStringList{"d.pdf"} << "Подключить файл" << "Подключить все файлы";
+        QTest::newRow("two files") << QStringList{"a.jpg", "c.mp3"} << "" << "Подключить все отмеченные";
+        QTest::newRow("none") << QStringList{} << "" << "Подключить все файлы";
+    }
+    void attachButtons()
+    {
+        QFETCH(QStringList, marked);
+        QFETCH(QString, one_file);
+        QFETCH(QString, all_files);
+        QVERIFY(write_photo(camera() + QStringLiteral("a.jpg")));
+        for (const QString &name : {QStringLiteral("b.avi"), QStringLiteral("c.mp3"), QStringLiteral("d.pdf")})
+            fixture::FixtureAlbum::make_file(camera() + name);
+        open_on(camera(), marked);
+        QCOMPARE(editor()->SB_ADD_FILE->isVisibleTo(editor()), !one_file.isEmpty());
+        if (!one_file.isEmpty())
+            QCOMPARE(editor()->SB_ADD_FILE->text(), one_file);
+        QVERIFY(editor()->SB_ADD_ALL->isVisibleTo(editor()));
+        QCOMPARE(editor()->SB_ADD_ALL->text(), all_files);
+        QCOMPARE(editor()->attach.unattached_marked_paths.size(), size_t(marked.size()));
+    }
+
+    // A WMV plays with the standard program unasked; an AVI is asked about its player and its
+    // main photo, made from frame 5; a cleared check box keeps the player answer for the next.
+    void videos()
+    {
+        MainPhotoRecorder windows;
+        const QString wmv = fixture::FixtureAlbum::make_file(camera() + QStringLiteral("clip.WMV"));
+        const QString avi = fixture::FixtureAlbum::make_file(camera() + QStringLiteral("clip.avi"));
+        const QString avi2 = fixture::FixtureAlbum::make_file(camera() + QStringLiteral("clip2.AVI"));
+        open_on(camera());
+        int row = 0;
+        int list = 0;
+        QCOMPARE(attacher()->AttachSourceFile(wmv, QString(), row, list), 1);
+        QCOMPARE(list, video_list);
+        QCOMPARE(int(current_archive().lists[video_list].rows[row].external_player), 1);
+        QVERIFY(messages->messages.isEmpty());
+        QVERIFY(windows.calls.isEmpty());
+
+        messages->answer(true); // the standard program
+        messages->check_answers = {0, 1}; // not asked again; the main photo question stays
+        messages->answer(true); // make the main photo
+        QCOMPARE(attacher()->AttachSourceFile(avi, QString(), row, list), 1);
+        QCOMPARE(messages->messages.size(), 2);
+        QCOMPARE(messages->messages[0].text,
+                 QStringLiteral("Просмотр видео/прослушивание звукозаписей\nс помощью встроенного плэйера\n"
+                                "или обычной программой?"));
+        QVERIFY(messages->messages[1].text.startsWith(QStringLiteral("Создать \"Основное Фото\" для видеофайла?")));
+        QCOMPARE(messages->messages[1].ok_text, QStringLiteral("Создать основное фото"));
+        QCOMPARE(windows.calls.size(), 1);
+        QCOMPARE(windows.calls[0].list, video_list);
+        QCOMPARE(windows.calls[0].row, row);
+        QCOMPARE(windows.calls[0].frame, 5);
+        QCOMPARE(int(current_archive().lists[video_list].rows[row].external_player), 1);
+        QVERIFY(!editor()->options.ask_player);
+
+        messages->clear();
+        messages->answer(false); // skip the main photo
+        QCOMPARE(attacher()->AttachSourceFile(avi2, QString(), row, list), 1);
+        QCOMPARE(messages->messages.size(), 1);
+        QCOMPARE(messages->messages[0].ok_text, QStringLiteral("Создать основное фото"));
+        QCOMPARE(int(current_archive().lists[video_list].rows[row].external_player), 1);
+        QCOMPARE(windows.calls.size(), 1);
+    }
+
+    // A coded photo needs the secret photos unlocked; then it is coded and secret.
+    void codedPhoto()
+    {
+        const QString path = fixture::FixtureAlbum::make_file(camera() + QStringLiteral("hidden.eim"));
+        open_on(camera());
+        const int rows = row_count(photo_list);
+        int row = 0;
+        int list = 0;
+        access_code_entered = 0;
+        QCOMPARE(attacher()->AttachSourceFile(path, QString(), row, list), 0);
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Подключение к Альбому секретных фото не доступно")});
+        QCOMPARE(row_count(photo_list), rows);
+        access_code_entered = 1;
+        editor()->options.attach_small_photos = false;
+        QCOMPARE(attacher()->AttachSourceFile(path, QString(), row, list), 1);
+        QCOMPARE(row_count(photo_list), rows + 1);
+        QCOMPARE(int(current_archive().lists[photo_list].rows[row].coded), 1);
+        QCOMPARE(int(current_archive().lists[photo_list].rows[row].secret), 1);
+    }
+
+    // What the commands say when there is nothing to connect.
+    void nothingToAttach()
+    {
+        QVERIFY(write_photo(camera() + QStringLiteral("a.jpg")));
+        open_on(camera());
+        list()->select_none();
+        attacher()->AttachFiles(0);
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Непонятно, какой файл подключать")});
+        messages->clear();
+        int row = 0;
+        int list_number = 0;
+        QCOMPARE(attacher()->AttachSourceFile(camera() + QStringLiteral("a.jpg"), QString(), row, list_number), 1);
+        editor()->attach.ask_small_photos = false;
+        open_on(camera(), {QStringLiteral("a.jpg")});
+        attacher()->AttachFiles(1);
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Отсутствуют файлы для подключения")});
+    }
+
+    // A file outside the Album is asked about; clearing the check box silences it for the run.
+    void outsideTheAlbum()
+    {
+        const QString folder = album->outside(QStringLiteral("card/"));
+        QVERIFY(write_photo(folder + QStringLiteral("x.jpg")));
+        QVERIFY(write_photo(folder + QStringLiteral("y.jpg")));
+        open_on(folder, {QStringLiteral("x.jpg")});
+        messages->answer(true);
+        messages->check_answers = {0};
+        attacher()->AttachFiles(0);
+        QCOMPARE(messages->messages.size(), 1);
+        QCOMPARE(messages->messages[0].text, QStringLiteral("Файл\n\n") + folder + QStringLiteral("x.jpg")
+                                                 + QStringLiteral("\nнаходится за пределами папки Альбома"));
+        QCOMPARE(messages->messages[0].ok_text, QStringLiteral("Подключить файл"));
+        QVERIFY(row_of(folder + QStringLiteral("x.jpg")) >= 0);
+        QVERIFY(!editor()->options.warn_outside_album);
+        messages->clear();
+        open_on(folder, {QStringLiteral("y.jpg")});
+        attacher()->AttachFiles(0);
+        QVERIFY(messages->messages.isEmpty());
+        QVERIFY(row_of(folder + QStringLiteral("y.jpg")) >= 0);
+    }
+
+    // "Нет" after a small photo that could not be made keeps the row, which enters the index and
+    // shows as connected: the file cannot be connected a second time.
+    void failedSmallPhotoKeepsAnIndexedRow()
+    {
+        const QString path = fixture::FixtureAlbum::make_file(camera() + QStringLiteral("broken.jpg"));
+        open_on(camera(), {QStringLiteral("broken.jpg")});
+        const int rows = row_count(photo_list);
+        messages->answer(false);
+        attacher()->AttachFiles(0);
+        QVERIFY(messages->texts().contains(QStringLiteral("Проблемы подключения файла\n\n") + path
+                                           + QStringLiteral("\n\nПродолжить подключение?")));
+        QCOMPARE(row_count(photo_list), rows + 1);
+        QCOMPARE(row_title(photo_list, rows), QStringLiteral(" "));
+        QCOMPARE(row_of(path), rows);
+        QCOMPARE(entry_list(path), photo_list);
+        int list_number = 0;
+        int row = 0;
+        QVERIFY(attacher()->attach_source_file_for(path, QString(), list_number, row));
+        QCOMPARE(row_count(photo_list), rows + 1);
+    }
+
+    // A batch gives each file one row: a file twice in the set, or a sound that a photo before it
+    // named in its EXIF data and connected with it.
+    void batchNeverAttachesTwice()
+    {
+        const QString photo = camera() + QStringLiteral("p.jpg");
+        QVERIFY(write_photo(photo));
+        QVERIFY(add_exif_fields(photo, {{QStringLiteral("Exif.Photo.RelatedSoundFile"), QStringLiteral("SND.WAV")}}));
+        const QString sound = fixture::FixtureAlbum::make_file(camera() + QStringLiteral("SND.WAV"));
+        open_on(camera());
+        editor()->options.ask_sound_companion = false;
+        editor()->options.ask_player = false;
+        const int photos = row_count(photo_list);
+        const int sounds = row_count(sound_list);
+        for (const QString &path : {photo, photo, sound}) {
+            int list_number = 0;
+            int row = 0;
+            QVERIFY(attacher()->attach_source_file_for(path, QString(), list_number, row));
+        }
+        QCOMPARE(row_count(photo_list), photos + 1);
+        QCOMPARE(row_count(sound_list), sounds + 1);
+    }
+
+    // The small-photo question comes before the first batch of a run only, with the estimate;
+    // the marked files go to the batch connect dialog, which connects them and tells the editor.
+    void markedBatch()
+    {
+        for (const QString &name : {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")})
+            QVERIFY(write_photo(camera() + name, QStringLiteral("2010:01:02 03:04:05")));
+        open_on(camera(), {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+        QCOMPARE(editor()->SB_ADD_ALL->text(), QStringLiteral("Подключить все отмеченные"));
+        messages->answer(true);
+        QTest::mouseClick(editor()->SB_ADD_ALL, Qt::LeftButton);
+        QCOMPARE(messages->messages.size(), 1);
+        QCOMPARE(messages->messages[0].ok_text, QStringLiteral("Создавать \"малые фото\""));
+        QCOMPARE(messages->messages[0].cancel_text, QStringLiteral("Не создавать"));
+        QVERIFY(messages->messages[0].text.startsWith(QStringLiteral("При подключении изображений")));
+        QVERIFY(!editor()->attach.ask_small_photos);
+        TFormAddAll *dialog = batch_dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->files.size(), 2);
+        QVERIFY(dialog->LabelTitle->text().contains(QStringLiteral("2")));
+        save_shot(dialog, QStringLiteral("attach-batch-dialog"));
+
+        const int rows = row_count(photo_list);
+        dialog->RadioButton3->click();
+        messages->clear();
+        messages->answer(true); // connect without references
+        QTest::mouseClick(dialog->SB_ADD, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), rows + 2);
+        QCOMPARE(row_title(photo_list, rows), QStringLiteral("A"));
+        QCOMPARE(row_title(photo_list, rows + 1), QStringLiteral("B"));
+        QVERIFY(row_of(camera() + QStringLiteral("a.jpg")) >= 0);
+        QCOMPARE(list()->marked_count(), 0);
+        QVERIFY(!dialog->isVisible());
+        save_shot(editor(), QStringLiteral("attach-batch-after"));
+
+        // The next batch is not asked about small photos.
+        messages->clear();
+        open_on(camera(), {QStringLiteral("c.jpg")});
+        attacher()->AttachFiles(1);
+        QVERIFY(messages->messages.isEmpty());
+        QVERIFY(batch_dialog()->isVisible());
+    }
+
+    // The file service's batch connect dialog attaches through the editor too, and its estimate
+    // ends the editor's small-photo question.
+    void batchFromTheFileService()
+    {
+        const QString path = camera() + QStringLiteral("s.jpg");
+        QVERIFY(write_photo(path));
+        editor()->options.title_with_number = true;
+        window_opener().open_add_all({path}, QString(), nullptr, QString());
+        TFormAddAll *dialog = batch_dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(!editor()->attach.ask_small_photos);
+        const int rows = row_count(photo_list);
+        dialog->RadioButton3->click();
+        messages->answer(true);
+        QTest::mouseClick(dialog->SB_ADD, Qt::LeftButton);
+        QCOMPARE(row_title(photo_list, rows), QStringLiteral("[ %1 ]S").arg(rows));
+        QVERIFY(QFile::exists(row_small_photo_path(photo_list, rows)));
+    }
+
+    // Under Xvfb, the sample Album with a folder of new photos: one attached by its button, then
+    // two marked ones handed to the batch connect dialog with its estimate.
+    void sampleAlbumShots()
+    {
+        album.reset();
+        fixture::AlbumOptions options;
+        options.copy_of = QDir::cleanPath(QStringLiteral(KELVARA_TEST_DATA "/../../examples/class-album"));
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        QCOMPARE(read_archive_file(current_archive(), album->album() + QStringLiteral("Zelvo.klv")), 1);
+        current_archive().root_dir = album->album();
+        current_archive().root_length = int(album->album().size());
+        drop_attached_file_index();
+        const QString folder = album->album() + QStringLiteral("Новые/");
+        for (const QString &name : {QStringLiteral("IMG_0101.JPG"), QStringLiteral("IMG_0102.JPG"),
+                                    QStringLiteral("IMG_0103.JPG")})
+            QVERIFY(write_photo(folder + name, QStringLiteral("2024:09:01 08:30:00")));
+        editor()->options.title_with_exif_date = true;
+        open_on(folder, {QStringLiteral("IMG_0101.JPG")});
+        const int rows = row_count(photo_list);
+        QTest::mouseClick(editor()->SB_ADD_FILE, Qt::LeftButton);
+        QCOMPARE(row_title(photo_list, rows), QStringLiteral("01.09.2024IMG_0101"));
+        QTest::qWait(50);
+        save_shot(editor(), QStringLiteral("attach-sample-one"));
+
+        open_on(folder, {QStringLiteral("IMG_0102.JPG"), QStringLiteral("IMG_0103.JPG")});
+        QTest::qWait(50);
+        save_shot(editor(), QStringLiteral("attach-sample-marked"));
+        messages->answer(true);
+        QTest::mouseClick(editor()->SB_ADD_ALL, Qt::LeftButton);
+        QCOMPARE(messages->messages.first().ok_text, QStringLiteral("Создавать \"малые фото\""));
+        TFormAddAll *dialog = batch_dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QTest::qWait(50);
+        save_shot(dialog, QStringLiteral("attach-sample-batch-dialog"));
+        dialog->RadioButton3->click();
+        messages->answer(true);
+        QTest::mouseClick(dialog->SB_ADD, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), rows + 3);
+        QTest::qWait(50);
+        save_shot(editor(), QStringLiteral("attach-sample-after-batch"));
+        current_archive().clear(0);
+    }
+};
+
+QTEST_MAIN(TestAttach)
+#include "tst_attach.moc"
