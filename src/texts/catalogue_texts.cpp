@@ -5824,8 +5824,8 @@ const QString &t_ottenki_serogo = catalogue.texts[2770];
 const QString &t_ugol_povorota_gradusov = catalogue.texts[2771];
 
 // [AttachingRows] Connection editor: attaching files as rows
-const QString &t_no = catalogue.texts[2770];
-const QString &t_tri_tochki = catalogue.texts[2771];
+const QString &t_no = catalogue.texts[2772];
+const QString &t_tri_tochki = catalogue.texts[2773];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

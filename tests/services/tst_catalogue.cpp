@@ -11,8 +11,8 @@ private slots:
     {
         int count = 0;
         const QString *const *texts = all_catalogue_texts(&count);
-        QCOMPARE(count, 2544 + 228);
-        QCOMPARE(catalogue_text_count, 2544);
+        QCOMPARE(count, 2546 + 228);
+        QCOMPARE(catalogue_text_count, 2546);
         QCOMPARE(variant_text_count, 228);
         int empty = 0;
         for (int i = 0; i < count; ++i) {
