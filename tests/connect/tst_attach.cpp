@@ -392,7 +392,8 @@ private slots:
         QCOMPARE(row_count(photo_list), rows + 2);
         QCOMPARE(row_title(photo_list, rows), QStringLiteral("A"));
         QCOMPARE(row_title(photo_list, rows + 1), QStringLiteral("B"));
-        QVERIFY(row_of(camera() + QStringLiteral("a.jpg")) >= 0);
+        QCOMPARE(entry_list(camera() + QStringLiteral("a.jpg")), photo_list);
+        QCOMPARE(entry_list(camera() + QStringLiteral("b.jpg")), photo_list);
         QCOMPARE(list()->marked_count(), 0);
         QVERIFY(!dialog->isVisible());
         save_shot(editor(), QStringLiteral("attach-batch-after"));

@@ -333,6 +333,34 @@ private slots:
         }
     }
 
+    // A folder that vanishes under the tree while the editor is open (another program deletes
+    // it) is no choice of the user's: the view moves its line to a neighbour, but the chosen
+    // folder and its list stay until the user chooses again.
+    void aFolderVanishingUnderTheTreeChoosesNothing()
+    {
+        const QString parent = album->outside(QStringLiteral("vanishing/"));
+        for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+            QVERIFY(QDir().mkpath(parent + name));
+        const QString chosen = parent + QStringLiteral("b/");
+        open_at(chosen);
+        FolderTree *tree = editor()->DirectoryListBox1;
+        auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+        QTRY_COMPARE(model->rowCount(model->index(parent.chopped(1))), 3);
+        QCOMPARE(tree->currentIndex(), model->index(chosen.chopped(1)));
+        QSignalSpy told(tree, &FolderTree::folder_changed);
+
+        QVERIFY(QDir(chosen).removeRecursively());
+        QTRY_COMPARE(model->rowCount(model->index(parent.chopped(1))), 2);
+        QCOMPARE(told.count(), 0);
+        QCOMPARE(tree->folder(), chosen);
+        QCOMPARE(editor()->left_folder, chosen);
+
+        // The user's own choice still counts.
+        tree->setCurrentIndex(model->index(parent + QStringLiteral("a")));
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(editor()->left_folder, parent + QStringLiteral("a/"));
+    }
+
     // The copy panel's Album-folder button has blue letters while pressed, light yellow ones
     // otherwise.
     void theCopyPanelAlbumButtonColours()

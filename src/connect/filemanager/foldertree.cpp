@@ -29,6 +29,13 @@ FolderTree::FolderTree(QWidget *parent)
 {
     folders->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     folders->setRootPath(QStringLiteral("/"));
+    // A folder that vanishes under the tree (deleted by another program, a card pulled) makes the
+    // view move its current line to a neighbour while the model removes it: that is no choice of
+    // the user's. Connected before the view's own handlers, so the flag is up while they run.
+    connect(folders, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { model_moving = true; });
+    connect(folders, &QAbstractItemModel::rowsRemoved, this, [this] { model_moving = false; });
+    connect(folders, &QAbstractItemModel::modelAboutToBeReset, this, [this] { model_moving = true; });
+    connect(folders, &QAbstractItemModel::modelReset, this, [this] { model_moving = false; });
     setModel(folders);
     for (int column = 1; column < folders->columnCount(); ++column)
         hideColumn(column);
@@ -81,7 +88,7 @@ void FolderTree::showEvent(QShowEvent *event)
 
 void FolderTree::take_clicked(const QModelIndex &index)
 {
-    if (choosing || !index.isValid())
+    if (choosing || model_moving || !index.isValid())
         return;
     const QString chosen = as_folder_text(folders->filePath(index));
     if (chosen == current)

@@ -40,4 +40,5 @@ private:
     QString current;
     QString drive_root;
     bool choosing = false; // code sets the view's current line
+    bool model_moving = false; // the model is removing lines
 };
