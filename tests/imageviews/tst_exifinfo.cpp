@@ -543,6 +543,15 @@ private slots:
         QCOMPARE(memo.toPlainText(), QString("Модель камеры  Zorkiy 5"));
         QCOMPARE(image_info_into_memo(ImageParams(), lines, 0, 0, &memo), 0);
         QCOMPARE(memo.toPlainText(), QString("Модель камеры  Zorkiy 5"));
+
+        // The empty lines stay, also the first one of an empty memo.
+        const ImageParams dated = params_with(
+            {{"Exif.Image.Model", "Zorkiy 5"}, {"Exif.Photo.DateTimeOriginal", "2003:07:05 14:30:00"}});
+        QCOMPARE(image_info_into_memo(dated, lines, 1, 1, &memo), 4);
+        QCOMPARE(memo.toPlainText(), lines.lines.join(QLatin1Char('\n')));
+        QVERIFY(memo.toPlainText().startsWith(QLatin1Char('\n')));
+        QCOMPARE(image_info_into_memo(with, lines, 0, 0, &memo), 5);
+        QCOMPARE(memo.toPlainText().split(QLatin1Char('\n')).size(), 9);
     }
 };
 

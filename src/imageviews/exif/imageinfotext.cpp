@@ -1,6 +1,8 @@
 #include "imageviews/exif/imageinfotext.h"
 
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "imageviews/exif/exifinfolines.h"
 #include "imageviews/exif/imageparams.h"
@@ -88,9 +90,18 @@ int image_info_into_memo(const ImageParams &params, VIC2_COMMENT &lines, int cle
     if (memo && clear)
         memo->clear();
     const int count = image_info_text(params, lines, clear, kind);
-    if (memo && count != 0)
-        for (const QString &line : lines.lines)
-            memo->appendPlainText(line);
+    if (memo && count != 0) {
+        // Every line goes in, the empty ones too: appending to an empty memo would drop them.
+        QTextCursor cursor(memo->document());
+        cursor.movePosition(QTextCursor::End);
+        bool first_block_free = memo->document()->isEmpty();
+        for (const QString &line : lines.lines) {
+            if (!first_block_free)
+                cursor.insertBlock();
+            first_block_free = false;
+            cursor.insertText(line);
+        }
+    }
     return count;
 }
 
