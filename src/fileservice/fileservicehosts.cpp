@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QToolButton>
 
+#include "editing/connecting/batchconnection.h"
 #include "editing/connecting/missingfiles.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/copypage/copypage.h"
@@ -209,7 +210,12 @@ void ServicePagesWindowHost::show_row_file(int list, int row)
 
 void ServicePagesWindowHost::find_missing_small_photos()
 {
-    write_missing_small_photos(*window.small_photos_page);
+    if (window.batch_connector) {
+        write_missing_small_photos(*window.small_photos_page, *window.batch_connector);
+        return;
+    }
+    FileBatchConnector own(window.state.current_file_path);
+    write_missing_small_photos(*window.small_photos_page, own);
 }
 
 void ServicePagesWindowHost::find_missing_files()

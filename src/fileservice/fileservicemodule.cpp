@@ -23,6 +23,7 @@ FileServiceModule::FileServiceModule(TFormMain_v3 &main_window, ReferencePanel &
     , batch_connector(window->state.current_file_path)
     , add_all_forms(batch_connector)
 {
+    window->batch_connector = &batch_connector;
     connect_main_window(main_window);
     register_ensure_routine(add_all_window_number, &add_all_forms);
     connect_heartbeat_and_keys();
@@ -111,5 +112,6 @@ void FileServiceModule::open_add_all(const QStringList &paths, const QString &ti
 
 void FileServiceModule::use_batch_connector(BatchConnector &connector)
 {
+    window->batch_connector = &connector;
     add_all_forms.use_connector(connector);
 }

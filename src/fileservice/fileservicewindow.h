@@ -25,6 +25,7 @@
 
 class AccessCodePage;
 class AlbumSettingsPage;
+class BatchConnector;
 class Bevel;
 class CopyPage;
 class DirectoryListBox;
@@ -195,6 +196,9 @@ public:
     DriveList drives{system_mounts, thread_probe, steady_clock};
     // The mount list the heartbeat's drive polls share; the program gives it.
     DriveWatch *shared_drives = nullptr;
+    // The connector the batch connect dialog attaches with, given by the program: the service
+    // tasks show its time estimate, as the dialog does.
+    BatchConnector *batch_connector = nullptr;
 
     // ---- Preparation and showing (fileservicepreparation.cpp)
     void FormCreate();

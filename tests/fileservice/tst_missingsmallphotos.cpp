@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "connectingalbum.h"
+#include "editing/connecting/batchconnection.h"
 #include "editing/connecting/missingfiles.h"
 #include "fileservice/servicepages/smallphotospage.h"
 #include "model/accessors.h"
@@ -17,6 +18,8 @@ class TestMissingSmallPhotos : public QObject
     Q_OBJECT
 
     std::unique_ptr<ConnectingAlbum> f;
+    QString current_file;
+    FileBatchConnector estimates{current_file}; // the plain estimate
 
 private slots:
     void init()
@@ -29,7 +32,7 @@ private slots:
     void missingSmallPhotosAreWritten()
     {
         SmallPhotosPage page;
-        QCOMPARE(write_missing_small_photos(page), 0);
+        QCOMPARE(write_missing_small_photos(page, estimates), 0);
         QCOMPARE(f->texts(), QStringList{QStringLiteral("Все малые фото найдены")});
 
         for (const char *name : {"S1.JPG", "S2.JPG"})
@@ -38,7 +41,7 @@ private slots:
             QVERIFY(QFile::remove(row_small_photo_path(photo_list, row)));
         current_archive().change_count = 0;
 
-        QCOMPARE(write_missing_small_photos(page), 1);
+        QCOMPARE(write_missing_small_photos(page, estimates), 1);
 
         for (int row = 0; row < 2; ++row)
             QVERIFY(QFileInfo::exists(row_small_photo_path(photo_list, row)));
@@ -61,7 +64,7 @@ private slots:
         f->album.add_photos(fixture::Photo::without_small_photo, photos);
         f->ui.message_answers = {false};
         SmallPhotosPage page;
-        const int result = write_missing_small_photos(page);
+        const int result = write_missing_small_photos(page, estimates);
         if (asked) {
             QCOMPARE(result, 0);
             QCOMPARE(f->texts().first(),
@@ -80,7 +83,7 @@ private slots:
         f->album.add_photos(fixture::Photo::without_small_photo, 3);
         f->ui.update_answers = {0, 2};
         SmallPhotosPage page;
-        QCOMPARE(write_missing_small_photos(page), 1);
+        QCOMPARE(write_missing_small_photos(page, estimates), 1);
         QCOMPARE(f->texts(),
                  (QStringList{"Создание \"малых фото\" прерванo ( ESC )",
                               "Были ошибки\nпри записи \"малых фото\""}));

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "archive/archiverows.h"
-#include "editing/connecting/attachtimeestimate.h"
+#include "editing/connecting/batchconnector.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
 #include "model/listbox.h"
@@ -25,7 +25,7 @@ constexpr int named_missing_files = 2;
 
 } // namespace
 
-int write_missing_small_photos(SmallPhotoStop &stop)
+int write_missing_small_photos(SmallPhotoStop &stop, BatchConnector &estimates)
 {
     show_wait(t_poisk_otsutstvuyuschih_malyh_foto);
     std::vector<int> missing;
@@ -41,7 +41,7 @@ int write_missing_small_photos(SmallPhotoStop &stop)
     const int count = int(missing.size());
     if (count > written_without_question
         && !ask_custom(4, t_zapisat_malye_foto, t_otmena,
-                       format_attach_time_estimate(count, t_ne_najdeny_malye_foto_sozdanie_malyh_foto_trebuet)))
+                       estimates.attach_time_estimate(count, t_ne_najdeny_malye_foto_sozdanie_malyh_foto_trebuet)))
         return 0;
 
     stop.show_stop_button(true);

@@ -3,6 +3,8 @@
 // The maintenance tasks of the service mode that look for what went missing since files were
 // connected.
 
+class BatchConnector;
+
 // The stop button a run of small-photo writing shows while it runs (the small-photos page's).
 class SmallPhotoStop
 {
@@ -15,8 +17,9 @@ public:
 };
 
 // Writes the small photos that photo rows lack, with the stop button and Esc. 0 when nothing
-// was written (none missing, or refused), else 1.
-int write_missing_small_photos(SmallPhotoStop &stop);
+// was written (none missing, or refused), else 1. The time estimate of a long run comes from the
+// connector the batch connect dialog uses, so that showing it counts as any other estimate.
+int write_missing_small_photos(SmallPhotoStop &stop, BatchConnector &estimates);
 // Finds connected files that no longer exist and, after a question, deletes their rows (last to
 // first). Rows of files on another removable volume are never deleted: they are only mentioned
 // when nothing else is missing. Always 1.
