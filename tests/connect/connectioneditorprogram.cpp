@@ -2,13 +2,20 @@
 
 #include <QtTest>
 
+#include <QDir>
+
 #include "connect/addeimage/addeimageform.h"
 #include "connect/connectmodule.h"
+#include "drivefakes.h"
 #include "editing/drives/drivewatch.h"
+#include "fixturealbum.h"
+#include "model/currentarchive.h"
 #include "services/menulinechoice.h"
 #include "services/modaldriver.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
+#include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
 
 namespace {
 
@@ -21,6 +28,20 @@ void ConnectionEditorProgram::start(MountTable &mounts)
 {
     built.start();
     built->drive_watch().set_mount_table(mounts);
+}
+
+void ConnectionEditorProgram::start_on_root(FakeMountTable &mounts)
+{
+    start(mounts);
+    mount_root_only(mounts);
+}
+
+void ConnectionEditorProgram::close_editor(bool forget_file)
+{
+    if (editor()->isVisible())
+        editor()->close();
+    if (forget_file)
+        editor()->current_file_path.clear();
 }
 
 TFormADD_EImage *ConnectionEditorProgram::editor() const
@@ -39,4 +60,24 @@ bool ConnectionEditorProgram::open_from_editors_menu()
     const bool chosen = QTest::qWaitFor([&] { return second.did_run(); });
     built->main->commands->show_full_editors = 0;
     return chosen && editor()->isVisible();
+}
+
+std::unique_ptr<fixture::FixtureAlbum> load_sample_album()
+{
+    fixture::AlbumOptions options;
+    options.copy_of = QDir::cleanPath(QStringLiteral(KELVARA_TEST_DATA "/../../examples/class-album"));
+    auto album = std::make_unique<fixture::FixtureAlbum>(options);
+    if (!album->is_valid()
+        || read_archive_file(current_archive(), album->album() + QStringLiteral("Zelvo.klv")) != 1)
+        return nullptr;
+    current_archive().root_dir = album->album();
+    current_archive().root_length = int(album->album().size());
+    drop_attached_file_index();
+    return album;
+}
+
+void mount_root_only(FakeMountTable &mounts)
+{
+    mounts.mountinfo.clear();
+    mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "builtprogram.h"
 
+class FakeMountTable;
 class MountTable;
 class TFormADD_EImage;
+namespace fixture {
+class FixtureAlbum;
+}
 
 // The program as main() builds it, for the connection editor's tests: started once for a test
 // run over a mount table the test sets, the editor opened the way a user opens it.
@@ -11,6 +17,8 @@ class ConnectionEditorProgram
 {
 public:
     void start(MountTable &mounts);
+    // Started over a mount table that holds the root file system alone.
+    void start_on_root(FakeMountTable &mounts);
     void end() { built.end(); }
 
     Program *operator->() const { return built.get(); }
@@ -18,7 +26,16 @@ public:
     // The editors menu, its "more editors" line and the full connection editor's line: true once
     // the editor is shown.
     bool open_from_editors_menu();
+    // The editor closed when it is shown; forget_file also forgets the file it would open at.
+    void close_editor(bool forget_file = true);
 
 private:
     BuiltProgram built;
 };
+
+// A copy of the sample Album (examples/class-album) read as the current archive, rooted at the
+// copy, its index of connected files to be built afresh; null when the copy or the reading failed.
+std::unique_ptr<fixture::FixtureAlbum> load_sample_album();
+
+// The mount table holds the root file system alone.
+void mount_root_only(FakeMountTable &mounts);

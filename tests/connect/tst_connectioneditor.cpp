@@ -74,11 +74,7 @@ class TestConnectionEditor : public QObject
 
     Editor *editor() const { return program.editor(); }
 
-    void close_editor()
-    {
-        if (editor()->isVisible())
-            editor()->close();
-    }
+    void close_editor() { program.close_editor(false); }
 
 private slots:
     void initTestCase()
@@ -102,8 +98,7 @@ private slots:
         person_without_photo = album->add_person(QStringLiteral("Борис"));
         current_archive().change_count = 0;
         messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
-        mounts.mountinfo.clear();
-        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        mount_root_only(mounts);
         program->main->show();
     }
 
@@ -287,8 +282,7 @@ private slots:
         heartbeat_idle_work();
         QVERIFY(mounts.reads > reads); // the table is read on every tick...
         QCOMPARE(editor()->N8->actions().first(), first_item); // ...and the menu stays as it was
-        mounts.mountinfo.clear();
-        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        mount_root_only(mounts);
         mounts.add(QStringLiteral("/home"), QStringLiteral("ext4"), QStringLiteral("/dev/sda3"));
         heartbeat_idle_work();
         QCOMPARE(item_texts(editor()->N8), (QStringList{QStringLiteral("/"), QStringLiteral("/home/")}));

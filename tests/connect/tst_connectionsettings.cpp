@@ -94,8 +94,7 @@ class TestConnectionSettings : public QObject
 private slots:
     void initTestCase()
     {
-        program.start(mounts);
-        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        program.start_on_root(mounts);
     }
 
     void cleanupTestCase()
@@ -119,8 +118,7 @@ private slots:
 
     void cleanup()
     {
-        if (editor()->isVisible())
-            editor()->close();
+        program.close_editor(false);
         messages.reset();
         album.reset();
     }

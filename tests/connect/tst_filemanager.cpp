@@ -140,16 +140,13 @@ private slots:
         album = std::make_unique<fixture::FixtureAlbum>(options);
         QVERIFY(album->is_valid());
         messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
-        mounts.mountinfo.clear();
-        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        mount_root_only(mounts);
         program->main->show();
     }
 
     void cleanup()
     {
-        if (editor()->isVisible())
-            editor()->close();
-        editor()->current_file_path.clear();
+        program.close_editor();
         editor()->left_drive_choice = -1;
         editor()->target_drive_choice = -1;
         messages.reset();
@@ -413,8 +410,7 @@ private slots:
         QCOMPARE(editor()->left_folder, card);
         QCOMPARE(editor()->left_drive_choice, 1);
         editor()->SB_KLV_folderClick();
-        mounts.mountinfo.clear();
-        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        mount_root_only(mounts);
         QTest::mouseClick(editor()->left_buttons[1], Qt::LeftButton);
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Пожалуйста, вставьте диск в дисковод")});
         QCOMPARE(folder_key(editor()->left_folder), folder_key(album->album()));

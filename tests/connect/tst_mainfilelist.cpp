@@ -38,7 +38,6 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
-#include "storage/infofile.h"
 #include "testpictures.h"
 #include "windowshots.h"
 
@@ -143,16 +142,13 @@ private slots:
         album = std::make_unique<fixture::FixtureAlbum>(options);
         QVERIFY(album->is_valid());
         messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
-        mounts.mountinfo.clear();
-        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        mount_root_only(mounts);
         program->main->show();
     }
 
     void cleanup()
     {
-        if (editor()->isVisible())
-            editor()->close();
-        editor()->current_file_path.clear();
+        program.close_editor();
         messages.reset();
         album.reset();
     }
@@ -672,14 +668,8 @@ private slots:
     void sampleAlbumShots()
     {
         album.reset();
-        fixture::AlbumOptions options;
-        options.copy_of = QDir::cleanPath(QStringLiteral(KELVARA_TEST_DATA "/../../examples/class-album"));
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        QCOMPARE(read_archive_file(current_archive(), album->album() + QStringLiteral("Zelvo.klv")), 1);
-        current_archive().root_dir = album->album();
-        current_archive().root_length = int(album->album().size());
-        drop_attached_file_index();
+        album = load_sample_album();
+        QVERIFY(album);
         const QString photos = album->album() + QStringLiteral("Фото/");
         open_at(photos);
         QVERIFY(list()->count() > 0);
