@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -12,14 +15,20 @@
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
 #include "connect/attach/fileattacher.h"
+#include "connect/attach/listdroptarget.h"
 #include "connect/connectmodule.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
 #include "exifpictures.h"
+#include "fileservice/fileservicemodule.h"
+#include "fileservice/fileservicewindow.h"
 #include "fileservice/servicepages/addallform.h"
+#include "fileservice/servicepages/albumsettingspage.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
+#include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/inexactdate.h"
@@ -31,7 +40,6 @@
 #include "shell/windowopener.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
-#include "storage/infofile.h"
 #include "windowshots.h"
 #include "windowstandins.h"
 
@@ -57,7 +65,7 @@ public:
     }
 };
 
-bool write_photo(const QString &path, const QString &shot_at = QString())
+bool write_photo(const QString &path, const QString &shot_at = QString(), const QString &camera = QString())
 {
     QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/'))));
     QImage picture(64, 48, QImage::Format_RGB32);
@@ -65,6 +73,8 @@ bool write_photo(const QString &path, const QString &shot_at = QString())
     ExifFields fields;
     if (!shot_at.isEmpty())
         fields.append({QStringLiteral("Exif.Photo.DateTimeOriginal"), shot_at});
+    if (!camera.isEmpty())
+        fields.append({QStringLiteral("Exif.Image.Model"), camera});
     return write_jpeg_with_exif(path, picture, fields);
 }
 
@@ -122,11 +132,22 @@ class TestAttach : public QObject
         return qobject_cast<TFormAddAll *>(window_table[add_all_window_number].data());
     }
 
+    // A folder of the Album whose one photo is connected already.
+    QString connected_folder()
+    {
+        const QString folder = album->album() + QStringLiteral("done/");
+        int row = 0;
+        int list_number = 0;
+        if (!write_photo(folder + QStringLiteral("old.jpg"))
+            || attacher()->AttachSourceFile(folder + QStringLiteral("old.jpg"), QString(), row, list_number) != 1)
+            return QString();
+        return folder;
+    }
+
 private slots:
     void initTestCase()
     {
-        program.start(mounts);
-        mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+        program.start_on_root(mounts);
     }
 
     void cleanupTestCase()
@@ -152,9 +173,7 @@ private slots:
     {
         if (TFormAddAll *dialog = batch_dialog(); dialog && dialog->isVisible())
             dialog->close();
-        if (editor()->isVisible())
-            editor()->close();
-        editor()->current_file_path.clear();
+        program.close_editor();
         messages.reset();
         album.reset();
     }
@@ -214,6 +233,170 @@ private slots:
         QVERIFY(editor()->SB_ADD_ALL->isVisibleTo(editor()));
         QCOMPARE(editor()->SB_ADD_ALL->text(), all_files);
         QCOMPARE(editor()->attach.unattached_marked_paths.size(), size_t(marked.size()));
+    }
+
+    // The buttons follow the list with no click: the list built anew for another folder, all
+    // entries marked and unmarked from the list menu; the menu's attach items follow them.
+    void attachButtonsFollowTheList()
+    {
+        for (const QString &name : {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")})
+            QVERIFY(write_photo(camera() + name));
+        const QString done = connected_folder();
+        QVERIFY(!done.isEmpty());
+        open_on(done);
+        QVERIFY(!editor()->SB_ADD_ALL->isVisibleTo(editor()));
+        QVERIFY(!editor()->SB_ADD_FILE->isVisibleTo(editor()));
+
+        editor()->set_left_tree(camera());
+        QCOMPARE(list()->count(), 2);
+        QCOMPARE(editor()->PageControlTotalAdd->currentWidget(), editor()->TabSheet2);
+        QVERIFY(editor()->SB_ADD_ALL->isVisibleTo(editor()));
+        QCOMPARE(editor()->SB_ADD_ALL->text(), QStringLiteral("Подключить все файлы"));
+
+        editor()->N95_->trigger(); // "Отметить все"
+        QCOMPARE(editor()->SB_ADD_ALL->text(), QStringLiteral("Подключить все отмеченные"));
+        QVERIFY(!editor()->SB_ADD_FILE->isVisibleTo(editor()));
+        QCOMPARE(editor()->attach.unattached_marked_paths.size(), size_t(2));
+        editor()->ShowConnectListMenu(false);
+        QVERIFY(!editor()->N81->isEnabled());
+        QVERIFY(editor()->N82->isEnabled());
+        QVERIFY(editor()->N83->isEnabled());
+
+        editor()->N96_->trigger(); // "Снять отметку"
+        QCOMPARE(editor()->SB_ADD_ALL->text(), QStringLiteral("Подключить все файлы"));
+        QVERIFY(editor()->attach.unattached_marked_paths.size() < 2);
+        editor()->ShowConnectListMenu(false);
+        QVERIFY(!editor()->N83->isEnabled());
+    }
+
+    // One file by its button: once it is a row, the button for one file goes.
+    void attachedFileLeavesTheButtons()
+    {
+        QVERIFY(write_photo(camera() + QStringLiteral("a.jpg")));
+        QVERIFY(write_photo(camera() + QStringLiteral("b.jpg")));
+        open_on(camera(), {QStringLiteral("a.jpg")});
+        QVERIFY(editor()->SB_ADD_FILE->isVisibleTo(editor()));
+        QTest::mouseClick(editor()->SB_ADD_FILE, Qt::LeftButton);
+        QCOMPARE(entry_list(camera() + QStringLiteral("a.jpg")), photo_list);
+        QVERIFY(!editor()->SB_ADD_FILE->isVisibleTo(editor()));
+        QVERIFY(editor()->SB_ADD_ALL->isVisibleTo(editor())); // b.jpg is still free
+    }
+
+    // The comment memo shows the lines that became the row's comment: the EXIF information when
+    // a choice asks for it, else nothing (whatever it showed before).
+    void exifCommentThroughTheMemo_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QStringList>("comment");
+        QTest::newRow("none") << int(ExifComment::none) << QStringList{};
+        QTest::newRow("camera") << int(ExifComment::without_them)
+                                << QStringList{QStringLiteral("Модель камеры  Zorkiy 5")};
+        QTest::newRow("date and camera")
+            << int(ExifComment::with_date_and_time)
+            << QStringList{QString(), QStringLiteral("Дата съемки  : * (2003:07:05 14:30:00)"), QString(),
+                           QStringLiteral("Модель камеры  Zorkiy 5")};
+    }
+    void exifCommentThroughTheMemo()
+    {
+        QFETCH(int, choice);
+        QFETCH(QStringList, comment);
+        const QString path = camera() + QStringLiteral("z.jpg");
+        QVERIFY(write_photo(path, QStringLiteral("2003:07:05 14:30:00"), QStringLiteral("Zorkiy 5")));
+        open_on(camera());
+        editor()->options.exif_comment = ExifComment(choice);
+        editor()->MemoAddPhoto->setPlainText(QStringLiteral("lines of the entry shown before"));
+        int row = 0;
+        int list_number = 0;
+        QCOMPARE(attacher()->AttachSourceFile(path, QString(), row, list_number), 1);
+        const QStringList lines = current_archive().lists[photo_list].rows[row].comment.lines;
+        QCOMPARE(lines.size(), comment.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            // "*" stands for the day as the date texts write it.
+            const QStringList parts = comment[i].split(QLatin1Char('*'));
+            if (parts.size() == 1)
+                QCOMPARE(lines[i], comment[i]);
+            else
+                QVERIFY2(lines[i].startsWith(parts.first()) && lines[i].endsWith(parts.last()), qPrintable(lines[i]));
+        }
+        QCOMPARE(editor()->MemoAddPhoto->toPlainText(), lines.join(QLatin1Char('\n')));
+    }
+
+    // After an attach the copy panel's list shows the row where it listed the free file.
+    void copyPanelShowsTheNewRow()
+    {
+        const QString path = camera() + QStringLiteral("a.jpg");
+        QVERIFY(write_photo(path));
+        open_on(camera(), {QStringLiteral("a.jpg")});
+        editor()->N28->trigger(); // the copy panel on the file's folder
+        QTRY_VERIFY(!editor()->copy_listing_running());
+        const int index = editor()->copy_list->find_path(path, 0);
+        QVERIFY(index >= 0);
+        int entry = -1;
+        int row = -1;
+        QString text;
+        editor()->copy_list->entry_at(index, entry, row, text);
+        QCOMPARE(entry, 0);
+        const int rows = row_count(photo_list);
+        QTest::mouseClick(editor()->SB_ADD_FILE, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), rows + 1);
+        editor()->copy_list->entry_at(index, entry, row, text);
+        QCOMPARE(entry, int(photo_list));
+        QCOMPARE(row, rows);
+        editor()->PageControl2->setCurrentWidget(editor()->TabSheet3);
+    }
+
+    // Lines dragged from the file lists onto the connect tab run the one file's button when it
+    // shows, else the whole set's, else nothing. Only the editor's list boxes start such drags;
+    // a drop that no list box started (another program's) changes nothing.
+    void dropOnTheConnectTab_data()
+    {
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<int>("rows_made");
+        QTest::addColumn<int>("batch_files"); // handed to the batch connect dialog, -1 none
+        QTest::newRow("one marked file") << QStringList{"a.jpg"} << 1 << -1;
+        QTest::newRow("two marked files") << QStringList{"a.jpg", "b.jpg"} << 0 << 2;
+        QTest::newRow("no free file") << QStringList{} << 0 << -1;
+    }
+    void dropOnTheConnectTab()
+    {
+        QFETCH(QStringList, marked);
+        QFETCH(int, rows_made);
+        QFETCH(int, batch_files);
+        ListDropTarget *target = editor()->list_drop;
+        QVERIFY(target->takes(list()->list_box));
+        QVERIFY(target->takes(editor()->copy_list->list_box));
+        QVERIFY(!target->takes(editor()->IEV_ADD));
+        QVERIFY(!target->takes(nullptr));
+        QVERIFY(editor()->TS_name_ref->acceptDrops());
+        QVERIFY(editor()->PanelMainADD->acceptDrops());
+
+        for (const QString &name : {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")})
+            QVERIFY(write_photo(camera() + name));
+        if (marked.isEmpty())
+            open_on(connected_folder());
+        else
+            open_on(camera(), marked);
+        editor()->attach.ask_small_photos = false;
+        const int rows = row_count(photo_list);
+
+        // Dropped from no list box of the editor.
+        QMimeData data;
+        QDropEvent foreign(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor()->IEV_ADD, &foreign);
+        QCoreApplication::sendEvent(editor()->PanelMainADD, &foreign);
+        QCOMPARE(row_count(photo_list), rows);
+        QVERIFY(!batch_dialog() || !batch_dialog()->isVisible());
+
+        // Dropped from the main file list.
+        emit target->dropped();
+        QCOMPARE(row_count(photo_list), rows + rows_made);
+        if (batch_files < 0) {
+            QVERIFY(!batch_dialog() || !batch_dialog()->isVisible());
+        } else {
+            QVERIFY(batch_dialog() && batch_dialog()->isVisible());
+            QCOMPARE(batch_dialog()->files.size(), batch_files);
+        }
+        QVERIFY(messages->messages.isEmpty());
     }
 
     // A WMV plays with the standard program unasked; an AVI is asked about its player and its
@@ -425,19 +608,59 @@ private slots:
         QVERIFY(QFile::exists(row_small_photo_path(photo_list, rows)));
     }
 
+    // A coded photo refused in a batch is told once, by its own message; the batch goes on.
+    void refusedFileToldOnce()
+    {
+        const QString coded = fixture::FixtureAlbum::make_file(camera() + QStringLiteral("hidden.EIM"));
+        const QString photo = camera() + QStringLiteral("s.jpg");
+        QVERIFY(write_photo(photo));
+        access_code_entered = 0;
+        window_opener().open_add_all({coded, photo}, QString(), nullptr, QString());
+        TFormAddAll *dialog = batch_dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        const int rows = row_count(photo_list);
+        dialog->RadioButton3->click();
+        messages->answer(true); // connect without references
+        QTest::mouseClick(dialog->SB_ADD, Qt::LeftButton);
+        QCOMPARE(messages->texts().count(QStringLiteral("Подключение к Альбому секретных фото не доступно")), 1);
+        for (const QString &text : messages->texts())
+            QVERIFY2(!text.startsWith(QStringLiteral("Проблемы подключения файла")), qPrintable(text));
+        QCOMPARE(row_count(photo_list), rows + 1);
+        QVERIFY(row_of(photo) >= 0);
+        QCOMPARE(row_of(coded), -1);
+    }
+
+    // The file service's search for missing small photos shows the estimate through the editor's
+    // connector, so the editor's next batch does not ask about small photos.
+    void missingSmallPhotosEstimateEndsTheQuestion()
+    {
+        album->add_photos(fixture::Photo::without_small_photo, 51);
+        QVERIFY(editor()->attach.ask_small_photos);
+        AlbumSettingsPage *settings = program->file_service->window->settings_page;
+        settings->update_statistics(nullptr); // as the page shows
+        QVERIFY(settings->SB_sph->isEnabled());
+        messages->answer(false); // no small photos written now
+        settings->SB_sph->click();
+        QCOMPARE(messages->messages.size(), 1);
+        QVERIFY(messages->messages[0].text.contains(QStringLiteral("Для 51 фото")));
+        QVERIFY(!editor()->attach.ask_small_photos);
+
+        messages->clear();
+        for (const QString &name : {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")})
+            QVERIFY(write_photo(camera() + name));
+        open_on(camera(), {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+        QTest::mouseClick(editor()->SB_ADD_ALL, Qt::LeftButton);
+        QVERIFY(messages->messages.isEmpty());
+        QVERIFY(batch_dialog() && batch_dialog()->isVisible());
+    }
+
     // Under Xvfb, the sample Album with a folder of new photos: one attached by its button, then
     // two marked ones handed to the batch connect dialog with its estimate.
     void sampleAlbumShots()
     {
         album.reset();
-        fixture::AlbumOptions options;
-        options.copy_of = QDir::cleanPath(QStringLiteral(KELVARA_TEST_DATA "/../../examples/class-album"));
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        QCOMPARE(read_archive_file(current_archive(), album->album() + QStringLiteral("Zelvo.klv")), 1);
-        current_archive().root_dir = album->album();
-        current_archive().root_length = int(album->album().size());
-        drop_attached_file_index();
+        album = load_sample_album();
+        QVERIFY(album);
         const QString folder = album->album() + QStringLiteral("Новые/");
         for (const QString &name : {QStringLiteral("IMG_0101.JPG"), QStringLiteral("IMG_0102.JPG"),
                                     QStringLiteral("IMG_0103.JPG")})

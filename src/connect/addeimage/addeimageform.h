@@ -21,6 +21,7 @@
 
 class ConnectionSettingsPage;
 class FileAttacher;
+class ListDropTarget;
 class QCheckBox;
 class QRadioButton;
 class QVBoxLayout;
@@ -346,7 +347,14 @@ public:
     std::unique_ptr<FileAttacher> attacher;
     QToolButton *SB_ADD_FILE = nullptr;
     QToolButton *SB_ADD_ALL = nullptr;
+    ListDropTarget *list_drop = nullptr; // lines of the file lists dropped on the connect tab
     void make_attach_controls();
+    // After every change of the main file list, its marks or its selection.
+    void UpdateAttachButtons();
+    void SB_ADD_FILEClick();
+    void SB_ADD_ALLClick();
+    // Lines dropped on the connect tab: the one file's button when it shows, else the set's.
+    void DropOnConnectTab();
     void ShowMarkedCount() { } // the marked-count label comes with the group operations
     void ClearSmallPhotoView() { } // the small-photo view comes with the service tab's tests
 

@@ -1,5 +1,6 @@
 #include "connect/attach/fileattacher.h"
 
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -7,6 +8,7 @@
 
 #include "connect/addeimage/addeimageform.h"
 #include "connect/attach/attachtitle.h"
+#include "connect/commenteditor/memolines.h"
 #include "editing/connecting/fileregistration.h"
 #include "imageviews/exif/exifdate.h"
 #include "imageviews/exif/exifread.h"
@@ -72,6 +74,7 @@ int FileAttacher::attach_kind(const QString &path, int &kind, bool &player, bool
     main_photo = false;
     if (is_eim_file(path) && !access_code_entered) {
         show_message_plain(t_podklyuchenie_k_albomu_sekretnyh_foto_ne_dostupno);
+        refusal_told = true;
         return 0;
     }
     if (kind == video_list) {
@@ -142,9 +145,12 @@ void FileAttacher::photo_extras(const QString &path, int row, const ImageParams 
                 editor.UpdateListEntry(index, sound_list, QString(), sound);
         }
     }
+    // The comment memo shows the lines the row's comment gets.
     if (options.exif_comment != ExifComment::none) {
         const int kind = options.exif_comment == ExifComment::with_date_and_time ? image_info_dated : image_info_camera;
-        image_info_text(params, new_row(photo_list, row).comment, 1, kind);
+        VIC2_COMMENT lines;
+        image_info_into_memo(params, lines, 1, kind, editor.MemoAddPhoto);
+        memo_to_lines(new_row(photo_list, row).comment, editor.MemoAddPhoto);
     }
 }
 
@@ -152,6 +158,7 @@ int FileAttacher::AttachSourceFile(const QString &path, const QString &name_pref
 {
     row = 0;
     list = 0;
+    refusal_told = false;
     int kind = 0;
     bool player = false;
     bool main_photo = false;
@@ -164,6 +171,7 @@ int FileAttacher::AttachSourceFile(const QString &path, const QString &name_pref
     new_row(list, row).title = QStringLiteral(" ");
     if (kind == video_list || kind == sound_list)
         new_row(list, row).external_player = player ? 1 : 0;
+    editor.MemoAddPhoto->clear();
     editor.ClearSmallPhotoView();
 
     const ConnectionOptions &options = editor.options;
@@ -241,6 +249,7 @@ void FileAttacher::AttachFiles(int mode)
             editor.RefreshCurrentEntry();
         }
         options.attach_small_photos = small_photos;
+        UpdateAttachButtons();
         return;
     }
 
@@ -343,6 +352,7 @@ bool FileAttacher::attach_source_file_for(const QString &path, const QString &te
 {
     // A file connected already, also earlier in this run (a camera's sound named by a photo),
     // keeps its row.
+    refusal_told = false;
     if (find_attached_file(path, -1, list, row, false) != 0)
         return true;
     in_batch = true;

@@ -44,6 +44,7 @@ public:
     void set_attach_small_photos(bool on) override;
     void clear_current_file() override;
     bool choose_rows(const QString &title, LIST_BOX &chosen) override;
+    bool failure_told() const override { return refusal_told; }
     QStringList take_unreadable_files() override;
     QString attach_time_estimate(int count, const QString &prefix) override
     {
@@ -62,5 +63,6 @@ private:
     FileBatchConnector rows_chooser; // while no file service shares its own
     BatchConnector *service_side = &rows_chooser;
     bool in_batch = false; // called by the batch connect dialog
+    bool refusal_told = false; // the last file was refused with a message of its own
     QStringList unreadable;
 };

@@ -329,6 +329,8 @@ void TFormADD_EImage::PlaceFileList()
     QWidget *panel = editor_page == 1 ? PanelBKG_menu_ADD2 : PanelMainList_1;
     if (main_list->parentWidget() != panel)
         main_list->move_to_panel(panel);
+    // On the connect tab lines are dragged onto the entry view; beside the trees only by code.
+    main_list->set_list_drag_mode(editor_page == 1 ? 0 : 1);
 }
 
 void TFormADD_EImage::PanelMainList_1Click()
@@ -374,6 +376,7 @@ void TFormADD_EImage::PanelMainList_1Click()
         multipage_visible = 0;
     UpdateFileManagerButtons();
     UpdateReferencePanel();
+    UpdateAttachButtons();
 }
 
 void TFormADD_EImage::PanelMainList_1DblClick(QObject *sender)
@@ -625,10 +628,10 @@ void TFormADD_EImage::ShowConnectListMenu(bool pop_up)
     N76->setEnabled(has_current);
     N78->setEnabled(has_current);
     N79->setEnabled(has_current);
-    // The attach buttons come with the connect tab's attaching; until then nothing is attached here.
-    N81->setEnabled(false);
-    N82->setEnabled(false);
-    N83->setEnabled(false);
+    UpdateAttachButtons();
+    N81->setEnabled(!SB_ADD_FILE->isHidden());
+    N82->setEnabled(!SB_ADD_ALL->isHidden());
+    N83->setEnabled(attach.unattached_marked_paths.size() > 1);
     N86->setEnabled(row_current);
     N97_->setEnabled(n > 0);
     N98_->setEnabled(n > 0);

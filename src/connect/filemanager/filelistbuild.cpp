@@ -226,6 +226,7 @@ int TFormADD_EImage::ApplyListFilters()
     UpdateFileManagerButtons();
     UpdateConnectTabVisibility(entry_count == 0);
     UpdateFilterButtons();
+    UpdateAttachButtons();
     close_wait();
     return entry_count;
 }
@@ -254,6 +255,7 @@ int TFormADD_EImage::AddListEntry(const QString &text, int list, int flag, const
     entry_count = main_list->count();
     UpdateFileManagerButtons();
     UpdateFilterButtons();
+    UpdateAttachButtons();
     return entry_count;
 }
 
@@ -324,6 +326,7 @@ int TFormADD_EImage::RemoveListEntry(int index, int list, const QString &path, i
     entry_count = main_list->count();
     UpdateFileManagerButtons();
     UpdateFilterButtons();
+    UpdateAttachButtons();
     return entry_count;
 }
 

@@ -403,7 +403,8 @@ void TFormAddAll::attach_files(const QStringList &list, int mode, int new_row)
             else if (mode == 2)
                 current_archive().set_mutual_reference(target_list, new_row, list_number, row, true);
             index_attached_file(list_number, row);
-        } else if (!ask_yes_no(t_problemy_podklyucheniya_fajla + list[i] + t_prodolzhit_podklyuchenie)) {
+        } else if (!connector->failure_told()
+                   && !ask_yes_no(t_problemy_podklyucheniya_fajla + list[i] + t_prodolzhit_podklyuchenie)) {
             break;
         }
     }
