@@ -67,7 +67,15 @@ QString joined_path(const QString &folder, const QString &rest)
 {
     if (folder.isEmpty())
         return rest;
-    return folder.endsWith(slash) ? folder + rest : folder + slash + rest;
+    // One allocation: a folder listing joins one path per file.
+    const bool separated = folder.endsWith(slash);
+    QString path;
+    path.reserve(folder.size() + rest.size() + (separated ? 0 : 1));
+    path.append(folder);
+    if (!separated)
+        path.append(slash);
+    path.append(rest);
+    return path;
 }
 
 bool lies_under_folder(const QString &folder, const QString &path)

@@ -43,9 +43,14 @@ QChar upper_char(QChar c)
 
 QString upper_text(const QString &text)
 {
-    QString result = text;
-    for (QChar &c : result)
-        c = upper_char(c);
+    if (text.isEmpty())
+        return text;
+    // Written once into a new text: a copy that is then rewritten would write every character twice.
+    QString result(text.size(), Qt::Uninitialized);
+    const QChar *from = text.constData();
+    QChar *to = result.data();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        to[i] = upper_char(from[i]);
     return result;
 }
 
@@ -231,9 +236,15 @@ QString bracketed_number(int n, bool blank_before, bool blank_after)
 
 QString collapse_doubled_char(const QString &text, QChar c)
 {
+    // Most texts have no doubled character: they are returned as they are, without a copy.
+    const QChar pair[2] = {c, c};
+    qsizetype first = text.indexOf(QStringView(pair, 2));
+    if (first < 0)
+        return text;
     QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    result.reserve(text.size() - 1);
+    result.append(QStringView(text).left(first));
+    for (qsizetype i = first; i < text.size(); ++i) {
         if (text[i] == c && i + 1 < text.size() && text[i + 1] == c)
             continue;
         result += text[i];

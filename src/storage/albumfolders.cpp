@@ -31,7 +31,12 @@ void setup_file_lib_folders()
 
 int path_is_inside_archive_folder(const QString &path)
 {
-    return starts_with_folder(normalize_path(path), archive_folder_keys().album);
+    return key_is_inside_archive_folder(normalize_path(path));
+}
+
+int key_is_inside_archive_folder(const QString &key)
+{
+    return starts_with_folder(key, archive_folder_keys().album);
 }
 
 bool path_is_outside_archive_folder(const QString &path)

@@ -16,6 +16,8 @@ extern QString remembered_work_folder;
 void setup_file_lib_folders();
 
 int path_is_inside_archive_folder(const QString &path);
+// The same for a path already made a key by normalize_path.
+int key_is_inside_archive_folder(const QString &key);
 bool path_is_outside_archive_folder(const QString &path);
 int path_is_inside_library_folder(const QString &path);
 int path_is_inside_standard_folder(const QString &path);

@@ -331,6 +331,12 @@ int find_attached_file(const QString &path, int kind, int &list, int &row, bool 
 int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window,
                        RemovableVolumes &volumes)
 {
+    return find_attached_file_by_key(path, attached_file_key(path), kind, list, row, close_wait_window, volumes);
+}
+
+int find_attached_file_by_key(const QString &path, const QString &key, int kind, int &list, int &row,
+                              bool close_wait_window, RemovableVolumes &volumes)
+{
     list = 0;
     row = 0;
     if (program_settings().check_file_date != 0)
@@ -344,12 +350,11 @@ int find_attached_file(const QString &path, int kind, int &list, int &row, bool 
         build_attached_file_index();
 
     // The length is the key's: a path spelled with a doubled separator has the length of its key.
-    const QString key = attached_file_key(path);
     int found_list = 0;
     int found_row = 0;
     int result = 0;
 
-    if (!path_is_outside_archive_folder(path)) {
+    if (key_is_inside_archive_folder(key)) {
         const FIND_SRC_ARRAY &array = kind == photo_list ? photo_buckets : source_buckets;
         result = lookup_in(array, key, found_list, found_row) ? 1 : 0;
     } else {

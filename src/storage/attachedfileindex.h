@@ -91,6 +91,9 @@ int find_attached_file(const QString &path, int kind, int &list, int &row, bool 
 // The same over the mount table that volumes read once: for a listing that asks of many files.
 int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window,
                        RemovableVolumes &volumes);
+// The same for a path whose attached_file_key the caller has made already.
+int find_attached_file_by_key(const QString &path, const QString &key, int kind, int &list, int &row,
+                              bool close_wait_window, RemovableVolumes &volumes);
 int find_attached_file_closing_wait(const QString &path, int kind, int &list, int &row);
 
 // A row on another removable drive against a file (empty path: the row's own file): 0 the file is

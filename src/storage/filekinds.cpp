@@ -1,5 +1,9 @@
 #include "storage/filekinds.h"
 
+#include <QHash>
+
+#include <utility>
+
 #include "model/accessors.h"
 #include "model/textutils.h"
 #include "storage/archivepaths.h"
@@ -14,6 +18,8 @@ QStringList skip_extensions;
 
 namespace {
 bool tables_built = false;
+// The kind of every extension of the tables, made with them: a folder listing asks it per file.
+QHash<QString, int> kind_of_extension;
 
 QStringList upper_all(const QStringList &list)
 {
@@ -54,6 +60,14 @@ void build_extension_tables()
     skip_extensions << QStringLiteral("   ");
     skip_extensions
         << QStringLiteral("DB CAB ZIP RAR CFG THM OBJ TDS PIF LKS OLD TMP").split(QLatin1Char(' '));
+    // Earlier tables win, in the order file_kind_of_path tests them.
+    const std::pair<const QStringList *, int> kinds[] = {
+        {&skip_extensions, -1}, {&photo_extensions, 1}, {&player_video_extensions, 2},
+        {&external_video_extensions, 2}, {&audio_extensions, 3}, {&text_extensions, 5}};
+    kind_of_extension.clear();
+    for (const auto &[extensions, kind] : kinds)
+        for (const QString &extension : *extensions)
+            kind_of_extension.insert(extension, kind_of_extension.value(extension, kind));
 }
 
 int is_photo_extension(const QString &upper_extension)
@@ -89,6 +103,9 @@ int is_skipped_extension(const QString &upper_extension)
 int file_kind_of_path(const QString &path)
 {
     const QString ext = upper_extension_of_path(path);
+    build_extension_tables();
+    if (const auto known = kind_of_extension.constFind(ext); known != kind_of_extension.cend())
+        return *known;
     if (is_skipped_extension(ext))
         return -1;
     if (is_photo_extension(ext))

@@ -213,7 +213,8 @@ int TFormADD_EImage::ApplyListFilters()
     main_list->clear();
     const FileListFilters filters = list_filters();
     {
-        const LBIEMV::PassBatch batch(*main_list);
+        const LBIEMV::FillBatch batch(*main_list);
+        main_list->reserve_entries(collected.count);
         for (int i = 0; i < collected.count; ++i)
             if (passes_list_filters(collected, i, filters))
                 main_list->add_entry(collected.names[size_t(i)], collected.lists[size_t(i)],

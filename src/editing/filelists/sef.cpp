@@ -1,6 +1,7 @@
 #include "editing/filelists/sef.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/accessors.h"
@@ -33,12 +34,15 @@ void add_file(SEF &list, int row_list, int row, int kind, const QString &path, R
         kind = row_list;
         if (file.isEmpty())
             file = full_file_path(current_archive(), row_list, row);
-    } else if (kind == 0) {
+    }
+    // The entry's key is the one the attached-file index looks the file up by.
+    QString key = attached_file_key(file);
+    if (row_list == 0 && kind == 0) {
         kind = file_kind_of_path(file);
         list.last_kind = kind;
         if (kind < 1)
             return;
-        list.last_found = find_attached_file(file, kind, row_list, row, false, volumes);
+        list.last_found = find_attached_file_by_key(file, key, kind, row_list, row, false, volumes);
         if (list.last_found)
             list.last_kind = row_list;
         kind = list.last_kind;
@@ -50,7 +54,7 @@ void add_file(SEF &list, int row_list, int row, int kind, const QString &path, R
     list.rows.push_back(row);
     list.paths.push_back(file);
     list.names.push_back(name);
-    list.keys.push_back(normalize_path(file));
+    list.keys.push_back(std::move(key));
 }
 
 } // namespace

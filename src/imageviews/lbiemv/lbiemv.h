@@ -286,6 +286,8 @@ public:
     // Holds the lazy-loading passes while an operation, or an owner, sets the widget up in
     // several steps (lbiemvpassbatch.h).
     class PassBatch;
+    // A pass batch whose added entries go to the list together at its end (lbiemvpassbatch.h).
+    class FillBatch;
 
 signals:
     // Sent after the widget has handled the event itself.
@@ -335,6 +337,8 @@ private:
     int count_marks() const;
     void go_to_entry(int index);
     void measure_filled_lines(std::size_t from);
+    void begin_fill();
+    void end_fill();
     void measure_held_lines();
     void bring_back_pictures_in_sight();
     int lazy_pass();
@@ -347,6 +351,7 @@ private:
     ListAlign list_align = ListAlign::client;
     bool filling = false; // a fill keeps the panel hidden until all its entries are in
     std::vector<QString> filled_lines; // the lines of a fill, given to the list at its end
+    std::size_t fill_first_line = 0; // the list's first line of the fill
     StepwiseRelease cleared_paths; // a long list's entry paths, freed after a reset
     QString parent_hint; // the owner panel's own hint, kept while hints are switched off
 };

@@ -115,6 +115,25 @@ void LBIEMV::measure_filled_lines(std::size_t from)
     }
 }
 
+void LBIEMV::begin_fill()
+{
+    if (!is_created())
+        return;
+    filling = true;
+    fill_first_line = std::size_t(list_box->count());
+}
+
+void LBIEMV::end_fill()
+{
+    if (!is_created())
+        return;
+    // The lines go to the list at once, and the widest is measured once.
+    list_box->lines()->append(std::move(filled_lines));
+    filled_lines = std::vector<QString>();
+    measure_filled_lines(fill_first_line);
+    filling = false;
+}
+
 int LBIEMV::fill_from_list_box(const LIST_BOX &box, int make_thumbnails)
 {
     if (!is_created())
@@ -125,12 +144,11 @@ int LBIEMV::fill_from_list_box(const LIST_BOX &box, int make_thumbnails)
         CursorWait wait;
         reset(nullptr);
         hide();
-        filling = true;
+        begin_fill();
         const int n = box.count();
         if (wait_texts && (make_thumbnails || n > 200))
             show_list_building_wait(n);
         thumbnail_view->store_type = ThumbnailView::StoreType::thumb;
-        const std::size_t first_line = std::size_t(list_box->count());
         filled_lines.reserve(std::size_t(n));
         paths.reserve(std::size_t(n));
         lists.reserve(std::size_t(n));
@@ -143,11 +161,7 @@ int LBIEMV::fill_from_list_box(const LIST_BOX &box, int make_thumbnails)
             const VIC2_ELEMENT *element = row_of(archive, list, row);
             add_entry(element ? element->title : QString(), list, row, QString(), 0);
         }
-        // The lines go to the list at once, and the widest is measured once.
-        list_box->lines()->append(std::move(filled_lines));
-        filled_lines = std::vector<QString>();
-        measure_filled_lines(first_line);
-        filling = false;
+        end_fill();
         if (make_thumbnails)
             build_thumbnails();
         apply_view_command(view_list_only);
@@ -169,7 +183,9 @@ void LBIEMV::reserve_entries(int n)
     marks.reserve(size);
     rows.reserve(size);
     loaded.reserve(size);
-    if (list_box)
+    if (filling)
+        filled_lines.reserve(size);
+    else if (list_box)
         list_box->lines()->reserve(n);
 }
 
@@ -214,8 +230,11 @@ int LBIEMV::add_entry(const QString &text, int list, int row, const QString &pat
         view_mode = 0;
     else if (view_mode == 0)
         view_mode = 1;
-    button_panel->show();
-    if (entry_count > 0 && !filling)
+    // Shown only when hidden: asking the platform for the window state per entry tells in a
+    // long fill.
+    if (button_panel->isHidden())
+        button_panel->show();
+    if (entry_count > 0 && !filling && isHidden())
         show();
     return entry_count;
 }

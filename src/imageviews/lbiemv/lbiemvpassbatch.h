@@ -40,3 +40,30 @@ private:
     LBIEMV &widget;
     Reading reading;
 };
+
+// A pass batch during which the added entries' lines are kept aside and given to the list
+// together at its end, measured once, and the panel shown then when it has entries: a list of
+// many thousand entries is not told of each line alone. The entries are there at once; only
+// the list's lines wait. Batches do not nest.
+class LBIEMV::FillBatch
+{
+public:
+    explicit FillBatch(LBIEMV &widget)
+        : widget(widget)
+        , passes(widget)
+    {
+        widget.begin_fill();
+    }
+    ~FillBatch()
+    {
+        widget.end_fill();
+        if (widget.count() > 0)
+            widget.show();
+    }
+    FillBatch(const FillBatch &) = delete;
+    FillBatch &operator=(const FillBatch &) = delete;
+
+private:
+    LBIEMV &widget;
+    PassBatch passes;
+};
