@@ -17,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <algorithm>
@@ -29,8 +28,8 @@
 #include "connect/addeimage/addeimageform.h"
 #include "connect/connectmodule.h"
 #include "connectedphotosarchive.h"
+#include "programalbum.h"
 #include "imageviews/lbiemv/lbiemv.h"
-#include "shell/splashwindow.h"
 #include "shell/windowopener.h"
 #include "storage/filekinds.h"
 
@@ -74,23 +73,18 @@ double plain_listing(const QString &folder)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    use_offscreen_screen_unless_set();
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int at = int(args.indexOf(QStringLiteral("--files")));
-    const int files = std::max(1, at >= 0 && at + 1 < args.size() ? args[at + 1].toInt() : 20000);
+    const int files = count_argument(app.arguments(), QStringLiteral("--files"), 20000);
 
-    QTemporaryDir temporary;
-    const QString album = QDir(temporary.path()).canonicalPath() + QStringLiteral("/Album/");
+    const ProgramAlbum album_folder;
+    const QString &album = album_folder.path;
     const QString folder = album + QStringLiteral("photos/");
-    if (!temporary.isValid() || !QDir().mkpath(album + QStringLiteral("___Lib/_SPH_"))
-        || !QDir().mkpath(album + QStringLiteral("___Lib/_STD_")) || !make_folder(folder, files)) {
-        std::fprintf(stderr, "cannot make the Album in %s\n", qPrintable(temporary.path()));
+    if (!album_folder.is_valid() || !make_folder(folder, files)) {
+        std::fprintf(stderr, "cannot make the Album in %s\n", qPrintable(album_folder.temporary_path()));
         return 1;
     }
-    std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), album});
-    program->splash->close_splash();
+    std::unique_ptr<Program> program = album_folder.start_program();
     build_extension_tables();
     QStringList connected;
     for (int i = 0; i < files; i += 2)
