@@ -425,6 +425,41 @@ private slots:
             widest = std::max(widest, text_width_of(w->line_text(i), w->list_box->font()));
         QCOMPARE(w->widest_line, std::min(widest, 250));
     }
+
+    // A fill's entries are counted at once; their lines reach the list together at its end, in
+    // order after the lines already there, measured to the same widest line, and the panel then
+    // shows.
+    void linesOfAFillReachTheListTogether_data() { listLinesAndWidestLine_data(); }
+    void linesOfAFillReachTheListTogether()
+    {
+        QFETCH(QStringList, titles);
+        window = std::make_unique<OwnerWindow>(800, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        w = new LBIEMV;
+        w->create(window->panel, QStringLiteral("T"), LbiemvOptions());
+        w->add_entry(QStringLiteral("first"), 0, 0, QStringLiteral("/nowhere/first.jpg"), 0);
+        w->hide();
+        {
+            const LBIEMV::FillBatch fill(*w);
+            w->reserve_entries(int(titles.size()) + 1);
+            for (const QString &title : titles)
+                w->add_entry(title, 0, 0, QStringLiteral("/nowhere/") + title, 0);
+            QCOMPARE(w->count(), int(titles.size()) + 1);
+            QCOMPARE(w->list_box->count(), 1);
+            QVERIFY(w->isHidden());
+        }
+        QCOMPARE(w->list_box->count(), int(titles.size()) + 1);
+        QCOMPARE(w->line_text(0), QStringLiteral(" first"));
+        int widest = 0;
+        for (int i = 0; i < w->list_box->count(); ++i) {
+            if (i > 0)
+                QCOMPARE(w->line_text(i), QStringLiteral(" ") + titles[i - 1]);
+            widest = std::max(widest, text_width_of(w->line_text(i), w->list_box->font()));
+        }
+        QCOMPARE(w->widest_line, std::min(widest, 250));
+        QVERIFY(w->isVisible());
+    }
 };
 
 QTEST_MAIN(TestLbiemvHolding)

@@ -44,7 +44,8 @@ private:
 // A pass batch during which the added entries' lines are kept aside and given to the list
 // together at its end, measured once, and the panel shown then when it has entries: a list of
 // many thousand entries is not told of each line alone. The entries are there at once; only
-// the list's lines wait. Batches do not nest.
+// the list's lines wait, so nothing is deleted or selected during the batch. Batches do not
+// nest.
 class LBIEMV::FillBatch
 {
 public:
