@@ -46,6 +46,18 @@ class TestLbiemvHolding : public QObject
     int row_of_entry(int i) const { return rows[std::size_t(i % 2)]; }
     QColor colour_of_entry(int i) const { return colours[std::size_t(i % 2)]; }
 
+    // A widget named name in a shown window of 800 x 600.
+    bool show_widget(const QString &name, const LbiemvOptions &options = LbiemvOptions())
+    {
+        window = std::make_unique<OwnerWindow>(800, 600);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        w = new LBIEMV;
+        w->create(window->panel, name, options);
+        return true;
+    }
+
     // Two photo rows of the kind, then a widget of 500 x 400 with thumbnails 60 wide over
     // `entries` entries that take turns to show them, every thumbnail loaded at the top.
     bool make_widget(int kind, qint64 packed_budget)
@@ -286,11 +298,7 @@ private slots:
         QFETCH(int, command);
         album = thumbnail_album::make_thumbnail_album(6, 4);
         QVERIFY(album->is_valid());
-        window = std::make_unique<OwnerWindow>(800, 600);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        w = new LBIEMV;
-        w->create(window->panel, QStringLiteral("F"), LbiemvOptions());
+        QVERIFY(show_widget(QStringLiteral("F")));
         LIST_BOX box;
         for (int i = 0; i < 1000; ++i)
             box.add(1, i % 6);
@@ -329,13 +337,9 @@ private slots:
         QFETCH(int, side);
         album = thumbnail_album::make_thumbnail_album(6, 4);
         QVERIFY(album->is_valid());
-        window = std::make_unique<OwnerWindow>(800, 600);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        w = new LBIEMV;
         LbiemvOptions options;
         options.thumbnail_size = side;
-        w->create(window->panel, QStringLiteral("F"), options);
+        QVERIFY(show_widget(QStringLiteral("F"), options));
         LIST_BOX box;
         for (int i = 0; i < 1000; ++i)
             box.add(1, i % 6);
@@ -384,11 +388,7 @@ private slots:
             box.add(7, archive.lists[7].row_count());
             archive.append_row(7, person);
         }
-        window = std::make_unique<OwnerWindow>(800, 600);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        w = new LBIEMV;
-        w->create(window->panel, QStringLiteral("T"), LbiemvOptions());
+        QVERIFY(show_widget(QStringLiteral("T")));
         QCOMPARE(w->fill_from_list_box(box, 0), int(titles.size()));
         QCOMPARE(w->list_box->count(), int(titles.size()));
         QVERIFY(w->list_box->uniformItemSizes());
@@ -406,11 +406,7 @@ private slots:
     void linesAddedInABatchAreMeasuredAtItsEnd()
     {
         QFETCH(QStringList, titles);
-        window = std::make_unique<OwnerWindow>(800, 600);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        w = new LBIEMV;
-        w->create(window->panel, QStringLiteral("T"), LbiemvOptions());
+        QVERIFY(show_widget(QStringLiteral("T")));
         {
             const LBIEMV::PassBatch batch(*w);
             w->add_entry(QString(80, QLatin1Char('W')), 0, 0, QStringLiteral("/nowhere/wide.jpg"), 0);
@@ -433,11 +429,7 @@ private slots:
     void linesOfAFillReachTheListTogether()
     {
         QFETCH(QStringList, titles);
-        window = std::make_unique<OwnerWindow>(800, 600);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        w = new LBIEMV;
-        w->create(window->panel, QStringLiteral("T"), LbiemvOptions());
+        QVERIFY(show_widget(QStringLiteral("T")));
         w->add_entry(QStringLiteral("first"), 0, 0, QStringLiteral("/nowhere/first.jpg"), 0);
         w->hide();
         {
