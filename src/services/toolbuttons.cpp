@@ -9,7 +9,8 @@ QToolButton *make_tool_button(QWidget *parent, const QString &name, const QStrin
     button->setObjectName(name);
     if (!caption.isEmpty())
         button->setText(caption);
-    button->setCheckable(look.checkable);
+    button->setCheckable(look.checkable || look.exclusive);
+    button->setAutoExclusive(look.exclusive);
     button->setAutoRaise(look.flat);
     button->setFocusPolicy(look.focus);
     if (look.text_only)

@@ -10,6 +10,7 @@ class QWidget;
 struct ToolButtonLook
 {
     bool checkable = false;
+    bool exclusive = false; // a checkable button that unchecks its checked siblings
     bool flat = false; // raised only while the mouse is over it
     bool text_only = false; // the caption, never an icon
     Qt::FocusPolicy focus = Qt::TabFocus;

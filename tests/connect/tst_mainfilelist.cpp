@@ -640,6 +640,12 @@ private slots:
         QVERIFY(editor()->DirectoryListBox1->toolTip().isEmpty());
         QTest::keyClick(editor(), Qt::Key_F11);
         QCOMPARE(editor()->DirectoryListBox1->toolTip(), QStringLiteral("Поиск файлов и папок"));
+        // The picture commands say what they do by their hints alone; EXIF has a caption.
+        for (const QToolButton *button : {editor()->SB1_edit_ADD, editor()->SB1_rotate_ADD, editor()->SB1_info_ADD}) {
+            QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
+            QVERIFY2(button->text().isEmpty(), qPrintable(button->objectName()));
+        }
+        QCOMPARE(editor()->SB_EXIF_1->text(), QStringLiteral("EXIF"));
     }
 
     // "Панель копирования" shows the copy panel on the current file's folder with the file chosen.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -140,17 +141,19 @@ void TFormADD_EImage::make_entry_view(QWidget *page)
     SB_DATE = new QToolButton(PanelMainADD);
     SB_DATE->setObjectName(QStringLiteral("SB_DATE"));
     buttons->addWidget(SB_DATE);
-    const auto make = [this, buttons](const QString &name) {
+    // The picture commands show pictures, their hints say what they do; EXIF has its caption.
+    const auto make = [this, buttons](const QString &name, const QIcon &picture = {}) {
         auto *button = new QToolButton(PanelMainADD);
         button->setObjectName(name);
-        button->setText(name.mid(3, 4));
+        button->setIcon(picture);
         buttons->addWidget(button);
         return button;
     };
-    SB1_edit_ADD = make(QStringLiteral("SB1_edit_ADD"));
+    const QStyle *look = style();
+    SB1_edit_ADD = make(QStringLiteral("SB1_edit_ADD"), look->standardIcon(QStyle::SP_FileDialogDetailedView));
     connect(SB1_edit_ADD, &QToolButton::clicked, this, [this] { SB1_edit_ADDClick(); });
-    SB1_rotate_ADD = make(QStringLiteral("SB1_rotate_ADD"));
-    SB1_info_ADD = make(QStringLiteral("SB1_info_ADD"));
+    SB1_rotate_ADD = make(QStringLiteral("SB1_rotate_ADD"), look->standardIcon(QStyle::SP_BrowserReload));
+    SB1_info_ADD = make(QStringLiteral("SB1_info_ADD"), look->standardIcon(QStyle::SP_MessageBoxInformation));
     SB_EXIF_1 = make(QStringLiteral("SB_EXIF_1"));
     buttons->addStretch(1);
     entry->addLayout(buttons);
@@ -279,6 +282,7 @@ void TFormADD_EImage::make_file_list_menus()
 
 void TFormADD_EImage::SetFileListTexts()
 {
+    SB_EXIF_1->setText(t_instrument_exif);
     N25->setText(t_kopirovat_2);
     N28->setText(t_panel_kopirovaniya);
     NS2->setText(t_vse_otmechennye_fajly);

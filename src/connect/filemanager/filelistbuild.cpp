@@ -22,6 +22,7 @@
 #include "model/rowrecords.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
+#include "services/toolbuttons.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -32,15 +33,8 @@
 
 namespace {
 
-QToolButton *make_choice(QWidget *parent, const QString &name)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setCheckable(true);
-    button->setAutoExclusive(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
-}
+// One of a row of choices: pressing it releases the others.
+const ToolButtonLook choice_look{.exclusive = true, .text_only = true};
 
 QRadioButton *make_radio(QWidget *parent, const QString &name)
 {
@@ -55,9 +49,9 @@ void TFormADD_EImage::make_filter_panel(QVBoxLayout *column)
 {
     QWidget *page = TabSheet3;
     auto *modes = new QHBoxLayout;
-    SB_ff_folder = make_choice(page, QStringLiteral("SB_ff_folder"));
-    SB_ff_subfolder = make_choice(page, QStringLiteral("SB_ff_subfolder"));
-    SB_ff_folder_tmp = make_choice(page, QStringLiteral("SB_ff_folder_tmp"));
+    SB_ff_folder = make_tool_button(page, QStringLiteral("SB_ff_folder"), QString(), choice_look);
+    SB_ff_subfolder = make_tool_button(page, QStringLiteral("SB_ff_subfolder"), QString(), choice_look);
+    SB_ff_folder_tmp = make_tool_button(page, QStringLiteral("SB_ff_folder_tmp"), QString(), choice_look);
     SB_ff_folder_tmp->hide();
     SB_ff_folder->setChecked(true);
     modes->addWidget(SB_ff_folder);
@@ -75,9 +69,9 @@ void TFormADD_EImage::make_filter_panel(QVBoxLayout *column)
     Panel60->setObjectName(QStringLiteral("Panel60"));
     auto *filters = new QHBoxLayout(Panel60);
     auto *connection = new QVBoxLayout;
-    SB_ff_all = make_choice(Panel60, QStringLiteral("SB_ff_all"));
-    SB_ff_added = make_choice(Panel60, QStringLiteral("SB_ff_added"));
-    SB_ff_not_added = make_choice(Panel60, QStringLiteral("SB_ff_not_added"));
+    SB_ff_all = make_tool_button(Panel60, QStringLiteral("SB_ff_all"), QString(), choice_look);
+    SB_ff_added = make_tool_button(Panel60, QStringLiteral("SB_ff_added"), QString(), choice_look);
+    SB_ff_not_added = make_tool_button(Panel60, QStringLiteral("SB_ff_not_added"), QString(), choice_look);
     SB_ff_all->setChecked(true);
     for (QToolButton *button : {SB_ff_all, SB_ff_added, SB_ff_not_added})
         connection->addWidget(button);
