@@ -18,11 +18,27 @@ function(kelvara_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
   if("Widgets" IN_LIST ARG_QT)
-    target_precompile_headers(${name} PRIVATE <QtWidgets> <vector>)
+    target_precompile_headers(${name} REUSE_FROM kelvara_pch_widgets)
   else()
-    target_precompile_headers(${name} PRIVATE <QtCore> <vector>)
+    target_precompile_headers(${name} REUSE_FROM kelvara_pch_core)
   endif()
 endfunction()
+
+# kelvara_pch_holder(name LIBS <libs> HEADERS <headers>): a library that only precompiles the
+# headers, for the libraries that reuse them. A precompiled header is hundreds of megabytes;
+# made once for all the libraries of one kind, it takes a fraction of the time and disk. Its users
+# compile with the same flags (-Winvalid-pch tells of one that strays). The test folders keep a
+# precompiled header each: QtTest's defines name the folder the test is built in.
+function(kelvara_pch_holder name)
+  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
+  add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
+
+kelvara_pch_holder(kelvara_pch_core LIBS Qt6::Core HEADERS <QtCore> <vector>)
+kelvara_pch_holder(kelvara_pch_widgets LIBS Qt6::Widgets HEADERS <QtWidgets> <vector>)
 
 # kelvara_tests(LIBS <libs> [PCH <headers>]): every tst_*.cpp of the folder becomes one QtTest
 # program run by CTest on the offscreen platform. The folder's other .cpp files (fixtures) are
