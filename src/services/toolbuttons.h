@@ -21,6 +21,9 @@ struct ToolButtonLook
     QString style_sheet = {};
 };
 
+// One of a row of choices shown by their captions: pressing it releases the others.
+inline const ToolButtonLook choice_button_look{.exclusive = true, .text_only = true};
+
 // A tool button on its parent, named (tests and the hints find a control by its name), showing
 // its caption (none when empty).
 QToolButton *make_tool_button(QWidget *parent, const QString &name, const QString &caption,

@@ -20,9 +20,6 @@
 
 namespace {
 
-// One of a row of choices: pressing it releases the others.
-const ToolButtonLook choice_look{.exclusive = true, .text_only = true};
-
 constexpr int search_scope_file_lists = 200;
 // Labels of a picked-rows restriction: the first title after seven blanks, the others joined.
 const QString first_title_indent = QStringLiteral("       ");
@@ -52,11 +49,11 @@ QWidget *TFormAlbom3Editor::build_photo_set_page()
     page->setObjectName(QStringLiteral("PanelSetOfPhoto"));
     auto *rows = new QVBoxLayout(page);
     Label4 = set_label(page, QStringLiteral("Label4"));
-    SB_limit_src_0 = make_tool_button(page, QStringLiteral("SB_limit_src_0"), QString(), choice_look);
+    SB_limit_src_0 = make_tool_button(page, QStringLiteral("SB_limit_src_0"), QString(), choice_button_look);
     LB_list_obj = new QListWidget(page);
     LB_list_obj->setObjectName(QStringLiteral("LB_list_obj"));
     LB_list_obj->setMaximumHeight(140);
-    SB_limit_src_2 = make_tool_button(page, QStringLiteral("SB_limit_src_2"), QString(), choice_look);
+    SB_limit_src_2 = make_tool_button(page, QStringLiteral("SB_limit_src_2"), QString(), choice_button_look);
     SpeedButton3 = new QToolButton(page);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
     Label18 = set_label(page, QStringLiteral("Label18"));
@@ -83,7 +80,7 @@ QWidget *TFormAlbom3Editor::build_photo_set_page()
     TS_tmp->setObjectName(QStringLiteral("TS_tmp"));
     for (int i = 0; i < 3; ++i) {
         const QString name = QStringLiteral("SB_limit_src_%1").arg(i + 3);
-        hidden_limit_buttons[size_t(i)] = make_tool_button(TS_tmp, name, QString(), choice_look);
+        hidden_limit_buttons[size_t(i)] = make_tool_button(TS_tmp, name, QString(), choice_button_look);
         connect(hidden_limit_buttons[size_t(i)], &QToolButton::clicked, this, [this, i] { SB_limit_src_0Click(i + 3); });
     }
     TS_tmp->hide();

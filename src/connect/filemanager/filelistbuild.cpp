@@ -33,9 +33,6 @@
 
 namespace {
 
-// One of a row of choices: pressing it releases the others.
-const ToolButtonLook choice_look{.exclusive = true, .text_only = true};
-
 QRadioButton *make_radio(QWidget *parent, const QString &name)
 {
     auto *button = new QRadioButton(parent);
@@ -49,9 +46,12 @@ void TFormADD_EImage::make_filter_panel(QVBoxLayout *column)
 {
     QWidget *page = TabSheet3;
     auto *modes = new QHBoxLayout;
-    SB_ff_folder = make_tool_button(page, QStringLiteral("SB_ff_folder"), QString(), choice_look);
-    SB_ff_subfolder = make_tool_button(page, QStringLiteral("SB_ff_subfolder"), QString(), choice_look);
-    SB_ff_folder_tmp = make_tool_button(page, QStringLiteral("SB_ff_folder_tmp"), QString(), choice_look);
+    const auto choice = [](QWidget *parent, const QString &name) {
+        return make_tool_button(parent, name, QString(), choice_button_look);
+    };
+    SB_ff_folder = choice(page, QStringLiteral("SB_ff_folder"));
+    SB_ff_subfolder = choice(page, QStringLiteral("SB_ff_subfolder"));
+    SB_ff_folder_tmp = choice(page, QStringLiteral("SB_ff_folder_tmp"));
     SB_ff_folder_tmp->hide();
     SB_ff_folder->setChecked(true);
     modes->addWidget(SB_ff_folder);
@@ -69,9 +69,9 @@ void TFormADD_EImage::make_filter_panel(QVBoxLayout *column)
     Panel60->setObjectName(QStringLiteral("Panel60"));
     auto *filters = new QHBoxLayout(Panel60);
     auto *connection = new QVBoxLayout;
-    SB_ff_all = make_tool_button(Panel60, QStringLiteral("SB_ff_all"), QString(), choice_look);
-    SB_ff_added = make_tool_button(Panel60, QStringLiteral("SB_ff_added"), QString(), choice_look);
-    SB_ff_not_added = make_tool_button(Panel60, QStringLiteral("SB_ff_not_added"), QString(), choice_look);
+    SB_ff_all = choice(Panel60, QStringLiteral("SB_ff_all"));
+    SB_ff_added = choice(Panel60, QStringLiteral("SB_ff_added"));
+    SB_ff_not_added = choice(Panel60, QStringLiteral("SB_ff_not_added"));
     SB_ff_all->setChecked(true);
     for (QToolButton *button : {SB_ff_all, SB_ff_added, SB_ff_not_added})
         connection->addWidget(button);
