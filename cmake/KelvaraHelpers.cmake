@@ -1,6 +1,7 @@
 # kelvara_library(name QT <Qt components> DEPS <libs>)
 # One library per subsystem folder, made of every .cpp in the folder (sub-folders included).
-# Model and storage link QtCore only.
+# Model and storage link QtCore only. With KELVARA_SHARED_LIBS the library is shared, so that the
+# many test programs link against it instead of each carrying a copy.
 function(kelvara_library name)
   cmake_parse_arguments(ARG "" "" "QT;DEPS;SOURCES" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -9,7 +10,11 @@ function(kelvara_library name)
   if(NOT ARG_SOURCES)
     set(ARG_SOURCES ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(KELVARA_SHARED_LIBS)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   foreach(component IN LISTS ARG_QT)
     target_link_libraries(${name} PUBLIC Qt6::${component})
@@ -17,37 +22,86 @@ function(kelvara_library name)
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
-  if("Widgets" IN_LIST ARG_QT)
-    target_precompile_headers(${name} REUSE_FROM kelvara_pch_widgets)
-  else()
-    target_precompile_headers(${name} REUSE_FROM kelvara_pch_core)
+  kelvara_unity(${name})
+endfunction()
+
+# kelvara_unity(target): the target's sources are compiled in batches of KELVARA_UNITY_BATCH,
+# each batch one translation unit, so that the Qt headers every file includes are parsed once a
+# batch instead of once a file. File-local names (anonymous namespaces, static functions) must
+# therefore be unique within a library: a clash is a compile error that names both files.
+# The batches include their sources by paths relative to the build folder, so that a build of
+# the same tree in another folder compiles to the same objects and the compiler cache serves it.
+function(kelvara_unity target)
+  if(NOT KELVARA_UNITY)
+    return()
   endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count LESS 2)
+    return()
+  endif()
+  list(SORT sources)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity)
+  set(batches "")
+  set(content "")
+  set(in_batch 0)
+  foreach(source IN LISTS sources)
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH relative ${folder} ${path})
+    string(APPEND content "#include \"${relative}\"\n")
+    set_source_files_properties(${source} PROPERTIES HEADER_FILE_ONLY ON)
+    math(EXPR in_batch "${in_batch} + 1")
+    if(in_batch EQUAL KELVARA_UNITY_BATCH)
+      list(LENGTH batches n)
+      file(CONFIGURE OUTPUT ${folder}/batch_${n}.cpp CONTENT "${content}" @ONLY)
+      list(APPEND batches ${folder}/batch_${n}.cpp)
+      set(content "")
+      set(in_batch 0)
+    endif()
+  endforeach()
+  if(in_batch GREATER 0)
+    list(LENGTH batches n)
+    file(CONFIGURE OUTPUT ${folder}/batch_${n}.cpp CONTENT "${content}" @ONLY)
+    list(APPEND batches ${folder}/batch_${n}.cpp)
+  endif()
+  target_sources(${target} PRIVATE ${batches})
 endfunction()
 
-# kelvara_pch_holder(name LIBS <libs> HEADERS <headers>): a library that only precompiles the
-# headers, for the libraries that reuse them. A precompiled header is hundreds of megabytes;
-# made once for all the libraries of one kind, it takes a fraction of the time and disk. Its users
-# compile with the same flags (-Winvalid-pch tells of one that strays). The test folders keep a
-# precompiled header each: QtTest's defines name the folder the test is built in.
-function(kelvara_pch_holder name)
-  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
-  add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
-  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+# kelvara_test_pch(<Qt components>): the precompiled header of the test programs that link these
+# Qt components, made once for all the test folders that share them (QtTest includes more of
+# itself for Gui, Widgets and Network, so the defines of the components must match). The test
+# programs spend most of their compile time parsing QtTest and QtWidgets: precompiled, it is read
+# instead. The program's libraries compile in batches without one (kelvara_unity), which costs
+# less than loading a precompiled header for every file.
+function(kelvara_test_pch out)
+  string(JOIN _ holder kelvara_test_pch ${ARGN})
+  if(NOT TARGET ${holder})
+    set(libs Qt6::Test)
+    set(headers <QtTest>)
+    foreach(component IN LISTS ARGN)
+      list(APPEND libs Qt6::${component})
+    endforeach()
+    if("Widgets" IN_LIST ARGN)
+      list(APPEND headers <QtWidgets>)
+    endif()
+    add_library(${holder} STATIC ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    target_link_libraries(${holder} PRIVATE ${libs})
+    target_precompile_headers(${holder} PRIVATE ${headers})
+    set_target_properties(${holder} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endif()
+  set(${out} ${holder} PARENT_SCOPE)
 endfunction()
 
-kelvara_pch_holder(kelvara_pch_core LIBS Qt6::Core HEADERS <QtCore> <vector>)
-kelvara_pch_holder(kelvara_pch_widgets LIBS Qt6::Widgets HEADERS <QtWidgets> <vector>)
-
-# kelvara_tests(LIBS <libs> [PCH <headers>]): every tst_*.cpp of the folder becomes one QtTest
+# kelvara_tests(LIBS <libs> QT <Qt components>): every tst_*.cpp of the folder becomes one QtTest
 # program run by CTest on the offscreen platform. The folder's other .cpp files (fixtures) are
-# built once into a support library that every test of the folder links, and that library's
-# precompiled headers are shared by all of them. Every program also gets a private home folder
+# built once into a support library that every test of the folder links. QT names the Qt
+# components the folder's tests reach through LIBS (besides Core and Test), for their precompiled
+# header (kelvara_test_pch). Every program also gets a private home folder
 # (tests/privatehome.cpp), so no test writes into the user's own trash or data folder. Leaks are
 # reported; tests/lsan.supp names the platform libraries whose own allocations live until exit.
 function(kelvara_tests)
-  cmake_parse_arguments(ARG "" "" "LIBS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;QT" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(support ${all})
@@ -61,17 +115,24 @@ function(kelvara_tests)
   endif()
   add_library(${support_lib} STATIC ${support})
   target_link_libraries(${support_lib} PUBLIC Qt6::Test ${ARG_LIBS})
-  target_include_directories(${support_lib} PUBLIC ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
-  target_compile_definitions(${support_lib} PUBLIC KELVARA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
-  if(NOT ARG_PCH)
-    set(ARG_PCH <QtTest> <QString> <QList>)
-  endif()
-  target_precompile_headers(${support_lib} PRIVATE ${ARG_PCH})
+  target_include_directories(${support_lib} PUBLIC ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}
+                             ${PROJECT_BINARY_DIR}/tests/generated)
+  kelvara_unity(${support_lib})
+  kelvara_test_pch(pch ${ARG_QT})
   foreach(src IN LISTS tests)
     get_filename_component(name ${src} NAME_WE)
-    add_executable(${name} ${src})
+    # The test class is declared in the test's own file, which includes "<name>.moc". moc reads
+    # that file alone: its output for a test class is the same without the include folders, and
+    # following every include through QtTest and QtWidgets took longer than compiling the test.
+    set(moc_folder ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
+    add_custom_command(OUTPUT ${moc_folder}/${name}.moc
+                       COMMAND Qt6::moc ${src} -o ${moc_folder}/${name}.moc
+                       DEPENDS ${src} Qt6::moc VERBATIM)
+    add_executable(${name} ${src} ${moc_folder}/${name}.moc)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    target_include_directories(${name} PRIVATE ${moc_folder})
     target_link_libraries(${name} PRIVATE ${support_lib} kelvara_test_home)
-    target_precompile_headers(${name} REUSE_FROM ${support_lib})
+    target_precompile_headers(${name} REUSE_FROM ${pch})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1"

@@ -18,6 +18,7 @@
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
+#include "fileservice/pagestate/fileservicestate.h"
 #include "editing/referencepanel/referencetab.h"
 #include "fileservice/searchanswers.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -42,8 +43,6 @@ namespace {
 // The folder a file whose own folder is gone is shown in, inside the Album.
 const QString files_for_album_folder = QStringLiteral("Файлы для Альбома");
 constexpr int caption_line_length = 23;
-constexpr int search_owner_file_service = 3;
-constexpr int search_scope_file_lists = 200;
 constexpr int search_mode_one_or_all = 1;
 
 // While a listing lets the window's events through, clicks and keys meant for the window wait:

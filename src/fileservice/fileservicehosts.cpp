@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int search_owner_file_service = 3;
-constexpr int search_scope_file_lists = 200;
 constexpr int search_mode_one_row = 0;
 
 } // namespace

@@ -45,3 +45,5 @@ bool ask_yes_cancel_with_check(const QString &text, const QString &check_text, i
 
 // "Внутренняя ошибка программы No " and the number, in red, unless silenced for the run.
 void show_internal_error(int number);
+// Internal error 7: a position outside a row's references.
+inline constexpr int bad_position_error = 7;

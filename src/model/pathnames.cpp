@@ -18,6 +18,14 @@ QString clean_path(const QString &path)
     return collapse_doubled_char(path, slash);
 }
 
+QString folder_name_of(const QString &folder)
+{
+    QString f = clean_path(folder);
+    while (f.size() > 1 && f.endsWith(slash))
+        f.chop(1);
+    return name_part_of(f);
+}
+
 QString folder_part_of(const QString &path)
 {
     const qsizetype i = path.lastIndexOf(slash);

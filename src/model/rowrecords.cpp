@@ -11,7 +11,6 @@
 int list_count = 21;
 
 namespace {
-constexpr int bad_position_error = 7;
 } // namespace
 
 // ---- MAP_POINT, the side record

@@ -7,7 +7,6 @@
 #include "model/messagebox.h"
 
 namespace {
-constexpr int bad_position_error = 7;
 
 const VIC2_REFERENCE &no_references()
 {

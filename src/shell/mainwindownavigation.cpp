@@ -29,11 +29,6 @@ constexpr int timer_slot_list = 1;
 constexpr int timer_slot_list_click = 3;
 constexpr int list_button_count_for_rows = 5; // the album button never shows a row of go_to_row
 
-int &current_list()
-{
-    return main_current_list;
-}
-
 void store_list_current_row(int list, int row)
 {
     if (VIC2_OBJECT *object = archive_list(list); object && list > 0)
@@ -59,7 +54,7 @@ void TFormMain_v3::ShowList(int index)
         if (is_virtual_list_index(index)) {
             SB0->show();
             list_widget->clear();
-            current_list() = 0;
+            main_current_list = 0;
             SB_NULL->setChecked(true);
             IEV_main->hide();
             PP_current_object->show();
@@ -72,10 +67,10 @@ void TFormMain_v3::ShowList(int index)
             if (index > 5) {
                 SB0Click();
             } else {
-                current_list() = list_button_table[index];
-                if (current_list() != 0)
+                main_current_list = list_button_table[index];
+                if (main_current_list != 0)
                     LL_CREATE_LIST->setText(mw_creating_list + QStringLiteral("\n[ ")
-                                            + list_name(current_list()) + QStringLiteral(" ]"));
+                                            + list_name(main_current_list) + QStringLiteral(" ]"));
                 list_button_of_index(index)->setChecked(true);
                 IEV_main->hide();
                 PP_current_object->show();
@@ -103,16 +98,16 @@ void TFormMain_v3::fit_hide_list_button()
 
 void TFormMain_v3::update_sort_buttons()
 {
-    const bool sortable = current_list() != 0 && list_widget->count() > 1;
+    const bool sortable = main_current_list != 0 && list_widget->count() > 1;
     SB_SORT_LIST->setEnabled(sortable);
     SB_SORT_LIST_EDIT->setEnabled(sortable);
-    SB_SORT_REF->setEnabled(current_list() != 0 && main_current_row >= 0);
+    SB_SORT_REF->setEnabled(main_current_list != 0 && main_current_row >= 0);
 }
 
 void TFormMain_v3::SB0Click()
 {
     SB0->hide();
-    current_list() = 0;
+    main_current_list = 0;
     PP_current_object->hide();
     IEV_main->setVisible(home_picture_shown != 0);
     if (Panel11->layout())
@@ -136,7 +131,7 @@ void TFormMain_v3::FillListPanel()
     LL_name_idx->setEnabled(true);
     main_list_set.clear();
 
-    const int list = current_list();
+    const int list = main_current_list;
     bool has_rows = false;
     if (list == 0) {
         PP_obj_list->hide();
@@ -179,7 +174,7 @@ void TFormMain_v3::FillListPanel()
         IEV_lst->hide();
     }
     IEV_lst->setToolTip(SB_view_idx->isEnabled() ? mw_view_photos : QString());
-    PP_summ_ref->setVisible(current_list() != album_list);
+    PP_summ_ref->setVisible(main_current_list != album_list);
 }
 
 void TFormMain_v3::FillVirtualListPanel()
@@ -193,7 +188,7 @@ void TFormMain_v3::FillVirtualListPanel()
     LL_lst->hide();
     list_widget->fill_from_list_box(main_list_set, 0);
     list_widget->configure(-1, 1, 0);
-    current_list() = main_list_set.list_at(0) > 0 ? main_list_set.list_at(0) : 0;
+    main_current_list = main_list_set.list_at(0) > 0 ? main_list_set.list_at(0) : 0;
     main_current_row = main_list_set.count() > 0 ? main_list_set.item_at(0) : 0;
     list_widget->select_entry(0);
     FillRowPanel(list_widget->current_index());
@@ -202,7 +197,7 @@ void TFormMain_v3::FillVirtualListPanel()
         FillRowPanel(list_widget->current_index());
     }
     FillRowPanel(main_list_set.count() > 0 ? 0 : -1);
-    PP_summ_ref->setVisible(current_list() != album_list);
+    PP_summ_ref->setVisible(main_current_list != album_list);
 }
 
 // A click in the list panel: the widget moves its selection first, then the row panel follows.
@@ -219,7 +214,7 @@ void TFormMain_v3::PP_obj_listClick(QObject *sender)
 
 void TFormMain_v3::RenameCurrentRow()
 {
-    const int list = current_list();
+    const int list = main_current_list;
     if (list <= 0 || list >= title_list || !row_exists(list, main_current_row))
         return;
     QString text = row_title(list, main_current_row);

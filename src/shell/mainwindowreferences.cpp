@@ -24,11 +24,6 @@ constexpr std::array<int, 5> default_reference_lists{7, 8, 10, 11, 12};
 constexpr int hidden_references_height = 80;
 constexpr int reference_button_font_size = 12;
 
-int &current_list()
-{
-    return main_current_list;
-}
-
 } // namespace
 
 // The references area after every row fill, and the two buttons that show or hide it.
@@ -73,7 +68,7 @@ void TFormMain_v3::layout_reference_buttons()
         captions.emplace_back(button, list_name(default_reference_lists[i]));
     }
     fit_captions_evenly(captions, reference_button_font_size);
-    const int list = current_list();
+    const int list = main_current_list;
     const int row = main_current_row;
     if (list <= 0 || row < 0)
         return;
@@ -94,7 +89,7 @@ void TFormMain_v3::SBL_Click(int tag)
 {
     if (tag < 0 || tag >= 5)
         return;
-    const int list = current_list();
+    const int list = main_current_list;
     const int row = main_current_row;
     reference_list_in_view = default_reference_lists[tag];
     reference_widget->hide();

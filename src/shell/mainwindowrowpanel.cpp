@@ -27,13 +27,8 @@
 namespace {
 
 constexpr int timer_slot_row = 2;
-constexpr int caption_font_size = 12;
+constexpr int row_caption_font_size = 12;
 constexpr int date_font_size = 16;
-
-int &current_list()
-{
-    return main_current_list;
-}
 
 QString dates_of_row(int list, int row)
 {
@@ -49,9 +44,9 @@ QString dates_of_row(int list, int row)
 void TFormMain_v3::FillRowPanel(int entry)
 {
     reference_layout_done = 0;
-    if (entry < 0 || !main_list_set.get_at(entry, current_list(), main_current_row)) {
+    if (entry < 0 || !main_list_set.get_at(entry, main_current_list, main_current_row)) {
         if (entry < 0) {
-            current_list() = 0;
+            main_current_list = 0;
             main_current_row = 0;
         }
     }
@@ -69,7 +64,7 @@ void TFormMain_v3::FillRowPanel(int entry)
         return;
 
     const TimerStateScope quiet(timer_slot_row);
-    const int list = current_list();
+    const int list = main_current_list;
     const int row = main_current_row;
     if (VIC2_OBJECT *object = archive_list(list))
         object->current_row = row;
@@ -94,7 +89,7 @@ void TFormMain_v3::FillRowPanel(int entry)
 
     if (count_document_files_of_row(list, row) > 0) {
         SB_ref_doc->show();
-        set_button_caption_enabled(SB_ref_doc, documents_word, true, caption_font_size);
+        set_button_caption_enabled(SB_ref_doc, documents_word, true, row_caption_font_size);
     } else {
         SB_ref_doc->setText(QString());
         SB_ref_doc->setEnabled(false);
@@ -124,7 +119,7 @@ void TFormMain_v3::fit_row_texts()
 {
     if (!LL_name_idx->isEnabled() || row_title_text.isEmpty())
         return;
-    set_caption_fitted(LL_name_idx, row_title_text, caption_font_size);
+    set_caption_fitted(LL_name_idx, row_title_text, row_caption_font_size);
     set_text_shrinking_font(LL_date, row_dates_text, LL_date->width(), date_font_size);
 }
 
@@ -132,7 +127,7 @@ void TFormMain_v3::show_current_row_photo()
 {
     IEV_lst->show();
     IEV_lst->set_background(common_background_color);
-    if (!show_item_image(current_list(), main_current_row, IEV_lst, fit_capped))
+    if (!show_item_image(main_current_list, main_current_row, IEV_lst, fit_capped))
         IEV_lst->clear();
     IEV_lst->show();
 }
@@ -148,7 +143,7 @@ void TFormMain_v3::Panel1Resize()
 void TFormMain_v3::SB_view_idxClick()
 {
     if (!SB_view_idx->isEnabled()) {
-        if (current_list() == album_list)
+        if (main_current_list == album_list)
             SB_album_tmpClick();
         else if (SB_ref_doc->isEnabled())
             SB_ref_docClick();
@@ -166,17 +161,17 @@ void TFormMain_v3::SB_ref_docClick()
 // is told that it is not ready rather than left with a button that does nothing.
 void TFormMain_v3::view_row_files_of_kind(int kind, const QString &caption)
 {
-    if (collect_viewable_files_of_row(current_list(), main_current_row, kind, 0, work_photo_set) <= 0)
+    if (collect_viewable_files_of_row(main_current_list, main_current_row, kind, 0, work_photo_set) <= 0)
         return;
     window_opener().view_all_files(work_photo_set, caption);
 }
 
 void TFormMain_v3::SB_SLIDE_SHOWClick()
 {
-    window_opener().start_slide_show_for_row(current_list(), main_current_row, 1, mw_slide_show);
+    window_opener().start_slide_show_for_row(main_current_list, main_current_row, 1, mw_slide_show);
 }
 
 void TFormMain_v3::SB_album_tmpClick()
 {
-    window_opener().show_album_of_row(current_list(), main_current_row, commands, mw_album);
+    window_opener().show_album_of_row(main_current_list, main_current_row, commands, mw_album);
 }

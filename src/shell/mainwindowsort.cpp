@@ -18,11 +18,6 @@ constexpr int choice_by_name = 1;
 constexpr int choice_by_date_up = 2;
 constexpr int choice_by_date_down = 3;
 
-int &current_list()
-{
-    return main_current_list;
-}
-
 } // namespace
 
 void TFormMain_v3::SB_SORT_LISTClick()
@@ -52,7 +47,7 @@ void TFormMain_v3::sort_list_panel(int choice)
     default:
         return;
     }
-    const int list = current_list();
+    const int list = main_current_list;
     const int row = main_current_row;
     main_list_set = sorted_list_box(main_list_set, sort_kind);
     list_widget->fill_from_list_box(main_list_set, 0);
@@ -66,7 +61,7 @@ void TFormMain_v3::sort_list_panel(int choice)
 // was on, whichever list it is.
 void TFormMain_v3::SB_SORT_LIST_EDITClick()
 {
-    const int list = current_list();
+    const int list = main_current_list;
     if (list <= 0)
         return;
     // The list's stored current row follows its row through a new order.
@@ -76,7 +71,7 @@ void TFormMain_v3::SB_SORT_LIST_EDITClick()
 
 void TFormMain_v3::SB_SORT_REFClick()
 {
-    const int list = current_list();
+    const int list = main_current_list;
     const int row = main_current_row;
     if (list <= 0 || row < 0)
         return;

@@ -9,7 +9,7 @@
 QString remembered_work_folder;
 
 namespace {
-const QChar slash = QLatin1Char('/');
+const QChar folder_slash = QLatin1Char('/');
 
 // 1 when key starts with the folder key (which ends with '/'), else 0.
 int starts_with_folder(const QString &key, const QString &folder_key)
@@ -22,9 +22,9 @@ void setup_file_lib_folders()
 {
     const QString &album_folder = archive_folders().album_folder;
     ArchiveFolderKeys keys = archive_folder_keys();
-    keys.library = normalize_path(album_folder + slash + QStringLiteral("___Lib") + slash);
-    keys.standard = normalize_path(keys.library + slash + QStringLiteral("_STD_") + slash);
-    keys.album = normalize_path(album_folder + slash);
+    keys.library = normalize_path(album_folder + folder_slash + QStringLiteral("___Lib") + folder_slash);
+    keys.standard = normalize_path(keys.library + folder_slash + QStringLiteral("_STD_") + folder_slash);
+    keys.album = normalize_path(album_folder + folder_slash);
     set_archive_folder_keys(keys);
     emit storage_window_requests().restore_history_folder();
 }
@@ -46,17 +46,17 @@ bool path_is_outside_archive_folder(const QString &path)
 
 int path_is_inside_library_folder(const QString &path)
 {
-    return starts_with_folder(normalize_path(path + slash), archive_folder_keys().library);
+    return starts_with_folder(normalize_path(path + folder_slash), archive_folder_keys().library);
 }
 
 int path_is_inside_standard_folder(const QString &path)
 {
-    return starts_with_folder(normalize_path(path + slash), archive_folder_keys().standard);
+    return starts_with_folder(normalize_path(path + folder_slash), archive_folder_keys().standard);
 }
 
 bool file_is_in_archive_folder(const QString &folder)
 {
-    return normalize_path(folder + slash) == normalize_path(archive_folders().album_folder + slash);
+    return normalize_path(folder + folder_slash) == normalize_path(archive_folders().album_folder + folder_slash);
 }
 
 QString default_work_folder()
@@ -68,13 +68,13 @@ QString default_work_folder()
 
 QString path_display_text(const QString &path)
 {
-    const QString p = clean_path(path + slash);
+    const QString p = clean_path(path + folder_slash);
     if (!path_is_inside_archive_folder(p))
         return p;
     QString rest = p.mid(archive_folder_keys().album.size());
-    while (rest.endsWith(slash))
+    while (rest.endsWith(folder_slash))
         rest.chop(1);
     if (rest.isEmpty())
         return t_papka_alboma_2;
-    return t_papka_alboma_2 + QStringLiteral("  ") + slash + rest;
+    return t_papka_alboma_2 + QStringLiteral("  ") + folder_slash + rest;
 }

@@ -1,5 +1,7 @@
 #include "storage/filecopy.h"
 
+#include <QFileInfo>
+
 #include "model/messagebox.h"
 #include "model/textutils.h"
 #include "storage/filetransfer.h"
@@ -17,6 +19,12 @@ QString compose_target_path(const QString &folder, const QString &source, bool m
     if (make_unique)
         target = unique_file_name(target, true);
     return target;
+}
+
+bool same_file(const QString &a, const QString &b)
+{
+    const QString first = QFileInfo(a).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
 }
 
 bool copy_file_keeping_time(const QString &source, const QString &target)

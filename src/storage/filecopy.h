@@ -10,6 +10,9 @@
 
 QString compose_target_path(const QString &folder, const QString &source, bool make_unique);
 
+// True when both names lead to one existing file (links followed).
+bool same_file(const QString &a, const QString &b);
+
 // The copy that overwrites (copy_file_over); true on success.
 bool copy_file_keeping_time(const QString &source, const QString &target);
 

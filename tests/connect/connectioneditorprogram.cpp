@@ -10,6 +10,7 @@
 #include "editing/drives/drivewatch.h"
 #include "fixturealbum.h"
 #include "model/currentarchive.h"
+#include "sourcefolders.h"
 #include "services/menulinechoice.h"
 #include "services/modaldriver.h"
 #include "shell/maincommands.h"

@@ -1,3 +1,4 @@
+#include <QMenu>
 #include <QtTest>
 
 #include <QAction>

@@ -1,3 +1,4 @@
+#include <QTabWidget>
 #include <QtTest>
 
 #include <QDir>

@@ -1,3 +1,4 @@
+#include <QLayout>
 #include <QtTest>
 
 #include <QCheckBox>

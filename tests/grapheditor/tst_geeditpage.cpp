@@ -1,3 +1,5 @@
+#include <QLabel>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <QAction>

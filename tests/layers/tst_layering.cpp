@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "layering.h"
+#include "sourcefolders.h"
 
 // The source tree keeps its layers: every include points down or stays in its own folder.
 class TestLayering : public QObject
@@ -153,8 +154,8 @@ void TestLayering::plantedBreakIsFound()
 
 void TestLayering::sourceTreeKeepsItsLayers()
 {
-    QVERIFY(QDir(QStringLiteral(KELVARA_SOURCE_DIR)).exists(QStringLiteral("model")));
-    const QList<IncludeBreak> breaks = find_include_breaks(QStringLiteral(KELVARA_SOURCE_DIR));
+    QVERIFY(QDir(QStringLiteral(KELVARA_SOURCE_ROOT "/src")).exists(QStringLiteral("model")));
+    const QList<IncludeBreak> breaks = find_include_breaks(QStringLiteral(KELVARA_SOURCE_ROOT "/src"));
     for (const IncludeBreak &b : breaks)
         qWarning().noquote()
             << QStringLiteral("%1:%2 includes \"%3\"").arg(b.file).arg(b.line).arg(b.included);

@@ -1,3 +1,6 @@
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include <QStyle>

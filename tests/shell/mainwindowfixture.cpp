@@ -8,6 +8,7 @@
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/startarchive.h"
+#include "sourcefolders.h"
 #include "startfixture.h"
 
 namespace {

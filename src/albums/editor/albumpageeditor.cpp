@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include "editing/pickers/rowpickers.h"

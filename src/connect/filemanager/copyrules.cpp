@@ -9,15 +9,11 @@
 
 namespace {
 
-QString key_of(const QString &folder)
-{
-    return normalize_path(as_folder_text(folder));
-}
 
 // The folder itself or a folder below it, whole path components compared.
 bool in_or_under(const QString &folder, const QString &path)
 {
-    return key_of(folder) == key_of(path) || lies_under_folder(as_folder_text(folder), as_folder_text(path));
+    return folder_key(folder) == folder_key(path) || lies_under_folder(as_folder_text(folder), as_folder_text(path));
 }
 
 } // namespace
@@ -31,12 +27,17 @@ bool volume_forbids_moving(const QString &fs_type)
     return kept.contains(fs_type.toLower());
 }
 
+QString folder_key(const QString &folder)
+{
+    return normalize_path(as_folder_text(folder));
+}
+
 CopyRules copy_rules_of(const CopyRuleInput &input)
 {
     CopyRules rules;
     const bool left_in_library = path_is_inside_library_folder(input.left_folder);
     const bool target_in_library = path_is_inside_library_folder(input.target_folder);
-    const bool same_folders = key_of(input.left_folder) == key_of(input.target_folder);
+    const bool same_folders = folder_key(input.left_folder) == folder_key(input.target_folder);
     const bool left_keeps = volume_forbids_moving(input.left_fs_type);
 
     rules.copy_files = input.marked > 0 && !target_in_library && !(left_in_library && input.list_source == 0)

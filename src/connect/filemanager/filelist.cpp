@@ -4,6 +4,7 @@
 // or a path to its file in the file manager.
 
 #include <QFileInfo>
+#include <QMenu>
 
 #include <algorithm>
 #include <QHBoxLayout>

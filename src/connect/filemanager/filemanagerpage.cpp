@@ -44,11 +44,6 @@ namespace {
 constexpr int folder_listing_step_ms = 200;
 constexpr int folder_listing_step_entries = 100000;
 
-QString key_of(const QString &folder)
-{
-    return normalize_path(as_folder_text(folder));
-}
-
 // The folder above, in its real case: the folder keys compare, a real path opens.
 QString parent_of(const QString &folder)
 {
@@ -476,7 +471,7 @@ void TFormADD_EImage::ListBox_history_of_pathsClick()
     int line = ListBox_history_of_paths->currentRow();
     if (line < 0 || line >= int(path_history.keys.size()))
         return;
-    if (path_history.keys[size_t(line)] != key_of(DirectoryListBox1->folder())) {
+    if (path_history.keys[size_t(line)] != folder_key(DirectoryListBox1->folder())) {
         // A history line opens the folder as it was visited; the key only compares.
         const QString folder = path_history.folder_at(line);
         if (!QFileInfo(folder).isDir()) {
@@ -494,7 +489,7 @@ void TFormADD_EImage::restore_history_folder()
     if (path_history.keys.empty())
         return;
     const QString folder = as_folder_text(album_folder());
-    path_history.keys[0] = key_of(folder);
+    path_history.keys[0] = folder_key(folder);
     path_history.folders[0] = folder;
     left_drive_choice = -1;
     set_left_tree(folder);
@@ -525,8 +520,8 @@ void TFormADD_EImage::CheckTreesAfterFolderChange()
 
 void TFormADD_EImage::LeaveFolder(const QString &folder)
 {
-    const QString key = key_of(folder);
-    const QString left = key_of(DirectoryListBox1->folder());
+    const QString key = folder_key(folder);
+    const QString left = folder_key(DirectoryListBox1->folder());
     if (left.startsWith(key))
         set_left_tree(parent_of(as_folder_text(folder)));
 }
@@ -609,10 +604,10 @@ void TFormADD_EImage::UpdateFileManagerButtons()
         N96_->setEnabled(marked_count > 1);
     SpeedButton2->setEnabled(main_list->reference_count() > 1);
     SpeedButton10->setEnabled(current_archive().total_rows(0) > 1);
-    const bool target_album = key_of(target_folder) == key_of(album_folder());
+    const bool target_album = folder_key(target_folder) == folder_key(album_folder());
     SB_KLV_folder_COPY->setChecked(target_album);
     SpeedButton18->setChecked(!target_album);
-    const bool left_album = key_of(DirectoryListBox1->folder()) == key_of(album_folder());
+    const bool left_album = folder_key(DirectoryListBox1->folder()) == folder_key(album_folder());
     SB_KLV_folder->setChecked(left_album);
     SpeedButton11->setChecked(!left_album);
     main_list->clear_if_empty();

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "editing/referencepanel/checklistbox.h"
+#include "fileservice/connect/rightpanellayout.h"
 #include "fileservice/fileservicecontrols.h"
 #include "imageviews/imageview.h"
 #include "imageviews/picturecontrol.h"
@@ -25,7 +26,6 @@ constexpr int file_buttons_height = 70;
 constexpr int file_button_top = 4;
 constexpr int file_button_height = 62;
 constexpr int all_button_left = 6;
-constexpr int file_button_left = 172;
 constexpr int name_panel_height = 74;
 constexpr int date_label_height = 40;
 constexpr int stop_button_width = 150;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "fileservice/connect/connectpage.h"
+#include "fileservice/pagestate/fileservicestate.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/listbox.h"
@@ -24,8 +25,6 @@
 namespace {
 
 constexpr std::array<int, 5> menu_lists{person_list, group_list, school_list, school_years_list, event_list};
-constexpr int lists_mode = 0;
-constexpr int references_mode = 3;
 constexpr int longest_caption = 90;
 constexpr int subfolder_lines = 29;
 constexpr int all_files_id = 77;

@@ -17,7 +17,6 @@ constexpr int tool_top = 3;
 constexpr int tool_panel_extra = 32;
 constexpr int all_button_width = 160;
 constexpr int file_buttons_allowance = 184;
-constexpr int file_button_left = 172;
 constexpr int file_buttons_gap = 6;
 constexpr int wide_caption = 160;
 

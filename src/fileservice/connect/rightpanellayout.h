@@ -5,6 +5,9 @@
 class QAbstractButton;
 class QWidget;
 
+// The left edge of the connect page's file buttons.
+inline constexpr int file_button_left = 172;
+
 // The connect page's controls that the layout of the right-hand panel places (the panel the
 // reference tab and the connect page share). The connect page hands them over once it exists;
 // a control not handed over is left out.

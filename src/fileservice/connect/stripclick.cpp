@@ -2,6 +2,7 @@
 
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/connect/filepropertiespage.h"
+#include "fileservice/pagestate/fileservicestate.h"
 #include "imageviews/exif/exifdate.h"
 #include "imageviews/exif/exifread.h"
 #include "imageviews/exif/imageparams.h"
@@ -15,11 +16,6 @@
 #include "storage/filekinds.h"
 #include "storage/filesizes.h"
 #include "texts/catalogue_texts.h"
-
-namespace {
-constexpr int connect_mode = 2;
-constexpr int references_mode = 3;
-} // namespace
 
 void Panel_IEMV_SE_mainClick(FileServiceState &state, ConnectPageHost &host, ConnectPage &connect,
                              FilePropertiesPage &properties)

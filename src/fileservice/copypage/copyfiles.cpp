@@ -19,14 +19,6 @@
 
 namespace {
 
-QString folder_name_of(const QString &folder)
-{
-    QString f = clean_path(folder);
-    while (f.size() > 1 && f.endsWith(QLatin1Char('/')))
-        f.chop(1);
-    return name_part_of(f);
-}
-
 } // namespace
 
 void CopyPage::add_source_entry(const FileServiceEntry &given)

@@ -32,18 +32,8 @@ constexpr int source_caption_tail = 20;
 constexpr int target_caption_size = 12;
 constexpr int folder_label_size = 10;
 constexpr int subfolder_menu_lines = 29;
-constexpr int warning_height = 18;
-constexpr int closed_warning_height = 2;
 const QColor warning_colour(Qt::red);
 const QColor white_base(Qt::white);
-
-QString folder_name_of(const QString &folder)
-{
-    QString f = clean_path(folder);
-    while (f.size() > 1 && f.endsWith(QLatin1Char('/')))
-        f.chop(1);
-    return name_part_of(f);
-}
 
 QString framed(const QString &name)
 {

@@ -10,6 +10,10 @@
 #include "archive/filestofolder.h"
 #include "fileservice/pagestate/fileservicestate.h"
 
+// The warning line over the copy page, open and closed.
+inline constexpr int warning_height = 18;
+inline constexpr int closed_warning_height = 2;
+
 class DirectoryListBox;
 class FileListBox;
 class LBIEMV;

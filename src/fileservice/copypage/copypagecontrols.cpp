@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int folder_buttons_width = 112;
-constexpr int warning_height = 18;
-constexpr int closed_warning_height = 2;
 constexpr int ppc_label_height = 34;
 constexpr int header_height = 64;
 

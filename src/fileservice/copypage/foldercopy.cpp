@@ -37,11 +37,6 @@ QString folder_without_separator(const QString &folder)
     return f;
 }
 
-QString folder_name_of(const QString &folder)
-{
-    return name_part_of(folder_without_separator(folder));
-}
-
 QString blank_bracketed(const QString &text)
 {
     return open_bracket_blank_text + text + blank_close_bracket_text;

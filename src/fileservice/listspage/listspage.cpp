@@ -11,6 +11,7 @@
 #include "archive/rowdeletion.h"
 #include "editing/pickers/rowpickers.h"
 #include "fileservice/listspage/mainscreenlistbuttons.h"
+#include "fileservice/pagestate/fileservicestate.h"
 #include "imageviews/rowmainphoto.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -40,7 +41,6 @@ constexpr int list_button_width = 92;
 constexpr int list_button_font_size = 12;
 constexpr int portfolio_margin = 8;
 const QString startup_picture_name = QStringLiteral("Zelvo.jpg");
-constexpr int lists_mode = 0;
 // The lists of the list menu, in its order.
 constexpr std::array<int, 5> menu_lists
     = {person_list, group_list, school_list, school_years_list, event_list};

@@ -9,6 +9,16 @@
 
 struct VIC2_DATE;
 
+// The window's modes (FileServiceState::file_service_mode) that its pages switch to.
+inline constexpr int lists_mode = 0;
+inline constexpr int connect_mode = 2;
+inline constexpr int references_mode = 3;
+
+// The search window's request codes from the file service: its owner code and the scope of the
+// file lists.
+inline constexpr int search_owner_file_service = 3;
+inline constexpr int search_scope_file_lists = 200;
+
 // The state of the file service window that its pages read and change: the lists page, the copy
 // page and the reference tab live in the window and take this state by reference. The window
 // owns the one instance for the whole run; the initial values are those of a fresh run.

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include "editing/drives/drivewatch.h"
 #include "imageviews/imageview.h"

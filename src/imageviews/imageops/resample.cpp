@@ -1,12 +1,12 @@
 #include "imageviews/imageops/resample.h"
 
+#include <numbers>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 
 double filter_support(ResampleFilter filter)
 {
@@ -27,7 +27,7 @@ double sinc(double x)
 {
     if (x == 0.0)
         return 1.0;
-    x *= pi;
+    x *= std::numbers::pi;
     return std::sin(x) / x;
 }
 

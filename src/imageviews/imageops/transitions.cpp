@@ -1,5 +1,6 @@
 #include "imageviews/imageops/transitions.h"
 
+#include <numbers>
 #include <QPainter>
 
 #include <algorithm>
@@ -21,7 +22,6 @@ constexpr int strip_count = 96; // strips across the random strips
 constexpr int bar_count = 10; // bars of the bars-in effects
 constexpr int bar_delay_steps = 5; // bars start in turns of a tenth of the change
 constexpr double bar_delay = 0.1;
-constexpr double pi = 3.14159265358979323846;
 constexpr int tile_side = 256; // the scatter of the random points repeats over this square
 
 QImage frame_of(const QImage &picture, const QSize &size)
@@ -422,7 +422,7 @@ QImage curved_frame(const QImage &a, const QImage &b, TransitionEffect effect, d
     // How far the edge has come at each point of the breadth: furthest in the middle.
     std::vector<double> edge(std::size_t(breadth), 0.0);
     for (int i = 0; i < breadth; ++i)
-        edge[std::size_t(i)] = p * (length + bulge) - bulge * (1 - std::sin(pi * (i + 0.5) / breadth));
+        edge[std::size_t(i)] = p * (length + bulge) - bulge * (1 - std::sin(std::numbers::pi * (i + 0.5) / breadth));
     QImage out = a.copy();
     for (int y = 0; y < h; ++y) {
         if (across) {
@@ -476,7 +476,7 @@ QImage clock_frame(const QImage &a, const QImage &b, double p)
     const int h = a.height();
     const double cx = w / 2.0;
     const double cy = h / 2.0;
-    const double angle = 2 * pi * p;
+    const double angle = 2 * std::numbers::pi * p;
     const double reach = turn_of(std::sin(angle), std::cos(angle));
     // Left and right of the middle the hand's turn grows or falls steadily along a row.
     const int middle = std::clamp(int(std::ceil(cx - 0.5)), 0, w);

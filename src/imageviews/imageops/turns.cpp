@@ -1,12 +1,12 @@
 #include "imageviews/imageops/turns.h"
 
+#include <numbers>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 // Quarter turns walk the picture in square tiles, so that reading and writing both stay within
 // a few cache lines.
 constexpr int tile = 64;
@@ -62,7 +62,7 @@ inline void cubic_weights(float t, float w[4])
     w[3] = 0.5f * t3 - 0.5f * t2;
 }
 
-inline uchar to_byte(float v)
+inline uchar rounded_byte(float v)
 {
     return static_cast<uchar>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
 }
@@ -117,7 +117,7 @@ ImageOpResult rotated_by(const QImage &picture, double degrees, const QColor &ba
     if (picture.isNull())
         return result;
     const QImage src = picture.convertToFormat(QImage::Format_RGB888);
-    const double radians = degrees * pi / 180.0;
+    const double radians = degrees * std::numbers::pi / 180.0;
     const double c = std::cos(radians);
     const double s = std::sin(radians);
     const int sw = src.width();
@@ -176,9 +176,9 @@ ImageOpResult rotated_by(const QImage &picture, double degrees, const QColor &ba
                 acc[1] += wy[j] * across[1];
                 acc[2] += wy[j] * across[2];
             }
-            out[0] = to_byte(acc[0]);
-            out[1] = to_byte(acc[1]);
-            out[2] = to_byte(acc[2]);
+            out[0] = rounded_byte(acc[0]);
+            out[1] = rounded_byte(acc[1]);
+            out[2] = rounded_byte(acc[2]);
         }
     }
     result.picture.setDotsPerMeterX(src.dotsPerMeterX());

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int header_size = 128;
+constexpr int pcx_header_size = 128;
 constexpr int palette_256_size = 769; // the mark 0x0C and 256 colours
 
 struct PcxHeader
@@ -22,7 +22,7 @@ struct PcxHeader
 
 bool read_header(const QByteArray &data, PcxHeader &header)
 {
-    if (data.size() < header_size || !is_pcx_data(data))
+    if (data.size() < pcx_header_size || !is_pcx_data(data))
         return false;
     const uchar *h = reinterpret_cast<const uchar *>(data.constData());
     const int x_min = qFromLittleEndian<quint16>(h + 4);
@@ -49,7 +49,7 @@ std::vector<uchar> decode_runs(const QByteArray &data, qsizetype end, qint64 tot
 {
     std::vector<uchar> out(std::size_t(total), 0);
     const uchar *in = reinterpret_cast<const uchar *>(data.constData());
-    qsizetype pos = header_size;
+    qsizetype pos = pcx_header_size;
     qint64 filled = 0;
     while (filled < total && pos < end) {
         uchar value = in[pos++];
@@ -89,7 +89,7 @@ PictureRead read_pcx_data(const QByteArray &data)
     // The 256-colour palette follows the picture data at the end of the file.
     const bool palette_256 = header.bits == 8 && header.planes == 1;
     if (palette_256
-        && (data.size() < header_size + palette_256_size
+        && (data.size() < pcx_header_size + palette_256_size
             || uchar(data[data.size() - palette_256_size]) != 0x0C))
         return picture_failure(PictureError::unreadable);
     const qsizetype data_end = palette_256 ? data.size() - palette_256_size : data.size();

@@ -11,17 +11,12 @@
 #include "model/messagebox.h"
 #include "model/secretview.h"
 #include "storage/archivepaths.h"
+#include "storage/filecopy.h"
 #include "storage/filedates.h"
 #include "storage/filedeletion.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
-
-bool same_file(const QString &a, const QString &b)
-{
-    const QString first = QFileInfo(a).canonicalFilePath();
-    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
-}
 
 // An extension outside the table: the user is told, and the picture goes to a JPEG of the
 // same name.

@@ -12,16 +12,6 @@
 #include "storage/filecopy.h"
 #include "texts/catalogue_texts.h"
 
-namespace {
-
-bool same_file(const QString &a, const QString &b)
-{
-    const QString first = QFileInfo(a).canonicalFilePath();
-    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
-}
-
-} // namespace
-
 bool export_item_image_file(int list, int row, ImageView *view)
 {
     if (!is_file_list(list)) {

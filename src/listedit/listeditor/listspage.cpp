@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int last_chooser_list = map_list;
+constexpr int last_list_of_chooser = map_list;
 // The search window's owner code for the list editor.
 constexpr int list_editor_search_owner = 4;
 // Its scope for the lists 3 to 5.
@@ -214,7 +214,7 @@ void ListEditorListsPage::fill_list_chooser()
         const QSignalBlocker quiet(ListBoxMainLists);
         ListBoxMainLists->clear();
         chooser_lists.clear();
-        for (int list = photo_list; list <= last_chooser_list; ++list) {
+        for (int list = photo_list; list <= last_list_of_chooser; ++list) {
             if (list_enabled[std::size_t(list)] == 0 && list != map_list)
                 continue;
             chooser_lists.push_back(list);

@@ -28,7 +28,7 @@ constexpr int button_height = 34;
 constexpr int button_gap = 12;
 constexpr int choose_button_width = 160;
 constexpr int cancel_button_width = 120;
-constexpr int title_font_size = 18;
+constexpr int picker_title_font_size = 18;
 
 QFont button_font()
 {
@@ -173,10 +173,10 @@ void TFormSelectFromLB::set_up_view(const QString &title, const LIST_BOX &rows, 
     // Without a caption the title stands over the list, which then takes the width the title
     // leaves; with one the label shows nothing.
     if (captionless) {
-        widget->show_message_label(title, title_font_size);
+        widget->show_message_label(title, picker_title_font_size);
         widget->configure(13, 0, 0);
     } else {
-        widget->show_message_label(QString(), title_font_size);
+        widget->show_message_label(QString(), picker_title_font_size);
     }
 }
 

@@ -20,14 +20,14 @@
 namespace {
 
 // The window's designed size and the places of its controls on the pages.
-constexpr int window_width = 700;
+constexpr int show_window_width = 700;
 constexpr int window_height = 450;
-constexpr int margin = 8;
+constexpr int show_margin = 8;
 constexpr int view_width = 430;
 constexpr int view_height = 300;
-constexpr int column_x = view_width + 2 * margin + 4; // the right-hand column of buttons
+constexpr int column_x = view_width + 2 * show_margin + 4; // the right-hand column of buttons
 constexpr int column_width = 230;
-constexpr int button_height = 28;
+constexpr int show_button_height = 28;
 constexpr int button_step = 32;
 constexpr int colour_button_side = 28;
 constexpr int quick_pick_width = 40;
@@ -78,7 +78,7 @@ TFormSShow_v2::TFormSShow_v2(QWidget *parent)
     setObjectName(QStringLiteral("FormSShow_v2"));
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(window_width, window_height);
+    resize(show_window_width, window_height);
     background = common_background_color;
     fill_background(this, common_background_color);
 
@@ -131,45 +131,45 @@ void TFormSShow_v2::make_start_page()
 {
     PP_view_start = new QWidget(TS_effects);
     PP_view_start->setObjectName(QStringLiteral("PP_view_start"));
-    PP_view_start->setGeometry(margin, margin, view_width, view_height);
+    PP_view_start->setGeometry(show_margin, show_margin, view_width, view_height);
 
-    const int slider_top = margin + view_height + 8;
-    LabelDT = make_label(TS_effects, QStringLiteral("LabelDT"), QRect(margin, slider_top, view_width, 20),
+    const int slider_top = show_margin + view_height + 8;
+    LabelDT = make_label(TS_effects, QStringLiteral("LabelDT"), QRect(show_margin, slider_top, view_width, 20),
                          Qt::AlignCenter);
     TB_DT = new QSlider(Qt::Horizontal, TS_effects);
     TB_DT->setObjectName(QStringLiteral("TB_DT"));
-    TB_DT->setGeometry(margin, slider_top + 22, view_width, 24);
+    TB_DT->setGeometry(show_margin, slider_top + 22, view_width, 24);
     TB_DT->setRange(slide_interval_least, slide_interval_most);
     TB_DT->setValue(slide_interval_at_start);
     TB_DT->setTickPosition(QSlider::TicksBelow);
     TB_DT->setPageStep(1);
-    LabelMin = make_label(TS_effects, QStringLiteral("LabelMin"), QRect(margin, slider_top + 48, 40, 18),
+    LabelMin = make_label(TS_effects, QStringLiteral("LabelMin"), QRect(show_margin, slider_top + 48, 40, 18),
                           Qt::AlignLeft | Qt::AlignVCenter);
     LabelMax = make_label(TS_effects, QStringLiteral("LabelMax"),
-                          QRect(margin + view_width - 40, slider_top + 48, 40, 18),
+                          QRect(show_margin + view_width - 40, slider_top + 48, 40, 18),
                           Qt::AlignRight | Qt::AlignVCenter);
     LabelMin->setText(QString::number(slide_interval_least));
     LabelMax->setText(QString::number(slide_interval_most));
     LabelDT->setText(slide_interval_text(interval));
     connect(TB_DT, &QSlider::valueChanged, this, &TFormSShow_v2::TB_DTChange);
 
-    int y = margin;
+    int y = show_margin;
     const auto next_row = [&y](int height) {
         const QRect bounds(column_x, y, column_width, height);
-        y += height + (button_step - button_height);
+        y += height + (button_step - show_button_height);
         return bounds;
     };
     SB_TransType_RAND
-        = make_placed_button(TS_effects, QStringLiteral("SB_TransType_RAND"), true, next_row(button_height));
+        = make_placed_button(TS_effects, QStringLiteral("SB_TransType_RAND"), true, next_row(show_button_height));
     SB_TransType_No
-        = make_placed_button(TS_effects, QStringLiteral("SB_TransType_No"), true, next_row(button_height));
+        = make_placed_button(TS_effects, QStringLiteral("SB_TransType_No"), true, next_row(show_button_height));
     SB_TransType_SEL
-        = make_placed_button(TS_effects, QStringLiteral("SB_TransType_SEL"), true, next_row(button_height));
+        = make_placed_button(TS_effects, QStringLiteral("SB_TransType_SEL"), true, next_row(show_button_height));
     y += 12;
     SpeedButton2
-        = make_placed_button(TS_effects, QStringLiteral("SpeedButton2"), true, next_row(button_height));
+        = make_placed_button(TS_effects, QStringLiteral("SpeedButton2"), true, next_row(show_button_height));
     SpeedButton1
-        = make_placed_button(TS_effects, QStringLiteral("SpeedButton1"), true, next_row(button_height));
+        = make_placed_button(TS_effects, QStringLiteral("SpeedButton1"), true, next_row(show_button_height));
     y += 12;
     Label4 = make_label(TS_effects, QStringLiteral("Label4"), QRect(column_x, y, 44, colour_button_side),
                         Qt::AlignLeft | Qt::AlignVCenter);
@@ -184,12 +184,12 @@ void TFormSShow_v2::make_start_page()
         SB_color[std::size_t(i)]->setProperty("tag", i);
     }
     SB_Start = make_placed_button(TS_effects, QStringLiteral("SB_Start"), false,
-                                  QRect(column_x, margin + view_height - 44, column_width, 44));
+                                  QRect(column_x, show_margin + view_height - 44, column_width, 44));
     QFont start_font = SB_Start->font();
     start_font.setBold(true);
     SB_Start->setFont(start_font);
     SB_Cancel = make_placed_button(TS_effects, QStringLiteral("SB_Cancel"), false,
-                                   QRect(column_x, margin + view_height + 8, column_width, button_height));
+                                   QRect(column_x, show_margin + view_height + 8, column_width, show_button_height));
 
     transition_group = new QButtonGroup(this);
     for (QToolButton *button : {SB_TransType_RAND, SB_TransType_No, SB_TransType_SEL})
@@ -218,13 +218,13 @@ void TFormSShow_v2::make_sound_page()
 {
     PP_view_sound = new QWidget(TS_sound);
     PP_view_sound->setObjectName(QStringLiteral("PP_view_sound"));
-    PP_view_sound->setGeometry(margin, margin, view_width, view_height);
+    PP_view_sound->setGeometry(show_margin, show_margin, view_width, view_height);
     SB_SND_1 = make_placed_button(TS_sound, QStringLiteral("SB_SND_1"), true,
-                                  QRect(column_x, margin, column_width, button_height));
+                                  QRect(column_x, show_margin, column_width, show_button_height));
     SB_SND_2 = make_placed_button(TS_sound, QStringLiteral("SB_SND_2"), true,
-                                  QRect(column_x, margin + button_step, column_width, button_height));
+                                  QRect(column_x, show_margin + button_step, column_width, show_button_height));
     SB_SND_3 = make_placed_button(TS_sound, QStringLiteral("SB_SND_3"), true,
-                                  QRect(column_x, margin + 2 * button_step, column_width, button_height));
+                                  QRect(column_x, show_margin + 2 * button_step, column_width, show_button_height));
     sound_group = new QButtonGroup(this);
     for (QToolButton *button : {SB_SND_1, SB_SND_2, SB_SND_3}) {
         sound_group->addButton(button);
@@ -234,7 +234,7 @@ void TFormSShow_v2::make_sound_page()
 
     PP_List_sound = new QFrame(TS_sound);
     PP_List_sound->setObjectName(QStringLiteral("PP_List_sound"));
-    const int list_top = margin + 3 * button_step + 8;
+    const int list_top = show_margin + 3 * button_step + 8;
     PP_List_sound->setGeometry(column_x, list_top, column_width, view_height + 40 - list_top);
     Label13 = make_label(PP_List_sound, QStringLiteral("Label13"), QRect(0, 0, column_width, 20),
                          Qt::AlignLeft | Qt::AlignVCenter);
@@ -252,9 +252,9 @@ void TFormSShow_v2::make_effect_panel()
     PP_perehod->setObjectName(QStringLiteral("PP_perehod"));
     PP_perehod->setFrameShape(QFrame::StyledPanel);
     // Over the preview and the interval, down to the slider's end labels.
-    PP_perehod->setGeometry(margin, margin, view_width, view_height + 78);
+    PP_perehod->setGeometry(show_margin, show_margin, view_width, view_height + 78);
     PP_perehod->setAutoFillBackground(true);
-    const int picks_top = PP_perehod->height() - button_height - 6;
+    const int picks_top = PP_perehod->height() - show_button_height - 6;
     LB_effects = new QListWidget(PP_perehod);
     LB_effects->setObjectName(QStringLiteral("LB_effects"));
     LB_effects->setGeometry(4, 4, view_width - 8, picks_top - 10);
@@ -273,7 +273,7 @@ void TFormSShow_v2::make_effect_panel()
         const int effect = quick_pick_effects[std::size_t(i)];
         QToolButton *button = make_placed_button(
             PP_perehod, QStringLiteral("SB_effect_A%1").arg(10 + i), true,
-            QRect(4 + i * (quick_pick_width + quick_pick_gap), picks_top, quick_pick_width, button_height));
+            QRect(4 + i * (quick_pick_width + quick_pick_gap), picks_top, quick_pick_width, show_button_height));
         button->setText(QString::number(effect));
         const QString name = transition_effect_name(effect).trimmed();
         button->setToolTip(name.isEmpty() ? QString::number(effect) : name);

@@ -1,3 +1,6 @@
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include <QToolButton>
