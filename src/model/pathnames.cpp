@@ -55,6 +55,11 @@ QString as_folder_text(const QString &folder)
     return clean_path(folder + slash);
 }
 
+QString folder_key(const QString &folder)
+{
+    return normalize_path(as_folder_text(folder));
+}
+
 bool path_has_eim_extension(const QString &path)
 {
     // Asked of every photo row after each read and before each write, so only the last four

@@ -14,6 +14,7 @@ QString file_name_of_path(const QString &path); // "…/photo.jpg" -> "photo"
 QString dotted_extension_of(const QString &path); // ".jpg" (case kept); "" without a dot
 qsizetype last_dot_of_name(const QString &path); // the last '.' of the name part; -1 without one
 QString as_folder_text(const QString &folder); // cleaned, ending with exactly one '/'
+QString folder_key(const QString &folder); // normalize_path of as_folder_text: compares folders
 QString folder_name_of(const QString &folder); // "/a/b/" -> "b": the last component
 
 // Enciphered photos

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // The folder itself or a folder below it, whole path components compared.
 bool in_or_under(const QString &folder, const QString &path)
 {
@@ -25,11 +24,6 @@ bool volume_forbids_moving(const QString &fs_type)
                                      QStringLiteral("sshfs"),   QStringLiteral("iso9660"), QStringLiteral("udf"),
                                      QStringLiteral("tmpfs"),   QStringLiteral("ramfs")};
     return kept.contains(fs_type.toLower());
-}
-
-QString folder_key(const QString &folder)
-{
-    return normalize_path(as_folder_text(folder));
 }
 
 CopyRules copy_rules_of(const CopyRuleInput &input)

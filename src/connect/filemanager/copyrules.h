@@ -24,9 +24,6 @@ struct CopyRules
 
 CopyRules copy_rules_of(const CopyRuleInput &input);
 
-// A folder's comparison key: normalized, ending with '/'.
-QString folder_key(const QString &folder);
-
 // Network shares, discs and memory file systems: what is taken from them is copied, never moved,
 // as the system's network, CD-ROM and RAM drive types were.
 bool volume_forbids_moving(const QString &fs_type);

@@ -4,15 +4,6 @@
 #include "model/textutils.h"
 #include "texts/catalogue_texts.h"
 
-namespace {
-
-QString folder_key(const QString &folder)
-{
-    return normalize_path(as_folder_text(folder));
-}
-
-} // namespace
-
 QString history_line_of(const QString &folder, const QString &key, const QString &album_key)
 {
     if (key == album_key)

@@ -29,11 +29,6 @@ constexpr int longest_caption = 90;
 constexpr int subfolder_lines = 29;
 constexpr int all_files_id = 77;
 
-QString folder_key(const QString &folder)
-{
-    return normalize_path(as_folder_text(folder));
-}
-
 bool is_menu_list(int list)
 {
     return std::find(menu_lists.begin(), menu_lists.end(), list) != menu_lists.end();
