@@ -34,6 +34,7 @@
 #include "model/currentarchive.h"
 #include "model/inexactdate.h"
 #include "model/listnumbers.h"
+#include "model/pathnames.h"
 #include "model/rowrecords.h"
 #include "model/textutils.h"
 #include "shell/heartbeat.h"
@@ -50,12 +51,6 @@
 namespace {
 
 using Editor = TFormADD_EImage;
-
-
-QString folder_key(const QString &folder)
-{
-    return normalize_path(as_folder_text(folder));
-}
 
 QStringList history_lines(const Editor *editor)
 {
