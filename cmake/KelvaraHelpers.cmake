@@ -110,7 +110,9 @@ function(kelvara_tests)
   target_include_directories(${support_lib} PUBLIC ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR}
                              ${PROJECT_BINARY_DIR}/tests/generated)
   kelvara_unity(${support_lib})
-  kelvara_test_pch(pch ${ARG_QT})
+  if(KELVARA_PCH)
+    kelvara_test_pch(pch ${ARG_QT})
+  endif()
   foreach(src IN LISTS tests)
     get_filename_component(name ${src} NAME_WE)
     # The test class is declared in the test's own file, which includes "<name>.moc". moc reads
@@ -124,7 +126,9 @@ function(kelvara_tests)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     target_include_directories(${name} PRIVATE ${moc_folder})
     target_link_libraries(${name} PRIVATE ${support_lib} kelvara_test_home)
-    target_precompile_headers(${name} REUSE_FROM ${pch})
+    if(KELVARA_PCH)
+      target_precompile_headers(${name} REUSE_FROM ${pch})
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1"
