@@ -30,7 +30,7 @@
 #include "pausemeter.h"
 #include "photorowsalbum.h"
 #include "programalbum.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < rows; ++i)
         titles << photo_row_title(i);
 
-    window_opener().open_list_editor(photo_list, 0, QString());
+    list_edit_windows().open_list_editor(photo_list, 0, QString());
     TFormListEditor_v3 &editor = *program->list_edit->list_editor;
     QApplication::processEvents();
     const QSize size = editor.rows_view()->size();

@@ -30,7 +30,7 @@
 #include "connectedphotosarchive.h"
 #include "programalbum.h"
 #include "imageviews/lbiemv/lbiemv.h"
-#include "shell/windowopener.h"
+#include "shell/windows/connectwindows.h"
 #include "storage/filekinds.h"
 
 namespace {
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
             connected << folder + QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
     make_connected_photos_archive(album, connected);
 
-    window_opener().open_connection_editor_at(0, 0, QString());
+    connect_windows().open_connection_editor_at(0, 0, QString());
     TFormADD_EImage &editor = *program->connect_part->editor;
     editor.set_left_tree(folder);
     QApplication::processEvents();

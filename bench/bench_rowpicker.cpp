@@ -35,7 +35,7 @@
 #include "paintwatch.h"
 #include "photorowsalbum.h"
 #include "programalbum.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ Figures open_picker(Program &program, const LIST_BOX &rows)
     };
     LIST_BOX picked;
     clock.start();
-    window_opener().pick_rows(QStringLiteral("Выбор фото"), rows, false, picker_list_and_thumbnails, false, 0,
+    list_edit_windows().pick_rows(QStringLiteral("Выбор фото"), rows, false, picker_list_and_thumbnails, false, 0,
                               picked);
     figures.ms = watch.shown_ns / 1e6;
     return figures;

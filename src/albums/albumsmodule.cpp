@@ -31,7 +31,7 @@ bool AlbumsModule::ensure_album_editor_form()
     return true;
 }
 
-void AlbumsModule::open_album_editor_for_row(int list, int row)
+void AlbumsModule::open_album_editor_for_row(int list, int row, const QString &)
 {
     // The main window's current row is an album only while it shows the albums list; otherwise
     // the albums list's own current row is.

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "albums/editor/albumeditorondemand.h"
+#include "shell/windows/windowsnotbuilt.h"
 
 class TFormAlbom3Editor;
 class TFormMain_v3;
 
 // The album part as the program holds it: the album editor, made on first use (window 5), and
-// its share of the window opener. Made once by the composition root.
-class AlbumsModule
+// the album windows it answers (the album viewer is not built yet). Made once by the composition
+// root.
+class AlbumsModule final : public AlbumWindowsNotBuilt
 {
 public:
     // Closing the editor gives the main window back; F11 re-applies the editor's texts.
@@ -16,9 +18,9 @@ public:
     AlbumsModule(const AlbumsModule &) = delete;
     AlbumsModule &operator=(const AlbumsModule &) = delete;
 
-    // ---- The album part's share of the window opener
+    // ---- The album windows
     // The editor on the album of a row of the albums list (the main window's current row).
-    void open_album_editor_for_row(int list, int row);
+    void open_album_editor_for_row(int list, int row, const QString &caption) override;
     void open_album_editor_on_album(int album);
     // The editor exists after it (true), made on its first use.
     bool ensure_album_editor_form();

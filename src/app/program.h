@@ -12,20 +12,14 @@ class DriveWatch;
 class ListEditModule;
 class MediaWindow;
 class QApplication;
-class SlideShow;
+class ShellModule;
 class TFormLoadProcess;
 class TFormMain_v3;
-class TFormSmallInfo4;
-class TFormFind_3;
-class TFormSmallView;
 class TFormStart;
-class TFormVP_24;
-class TFormZD4;
-class WindowOpener;
 
-// The program, built in one place: its windows in their fixed order, the implementations of the
-// interfaces the lower layers and the list widgets reach the screen through, and every signal
-// connected. main() builds it through run_program; the window tests build it through
+// The program, built in one place: its windows in their fixed order, each part's module installed
+// as the windows of that part, the implementations of the interfaces the lower layers reach the
+// screen through, and every signal connected. main() builds it through run_program; the window tests build it through
 // build_program on a fixture Album. One program at a time: building a second one while the
 // first lives is not allowed.
 class Program
@@ -40,28 +34,18 @@ public:
     std::unique_ptr<TFormLoadProcess> splash;
     std::unique_ptr<TFormMain_v3> main;
     std::unique_ptr<MediaWindow> media; // never shown: the sound device's owner
-    std::unique_ptr<TFormSmallView> small_view; // the quick viewer
-    std::unique_ptr<TFormSmallInfo4> small_info;
-    std::unique_ptr<TFormZD4> memorable_dates;
-    std::unique_ptr<TFormVP_24> viewer; // the photo and video viewer
-    std::unique_ptr<TFormFind_3> find; // the search window, made on first use (window 26)
-    std::unique_ptr<SlideShow> slide_show; // its window is made on first use
+    std::unique_ptr<ShellModule> shell; // the viewers, the search window and the slide show
     std::unique_ptr<FileServiceModule> file_service; // its window and dialogs
     std::unique_ptr<ListEditModule> list_edit; // the list editor and the dialogs it shares
     std::unique_ptr<ConnectModule> connect_part; // the connection editor and the comment editor
     std::unique_ptr<AlbumsModule> albums; // the album editor (window 5)
     std::unique_ptr<GraphicEditorModule> graphic_editor;
 
-    // The program's window opener, installed while the program lives.
-    WindowOpener &windows() const;
     // The mount list the heartbeat's drive polls share (tests give it a mount table of theirs).
     DriveWatch &drive_watch() const;
 
     // The first show: the heartbeat starts.
     void show();
-
-    // Makes the search window on its first use and connects it; 1 when it exists.
-    int make_find_window();
 
 private:
     friend std::unique_ptr<Program> build_program(const QStringList &arguments);
@@ -70,7 +54,6 @@ private:
     void make_main_window();
     void make_media_window();
     void make_viewers();
-    void make_slide_show();
     void make_file_service();
     void make_list_edit();
     void make_connect_part();
@@ -79,6 +62,7 @@ private:
     void connect_heartbeat();
     void connect_keys();
     void connect_list_widgets();
+    void install_windows();
     void install_lower_hooks();
 
     class Parts;

@@ -4,7 +4,7 @@
 #include "connect/commenteditor/editcommentform.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 
 ConnectModule::ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives, ReferencePanel &references)
     : editor(std::make_unique<TFormADD_EImage>(drives, references))
@@ -12,8 +12,8 @@ ConnectModule::ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives, Refe
     register_ensure_routine(comment_editor_window_number, &comment_editor);
     QObject::connect(editor.get(), &TFormADD_EImage::main_window_shown, &main_window,
                      &TFormMain_v3::show_main_window);
-    connect_list_widget_requests(editor->main_list, window_opener());
-    connect_list_widget_requests(editor->copy_list, window_opener());
+    connect_list_widget_requests(editor->main_list, shell_windows());
+    connect_list_widget_requests(editor->copy_list, shell_windows());
 }
 
 ConnectModule::~ConnectModule()
@@ -22,7 +22,7 @@ ConnectModule::~ConnectModule()
     unregister_ensure_routine(comment_editor_window_number, &comment_editor);
 }
 
-void ConnectModule::open_connection_editor_at(int list, int row)
+void ConnectModule::open_connection_editor_at(int list, int row, const QString &)
 {
     editor->open_connection_editor_at(list, row);
 }
@@ -32,27 +32,32 @@ void ConnectModule::restore_history_folder()
     editor->restore_history_folder();
 }
 
-bool ConnectModule::edit_text_lines_ex(VIC2_COMMENT &lines, const QString &caption, int mode, int edit_permission,
+bool ConnectModule::edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode)
+{
+    return edit_text_lines_ex(lines, title, mode, comment_view_unchanged, comment_view_unchanged);
+}
+
+bool ConnectModule::edit_text_lines_ex(VIC2_COMMENT &lines, const QString &title, int mode, int edit_permission,
                                        int layout)
 {
     if (!create_form_on_demand(comment_editor_window_number) || !comment_editor.form())
         return false;
-    return comment_editor.form()->edit_text_lines_ex(lines, caption, mode, edit_permission, layout);
+    return comment_editor.form()->edit_text_lines_ex(lines, title, mode, edit_permission, layout);
 }
 
-bool ConnectModule::edit_row_comment(int list, int row)
+bool ConnectModule::edit_row_comment(int list, int row, const QString &)
 {
     if (!create_form_on_demand(comment_editor_window_number) || !comment_editor.form())
         return false;
     return comment_editor.form()->edit_row_comment(list, row, comment_mode_edit);
 }
 
-bool ConnectModule::edit_text_lines_copy(const VIC2_COMMENT &lines, const QString &caption, VIC2_COMMENT &edited)
+bool ConnectModule::edit_text_lines_copy(const VIC2_COMMENT &lines, const QString &title, VIC2_COMMENT &edited)
 {
     if (!create_form_on_demand(comment_editor_window_number) || !comment_editor.form())
         return false;
     TFormEditComment *editor = comment_editor.form();
-    if (!editor->edit_text_lines_copy(lines, caption))
+    if (!editor->edit_text_lines_copy(lines, title))
         return false;
     edited = editor->edited_copy;
     return true;

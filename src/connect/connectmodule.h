@@ -5,17 +5,17 @@
 #include <memory>
 
 #include "connect/commenteditor/commenteditorondemand.h"
+#include "shell/windows/windowsnotbuilt.h"
 
 class DriveWatch;
 class ReferencePanel;
 class TFormADD_EImage;
 class TFormMain_v3;
-struct VIC2_COMMENT;
 
 // The file connection editor's part as the program holds it: the connection editor, made with the
-// program, the comment editor, made on first use, and its share of the window opener. Made once
-// by the composition root.
-class ConnectModule
+// program, the comment editor, made on first use, and the windows of the part it answers (the
+// coding window is not built yet). Made once by the composition root.
+class ConnectModule final : public ConnectWindowsNotBuilt
 {
 public:
     // The connection editor hides the main window while it is shown, lists the volumes of the
@@ -25,13 +25,15 @@ public:
     ConnectModule(const ConnectModule &) = delete;
     ConnectModule &operator=(const ConnectModule &) = delete;
 
-    // ---- The connection editor part's share of the window opener
-    void open_connection_editor_at(int list, int row);
-    void restore_history_folder();
+    // ---- The windows of the part
+    void open_connection_editor_at(int list, int row, const QString &caption) override;
+    void restore_history_folder() override;
     // The comment editor
-    bool edit_text_lines_ex(VIC2_COMMENT &lines, const QString &caption, int mode, int edit_permission, int layout);
-    bool edit_row_comment(int list, int row);
-    bool edit_text_lines_copy(const VIC2_COMMENT &lines, const QString &caption, VIC2_COMMENT &edited);
+    bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override;
+    bool edit_text_lines_ex(VIC2_COMMENT &lines, const QString &title, int mode, int edit_permission,
+                            int layout) override;
+    bool edit_row_comment(int list, int row, const QString &caption) override;
+    bool edit_text_lines_copy(const VIC2_COMMENT &lines, const QString &title, VIC2_COMMENT &edited) override;
     void close_comment_editor();
 
     CommentEditorOnDemand comment_editor; // window 6

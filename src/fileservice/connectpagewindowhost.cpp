@@ -9,7 +9,8 @@
 #include "editing/referencepanel/referencetab.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "shell/commandwindows.h"
-#include "shell/windowopener.h"
+#include "shell/windows/grapheditorwindows.h"
+#include "shell/windows/listeditwindows.h"
 #include "texts/catalogue_texts.h"
 
 // The window's answers to the connect page, the file properties and the pop-up menus.
@@ -139,7 +140,7 @@ void FileServiceWindowHost::show_copy_page()
 
 bool FileServiceWindowHost::edit_date(VIC2_DATE &date, bool with_time, int name_mode)
 {
-    return window_opener().edit_date(date, with_time, name_mode, t_data);
+    return list_edit_windows().edit_date(date, with_time, name_mode, t_data);
 }
 
 bool FileServiceWindowHost::rotate_file(const QString &, QString &)
@@ -151,7 +152,7 @@ bool FileServiceWindowHost::rotate_file(const QString &, QString &)
 
 bool FileServiceWindowHost::rotate_row_image(int photo_row, QString &written)
 {
-    return window_opener().rotate_row_image(photo_row, written, t_povorot_izobrazheniya);
+    return graphic_editor_windows().rotate_row_image(photo_row, written, t_povorot_izobrazheniya);
 }
 
 bool FileServiceWindowHost::rotate_file_set(const QStringList &, const std::vector<int> &)
@@ -163,7 +164,7 @@ bool FileServiceWindowHost::rotate_file_set(const QStringList &, const std::vect
 int FileServiceWindowHost::edit_strip_in_graphic_editor()
 {
     // The editor stays open beside the file service; its closing tells graphic_editor_closed.
-    window_opener().ge_edit_list_items(0, *window.file_strip, this, t_graficheskij_redaktor);
+    graphic_editor_windows().ge_edit_list_items(0, *window.file_strip, this, t_graficheskij_redaktor);
     return -1;
 }
 
@@ -179,5 +180,5 @@ void FileServiceWindowHost::leave_file_service(bool check)
 
 void FileServiceWindowHost::open_list_editor(int list, int row)
 {
-    window_opener().open_list_editor(list, row, t_polnyj_redaktor_spiskov);
+    list_edit_windows().open_list_editor(list, row, t_polnyj_redaktor_spiskov);
 }

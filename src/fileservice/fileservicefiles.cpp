@@ -32,7 +32,7 @@
 #include "model/textutils.h"
 #include "model/waitcursor.h"
 #include "services/drivefolderboxes.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/filekinds.h"
 #include "storage/removablevolumes.h"
@@ -511,7 +511,7 @@ void TForm_SE_files::SB_find_in_archiveClick()
 {
     QString caption = t_poisk_fajla_v_albome_2;
     caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    window_opener().find_open(search_owner_file_service, search_scope_file_lists, search_mode_one_or_all, 0,
+    shell_windows().find_open(search_owner_file_service, search_scope_file_lists, search_mode_one_or_all, 0,
                               search_result_set, search_answer.get(), QString(), caption);
 }
 

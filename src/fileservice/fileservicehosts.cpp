@@ -15,7 +15,9 @@
 #include "fileservice/servicepages/startupphoto.h"
 #include "model/listnumbers.h"
 #include "shell/commandwindows.h"
-#include "shell/windowopener.h"
+#include "shell/windows/grapheditorwindows.h"
+#include "shell/windows/listeditwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -146,7 +148,7 @@ void FileServiceWindowHost::find_file_for_copy_target()
 {
     QString caption = t_poisk_papki_s_fajlom;
     caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    window_opener().find_open(search_owner_file_service, search_scope_file_lists, search_mode_one_row, 0,
+    shell_windows().find_open(search_owner_file_service, search_scope_file_lists, search_mode_one_row, 0,
                               window.search_result_set, window.copy_target_answer.get(), QString(), caption);
 }
 
@@ -227,22 +229,22 @@ void ServicePagesWindowHost::find_missing_files()
 bool ServicePagesWindowHost::edit_date(VIC2_DATE &date, bool with_time, int name_mode)
 {
     // The date editor is the list editing part's; the opener reaches it (or says it is not ready).
-    return window_opener().edit_date(date, with_time, name_mode, t_data);
+    return list_edit_windows().edit_date(date, with_time, name_mode, t_data);
 }
 
 bool ServicePagesWindowHost::edit_all_dates(int list, int row)
 {
-    return window_opener().edit_all_dates(list, row, QString());
+    return list_edit_windows().edit_all_dates(list, row, QString());
 }
 
 bool ServicePagesWindowHost::crop_main_photo(int list, int row, ImageView *view, bool from_clipboard)
 {
     // The crop dialog is the list editing part's; the opener reaches it.
-    return window_opener().crop_main_photo_from(
+    return list_edit_windows().crop_main_photo_from(
         list, row, view, from_clipboard, from_clipboard ? t_osnovnoe_foto_iz_bufera_obmena : t_vyrezat_osnovnoe_foto);
 }
 
 void ServicePagesWindowHost::edit_list_items(LBIEMV &widget)
 {
-    window_opener().ge_edit_list_items(0, widget, nullptr, t_redaktirovat_osnovnoe_foto);
+    graphic_editor_windows().ge_edit_list_items(0, widget, nullptr, t_redaktirovat_osnovnoe_foto);
 }

@@ -15,10 +15,10 @@
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
 #include "shell/splashwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 
 FileServiceModule::FileServiceModule(TFormMain_v3 &main_window, ReferencePanel &reference_panel,
-                                     WindowOpener &windows)
+                                     ShellWindows &windows)
     : window(std::make_unique<TForm_SE_files>(reference_panel))
     , batch_connector(window->state.current_file_path)
     , add_all_forms(batch_connector)
@@ -105,7 +105,8 @@ void FileServiceModule::open_file_service_at(int list, int row, int mode, const 
     window->open_file_service_at(list, row, mode);
 }
 
-void FileServiceModule::open_add_all(const QStringList &paths, const QString &title, AddAllReceiver *caller)
+void FileServiceModule::open_add_all(const QStringList &paths, const QString &title, AddAllReceiver *caller,
+                                     const QString &)
 {
     add_all_forms.open_add_all(paths, title, caller);
 }

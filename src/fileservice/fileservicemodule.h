@@ -7,22 +7,23 @@
 
 #include "editing/connecting/batchconnection.h"
 #include "fileservice/servicepages/addallform.h"
+#include "shell/windows/windowsnotbuilt.h"
 
 class ReferencePanel;
 class TFormLoadProcess;
 class TFormMain_v3;
 class TForm_SE_files;
-class WindowOpener;
+class ShellWindows;
 
 // The file service as the program holds it: its window, the batch connect dialog made on first
 // use and the connector that dialog attaches files with. Made once, it connects the window to
 // the main window, the heartbeat, the global keys and the archive's events, and answers the
-// file service's share of the window opener. The reference panel of its references page is the
-// list editing part's, handed in.
-class FileServiceModule
+// file service's windows. The reference panel of its references page is the list editing
+// part's, handed in.
+class FileServiceModule final : public FileServiceWindowsNotBuilt
 {
 public:
-    FileServiceModule(TFormMain_v3 &main_window, ReferencePanel &reference_panel, WindowOpener &windows);
+    FileServiceModule(TFormMain_v3 &main_window, ReferencePanel &reference_panel, ShellWindows &windows);
     ~FileServiceModule();
     FileServiceModule(const FileServiceModule &) = delete;
     FileServiceModule &operator=(const FileServiceModule &) = delete;
@@ -31,10 +32,11 @@ public:
     // settles that width when it closes, so this follows the splash's own handling of its close.
     void follow_splash(TFormLoadProcess &splash);
 
-    // ---- The file service's share of the window opener
-    void open_file_service(int list, int row, int mode, int page, int flag, const QString &caption);
-    void open_file_service_at(int list, int row, int mode, const QString &caption);
-    void open_add_all(const QStringList &paths, const QString &title, AddAllReceiver *caller);
+    // ---- The file service's windows
+    void open_file_service(int list, int row, int mode, int page, int flag, const QString &caption) override;
+    void open_file_service_at(int list, int row, int mode, const QString &caption) override;
+    void open_add_all(const QStringList &paths, const QString &title, AddAllReceiver *caller,
+                      const QString &caption) override;
     // The batch connect dialog attaches through this connector (the connection editor's) instead
     // of the file service's own.
     void use_batch_connector(BatchConnector &connector);

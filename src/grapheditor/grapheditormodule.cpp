@@ -15,23 +15,25 @@ GraphicEditorModule::~GraphicEditorModule()
     unregister_ensure_routine(auto_correction_window_number, &auto_correction);
 }
 
-void GraphicEditorModule::ge_open(int open_kind, int list, int row, int type)
+void GraphicEditorModule::ge_open(int open_kind, int list, int row, int type, const QString &)
 {
     editor->ge_open_set(open_kind, list, row, type, nullptr);
 }
 
-void GraphicEditorModule::ge_open_set(int open_kind, int list, int row, int type, LBIEMV *source)
+void GraphicEditorModule::ge_open_set(int open_kind, int list, int row, int type, LBIEMV *source,
+                                      const QString &)
 {
     editor->ge_open_set(open_kind, list, row, type, source);
 }
 
-void GraphicEditorModule::ge_edit_list_items(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close)
+void GraphicEditorModule::ge_edit_list_items(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close,
+                                             const QString &)
 {
     editor->ge_open_list_copy(open_kind, source, on_close, 0);
 }
 
 void GraphicEditorModule::ge_open_list_copy(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close,
-                                            int offset)
+                                            int offset, const QString &)
 {
     editor->ge_open_list_copy(open_kind, source, on_close, offset);
 }
@@ -46,7 +48,7 @@ int GraphicEditorModule::ensure_auto_correction_form()
     return create_form_on_demand(auto_correction_window_number);
 }
 
-bool GraphicEditorModule::run_auto_correction(int type, ImageView *view)
+bool GraphicEditorModule::run_auto_correction(int type, ImageView *view, const QString &)
 {
     if (!view || !ensure_auto_correction_form() || !auto_correction.form())
         return false;

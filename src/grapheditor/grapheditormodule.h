@@ -5,17 +5,15 @@
 #include <memory>
 
 #include "grapheditor/autocorrection/autocorrectionondemand.h"
+#include "shell/windows/windowsnotbuilt.h"
 
 class DriveWatch;
-class GraphicEditorCloseReceiver;
-class ImageView;
-class LBIEMV;
 class TFormGE;
 
-// The graphic editor's part as the program holds it: its window, made with the program, and its
-// share of the window opener. Made once by the composition root, which also puts the window among
-// the heartbeat's drive polls.
-class GraphicEditorModule
+// The graphic editor's part as the program holds it: its window, made with the program, and the
+// windows of the part it answers. Made once by the composition root, which also puts the window
+// among the heartbeat's drive polls.
+class GraphicEditorModule final : public GraphicEditorWindowsNotBuilt
 {
 public:
     explicit GraphicEditorModule(DriveWatch &drives);
@@ -23,13 +21,15 @@ public:
     GraphicEditorModule(const GraphicEditorModule &) = delete;
     GraphicEditorModule &operator=(const GraphicEditorModule &) = delete;
 
-    // ---- The graphic editor's share of the window opener
-    void ge_open(int open_kind, int list, int row, int type);
-    void ge_open_set(int open_kind, int list, int row, int type, LBIEMV *source);
-    void ge_edit_list_items(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close);
-    void ge_open_list_copy(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close, int offset);
-    void ge_bring_to_front();
-    bool run_auto_correction(int type, ImageView *view);
+    // ---- The graphic editor's windows (the rotate window is not built yet)
+    void ge_open(int open_kind, int list, int row, int type, const QString &caption) override;
+    void ge_open_set(int open_kind, int list, int row, int type, LBIEMV *source, const QString &caption) override;
+    void ge_edit_list_items(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close,
+                            const QString &caption) override;
+    void ge_open_list_copy(int open_kind, LBIEMV &source, GraphicEditorCloseReceiver *on_close, int offset,
+                           const QString &caption) override;
+    void ge_bring_to_front() override;
+    bool run_auto_correction(int type, ImageView *view, const QString &caption) override;
     // Makes the automatic-correction preview on its first use; non-zero when it exists.
     int ensure_auto_correction_form();
 

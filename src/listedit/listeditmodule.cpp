@@ -7,7 +7,7 @@
 #include "listedit/rowpicker/selectfromlb.h"
 #include "model/listbox.h"
 #include "shell/mainwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/connectwindows.h"
 #include "texts/catalogue_texts.h"
 
 ListEditModule::ListEditModule(TFormMain_v3 &main_window)
@@ -23,7 +23,7 @@ ListEditModule::ListEditModule(TFormMain_v3 &main_window)
     // "Перейти к файлу" goes on in the connection editor, another part: through the opener.
     QObject::connect(list_editor.get(), &TFormListEditor_v3::connection_editor_wanted, &main_window,
                      [](int list, int row) {
-                         window_opener().open_connection_editor_at(list, row, t_perejti_k_fajlu_2);
+                         connect_windows().open_connection_editor_at(list, row, t_perejti_k_fajlu_2);
                      });
 }
 
@@ -35,12 +35,12 @@ ListEditModule::~ListEditModule()
     unregister_ensure_routine(date_editor_window_number, &date_forms);
 }
 
-bool ListEditModule::edit_date(VIC2_DATE &date, bool with_time, int name_mode)
+bool ListEditModule::edit_date(VIC2_DATE &date, bool with_time, int name_mode, const QString &)
 {
     return date_forms.edit_date(date, with_time, name_mode);
 }
 
-bool ListEditModule::edit_date_only(VIC2_DATE &date)
+bool ListEditModule::edit_date_only(VIC2_DATE &date, const QString &)
 {
     return date_forms.edit_date_only(date);
 }
@@ -80,7 +80,8 @@ bool ListEditModule::edit_all_dates(int list, int row, const QString &title)
     return form->edit_all_dates(list, row, title);
 }
 
-bool ListEditModule::crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard)
+bool ListEditModule::crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard,
+                                          const QString &)
 {
     return crop_forms.crop_main_photo_from(list, row, view, from_clipboard);
 }
@@ -92,7 +93,7 @@ TFormSetRefAndDate *ListEditModule::ref_and_date_form()
     return ref_and_date.get();
 }
 
-bool ListEditModule::edit_ref_and_date(int list, int row, bool main_editor_buttons)
+bool ListEditModule::edit_ref_and_date(int list, int row, bool main_editor_buttons, const QString &)
 {
     TFormSetRefAndDate *form = ref_and_date_form();
     if (form->isVisible())
@@ -100,9 +101,10 @@ bool ListEditModule::edit_ref_and_date(int list, int row, bool main_editor_butto
     return form->edit_ref_and_date(list, row, main_editor_buttons);
 }
 
-bool ListEditModule::show_ref_and_date_editor(VIC2_ELEMENT &element, LIST_BOX &set, const QString &title, int mode)
+bool ListEditModule::show_ref_and_date_editor(VIC2_ELEMENT &row, LIST_BOX &set, const QString &title, int mode,
+                                              const QString &)
 {
-    return ref_and_date_form()->show_ref_and_date_editor(element, set, title, 0, 0, false, mode);
+    return ref_and_date_form()->show_ref_and_date_editor(row, set, title, 0, 0, false, mode);
 }
 
 bool ListEditModule::ensure_list_editor_form()
@@ -110,13 +112,13 @@ bool ListEditModule::ensure_list_editor_form()
     return create_form_on_demand(list_editor_window_number) != 0 && list_editor_form.form();
 }
 
-void ListEditModule::open_list_editor(int list, int row)
+void ListEditModule::open_list_editor(int list, int row, const QString &)
 {
     if (ensure_list_editor_form())
         list_editor->open_list_editor(list, row);
 }
 
-void ListEditModule::open_list_editor_current()
+void ListEditModule::open_list_editor_current(const QString &)
 {
     if (ensure_list_editor_form())
         list_editor->open_list_editor_current();

@@ -8,19 +8,17 @@
 #include "listedit/dateeditor/setdateforms.h"
 #include "listedit/listeditor/listeditorondemand.h"
 #include "listedit/rowpicker/selectformondemand.h"
+#include "shell/windows/windowsnotbuilt.h"
 
-class ImageView;
-class LIST_BOX;
 class TFormSetAllDates;
 class TFormListEditor_v3;
 class TFormMain_v3;
 class TFormSetRefAndDate;
-struct VIC2_ELEMENT;
-struct VIC2_DATE;
 
-// The list editing part as the program holds it: its windows, made on first use, and its share
-// of the window opener. Made once by the composition root.
-class ListEditModule
+// The list editing part as the program holds it: its windows, made on first use, and the list
+// editing windows it answers (the sort dialogs and the main photo from a video are not built yet).
+// Made once by the composition root.
+class ListEditModule final : public ListEditWindowsNotBuilt
 {
 public:
     // The list editor hides the main window while it is shown.
@@ -29,18 +27,20 @@ public:
     ListEditModule(const ListEditModule &) = delete;
     ListEditModule &operator=(const ListEditModule &) = delete;
 
-    // ---- The list editing part's share of the window opener
-    bool edit_date(VIC2_DATE &date, bool with_time, int name_mode);
-    bool edit_date_only(VIC2_DATE &date);
+    // ---- The list editing windows
+    bool edit_date(VIC2_DATE &date, bool with_time, int name_mode, const QString &caption) override;
+    bool edit_date_only(VIC2_DATE &date, const QString &caption) override;
     bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
-                   int start, LIST_BOX &picked);
-    void clear_picker_view();
-    bool edit_all_dates(int list, int row, const QString &title);
-    bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard);
-    bool edit_ref_and_date(int list, int row, bool main_editor_buttons);
-    bool show_ref_and_date_editor(VIC2_ELEMENT &element, LIST_BOX &set, const QString &title, int mode);
-    void open_list_editor(int list, int row);
-    void open_list_editor_current();
+                   int start, LIST_BOX &picked) override;
+    void clear_picker_view() override;
+    bool edit_all_dates(int list, int row, const QString &title) override;
+    bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard,
+                              const QString &caption) override;
+    bool edit_ref_and_date(int list, int row, bool main_editor_buttons, const QString &caption) override;
+    bool show_ref_and_date_editor(VIC2_ELEMENT &row, LIST_BOX &set, const QString &title, int mode,
+                                  const QString &caption) override;
+    void open_list_editor(int list, int row, const QString &caption) override;
+    void open_list_editor_current(const QString &caption) override;
     // The list editor made and recorded as window 27; true when it exists.
     bool ensure_list_editor_form();
 

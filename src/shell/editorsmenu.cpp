@@ -19,7 +19,12 @@
 #include "shell/commandwindows.h"
 #include "shell/heartbeat.h"
 #include "shell/startarchive.h"
-#include "shell/windowopener.h"
+#include "shell/windows/albumwindows.h"
+#include "shell/windows/connectwindows.h"
+#include "shell/windows/fileservicewindows.h"
+#include "shell/windows/grapheditorwindows.h"
+#include "shell/windows/listeditwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/albumfolders.h"
 #include "storage/archivefiles.h"
 #include "storage/archiveopening.h"
@@ -108,7 +113,7 @@ void delete_folder_with_files(const QString &folder)
 
 void MainCommands::open_file_service_on_title_row(int mode, int sub_mode, int flag, const QString &caption)
 {
-    window_opener().open_file_service(title_list, 0, mode, sub_mode, flag, caption);
+    file_service_windows().open_file_service(title_list, 0, mode, sub_mode, flag, caption);
 }
 
 void MainCommands::open_graphic_editor(const QString &caption)
@@ -117,7 +122,7 @@ void MainCommands::open_graphic_editor(const QString &caption)
     work_row_set.clear();
     if (photo >= 0)
         work_row_set.add(photo_list, photo);
-    window_opener().ge_open(1, 1, photo, 1, caption);
+    graphic_editor_windows().ge_open(1, 1, photo, 1, caption);
 }
 
 void MainCommands::erase_backups()
@@ -166,7 +171,7 @@ void MainCommands::editors_menu_command()
     const QString caption = chosen_menu1_caption(chosen);
     switch (chosen) {
     case id_main_editor:
-        window_opener().open_file_service_at(title_list, 0, 0, caption);
+        file_service_windows().open_file_service_at(title_list, 0, 0, caption);
         break;
     case id_compose_lists:
         open_file_service_on_title_row(mode_lists, sub_lists_only, 0, caption);
@@ -239,7 +244,7 @@ void MainCommands::standard_rows_command()
     if (list <= 0 || row_count(list) == 0)
         list = default_reference_lists[0];
     emit set_list_button_captions();
-    window_opener().go_to_row(list, 0);
+    shell_windows().go_to_row(list, 0);
 }
 
 void MainCommands::additional_editors_menu()
@@ -271,19 +276,19 @@ void MainCommands::additional_editors_menu()
         open_file_service_on_title_row(keep_mode, sub_access_code, access_code_flag, caption);
         break;
     case id_album_editor:
-        window_opener().open_album_editor_for_row(list, main_current_row, caption);
+        album_windows().open_album_editor_for_row(list, main_current_row, caption);
         break;
     case id_graphic_editor:
         open_graphic_editor(caption);
         break;
     case id_coding_window:
-        window_opener().show_coding_window_default(caption);
+        connect_windows().show_coding_window_default(caption);
         break;
     case id_full_list_editor:
-        window_opener().open_list_editor_current(caption);
+        list_edit_windows().open_list_editor_current(caption);
         break;
     case id_full_connection_editor:
-        window_opener().open_connection_editor_at(0, 0, caption);
+        connect_windows().open_connection_editor_at(0, 0, caption);
         break;
     case id_erase_backups:
         erase_backups();

@@ -8,7 +8,8 @@
 #include "model/programconstants.h"
 #include "services/dropdownmenu.h"
 #include "shell/commandwindows.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -31,7 +32,7 @@ int document_copy_photos()
 
 void go_to(int list, int row)
 {
-    window_opener().go_to_row(list, row);
+    shell_windows().go_to_row(list, row);
 }
 
 // The photo and video viewer on every visible row of the list.
@@ -39,7 +40,7 @@ void view_all_rows(int list, const QString &caption)
 {
     LIST_BOX rows;
     fill_visible_list_rows(list, rows);
-    window_opener().view_all_files(rows, caption);
+    shell_windows().view_all_files(rows, caption);
 }
 
 } // namespace
@@ -59,12 +60,12 @@ void MainCommands::search_and_dates_menu_command()
     switch (chosen) {
     case id_find_photos:
     case id_find_rows:
-        window_opener().find_open(0, chosen == id_find_photos ? scope_file_lists : scope_subject_lists,
+        shell_windows().find_open(0, chosen == id_find_photos ? scope_file_lists : scope_subject_lists,
                                   chosen == id_find_photos ? 0 : 1, 1, work_photo_set, this,
                                   QString(), caption);
         break;
     case id_memorable_dates:
-        if (window_opener().show_memorable_dates(0, caption) && goto_reference.list > 0)
+        if (shell_windows().show_memorable_dates(0, caption) && goto_reference.list > 0)
             go_to(goto_reference.list, goto_reference.row);
         break;
     default:
@@ -76,11 +77,11 @@ void MainCommands::take_search_result(int all_found, int list, int row, const LI
 {
     if (all_found) {
         virtual_list_set = found;
-        window_opener().show_list(virtual_list_index);
+        shell_windows().show_list(virtual_list_index);
     } else if (list >= first_subject_list) {
         go_to(list, row);
     } else {
-        window_opener().view_set_at_row(found, list, row, t_rezultat_poiska, this);
+        shell_windows().view_set_at_row(found, list, row, t_rezultat_poiska, this);
     }
 }
 
@@ -122,10 +123,10 @@ void MainCommands::all_files_command()
     } else if (chosen == id_documents) {
         collect_shown_rows(photo_list, photo_list, 1, work_photo_set, true);
         collect_shown_rows(text_list, text_list, 0, work_photo_set, false);
-        window_opener().view_all_files(work_photo_set, caption);
+        shell_windows().view_all_files(work_photo_set, caption);
     } else if (chosen == id_all_files) {
         collect_shown_rows(first_file_list, last_file_list, 0, work_photo_set, true);
-        window_opener().view_all_files(work_photo_set, caption);
+        shell_windows().view_all_files(work_photo_set, caption);
     }
 }
 
@@ -137,6 +138,6 @@ void MainCommands::all_lists_command()
             work_row_set.add(list, row);
     int list = 0;
     int row = 0;
-    if (window_opener().pick_row_from_set_at(t_stroki_spiskov_alboma, work_row_set, 0, list, row))
+    if (list_edit_windows().pick_row_from_set_at(t_stroki_spiskov_alboma, work_row_set, 0, list, row))
         go_to(list, row);
 }

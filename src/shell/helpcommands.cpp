@@ -5,7 +5,7 @@
 #include "services/helpfile.h"
 #include "services/popupmenu.h"
 #include "services/shellopen.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/albumfolders.h"
 #include "storage/archivefiles.h"
 #include "texts/catalogue_texts.h"
@@ -20,12 +20,12 @@ const QString making_video_name = QStringLiteral("help_B.mpg");
 
 void play_video(const QString &path)
 {
-    window_opener().play_media_file(path);
+    shell_windows().play_media_file(path);
 }
 
 void open_address(const QString &address)
 {
-    window_opener().open_web_address(address);
+    shell_windows().open_web_address(address);
 }
 
 } // namespace

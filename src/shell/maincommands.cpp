@@ -12,7 +12,10 @@
 #include "services/editstringwindow.h"
 #include "services/globalkeys.h"
 #include "services/popupmenu.h"
-#include "shell/windowopener.h"
+#include "shell/windows/connectwindows.h"
+#include "shell/windows/fileservicewindows.h"
+#include "shell/windows/listeditwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/infofile.h"
 #include "texts/catalogue_texts.h"
 
@@ -52,7 +55,7 @@ void MainCommands::edit_archive_comment_command()
 {
     VIC2_BASE &archive = current_archive();
     VIC2_COMMENT lines = archive.comments[0];
-    if (window_opener().edit_text_lines(lines, t_kommentarij_k_albomu, 0)
+    if (connect_windows().edit_text_lines(lines, t_kommentarij_k_albomu, 0)
         && lines.lines != archive.comments[0].lines) {
         archive.comments[0] = lines;
         archive.comments[0].line_count();
@@ -62,20 +65,20 @@ void MainCommands::edit_archive_comment_command()
 
 void MainCommands::main_editor_command()
 {
-    window_opener().open_file_service_at(title_list, 0, 0, t_osnovnoj_redaktor);
+    file_service_windows().open_file_service_at(title_list, 0, 0, t_osnovnoj_redaktor);
 }
 
 void MainCommands::row_editor_command()
 {
-    window_opener().open_file_service(main_current_list, main_current_row, 0, 1, 0, t_osnovnoj_redaktor);
+    file_service_windows().open_file_service(main_current_list, main_current_row, 0, 1, 0, t_osnovnoj_redaktor);
 }
 
 void MainCommands::row_references_command()
 {
     const int list = main_current_list;
     const int row = main_current_row;
-    if (window_opener().edit_ref_and_date(list, row, true, t_dlya_stroki_izmenit_nabor_ssylok_daty))
-        window_opener().go_to_row(list, row);
+    if (list_edit_windows().edit_ref_and_date(list, row, true, t_dlya_stroki_izmenit_nabor_ssylok_daty))
+        shell_windows().go_to_row(list, row);
 }
 
 void MainCommands::screen_size_command()
@@ -86,7 +89,7 @@ void MainCommands::screen_size_command()
 
 void MainCommands::albums_command()
 {
-    window_opener().show_list(albums_button);
+    shell_windows().show_list(albums_button);
 }
 
 bool MainCommands::main_window_key(int key)

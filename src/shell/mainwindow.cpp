@@ -18,7 +18,7 @@
 #include "shell/homemosaic.h"
 #include "shell/maincommands.h"
 #include "shell/startarchive.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/archivefiles.h"
 #include "storage/archivestream.h"
 #include "storage/filekinds.h"
@@ -100,7 +100,7 @@ void TFormMain_v3::install_mosaic()
     mosaic = new HomeMosaic(PP_SPH, panels, views, BB_1 ? BB_1->minimumWidth() : 0);
     connect(mosaic, &HomeMosaic::background_creation_changed, SpeedButton1, &QToolButton::setVisible);
     connect(mosaic, &HomeMosaic::photo_double_clicked, this,
-            [](int row) { window_opener().show_small_view(row); });
+            [](int row) { shell_windows().show_small_view(row); });
 }
 
 void TFormMain_v3::run_mosaic_layout()

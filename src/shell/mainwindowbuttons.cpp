@@ -7,7 +7,7 @@
 #include "shell/exitsequence.h"
 #include "shell/homemosaic.h"
 #include "shell/maincommands.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 
 // The command buttons and keys of the window lead to the commands (maincommands.h); the
 // mosaic's own button goes to the mosaic.
@@ -91,5 +91,5 @@ void TFormMain_v3::IEV_mainDblClick()
 {
     const int photo = row_main_photo(title_list, 0);
     if (photo >= 0)
-        window_opener().show_small_view(photo);
+        shell_windows().show_small_view(photo);
 }

@@ -14,7 +14,7 @@
 #include "model/mainselection.h"
 #include "services/textfit.h"
 #include "shell/mainwindowtexts.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/infofile.h"
 
 namespace {
@@ -148,7 +148,7 @@ void TFormMain_v3::SB_view_refClick()
     int row = 0;
     if (reference_widget->current_item(list, row) < 0 || list <= 0)
         return;
-    window_opener().view_row_files(list, row, mw_view_by_reference);
+    shell_windows().view_row_files(list, row, mw_view_by_reference);
 }
 
 void TFormMain_v3::Splitter2Moved()

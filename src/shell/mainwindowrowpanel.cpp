@@ -21,7 +21,8 @@
 #include "services/timerstatescope.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindowtexts.h"
-#include "shell/windowopener.h"
+#include "shell/windows/albumwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/infofile.h"
 
 namespace {
@@ -163,15 +164,15 @@ void TFormMain_v3::view_row_files_of_kind(int kind, const QString &caption)
 {
     if (collect_viewable_files_of_row(main_current_list, main_current_row, kind, 0, work_photo_set) <= 0)
         return;
-    window_opener().view_all_files(work_photo_set, caption);
+    shell_windows().view_all_files(work_photo_set, caption);
 }
 
 void TFormMain_v3::SB_SLIDE_SHOWClick()
 {
-    window_opener().start_slide_show_for_row(main_current_list, main_current_row, 1, mw_slide_show);
+    shell_windows().start_slide_show_for_row(main_current_list, main_current_row, 1, mw_slide_show);
 }
 
 void TFormMain_v3::SB_album_tmpClick()
 {
-    window_opener().show_album_of_row(main_current_list, main_current_row, commands, mw_album);
+    album_windows().show_album_of_row(main_current_list, main_current_row, commands, mw_album);
 }

@@ -9,7 +9,7 @@
 #include "model/listoperations.h"
 #include "services/popupmenu.h"
 #include "shell/mainwindowtexts.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 #include "storage/infofile.h"
 
 namespace {
@@ -65,7 +65,7 @@ void TFormMain_v3::SB_SORT_LIST_EDITClick()
     if (list <= 0)
         return;
     // The list's stored current row follows its row through a new order.
-    if (window_opener().sort_list_rows(list, mw_sort_edit_hint))
+    if (list_edit_windows().sort_list_rows(list, mw_sort_edit_hint))
         go_to_row(list, list_current_row(list));
 }
 
@@ -75,6 +75,6 @@ void TFormMain_v3::SB_SORT_REFClick()
     const int row = main_current_row;
     if (list <= 0 || row < 0)
         return;
-    if (window_opener().sort_row_references(list, row, mw_sort_references_hint))
+    if (list_edit_windows().sort_row_references(list, row, mw_sort_references_hint))
         go_to_row(list, row);
 }

@@ -31,7 +31,7 @@
 #include "shell/media/soundplayback.h"
 #include "shell/viewer/rightclickmode.h"
 #include "shell/viewerfilekind.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/attachedfileindex.h"
 #include "texts/catalogue_texts.h"
 
@@ -477,12 +477,12 @@ void TFormSmallView::show_small_view_file(const QString &path, int kind)
 
 void show_small_view(int photo_row)
 {
-    window_opener().show_small_view(photo_row);
+    shell_windows().show_small_view(photo_row);
 }
 
 void show_small_view_row(int list, int row)
 {
-    window_opener().show_small_view_row(list, row);
+    shell_windows().show_small_view_row(list, row);
 }
 
 void show_small_view_row_bare(int list, int row)
@@ -493,17 +493,17 @@ void show_small_view_row_bare(int list, int row)
 
 void show_small_view_set(const LIST_BOX &rows, int start, int page)
 {
-    window_opener().show_small_view_set(rows, start, page);
+    shell_windows().show_small_view_set(rows, start, page);
 }
 
 void show_small_view_file(const QString &path, int kind)
 {
-    window_opener().show_small_view_file(path, kind);
+    shell_windows().show_small_view_file(path, kind);
 }
 
 void show_small_view_bitmap(const ImageView *view)
 {
-    window_opener().show_small_view_bitmap(view);
+    shell_windows().show_small_view_bitmap(view);
 }
 
 void show_small_view_bitmap_bare(const ImageView *view)
@@ -514,10 +514,10 @@ void show_small_view_bitmap_bare(const ImageView *view)
 
 void close_small_view()
 {
-    window_opener().close_small_view();
+    shell_windows().close_small_view();
 }
 
 void hide_small_view_buttons()
 {
-    window_opener().hide_small_view_buttons();
+    shell_windows().hide_small_view_buttons();
 }

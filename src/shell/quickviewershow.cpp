@@ -31,7 +31,8 @@
 #include "shell/media/soundplayback.h"
 #include "shell/viewer/rightclickmode.h"
 #include "shell/viewerfilekind.h"
-#include "shell/windowopener.h"
+#include "shell/windows/albumwindows.h"
+#include "shell/windows/grapheditorwindows.h"
 #include "storage/archivepaths.h"
 #include "texts/catalogue_texts.h"
 
@@ -274,7 +275,7 @@ void TFormSmallView::show_set_entry()
 void TFormSmallView::build_popup_menu()
 {
     popup_menu.clear();
-    if (!album_viewer_open) {
+    if (!album_windows().album_viewer_shown()) {
         popup_menu.add_item(menu_next, t_sleduyuschee_foto_video);
         popup_menu.add_item(menu_previous, t_predyduschee_foto_video);
         popup_menu.add_item(menu_first, t_pervoe_foto_video);
@@ -327,8 +328,8 @@ void TFormSmallView::run_menu_command(int id)
             work_row_set.clear();
             work_row_set.add(list, row);
             work_row_set.current_index = 0;
-            window_opener().ge_open(2, list, row, 2, t_napechatat_izobrazhenie);
-            window_opener().ge_bring_to_front();
+            graphic_editor_windows().ge_open(2, list, row, 2, t_napechatat_izobrazhenie);
+            graphic_editor_windows().ge_bring_to_front();
         } else if (!file.isEmpty()) {
             print_file(file);
         }
@@ -355,6 +356,6 @@ void TFormSmallView::print_file(const QString &path)
     files->create_simple(&panel, QStringLiteral("Q"), 0, 0, 0);
     files->add_entry(QFileInfo(path).fileName(), 0, 0, path, 0);
     files->select_entry(0);
-    window_opener().ge_open_set(2, 0, 0, 2, files, t_napechatat_izobrazhenie);
-    window_opener().ge_bring_to_front();
+    graphic_editor_windows().ge_open_set(2, 0, 0, 2, files, t_napechatat_izobrazhenie);
+    graphic_editor_windows().ge_bring_to_front();
 }

@@ -18,7 +18,7 @@
 #include "services/screenarea.h"
 #include "services/textfit.h"
 #include "shell/quickviewer.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -150,5 +150,5 @@ void TFormSmallInfo4::show_small_info(int list, int row)
 
 void show_small_info(int list, int row)
 {
-    window_opener().show_small_info(list, row);
+    shell_windows().show_small_info(list, row);
 }

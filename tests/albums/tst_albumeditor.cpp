@@ -34,7 +34,8 @@
 #include "services/popupmenu.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/albumwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/userfolders.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
@@ -68,7 +69,7 @@ class TestAlbumEditor : public QObject
             w->EditStringText->setText(name);
             QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
         });
-        window_opener().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
+        album_windows().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
     }
 
     void add_albums(const QStringList &titles)
@@ -335,7 +336,7 @@ private slots:
     void closingHidesMainList()
     {
         add_albums({QStringLiteral("Список")});
-        window_opener().show_list(1);
+        shell_windows().show_list(1);
         QVERIFY(program()->main->PP_current_object->isVisible());
         open_through_menu(QString());
         editor()->close();

@@ -14,7 +14,6 @@
 #include "mainwindowfixture.h"
 #include "model/currentarchive.h"
 #include "services/modaldriver.h"
-#include "shell/windowopener.h"
 #include "startfixture.h"
 #include "windowshots.h"
 

@@ -39,7 +39,8 @@
 #include "shell/mainwindow.h"
 #include "shell/search/findwindow.h"
 #include "services/screenarea.h"
-#include "shell/windowopener.h"
+#include "shell/shellmodule.h"
+#include "shell/windows/albumwindows.h"
 #include "storage/userfolders.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
@@ -170,8 +171,8 @@ private slots:
     {
         if (editor() && editor()->isVisible())
             editor()->close();
-        if (program()->find && program()->find->isVisible())
-            program()->find->close();
+        if (program()->shell->find && program()->shell->find->isVisible())
+            program()->shell->find->close();
         // The objects' and events' lists are filled by the tests that need them.
         for (const int list : {9, 10, 11, 12})
             current_archive().lists[list].rows.clear();
@@ -610,7 +611,7 @@ private slots:
         QCOMPARE(editor()->photo_set.find(1, 1), -1);
         access_code_entered = 1;
         archive.change_count += 1;
-        window_opener().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
+        album_windows().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
         QCOMPARE(editor()->photo_set.count(), 4);
         editor()->close();
 
@@ -619,7 +620,7 @@ private slots:
         archive.add_reference(7, 0, 1, 2);
         archive.add_reference(7, 1, 1, 2);
         archive.add_reference(7, 1, 1, 3);
-        window_opener().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
+        album_windows().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
         QTest::mouseClick(editor()->menu_buttons[3], Qt::LeftButton);
         QCOMPARE(editor()->LB_list_obj->item(0)->text(), list_name(7));
         QCOMPARE(editor()->SB_limit_src_2->text(), QStringLiteral("Фото для выбранных строк списка\n") + list_name(7));
@@ -652,7 +653,7 @@ private slots:
         make_album(2);
         for (int row = 0; row < 3; ++row)
             archive.lists[7].rows[row].references.clear_all();
-        window_opener().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
+        album_windows().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
         QTest::mouseClick(editor()->menu_buttons[3], Qt::LeftButton);
         QVERIFY(!editor()->SB_limit_src_2->isEnabled());
         QCOMPARE(editor()->SB_limit_src_2->text(), QStringLiteral("Списки с фото отсутствуют"));
@@ -860,7 +861,7 @@ private slots:
         QToolButton *search = editor()->hidden_limit_buttons[2];
         QVERIFY(search->isEnabled());
         search->click();
-        TFormFind_3 *find = program()->find.get();
+        TFormFind_3 *find = program()->shell->find.get();
         QVERIFY(find && find->isVisible());
         find->search.text = QStringLiteral("video");
         find->start_search(1);

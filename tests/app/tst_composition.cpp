@@ -15,7 +15,9 @@
 #include <memory>
 #include <vector>
 
+#include "albums/albumsmodule.h"
 #include "connect/commenteditor/editcommentform.h"
+#include "connect/connectmodule.h"
 #include "editing/referencepanel/checklistbox.h"
 #include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicereferencespage.h"
@@ -29,6 +31,7 @@
 #include "fileservice/servicepages/customheader.h"
 #include "fileservice/servicepages/mainphotopage.h"
 #include "fileservice/servicepages/servicepagesstate.h"
+#include "grapheditor/grapheditormodule.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
@@ -73,12 +76,16 @@
 #include "shell/quickviewer.h"
 #include "shell/search/findentries.h"
 #include "shell/search/findwindow.h"
+#include "shell/shellmodule.h"
 #include "shell/slideshow/slideshow.h"
 #include "shell/slideshow/slideshowwindow.h"
 #include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
 #include "shell/viewer/photovideoviewer.h"
-#include "shell/windowopener.h"
+#include "shell/windows/albumwindows.h"
+#include "shell/windows/fileservicewindows.h"
+#include "shell/windows/listeditwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "soundfixture.h"
 #include "startfixture.h"
 #include "storage/archivefiles.h"
@@ -150,11 +157,16 @@ private slots:
 
     void everyInterfaceIsInstalled()
     {
-        QVERIFY(program().memorable_dates);
-        QVERIFY(program().viewer);
-        QCOMPARE(program().viewer->media_window, program().media.get());
-        QCOMPARE(installed_window_opener(), &program().windows());
-        QCOMPARE(&window_opener(), &program().windows());
+        QVERIFY(program().shell->memorable_dates);
+        QVERIFY(program().shell->viewer);
+        QCOMPARE(program().shell->viewer->media_window, program().media.get());
+        // Each part's module answers the windows of its part.
+        QCOMPARE(&shell_windows(), static_cast<ShellWindows *>(program().shell.get()));
+        QCOMPARE(&file_service_windows(), static_cast<FileServiceWindows *>(program().file_service.get()));
+        QCOMPARE(&list_edit_windows(), static_cast<ListEditWindows *>(program().list_edit.get()));
+        QCOMPARE(&connect_windows(), static_cast<ConnectWindows *>(program().connect_part.get()));
+        QCOMPARE(&album_windows(), static_cast<AlbumWindows *>(program().albums.get()));
+        QCOMPARE(&graphic_editor_windows(), static_cast<GraphicEditorWindows *>(program().graphic_editor.get()));
         QVERIFY(installed_item_media());
         QVERIFY(heartbeat().thumbnail_loading());
         QVERIFY(installed_file_kind_probe());
@@ -185,7 +197,12 @@ private slots:
 
         // Taken down with the program: no request reaches a window that is gone.
         start.reset();
-        QCOMPARE(installed_window_opener(), nullptr);
+        QCOMPARE(install_shell_windows(nullptr), nullptr);
+        QCOMPARE(install_file_service_windows(nullptr), nullptr);
+        QCOMPARE(install_list_edit_windows(nullptr), nullptr);
+        QCOMPARE(install_connect_windows(nullptr), nullptr);
+        QCOMPARE(install_album_windows(nullptr), nullptr);
+        QCOMPARE(install_graphic_editor_windows(nullptr), nullptr);
         QCOMPARE(installed_item_media(), nullptr);
         QCOMPARE(heartbeat().thumbnail_loading(), nullptr);
         QCOMPARE(installed_file_kind_probe(), nullptr);
@@ -270,13 +287,13 @@ private slots:
     // ready, naming the command.
     void windowsOpenThroughTheOpener()
     {
-        window_opener().show_list(0);
+        shell_windows().show_list(0);
         QVERIFY(main_window()->PP_current_object->isVisible());
         QCOMPARE(main_current_list, sample_person_list);
-        window_opener().go_to_row(sample_year_list, 1);
+        shell_windows().go_to_row(sample_year_list, 1);
         QCOMPARE(main_current_list, sample_year_list);
         QCOMPARE(main_current_row, 1);
-        window_opener().show_main_home_view();
+        shell_windows().show_main_home_view();
         QVERIFY(main_window()->PP_current_object->isHidden());
         QVERIFY(shown_messages.isEmpty());
 
@@ -284,7 +301,7 @@ private slots:
         // it asks for a new album's name at once.
         ModalDriver<TFormEditString> album_name;
         album_name.when_shown([](TFormEditString *w) { w->reject(); });
-        window_opener().open_album_editor_for_row(19, 0, QStringLiteral("Редактор альбомов"));
+        album_windows().open_album_editor_for_row(19, 0, QStringLiteral("Редактор альбомов"));
         QVERIFY(shown_messages.isEmpty());
         QWidget *album_editor = window_table[5].data();
         QVERIFY(album_editor);
@@ -315,7 +332,7 @@ private slots:
         });
         int list = 0;
         int row = 0;
-        QVERIFY(window_opener().pick_row_from_set_at(QStringLiteral("Фото"), rows, 0, list, row));
+        QVERIFY(list_edit_windows().pick_row_from_set_at(QStringLiteral("Фото"), rows, 0, list, row));
         QVERIFY(picker.did_run());
         QCOMPARE(loaded_before, 0);
         QVERIFY(loaded_after > 0);
@@ -331,7 +348,7 @@ private slots:
     {
         TForm_SE_files *service = program().file_service->window.get();
         QVERIFY(service);
-        window_opener().open_file_service(19, 0, 2, 3, 0, QStringLiteral("Подключение файлов"));
+        file_service_windows().open_file_service(19, 0, 2, 3, 0, QStringLiteral("Подключение файлов"));
         QVERIFY(shown_messages.isEmpty());
         QVERIFY(service->isVisible());
         QCOMPARE(service->state.file_service_mode, file_service_connect);
@@ -355,7 +372,7 @@ private slots:
             strip->select_entry(0);
             service->Panel_IEMV_SE_mainDblClick();
         }
-        QCOMPARE(shown, program().small_view.get());
+        QCOMPARE(shown, program().shell->small_view.get());
 
         service->leave_file_service(true);
         QVERIFY(!service->isVisible());
@@ -363,7 +380,7 @@ private slots:
         heartbeat_idle_work();
         QCOMPARE(polling_window_open, 0);
 
-        window_opener().open_file_service_at(19, 0, 0, QStringLiteral("Основной редактор"));
+        file_service_windows().open_file_service_at(19, 0, 0, QStringLiteral("Основной редактор"));
         QCOMPARE(service->state.file_service_mode, file_service_lists);
         service->leave_file_service(false);
     }
@@ -374,7 +391,7 @@ private slots:
     void fileServicePagesAreWired()
     {
         TForm_SE_files *service = program().file_service->window.get();
-        window_opener().open_file_service(sample_person_list, 0, 0, 1, 0, QStringLiteral("Списки"));
+        file_service_windows().open_file_service(sample_person_list, 0, 0, 1, 0, QStringLiteral("Списки"));
         ListsPage *lists = service->lists_page;
         QCOMPARE(service->state.lists_page_list, sample_person_list);
         QWidget *shown = nullptr;
@@ -387,7 +404,7 @@ private slots:
             lists->list_widget->select_entry(0);
             lists->Panel_IEV_ListDblClick();
         }
-        QCOMPARE(shown, program().small_view.get());
+        QCOMPARE(shown, program().shell->small_view.get());
 
         service->set_file_service_mode(file_service_references);
         ReferencePanel &panel = service->reference_tab->reference_panel();
@@ -444,7 +461,7 @@ private slots:
         };
 
         TForm_SE_files *service = program().file_service->window.get();
-        window_opener().open_file_service(sample_person_list, person, 0, 1, 0, QStringLiteral("Списки"));
+        file_service_windows().open_file_service(sample_person_list, person, 0, 1, 0, QStringLiteral("Списки"));
         ListsPage *lists = service->lists_page;
         QCOMPARE(service->state.lists_page_row, person);
         QVERIFY(lists->SBL_cut_main_photo->isEnabled());
@@ -470,7 +487,7 @@ private slots:
         QImage pasted(320, 240, QImage::Format_RGB32);
         pasted.fill(QColor(200, 120, 40));
         QGuiApplication::clipboard()->setImage(pasted);
-        window_opener().open_file_service_at(event_list, 0, 0, QStringLiteral("Основной редактор"));
+        file_service_windows().open_file_service_at(event_list, 0, 0, QStringLiteral("Основной редактор"));
         service->SE_serviceClick();
         FileServiceServicePage *pages = service->service_page;
         pages->PageControlService->setCurrentWidget(pages->TS_main_photo_video);
@@ -553,8 +570,8 @@ private slots:
         if (entry == QLatin1String("show_small_info")) {
             ModalDriver<TFormSmallInfo4> driver;
             driver.when_shown([&](TFormSmallInfo4 *w) { shown = w; });
-            window_opener().show_small_info(sample_person_list, 0);
-            QCOMPARE(shown, program().small_info.get());
+            shell_windows().show_small_info(sample_person_list, 0);
+            QCOMPARE(shown, program().shell->small_info.get());
             return;
         }
         ModalDriver<TFormSmallView> driver;
@@ -563,15 +580,15 @@ private slots:
             w->close_view();
         });
         if (entry == QLatin1String("show_small_view")) {
-            window_opener().show_small_view(photo);
+            shell_windows().show_small_view(photo);
         } else if (entry == QLatin1String("show_small_view_row")) {
-            window_opener().show_small_view_row(sample_photo_list, photo);
+            shell_windows().show_small_view_row(sample_photo_list, photo);
         } else {
             LIST_BOX set;
             set.add(sample_photo_list, photo);
-            window_opener().show_small_view_set(set, 0, 0);
+            shell_windows().show_small_view_set(set, 0, 0);
         }
-        QCOMPARE(shown, program().small_view.get());
+        QCOMPARE(shown, program().shell->small_view.get());
     }
 
     // The memorable dates open from the search and dates menu; the row chosen there is gone to,
@@ -592,8 +609,8 @@ private slots:
                 person = row;
         QVERIFY(person >= 0);
         const VIC2_DATE birthday = row_first_date(sample_person_list, person);
-        program().memorable_dates->today_override = QDate(2025, birthday.from.month, birthday.from.day);
-        program().memorable_dates->options = MemorableDatesOptions();
+        program().shell->memorable_dates->today_override = QDate(2025, birthday.from.month, birthday.from.day);
+        program().shell->memorable_dates->options = MemorableDatesOptions();
         LIST_BOX found;
         ModalDriver<TFormZD4> driver;
         driver.when_shown([&](TFormZD4 *w) {
@@ -617,7 +634,7 @@ private slots:
             QCOMPARE(main_current_list, sample_person_list);
             QCOMPARE(main_current_row, person);
         }
-        program().memorable_dates->today_override = QDate();
+        program().shell->memorable_dates->today_override = QDate();
     }
 
     // The dates window's web-sites button is the main window's: its menu comes up.
@@ -625,7 +642,7 @@ private slots:
     {
         ModalDriver<TFormZD4> driver;
         driver.when_shown([&](TFormZD4 *w) { QTest::mouseClick(w->SpeedButton2, Qt::LeftButton); });
-        QCOMPARE(program().memorable_dates->show_memorable_dates(0), 0);
+        QCOMPARE(program().shell->memorable_dates->show_memorable_dates(0), 0);
         QVERIFY(driver.did_run());
         QCOMPARE(windows->shown, 1);
     }
@@ -643,14 +660,14 @@ private slots:
     void viewerOpensForTheMainWindow()
     {
         QFETCH(QString, entry);
-        TFormVP_24 *viewer = program().viewer.get();
+        TFormVP_24 *viewer = program().shell->viewer.get();
         QCOMPARE(viewer->layout_prepared, 1); // the first tick prepared it
         main_window()->show();
         LIST_BOX files;
         collect_visible_files_of_row(0, sample_person_list, 0, files);
         QVERIFY(files.count() > 1);
         if (entry == QLatin1String("view_row_files")) {
-            window_opener().view_row_files(sample_person_list, 0, QStringLiteral("Просмотр"));
+            shell_windows().view_row_files(sample_person_list, 0, QStringLiteral("Просмотр"));
             QCOMPARE(viewer->windowTitle(),
                      QStringLiteral("Фото/видео для [ ") + row_title(sample_person_list, 0)
                          + QStringLiteral(" ]"));
@@ -675,8 +692,8 @@ private slots:
     // F11 reaches the viewer's own hints and its references widget.
     void f11ReachesTheViewer()
     {
-        TFormVP_24 *viewer = program().viewer.get();
-        window_opener().view_row_files(sample_person_list, 0, QString());
+        TFormVP_24 *viewer = program().shell->viewer.get();
+        shell_windows().view_row_files(sample_person_list, 0, QString());
         viewer->select_view_mode(viewer_mode_references);
         QVERIFY(viewer->reference_widget);
         QToolButton *button = viewer->reference_widget->buttons[view_pictures_only - lbiemv_first_button];
@@ -700,17 +717,17 @@ private slots:
     // part's, made on first use as window 28.
     void searchWindowIsMadeAndWiredOnFirstUse()
     {
-        QVERIFY(!program().find);
+        QVERIFY(!program().shell->find);
         LIST_BOX none;
         find_in_list(0, sample_event_list, find_mode_row_or_all, main_window()->commands);
-        TFormFind_3 *find = program().find.get();
+        TFormFind_3 *find = program().shell->find.get();
         QVERIFY(find);
         QVERIFY(find->isVisible());
         QVERIFY(window_created(TFormFind_3::window_number));
         QCOMPARE(window_table[TFormFind_3::window_number].data(), find);
         QVERIFY(shown_messages.isEmpty());
-        window_opener().find_open(0, 300, 1, 0, none, main_window()->commands, QString(), QString());
-        QCOMPARE(program().find.get(), find); // made once
+        shell_windows().find_open(0, 300, 1, 0, none, main_window()->commands, QString(), QString());
+        QCOMPARE(program().shell->find.get(), find); // made once
 
         find->search.text = QStringLiteral("вечер");
         find->start_search(1);
@@ -734,7 +751,7 @@ private slots:
         ModalDriver<TFormSmallInfo4> driver;
         driver.when_shown([&](TFormSmallInfo4 *w) { shown = w; });
         emit view->small_info_requested(sample_event_list, 2);
-        QCOMPARE(shown, program().small_info.get());
+        QCOMPARE(shown, program().shell->small_info.get());
 
         // The date condition opens the date editor, without the time and the date's name.
         ModalDriver<TFormSetDate_3> date_editor;
@@ -756,11 +773,11 @@ private slots:
     void fileServiceSearchAnswersTheWindowThatAsked()
     {
         TForm_SE_files *service = program().file_service->window.get();
-        window_opener().open_file_service(19, 0, file_service_search, 0, 0, QStringLiteral("Поиск"));
+        file_service_windows().open_file_service(19, 0, file_service_search, 0, 0, QStringLiteral("Поиск"));
         QToolButton *button = service->search_page->SB_find_in_archive;
         QVERIFY(button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
-        TFormFind_3 *find = program().find.get();
+        TFormFind_3 *find = program().shell->find.get();
         QVERIFY(find);
         QVERIFY(find->isVisible());
         QVERIFY(find->receiver);
@@ -788,7 +805,7 @@ private slots:
     // on first use as window 9; a row without two photos gets the message instead.
     void slideShowOpensThroughTheOpener()
     {
-        window_opener().go_to_row(sample_class_list, 0);
+        shell_windows().go_to_row(sample_class_list, 0);
         QVERIFY(main_window()->SB_SLIDE_SHOW->isEnabled());
         TFormSShow_v2 *shown = nullptr;
         int slides = 0;
@@ -800,12 +817,12 @@ private slots:
         QTest::mouseClick(main_window()->SB_SLIDE_SHOW, Qt::LeftButton);
         QVERIFY(driver.did_run());
         QVERIFY(shown);
-        QCOMPARE(shown, program().slide_show->window());
+        QCOMPARE(shown, program().shell->slide_show->window());
         QCOMPARE(window_table[9].data(), static_cast<QWidget *>(shown));
         QVERIFY(slides >= 2);
         QVERIFY(shown_messages.isEmpty());
 
-        window_opener().start_slide_show_for_row(sample_person_list, 9999, 1, QStringLiteral("Слайд\nшоу"));
+        shell_windows().start_slide_show_for_row(sample_person_list, 9999, 1, QStringLiteral("Слайд\nшоу"));
         QCOMPARE(shown_messages, QStringList{QStringLiteral("Отсутствуют источники\nдля слайд-шоу")});
     }
 

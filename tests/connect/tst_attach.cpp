@@ -38,7 +38,8 @@
 #include "model/secretview.h"
 #include "services/ondemandforms.h"
 #include "shell/mainwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/connectwindows.h"
+#include "shell/windows/fileservicewindows.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "windowshots.h"
@@ -108,7 +109,7 @@ class TestAttach : public QObject
     // The editor on the folder's files, on its connect tab, the named files marked.
     void open_on(const QString &folder, const QStringList &marked = {})
     {
-        window_opener().open_connection_editor_at(0, 0, QString());
+        connect_windows().open_connection_editor_at(0, 0, QString());
         editor()->set_left_tree(folder);
         editor()->BuildFileList();
         editor()->UpdateConnectTabVisibility(false);
@@ -597,7 +598,7 @@ private slots:
         const QString path = camera() + QStringLiteral("s.jpg");
         QVERIFY(write_photo(path));
         editor()->options.title_with_number = true;
-        window_opener().open_add_all({path}, QString(), nullptr, QString());
+        file_service_windows().open_add_all({path}, QString(), nullptr, QString());
         TFormAddAll *dialog = batch_dialog();
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(!editor()->attach.ask_small_photos);
@@ -616,7 +617,7 @@ private slots:
         const QString photo = camera() + QStringLiteral("s.jpg");
         QVERIFY(write_photo(photo));
         access_code_entered = 0;
-        window_opener().open_add_all({coded, photo}, QString(), nullptr, QString());
+        file_service_windows().open_add_all({coded, photo}, QString(), nullptr, QString());
         TFormAddAll *dialog = batch_dialog();
         QVERIFY(dialog && dialog->isVisible());
         const int rows = row_count(photo_list);

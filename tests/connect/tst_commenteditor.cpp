@@ -19,7 +19,7 @@
 #include "model/secretview.h"
 #include "model/textlines.h"
 #include "services/modaldriver.h"
-#include "shell/windowopener.h"
+#include "shell/windows/connectwindows.h"
 #include "startfixture.h"
 #include "storage/textfiles.h"
 #include "texts/catalogue_texts.h"
@@ -69,7 +69,7 @@ class TestCommentEditor : public QObject
         ModalDriver<TFormEditComment> driver;
         driver.when_shown(act);
         const bool confirmed
-            = program().windows().edit_text_lines_ex(lines, QStringLiteral("Заметки"), mode, permission, layout);
+            = connect_windows().edit_text_lines_ex(lines, QStringLiteral("Заметки"), mode, permission, layout);
         if (!driver.did_run())
             qWarning("the comment editor did not show");
         return confirmed;
@@ -317,11 +317,11 @@ private slots:
             w->Memo1->setPlainText(QStringLiteral("стал"));
             QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
         });
-        QVERIFY(program().windows().edit_row_comment(sample_person_list, 1, QString()));
+        QVERIFY(connect_windows().edit_row_comment(sample_person_list, 1, QString()));
         QCOMPARE(archive_row(sample_person_list, 1)->comment.lines, QStringList{QStringLiteral("стал")});
         ModalDriver<TFormEditComment> never;
         never.when_shown([](TFormEditComment *w) { w->reject(); });
-        QVERIFY(!program().windows().edit_row_comment(sample_person_list, 100000, QString()));
+        QVERIFY(!connect_windows().edit_row_comment(sample_person_list, 100000, QString()));
         QVERIFY(!never.did_run());
     }
 
@@ -335,7 +335,7 @@ private slots:
             w->Memo1->setPlainText(QStringLiteral("новый текст"));
             QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
         });
-        QVERIFY(program().windows().edit_text_lines_copy(lines, QStringLiteral("Текст"), edited));
+        QVERIFY(connect_windows().edit_text_lines_copy(lines, QStringLiteral("Текст"), edited));
         QCOMPARE(lines.lines, QStringList{QStringLiteral("текст блока")});
         QCOMPARE(edited.lines, QStringList{QStringLiteral("новый текст")});
     }

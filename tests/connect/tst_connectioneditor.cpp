@@ -26,7 +26,7 @@
 #include "shell/heartbeat.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/connectwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
@@ -129,7 +129,7 @@ private slots:
         QFETCH(int, entry_list);
         QFETCH(int, entry_row);
         editor()->current_file_path.clear();
-        window_opener().open_connection_editor_at(list, row, QString());
+        connect_windows().open_connection_editor_at(list, row, QString());
         QVERIFY(editor()->isVisible());
         QVERIFY(!program->main->isVisible());
         QCOMPARE(editor()->current_entry.list, entry_list);
@@ -149,10 +149,10 @@ private slots:
     // through its request, and the editors menu offers it among the full editors.
     void theOtherWaysIn()
     {
-        window_opener().open_connection_editor_at(photo_list, 0, QString());
+        connect_windows().open_connection_editor_at(photo_list, 0, QString());
         editor()->close();
         editor()->left_folder = album->album();
-        window_opener().open_connection_editor_at(0, 0, QString());
+        connect_windows().open_connection_editor_at(0, 0, QString());
         QCOMPARE(editor()->left_folder, album->album() + QStringLiteral("photos/"));
         editor()->close();
 
@@ -186,7 +186,7 @@ private slots:
         QFETCH(QString, act);
         QFETCH(bool, refreshed);
         const int busy = timer_busy;
-        window_opener().open_connection_editor_at(0, 0, QString());
+        connect_windows().open_connection_editor_at(0, 0, QString());
         QCOMPARE(timer_busy, 1);
         if (act == QLatin1String("change"))
             current_archive().change_count += 1;
@@ -220,7 +220,7 @@ private slots:
     void commandsWaitForTheBatchAttach()
     {
         QFETCH(QString, item);
-        window_opener().open_connection_editor_at(0, 0, QString());
+        connect_windows().open_connection_editor_at(0, 0, QString());
         QAction *action = editor()->findChild<QAction *>(item);
         QVERIFY(action);
         {
@@ -252,7 +252,7 @@ private slots:
         mounts.add(QStringLiteral("/mnt/share"), QStringLiteral("nfs"), QStringLiteral("server:/share"));
         mounts.add(QStringLiteral("/data"), QStringLiteral("ext4"), QStringLiteral("/dev/sdc1"));
         mounts.add(QStringLiteral("/backup"), QStringLiteral("ext4"), QStringLiteral("/dev/sdd1"));
-        window_opener().open_connection_editor_at(0, 0, QString());
+        connect_windows().open_connection_editor_at(0, 0, QString());
         heartbeat_idle_work();
         QCOMPARE(polling_window_open, 1);
         const QStringList roots{QStringLiteral("/"),           QStringLiteral("/home/"),
@@ -299,7 +299,7 @@ private slots:
     {
         current_archive().secret_row_groups = 1;
         access_code_entered = 0;
-        window_opener().open_connection_editor_at(photo_list, 0, QString());
+        connect_windows().open_connection_editor_at(photo_list, 0, QString());
         QVERIFY(!editor()->isVisible());
         QCOMPARE(messages->texts(), QStringList{t_pered_redaktirovaniem_neobhodimo_ustanovit_kod_dostupa});
     }

@@ -32,7 +32,6 @@
 #include "shell/heartbeat.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
-#include "shell/windowopener.h"
 #include "windowshots.h"
 
 namespace {

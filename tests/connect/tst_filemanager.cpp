@@ -41,7 +41,8 @@
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
 #include "shell/search/findwindow.h"
-#include "shell/windowopener.h"
+#include "shell/shellmodule.h"
+#include "shell/windows/connectwindows.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/filedates.h"
@@ -86,7 +87,7 @@ class TestFileManager : public QObject
 
     void open_at(const QString &folder)
     {
-        window_opener().open_connection_editor_at(0, 0, QString());
+        connect_windows().open_connection_editor_at(0, 0, QString());
         editor()->set_left_tree(folder);
         editor()->BuildFileList();
     }
@@ -591,8 +592,8 @@ private slots:
         editor()->SpeedButton2Click();
         QVERIFY(!messages->texts().isEmpty());
         QVERIFY(messages->texts().first().endsWith(QStringLiteral("\n(в списке - 3 подключенных файлов)")));
-        if (program->find)
-            program->find->close();
+        if (program->shell->find)
+            program->shell->find->close();
     }
 
     // Through the program: the editors menu opens the editor, the trees are walked, the copy
@@ -635,7 +636,7 @@ private slots:
         editor()->PageControl2->setCurrentWidget(editor()->TabSheet3);
         QVERIFY(editor()->SpeedButton10->isEnabled());
         QTest::mouseClick(editor()->SpeedButton10, Qt::LeftButton);
-        TFormFind_3 *find = program->find.get();
+        TFormFind_3 *find = program->shell->find.get();
         QVERIFY(find);
         QVERIFY(find->isVisible());
         find->search.text = QStringLiteral("photo");

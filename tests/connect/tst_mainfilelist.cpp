@@ -35,6 +35,7 @@
 #include "services/modaldriver.h"
 #include "shell/mainwindow.h"
 #include "shell/search/findwindow.h"
+#include "shell/shellmodule.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -625,10 +626,10 @@ private slots:
         editor()->ShowFileManagerListMenu(false);
         QVERIFY(editor()->N47->isEnabled());
         editor()->N47->trigger();
-        QVERIFY(program->find);
-        QVERIFY(program->find->isVisible());
-        QCOMPARE(program->find->Edit_DOP_text->text(), QStringLiteral("p1.jpg"));
-        program->find->close();
+        QVERIFY(program->shell->find);
+        QVERIFY(program->shell->find->isVisible());
+        QCOMPARE(program->shell->find->Edit_DOP_text->text(), QStringLiteral("p1.jpg"));
+        program->shell->find->close();
     }
 
     // The hints show only while the program-wide switch is on; F11 switches them.

@@ -59,7 +59,7 @@
 #include "shell/heartbeat.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/fileservicewindows.h"
 #include "startfixture.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -532,7 +532,7 @@ private slots:
             = fixture::FixtureAlbum::make_file(start->root + QStringLiteral("Видео/clip.avi"));
         const int video_row = archive.add_row(video_list, QStringLiteral("CLIP"), video_list, 1) - 1;
         set_file_path(archive, video_list, video_row, video);
-        window_opener().open_file_service_at(event_list, 0, 0, QStringLiteral("Основной редактор"));
+        file_service_windows().open_file_service_at(event_list, 0, 0, QStringLiteral("Основной редактор"));
         TForm_SE_files *window = service();
         // The service pages read the window's one state: the lists page's list is theirs.
         QCOMPARE(&window->service_state.window, &window->state);
@@ -616,7 +616,7 @@ private slots:
     // panel shown; without coded photos it says there are none.
     void decodingLineShowsTheCodePage()
     {
-        window_opener().open_file_service(title_list, 0, -1, 5, 100, QStringLiteral("Код"));
+        file_service_windows().open_file_service(title_list, 0, -1, 5, 100, QStringLiteral("Код"));
         TForm_SE_files *window = service();
         FileServiceServicePage *pages = window->service_page;
         QCOMPARE(window->state.file_service_mode, file_service_service);

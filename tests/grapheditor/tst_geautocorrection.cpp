@@ -15,7 +15,7 @@
 #include "imageviews/imageview.h"
 #include "services/modaldriver.h"
 #include "services/ondemandforms.h"
-#include "shell/windowopener.h"
+#include "shell/windows/grapheditorwindows.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 #include "windowshots.h"
@@ -64,7 +64,7 @@ class TestAutoCorrection : public QObject
             QTest::qWait(5);
             act(window);
         });
-        const bool applied = window_opener().run_auto_correction(type, caller, t_avtoredaktirovanie_2);
+        const bool applied = graphic_editor_windows().run_auto_correction(type, caller, t_avtoredaktirovanie_2);
         return driver.did_run() && applied;
     }
 

@@ -34,7 +34,6 @@
 #include "services/programstyle.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
-#include "shell/windowopener.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 #include "windowshots.h"

@@ -38,7 +38,9 @@
 #include "shell/mainwindow.h"
 #include "shell/openeranswers.h"
 #include "shell/quickviewer.h"
-#include "shell/windowopener.h"
+#include "shell/windows/connectwindows.h"
+#include "shell/windows/grapheditorwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 #include "windowstandins.h"
@@ -118,7 +120,7 @@ class TestGraphicEditor : public QObject
     void open_empty()
     {
         work_row_set.clear();
-        program->windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set, t_graficheskij_redaktor);
+        graphic_editor_windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set, t_graficheskij_redaktor);
         QVERIFY(editor()->isVisible());
         QVERIFY(editor()->set.empty());
     }
@@ -198,7 +200,7 @@ private slots:
         source->add_item(photo_list, secret);
         source->add_item(photo_list, 1);
         source->find_item(photo_list, 1, 1);
-        program->windows().ge_open_set(ge_opened_by_viewer, 0, 0, ge_type_set, source, t_graficheskij_redaktor);
+        graphic_editor_windows().ge_open_set(ge_opened_by_viewer, 0, 0, ge_type_set, source, t_graficheskij_redaktor);
         LBIEMV *offered = editor()->ge_archive_list;
         QCOMPARE(offered->count(), 2);
         int list = -1;
@@ -217,7 +219,7 @@ private slots:
     void printMode()
     {
         work_row_set.clear();
-        program->windows().ge_open(ge_opened_by_viewer, 0, -1, ge_type_print, t_napechatat_izobrazhenie);
+        graphic_editor_windows().ge_open(ge_opened_by_viewer, 0, -1, ge_type_print, t_napechatat_izobrazhenie);
         QVERIFY(editor()->print_mode);
         QCOMPARE(editor()->current_page, ge_page_print);
         QVERIFY(editor()->SB_menu_TMP->isHidden());
@@ -226,7 +228,7 @@ private slots:
         work_row_set.clear();
         work_row_set.add(photo_list, 0);
         work_row_set.current_index = 0;
-        program->windows().ge_open(ge_opened_by_viewer, photo_list, 0, ge_type_print, t_napechatat_izobrazhenie);
+        graphic_editor_windows().ge_open(ge_opened_by_viewer, photo_list, 0, ge_type_print, t_napechatat_izobrazhenie);
         QCOMPARE(editor()->set.count(), 1);
         QCOMPARE(editor()->current_page, ge_page_print);
         QVERIFY(!editor()->SB_menu_TMP->isHidden());
@@ -248,7 +250,7 @@ private slots:
             QTest::qWait(5);
             viewer->run_menu_command(23);
         });
-        program->windows().show_small_view_file(photo, 0);
+        shell_windows().show_small_view_file(photo, 0);
         QVERIFY(driver.did_run());
         QVERIFY(editor()->isVisible());
         QVERIFY(editor()->print_mode);
@@ -276,7 +278,7 @@ private slots:
         CloseRecorder caller;
         source->add_item(photo_list, 0);
         source->select_entry(0);
-        program->windows().ge_edit_list_items(ge_opened_by_connection_editor, *source, &caller,
+        graphic_editor_windows().ge_edit_list_items(ge_opened_by_connection_editor, *source, &caller,
                                               t_graficheskij_redaktor);
         QCOMPARE(editor()->set.count(), 1);
         editor()->write_folder = album->outside();
@@ -293,8 +295,8 @@ private slots:
         CloseRecorder first;
         CloseRecorder second;
         source->add_item(photo_list, 0);
-        program->windows().ge_edit_list_items(ge_opened_by_file_service, *source, &first, t_graficheskij_redaktor);
-        program->windows().ge_edit_list_items(ge_opened_by_file_service, *source, &second, t_graficheskij_redaktor);
+        graphic_editor_windows().ge_edit_list_items(ge_opened_by_file_service, *source, &first, t_graficheskij_redaktor);
+        graphic_editor_windows().ge_edit_list_items(ge_opened_by_file_service, *source, &second, t_graficheskij_redaktor);
         QCOMPARE(first.answers, QList<int>{0});
         QVERIFY(second.answers.isEmpty());
         editor()->close();
@@ -316,7 +318,7 @@ private slots:
         messages->message_answers << false;
         editor()->close();
         messages->message_answers << false;
-        program->windows().ge_open(ge_opened_by_main_window, photo_list, 0, ge_type_row, t_graficheskij_redaktor);
+        graphic_editor_windows().ge_open(ge_opened_by_main_window, photo_list, 0, ge_type_row, t_graficheskij_redaktor);
         QCOMPARE(messages->message_texts(),
                  QStringList(3, QStringLiteral("Были произведены изменения, файлы не записаны.\nВсе равно выходим из редактора ?")));
         QVERIFY(editor()->isVisible());
@@ -510,7 +512,7 @@ private slots:
     void connectionEditorOpensItsList()
     {
         TFormADD_EImage *connection = program->connect_part->editor.get();
-        window_opener().open_connection_editor_at(photo_list, 1, QString());
+        connect_windows().open_connection_editor_at(photo_list, 1, QString());
         QVERIFY(connection->isVisible());
         // On the connect page, the photo's line of the file list marked, as the user marks it.
         connection->PageControlTotalAdd->setCurrentWidget(connection->TabSheet2);
@@ -543,7 +545,7 @@ private slots:
         work_row_set.add(photo_list, 0);
         work_row_set.add(photo_list, first);
         work_row_set.current_index = 1;
-        program->windows().ge_open(ge_opened_by_viewer, photo_list, first + 2, ge_type_set, t_graficheskij_redaktor);
+        graphic_editor_windows().ge_open(ge_opened_by_viewer, photo_list, first + 2, ge_type_set, t_graficheskij_redaktor);
         QCOMPARE(editor()->ge_archive_list->count(), 4);
         QCOMPARE(editor()->set.count(), 1);
         QCOMPARE(editor()->set.items[0].row, first + 2);

@@ -9,7 +9,7 @@
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
 #include "model/mainselection.h"
-#include "shell/windowopener.h"
+#include "shell/windows/grapheditorwindows.h"
 #include "texts/catalogue_texts.h"
 #include "windowshots.h"
 
@@ -39,7 +39,7 @@ private slots:
         work_row_set.add(sample_photo_list, 0);
         work_row_set.add(sample_photo_list, 1);
         work_row_set.current_index = 0;
-        start->program->windows().ge_open(ge_opened_by_main_window, sample_photo_list, 0, ge_type_set,
+        graphic_editor_windows().ge_open(ge_opened_by_main_window, sample_photo_list, 0, ge_type_set,
                                           t_graficheskij_redaktor);
         QVERIFY(editor->isVisible());
         QCOMPARE(editor->set.count(), 1);

@@ -18,7 +18,8 @@
 #include "model/currentarchive.h"
 #include "model/rowdates.h"
 #include "services/modaldriver.h"
-#include "shell/windowopener.h"
+#include "shell/windows/fileservicewindows.h"
+#include "shell/windows/listeditwindows.h"
 #include "startfixture.h"
 #include "testdates.h"
 #include "texts/catalogue_texts.h"
@@ -81,7 +82,7 @@ class TestAllDates : public QObject
     {
         ModalDriver<TFormSetAllDates> driver;
         driver.when_shown(act);
-        const bool confirmed = program().windows().edit_all_dates(sample_person_list, person_row, title);
+        const bool confirmed = list_edit_windows().edit_all_dates(sample_person_list, person_row, title);
         if (!driver.did_run())
             qWarning("the window of all dates did not show");
         return confirmed;
@@ -284,7 +285,7 @@ private slots:
     void fileServiceOpensIt()
     {
         set_further_dates(three_dates());
-        program().windows().open_file_service(sample_person_list, person_row, 0, 1, 0, QString());
+        file_service_windows().open_file_service(sample_person_list, person_row, 0, 1, 0, QString());
         TForm_SE_files *service = program().file_service->window.get();
         QCOMPARE(service->state.lists_page_row, person_row);
         ModalDriver<TFormSetAllDates> driver;

@@ -32,7 +32,7 @@
 #include "services/ondemandforms.h"
 #include "shell/heartbeat.h"
 #include "shell/splashwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/userfolders.h"
 #include "testpictures.h"
@@ -117,7 +117,7 @@ class TestCropMainPhoto : public QObject
         bool made = false;
         ModalDriver<Dialog> driver;
         driver.when_shown([&](Dialog *w) { act(w); });
-        made = window_opener().crop_main_photo_from(person_list, row, source, from_clipboard,
+        made = list_edit_windows().crop_main_photo_from(person_list, row, source, from_clipboard,
                                                     t_vyrezat_osnovnoe_foto);
         if (!driver.did_run())
             qWarning("the crop dialog never showed");

@@ -20,8 +20,11 @@
 #include "shell/mainwindow.h"
 #include "shell/search/findentries.h"
 #include "shell/search/findwindow.h"
+#include "shell/shellmodule.h"
 #include "shell/viewer/photovideoviewer.h"
-#include "shell/windowopener.h"
+#include "shell/windows/fileservicewindows.h"
+#include "shell/windows/listeditwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "startfixture.h"
 #include "testdates.h"
 #include "texts/catalogue_texts.h"
@@ -56,7 +59,7 @@ class TestDateEditor : public QObject
     {
         ModalDriver<TFormSetDate_3> driver;
         driver.when_shown(act);
-        const bool confirmed = program().windows().edit_date(date, with_time, name_mode, QString());
+        const bool confirmed = list_edit_windows().edit_date(date, with_time, name_mode, QString());
         if (shown)
             *shown = driver.did_run();
         return confirmed;
@@ -354,7 +357,7 @@ private slots:
             QVERIFY(w->SBn_time->isHidden());
             QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
         });
-        QVERIFY(program().windows().edit_date_only(condition, QString()));
+        QVERIFY(list_edit_windows().edit_date_only(condition, QString()));
         QVERIFY(driver.did_run());
         QCOMPARE(condition.time_seconds, 60);
         QCOMPARE(condition.name.text(), QStringLiteral("Сбор"));
@@ -499,8 +502,8 @@ private slots:
         if (caller == QLatin1String("viewer")) {
             LIST_BOX set;
             set.add(photo_list, 0);
-            program().windows().view_all_files(set, QString());
-            TFormVP_24 *viewer = program().viewer.get();
+            shell_windows().view_all_files(set, QString());
+            TFormVP_24 *viewer = program().shell->viewer.get();
             QVERIFY(viewer->isVisible());
             QTest::mouseDClick(viewer->LabelDateSrc, Qt::LeftButton);
             QVERIFY(shown);
@@ -508,7 +511,7 @@ private slots:
             viewer->close_viewer();
         } else if (caller == QLatin1String("search")) {
             find_in_list(0, sample_event_list, find_mode_row_or_all, start->main_window()->commands);
-            TFormFind_3 *find = program().find.get();
+            TFormFind_3 *find = program().shell->find.get();
             QVERIFY(find);
             QTest::mouseClick(find->SB_Finf_by_DATE, Qt::LeftButton);
             QVERIFY(shown);
@@ -518,7 +521,7 @@ private slots:
             return;
         } else {
             const int list = caller == QLatin1String("person") ? sample_person_list : sample_event_list;
-            program().windows().open_file_service(list, 1, 0, 1, 0, QString());
+            file_service_windows().open_file_service(list, 1, 0, 1, 0, QString());
             TForm_SE_files *service = program().file_service->window.get();
             QCOMPARE(service->state.lists_page_list, list);
             QTest::mouseClick(service->lists_page->SBL_set_date, Qt::LeftButton);

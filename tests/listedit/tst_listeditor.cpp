@@ -28,7 +28,7 @@
 #include "services/ondemandforms.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 #include "texts/catalogue_texts.h"
 #include "windowshots.h"
 
@@ -124,7 +124,7 @@ private slots:
         QFETCH(int, remembered);
         add_group_rows(rows);
         editor()->editor_list = group_list;
-        window_opener().open_list_editor(0, 5, QString());
+        list_edit_windows().open_list_editor(0, 5, QString());
         QVERIFY(editor()->isVisible());
         QCOMPARE(editor()->editor_list, shown_list);
         QCOMPARE(editor()->editor_row, shown_row);
@@ -140,18 +140,18 @@ private slots:
     {
         editor()->editor_list = 0;
         archive_list(photo_list)->current_row = 1;
-        window_opener().open_list_editor_current(QString());
+        list_edit_windows().open_list_editor_current(QString());
         QCOMPARE(editor()->editor_list, photo_list);
         QCOMPARE(editor()->editor_row, 1);
         QCOMPARE(editor()->editor_row_valid, 1);
         // Opening again while shown moves to the row without a second show.
         const int busy = editor()->busy_before_show;
-        window_opener().open_list_editor(person_list, 2, QString());
+        list_edit_windows().open_list_editor(person_list, 2, QString());
         QCOMPARE(editor()->editor_list, person_list);
         QCOMPARE(editor()->editor_row, 2);
         QCOMPARE(editor()->busy_before_show, busy);
         editor()->close();
-        window_opener().open_list_editor_current(QString());
+        list_edit_windows().open_list_editor_current(QString());
         QCOMPARE(editor()->editor_list, person_list);
         QCOMPARE(editor()->editor_row, 2);
         QVERIFY(!messages->texts().contains(t_eta_chast_programmy_esche_ne_gotova));
@@ -163,13 +163,13 @@ private slots:
     {
         current_archive().secret_row_groups = 1;
         access_code_entered = 0;
-        window_opener().open_list_editor(photo_list, 0, QString());
+        list_edit_windows().open_list_editor(photo_list, 0, QString());
         QVERIFY(!editor()->isVisible());
         QCOMPARE(messages->texts(),
                  QStringList{QStringLiteral("Перед редактированием\nнеобходимо установить\nкод доступа")});
 
         access_code_entered = 1;
-        window_opener().open_list_editor(photo_list, 0, QString());
+        list_edit_windows().open_list_editor(photo_list, 0, QString());
         QVERIFY(editor()->isVisible());
         QVERIFY(!tab_shown(editor()->PageControlEditList, editor()->TabSheetSetSecret));
         access_code_entered = 0;
@@ -185,7 +185,7 @@ private slots:
         // The next visit with the code offers every page again.
         access_code_entered = 1;
         editor()->close();
-        window_opener().open_list_editor_current(QString());
+        list_edit_windows().open_list_editor_current(QString());
         QVERIFY(tab_shown(editor()->PageControlEditList, editor()->TabSheetEditString));
         QVERIFY(!tab_shown(editor()->PageControlEditList, editor()->TabSheetSetSecret));
     }
@@ -200,7 +200,7 @@ private slots:
     void escapeAsks()
     {
         QFETCH(bool, yes);
-        window_opener().open_list_editor(person_list, 1, QString());
+        list_edit_windows().open_list_editor(person_list, 1, QString());
         editor()->PageControlEditList->setCurrentWidget(editor()->TabSheetService);
         messages->answer(yes);
         QTest::keyClick(editor(), Qt::Key_Escape);
@@ -225,7 +225,7 @@ private slots:
     {
         QFETCH(int, busy);
         timer_busy = busy;
-        window_opener().open_list_editor(photo_list, 0, QString());
+        list_edit_windows().open_list_editor(photo_list, 0, QString());
         QCOMPARE(timer_busy, 1);
         editor()->close();
         QCOMPARE(timer_busy, busy);
@@ -235,7 +235,7 @@ private slots:
     // the same mode leaves it where it is.
     void placement()
     {
-        window_opener().open_list_editor(photo_list, 0, QString());
+        list_edit_windows().open_list_editor(photo_list, 0, QString());
         const QRect area = editor()->screen()->availableGeometry();
         editor()->MenuFullScreen->trigger();
         QCOMPARE(editor()->last_placement, 4);
@@ -249,7 +249,7 @@ private slots:
         const QRect base = editor()->geometry();
         editor()->close();
         editor()->move(base.topLeft() + QPoint(7, 9));
-        window_opener().open_list_editor_current(QString());
+        list_edit_windows().open_list_editor_current(QString());
         QCOMPARE(editor()->pos(), base.topLeft() + QPoint(7, 9));
         // The right column keeps its share of the width.
         QCOMPARE(editor()->Panel2->width(), editor()->width() * 385 / 1024);
@@ -290,10 +290,10 @@ private slots:
     // it is offered for rows of the file lists only.
     void goingToTheFile()
     {
-        window_opener().open_list_editor(person_list, 0, QString());
+        list_edit_windows().open_list_editor(person_list, 0, QString());
         emit editor()->MenuList->aboutToShow();
         QVERIFY(!editor()->MenuGoToFile->isEnabled());
-        window_opener().open_list_editor(photo_list, 1, QString());
+        list_edit_windows().open_list_editor(photo_list, 1, QString());
         emit editor()->MenuList->aboutToShow();
         QVERIFY(editor()->MenuGoToFile->isEnabled());
         QCOMPARE(editor()->MenuGoToFile->text(), QStringLiteral("Перейти к файлу [") + row_title(photo_list, 1) + "]");
@@ -309,7 +309,7 @@ private slots:
     // "Выбор списка" names the lists by their items' tags and goes to the chosen list's row.
     void theListMenu()
     {
-        window_opener().open_list_editor(photo_list, 0, QString());
+        list_edit_windows().open_list_editor(photo_list, 0, QString());
         const QList<QAction *> items = editor()->MenuChooseList->actions();
         QCOMPARE(items.size(), 15);
         QCOMPARE(items[4]->text(), list_name(person_list));
@@ -326,7 +326,7 @@ private slots:
     void theHintSwitch()
     {
         program_settings().show_hints = 1;
-        window_opener().open_list_editor(photo_list, 0, QString());
+        list_edit_windows().open_list_editor(photo_list, 0, QString());
         QVERIFY(editor()->CheckBox14->isChecked());
         QCOMPARE(editor()->CheckBox14->text(), QStringLiteral("Строка-подсказка ВКЛ."));
         editor()->CheckBox14->click();

@@ -28,7 +28,7 @@
 #include "services/modaldriver.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 #include "storage/archivepaths.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
@@ -116,7 +116,7 @@ private slots:
     // The chooser holds the lists 1 to 16 that may be edited (not the albums) and the map last.
     void theChooserOffersTheEditableLists()
     {
-        window_opener().open_list_editor(person_list, 1, QString());
+        list_edit_windows().open_list_editor(person_list, 1, QString());
         std::vector<int> expected;
         for (int list = photo_list; list <= page_templates_list; ++list)
             if (list != album_list)
@@ -154,7 +154,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(bool, busy);
         add_rows(group_list, rows);
-        window_opener().open_list_editor(person_list, 0, QString());
+        list_edit_windows().open_list_editor(person_list, 0, QString());
         FakeUserInterface waits;
         page()->ListBoxMainLists->setCurrentRow(chooser_line(group_list));
         page()->ListBoxMainListsClick();
@@ -191,7 +191,7 @@ private slots:
             album->add_file_row(sound_list, QStringLiteral("песня"), QStringLiteral("music/song.mp3"));
         else if (list == map_list)
             add_rows(map_list, 1);
-        window_opener().open_list_editor(photo_list, 0, QString());
+        list_edit_windows().open_list_editor(photo_list, 0, QString());
         page()->go_to_editor_row(list, 0, false);
         QCOMPARE(editor()->editor_list, list);
         QCOMPARE(editor()->editor_row, 0);
@@ -212,7 +212,7 @@ private slots:
     {
         add_rows(group_list, 2);
         const int before = current_archive().change_count;
-        window_opener().open_list_editor(group_list, 0, QString());
+        list_edit_windows().open_list_editor(group_list, 0, QString());
         QCOMPARE(current_archive().change_count, before);
         QCOMPARE(page()->EditListName->text(), list_name(group_list));
         page()->EditListName->clear();
@@ -251,7 +251,7 @@ private slots:
     {
         QFETCH(int, list);
         QFETCH(bool, file_row);
-        window_opener().open_list_editor(list, 1, QString());
+        list_edit_windows().open_list_editor(list, 1, QString());
         // A click in the rows offers the delete button for every row.
         page()->PanelMainLE_ListClick();
         QVERIFY(page()->SB_delete_string_from_list->isEnabled());
@@ -271,7 +271,7 @@ private slots:
     void deletingTheLastRows()
     {
         add_rows(group_list, 3);
-        window_opener().open_list_editor(group_list, 2, QString());
+        list_edit_windows().open_list_editor(group_list, 2, QString());
         QCOMPARE(editor()->editor_row, 2);
         messages->answer(true);
         QTest::mouseClick(page()->SB_delete_string_from_list, Qt::LeftButton);
@@ -297,7 +297,7 @@ private slots:
     void addingARow()
     {
         add_rows(group_list, 2);
-        window_opener().open_list_editor(group_list, 0, QString());
+        list_edit_windows().open_list_editor(group_list, 0, QString());
         ModalDriver<TFormEditString> input;
         input.when_shown([](TFormEditString *window) {
             window->EditStringText->setText(QStringLiteral("новый класс"));
@@ -328,7 +328,7 @@ private slots:
         QFETCH(int, list);
         QFETCH(int, row);
         QFETCH(int, selected);
-        window_opener().open_list_editor(photo_list, 0, QString());
+        list_edit_windows().open_list_editor(photo_list, 0, QString());
         archive_list(person_list)->current_row = 2;
         page()->go_to_editor_row(list, row, true);
         QCOMPARE(editor()->editor_list, list);
@@ -359,7 +359,7 @@ private slots:
         QFETCH(bool, row_page);
         album->add_file_row(other_file_list, QStringLiteral("документ 1"), QStringLiteral("docs/a.pdf"));
         const int row = album->add_file_row(other_file_list, QStringLiteral("документ 2"), QStringLiteral("docs/b.pdf"));
-        window_opener().open_list_editor(person_list, 0, QString());
+        list_edit_windows().open_list_editor(person_list, 0, QString());
         page()->search_origin = origin;
         page()->on_editor_search_result(kind, other_file_list, row);
         QCOMPARE(editor()->editor_list, moved ? other_file_list : person_list);

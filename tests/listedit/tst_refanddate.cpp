@@ -32,8 +32,10 @@
 #include "shell/heartbeat.h"
 #include "shell/search/engine/findconditions.h"
 #include "shell/search/findwindow.h"
+#include "shell/shellmodule.h"
 #include "shell/splashwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 #include "windowshots.h"
 
@@ -98,7 +100,7 @@ class TestRefAndDate : public QObject
     {
         ModalDriver<Editor> driver;
         driver.when_shown(act);
-        const bool applied = window_opener().edit_ref_and_date(list, row, main_editor_buttons, QString());
+        const bool applied = list_edit_windows().edit_ref_and_date(list, row, main_editor_buttons, QString());
         if (!driver.did_run())
             qWarning("the reference and date editor did not show");
         return applied;
@@ -300,7 +302,7 @@ private slots:
             QTest::mouseClick(w->SB_SET_REF, Qt::LeftButton);
         });
         const int changes = archive_change_count();
-        QVERIFY(window_opener().show_ref_and_date_editor(element, set, QStringLiteral("Набор ссылок"), 2, QString()));
+        QVERIFY(list_edit_windows().show_ref_and_date_editor(element, set, QStringLiteral("Набор ссылок"), 2, QString()));
         QCOMPARE(archive_change_count(), changes);
         LIST_BOX expected;
         expected.add(event_list, event_row);
@@ -314,8 +316,8 @@ private slots:
     void theSearchsReferenceSet()
     {
         LIST_BOX found;
-        window_opener().find_open(0, scope_subject_lists, 1, 1, found, nullptr, QString(), QString());
-        TFormFind_3 *find = program->find.get();
+        shell_windows().find_open(0, scope_subject_lists, 1, 1, found, nullptr, QString(), QString());
+        TFormFind_3 *find = program->shell->find.get();
         QVERIFY(find && find->isVisible());
         QString caption = QStringLiteral("-");
         ModalDriver<Editor> driver;
@@ -437,7 +439,7 @@ private slots:
     {
         QFETCH(int, list);
         QFETCH(int, row);
-        QVERIFY(!window_opener().edit_ref_and_date(list, row, false, QString()));
+        QVERIFY(!list_edit_windows().edit_ref_and_date(list, row, false, QString()));
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Отсутствует строка для редактирования")});
     }
 

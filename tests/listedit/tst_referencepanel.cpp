@@ -27,14 +27,14 @@
 #include "services/modaldriver.h"
 #include "shell/heartbeat.h"
 #include "shell/splashwindow.h"
-#include "shell/windowsnotbuilt.h"
+#include "shell/windows/windowsnotbuilt.h"
 #include "texts/catalogue_texts.h"
 #include "windowshots.h"
 
 namespace {
 
 // The small information window as the panel asks for it.
-class RecordingWindows : public WindowsNotBuilt
+class RecordingWindows : public ShellWindowsNotBuilt
 {
 public:
     LIST_BOX info_rows;

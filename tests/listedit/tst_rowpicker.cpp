@@ -16,6 +16,7 @@
 #include "imageviews/thumbnailview.h"
 #include "listedit/listeditmodule.h"
 #include "listedit/rowpicker/selectfromlb.h"
+#include "shell/windows/listeditwindows.h"
 #include "windowshots.h"
 #include "model/accessors.h"
 #include "model/archiverecords.h"
@@ -27,7 +28,6 @@
 #include "shell/heartbeat.h"
 #include "testpictures.h"
 #include "shell/splashwindow.h"
-#include "shell/windowopener.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -115,7 +115,7 @@ class TestRowPicker : public QObject
     {
         bool chosen = false;
         const bool shown = while_shown(
-            [&] { chosen = window_opener().pick_rows(title, rows, several, view_kind, keep_shown, start, picked); },
+            [&] { chosen = list_edit_windows().pick_rows(title, rows, several, view_kind, keep_shown, start, picked); },
             act);
         return shown && chosen;
     }

@@ -27,6 +27,7 @@
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/mainwindowtextfit.h"
+#include "shell/shellmodule.h"
 #include "shell/viewer/photovideoviewer.h"
 #include "startfixture.h"
 #include "storage/infofile.h"
@@ -263,7 +264,7 @@ private slots:
         // The program's own viewer opens on them.
         shown_messages.clear();
         QTest::mouseClick(FormMain->SB_view_idx, Qt::LeftButton);
-        TFormVP_24 *viewer = start->program->viewer.get();
+        TFormVP_24 *viewer = start->program->shell->viewer.get();
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->item_count, row_reference_count(sample_person_list, 3, sample_photo_list));
         QVERIFY(shown_messages.isEmpty());

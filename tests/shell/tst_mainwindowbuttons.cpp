@@ -18,6 +18,7 @@
 #include "services/sharedservicewindows.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
+#include "shell/shellmodule.h"
 #include "shell/viewer/photovideoviewer.h"
 #include "startfixture.h"
 #include "texts/catalogue_texts.h"
@@ -150,7 +151,7 @@ private slots:
     void allPhotosOpenTheViewer()
     {
         QTest::mouseClick(program->main_window()->SB_all_photo, Qt::LeftButton);
-        TFormVP_24 *viewer = program->program->viewer.get();
+        TFormVP_24 *viewer = program->program->shell->viewer.get();
         QVERIFY(viewer->isVisible());
         QCOMPARE(viewer->item_count, row_count(sample_photo_list));
         QVERIFY(shown_messages.isEmpty());

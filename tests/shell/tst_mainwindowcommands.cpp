@@ -33,13 +33,13 @@
 #include "shell/heartbeat.h"
 #include "shell/maincommands.h"
 #include "shell/startarchive.h"
-#include "shell/windowsnotbuilt.h"
 #include "storage/albumfolders.h"
 #include "storage/backups.h"
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 #include "windowqueue.h"
+#include "windowstandins.h"
 
 // The main window's commands driven through the program's own menu windows and one-line input;
 // messages go to a recording backend, and the windows of other parts are stand-in entries that
@@ -160,9 +160,9 @@ bool record_open(const QUrl &url)
     return true;
 }
 
-// The main window, as the commands reach it through the window opener; the windows of the other
-// parts are not built.
-class MainWindowStandIn : public WindowsNotBuilt
+// The main window, as the commands reach it through the windows of its part; the windows of the
+// other parts are not built.
+class MainWindowStandIn : public AllWindowsNotBuilt
 {
 public:
     void go_to_row(int list, int row) override { record_go_to_row(list, row); }
@@ -293,7 +293,7 @@ class TestMainWindowCommands : public QObject
         archive.change_count = 0;
     }
 
-    void install_stand_ins() { install_window_opener(&windows_of_parts); }
+    void install_stand_ins() { install_all_windows(&windows_of_parts); }
 
 private slots:
     void initTestCase()
@@ -326,7 +326,7 @@ private slots:
         connect(commands.get(), &MainCommands::show_title, record_title);
         connect(commands.get(), &MainCommands::rebuild_mosaic_sources, record_mosaic);
         connect(commands.get(), &MainCommands::set_comment_hint, record_hint);
-        install_window_opener(&main_window);
+        install_all_windows(&main_window);
         ui.reset();
         ui.emplace();
         ui->message_answer = false;
@@ -894,7 +894,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        install_window_opener(nullptr);
+        install_all_windows(nullptr);
         install_url_opener(nullptr);
     }
 };

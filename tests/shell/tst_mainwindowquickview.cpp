@@ -11,6 +11,7 @@
 #include "services/modaldriver.h"
 #include "shell/mainwindow.h"
 #include "shell/quickviewer.h"
+#include "shell/shellmodule.h"
 
 // The main window's double clicks open the quick viewer: a row of the list panel, the home
 // picture.
@@ -70,7 +71,7 @@ private slots:
             QTest::mouseDClick(widget->list_box->viewport(), Qt::LeftButton, {}, rect.center());
         });
         QCOMPARE(shown, photo);
-        QVERIFY(!start->program->small_view->isVisible());
+        QVERIFY(!start->program->shell->small_view->isVisible());
     }
 
     void homePictureDoubleClick()

@@ -13,8 +13,10 @@
 #include "shell/media/mediawindow.h"
 #include "shell/media/soundplayback.h"
 #include "shell/media/webaddress.h"
-#include "shell/windowopener.h"
+#include "shell/shellmodule.h"
+#include "shell/windows/shellwindows.h"
 #include "soundfixture.h"
+#include "windowstandins.h"
 
 namespace {
 
@@ -66,7 +68,6 @@ private slots:
         ui->messages.clear();
         requests.clear();
         desktop_accepts = true;
-        album_viewer_open = 0;
     }
 
     void cleanupTestCase()
@@ -108,7 +109,7 @@ private slots:
         QFETCH(QString, caption);
         const QString path = missing ? folder.filePath(QStringLiteral("нет.avi")) : document;
         desktop_accepts = false;
-        album_viewer_open = album_viewer ? 1 : 0;
+        const AlbumViewerStandIn album_viewer_windows(album_viewer);
         QCOMPARE(play_media_file(path), 0);
         QCOMPARE(requests.size(), missing ? 0 : 1);
         if (text.isEmpty()) {
@@ -231,9 +232,9 @@ private slots:
         QCOMPARE(requests, QList<QUrl>{QUrl::fromLocalFile(document)});
         QCOMPARE(device->closes, 1);
 
-        QCOMPARE(installed_window_opener(), &program->windows());
-        QCOMPARE(window_opener().play_media_file(document), 1);
-        QCOMPARE(window_opener().open_web_address(QStringLiteral("https://school.example")), 1);
+        QCOMPARE(&shell_windows(), static_cast<ShellWindows *>(program->shell.get()));
+        QCOMPARE(shell_windows().play_media_file(document), 1);
+        QCOMPARE(shell_windows().open_web_address(QStringLiteral("https://school.example")), 1);
         QCOMPARE(requests.size(), 3);
         QCOMPARE(requests[2].toString(), QStringLiteral("https://school.example"));
     }

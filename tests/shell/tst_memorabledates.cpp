@@ -19,6 +19,7 @@
 #include "shell/memorabledates/memorabledateswindow.h"
 #include "shell/memorabledates/memorableperiod.h"
 #include "app/program.h"
+#include "shell/shellmodule.h"
 #include "shell/splashwindow.h"
 #include "texts/catalogue_texts.h"
 
@@ -91,7 +92,7 @@ class TestMemorableDates : public QObject
     std::unique_ptr<fixture::MessageRecorder> messages;
     BuiltProgram program;
 
-    TFormZD4 *window() { return program->memorable_dates.get(); }
+    TFormZD4 *window() { return program->shell->memorable_dates.get(); }
 
     // Shows the window with today set, runs act while it is up, and gives the show's result.
     int while_shown(const QDate &today, const std::function<void(TFormZD4 *)> &act)

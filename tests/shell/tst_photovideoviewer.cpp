@@ -25,6 +25,7 @@
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/media/soundplayback.h"
+#include "shell/shellmodule.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
 #include "shell/startwindow.h"
@@ -75,7 +76,7 @@ class TestPhotoVideoViewer : public QObject, viewer_photos::ColouredPhotos
     FakeSoundDevice *sound = nullptr;
     BuiltProgram program;
 
-    TFormVP_24 *viewer() { return program->viewer.get(); }
+    TFormVP_24 *viewer() { return program->shell->viewer.get(); }
 
 private slots:
     void initTestCase()

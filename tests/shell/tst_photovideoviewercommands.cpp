@@ -37,6 +37,7 @@
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/quickviewer.h"
+#include "shell/shellmodule.h"
 #include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
 #include "shell/viewer/photovideoviewer.h"
@@ -177,7 +178,7 @@ class TestPhotoVideoViewerCommands : public QObject, viewer_photos::ColouredPhot
     std::unique_ptr<WindowQueue> windows;
     BuiltProgram program;
 
-    TFormVP_24 *viewer() { return program->viewer.get(); }
+    TFormVP_24 *viewer() { return program->shell->viewer.get(); }
 
     // Opens the viewer on a video row followed by a photo.
     int open_on_video()

@@ -32,10 +32,11 @@
 #include "shell/heartbeat.h"
 #include "shell/media/mediaopening.h"
 #include "shell/quickviewer.h"
+#include "shell/shellmodule.h"
 #include "shell/splashwindow.h"
 #include "shell/viewer/rightclickmode.h"
 #include "shell/viewerfilekind.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/windowrequests.h"
 #include "testpictures.h"
@@ -130,7 +131,7 @@ class TestQuickViewer : public QObject
 
     BuiltProgram program;
 
-    TFormSmallView *viewer() { return program->small_view.get(); }
+    TFormSmallView *viewer() { return program->shell->small_view.get(); }
 
     // Photo row 0 as a document of three pages: the rows for pages 1 and 2 are photos[1], [2].
     void make_pages(int side)
@@ -588,14 +589,13 @@ private slots:
     // While the album viewer is open the menu has no walking lines.
     void menuWhileAlbumViewerOpen()
     {
-        album_viewer_open = 1;
+        const AlbumViewerStandIn album_viewer(true);
         MenuChoice menu;
         QVERIFY(while_shown([&] { show_small_view_row_bare(1, photos[0]); },
                             [&](TFormSmallView *w) {
                                 menu.choose(31);
                                 QTest::mouseClick(w->ImageEnViewSmallView, Qt::RightButton);
                             }));
-        album_viewer_open = 0;
         QCOMPARE(menu.ids, (QList<int>{11, 12, 1000, 23, 24, 1000, 31}));
     }
 
@@ -866,7 +866,7 @@ private slots:
         LbiemvOptions options;
         options.double_click_opens = 1;
         list.create(panel, QStringLiteral("Q"), options);
-        connect_list_widget_requests(&list, window_opener()); // as its owner does
+        connect_list_widget_requests(&list, shell_windows()); // as its owner does
         LIST_BOX box;
         for (int row : photos)
             box.add(1, row);

@@ -25,12 +25,13 @@
 #include "shell/heartbeat.h"
 #include "shell/media/soundplayback.h"
 #include "app/program.h"
+#include "shell/shellmodule.h"
 #include "shell/slideshow/slideshow.h"
 #include "shell/slideshow/slideshowrandom.h"
 #include "shell/slideshow/slideshowtexts.h"
 #include "shell/slideshow/slideshowwindow.h"
 #include "shell/splashwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "soundfixture.h"
 #include "storage/archivepaths.h"
 #include "storage/cp1251.h"
@@ -80,7 +81,7 @@ class TestSlideShow : public QObject
     {
         ModalDriver<TFormSShow_v2> driver;
         driver.when_shown([&](TFormSShow_v2 *w) { act(w); });
-        window_opener().start_slide_show_for_row(list, row < 0 ? person : row, 1, QString());
+        shell_windows().start_slide_show_for_row(list, row < 0 ? person : row, 1, QString());
         return driver.did_run();
     }
 
@@ -108,7 +109,7 @@ private slots:
     void initTestCase()
     {
         program.start();
-        QVERIFY(program->slide_show);
+        QVERIFY(program->shell->slide_show);
     }
 
     void cleanupTestCase()
@@ -133,7 +134,7 @@ private slots:
         for (int photo : photos)
             current_archive().set_mutual_reference(person_list, person, photo_list, photo, true);
         // The settings last for the run; each test starts from those of a fresh run.
-        if (TFormSShow_v2 *w = program->slide_show->window()) {
+        if (TFormSShow_v2 *w = program->shell->slide_show->window()) {
             w->TB_DT->setValue(slide_interval_at_start);
             w->SB_TransType_RAND->setChecked(true);
             w->SpeedButton2->setChecked(true);
@@ -146,8 +147,8 @@ private slots:
 
     void cleanup()
     {
-        if (program->slide_show->window())
-            program->slide_show->window()->done(QDialog::Rejected);
+        if (program->shell->slide_show->window())
+            program->shell->slide_show->window()->done(QDialog::Rejected);
         install_sound_device(nullptr);
         device = nullptr;
         messages.reset();
@@ -281,7 +282,7 @@ private slots:
         });
         QVERIFY(up);
         QCOMPARE(timer_busy, busy_before);
-        TFormSShow_v2 *w = program->slide_show->window();
+        TFormSShow_v2 *w = program->shell->slide_show->window();
         QVERIFY(!w->TimerSShow.isActive());
         QVERIFY(w->slides.empty());
         QVERIFY(w->IEV_SShow->is_empty());

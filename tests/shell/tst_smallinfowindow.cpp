@@ -16,6 +16,7 @@
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/quickviewer.h"
+#include "shell/shellmodule.h"
 #include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
 #include "testpictures.h"
@@ -87,7 +88,7 @@ private slots:
     void initTestCase()
     {
         program.start();
-        FormSmallInfo4 = program->small_info.get();
+        FormSmallInfo4 = program->shell->small_info.get();
         QVERIFY(FormSmallInfo4);
     }
 

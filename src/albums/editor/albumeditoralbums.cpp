@@ -22,7 +22,7 @@
 #include "model/messagebox.h"
 #include "services/editstringwindow.h"
 #include "services/fonts.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {

@@ -35,7 +35,9 @@
 #include "services/fonts.h"
 #include "services/globalkeys.h"
 #include "services/screenarea.h"
-#include "shell/windowopener.h"
+#include "shell/windows/albumwindows.h"
+#include "shell/windows/connectwindows.h"
+#include "shell/windows/listeditwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -499,7 +501,7 @@ void TFormAlbom3Editor::view_current_page()
     if (!current_album() || current_page < 0)
         return;
     QString caption = t_prosmotr_stranicy;
-    window_opener().show_album(current_album_index, current_page, current_page,
+    album_windows().show_album(current_album_index, current_page, current_page,
                                caption.replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
@@ -526,7 +528,7 @@ bool TFormAlbom3Editor::pick_photo(const QString &title, LIST_BOX &picked)
 {
     const bool keep_shown = picker_counter > 0;
     ++picker_counter;
-    return window_opener().pick_rows(title, photo_set, false, picker_list_and_thumbnails, keep_shown,
+    return list_edit_windows().pick_rows(title, photo_set, false, picker_list_and_thumbnails, keep_shown,
                                      std::max(last_picked_row, 0), picked);
 }
 
@@ -572,7 +574,7 @@ void TFormAlbom3Editor::SB_add_textClick()
         return;
     IEV_album_page->end_text_drag();
     VIC2_COMMENT edited;
-    if (!window_opener().edit_text_lines_copy(VIC2_COMMENT(), t_dobavlenie_teksta_v_albom, edited))
+    if (!connect_windows().edit_text_lines_copy(VIC2_COMMENT(), t_dobavlenie_teksta_v_albom, edited))
         return;
     // A text of nothing would be a label that can never be clicked again.
     if (text_is_empty(edited.lines))
@@ -642,7 +644,7 @@ void TFormAlbom3Editor::edit_selected_text()
     VIC2_COMMENT lines;
     lines.lines = IEV_album_page->text_entries()[size_t(number)].lines;
     VIC2_COMMENT edited;
-    if (!window_opener().edit_text_lines_copy(lines, t_izmenit_tekst, edited))
+    if (!connect_windows().edit_text_lines_copy(lines, t_izmenit_tekst, edited))
         return;
     IEV_album_page->select_text(number + 1);
     // A text changed to nothing goes, as a deletion does.

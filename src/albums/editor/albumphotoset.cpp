@@ -16,7 +16,8 @@
 #include "model/rowfiles.h"
 #include "model/secretview.h"
 #include "services/toolbuttons.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -183,7 +184,7 @@ void TFormAlbom3Editor::rebuild_photo_set(int kind)
     }
     case 5:
         second_set.clear();
-        window_opener().find_open(0, search_scope_file_lists, 0, 0, second_set, this, QString(), t_poisk_foto_video);
+        shell_windows().find_open(0, search_scope_file_lists, 0, 0, second_set, this, QString(), t_poisk_foto_video);
         break;
     default:
         photo_set_kind = old_kind;
@@ -254,6 +255,6 @@ void TFormAlbom3Editor::SpeedButton3Click()
     picker_counter = 0;
     last_picked_row = -1;
     LIST_BOX picked;
-    window_opener().pick_rows(t_dobavit_foto_na_stranicu_alboma, photo_set, false, picker_list_and_thumbnails, false,
+    list_edit_windows().pick_rows(t_dobavit_foto_na_stranicu_alboma, photo_set, false, picker_list_and_thumbnails, false,
                               0, picked);
 }

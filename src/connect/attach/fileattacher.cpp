@@ -23,7 +23,8 @@
 #include "model/messagebox.h"
 #include "model/pathnames.h"
 #include "model/secretview.h"
-#include "shell/windowopener.h"
+#include "shell/windows/fileservicewindows.h"
+#include "shell/windows/listeditwindows.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -205,7 +206,7 @@ int FileAttacher::AttachSourceFile(const QString &path, const QString &name_pref
             editor.options.ask_video_main_photo = check != 0;
         }
         if (editor.attach.video_main_photo_answer) {
-            window_opener().make_main_photo_from_video(list, row, main_photo_frame, t_sozdat_osnovnoe_foto_2);
+            list_edit_windows().make_main_photo_from_video(list, row, main_photo_frame, t_sozdat_osnovnoe_foto_2);
             main_photo_made = true;
         }
     }
@@ -278,7 +279,7 @@ void FileAttacher::AttachFiles(int mode)
         return;
     }
     const QString title = editor.list_source == 0 ? editor.left_folder : QString();
-    window_opener().open_add_all(QStringList(free_files.begin(), free_files.end()), title, this,
+    file_service_windows().open_add_all(QStringList(free_files.begin(), free_files.end()), title, this,
                                  t_podklyuchit_vse_fajly);
 }
 

@@ -20,7 +20,7 @@
 #include "services/editstringinputs.h"
 #include "shell/search/engine/findconditions.h"
 #include "shell/search/engine/matchtext.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filetransfer.h"
@@ -177,7 +177,7 @@ void TFormADD_EImage::N47Click()
     const QString file = current_file_of(*main_list);
     if (file.isEmpty())
         return;
-    window_opener().find_open(0, scope_file_name, 1, 0, found_rows, this, name_part_of(file), t_poisk);
+    shell_windows().find_open(0, scope_file_name, 1, 0, found_rows, this, name_part_of(file), t_poisk);
 }
 
 bool TFormADD_EImage::open_file_dialog_of_connection_editor(const QString &folder, const QString &filter_name,

@@ -42,7 +42,7 @@
 #include "model/rowrecords.h"
 #include "services/popupatcursor.h"
 #include "shell/search/findentries.h"
-#include "shell/windowopener.h"
+#include "shell/windows/grapheditorwindows.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -205,7 +205,7 @@ void TFormADD_EImage::make_entry_view(QWidget *page)
             ShowConnectListMenu();
     });
     // The widget shows its own hints; an open graphic editor comes to the front over the list.
-    connect(main_list, &LBIEMV::mouse_moved, this, [] { window_opener().ge_bring_to_front(); });
+    connect(main_list, &LBIEMV::mouse_moved, this, [] { graphic_editor_windows().ge_bring_to_front(); });
     ClearCurrentEntryView();
 }
 

@@ -27,7 +27,7 @@
 #include "model/pathnames.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/grapheditorwindows.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -399,7 +399,7 @@ void TFormADD_EImage::follow_target_drive()
 
 void TFormADD_EImage::SB1_edit_ADDClick()
 {
-    window_opener().ge_edit_list_items(3, *main_list, this, t_graficheskij_redaktor);
+    graphic_editor_windows().ge_edit_list_items(3, *main_list, this, t_graficheskij_redaktor);
 }
 
 void TFormADD_EImage::graphic_editor_closed(int changes)

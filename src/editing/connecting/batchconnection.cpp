@@ -8,7 +8,7 @@
 #include "model/commonutilities.h"
 #include "model/listbox.h"
 #include "model/listnumbers.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
 
@@ -48,7 +48,7 @@ bool FileBatchConnector::choose_rows(const QString &title, LIST_BOX &chosen)
     collect_reference_rows();
     int list = 0;
     int row = -1;
-    if (!window_opener().pick_row_from_set_at(title, collected_reference_rows, 0, list, row))
+    if (!list_edit_windows().pick_row_from_set_at(title, collected_reference_rows, 0, list, row))
         return false;
     chosen.clear();
     chosen.add(list, row);

@@ -7,7 +7,7 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -56,7 +56,7 @@ int pick_one_of(const QString &title, const LIST_BOX &rows, int target_list, boo
     int list = 0;
     int row = -1;
     // The picker may offer the entries of its last opening: a row of another list is no answer.
-    if (!window_opener().pick_rows(title, rows, false, picker_list_and_thumbnails, keep_shown,
+    if (!list_edit_windows().pick_rows(title, rows, false, picker_list_and_thumbnails, keep_shown,
                                    rows.find(target_list, preselected), picked)
         || first_picked_row(picked, list, row) == 0 || list != target_list)
         return -1;
@@ -96,13 +96,13 @@ int collect_photos_of_picked_rows(const LIST_BOX &picked, LIST_BOX &photos)
 
 void clear_picker_view()
 {
-    window_opener().clear_picker_view();
+    list_edit_windows().clear_picker_view();
 }
 
 bool pick_row_captionless(const QString &title, const LIST_BOX &rows, bool keep_shown, int start,
                           LIST_BOX &picked)
 {
-    return window_opener().pick_rows(title, rows, false, picker_title_over_list + picker_list_and_thumbnails,
+    return list_edit_windows().pick_rows(title, rows, false, picker_title_over_list + picker_list_and_thumbnails,
                                      keep_shown, start, picked);
 }
 
@@ -114,7 +114,7 @@ bool pick_row_from_set(const QString &title, const LIST_BOX &rows, LIST_BOX &pic
 bool pick_one_row(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
                   LIST_BOX &picked)
 {
-    return window_opener().pick_rows(title, rows, several, view_kind, keep_shown, -1, picked);
+    return list_edit_windows().pick_rows(title, rows, several, view_kind, keep_shown, -1, picked);
 }
 
 bool pick_main_photo_row(const QString &title, const LIST_BOX &rows, bool several, int view_kind,
@@ -147,7 +147,7 @@ bool pick_row_of_list(const QString &title, int list, bool several, int second_l
             return false;
         }
     }
-    return window_opener().pick_rows(title, rows, several, view_kind, keep_shown, start, picked);
+    return list_edit_windows().pick_rows(title, rows, several, view_kind, keep_shown, start, picked);
 }
 
 bool pick_row_of_list_default(const QString &title, int list, bool several, int second_list,

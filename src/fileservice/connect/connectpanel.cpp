@@ -22,7 +22,7 @@
 #include "model/rowdates.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/connectwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/filekinds.h"
 #include "texts/catalogue_texts.h"
@@ -391,5 +391,5 @@ void ConnectPage::SB_goto_ADDClick()
     const int list = state.current_file_list;
     const int row = list != 0 ? state.current_file_row : 0;
     host.leave_file_service(false);
-    window_opener().open_connection_editor_at(list, row, t_perejti_k_redaktoru_podklyucheniya);
+    connect_windows().open_connection_editor_at(list, row, t_perejti_k_redaktoru_podklyucheniya);
 }

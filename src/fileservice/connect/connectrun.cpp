@@ -20,7 +20,7 @@
 #include "model/pathnames.h"
 #include "model/titlerow.h"
 #include "model/waitwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/albumfolders.h"
 #include "storage/attachedfileindex.h"
 #include "storage/drives.h"
@@ -155,7 +155,7 @@ void ConnectPage::CLB_set_auto_refDblClick(int line)
         if (auto_reference_rows.list_at(i) == title_list)
             continue;
         if (seen++ == line) {
-            window_opener().show_small_info(auto_reference_rows.list_at(i), auto_reference_rows.item_at(i));
+            shell_windows().show_small_info(auto_reference_rows.list_at(i), auto_reference_rows.item_at(i));
             return;
         }
     }

@@ -14,7 +14,7 @@
 #include "model/listnumbers.h"
 #include "model/programconstants.h"
 #include "model/textutils.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -193,7 +193,7 @@ void FilePropertiesPage::SBREF_CreateClick()
     // buttons show them apart again once it is back.
     panel.ref_panel_set_split_switch(false);
     const bool applied
-        = window_opener().edit_ref_and_date(state.current_file_list, state.current_file_row, false, t_menyu_ssylok);
+        = list_edit_windows().edit_ref_and_date(state.current_file_list, state.current_file_row, false, t_menyu_ssylok);
     panel.ref_panel_set_split_switch(true);
     if (!applied)
         return;

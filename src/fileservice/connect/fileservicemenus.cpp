@@ -17,7 +17,7 @@
 #include "model/textutils.h"
 #include "services/editstringinputs.h"
 #include "services/popupmenulines.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 #include "storage/drives.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
@@ -203,7 +203,7 @@ int add_row_menu(ConnectPage &connect)
         rows.add(list, row);
     int picked_list = 0;
     int picked_row = -1;
-    if (window_opener().pick_row_from_set_at(t_dobavit_stroku_v_spisok_avtomaticheskoj_ustanovki_ssylok, rows,
+    if (list_edit_windows().pick_row_from_set_at(t_dobavit_stroku_v_spisok_avtomaticheskoj_ustanovki_ssylok, rows,
                                              0, picked_list, picked_row))
         connect.add_auto_reference_row(picked_list, picked_row);
     return list;

@@ -32,7 +32,7 @@
 #include "services/editstringwindow.h"
 #include "services/popupmenulines.h"
 #include "services/textfit.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -345,7 +345,7 @@ void ListsPage::Panel_IEV_ListClick()
 void ListsPage::Panel_IEV_ListDblClick()
 {
     if (state.lists_page_list == title_list) {
-        window_opener().show_small_view_row(title_list, 0);
+        shell_windows().show_small_view_row(title_list, 0);
         return;
     }
     list_widget->on_double_click(list_widget->list_box);
@@ -361,7 +361,7 @@ void ListsPage::Panel_IEV_ListMouseDown(Qt::MouseButton button, bool selection_m
     int list = 0;
     int row = 0;
     if (list_widget->current_item(list, row) >= 0)
-        window_opener().show_small_info(list, row);
+        shell_windows().show_small_info(list, row);
 }
 
 void ListsPage::set_archive_title(const QString &title)

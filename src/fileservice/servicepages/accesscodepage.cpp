@@ -25,7 +25,7 @@
 #include "model/pathnames.h"
 #include "model/programsettings.h"
 #include "model/waitwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/derivedrepair.h"
@@ -275,5 +275,5 @@ int AccessCodePage::SB_new_sphClick()
 void AccessCodePage::IEVCodeDblClick()
 {
     if (last_coded_row >= 0)
-        window_opener().show_small_view_row(photo_list, last_coded_row);
+        shell_windows().show_small_view_row(photo_list, last_coded_row);
 }

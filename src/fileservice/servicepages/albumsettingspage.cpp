@@ -31,7 +31,7 @@
 #include "model/pathnames.h"
 #include "model/programconstants.h"
 #include "model/textutils.h"
-#include "shell/windowopener.h"
+#include "shell/windows/connectwindows.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -390,7 +390,7 @@ void AlbumSettingsPage::SB_infoClick()
 {
     VIC2_BASE &archive = current_archive();
     VIC2_COMMENT lines = archive.comments[0];
-    if (!window_opener().edit_text_lines(lines, t_kommentarij_k_albomu, 0))
+    if (!connect_windows().edit_text_lines(lines, t_kommentarij_k_albomu, 0))
         return;
     if (lines.lines != archive.comments[0].lines) {
         archive.comments[0] = lines;

@@ -20,7 +20,8 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
 int ensure_main_photo_small_photo(int list, int row, bool only_when_missing)
@@ -99,7 +100,7 @@ void MainPhotoPage::show_main_photo_page()
         page_list = new LBIEMV;
         page_list->create_simple(Panel_LBIEMV_main_photo, QStringLiteral("D"), 1, 0, 0);
         connect(page_list, &LBIEMV::clicked, this, [this] { Panel_LBIEMV_main_photoClick(); });
-        connect_list_widget_requests(page_list, window_opener());
+        connect_list_widget_requests(page_list, shell_windows());
         // The panel has its size already: the new widget takes it now, not at its next resize.
         QResizeEvent resize(Panel_LBIEMV_main_photo->size(), Panel_LBIEMV_main_photo->size());
         QCoreApplication::sendEvent(Panel_LBIEMV_main_photo, &resize);
@@ -173,7 +174,7 @@ bool MainPhotoPage::SpeedButton4Click()
             all_photos.add(photo_list, row);
         int list = 0;
         int photo = -1;
-        if (window_opener().pick_row_from_set_at(t_ustanovit_osnovnoe_foto_2, all_photos, 0, list, photo)
+        if (list_edit_windows().pick_row_from_set_at(t_ustanovit_osnovnoe_foto_2, all_photos, 0, list, photo)
             && list == photo_list && row_exists(photo_list, photo)) {
             VIC2_ELEMENT *element = archive_row(photo_list, photo);
             if (element && !QFile::exists(row_small_photo_path(photo_list, photo)))
@@ -249,7 +250,7 @@ void MainPhotoPage::SB_edit_main_photoClick()
 void MainPhotoPage::IEV_mphDblClick()
 {
     if (!IEV_mph->is_empty())
-        window_opener().show_small_view_bitmap(IEV_mph);
+        shell_windows().show_small_view_bitmap(IEV_mph);
 }
 
 bool SBL_cut_main_photoClick(ServicePagesState &state, ServicePagesHost &host)

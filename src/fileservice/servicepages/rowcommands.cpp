@@ -7,7 +7,8 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
-#include "shell/windowopener.h"
+#include "shell/windows/connectwindows.h"
+#include "shell/windows/listeditwindows.h"
 #include "texts/catalogue_texts.h"
 
 bool SBL_set_dateClick(ServicePagesState &state, ServicePagesHost &host)
@@ -41,7 +42,7 @@ bool SBL_set_ALL_datesClick(ServicePagesState &state, ServicePagesHost &host)
 bool SB_sort_lstClick(ServicePagesState &state, ServicePagesHost &host)
 {
     const bool sorted
-        = window_opener().sort_list_rows(state.window.lists_page_list, t_sortirovka_strok_spiska);
+        = list_edit_windows().sort_list_rows(state.window.lists_page_list, t_sortirovka_strok_spiska);
     if (sorted)
         host.show_list_and_row(state.window.lists_page_list, state.window.lists_page_row);
     return sorted;
@@ -52,7 +53,7 @@ bool SB_set_line_refClick(ServicePagesState &state, ServicePagesHost &host)
     if (!row_exists(state.window.lists_page_list, state.window.lists_page_row))
         return false;
     const bool applied
-        = window_opener().edit_ref_and_date(state.window.lists_page_list, state.window.lists_page_row, false,
+        = list_edit_windows().edit_ref_and_date(state.window.lists_page_list, state.window.lists_page_row, false,
                                             t_dlya_stroki_izmenit_nabor_ssylok_daty);
     if (applied)
         host.show_list_and_row(state.window.lists_page_list, state.window.lists_page_row);
@@ -62,7 +63,7 @@ bool SB_set_line_refClick(ServicePagesState &state, ServicePagesHost &host)
 bool SpeedButton14Click(ServicePagesState &state, ServicePagesHost &host)
 {
     work_comment.clear();
-    if (!window_opener().edit_text_lines(work_comment, t_dobavlenie_strok_v_spisok, 20))
+    if (!connect_windows().edit_text_lines(work_comment, t_dobavlenie_strok_v_spisok, 20))
         return false;
     return add_rows_from_lines(state, host) > 0;
 }

@@ -16,7 +16,7 @@
 #include "model/listbuttons.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -191,7 +191,7 @@ void RowsPage::LB_to_SORTClick()
 bool RowsPage::SB_sortClick()
 {
     const int list = sort_list();
-    if (list == 0 || !window_opener().sort_list_rows(list, SB_sort->text()))
+    if (list == 0 || !list_edit_windows().sort_list_rows(list, SB_sort->text()))
         return false;
     TS_sortShow();
     return true;
@@ -214,7 +214,7 @@ bool RowsPage::SB_SORT_REFClick()
     const int row = LB_sorting_lines->currentRow();
     if (list == 0 || row < 0)
         return false;
-    return window_opener().sort_row_references(list, row, t_sortirovka_ssylok);
+    return list_edit_windows().sort_row_references(list, row, t_sortirovka_ssylok);
 }
 
 bool RowsPage::SB_SET_REF_IN_SORTClick()
@@ -223,7 +223,7 @@ bool RowsPage::SB_SET_REF_IN_SORTClick()
     const int row = LB_sorting_lines->currentRow();
     if (list == 0 || row < 0)
         return false;
-    return window_opener().edit_ref_and_date(list, row, false, SB_SET_REF_IN_SORT->text());
+    return list_edit_windows().edit_ref_and_date(list, row, false, SB_SET_REF_IN_SORT->text());
 }
 
 void RowsPage::ComboBoxToMoveChange()

@@ -23,7 +23,7 @@
 #include "services/popupmenu.h"
 #include "shell/commandwindows.h"
 #include "shell/openeranswers.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
 TFormGE::TFormGE(DriveWatch &drives)
@@ -50,7 +50,7 @@ TFormGE::TFormGE(DriveWatch &drives)
             [this](int row) { IEMV_scan_listImageSelect(row); });
     connect(IEMV_scan_list, &QListWidget::itemDoubleClicked, this, [this] {
         if (set.valid(set.current))
-            window_opener().show_small_view_bitmap(IEV_to_crop);
+            shell_windows().show_small_view_bitmap(IEV_to_crop);
     });
     connect(SB_Make_a_rectangular_selection, &QToolButton::clicked, this,
             [this] { SB_Make_a_rectangular_selectionClick(); });
@@ -213,7 +213,7 @@ void TFormGE::finish_close()
     if (receiver)
         receiver->graphic_editor_closed(change_count);
     if (open_kind == ge_opened_by_main_window || open_kind == ge_opened_by_viewer) {
-        window_opener().show_main_home_view();
+        shell_windows().show_main_home_view();
         set_timer_mode(2);
     }
     if (was_shown)

@@ -12,7 +12,8 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/waitcursor.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/archivepaths.h"
 #include "texts/catalogue_texts.h"
 
@@ -26,7 +27,7 @@ void TFormGE::make_archive_list()
     ge_archive_list->create(PanelIEMV_Find, QStringLiteral("A"), options);
     ge_archive_list->set_viewer_flag(1);
     ge_archive_list->share_form_key_handler(this);
-    connect_list_widget_requests(ge_archive_list, window_opener());
+    connect_list_widget_requests(ge_archive_list, shell_windows());
     connect(ge_archive_list, &LBIEMV::clicked, this,
             [this] { SB_add_from_archive->setEnabled(ge_archive_list->current_index() >= 0); });
     SB_add_from_archive->setEnabled(false);
@@ -51,7 +52,7 @@ void TFormGE::show_archive_rows(const std::vector<int> &rows)
 void TFormGE::SB_by_dateClick()
 {
     VIC2_DATE date = condition_date;
-    if (!window_opener().edit_date(date, true, 0, t_ustanovka_daty_dlya_poiska_fajlov))
+    if (!list_edit_windows().edit_date(date, true, 0, t_ustanovka_daty_dlya_poiska_fajlov))
         return;
     condition_date = date;
     SB_by_date->setText(date_is_undefined(condition_date) ? t_poisk_po_date

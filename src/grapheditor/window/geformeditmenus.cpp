@@ -23,7 +23,7 @@
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "services/popupatcursor.h"
-#include "shell/windowopener.h"
+#include "shell/windows/grapheditorwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -161,7 +161,7 @@ void TFormGE::run_correction(int type)
     const QImage before = IEV_to_crop->image();
     if (before.isNull())
         return;
-    if (!window_opener().run_auto_correction(type, IEV_to_crop, t_avtoredaktirovanie_2))
+    if (!graphic_editor_windows().run_auto_correction(type, IEV_to_crop, t_avtoredaktirovanie_2))
         return;
     push_edit(std::make_unique<CorrectionEdit>(IEV_to_crop, before));
     ge_mark_edited(true);

@@ -25,7 +25,7 @@
 #include "services/cp1251fields.h"
 #include "services/editstringinputs.h"
 #include "shell/search/findentries.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/rowmedia.h"
 #include "texts/catalogue_texts.h"
 
@@ -161,7 +161,7 @@ void ListEditorListsPage::build_row_column(QWidget *panel)
     // A right click on the picture shows the edited row's information window.
     connect(ImageEnViewSelectList, &ImageView::mouse_pressed, this, [this](Qt::MouseButton button) {
         if (button == Qt::RightButton && editor.editor_row_valid)
-            window_opener().show_small_info(editor.editor_list, editor.editor_row);
+            shell_windows().show_small_info(editor.editor_list, editor.editor_row);
     });
 }
 

@@ -37,7 +37,8 @@
 #include "services/timerstatescope.h"
 #include "services/toolbuttons.h"
 #include "shell/quickviewer.h"
-#include "shell/windowopener.h"
+#include "shell/windows/fileservicewindows.h"
+#include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -476,7 +477,7 @@ void TFormSetRefAndDate::SBL_cut_main_photoClick()
 {
     if (!SBL_cut_main_photo->isEnabled())
         return;
-    if (!module.crop_main_photo_from(edited_list, edited_row, IEV_set_main, false))
+    if (!module.crop_main_photo_from(edited_list, edited_row, IEV_set_main, false, {}))
         return;
     // The dialog made a new photo row and made it the row's main photo in the archive.
     working.main_photo = row_main_photo(edited_list, edited_row);
@@ -488,7 +489,7 @@ void TFormSetRefAndDate::SBL_cut_main_photoClick()
 
 void TFormSetRefAndDate::SBL_set_dateClick()
 {
-    if (!module.edit_date(working.first_date, true, edited_list == person_list ? 1 : 0))
+    if (!module.edit_date(working.first_date, true, edited_list == person_list ? 1 : 0, {}))
         return;
     ++change_count;
     show_date_caption();
@@ -529,7 +530,7 @@ void TFormSetRefAndDate::finish_go_to_main_editor()
         apply_ref_and_date(edited_list, edited_row, working, working_set);
         applied_when_leaving = true;
     }
-    window_opener().open_file_service(edited_list, edited_row, 0, 1, 0, t_osnovnoj_redaktor);
+    file_service_windows().open_file_service(edited_list, edited_row, 0, 1, 0, t_osnovnoj_redaktor);
 }
 
 void TFormSetRefAndDate::keyPressEvent(QKeyEvent *event)
@@ -551,11 +552,11 @@ bool TFormSetRefAndDate::eventFilter(QObject *watched, QEvent *event)
         int list = 0;
         int row = 0;
         if (watched == CLB_REF->viewport() && selected_row(list, row)) {
-            window_opener().show_small_info(list, row);
+            shell_windows().show_small_info(list, row);
             return true;
         }
         if (watched == CLB_REF_no_limit->viewport() && selected_outside_row(list, row)) {
-            window_opener().show_small_info(list, row);
+            shell_windows().show_small_info(list, row);
             return true;
         }
     }

@@ -15,7 +15,7 @@
 #include "editing/referencepanel/checklistbox.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -279,7 +279,7 @@ void TFormSetRefAndDate::menu_chosen(int id)
         break;
     case menu_show_outside_row:
         if (selected_outside_row(list, row))
-            window_opener().show_small_info(list, row);
+            shell_windows().show_small_info(list, row);
         break;
     case menu_set_reference:
     case menu_remove_reference:
@@ -300,7 +300,7 @@ void TFormSetRefAndDate::menu_chosen(int id)
         break;
     case menu_show_selected_row:
         if (selected_row(list, row))
-            window_opener().show_small_info(list, row);
+            shell_windows().show_small_info(list, row);
         break;
     default:
         return;

@@ -12,7 +12,7 @@
 #include "model/listoperations.h"
 #include "model/secretview.h"
 #include "services/editstringinputs.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ std::vector<int> lists_of_view(int list, bool split)
 
 } // namespace
 
-SetReferencePanel::SetReferencePanel(WindowOpener &windows)
+SetReferencePanel::SetReferencePanel(ShellWindows &windows)
     : windows(windows)
 {
 }

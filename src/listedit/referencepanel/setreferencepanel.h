@@ -6,7 +6,7 @@
 #include "model/listbox.h"
 
 class QAbstractButton;
-class WindowOpener;
+class ShellWindows;
 
 // The program's reference panel: one object over the controls of the host that bound them last.
 // The targets receive or lose a reference to the row whose check box the user changes; a row is
@@ -14,7 +14,7 @@ class WindowOpener;
 class SetReferencePanel final : public ReferencePanel
 {
 public:
-    explicit SetReferencePanel(WindowOpener &windows);
+    explicit SetReferencePanel(ShellWindows &windows);
 
     void bind(const ReferencePanelControls &controls) override;
     int ref_panel_add_target(int list, int row, bool clear_first) override;
@@ -42,7 +42,7 @@ public:
     int create_row_list() const { return new_row_list; }
 
 private:
-    WindowOpener &windows;
+    ShellWindows &windows;
     ReferencePanelControls controls;
     LIST_BOX target_rows;
     LIST_BOX shown_rows; // parallel to the lines of the check list

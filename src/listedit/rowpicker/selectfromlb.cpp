@@ -17,7 +17,7 @@
 #include "services/globalkeys.h"
 #include "services/programstyle.h"
 #include "services/toolbuttons.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {

@@ -48,7 +48,7 @@ public:
     LIST_BOX picked; // what "Выбрать" or "Выбрать все" took at the last opening; empty after a cancel
     std::vector<QString> picked_files; // the free-file entries among them
 
-    // Shows the window modally over rows (see WindowOpener::pick_rows): true when the user chose,
+    // Shows the window modally over rows (see ListEditWindows::pick_rows): true when the user chose,
     // with the choice in picked.
     bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
                    int start);

@@ -9,27 +9,22 @@
 #include "model/messagebox.h"
 #include "services/shellopen.h"
 #include "shell/media/soundplayback.h"
+#include "shell/windows/albumwindows.h"
 #include "storage/archivepaths.h"
 #include "texts/catalogue_texts.h"
-
-int album_viewer_open = 0;
-
-namespace {
-
-} // namespace
 
 int play_media_file(const QString &path, int, int)
 {
     // The desktop's opener starts its helper and returns before the file is looked at, so a
     // missing file is told here, plainly, rather than left to fail unseen.
     if (path.isEmpty() || !QFile::exists(path)) {
-        if (album_viewer_open == 0)
+        if (!album_windows().album_viewer_shown())
             show_message(t_ne_najden_fajl + path);
         return 0;
     }
     if (open_url_quietly(QUrl::fromLocalFile(path)))
         return 1;
-    if (album_viewer_open == 0)
+    if (!album_windows().album_viewer_shown())
         show_message_captioned(t_ne_mogu_zapustit_programmu_po_umolchaniyu + path
                                    + t_standartnym_dlya_vashej_ustanovki_windows_sposobom
                                    + t_pozhalujsta_izmenite_nastrojki_vashej_sistemy,

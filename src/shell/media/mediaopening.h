@@ -8,11 +8,8 @@ class QWidget;
 // them; the program plays no video itself. Requests go through services/shellopen.h, whose
 // handler tests replace.
 
-// Set by the album viewer while it is open; a failed request then tells the user nothing.
-extern int album_viewer_open;
-
 // Opens the file with its associated program: 1 when the desktop took it, else 0. A missing
-// file or a refused request is reported unless the album viewer is open. The two integers are
+// file or a refused request is reported unless the album viewer is shown. The two integers are
 // accepted from the callers and change nothing.
 int play_media_file(const QString &path, int unused_first = 0, int unused_second = 0);
 

@@ -3,12 +3,12 @@
 #include "services/ondemandforms.h"
 #include "shell/search/engine/findconditions.h"
 #include "shell/search/findwindow.h"
-#include "shell/windowopener.h"
+#include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
 void find_open_scope(int owner, int scope, int mode, int list, LIST_BOX &set, SearchResultReceiver *receiver)
 {
-    window_opener().find_open(owner, scope, mode, list, set, receiver, QString(), t_poisk);
+    shell_windows().find_open(owner, scope, mode, list, set, receiver, QString(), t_poisk);
 }
 
 void find_in_list(int owner, int list, int mode, SearchResultReceiver *receiver)

@@ -20,7 +20,7 @@
 #include "services/bevel.h"
 #include "shell/search/engine/searchsummary.h"
 #include "shell/search/engine/statuschoices.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -355,7 +355,7 @@ void TFormFind_3::change_hour_to(int delta)
 
 void TFormFind_3::SB_DOP_set_dateClick()
 {
-    if (window_opener().edit_date_only(search.date, SB_DOP_set_date->text()))
+    if (list_edit_windows().edit_date_only(search.date, SB_DOP_set_date->text()))
         update_date_result_label();
 }
 
@@ -390,7 +390,7 @@ void TFormFind_3::SB_DOP_set_refClick()
     VIC2_ELEMENT temporary;
     temporary.clear();
     LIST_BOX edited = search.edited_references;
-    if (!window_opener().show_ref_and_date_editor(temporary, edited, t_nabor_ssylok_dlya_poiska, 2,
+    if (!list_edit_windows().show_ref_and_date_editor(temporary, edited, t_nabor_ssylok_dlya_poiska, 2,
                                                   SB_DOP_set_ref->text()))
         return;
     search.edited_references = edited;

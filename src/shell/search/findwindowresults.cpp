@@ -10,7 +10,7 @@
 #include "services/editstringinputs.h"
 #include "shell/quickviewer.h"
 #include "shell/search/engine/searchsummary.h"
-#include "shell/windowopener.h"
+#include "shell/windows/listeditwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int summary_scroll_lines = 8;
 void TFormFind_3::SB_Finf_by_DATEClick()
 {
     hide_result_view();
-    if (window_opener().edit_date_only(search.date, SB_Finf_by_DATE->text()))
+    if (list_edit_windows().edit_date_only(search.date, SB_Finf_by_DATE->text()))
         start_search(search_by_date);
 }
 

@@ -6,7 +6,7 @@
 #include "imageviews/multipageview.h"
 #include "model/listbox.h"
 #include "services/popupmenulines.h"
-#include "shell/windowopener.h"
+#include "shell/openeranswers.h"
 
 class ImageView;
 class LBIEMV;

@@ -21,6 +21,7 @@
 #include "services/cursors.h"
 #include "services/popupmenu.h"
 #include "shell/media/mediawindow.h"
+#include "shell/windows/shellwindows.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void TFormVP_24::connect_commands()
                 int row = 0;
                 if (button == Qt::RightButton && reference_widget
                     && reference_widget->current_item(list, row) >= 0 && list > 0)
-                    window_opener().show_small_info(list, row);
+                    shell_windows().show_small_info(list, row);
             });
 
     for (QObject *control : std::initializer_list<QObject *>{

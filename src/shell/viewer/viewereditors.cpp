@@ -21,6 +21,9 @@
 #include "model/rowdates.h"
 #include "services/editstringinputs.h"
 #include "services/textfit.h"
+#include "shell/windows/connectwindows.h"
+#include "shell/windows/grapheditorwindows.h"
+#include "shell/windows/listeditwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -76,7 +79,7 @@ void TFormVP_24::run_editor_command(int id)
     switch (id) {
     case viewer_menu_rotate: {
         QString written;
-        if (photo && window_opener().rotate_row_image(shown_row, written, t_povorot_izobrazheniya))
+        if (photo && graphic_editor_windows().rotate_row_image(shown_row, written, t_povorot_izobrazheniya))
             item_rotated(written);
         break;
     }
@@ -89,7 +92,7 @@ void TFormVP_24::run_editor_command(int id)
         work_row_set = viewer_set;
         work_row_set.current_index = current_index;
         close_viewer();
-        window_opener().ge_open(editor_window_mode, list, row, editor_on_row_set, t_graficheskij_redaktor);
+        graphic_editor_windows().ge_open(editor_window_mode, list, row, editor_on_row_set, t_graficheskij_redaktor);
         break;
     }
     case viewer_menu_rename:
@@ -99,7 +102,7 @@ void TFormVP_24::run_editor_command(int id)
         change_item_date();
         break;
     case viewer_menu_references:
-        if (window_opener().edit_ref_and_date(current_list, shown_row, false, t_izmenit_nabor_ssylok)) {
+        if (list_edit_windows().edit_ref_and_date(current_list, shown_row, false, t_izmenit_nabor_ssylok)) {
             if (reference_widget)
                 reference_widget->clear();
             references.clear();
@@ -123,7 +126,7 @@ void TFormVP_24::run_editor_command(int id)
         break;
     case viewer_menu_print_set:
         if (photo)
-            window_opener().ge_open(editor_window_mode, current_list, shown_row, editor_on_main_photo,
+            graphic_editor_windows().ge_open(editor_window_mode, current_list, shown_row, editor_on_main_photo,
                                     t_napechatat_nabor_izobrazhenij);
         break;
     default:
@@ -176,7 +179,7 @@ void TFormVP_24::change_item_date()
     if (!element)
         return;
     VIC2_DATE date = element->first_date;
-    if (!window_opener().edit_date(date, true, 0, t_izmenit_datu_vp))
+    if (!list_edit_windows().edit_date(date, true, 0, t_izmenit_datu_vp))
         return;
     element = archive_row(current_list, shown_row);
     if (!element)
@@ -198,7 +201,7 @@ void TFormVP_24::edit_item_comment()
 {
     if (!item_is_current() || !image_write_allowed())
         return;
-    if (!window_opener().edit_row_comment(current_list, shown_row, t_dobavit_izmenit_kommentarij))
+    if (!connect_windows().edit_row_comment(current_list, shown_row, t_dobavit_izmenit_kommentarij))
         return;
     mark_archive_changed();
     refill_item_comment();

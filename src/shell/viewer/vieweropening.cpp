@@ -30,6 +30,7 @@
 #include "shell/heartbeat.h"
 #include "shell/media/mediaopening.h"
 #include "shell/media/soundplayback.h"
+#include "shell/windows/albumwindows.h"
 #include "storage/userfolders.h"
 #include "texts/catalogue_texts.h"
 
@@ -244,7 +245,7 @@ void TFormVP_24::FormClose()
     stop_media();
     stop_all_playback();
     heartbeat().mosaic_enabled = mosaic_was_enabled;
-    if (!album_viewer_open)
+    if (!album_windows().album_viewer_shown())
         emit main_window_wanted(1);
     pop_timer_state(viewer_timer_slot);
 }

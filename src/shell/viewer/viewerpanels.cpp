@@ -16,6 +16,7 @@
 #include "model/listnumbers.h"
 #include "model/mainselection.h"
 #include "model/programsettings.h"
+#include "shell/windows/shellwindows.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void TFormVP_24::PanelLBIEMV_refRightClick()
     int list = 0;
     int row = 0;
     if (reference_widget && reference_widget->current_item(list, row) >= 0 && list > 0)
-        window_opener().show_small_info(list, row);
+        shell_windows().show_small_info(list, row);
 }
 
 void TFormVP_24::go_to_reference()
@@ -135,5 +136,5 @@ void TFormVP_24::go_to_reference()
     if (go_to)
         go_to->go_to_reference(target.list, target.row);
     else
-        window_opener().go_to_row(target.list, target.row);
+        shell_windows().go_to_row(target.list, target.row);
 }

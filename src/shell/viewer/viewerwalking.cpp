@@ -12,6 +12,7 @@
 #include "model/listnumbers.h"
 #include "services/globalkeys.h"
 #include "services/viewkeys.h"
+#include "shell/windows/shellwindows.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ void TFormVP_24::full_view()
         return;
     }
     const int page = shown_row == current_row ? -1 : page_view.current_page;
-    WindowOpener &windows = window_opener();
+    ShellWindows &windows = shell_windows();
     windows.hide_small_view_buttons();
     windows.show_small_view_set(viewer_set, current_index, page);
 }

@@ -14,6 +14,7 @@
 #include "services/editstringwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/search/findwindow.h"
+#include "shell/shellmodule.h"
 #include "startfixture.h"
 #include "windowqueue.h"
 
@@ -27,7 +28,7 @@ class TestFindFromMain : public QObject
     std::unique_ptr<WindowQueue> windows;
 
     TFormMain_v3 *main_window() const { return start->main_window(); }
-    TFormFind_3 *find() const { return start->program->find.get(); }
+    TFormFind_3 *find() const { return start->program->shell->find.get(); }
 
     // The search menu's line "Поиск строки в списках", then a quick text search for the text.
     void search_rows_for(const QString &text)
