@@ -201,8 +201,7 @@ void Program::make_viewers()
 
 void Program::make_file_service()
 {
-    file_service = std::make_unique<FileServiceModule>(*main, *parts->reference_panel, *shell);
-    file_service->window->shared_drives = &parts->drive_watch;
+    file_service = std::make_unique<FileServiceModule>(*main, *parts->reference_panel, *shell, parts->drive_watch);
 }
 
 void Program::make_list_edit()

@@ -18,12 +18,13 @@
 #include "shell/windows/shellwindows.h"
 
 FileServiceModule::FileServiceModule(TFormMain_v3 &main_window, ReferencePanel &reference_panel,
-                                     ShellWindows &windows)
+                                     ShellWindows &windows, DriveWatch &drives)
     : window(std::make_unique<TForm_SE_files>(reference_panel))
     , batch_connector(window->state.current_file_path)
     , add_all_forms(batch_connector)
 {
     window->batch_connector = &batch_connector;
+    window->shared_drives = &drives;
     connect_main_window(main_window);
     register_ensure_routine(add_all_window_number, &add_all_forms);
     connect_heartbeat_and_keys();

@@ -9,6 +9,7 @@
 #include "fileservice/servicepages/addallform.h"
 #include "shell/windows/windowsnotbuilt.h"
 
+class DriveWatch;
 class ReferencePanel;
 class TFormLoadProcess;
 class TFormMain_v3;
@@ -23,7 +24,9 @@ class ShellWindows;
 class FileServiceModule final : public FileServiceWindowsNotBuilt
 {
 public:
-    FileServiceModule(TFormMain_v3 &main_window, ReferencePanel &reference_panel, ShellWindows &windows);
+    // The window's drive list follows the mount list the heartbeat's drive polls share.
+    FileServiceModule(TFormMain_v3 &main_window, ReferencePanel &reference_panel, ShellWindows &windows,
+                      DriveWatch &drives);
     ~FileServiceModule();
     FileServiceModule(const FileServiceModule &) = delete;
     FileServiceModule &operator=(const FileServiceModule &) = delete;

@@ -23,6 +23,9 @@ struct ToolButtonLook
 
 // One of a row of choices shown by their captions: pressing it releases the others.
 inline const ToolButtonLook choice_button_look{.exclusive = true, .text_only = true};
+// A button shown by its caption, and one that also stays pressed until pressed again.
+inline const ToolButtonLook text_button_look{.text_only = true};
+inline const ToolButtonLook text_toggle_look{.checkable = true, .text_only = true};
 
 // A tool button on its parent, named (tests and the hints find a control by its name), showing
 // its caption (none when empty).

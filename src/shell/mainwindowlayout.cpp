@@ -1,4 +1,5 @@
 #include "model/archivefolders.h"
+#include "services/namedlabel.h"
 #include "shell/mainwindow.h"
 
 #include <QButtonGroup>
@@ -69,10 +70,10 @@ QToolButton *make_hinted_button(QWidget *parent, const QString &name, const QStr
     return button;
 }
 
-QLabel *make_label(QWidget *parent, const QString &name, const QString &text = QString())
+// The main window's labels are centred and wrap their texts.
+QLabel *make_centred_label(QWidget *parent, const QString &name, const QString &text = QString())
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel *label = make_label(parent, name, text);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     return label;
@@ -193,7 +194,7 @@ void TFormMain_v3::build_buffer_page()
     II_buf->setObjectName(QStringLiteral("II_buf"));
     II_buf->set_picture(placeholder);
     PanelCountLabelWidth = make_panel(TS_buffer, QStringLiteral("PanelCountLabelWidth"));
-    LabelCountWidth = make_label(PanelCountLabelWidth, QStringLiteral("LabelCountWidth"));
+    LabelCountWidth = make_centred_label(PanelCountLabelWidth, QStringLiteral("LabelCountWidth"));
     for (int i = 0; i < int(Image.size()); ++i) {
         Image[i] = new PictureControl(TS_buffer);
         Image[i]->setObjectName(QStringLiteral("Image%1").arg(i + 1));
@@ -216,7 +217,7 @@ void TFormMain_v3::build_title_bar()
     II_album_kind = new PictureControl(PanelBKG_TOP);
     II_album_kind->setObjectName(QStringLiteral("II_album_kind"));
     II_album_kind->hide();
-    LL_title = make_label(PanelBKG_TOP, QStringLiteral("LL_title"));
+    LL_title = make_centred_label(PanelBKG_TOP, QStringLiteral("LL_title"));
     LL_title->setWordWrap(false);
     QFont title_font = LL_title->font();
     title_font.setBold(true);
@@ -360,9 +361,9 @@ void TFormMain_v3::build_centre()
     object->addWidget(PP_list);
     object->addWidget(Splitter2, 1);
 
-    LL_CREATE_LIST = make_label(this, QStringLiteral("LL_CREATE_LIST"), mw_creating_list);
+    LL_CREATE_LIST = make_centred_label(this, QStringLiteral("LL_CREATE_LIST"), mw_creating_list);
     set_control_font_size(LL_CREATE_LIST, 16);
-    LL_debug = make_label(this, QStringLiteral("LL_debug"));
+    LL_debug = make_centred_label(this, QStringLiteral("LL_debug"));
 }
 
 void TFormMain_v3::build_list_panel()
@@ -375,7 +376,7 @@ void TFormMain_v3::build_list_panel()
     II_ref = new PictureControl(Panel20);
     II_ref->setObjectName(QStringLiteral("II_ref"));
     II_ref->hide();
-    LL_name = make_label(Panel20, QStringLiteral("LL_name"), mw_no_list);
+    LL_name = make_centred_label(Panel20, QStringLiteral("LL_name"), mw_no_list);
     LL_name->setWordWrap(false);
     LL_name->setMinimumWidth(10);
     LL_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -390,7 +391,7 @@ void TFormMain_v3::build_list_panel()
     title->addWidget(SB_SORT_LIST);
     title->addWidget(SB_SORT_LIST_EDIT);
     PP_obj_list = make_panel(PP_list, QStringLiteral("PP_obj_list"));
-    LL_lst = make_label(PP_list, QStringLiteral("LL_lst"), mw_list_missing);
+    LL_lst = make_centred_label(PP_list, QStringLiteral("LL_lst"), mw_list_missing);
     set_control_font_size(LL_lst, 14);
     LL_lst->hide();
     column->addWidget(Panel20);
@@ -403,7 +404,7 @@ void TFormMain_v3::build_row_panel()
     PP_selected = make_panel(PP_current_object, QStringLiteral("PP_selected"));
     PP_selected->setFrameShape(QFrame::StyledPanel);
     auto *column = column_layout(PP_selected, 2, 2);
-    LL_name_idx = make_label(PP_selected, QStringLiteral("LL_name_idx"));
+    LL_name_idx = make_centred_label(PP_selected, QStringLiteral("LL_name_idx"));
     LL_name_idx->setWordWrap(false);
     LL_name_idx->setMinimumWidth(10);
     LL_name_idx->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -418,7 +419,7 @@ void TFormMain_v3::build_row_panel()
     PP_row_buttons = make_panel(PP_selected, QStringLiteral("PP_row_buttons"));
     PP_row_buttons->setFixedWidth(row_buttons_width);
     auto *buttons = column_layout(PP_row_buttons, 0, 4);
-    LL_date = make_label(PP_row_buttons, QStringLiteral("LL_date"));
+    LL_date = make_centred_label(PP_row_buttons, QStringLiteral("LL_date"));
     LL_date->setMinimumHeight(60);
     SB_view_idx = make_hinted_button(PP_row_buttons, QStringLiteral("SB_view_idx"), mw_no_photos);
     SB_SLIDE_SHOW = make_hinted_button(PP_row_buttons, QStringLiteral("SB_SLIDE_SHOW"), mw_slide_show);
@@ -452,7 +453,7 @@ void TFormMain_v3::build_references()
         header->addWidget(button);
     }
     SB_ref->setChecked(true);
-    Label1 = make_label(PP_summ_ref, QStringLiteral("Label1"), mw_editing);
+    Label1 = make_centred_label(PP_summ_ref, QStringLiteral("Label1"), mw_editing);
     Label1->hide();
     header->addWidget(Label1);
     header->addStretch(1);

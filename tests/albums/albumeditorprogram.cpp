@@ -5,7 +5,7 @@
 #include "albums/albumsmodule.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
-#include "shell/heartbeat.h"
+#include "programstate.h"
 #include "shell/mainwindow.h"
 #include "storage/userfolders.h"
 
@@ -33,7 +33,7 @@ void AlbumEditorProgram::stop()
 {
     album.reset();
     program.reset();
-    reset_heartbeat_for_tests();
+    reset_program_state();
 }
 
 void AlbumEditorProgram::start_test()

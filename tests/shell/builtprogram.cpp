@@ -1,6 +1,6 @@
 #include "builtprogram.h"
 
-#include "shell/heartbeat.h"
+#include "programstate.h"
 #include "shell/splashwindow.h"
 
 void BuiltProgram::start()
@@ -12,5 +12,5 @@ void BuiltProgram::start()
 void BuiltProgram::end()
 {
     program.reset();
-    reset_heartbeat_for_tests();
+    reset_program_state();
 }

@@ -5,6 +5,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include "programstate.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/startarchive.h"
@@ -29,7 +30,7 @@ SampleAlbumStart::SampleAlbumStart()
     root = album.album();
     if (!album.is_valid())
         return;
-    reset_start_globals();
+    reset_program_state();
     program = build_program({QStringLiteral("kelvara"), root});
     // The program's own message window stands aside: the tests read what would have been shown.
     record_messages();
@@ -42,7 +43,7 @@ SampleAlbumStart::SampleAlbumStart()
 SampleAlbumStart::~SampleAlbumStart()
 {
     program.reset();
-    reset_heartbeat_for_tests();
+    reset_program_state();
 }
 
 int run_tests_on_screen(QObject &test, int width, int height, int argc, char *argv[])

@@ -6,13 +6,11 @@
 #include <optional>
 
 #include "archive/archivefolders.h"
-#include "archivefoldersfixture.h"
 #include "fixturemessages.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listoperations.h"
 #include "model/messagebox.h"
-#include "shell/heartbeat.h"
 #include "shell/startarchive.h"
 #include "storage/archivefiles.h"
 #include "storage/infofile.h"
@@ -34,14 +32,6 @@ void record_messages()
         shown_messages << message.text;
         return true;
     };
-}
-
-void reset_start_globals()
-{
-    reset_heartbeat_for_tests();
-    use_album_folder(QString());
-    use_library_folder(QString());
-    clear_current_archive();
 }
 
 int write_fixture_archive(const QString &path, const QString &title, int persons)

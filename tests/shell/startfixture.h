@@ -9,9 +9,6 @@
 extern QStringList shown_messages;
 void record_messages();
 
-// Forgets every start-up and path global, so that the next start reads anew.
-void reset_start_globals();
-
 // Writes an Album's information file at path: a title row, persons referenced by photos.
 // Returns the number of person rows written.
 int write_fixture_archive(const QString &path, const QString &title, int persons);

@@ -14,6 +14,7 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
+#include "programstate.h"
 #include "shell/exitsequence.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
@@ -63,9 +64,7 @@ class StartedProgram
 public:
     explicit StartedProgram(const QString &root)
     {
-        reset_start_globals();
-        program_closing = 0;
-        application_ending = 0;
+        reset_program_state();
         program_settings().backups_enabled = 1;
         written_small_photos.clear();
         program = build_program({QStringLiteral("kelvara"), root});
@@ -79,7 +78,7 @@ public:
     ~StartedProgram()
     {
         program.reset();
-        reset_heartbeat_for_tests();
+        reset_program_state();
     }
     TFormMain_v3 *window() const { return program->main.get(); }
     std::unique_ptr<Program> program;

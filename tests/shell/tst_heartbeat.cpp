@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "model/currentarchive.h"
+#include "programstate.h"
 #include "services/heartbeatstate.h"
 #include "services/timerstatescope.h"
 #include "shell/heartbeat.h"
@@ -80,7 +81,7 @@ class TestHeartbeat : public QObject
 private slots:
     void init()
     {
-        reset_start_globals();
+        reset_program_state();
         record_messages();
         start_archive = std::make_unique<StartArchive>();
         start_archive->read_start_path_from({QStringLiteral("kelvara"), album.path()});

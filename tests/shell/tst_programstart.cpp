@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "model/currentarchive.h"
+#include "programstate.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/splashwindow.h"
@@ -28,7 +29,7 @@ private slots:
         const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
         QCOMPARE(write_fixture_archive(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Выпуск 2008"), 6),
                  6);
-        reset_start_globals();
+        reset_program_state();
         std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
         record_messages();
         TFormStart &start = *program->start;
@@ -64,7 +65,7 @@ private slots:
         QVERIFY(start.TimerMain->isActive());
         QTest::qWait(100);
         program.reset();
-        reset_heartbeat_for_tests();
+        reset_program_state();
     }
 
     // On a new Album folder the start asks the title and kind in the program's own menu
@@ -74,7 +75,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
-        reset_start_globals();
+        reset_program_state();
         std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
         record_messages();
         TFormLoadProcess *splash = program->splash.get();
@@ -107,7 +108,7 @@ private slots:
         QCOMPARE(splash->shown, 0);
         QVERIFY(splash->isHidden());
         program.reset();
-        reset_heartbeat_for_tests();
+        reset_program_state();
     }
 };
 

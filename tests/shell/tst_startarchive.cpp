@@ -4,6 +4,7 @@
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
+#include "programstate.h"
 #include "shell/startarchive.h"
 #include "startfixture.h"
 #include "storage/archivefiles.h"
@@ -28,7 +29,7 @@ private:
 private slots:
     void init()
     {
-        reset_start_globals();
+        reset_program_state();
         start_archive = std::make_unique<StartArchive>();
         record_messages();
     }

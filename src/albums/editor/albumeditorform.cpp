@@ -20,27 +20,13 @@
 #include "model/programsettings.h"
 #include "services/controlnames.h"
 #include "services/globalkeys.h"
+#include "services/namedlabel.h"
 #include "services/popupmenu.h"
 #include "services/programstyle.h"
+#include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
-
-QToolButton *make_button(QWidget *parent, const QString &name, bool checkable = false)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setCheckable(checkable);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
-}
-
-QLabel *make_label(QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
 
 // A page whose part of the editor is not built yet says so.
 QWidget *not_ready_page(QWidget *parent, QLabel *&label)
@@ -72,24 +58,23 @@ void TFormAlbom3Editor::build_controls()
     PanelTopMenu->setObjectName(QStringLiteral("PanelTopMenu"));
     auto *menu = new QHBoxLayout(PanelTopMenu);
     menu->setContentsMargins(0, 0, 0, 0);
-    const std::array<QString, tab_count> menu_names{QStringLiteral("SB_menu_select_album"),
-                                                     QStringLiteral("SB_menu_all_pages"),
-                                                     QStringLiteral("SB_menu_edit_page"),
-                                                     QStringLiteral("SB_menu_set_of_pic")};
+    const std::array<QString, tab_count> menu_names{
+        QStringLiteral("SB_menu_select_album"), QStringLiteral("SB_menu_all_pages"),
+        QStringLiteral("SB_menu_edit_page"), QStringLiteral("SB_menu_set_of_pic")};
     for (int i = 0; i < tab_count; ++i) {
-        menu_buttons[size_t(i)] = make_button(PanelTopMenu, menu_names[size_t(i)], true);
+        menu_buttons[size_t(i)] = make_tool_button(PanelTopMenu, menu_names[size_t(i)], {}, text_toggle_look);
         menu_buttons[size_t(i)]->setFixedWidth(180);
         menu->addWidget(menu_buttons[size_t(i)]);
         connect(menu_buttons[size_t(i)], &QToolButton::clicked, this, [this, i] { show_tab(i); });
     }
     menu->addStretch();
-    SB_Help = make_button(PanelTopMenu, QStringLiteral("SB_Help"));
+    SB_Help = make_tool_button(PanelTopMenu, QStringLiteral("SB_Help"), {}, text_button_look);
     SB_Help->setText(QStringLiteral("?"));
     connect(SB_Help, &QToolButton::clicked, this, [] { handle_global_key(Qt::Key_F1); });
-    SpeedButton1 = make_button(PanelTopMenu, QStringLiteral("SpeedButton1"));
+    SpeedButton1 = make_tool_button(PanelTopMenu, QStringLiteral("SpeedButton1"), {}, text_button_look);
     SpeedButton1->setText(QStringLiteral("X"));
     connect(SpeedButton1, &QToolButton::clicked, this, &QWidget::close);
-    SpeedButton2 = make_button(PanelTopMenu, QStringLiteral("SpeedButton2"));
+    SpeedButton2 = make_tool_button(PanelTopMenu, QStringLiteral("SpeedButton2"), {}, text_button_look);
     SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
     SpeedButton2->setToolButtonStyle(Qt::ToolButtonIconOnly);
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { view_size_menu(this); });
@@ -119,10 +104,11 @@ QWidget *TFormAlbom3Editor::build_album_choice_page()
     Label1 = make_label(page, QStringLiteral("Label1"));
     ListBoxListOfAlbums = new QListWidget(page);
     ListBoxListOfAlbums->setObjectName(QStringLiteral("ListBoxListOfAlbums"));
-    connect(ListBoxListOfAlbums, &QListWidget::currentRowChanged, this, [this] { ListBoxListOfAlbumsClick(); });
+    connect(ListBoxListOfAlbums, &QListWidget::currentRowChanged, this,
+            [this] { ListBoxListOfAlbumsClick(); });
     auto *album_buttons = new QHBoxLayout;
-    SB_create_new_album = make_button(page, QStringLiteral("SB_create_new_album"));
-    SB_delete_album = make_button(page, QStringLiteral("SB_delete_album"));
+    SB_create_new_album = make_tool_button(page, QStringLiteral("SB_create_new_album"), {}, text_button_look);
+    SB_delete_album = make_tool_button(page, QStringLiteral("SB_delete_album"), {}, text_button_look);
     connect(SB_create_new_album, &QToolButton::clicked, this, &TFormAlbom3Editor::SB_create_new_albumClick);
     connect(SB_delete_album, &QToolButton::clicked, this, &TFormAlbom3Editor::SB_delete_albumClick);
     album_buttons->addWidget(SB_create_new_album);
@@ -146,7 +132,7 @@ QWidget *TFormAlbom3Editor::build_album_choice_page()
     IEV_main_photo->setFixedSize(200, 200);
     IEV_main_photo->setCursor(Qt::PointingHandCursor);
     connect(IEV_main_photo, &ImageView::double_clicked, this, &TFormAlbom3Editor::SB_set_main_photoClick);
-    SB_set_main_photo = make_button(Panel2, QStringLiteral("SB_set_main_photo"));
+    SB_set_main_photo = make_tool_button(Panel2, QStringLiteral("SB_set_main_photo"), {}, text_button_look);
     connect(SB_set_main_photo, &QToolButton::clicked, this, &TFormAlbom3Editor::SB_set_main_photoClick);
     Label8 = make_label(Panel2, QStringLiteral("Label8"));
     Label2 = make_label(Panel2, QStringLiteral("Label2"));
@@ -156,14 +142,16 @@ QWidget *TFormAlbom3Editor::build_album_choice_page()
     auto *colours_group = new QButtonGroup(Panel2);
     const std::array<int, 5> sizes{12, 14, 16, 18, 20};
     for (size_t i = 0; i < sizes.size(); ++i) {
-        font_buttons[i] = make_button(Panel2, QStringLiteral("SB_font_%1").arg(sizes[i]), true);
+        font_buttons[i]
+            = make_tool_button(Panel2, QStringLiteral("SB_font_%1").arg(sizes[i]), {}, text_toggle_look);
         font_sizes_group->addButton(font_buttons[i]);
         font_buttons[i]->setText(QString::number(sizes[i]));
         connect(font_buttons[i], &QToolButton::clicked, this, &TFormAlbom3Editor::SB_font_12Click);
         fonts->addWidget(font_buttons[i]);
     }
     for (size_t i = 0; i < colour_buttons.size(); ++i) {
-        colour_buttons[i] = make_button(Panel2, QStringLiteral("SB_color_%1").arg(i), true);
+        colour_buttons[i]
+            = make_tool_button(Panel2, QStringLiteral("SB_color_%1").arg(i), {}, text_toggle_look);
         colours_group->addButton(colour_buttons[i]);
         colour_buttons[i]->setText(QStringLiteral("A"));
         colour_buttons[i]->hide();
@@ -187,7 +175,8 @@ QWidget *TFormAlbom3Editor::build_album_choice_page()
     Label6 = make_label(PanelBkgFon, QStringLiteral("Label6"));
     fon->addWidget(Label6);
     for (int n = 0; n < background_count; ++n) {
-        background_buttons[size_t(n)] = make_button(PanelBkgFon, QStringLiteral("SB_fon_%1").arg(n), true);
+        background_buttons[size_t(n)]
+            = make_tool_button(PanelBkgFon, QStringLiteral("SB_fon_%1").arg(n), {}, text_toggle_look);
         background_buttons[size_t(n)]->setAutoExclusive(true);
         connect(background_buttons[size_t(n)], &QToolButton::clicked, this, [this, n] { SB_fon_0Click(n); });
         fon->addWidget(background_buttons[size_t(n)]);
@@ -213,7 +202,7 @@ QWidget *TFormAlbom3Editor::build_hidden_settings(QWidget *parent)
             row->addWidget(label);
         auto *group = new QButtonGroup(panel);
         for (size_t i = 0; i < buttons.size(); ++i) {
-            buttons[i] = make_button(panel, names[qsizetype(i)], true);
+            buttons[i] = make_tool_button(panel, names[qsizetype(i)], {}, text_toggle_look);
             group->addButton(buttons[i]);
             row->addWidget(buttons[i]);
         }

@@ -21,6 +21,7 @@
 #include "services/formplacement.h"
 #include "services/formscaling.h"
 #include "services/globalkeys.h"
+#include "services/namedlabel.h"
 #include "services/programstyle.h"
 #include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"
@@ -33,13 +34,6 @@ constexpr int photo_size = 96;
 
 const ToolButtonLook command_look{.text_only = true};
 const ToolButtonLook date_look{.text_only = true};
-
-QLabel *make_label(QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
 
 // One further date as the list shows it: indented, its name in brackets when it has one.
 QString further_date_line(const VIC2_DATE &date)

@@ -16,6 +16,7 @@
 #include "services/formplacement.h"
 #include "services/formscaling.h"
 #include "services/globalkeys.h"
+#include "services/namedlabel.h"
 #include "services/programstyle.h"
 #include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"
@@ -66,13 +67,6 @@ QWidget *make_panel(QWidget *parent, const QString &name)
     auto *panel = new QWidget(parent);
     panel->setObjectName(name);
     return panel;
-}
-
-QLabel *make_label(QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
 }
 
 QButtonGroup *exclusive_group(QObject *owner, std::initializer_list<QToolButton *> buttons)

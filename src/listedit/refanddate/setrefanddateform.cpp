@@ -31,6 +31,7 @@
 #include "services/formscaling.h"
 #include "services/globalkeys.h"
 #include "services/helpfile.h"
+#include "services/namedlabel.h"
 #include "services/popupmenu.h"
 #include "services/programstyle.h"
 #include "services/textfit.h"
@@ -49,13 +50,6 @@ constexpr int picture_size = 120;
 constexpr int title_font_size = 12;
 
 const ToolButtonLook command_look{.text_only = true};
-
-QLabel *make_label(QWidget *parent, const QString &name, const QString &text = {})
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
 
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "services/bevel.h"
 #include "services/formplacement.h"
 #include "services/globalkeys.h"
+#include "services/namedlabel.h"
 #include "services/programstyle.h"
 #include "services/toolbuttons.h"
 #include "services/windowenable.h"
@@ -71,11 +72,6 @@ QCheckBox *make_check(QWidget *parent, const char *name)
 QRadioButton *make_radio(QWidget *parent, const char *name)
 {
     return named(new QRadioButton(parent), name);
-}
-
-QLabel *make_label(QWidget *parent, const char *name)
-{
-    return named(new QLabel(parent), name);
 }
 
 Bevel *make_bevel(QWidget *parent, const char *name)

@@ -12,6 +12,7 @@
 #include "imageviews/imageview.h"
 #include "imageviews/viewtransition.h"
 #include "model/programsettings.h"
+#include "services/namedlabel.h"
 #include "services/programstyle.h"
 #include "services/toolbuttons.h"
 #include "shell/slideshow/slideshowtexts.h"
@@ -42,10 +43,9 @@ QToolButton *make_placed_button(QWidget *parent, const QString &name, bool check
     return button;
 }
 
-QLabel *make_label(QWidget *parent, const QString &name, const QRect &bounds, Qt::Alignment alignment)
+QLabel *make_placed_label(QWidget *parent, const QString &name, const QRect &bounds, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
+    QLabel *label = make_label(parent, name);
     label->setGeometry(bounds);
     label->setAlignment(alignment);
     return label;
@@ -134,7 +134,7 @@ void TFormSShow_v2::make_start_page()
     PP_view_start->setGeometry(show_margin, show_margin, view_width, view_height);
 
     const int slider_top = show_margin + view_height + 8;
-    LabelDT = make_label(TS_effects, QStringLiteral("LabelDT"), QRect(show_margin, slider_top, view_width, 20),
+    LabelDT = make_placed_label(TS_effects, QStringLiteral("LabelDT"), QRect(show_margin, slider_top, view_width, 20),
                          Qt::AlignCenter);
     TB_DT = new QSlider(Qt::Horizontal, TS_effects);
     TB_DT->setObjectName(QStringLiteral("TB_DT"));
@@ -143,9 +143,9 @@ void TFormSShow_v2::make_start_page()
     TB_DT->setValue(slide_interval_at_start);
     TB_DT->setTickPosition(QSlider::TicksBelow);
     TB_DT->setPageStep(1);
-    LabelMin = make_label(TS_effects, QStringLiteral("LabelMin"), QRect(show_margin, slider_top + 48, 40, 18),
+    LabelMin = make_placed_label(TS_effects, QStringLiteral("LabelMin"), QRect(show_margin, slider_top + 48, 40, 18),
                           Qt::AlignLeft | Qt::AlignVCenter);
-    LabelMax = make_label(TS_effects, QStringLiteral("LabelMax"),
+    LabelMax = make_placed_label(TS_effects, QStringLiteral("LabelMax"),
                           QRect(show_margin + view_width - 40, slider_top + 48, 40, 18),
                           Qt::AlignRight | Qt::AlignVCenter);
     LabelMin->setText(QString::number(slide_interval_least));
@@ -171,7 +171,7 @@ void TFormSShow_v2::make_start_page()
     SpeedButton1
         = make_placed_button(TS_effects, QStringLiteral("SpeedButton1"), true, next_row(show_button_height));
     y += 12;
-    Label4 = make_label(TS_effects, QStringLiteral("Label4"), QRect(column_x, y, 44, colour_button_side),
+    Label4 = make_placed_label(TS_effects, QStringLiteral("Label4"), QRect(column_x, y, 44, colour_button_side),
                         Qt::AlignLeft | Qt::AlignVCenter);
     const std::array<QColor, 4> glyphs
         = {QColor(Qt::black), QColor(Qt::white), common_background_color, QColor()};
@@ -236,7 +236,7 @@ void TFormSShow_v2::make_sound_page()
     PP_List_sound->setObjectName(QStringLiteral("PP_List_sound"));
     const int list_top = show_margin + 3 * button_step + 8;
     PP_List_sound->setGeometry(column_x, list_top, column_width, view_height + 40 - list_top);
-    Label13 = make_label(PP_List_sound, QStringLiteral("Label13"), QRect(0, 0, column_width, 20),
+    Label13 = make_placed_label(PP_List_sound, QStringLiteral("Label13"), QRect(0, 0, column_width, 20),
                          Qt::AlignLeft | Qt::AlignVCenter);
     LB_sounds = new QListWidget(PP_List_sound);
     LB_sounds->setObjectName(QStringLiteral("LB_sounds"));

@@ -21,6 +21,7 @@
 #include "imageviews/viewsetup.h"
 #include "model/programsettings.h"
 #include "services/heartbeatstate.h"
+#include "services/namedlabel.h"
 #include "services/programstyle.h"
 #include "services/textfit.h"
 #include "services/toolbuttons.h"
@@ -61,13 +62,6 @@ QFrame *make_panel(QWidget *parent, const QString &name)
     auto *panel = new QFrame(parent);
     panel->setObjectName(name);
     return panel;
-}
-
-QLabel *make_label(QWidget *parent, const QString &name, const QString &text = QString())
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
 }
 
 // A group of the top strip: its caption above a row of buttons.

@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "imageviews/lbiemv/lbiemv.h"
 #include "shell/windows/windowsnotbuilt.h"
 
 namespace {
@@ -88,34 +87,4 @@ FileServiceWindows &file_service_windows()
 FileServiceWindows *install_file_service_windows(FileServiceWindows *windows)
 {
     return std::exchange(file_service_part.installed, windows);
-}
-
-void connect_list_widget_requests(LBIEMV *widget, ShellWindows &windows)
-{
-    ShellWindows *shell = &windows;
-    QObject::connect(widget, &LBIEMV::small_info_requested, widget,
-                     [shell](int list, int row) { shell->show_small_info(list, row); });
-    QObject::connect(widget, &LBIEMV::small_view_requested, widget, [shell](int list, int row, bool bare) {
-        if (bare)
-            shell->hide_small_view_buttons();
-        shell->show_small_view_row(list, row);
-    });
-    QObject::connect(widget, &LBIEMV::small_view_file_requested, widget,
-                     [shell](const QString &path, int kind, bool bare) {
-                         if (bare)
-                             shell->hide_small_view_buttons();
-                         shell->show_small_view_file(path, kind);
-                     });
-}
-
-bool ListEditWindows::pick_row_from_set_at(const QString &title, const LIST_BOX &set, int start, int &list,
-                                           int &row)
-{
-    LIST_BOX picked;
-    if (!pick_rows(title, set, false, picker_title_over_list + picker_list_and_thumbnails, false, start, picked)
-        || picked.count() == 0)
-        return false;
-    list = picked.list_at(0);
-    row = picked.item_at(0);
-    return true;
 }
