@@ -27,14 +27,14 @@
 
 namespace {
 
-constexpr int window_width = 640;
-constexpr int window_height = 520;
+constexpr int all_dates_window_width = 640;
+constexpr int all_dates_window_height = 520;
 constexpr int photo_size = 96;
 
-const ToolButtonLook command_look{.text_only = true};
+const ToolButtonLook all_dates_command_look{.text_only = true};
 const ToolButtonLook date_look{.text_only = true};
 
-QLabel *make_label(QWidget *parent, const QString &name)
+QLabel *make_all_dates_label(QWidget *parent, const QString &name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
@@ -62,13 +62,13 @@ TFormSetAllDates::TFormSetAllDates(SetDateForms &date_editor_given, QWidget *par
     setAttribute(Qt::WA_QuitOnClose, false);
     fill_background(this, common_background_color);
     make_controls();
-    resize(window_width, window_height);
+    resize(all_dates_window_width, all_dates_window_height);
 }
 
 void TFormSetAllDates::make_controls()
 {
-    LabelTitle = make_label(this, QStringLiteral("LabelTitle"));
-    LabelDate = make_label(this, QStringLiteral("LabelDate"));
+    LabelTitle = make_all_dates_label(this, QStringLiteral("LabelTitle"));
+    LabelDate = make_all_dates_label(this, QStringLiteral("LabelDate"));
     LabelDate->setWordWrap(true);
     QFont title_font = LabelDate->font();
     title_font.setBold(true);
@@ -79,14 +79,14 @@ void TFormSetAllDates::make_controls()
     ImageEnViewSmallPhoto->setObjectName(QStringLiteral("ImageEnViewSmallPhoto"));
     ImageEnViewSmallPhoto->setFixedSize(photo_size, photo_size);
 
-    LabelFirstDate = make_label(this, QStringLiteral("LabelFirstDate"));
-    LabelSecondDate = make_label(this, QStringLiteral("LabelSecondDate"));
+    LabelFirstDate = make_all_dates_label(this, QStringLiteral("LabelFirstDate"));
+    LabelSecondDate = make_all_dates_label(this, QStringLiteral("LabelSecondDate"));
     SB_first_date = make_tool_button(this, QStringLiteral("SB_first_date"), QString(), date_look);
     SB_second_date = make_tool_button(this, QStringLiteral("SB_second_date"), QString(), date_look);
     for (QToolButton *button : {SB_first_date, SB_second_date})
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    LabelFurtherDates = make_label(this, QStringLiteral("LabelFurtherDates"));
+    LabelFurtherDates = make_all_dates_label(this, QStringLiteral("LabelFurtherDates"));
     LabelFurtherDates->setWordWrap(true);
     ListBoxListOfDates = new QListWidget(this);
     ListBoxListOfDates->setObjectName(QStringLiteral("ListBoxListOfDates"));
@@ -94,11 +94,13 @@ void TFormSetAllDates::make_controls()
     // A double click also reaches the list while it only shows that there are no further dates.
     ListBoxListOfDates->viewport()->installEventFilter(this);
 
-    SB_add_date = make_tool_button(this, QStringLiteral("SB_add_date"), QString(), command_look);
-    SB_change_date = make_tool_button(this, QStringLiteral("SB_change_date"), QString(), command_look);
-    SB_delete_date = make_tool_button(this, QStringLiteral("SB_delete_date"), QString(), command_look);
-    SB_apply = make_tool_button(this, QStringLiteral("SB_apply"), QString(), command_look);
-    SB_cancel = make_tool_button(this, QStringLiteral("SB_cancel"), QString(), command_look);
+    SB_add_date = make_tool_button(this, QStringLiteral("SB_add_date"), QString(), all_dates_command_look);
+    SB_change_date
+        = make_tool_button(this, QStringLiteral("SB_change_date"), QString(), all_dates_command_look);
+    SB_delete_date
+        = make_tool_button(this, QStringLiteral("SB_delete_date"), QString(), all_dates_command_look);
+    SB_apply = make_tool_button(this, QStringLiteral("SB_apply"), QString(), all_dates_command_look);
+    SB_cancel = make_tool_button(this, QStringLiteral("SB_cancel"), QString(), all_dates_command_look);
 
     auto *title_row = new QHBoxLayout;
     title_row->addWidget(LabelTitle);
