@@ -71,6 +71,12 @@ Figures fill_list_widget(const QStringList &titles, QSize size)
     return figures;
 }
 
+// The rows widget of the editor's lists page, by its name.
+LBIEMV *rows_view(TFormListEditor_v3 &editor)
+{
+    return editor.findChild<LBIEMV *>(QStringLiteral("LE01"));
+}
+
 // Chooses the list in the chooser of the editor that is shown on another list.
 Figures choose_list(TFormListEditor_v3 &editor, int list)
 {
@@ -79,7 +85,7 @@ Figures choose_list(TFormListEditor_v3 &editor, int list)
     page.go_to_editor_row(person_list, 0, false);
     QApplication::processEvents();
     QElapsedTimer clock;
-    PaintWatch watch(clock, [&editor]() -> QWidget * { return editor.rows_view(); });
+    PaintWatch watch(clock, [&editor]() -> QWidget * { return rows_view(editor); });
     PauseMeter pauses;
     QApplication::processEvents();
     clock.start();
@@ -89,7 +95,7 @@ Figures choose_list(TFormListEditor_v3 &editor, int list)
     figures.ms = watch.shown_ns / 1e6;
     pauses.stop();
     figures.pause_ms = double(pauses.longest);
-    figures.rows = editor.rows_view()->count();
+    figures.rows = rows_view(editor)->count();
     return figures;
 }
 
@@ -117,7 +123,7 @@ int main(int argc, char **argv)
     list_edit_windows().open_list_editor(photo_list, 0, QString());
     TFormListEditor_v3 &editor = *program->list_edit->list_editor;
     QApplication::processEvents();
-    const QSize size = editor.rows_view()->size();
+    const QSize size = rows_view(editor)->size();
 
     std::printf("%d photo rows, offscreen; the rows widget %d x %d\n", rows, size.width(), size.height());
     std::printf("Times from the call to the first paint of the rows; the longest pause of the event\n"

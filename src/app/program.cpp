@@ -17,8 +17,6 @@
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/window/geform.h"
 #include "listedit/listeditmodule.h"
-#include "listedit/listeditor/listeditorform.h"
-#include "listedit/listeditor/listspage.h"
 #include "listedit/referencepanel/setreferencepanel.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
@@ -214,8 +212,8 @@ void Program::make_connect_part()
     // The list editor's changes of the lists empty the file service's list of rows that get
     // references on connecting.
     TForm_SE_files *service = file_service->window.get();
-    QObject::connect(list_edit->list_editor->lists_page, &ListEditorListsPage::auto_reference_rows_outdated,
-                     service, [service] { service->connect_page->clear_auto_ref_list(); });
+    QObject::connect(list_edit.get(), &ListEditModule::auto_reference_rows_outdated, service,
+                     [service] { service->connect_page->clear_auto_ref_list(); });
     connect_part = std::make_unique<ConnectModule>(*main, parts->drive_watch, *parts->reference_panel);
     // The batch connect dialog attaches files as the connection editor does, wherever it opens;
     // the file service keeps its current file and its row chooser.

@@ -25,6 +25,8 @@ ListEditModule::ListEditModule(TFormMain_v3 &main_window)
                      [](int list, int row) {
                          connect_windows().open_connection_editor_at(list, row, t_perejti_k_fajlu_2);
                      });
+    connect(list_editor.get(), &TFormListEditor_v3::auto_reference_rows_outdated, this,
+            &ListEditModule::auto_reference_rows_outdated);
 }
 
 ListEditModule::~ListEditModule()

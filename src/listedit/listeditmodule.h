@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -18,12 +19,13 @@ class TFormSetRefAndDate;
 // The list editing part as the program holds it: its windows, made on first use, and the list
 // editing windows it answers (the sort dialogs and the main photo from a video are not built yet).
 // Made once by the composition root.
-class ListEditModule final : public ListEditWindowsNotBuilt
+class ListEditModule final : public QObject, public ListEditWindowsNotBuilt
 {
+    Q_OBJECT
 public:
     // The list editor hides the main window while it is shown.
     explicit ListEditModule(TFormMain_v3 &main_window);
-    ~ListEditModule();
+    ~ListEditModule() override;
     ListEditModule(const ListEditModule &) = delete;
     ListEditModule &operator=(const ListEditModule &) = delete;
 
@@ -55,6 +57,11 @@ public:
 
     const std::unique_ptr<TFormListEditor_v3> list_editor; // made at start
     ListEditorOnDemand list_editor_form; // window 27
+
+signals:
+    // The list editor changed the lists so that the file service's rows that get references on
+    // connecting no longer fit.
+    void auto_reference_rows_outdated();
 
 private:
     std::unique_ptr<TFormSetAllDates> all_dates;

@@ -59,6 +59,12 @@ class TestListEditor : public QObject
 
     Editor *editor() const { return program->list_edit->list_editor.get(); }
 
+    // A control of one of the editor's pages, by its name.
+    template<class W> W *control(const char *name) const
+    {
+        return editor()->findChild<W *>(QLatin1String(name));
+    }
+
     void add_group_rows(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -123,12 +129,12 @@ private slots:
         QFETCH(int, shown_row);
         QFETCH(int, remembered);
         add_group_rows(rows);
-        editor()->editor_list = group_list;
+        editor()->state.editor_list = group_list;
         list_edit_windows().open_list_editor(0, 5, QString());
         QVERIFY(editor()->isVisible());
-        QCOMPARE(editor()->editor_list, shown_list);
-        QCOMPARE(editor()->editor_row, shown_row);
-        QCOMPARE(editor()->editor_row_valid, 1);
+        QCOMPARE(editor()->state.editor_list, shown_list);
+        QCOMPARE(editor()->state.editor_row, shown_row);
+        QCOMPARE(editor()->state.editor_row_valid, 1);
         QCOMPARE(current_archive().current_list, group_list);
         QCOMPARE(archive_list(group_list)->current_row, remembered);
         QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetEditList);
@@ -138,22 +144,22 @@ private slots:
     // the file service's jump names its list and row, and the current entry its last ones.
     void openingOnAListAndRow()
     {
-        editor()->editor_list = 0;
+        editor()->state.editor_list = 0;
         archive_list(photo_list)->current_row = 1;
         list_edit_windows().open_list_editor_current(QString());
-        QCOMPARE(editor()->editor_list, photo_list);
-        QCOMPARE(editor()->editor_row, 1);
-        QCOMPARE(editor()->editor_row_valid, 1);
+        QCOMPARE(editor()->state.editor_list, photo_list);
+        QCOMPARE(editor()->state.editor_row, 1);
+        QCOMPARE(editor()->state.editor_row_valid, 1);
         // Opening again while shown moves to the row without a second show.
         const int busy = editor()->busy_before_show;
         list_edit_windows().open_list_editor(person_list, 2, QString());
-        QCOMPARE(editor()->editor_list, person_list);
-        QCOMPARE(editor()->editor_row, 2);
+        QCOMPARE(editor()->state.editor_list, person_list);
+        QCOMPARE(editor()->state.editor_row, 2);
         QCOMPARE(editor()->busy_before_show, busy);
         editor()->close();
         list_edit_windows().open_list_editor_current(QString());
-        QCOMPARE(editor()->editor_list, person_list);
-        QCOMPARE(editor()->editor_row, 2);
+        QCOMPARE(editor()->state.editor_list, person_list);
+        QCOMPARE(editor()->state.editor_row, 2);
         QVERIFY(!messages->texts().contains(t_eta_chast_programmy_esche_ne_gotova));
     }
 
@@ -209,8 +215,8 @@ private slots:
         QCOMPARE(program->main->isVisible(), yes);
         if (!yes) {
             QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetService);
-            QCOMPARE(editor()->editor_list, person_list);
-            QCOMPARE(editor()->editor_row, 1);
+            QCOMPARE(editor()->state.editor_list, person_list);
+            QCOMPARE(editor()->state.editor_row, 1);
         }
     }
 
@@ -252,7 +258,7 @@ private slots:
         list_edit_windows().open_list_editor_current(QString());
         QCOMPARE(editor()->pos(), base.topLeft() + QPoint(7, 9));
         // The right column keeps its share of the width.
-        QCOMPARE(editor()->Panel2->width(), editor()->width() * 385 / 1024);
+        QCOMPARE(control<QWidget>("Panel2")->width(), editor()->width() * 385 / 1024);
     }
 
     // From the editors menu, as the user opens it: the main window hides while the editor is
@@ -270,7 +276,7 @@ private slots:
         QVERIFY(!program->main->isVisible());
         QCOMPARE(editor()->windowTitle(), t_polnyj_redaktor_spiskov);
         QCOMPARE(editor()->PageControlEditList->tabText(0), QStringLiteral("Редактирование списков"));
-        QVERIFY(!tab_shown(editor()->PageControlService, editor()->TS_SET_Status_SRC));
+        QVERIFY(!tab_shown(control<QTabWidget>("PageControlService"), control<QWidget>("TS_SET_Status_SRC")));
         save_shot(editor(), QStringLiteral("list-editor"));
 
         current_archive().change_count += 1;
@@ -316,8 +322,8 @@ private slots:
         archive_list(person_list)->current_row = 2;
         editor()->PageControlEditList->setCurrentWidget(editor()->TabSheetService);
         items[4]->trigger();
-        QCOMPARE(editor()->editor_list, person_list);
-        QCOMPARE(editor()->editor_row, 2);
+        QCOMPARE(editor()->state.editor_list, person_list);
+        QCOMPARE(editor()->state.editor_row, 2);
         QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetEditList);
     }
 
@@ -327,14 +333,14 @@ private slots:
     {
         program_settings().show_hints = 1;
         list_edit_windows().open_list_editor(photo_list, 0, QString());
-        QVERIFY(editor()->CheckBox14->isChecked());
-        QCOMPARE(editor()->CheckBox14->text(), QStringLiteral("Строка-подсказка ВКЛ."));
-        editor()->CheckBox14->click();
+        QVERIFY(control<QCheckBox>("CheckBox14")->isChecked());
+        QCOMPARE(control<QCheckBox>("CheckBox14")->text(), QStringLiteral("Строка-подсказка ВКЛ."));
+        control<QCheckBox>("CheckBox14")->click();
         QCOMPARE(program_settings().show_hints, 0);
-        QVERIFY(!editor()->CheckBox14->isChecked());
+        QVERIFY(!control<QCheckBox>("CheckBox14")->isChecked());
         editor()->MenuHints->trigger();
         QCOMPARE(program_settings().show_hints, 1);
-        QVERIFY(editor()->CheckBox14->isChecked());
+        QVERIFY(control<QCheckBox>("CheckBox14")->isChecked());
     }
 };
 

@@ -73,6 +73,13 @@ class TestListEditorLists : public QObject
     Editor *editor() const { return program->list_edit->list_editor.get(); }
     ListEditorListsPage *page() const { return editor()->lists_page; }
 
+    // A control of one of the editor's pages, by its name.
+    template<class W> W *control(const char *name) const
+    {
+        return editor()->findChild<W *>(QLatin1String(name));
+    }
+    LBIEMV *rows_view() const { return control<LBIEMV>("LE01"); }
+
     void add_rows(int list, int count)
     {
         for (int i = 0; i < count; ++i)
@@ -123,22 +130,23 @@ private slots:
                 expected.push_back(list);
         expected.push_back(map_list);
         QCOMPARE(page()->chooser_lists, expected);
-        QCOMPARE(page()->ListBoxMainLists->count(), int(expected.size()));
-        QCOMPARE(page()->ListBoxMainLists->item(chooser_line(person_list))->text(), list_name(person_list));
-        QCOMPARE(page()->ListBoxMainLists->currentRow(), chooser_line(person_list));
-        QCOMPARE(page()->Label3->text(), QStringLiteral("В выбранном списке 3 строк"));
-        QCOMPARE(page()->LabelSelectedLine->text(), QStringLiteral("Выбрана строка: [2 из 3]"));
-        QCOMPARE(page()->EditStringName->text(), row_title(person_list, 1));
-        QCOMPARE(editor()->rows_view()->count(), 3);
-        QCOMPARE(editor()->rows_view()->current_index(), 1);
+        QCOMPARE(control<QListWidget>("ListBoxMainLists")->count(), int(expected.size()));
+        QCOMPARE(control<QListWidget>("ListBoxMainLists")->item(chooser_line(person_list))->text(),
+                 list_name(person_list));
+        QCOMPARE(control<QListWidget>("ListBoxMainLists")->currentRow(), chooser_line(person_list));
+        QCOMPARE(control<QLabel>("Label3")->text(), QStringLiteral("В выбранном списке 3 строк"));
+        QCOMPARE(control<QLabel>("LabelSelectedLine")->text(), QStringLiteral("Выбрана строка: [2 из 3]"));
+        QCOMPARE(control<QLineEdit>("EditStringName")->text(), row_title(person_list, 1));
+        QCOMPARE(rows_view()->count(), 3);
+        QCOMPARE(rows_view()->current_index(), 1);
 
         // A click on another line makes its row the edited row.
-        LbiemvListBox *lines = editor()->rows_view()->list_box;
+        LbiemvListBox *lines = rows_view()->list_box;
         QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(2)).center());
-        QCOMPARE(editor()->editor_row, 2);
+        QCOMPARE(editor()->state.editor_row, 2);
         QCOMPARE(archive_list(person_list)->current_row, 2);
-        QCOMPARE(page()->LabelSelectedLine->text(), QStringLiteral("Выбрана строка: [3 из 3]"));
-        QCOMPARE(page()->EditStringName->text(), row_title(person_list, 2));
+        QCOMPARE(control<QLabel>("LabelSelectedLine")->text(), QStringLiteral("Выбрана строка: [3 из 3]"));
+        QCOMPARE(control<QLineEdit>("EditStringName")->text(), row_title(person_list, 2));
     }
 
     // A long list shows the busy text while its rows are added; 100 rows are quick enough.
@@ -156,7 +164,7 @@ private slots:
         add_rows(group_list, rows);
         list_edit_windows().open_list_editor(person_list, 0, QString());
         FakeUserInterface waits;
-        page()->ListBoxMainLists->setCurrentRow(chooser_line(group_list));
+        control<QListWidget>("ListBoxMainLists")->setCurrentRow(chooser_line(group_list));
         page()->ListBoxMainListsClick();
         const QStringList shown = waits.shown_wait_texts();
         QCOMPARE(shown.size(), busy ? 1 : 0);
@@ -165,7 +173,7 @@ private slots:
             QVERIFY(shown.first().contains(QStringLiteral("[101]")));
             QCOMPARE(waits.open_waits(), 0); // closed again
         }
-        QCOMPARE(editor()->rows_view()->count(), rows);
+        QCOMPARE(rows_view()->count(), rows);
     }
 
     // The pages each list offers once one of its rows is selected.
@@ -193,8 +201,8 @@ private slots:
             add_rows(map_list, 1);
         list_edit_windows().open_list_editor(photo_list, 0, QString());
         page()->go_to_editor_row(list, 0, false);
-        QCOMPARE(editor()->editor_list, list);
-        QCOMPARE(editor()->editor_row, 0);
+        QCOMPARE(editor()->state.editor_list, list);
+        QCOMPARE(editor()->state.editor_row, 0);
         QTabWidget *tabs = editor()->PageControlEditList;
         QCOMPARE(tab_shown(tabs, editor()->TabSheetEditString), row_page);
         QCOMPARE(tab_shown(tabs, editor()->TabSheetService), service);
@@ -202,7 +210,7 @@ private slots:
         QCOMPARE(tab_shown(tabs, editor()->TS_photo), photos);
         if (list == map_list) {
             QVERIFY(!tab_shown(tabs, editor()->TabSheetMainPhoto));
-            QVERIFY(!page()->SB_delete_string_from_list->isEnabled());
+            QVERIFY(!control<QToolButton>("SB_delete_string_from_list")->isEnabled());
         }
     }
 
@@ -214,24 +222,24 @@ private slots:
         const int before = current_archive().change_count;
         list_edit_windows().open_list_editor(group_list, 0, QString());
         QCOMPARE(current_archive().change_count, before);
-        QCOMPARE(page()->EditListName->text(), list_name(group_list));
-        page()->EditListName->clear();
+        QCOMPARE(control<QLineEdit>("EditListName")->text(), list_name(group_list));
+        control<QLineEdit>("EditListName")->clear();
         QCOMPARE(list_name(group_list), QString());
         const int after_clearing = current_archive().change_count;
-        type_text(page()->EditListName, QStringLiteral("Класс"));
+        type_text(control<QLineEdit>("EditListName"), QStringLiteral("Класс"));
         QCOMPARE(list_name(group_list), QStringLiteral("Класс"));
         QCOMPARE(current_archive().change_count, after_clearing + 5);
-        QCOMPARE(page()->ListBoxMainLists->currentItem()->text(), QStringLiteral("Класс"));
+        QCOMPARE(control<QListWidget>("ListBoxMainLists")->currentItem()->text(), QStringLiteral("Класс"));
 
-        type_text(page()->EditListName, QStringLiteral("中"));
+        type_text(control<QLineEdit>("EditListName"), QStringLiteral("中"));
         QCOMPARE(list_name(group_list), QStringLiteral("Класс"));
         QCOMPARE(messages->texts().last(),
                  QStringLiteral("Недопустимые символы: таких букв нет в кодировке Windows-1251"));
 
         // The row's name field is armed the same way.
-        type_text(page()->EditStringName, QStringLiteral("!"));
+        type_text(control<QLineEdit>("EditStringName"), QStringLiteral("!"));
         QCOMPARE(row_title(group_list, 0), QStringLiteral("строка 0!"));
-        QCOMPARE(editor()->rows_view()->line_text(0).trimmed(), QStringLiteral("строка 0!"));
+        QCOMPARE(rows_view()->line_text(0).trimmed(), QStringLiteral("строка 0!"));
 
         // Choosing the list again writes the name by code: no change is counted.
         const int count = current_archive().change_count;
@@ -254,16 +262,16 @@ private slots:
         list_edit_windows().open_list_editor(list, 1, QString());
         // A click in the rows offers the delete button for every row.
         page()->PanelMainLE_ListClick();
-        QVERIFY(page()->SB_delete_string_from_list->isEnabled());
+        QVERIFY(control<QToolButton>("SB_delete_string_from_list")->isEnabled());
         const QString title = row_title(list, 1);
         const QString expected = file_row ? QStringLiteral("Отключить источник от Альбома?\n\n") + title
                                                 + QStringLiteral("\n\n") + row_file_path(list, 1)
                                           : QStringLiteral("Уничтожить строку?\n\n") + title + QStringLiteral("\n");
         messages->answer(false);
-        QTest::mouseClick(page()->SB_delete_string_from_list, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>("SB_delete_string_from_list"), Qt::LeftButton);
         QCOMPARE(messages->texts(), QStringList{expected});
         QCOMPARE(row_count(list), 3);
-        QCOMPARE(editor()->editor_row, 1);
+        QCOMPARE(editor()->state.editor_row, 1);
     }
 
     // After the last row is deleted the new last row is selected; the list emptied, no row is
@@ -272,25 +280,25 @@ private slots:
     {
         add_rows(group_list, 3);
         list_edit_windows().open_list_editor(group_list, 2, QString());
-        QCOMPARE(editor()->editor_row, 2);
+        QCOMPARE(editor()->state.editor_row, 2);
         messages->answer(true);
-        QTest::mouseClick(page()->SB_delete_string_from_list, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>("SB_delete_string_from_list"), Qt::LeftButton);
         QCOMPARE(row_count(group_list), 2);
-        QCOMPARE(editor()->editor_row, 1);
-        QCOMPARE(editor()->rows_view()->current_index(), 1);
-        QCOMPARE(editor()->editor_row_valid, 1);
+        QCOMPARE(editor()->state.editor_row, 1);
+        QCOMPARE(rows_view()->current_index(), 1);
+        QCOMPARE(editor()->state.editor_row_valid, 1);
         QVERIFY(current_archive().change_count > 0);
 
         messages->answer(true);
-        QTest::mouseClick(page()->SB_delete_string_from_list, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>("SB_delete_string_from_list"), Qt::LeftButton);
         messages->answer(true);
-        QTest::mouseClick(page()->SB_delete_string_from_list, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>("SB_delete_string_from_list"), Qt::LeftButton);
         QCOMPARE(row_count(group_list), 0);
-        QCOMPARE(editor()->editor_list, group_list);
-        QCOMPARE(editor()->editor_row, -1);
-        QCOMPARE(editor()->editor_row_valid, 0);
+        QCOMPARE(editor()->state.editor_list, group_list);
+        QCOMPARE(editor()->state.editor_row, -1);
+        QCOMPARE(editor()->state.editor_row_valid, 0);
         QVERIFY(!tab_shown(editor()->PageControlEditList, editor()->TabSheetEditString));
-        QCOMPARE(page()->Label3->text(), QStringLiteral("В выбранном списке 0 строк"));
+        QCOMPARE(control<QLabel>("Label3")->text(), QStringLiteral("В выбранном списке 0 строк"));
     }
 
     // A new row, named in the one-line input, is selected at once and offered as a reference.
@@ -303,12 +311,12 @@ private slots:
             window->EditStringText->setText(QStringLiteral("новый класс"));
             window->SB_Ok->click();
         });
-        QTest::mouseClick(page()->SB_add_string_to_list, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>("SB_add_string_to_list"), Qt::LeftButton);
         QVERIFY(input.did_run());
         QCOMPARE(row_count(group_list), 3);
         QCOMPARE(row_title(group_list, 2), QStringLiteral("новый класс"));
-        QCOMPARE(editor()->editor_row, 2);
-        QCOMPARE(editor()->rows_view()->current_index(), 2);
+        QCOMPARE(editor()->state.editor_row, 2);
+        QCOMPARE(rows_view()->current_index(), 2);
         QVERIFY(possible_references.find(group_list, 2) >= 0);
     }
 
@@ -331,10 +339,10 @@ private slots:
         list_edit_windows().open_list_editor(photo_list, 0, QString());
         archive_list(person_list)->current_row = 2;
         page()->go_to_editor_row(list, row, true);
-        QCOMPARE(editor()->editor_list, list);
-        QCOMPARE(editor()->editor_row, selected);
-        QCOMPARE(editor()->rows_view()->current_index(), selected);
-        QCOMPARE(editor()->editor_row_valid, selected >= 0 ? 1 : 0);
+        QCOMPARE(editor()->state.editor_list, list);
+        QCOMPARE(editor()->state.editor_row, selected);
+        QCOMPARE(rows_view()->current_index(), selected);
+        QCOMPARE(editor()->state.editor_row_valid, selected >= 0 ? 1 : 0);
         // The row page opens only for a row.
         QCOMPARE(editor()->PageControlEditList->currentWidget() == editor()->TabSheetEditString, selected >= 0);
     }
@@ -362,8 +370,8 @@ private slots:
         list_edit_windows().open_list_editor(person_list, 0, QString());
         page()->search_origin = origin;
         page()->on_editor_search_result(kind, other_file_list, row);
-        QCOMPARE(editor()->editor_list, moved ? other_file_list : person_list);
-        QCOMPARE(editor()->editor_row, moved ? row : 0);
+        QCOMPARE(editor()->state.editor_list, moved ? other_file_list : person_list);
+        QCOMPARE(editor()->state.editor_row, moved ? row : 0);
         QCOMPARE(editor()->PageControlEditList->currentWidget(),
                  row_page ? editor()->TabSheetEditString : editor()->TabSheetEditList);
     }
@@ -373,8 +381,8 @@ private slots:
     {
         album->add_photos(fixture::Photo::with_small_photo, 9);
         // The editors menu opens the editor on the list and row edited last.
-        editor()->editor_list = photo_list;
-        editor()->editor_row = 4;
+        editor()->state.editor_list = photo_list;
+        editor()->state.editor_row = 4;
         program->main->commands->show_full_editors = 1;
         ModalDriver<TFormMenu1> first;
         ModalDriver<TFormMenu1> second;
@@ -384,13 +392,13 @@ private slots:
         program->main->commands->show_full_editors = 0;
         QVERIFY(editor()->isVisible());
         QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetEditList);
-        QCOMPARE(editor()->editor_list, photo_list);
-        QCOMPARE(editor()->editor_row, 4);
-        QCOMPARE(page()->EditListName->text(), list_name(photo_list));
-        QCOMPARE(page()->LabelSelectedLine->text(), QStringLiteral("Выбрана строка: [5 из 12]"));
-        editor()->rows_view()->apply_view_command(view_list_and_pictures);
+        QCOMPARE(editor()->state.editor_list, photo_list);
+        QCOMPARE(editor()->state.editor_row, 4);
+        QCOMPARE(control<QLineEdit>("EditListName")->text(), list_name(photo_list));
+        QCOMPARE(control<QLabel>("LabelSelectedLine")->text(), QStringLiteral("Выбрана строка: [5 из 12]"));
+        rows_view()->apply_view_command(view_list_and_pictures);
         for (int i = 0; i < 20; ++i)
-            editor()->rows_view()->timer_step();
+            rows_view()->timer_step();
         QTest::qWait(50);
         save_shot(editor(), QStringLiteral("list-editor-lists-page"));
     }

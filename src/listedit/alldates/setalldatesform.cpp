@@ -28,11 +28,11 @@
 
 namespace {
 
-constexpr int window_width = 640;
-constexpr int window_height = 520;
+constexpr int all_dates_window_width = 640;
+constexpr int all_dates_window_height = 520;
 constexpr int photo_size = 96;
 
-const ToolButtonLook command_look{.text_only = true};
+const ToolButtonLook all_dates_command_look{.text_only = true};
 const ToolButtonLook date_look{.text_only = true};
 
 // One further date as the list shows it: indented, its name in brackets when it has one.
@@ -56,7 +56,7 @@ TFormSetAllDates::TFormSetAllDates(SetDateForms &date_editor_given, QWidget *par
     setAttribute(Qt::WA_QuitOnClose, false);
     fill_background(this, common_background_color);
     make_controls();
-    resize(window_width, window_height);
+    resize(all_dates_window_width, all_dates_window_height);
 }
 
 void TFormSetAllDates::make_controls()
@@ -88,11 +88,13 @@ void TFormSetAllDates::make_controls()
     // A double click also reaches the list while it only shows that there are no further dates.
     ListBoxListOfDates->viewport()->installEventFilter(this);
 
-    SB_add_date = make_tool_button(this, QStringLiteral("SB_add_date"), QString(), command_look);
-    SB_change_date = make_tool_button(this, QStringLiteral("SB_change_date"), QString(), command_look);
-    SB_delete_date = make_tool_button(this, QStringLiteral("SB_delete_date"), QString(), command_look);
-    SB_apply = make_tool_button(this, QStringLiteral("SB_apply"), QString(), command_look);
-    SB_cancel = make_tool_button(this, QStringLiteral("SB_cancel"), QString(), command_look);
+    SB_add_date = make_tool_button(this, QStringLiteral("SB_add_date"), QString(), all_dates_command_look);
+    SB_change_date
+        = make_tool_button(this, QStringLiteral("SB_change_date"), QString(), all_dates_command_look);
+    SB_delete_date
+        = make_tool_button(this, QStringLiteral("SB_delete_date"), QString(), all_dates_command_look);
+    SB_apply = make_tool_button(this, QStringLiteral("SB_apply"), QString(), all_dates_command_look);
+    SB_cancel = make_tool_button(this, QStringLiteral("SB_cancel"), QString(), all_dates_command_look);
 
     auto *title_row = new QHBoxLayout;
     title_row->addWidget(LabelTitle);

@@ -35,19 +35,19 @@
 
 namespace {
 
-constexpr int margin = 7;
+constexpr int crop_margin = 7;
 constexpr int tool_panel_height = 50;
 constexpr int tool_size = 36;
 constexpr int tool_step = 70; // SB_reload at 7, the next at 77, ...
-constexpr int button_height = 40;
+constexpr int crop_button_height = 40;
 constexpr int ok_width = 260;
 constexpr int cancel_width = 120;
-constexpr int button_gap = 12;
+constexpr int crop_button_gap = 12;
 
 // What lies outside an ellipse cut: white, the colour a photo print has around an oval.
 const QColor ellipse_outside_colour = Qt::white;
 
-QFont button_font()
+QFont crop_button_font()
 {
     QFont font(program_font_family);
     font.setPixelSize(15);
@@ -115,7 +115,7 @@ void TFormCropMainPhoto::make_controls()
     SB_Ok = make_tool_button(this, QStringLiteral("SB_Ok"), QString(), command_look);
     SB_cancel = make_tool_button(this, QStringLiteral("SB_cancel"), QString(), command_look);
     for (QToolButton *button : {SB_Ok, SB_cancel}) {
-        button->setFont(button_font());
+        button->setFont(crop_button_font());
         button->setCursor(Qt::PointingHandCursor);
     }
 
@@ -138,15 +138,17 @@ void TFormCropMainPhoto::lay_out()
     const int h = height();
     Panel1->setGeometry(0, 0, w, tool_panel_height);
     for (std::size_t i = 0; i < tools.size(); ++i) {
-        tools[i]->setGeometry(margin + int(i) * tool_step, margin, tool_step - 2 * margin, tool_size);
+        tools[i]->setGeometry(crop_margin + int(i) * tool_step, crop_margin, tool_step - 2 * crop_margin,
+                              tool_size);
         frame_button_with_margins(tools[i], tool_bevels[i], 2, 2);
     }
-    SB_exit->setGeometry(w - margin - tool_size, margin, tool_size, tool_size);
-    const int buttons_top = h - margin - button_height;
-    PanelView->setGeometry(margin, tool_panel_height, std::max(0, w - 2 * margin),
-                           std::max(0, buttons_top - margin - tool_panel_height));
-    SB_cancel->setGeometry(w - margin - cancel_width, buttons_top, cancel_width, button_height);
-    SB_Ok->setGeometry(w - margin - cancel_width - button_gap - ok_width, buttons_top, ok_width, button_height);
+    SB_exit->setGeometry(w - crop_margin - tool_size, crop_margin, tool_size, tool_size);
+    const int buttons_top = h - crop_margin - crop_button_height;
+    PanelView->setGeometry(crop_margin, tool_panel_height, std::max(0, w - 2 * crop_margin),
+                           std::max(0, buttons_top - crop_margin - tool_panel_height));
+    SB_cancel->setGeometry(w - crop_margin - cancel_width, buttons_top, cancel_width, crop_button_height);
+    SB_Ok->setGeometry(w - crop_margin - cancel_width - crop_button_gap - ok_width, buttons_top, ok_width,
+                       crop_button_height);
 }
 
 void TFormCropMainPhoto::set_captions()

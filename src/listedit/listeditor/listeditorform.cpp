@@ -1,18 +1,22 @@
 #include "listedit/listeditor/listeditorform.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "imageviews/lbiemv/lbiemv.h"
+#include "listedit/listeditor/activatepage.h"
+#include "listedit/listeditor/editorwidgets.h"
 #include "listedit/listeditor/listspage.h"
+#include "listedit/listeditor/mainphotopage.h"
+#include "listedit/listeditor/pagesofrowspage.h"
+#include "listedit/listeditor/servicepage.h"
 #include "model/accessors.h"
 #include "model/archiveoperations.h"
 #include "model/commonutilities.h"
@@ -37,9 +41,6 @@ constexpr int first_chooser_list = 1;
 constexpr int last_chooser_list = 16;
 constexpr int fallback_list = 17;
 constexpr int last_file_list_number = 5;
-// The right column's share of the window's width.
-constexpr int right_column_parts = 385;
-constexpr int width_parts = 1024;
 
 // The lists of the menu "Выбор списка" by the tags its items carry; tag 23 (list 19) has no item.
 struct ListMenuTag
@@ -51,17 +52,20 @@ constexpr ListMenuTag list_menu_tags[] = {{0, 1},   {1, 2},   {2, 3},   {3, 4}, 
                                           {6, 8},   {9, 9},   {10, 10}, {13, 11}, {14, 12},
                                           {16, 13}, {17, 14}, {20, 15}, {21, 16}, {22, 17}};
 
+// The service sub-pages of the menu "Сервис", in the order of its items.
+constexpr ServiceSubPage service_menu_pages[]
+    = {ServiceSubPage::new_album, ServiceSubPage::sort, ServiceSubPage::move_rows,
+       ServiceSubPage::find_references, ServiceSubPage::add_references};
+
+// The tabs a lock of editing takes away and the next preparation offers again.
+constexpr ListEditorTab lockable_tabs[]
+    = {ListEditorTab::row, ListEditorTab::main_photo, ListEditorTab::pages_of_rows, ListEditorTab::service,
+       ListEditorTab::photo};
+
 // Editing wants the access code and it was not entered.
 bool editing_locked()
 {
     return current_archive().secret_row_groups != 0 && access_code_entered == 0;
-}
-
-QWidget *named_page(const QString &name)
-{
-    auto *page = new QWidget;
-    page->setObjectName(name);
-    return page;
 }
 
 } // namespace
@@ -71,7 +75,6 @@ TFormListEditor_v3::TFormListEditor_v3()
     setObjectName(QStringLiteral("FormListEditor_v3"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     make_pages();
-    lists_page = new ListEditorListsPage(*this);
     make_menus();
     set_editor_captions();
 }
@@ -88,60 +91,21 @@ void TFormListEditor_v3::make_pages()
     column->addWidget(PageControlEditList);
     setCentralWidget(central);
 
-    TabSheetEditList = named_page(QStringLiteral("TabSheetEditList"));
-    TabSheetEditString = named_page(QStringLiteral("TabSheetEditString"));
-    TabSheetMainPhoto = named_page(QStringLiteral("TabSheetMainPhoto"));
-    TS_CreateFolders = named_page(QStringLiteral("TS_CreateFolders"));
-    TabSheetService = named_page(QStringLiteral("TabSheetService"));
-    TS_photo = named_page(QStringLiteral("TS_photo"));
-    TabSheetSetSecret = named_page(QStringLiteral("TabSheetSetSecret"));
-    for (QWidget *sheet : {TabSheetEditList, TabSheetEditString, TabSheetMainPhoto, TS_CreateFolders,
-                           TabSheetService, TS_photo, TabSheetSetSecret})
-        PageControlEditList->addTab(sheet, QString());
-
-    // The lists page: the rows on the left, the right column beside them.
-    auto *lists = new QHBoxLayout(TabSheetEditList);
-    lists->setContentsMargins(0, 0, 0, 0);
-    Panel1 = named_page(QStringLiteral("Panel1"));
-    Panel2 = named_page(QStringLiteral("Panel2"));
-    lists->addWidget(Panel1, 1);
-    lists->addWidget(Panel2);
-    auto *left = new QVBoxLayout(Panel1);
-    PanelMainLE_List = named_page(QStringLiteral("PanelMainLE_List"));
-    left->addWidget(PanelMainLE_List, 1);
-    CheckBox14 = new QCheckBox(Panel1);
-    CheckBox14->setObjectName(QStringLiteral("CheckBox14"));
-    left->addWidget(CheckBox14);
-    connect(CheckBox14, &QCheckBox::clicked, this, [this] { CheckBox14Click(); });
-
-    PanelSelectMainPhoto = named_page(QStringLiteral("PanelSelectMainPhoto"));
-    (new QVBoxLayout(TabSheetMainPhoto))->addWidget(PanelSelectMainPhoto);
-    PanelListToFolder = named_page(QStringLiteral("PanelListToFolder"));
-    PanelFolderList = named_page(QStringLiteral("PanelFolderList"));
-    auto *folders = new QHBoxLayout(TS_CreateFolders);
-    folders->addWidget(PanelListToFolder);
-    folders->addWidget(PanelFolderList);
-
-    make_service_pages();
+    lists_page = new ListEditorListsPage(state, *this);
+    main_photo_page = new ListEditorMainPhotoPage;
+    pages_of_rows_page = new ListEditorPagesOfRowsPage;
+    service_page = new ListEditorServicePage(state);
+    TabSheetEditList = lists_page;
+    TabSheetEditString = make_editor_panel(nullptr, QStringLiteral("TabSheetEditString"));
+    TabSheetMainPhoto = main_photo_page;
+    TS_CreateFolders = pages_of_rows_page;
+    TabSheetService = service_page;
+    TS_photo = make_editor_panel(nullptr, QStringLiteral("TS_photo"));
+    TabSheetSetSecret = make_editor_panel(nullptr, QStringLiteral("TabSheetSetSecret"));
+    for (QWidget *page : {TabSheetEditList, TabSheetEditString, TabSheetMainPhoto, TS_CreateFolders,
+                          TabSheetService, TS_photo, TabSheetSetSecret})
+        PageControlEditList->addTab(page, QString());
     connect(PageControlEditList, &QTabWidget::currentChanged, this, [this] { PageControlEditListChange(); });
-}
-
-void TFormListEditor_v3::make_service_pages()
-{
-    PageControlService = new QTabWidget(TabSheetService);
-    PageControlService->setObjectName(QStringLiteral("PageControlService"));
-    (new QVBoxLayout(TabSheetService))->addWidget(PageControlService);
-    TS_list_of_service_functions = named_page(QStringLiteral("TS_list_of_service_functions"));
-    TS_Create_New_Archive = named_page(QStringLiteral("TS_Create_New_Archive"));
-    TS_service_SORT = named_page(QStringLiteral("TS_service_SORT"));
-    TS_move_lines = named_page(QStringLiteral("TS_move_lines"));
-    TS_set_auto_references = named_page(QStringLiteral("TS_set_auto_references"));
-    TS_Add_References = named_page(QStringLiteral("TS_Add_References"));
-    TS_SET_Status_SRC = named_page(QStringLiteral("TS_SET_Status_SRC"));
-    TS_load = named_page(QStringLiteral("TS_load"));
-    for (QWidget *sheet : {TS_list_of_service_functions, TS_Create_New_Archive, TS_service_SORT, TS_move_lines,
-                           TS_set_auto_references, TS_Add_References, TS_SET_Status_SRC, TS_load})
-        PageControlService->addTab(sheet, QString());
 }
 
 void TFormListEditor_v3::make_menus()
@@ -162,15 +126,13 @@ void TFormListEditor_v3::make_menus()
     }
     MenuGoToFile = MenuList->addAction(QString(), this, [this] { go_to_file(); });
     connect(MenuList, &QMenu::aboutToShow, this, [this] {
-        activate_page(PageControlEditList, TabSheetEditList);
+        activate_editor_tab(ListEditorTab::lists);
         set_editor_menus();
     });
 
     MenuService = menuBar()->addMenu(QString());
-    const std::array<QWidget *, 5> service_sheets{TS_Create_New_Archive, TS_service_SORT, TS_move_lines,
-                                                  TS_set_auto_references, TS_Add_References};
-    for (QWidget *sheet : service_sheets)
-        MenuService->addAction(QString(), this, [this, sheet] { show_service_sub_page(sheet); });
+    for (const ServiceSubPage sub_page : service_menu_pages)
+        MenuService->addAction(QString(), this, [this, sub_page] { show_service_sub_page(sub_page); });
 
     MenuScreen = menuBar()->addMenu(QString());
     MenuFitWorkArea = MenuScreen->addAction(QString(), this, [this] { place_list_editor(3, true); });
@@ -180,7 +142,7 @@ void TFormListEditor_v3::make_menus()
 
     MenuHelp = menuBar()->addMenu(QString());
     MenuHelpF1 = MenuHelp->addAction(QString(), this, [] { handle_global_key(Qt::Key_F1); });
-    MenuHints = MenuHelp->addAction(QString(), this, [this] { CheckBox14->click(); });
+    MenuHints = MenuHelp->addAction(QString(), this, [this] { lists_page->click_hint_switch(); });
 }
 
 // ---- Texts
@@ -195,18 +157,8 @@ void TFormListEditor_v3::set_editor_captions()
         {TabSheetSetSecret, t_kod_dostupa}};
     for (const auto &[sheet, caption] : pages)
         PageControlEditList->setTabText(PageControlEditList->indexOf(sheet), caption);
-    const std::pair<QWidget *, QString> service[] = {
-        {TS_list_of_service_functions, t_albom_3},
-        {TS_Create_New_Archive, t_novyj_albom},
-        {TS_service_SORT, t_sortirovka},
-        {TS_move_lines, t_peremeschenie_strok},
-        {TS_set_auto_references, t_poisk_dopolnitelnyh_ssylok},
-        {TS_Add_References, t_dobavlenie_ssylok},
-        {TS_SET_Status_SRC, t_status_ssylok},
-        {TS_load, t_zagruzka}};
-    for (const auto &[sheet, caption] : service)
-        PageControlService->setTabText(PageControlService->indexOf(sheet), caption);
-    CheckBox14->setText(t_stroka_podskazka_vkl);
+    service_page->set_captions();
+    lists_page->set_captions();
     set_editor_menus();
 }
 
@@ -219,8 +171,10 @@ void TFormListEditor_v3::set_editor_menus()
     MenuList->setTitle(t_spisok);
     MenuChooseList->setTitle(t_vybor_spiska);
     set_list_menu_items();
-    const bool file_row = editor_row_valid && editor_list >= first_chooser_list && editor_list <= last_file_list_number;
-    MenuGoToFile->setText(t_perejti_k_fajlu + (file_row ? row_title(editor_list, editor_row) : QString())
+    const bool file_row = state.editor_row_valid && state.editor_list >= first_chooser_list
+        && state.editor_list <= last_file_list_number;
+    MenuGoToFile->setText(t_perejti_k_fajlu
+                          + (file_row ? row_title(state.editor_list, state.editor_row) : QString())
                           + QLatin1Char(']'));
     MenuGoToFile->setEnabled(file_row);
     MenuService->setTitle(t_servis);
@@ -251,8 +205,7 @@ void TFormListEditor_v3::set_list_menu_items()
 
 void TFormListEditor_v3::apply_editor_hints()
 {
-    const QSignalBlocker quiet(CheckBox14);
-    CheckBox14->setChecked(program_settings().show_hints != 0);
+    lists_page->show_hint_setting(program_settings().show_hints != 0);
 }
 
 // ---- Opening, showing, closing
@@ -263,8 +216,8 @@ void TFormListEditor_v3::open_list_editor(int list, int row)
         return;
     ensure_editor_view(0);
     if (list < 1) {
-        if (editor_list >= 1) {
-            list = editor_list;
+        if (state.editor_list >= 1) {
+            list = state.editor_list;
         } else {
             // The first list with rows, at its remembered row; list 17 when they are all empty.
             for (list = first_chooser_list; list <= last_chooser_list; ++list) {
@@ -279,17 +232,20 @@ void TFormListEditor_v3::open_list_editor(int list, int row)
     }
     if (list != 0) {
         current_archive().current_list = list;
-        editor_list = list;
+        state.editor_list = list;
         if (VIC2_OBJECT *object = archive_list(list))
             object->current_row = row;
-        editor_row = row;
+        state.editor_row = row;
     }
-    editor_row_valid = editor_list > 0 && editor_row >= 0 && editor_row < row_count(editor_list) ? 1 : 0;
-    activate_page(PageControlEditList, TabSheetEditList);
+    state.editor_row_valid
+        = state.editor_list > 0 && state.editor_row >= 0 && state.editor_row < row_count(state.editor_list)
+        ? 1
+        : 0;
+    activate_editor_tab(ListEditorTab::lists);
     if (isVisible()) {
         // Already shown: the lists page goes to the row without refilling its chooser.
-        if (editor_list > 0)
-            lists_page->go_to_editor_row(editor_list, editor_row, false);
+        if (state.editor_list > 0)
+            lists_page->go_to_editor_row(state.editor_list, state.editor_row, false);
         raise();
         activateWindow();
         return;
@@ -301,7 +257,7 @@ void TFormListEditor_v3::open_list_editor(int list, int row)
 
 void TFormListEditor_v3::close_list_editor()
 {
-    if (open && isVisible())
+    if (state.open && isVisible())
         close();
 }
 
@@ -317,9 +273,9 @@ void TFormListEditor_v3::FormShow()
     // The home view's mosaic keeps still while the editor is open.
     busy_before_show = timer_busy;
     timer_busy = 1;
-    activate_page(PageControlEditList, TabSheetEditList);
-    show_editor_tab(TabSheetSetSecret, false);
-    PageControlService->setTabVisible(PageControlService->indexOf(TS_SET_Status_SRC), false);
+    activate_editor_tab(ListEditorTab::lists);
+    show_editor_tab(ListEditorTab::access_code, false);
+    service_page->hide_reference_status_tab();
     QPalette colours = palette();
     colours.setColor(QPalette::Window, common_background_color);
     setPalette(colours);
@@ -340,25 +296,25 @@ void TFormListEditor_v3::FormShow()
 
 void TFormListEditor_v3::prepare_list_editor()
 {
-    being_prepared = true;
-    open = true;
-    chooser_refill_pending = true;
-    edits_armed = 0;
+    state.being_prepared = true;
+    state.open = true;
+    state.chooser_refill_pending = true;
+    state.edits_armed = 0;
     apply_editor_hints();
-    edits_armed = 1;
+    state.edits_armed = 1;
     // A lock of the last visit ends with it: the pages are offered again, as the list allows.
-    for (QWidget *sheet : {TabSheetEditString, TabSheetMainPhoto, TS_CreateFolders, TabSheetService, TS_photo})
-        show_editor_tab(sheet, true);
+    for (const ListEditorTab tab : lockable_tabs)
+        show_editor_tab(tab, true);
     lists_page->fill_list_chooser();
-    activate_page(PageControlEditList, TabSheetEditList);
-    PageControlService->setTabVisible(PageControlService->indexOf(TS_list_of_service_functions), true);
-    being_prepared = false;
+    activate_editor_tab(ListEditorTab::lists);
+    service_page->show_album_tab();
+    state.being_prepared = false;
 }
 
 void TFormListEditor_v3::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);
-    if (event->isAccepted() && open)
+    if (event->isAccepted() && state.open)
         FormClose();
 }
 
@@ -366,8 +322,8 @@ void TFormListEditor_v3::FormClose()
 {
     process_messages();
     lbiemv_form_close_hook();
-    row_page_shown = false;
-    open = false;
+    state.row_page_shown = false;
+    state.open = false;
     if (document_links_changed) {
         document_links_changed = 0;
         on_document_links_changed();
@@ -397,20 +353,45 @@ void TFormListEditor_v3::keyPressEvent(QKeyEvent *event)
 
 // ---- Pages
 
-void TFormListEditor_v3::show_editor_tab(QWidget *sheet, bool visible)
+QWidget *TFormListEditor_v3::sheet(ListEditorTab tab) const
 {
-    const int tab = PageControlEditList->indexOf(sheet);
-    if (tab < 0 || PageControlEditList->isTabVisible(tab) == visible)
+    switch (tab) {
+    case ListEditorTab::lists:
+        return TabSheetEditList;
+    case ListEditorTab::row:
+        return TabSheetEditString;
+    case ListEditorTab::main_photo:
+        return TabSheetMainPhoto;
+    case ListEditorTab::pages_of_rows:
+        return TS_CreateFolders;
+    case ListEditorTab::service:
+        return TabSheetService;
+    case ListEditorTab::photo:
+        return TS_photo;
+    case ListEditorTab::access_code:
+        return TabSheetSetSecret;
+    }
+    return TabSheetEditList;
+}
+
+void TFormListEditor_v3::show_editor_tab(ListEditorTab tab, bool visible)
+{
+    const int index = PageControlEditList->indexOf(sheet(tab));
+    if (index < 0 || PageControlEditList->isTabVisible(index) == visible)
         return;
-    PageControlEditList->setTabVisible(tab, visible);
+    PageControlEditList->setTabVisible(index, visible);
     if (lists_page)
         lists_page->update_list_edit_states();
 }
 
-void TFormListEditor_v3::activate_page(QTabWidget *pages, QWidget *sheet)
+void TFormListEditor_v3::set_editor_tab_enabled(ListEditorTab tab, bool enabled)
 {
-    if (pages->currentWidget() != sheet)
-        pages->setCurrentWidget(sheet);
+    PageControlEditList->setTabEnabled(PageControlEditList->indexOf(sheet(tab)), enabled);
+}
+
+void TFormListEditor_v3::activate_editor_tab(ListEditorTab tab)
+{
+    activate_page(PageControlEditList, sheet(tab));
 }
 
 void TFormListEditor_v3::go_to_editor_row(int list, int row, bool open_row_page)
@@ -420,15 +401,22 @@ void TFormListEditor_v3::go_to_editor_row(int list, int row, bool open_row_page)
 
 void TFormListEditor_v3::ensure_editor_view(int kind)
 {
-    if (kind < 0 || kind >= int(views.size()) || views[size_t(kind)])
-        return;
-    QWidget *panels[] = {PanelMainLE_List, PanelSelectMainPhoto, PanelListToFolder, PanelFolderList};
-    LbiemvOptions options;
-    options.thumbnail_size = kind == 0 ? 60 : 80;
-    auto *view = new LBIEMV;
-    view->create(panels[kind], QStringLiteral("LE%1").arg(kind), options);
-    view->share_form_key_handler(this);
-    views[size_t(kind)] = view;
+    switch (kind) {
+    case 0:
+        lists_page->ensure_rows_view();
+        break;
+    case 1:
+        main_photo_page->ensure_main_photo_view();
+        break;
+    case 2:
+        pages_of_rows_page->ensure_list_rows_view();
+        break;
+    case 3:
+        pages_of_rows_page->ensure_page_rows_view();
+        break;
+    default:
+        break;
+    }
 }
 
 bool TFormListEditor_v3::lock_editor_without_access_code(bool forced)
@@ -436,10 +424,10 @@ bool TFormListEditor_v3::lock_editor_without_access_code(bool forced)
     if (!editing_locked() || (!forced && PageControlEditList->currentWidget() == TabSheetEditList))
         return false;
     // The access-code page first, so that hiding the others never moves the current page.
-    show_editor_tab(TabSheetSetSecret, true);
-    activate_page(PageControlEditList, TabSheetSetSecret);
-    for (QWidget *sheet : {TabSheetEditString, TabSheetMainPhoto, TS_CreateFolders, TabSheetService, TS_photo})
-        show_editor_tab(sheet, false);
+    show_editor_tab(ListEditorTab::access_code, true);
+    activate_editor_tab(ListEditorTab::access_code);
+    for (const ListEditorTab tab : lockable_tabs)
+        show_editor_tab(tab, false);
     repaint();
     return true;
 }
@@ -448,35 +436,26 @@ void TFormListEditor_v3::PageControlEditListChange()
 {
     close_wait();
     stop_all_playback();
-    QWidget *sheet = PageControlEditList->currentWidget();
-    if (sheet != TabSheetSetSecret)
-        show_editor_tab(TabSheetSetSecret, false);
-    if (sheet == TabSheetSetSecret)
+    QWidget *shown = PageControlEditList->currentWidget();
+    if (shown != TabSheetSetSecret)
+        show_editor_tab(ListEditorTab::access_code, false);
+    if (shown == TabSheetSetSecret)
         return;
-    const bool row_pages = sheet == TabSheetEditString || sheet == TabSheetMainPhoto;
+    const bool row_pages = shown == TabSheetEditString || shown == TabSheetMainPhoto;
     if (lock_editor_without_access_code(row_pages))
         return;
-    row_page_shown = sheet == TabSheetEditString;
-    if (sheet == TabSheetEditList && open && !being_prepared)
+    state.row_page_shown = shown == TabSheetEditString;
+    if (shown == TabSheetEditList && state.open && !state.being_prepared)
         lists_page->select_current_row();
-    if (sheet == TabSheetService)
-        open_service_page();
+    if (shown == TabSheetService)
+        service_page->open_service_page();
 }
 
-void TFormListEditor_v3::open_service_page()
+void TFormListEditor_v3::show_service_sub_page(ServiceSubPage sub_page)
 {
-    if (being_prepared)
-        return;
-    const int tab = PageControlService->indexOf(TS_list_of_service_functions);
-    PageControlService->setTabVisible(tab, true);
-    activate_page(PageControlService, TS_list_of_service_functions);
-}
-
-void TFormListEditor_v3::show_service_sub_page(QWidget *sheet)
-{
-    activate_page(PageControlEditList, TabSheetService);
+    activate_editor_tab(ListEditorTab::service);
     if (PageControlEditList->currentWidget() == TabSheetService)
-        activate_page(PageControlService, sheet);
+        service_page->show_sub_page(sub_page);
 }
 
 // ---- Placement and layout
@@ -492,7 +471,7 @@ void TFormListEditor_v3::place_list_editor(int mode, bool forced)
 
 void TFormListEditor_v3::layout_list_editor()
 {
-    Panel2->setFixedWidth(width() * right_column_parts / width_parts);
+    lists_page->fit_to_window_width(width());
 }
 
 void TFormListEditor_v3::resizeEvent(QResizeEvent *event)
@@ -508,7 +487,7 @@ void TFormListEditor_v3::on_list_menu_item(int tag)
     for (const ListMenuTag &entry : list_menu_tags) {
         if (entry.tag != tag)
             continue;
-        activate_page(PageControlEditList, TabSheetEditList);
+        activate_editor_tab(ListEditorTab::lists);
         const VIC2_OBJECT *object = archive_list(entry.list);
         go_to_editor_row(entry.list, object ? object->current_row : -1, false);
         return;
@@ -525,21 +504,23 @@ void TFormListEditor_v3::write_album(bool backup)
     changes.forced_apply = 1;
 }
 
-void TFormListEditor_v3::CheckBox14Click()
-{
-    // The program-wide hints flip as with F11; while F11 makes the windows apply them, a click
-    // made by code is not passed on again.
-    if (hint_toggle_guard == 1)
-        handle_global_key(Qt::Key_F11);
-    apply_editor_hints();
-}
-
 void TFormListEditor_v3::go_to_file()
 {
-    if (!editor_row_valid || editor_list < first_chooser_list || editor_list > last_file_list_number)
+    if (!state.editor_row_valid || state.editor_list < first_chooser_list
+        || state.editor_list > last_file_list_number)
         return;
-    const int list = editor_list;
-    const int row = editor_row;
+    show_in_connection_editor(state.editor_list, state.editor_row);
+}
+
+// ---- What the window passes on
+
+void TFormListEditor_v3::show_in_connection_editor(int list, int row)
+{
     close_list_editor();
     emit connection_editor_wanted(list, row);
+}
+
+void TFormListEditor_v3::clear_auto_ref_list()
+{
+    emit auto_reference_rows_outdated();
 }

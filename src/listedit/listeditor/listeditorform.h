@@ -3,25 +3,31 @@
 #include <QMainWindow>
 #include <QString>
 
-#include <array>
-
 #include "editing/editorchanges/editorchanges.h"
+#include "listedit/listeditor/listeditorhost.h"
+#include "listedit/listeditor/listeditorstate.h"
 
-class LBIEMV;
 class ListEditorListsPage;
+class ListEditorMainPhotoPage;
+class ListEditorPagesOfRowsPage;
+class ListEditorServicePage;
 class QAction;
-class QCheckBox;
 class QMenu;
 class QTabWidget;
+enum class ServiceSubPage;
 
 constexpr int list_editor_window_number = 27;
 
 // The list editor: the large window in which the lists and rows of the archive are edited,
 // page by page. It hides the main window while it is shown and gives it back when it closes,
 // after the changes made meanwhile were applied to the archive. While the archive wants the
-// access code and it was not entered, only the lists page is usable. The pages' own work comes
-// with their parts; this window is the frame they live in.
-class TFormListEditor_v3 final : public QMainWindow
+// access code and it was not entered, only the lists page is usable.
+//
+// The window is the frame its pages live in: the page control with its tabs, the menus, the
+// keys, placement and the opening and closing. Each page is a class of its own that owns its
+// controls and works on the window's ListEditorState; what a page asks of the window goes
+// through ListEditorHost, which the window implements.
+class TFormListEditor_v3 final : public QMainWindow, private ListEditorHost
 {
     Q_OBJECT
 
@@ -32,12 +38,11 @@ public:
     // Shows the editor at a list and row; list below 1 takes the list edited last, else the
     // first list with rows. Nothing but the refusal while editing is locked.
     void open_list_editor(int list, int row);
-    void open_list_editor_current() { open_list_editor(editor_list, editor_row); }
-    void close_list_editor();
+    void open_list_editor_current() { open_list_editor(state.editor_list, state.editor_row); }
+    void close_list_editor() override;
     // Makes (list, row) the edited row; with open_row_page the row page is shown.
     void go_to_editor_row(int list, int row, bool open_row_page);
-    void show_editor_tab(QWidget *sheet, bool visible);
-    static void activate_page(QTabWidget *pages, QWidget *sheet);
+    void show_editor_tab(ListEditorTab tab, bool visible) override;
     // Makes list widget 0..3 (rows, main photos, rows of a list for pages, rows of a page).
     void ensure_editor_view(int kind);
     // Takes the window over with the access-code page when editing is locked; true then.
@@ -47,29 +52,22 @@ public:
     void place_list_editor(int mode, bool forced);
 
     // ---- State kept from one opening to the next
-    int editor_list = 0;
-    int editor_row = -1;
-    int editor_row_valid = 0;
-    int edits_armed = 1;
-    int checks_armed = 1;
+    ListEditorState state; // what the pages share
     int placement_mode = 0; // the placement the window takes when shown
     int last_placement = -1; // -1: not placed yet
     bool first_show_done = false;
-    bool open = false;
-    bool being_prepared = false;
-    bool chooser_refill_pending = false;
-    bool row_page_shown = false;
     EditorChanges changes;
     int busy_before_show = 0; // the heartbeat's busy flag when the window was shown
 
-    ListEditorListsPage *lists_page = nullptr; // the lists page's controls and work
-
-    // ---- Views (made inside their panels the first time they are needed)
-    std::array<LBIEMV *, 4> views{};
-    LBIEMV *rows_view() const { return views[0]; }
+    // ---- The pages
+    ListEditorListsPage *lists_page = nullptr;
+    ListEditorMainPhotoPage *main_photo_page = nullptr;
+    ListEditorPagesOfRowsPage *pages_of_rows_page = nullptr;
+    ListEditorServicePage *service_page = nullptr;
 
     // ---- Controls
     QTabWidget *PageControlEditList = nullptr;
+    // The tabs' sheets: the pages above, and plain sheets for the pages still to come.
     QWidget *TabSheetEditList = nullptr;
     QWidget *TabSheetEditString = nullptr;
     QWidget *TabSheetMainPhoto = nullptr;
@@ -77,22 +75,6 @@ public:
     QWidget *TabSheetService = nullptr;
     QWidget *TS_photo = nullptr;
     QWidget *TabSheetSetSecret = nullptr;
-    QTabWidget *PageControlService = nullptr;
-    QWidget *TS_list_of_service_functions = nullptr;
-    QWidget *TS_Create_New_Archive = nullptr;
-    QWidget *TS_service_SORT = nullptr;
-    QWidget *TS_move_lines = nullptr;
-    QWidget *TS_set_auto_references = nullptr;
-    QWidget *TS_Add_References = nullptr;
-    QWidget *TS_SET_Status_SRC = nullptr;
-    QWidget *TS_load = nullptr;
-    QWidget *Panel1 = nullptr; // the lists page's left part
-    QWidget *Panel2 = nullptr; // the right column
-    QWidget *PanelMainLE_List = nullptr;
-    QWidget *PanelSelectMainPhoto = nullptr;
-    QWidget *PanelListToFolder = nullptr;
-    QWidget *PanelFolderList = nullptr;
-    QCheckBox *CheckBox14 = nullptr; // "Строка-подсказка ВКЛ."
 
     QMenu *MenuFile = nullptr;
     QAction *MenuWriteAlbum = nullptr;
@@ -116,6 +98,8 @@ signals:
     void main_window_shown(int show, int refresh);
     // The user asked for the file of the row in the connection editor.
     void connection_editor_wanted(int list, int row);
+    // The list of rows that get references on connecting no longer fits the lists.
+    void auto_reference_rows_outdated();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -124,8 +108,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // ---- What the pages ask of the window (ListEditorHost)
+    void set_editor_tab_enabled(ListEditorTab tab, bool enabled) override;
+    void activate_editor_tab(ListEditorTab tab) override;
+    void apply_editor_hints() override;
+    void show_in_connection_editor(int list, int row) override;
+    void clear_auto_ref_list() override;
+
+    QWidget *sheet(ListEditorTab tab) const;
     void make_pages();
-    void make_service_pages();
     void make_menus();
     void FormShow();
     void FormClose();
@@ -133,13 +124,10 @@ private:
     void set_editor_captions();
     void set_editor_menus();
     void set_list_menu_items();
-    void apply_editor_hints();
     void layout_list_editor();
     void PageControlEditListChange();
-    void open_service_page();
-    void show_service_sub_page(QWidget *sheet);
+    void show_service_sub_page(ServiceSubPage sub_page);
     void on_list_menu_item(int tag);
     void write_album(bool backup);
-    void CheckBox14Click();
     void go_to_file();
 };

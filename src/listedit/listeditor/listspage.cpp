@@ -1,6 +1,7 @@
 #include "listedit/listeditor/listspage.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,7 @@
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/rowpictures.h"
 #include "imageviews/viewfit.h"
-#include "listedit/listeditor/listeditorform.h"
+#include "listedit/listeditor/editorwidgets.h"
 #include "model/accessors.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
@@ -24,6 +25,7 @@
 #include "model/waitwindow.h"
 #include "services/cp1251fields.h"
 #include "services/editstringinputs.h"
+#include "services/globalkeys.h"
 #include "shell/search/findentries.h"
 #include "shell/windows/shellwindows.h"
 #include "storage/rowmedia.h"
@@ -44,6 +46,9 @@ constexpr int search_persons = 7;
 constexpr int chooser_share = 279;
 constexpr int rows_share = 330;
 constexpr int button_height = 32;
+// The right column's share of the window's width.
+constexpr int right_column_parts = 385;
+constexpr int width_parts = 1024;
 
 template<class W> W *named(W *widget, const char *name)
 {
@@ -68,28 +73,38 @@ bool editable_list(int list)
 
 } // namespace
 
-ListEditorListsPage::ListEditorListsPage(TFormListEditor_v3 &editor)
-    : QObject(&editor)
-    , editor(editor)
+ListEditorListsPage::ListEditorListsPage(ListEditorState &state, ListEditorHost &host, QWidget *parent)
+    : QWidget(parent)
+    , state(state)
+    , host(host)
 {
-    setObjectName(QStringLiteral("ListsPage"));
+    setObjectName(QStringLiteral("TabSheetEditList"));
+    // The rows on the left, the right column beside them.
+    auto *page = new QHBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    Panel1 = named(new QWidget(this), "Panel1");
+    Panel2 = named(new QWidget(this), "Panel2");
+    page->addWidget(Panel1, 1);
+    page->addWidget(Panel2);
     // Panel1 holds the chooser column beside the rows column, the hint switch under both.
-    auto *left = static_cast<QVBoxLayout *>(editor.Panel1->layout());
-    left->removeWidget(editor.PanelMainLE_List);
+    auto *left = new QVBoxLayout(Panel1);
     auto *columns = new QHBoxLayout;
-    auto *chooser = new QWidget(editor.Panel1);
-    auto *rows = new QWidget(editor.Panel1);
+    left->addLayout(columns, 1);
+    CheckBox14 = named(new QCheckBox(Panel1), "CheckBox14");
+    left->addWidget(CheckBox14);
+    auto *chooser = new QWidget(Panel1);
+    auto *rows_column_widget = new QWidget(Panel1);
     columns->addWidget(chooser, chooser_share);
-    columns->addWidget(rows, rows_share);
-    left->insertLayout(0, columns, 1);
+    columns->addWidget(rows_column_widget, rows_share);
     build_chooser_column(chooser);
-    auto *rows_column = new QVBoxLayout(rows);
+    auto *rows_column = new QVBoxLayout(rows_column_widget);
     rows_column->setContentsMargins(0, 0, 0, 0);
-    Label3 = named(new QLabel(rows), "Label3");
+    Label3 = named(new QLabel(rows_column_widget), "Label3");
     rows_column->addWidget(Label3);
-    editor.PanelMainLE_List->setParent(rows);
-    rows_column->addWidget(editor.PanelMainLE_List, 1);
-    build_row_column(editor.Panel2);
+    PanelMainLE_List = named(new QWidget(rows_column_widget), "PanelMainLE_List");
+    rows_column->addWidget(PanelMainLE_List, 1);
+    build_row_column(Panel2);
+    connect(CheckBox14, &QCheckBox::clicked, this, [this] { CheckBox14Click(); });
 }
 
 void ListEditorListsPage::build_chooser_column(QWidget *column_widget)
@@ -160,56 +175,92 @@ void ListEditorListsPage::build_row_column(QWidget *panel)
     connect(SB_GO_TO_main_photo, &QToolButton::clicked, this, [this] { go_to_connection_editor(true); });
     // A right click on the picture shows the edited row's information window.
     connect(ImageEnViewSelectList, &ImageView::mouse_pressed, this, [this](Qt::MouseButton button) {
-        if (button == Qt::RightButton && editor.editor_row_valid)
-            shell_windows().show_small_info(editor.editor_list, editor.editor_row);
+        if (button == Qt::RightButton && state.editor_row_valid)
+            shell_windows().show_small_info(state.editor_list, state.editor_row);
     });
+}
+
+void ListEditorListsPage::ensure_rows_view()
+{
+    if (rows)
+        return;
+    rows = make_editor_view(PanelMainLE_List, 0);
+    // The page shows its own busy text for long lists.
+    rows->wait_texts = 0;
+    // Its clicks select the row.
+    connect(rows, &LBIEMV::clicked, this, [this](QObject *, bool) { PanelMainLE_ListClick(); });
 }
 
 LBIEMV *ListEditorListsPage::rows_view()
 {
-    editor.ensure_editor_view(0);
-    LBIEMV *view = editor.rows_view();
-    // The page shows its own busy text for long lists.
-    view->wait_texts = 0;
-    if (!rows_view_connected) {
-        rows_view_connected = true;
-        connect(view, &LBIEMV::clicked, this, [this](QObject *, bool) { PanelMainLE_ListClick(); });
-    }
-    return view;
+    ensure_rows_view();
+    return rows;
 }
 
 void ListEditorListsPage::set_field_quietly(QLineEdit *field, const QString &text)
 {
     // Code writes the field with the change handlers disarmed: only the user's typing renames.
-    const int armed = editor.edits_armed;
-    editor.edits_armed = 0;
+    const int armed = state.edits_armed;
+    state.edits_armed = 0;
     field->setText(text);
-    editor.edits_armed = armed;
+    state.edits_armed = armed;
 }
 
-void ListEditorListsPage::show_tab(QWidget *sheet, bool visible)
+void ListEditorListsPage::show_tab(ListEditorTab tab, bool visible)
 {
-    editor.show_editor_tab(sheet, visible);
+    host.show_editor_tab(tab, visible);
 }
 
 void ListEditorListsPage::remember_edited_row()
 {
-    list_editor_current_list = editor.editor_list;
-    list_editor_current_row = editor.editor_row;
+    list_editor_current_list = state.editor_list;
+    list_editor_current_row = state.editor_row;
+}
+
+// ---- The window's share
+
+void ListEditorListsPage::set_captions()
+{
+    CheckBox14->setText(t_stroka_podskazka_vkl);
+}
+
+void ListEditorListsPage::fit_to_window_width(int frame_width)
+{
+    Panel2->setFixedWidth(frame_width * right_column_parts / width_parts);
+}
+
+void ListEditorListsPage::show_hint_setting(bool on)
+{
+    const QSignalBlocker quiet(CheckBox14);
+    CheckBox14->setChecked(on);
+}
+
+void ListEditorListsPage::click_hint_switch()
+{
+    CheckBox14->click();
+}
+
+void ListEditorListsPage::CheckBox14Click()
+{
+    // The program-wide hints flip as with F11; while F11 makes the windows apply them, a click
+    // made by code is not passed on again.
+    if (hint_toggle_guard == 1)
+        handle_global_key(Qt::Key_F11);
+    host.apply_editor_hints();
 }
 
 // ---- The chooser and the chosen list
 
 void ListEditorListsPage::fill_list_chooser()
 {
-    if (!editor.chooser_refill_pending)
+    if (!state.chooser_refill_pending)
         return;
-    editor.chooser_refill_pending = false;
+    state.chooser_refill_pending = false;
     enable_all_lists();
     int start = current_archive().current_list;
     if (start < photo_list || start > last_list || start == album_list || row_count(start) == 0)
         start = person_list;
-    editor.editor_list = start;
+    state.editor_list = start;
     {
         const QSignalBlocker quiet(ListBoxMainLists);
         ListBoxMainLists->clear();
@@ -220,7 +271,7 @@ void ListEditorListsPage::fill_list_chooser()
             chooser_lists.push_back(list);
             ListBoxMainLists->addItem(list_name(list));
         }
-        const auto at = std::find(chooser_lists.begin(), chooser_lists.end(), editor.editor_list);
+        const auto at = std::find(chooser_lists.begin(), chooser_lists.end(), state.editor_list);
         ListBoxMainLists->setCurrentRow(at == chooser_lists.end() ? -1 : int(at - chooser_lists.begin()));
     }
     ListBoxMainListsClick();
@@ -228,11 +279,11 @@ void ListEditorListsPage::fill_list_chooser()
 
 void ListEditorListsPage::ListBoxMainListsClick()
 {
-    show_tab(editor.TS_photo, false);
+    show_tab(ListEditorTab::photo, false);
     LabelSelectedLine->clear();
     show_chosen_list();
     select_current_row();
-    TFormListEditor_v3::activate_page(editor.PageControlEditList, editor.TabSheetEditList);
+    host.activate_editor_tab(ListEditorTab::lists);
     update_list_edit_states();
 }
 
@@ -243,9 +294,9 @@ void ListEditorListsPage::show_chosen_list()
         return;
     LBIEMV *view = rows_view();
     view->clear();
-    editor.editor_row = -1;
-    editor.editor_list = chooser_lists[std::size_t(line)];
-    const int list = editor.editor_list;
+    state.editor_row = -1;
+    state.editor_list = chooser_lists[std::size_t(line)];
+    const int list = state.editor_list;
     SpeedButton6->setEnabled(false);
     SB_GO_TO_main_photo->setEnabled(false);
     set_field_quietly(EditListName, list_name(list));
@@ -263,13 +314,13 @@ void ListEditorListsPage::show_chosen_list()
         view->apply_thumb_size();
         if (rows > 100)
             close_wait();
-        editor.editor_row = list_current_row(list);
-        view->select_entry(editor.editor_row);
+        state.editor_row = list_current_row(list);
+        view->select_entry(state.editor_row);
     }
     remember_edited_row();
     LabelSelectedLine->clear();
-    show_tab(editor.TabSheetMainPhoto, current_row_has_media());
-    update_go_to_buttons(list, editor.editor_row);
+    show_tab(ListEditorTab::main_photo, current_row_has_media());
+    update_go_to_buttons(list, state.editor_row);
 }
 
 void ListEditorListsPage::select_current_row()
@@ -279,78 +330,78 @@ void ListEditorListsPage::select_current_row()
     int row = -1;
     const int index = view->current_item(list, row) != 0 ? view->current_index() : -1;
     const int count = view->count();
-    editor.editor_row_valid = 0;
+    state.editor_row_valid = 0;
     SpeedButton6->setEnabled(false);
     SB_GO_TO_main_photo->setEnabled(false);
 
-    show_tab(editor.TabSheetMainPhoto, false);
-    show_tab(editor.TS_CreateFolders, false);
+    show_tab(ListEditorTab::main_photo, false);
+    show_tab(ListEditorTab::pages_of_rows, false);
     ImageEnViewSelectList->hide();
     EditStringName->hide();
     LabelNewName->hide();
-    const bool editable = editor.editor_list > album_list;
+    const bool editable = state.editor_list > album_list;
     SB_add_string_to_list->setEnabled(editable);
     SB_delete_string_from_list->setEnabled(editable);
     SpeedButton14->setEnabled(editable);
 
     if (index >= 0 && list > 0) {
-        editor.editor_list = list;
-        editor.editor_row = row;
+        state.editor_list = list;
+        state.editor_row = row;
     } else if (count > 0 && !reselecting) {
         // No entry is current: the list's last row is selected instead.
-        if (VIC2_OBJECT *object = archive_list(editor.editor_list))
+        if (VIC2_OBJECT *object = archive_list(state.editor_list))
             object->current_row = count - 1;
         reselecting = true;
         ListBoxMainListsClick();
         reselecting = false;
         return;
     } else {
-        editor.editor_row = -1;
+        state.editor_row = -1;
     }
     remember_edited_row();
-    show_tab(editor.TabSheetService, editor.editor_list != map_list);
-    if (editor.editor_row < 0) {
-        show_tab(editor.TabSheetEditString, false);
-        show_tab(editor.TabSheetMainPhoto, false);
+    show_tab(ListEditorTab::service, state.editor_list != map_list);
+    if (state.editor_row < 0) {
+        show_tab(ListEditorTab::row, false);
+        show_tab(ListEditorTab::main_photo, false);
         return;
     }
 
-    if (VIC2_OBJECT *object = archive_list(editor.editor_list))
-        object->current_row = editor.editor_row;
+    if (VIC2_OBJECT *object = archive_list(state.editor_list))
+        object->current_row = state.editor_row;
     LabelSelectedLine->setText(t_vybrana_stroka + QStringLiteral(" [") + QString::number(index + 1) + t_iz
                                + QString::number(count) + QStringLiteral("]"));
-    editor.editor_row_valid = 1;
-    show_tab(editor.TabSheetEditString, true);
-    show_tab(editor.TabSheetMainPhoto, current_row_has_media());
+    state.editor_row_valid = 1;
+    show_tab(ListEditorTab::row, true);
+    show_tab(ListEditorTab::main_photo, current_row_has_media());
     // The row's picture, fitted into the view but never enlarged.
     ImageEnViewSelectList->show();
-    if (show_item_image(editor.editor_list, editor.editor_row, ImageEnViewSelectList, fit_none)) {
+    if (show_item_image(state.editor_list, state.editor_row, ImageEnViewSelectList, fit_none)) {
         ImageEnViewSelectList->fit();
         if (ImageEnViewSelectList->zoom() > 100)
             ImageEnViewSelectList->set_zoom(100);
     }
-    view->set_current_entry_text(row_title(editor.editor_list, editor.editor_row));
-    update_go_to_buttons(editor.editor_list, editor.editor_row);
+    view->set_current_entry_text(row_title(state.editor_list, state.editor_row));
+    update_go_to_buttons(state.editor_list, state.editor_row);
     LabelNewName->show();
     EditStringName->show();
-    set_field_quietly(EditStringName, row_title(editor.editor_list, editor.editor_row));
-    Panel46->setVisible(editor.editor_list != map_list);
+    set_field_quietly(EditStringName, row_title(state.editor_list, state.editor_row));
+    Panel46->setVisible(state.editor_list != map_list);
     SB_delete_string_from_list->setEnabled(true);
 
-    const int shown = editor.editor_list;
-    show_tab(editor.TabSheetEditString, shown != map_list);
-    show_tab(editor.TS_photo, shown >= person_list && shown != map_list);
+    const int shown = state.editor_list;
+    show_tab(ListEditorTab::row, shown != map_list);
+    show_tab(ListEditorTab::photo, shown >= person_list && shown != map_list);
     if (shown == map_list)
-        show_tab(editor.TabSheetMainPhoto, false);
-    show_tab(editor.TS_CreateFolders, shown > text_list && shown != map_list);
+        show_tab(ListEditorTab::main_photo, false);
+    show_tab(ListEditorTab::pages_of_rows, shown > text_list && shown != map_list);
 }
 
 void ListEditorListsPage::update_list_edit_states()
 {
-    const bool special = is_special_list(editor.editor_list);
-    for (QWidget *sheet : {editor.TabSheetEditString, editor.TabSheetMainPhoto, editor.TS_photo})
-        editor.PageControlEditList->setTabEnabled(editor.PageControlEditList->indexOf(sheet), !special);
-    const bool editable = editable_list(editor.editor_list);
+    const bool special = is_special_list(state.editor_list);
+    for (const ListEditorTab tab : {ListEditorTab::row, ListEditorTab::main_photo, ListEditorTab::photo})
+        host.set_editor_tab_enabled(tab, !special);
+    const bool editable = editable_list(state.editor_list);
     SB_add_string_to_list->setEnabled(editable);
     SB_delete_string_from_list->setEnabled(editable);
     SpeedButton14->setEnabled(editable);
@@ -369,9 +420,9 @@ void ListEditorListsPage::update_go_to_buttons(int list, int row)
 
 void ListEditorListsPage::go_to_editor_row(int list, int row, bool open_row_page)
 {
-    editor.editor_list = list;
+    state.editor_list = list;
     if (list == map_list) {
-        TFormListEditor_v3::activate_page(editor.PageControlEditList, editor.TabSheetEditList);
+        host.activate_editor_tab(ListEditorTab::lists);
         open_row_page = false;
     }
     const auto at = std::find(chooser_lists.begin(), chooser_lists.end(), list);
@@ -389,51 +440,50 @@ void ListEditorListsPage::go_to_editor_row(int list, int row, bool open_row_page
     if (row >= 0 && row < rows_view()->count())
         rows_view()->select_entry(row);
     select_current_row();
-    if (open_row_page && editor.editor_row_valid)
+    if (open_row_page && state.editor_row_valid)
         this->open_row_page();
 }
 
 void ListEditorListsPage::open_row_page()
 {
-    if (editor.editor_row_valid)
-        show_tab(editor.TabSheetEditString, true);
-    show_tab(editor.TabSheetMainPhoto, editor.editor_row_valid && current_row_has_media());
-    TFormListEditor_v3::activate_page(editor.PageControlEditList, editor.TabSheetEditString);
+    if (state.editor_row_valid)
+        show_tab(ListEditorTab::row, true);
+    show_tab(ListEditorTab::main_photo, state.editor_row_valid && current_row_has_media());
+    host.activate_editor_tab(ListEditorTab::row);
 }
 
 void ListEditorListsPage::go_to_connection_editor(bool main_photo)
 {
-    if (!editor.editor_row_valid)
+    if (!state.editor_row_valid)
         return;
-    const int list = main_photo ? photo_list : editor.editor_list;
-    const int row = main_photo ? row_main_photo(editor.editor_list, editor.editor_row) : editor.editor_row;
+    const int list = main_photo ? photo_list : state.editor_list;
+    const int row = main_photo ? row_main_photo(state.editor_list, state.editor_row) : state.editor_row;
     if (row < 0)
         return;
-    editor.close_list_editor();
-    emit editor.connection_editor_wanted(list, row);
+    host.show_in_connection_editor(list, row);
 }
 
 // ---- Names
 
 void ListEditorListsPage::EditListNameChange()
 {
-    if (!editor.edits_armed)
+    if (!state.edits_armed)
         return;
     const int line = ListBoxMainLists->currentRow();
     if (line < 0 || line >= int(chooser_lists.size()))
         return;
     mark_archive_changed();
-    editor.editor_list = chooser_lists[std::size_t(line)];
-    if (VIC2_OBJECT *object = archive_list(editor.editor_list))
+    state.editor_list = chooser_lists[std::size_t(line)];
+    if (VIC2_OBJECT *object = archive_list(state.editor_list))
         object->name = EditListName->text();
     ListBoxMainLists->item(line)->setText(EditListName->text());
 }
 
 void ListEditorListsPage::EditStringNameChange()
 {
-    if (!editor.edits_armed || !editor.editor_row_valid)
+    if (!state.edits_armed || !state.editor_row_valid)
         return;
-    VIC2_ELEMENT *element = archive_row(editor.editor_list, editor.editor_row);
+    VIC2_ELEMENT *element = archive_row(state.editor_list, state.editor_row);
     if (!element)
         return;
     element->title = EditStringName->text();
@@ -447,8 +497,8 @@ void ListEditorListsPage::SB_add_string_to_listClick()
 {
     const int line = ListBoxMainLists->currentRow();
     if (line >= 0 && line < int(chooser_lists.size()))
-        editor.editor_list = chooser_lists[std::size_t(line)];
-    const int list = editor.editor_list;
+        state.editor_list = chooser_lists[std::size_t(line)];
+    const int list = state.editor_list;
     if (!editable_list(list) || !input_new_list_row(1, list))
         return;
     select_added_row(list, last_row_index(list));
@@ -465,17 +515,17 @@ void ListEditorListsPage::select_added_row(int list, int row)
 
 void ListEditorListsPage::SB_delete_string_from_listClick()
 {
-    if (editor.editor_row_valid && delete_row_with_question(true, editor.editor_list, editor.editor_row))
+    if (state.editor_row_valid && delete_row_with_question(true, state.editor_list, state.editor_row))
         on_row_deleted();
-    emit auto_reference_rows_outdated();
+    host.clear_auto_ref_list();
 }
 
 void ListEditorListsPage::on_row_deleted()
 {
     // The last row gone, the new last row is the one to select.
-    VIC2_OBJECT *object = archive_list(editor.editor_list);
-    if (object && object->current_row >= row_count(editor.editor_list))
-        object->current_row = std::max(0, row_count(editor.editor_list) - 1);
+    VIC2_OBJECT *object = archive_list(state.editor_list);
+    if (object && object->current_row >= row_count(state.editor_list))
+        object->current_row = std::max(0, row_count(state.editor_list) - 1);
     ListBoxMainListsClick();
     mark_archive_changed();
 }
@@ -491,7 +541,7 @@ void ListEditorListsPage::start_editor_search(int origin)
         find_in_all_lists(list_editor_search_owner, 0, this);
         break;
     case search_in_editor_list:
-        find_in_list(list_editor_search_owner, editor.editor_list, 0, this);
+        find_in_list(list_editor_search_owner, state.editor_list, 0, this);
         break;
     case search_photos:
         find_in_list(list_editor_search_owner, photo_list, 0, this);

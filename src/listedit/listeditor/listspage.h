@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QObject>
+#include <QWidget>
 
 #include <vector>
 
+#include "listedit/listeditor/listeditorhost.h"
+#include "listedit/listeditor/listeditorstate.h"
 #include "shell/openeranswers.h"
 
 class ImageView;
 class LBIEMV;
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QToolButton;
-class TFormListEditor_v3;
 
 // Search buttons of the list editor: which one opened the search window decides what its row
 // does (the row page's buttons use 3 and up).
@@ -23,37 +25,29 @@ constexpr int search_row_page = 2;
 constexpr int search_other_refs = 4;
 
 // The list editor's lists page (TabSheetEditList): the list chooser, the rows of the chosen
-// list as text and thumbnails, the list's and the row's names, adding and deleting rows, and
-// the search buttons of the whole window. The row it selects is the edited row every other page
-// works on; the window's state (editor_list, editor_row, edits_armed) is the window's.
-class ListEditorListsPage : public QObject, public SearchResultReceiver
+// list as text and thumbnails, the list's and the row's names, adding and deleting rows, the
+// search buttons of the whole window and the hint switch. The row it selects is the edited row
+// every other page works on (ListEditorState).
+class ListEditorListsPage : public QWidget, public SearchResultReceiver
 {
     Q_OBJECT
 public:
-    explicit ListEditorListsPage(TFormListEditor_v3 &editor);
+    ListEditorListsPage(ListEditorState &state, ListEditorHost &host, QWidget *parent = nullptr);
 
-    // ---- Controls
-    QLabel *LabelMainLists;
-    QListWidget *ListBoxMainLists;
-    QLineEdit *EditListName;
-    QFrame *PanelAddDelete;
-    QToolButton *SB_add_string_to_list;
-    QToolButton *SB_delete_string_from_list;
-    QToolButton *SpeedButton14; // "Чтение/запись списка": the list's text files
-    QToolButton *SB_find_in_base;
-    QToolButton *SB_find_in_list_LE_edit_list;
-    QLabel *Label3;
-    QLabel *LabelSelectedLine;
-    ImageView *ImageEnViewSelectList;
-    QLabel *LabelNewName;
-    QLineEdit *EditStringName;
-    QFrame *Panel46;
-    QToolButton *SpeedButton6; // "Перейти к файлу"
-    QToolButton *SB_GO_TO_main_photo;
-
-    // ---- State
+    // ---- The page's state for the run
     std::vector<int> chooser_lists; // the list of each line of ListBoxMainLists
     int search_origin = search_in_all_lists;
+
+    // ---- The window's share
+    void set_captions();
+    // The right column takes its share of the window's width.
+    void fit_to_window_width(int frame_width);
+    // The hint switch shows the program-wide setting without passing it on; the menu's switch
+    // clicks it as the user does.
+    void show_hint_setting(bool on);
+    void click_hint_switch();
+    // Makes the rows widget (rows_view) inside its panel unless it exists.
+    void ensure_rows_view();
 
     // ---- Operations
     // Refills the chooser and chooses the start list, when the window asked for a refill.
@@ -79,20 +73,41 @@ public:
     void SB_delete_string_from_listClick();
     void PanelMainLE_ListClick();
     void go_to_connection_editor(bool main_photo);
-
-signals:
-    // The list of rows that get references on connecting no longer fits the lists.
-    void auto_reference_rows_outdated();
+    void CheckBox14Click();
 
 private:
-    TFormListEditor_v3 &editor;
+    ListEditorState &state;
+    ListEditorHost &host;
     bool reselecting = false; // the list click runs again to select the last row
-    bool rows_view_connected = false; // its clicks select the row (the window makes it on first use)
+    LBIEMV *rows = nullptr; // made on first use
+
+    // ---- Controls
+    QWidget *Panel1; // the left part: the chooser and the rows, the hint switch under them
+    QWidget *Panel2; // the right column: the edited row
+    QWidget *PanelMainLE_List; // rows_view lies here
+    QCheckBox *CheckBox14; // "Строка-подсказка ВКЛ."
+    QLabel *LabelMainLists;
+    QListWidget *ListBoxMainLists;
+    QLineEdit *EditListName;
+    QFrame *PanelAddDelete;
+    QToolButton *SB_add_string_to_list;
+    QToolButton *SB_delete_string_from_list;
+    QToolButton *SpeedButton14; // "Чтение/запись списка": the list's text files
+    QToolButton *SB_find_in_base;
+    QToolButton *SB_find_in_list_LE_edit_list;
+    QLabel *Label3;
+    QLabel *LabelSelectedLine;
+    ImageView *ImageEnViewSelectList;
+    QLabel *LabelNewName;
+    QLineEdit *EditStringName;
+    QFrame *Panel46;
+    QToolButton *SpeedButton6; // "Перейти к файлу"
+    QToolButton *SB_GO_TO_main_photo;
 
     LBIEMV *rows_view();
     void build_chooser_column(QWidget *column);
     void build_row_column(QWidget *column);
     void set_field_quietly(QLineEdit *field, const QString &text);
-    void show_tab(QWidget *sheet, bool visible);
+    void show_tab(ListEditorTab tab, bool visible);
     void remember_edited_row();
 };

@@ -12,12 +12,6 @@
 
 namespace {
 
-// One (list, row) address as a key of a hashed set.
-long long address_key(int list, int row)
-{
-    return (static_cast<long long>(list) << 32) | static_cast<unsigned int>(row);
-}
-
 const std::vector<int> &ids_of(const VIC2_ELEMENT &element, int list)
 {
     static const std::vector<int> none;
@@ -67,7 +61,7 @@ int apply_ref_and_date(int list, int row, const VIC2_ELEMENT &element, const LIS
     std::unordered_set<long long> wanted;
     wanted.reserve(set.list_numbers.size());
     for (int i = 0; i < set.count(); ++i)
-        wanted.insert(address_key(set.list_at(i), set.item_at(i)));
+        wanted.insert(ref_address_key(set.list_at(i), set.item_at(i)));
 
     VIC2_BASE &archive = current_archive();
     std::unordered_set<long long> referenced;
@@ -76,7 +70,7 @@ int apply_ref_and_date(int list, int row, const VIC2_ELEMENT &element, const LIS
         // that each removal moves the fewest ids behind it.
         const std::vector<int> ids = ids_of(*archive_row(list, row), l);
         for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
-            if (!wanted.contains(address_key(l, *it)))
+            if (!wanted.contains(ref_address_key(l, *it)))
                 archive.set_mutual_reference(list, row, l, *it, false);
         }
     }
@@ -85,17 +79,22 @@ int apply_ref_and_date(int list, int row, const VIC2_ELEMENT &element, const LIS
     const VIC2_ELEMENT &kept = *archive_row(list, row);
     for (int l = first_subject_list; l < kept.references.size(); ++l) {
         for (const int id : ids_of(kept, l))
-            referenced.insert(address_key(l, id));
+            referenced.insert(ref_address_key(l, id));
     }
     for (int i = 0; i < set.count(); ++i) {
         const int l = set.list_at(i);
         const int r = set.item_at(i);
-        if (l < first_subject_list || referenced.contains(address_key(l, r)))
+        if (l < first_subject_list || referenced.contains(ref_address_key(l, r)))
             continue;
         if (archive.set_mutual_reference(list, row, l, r, true))
-            referenced.insert(address_key(l, r));
+            referenced.insert(ref_address_key(l, r));
     }
     count_archive_change(0);
     close_wait();
     return set.count();
+}
+
+long long ref_address_key(int list, int row)
+{
+    return (static_cast<long long>(list) << 32) | static_cast<unsigned int>(row);
 }

@@ -10,6 +10,9 @@ struct VIC2_ELEMENT;
 constexpr int first_ref_editor_list = 7;
 constexpr int last_ref_editor_list = 17;
 
+// One (list, row) address as a key of a hashed set.
+long long ref_address_key(int list, int row);
+
 // Empties out and adds, for the lists 7 to 17 in order, every row the element refers to, in
 // reference order. The count.
 int collect_row_references(const VIC2_ELEMENT &element, LIST_BOX &out);

@@ -44,12 +44,12 @@
 
 namespace {
 
-constexpr int window_width = 820;
-constexpr int window_height = 600;
+constexpr int ref_date_window_width = 820;
+constexpr int ref_date_window_height = 600;
 constexpr int picture_size = 120;
 constexpr int title_font_size = 12;
 
-const ToolButtonLook command_look{.text_only = true};
+const ToolButtonLook ref_date_command_look{.text_only = true};
 
 } // namespace
 
@@ -64,7 +64,7 @@ TFormSetRefAndDate::TFormSetRefAndDate(ListEditModule &module_given, QWidget *pa
     fill_background(this, common_background_color);
     make_controls();
     connect_controls();
-    resize(window_width, window_height);
+    resize(ref_date_window_width, ref_date_window_height);
 }
 
 void TFormSetRefAndDate::make_controls()
@@ -93,14 +93,17 @@ void TFormSetRefAndDate::make_controls()
     make_photo_page();
     make_lists_page();
 
-    SB_ClearRef = make_tool_button(this, QStringLiteral("SB_ClearRef"), t_steret_nabor_ssylok, command_look);
-    SB_SET_REF = make_tool_button(this, QStringLiteral("SB_SET_REF"), QString(), command_look);
-    SB_CANCEL = make_tool_button(this, QStringLiteral("SB_CANCEL"), t_otmena, command_look);
-    SB_SE = make_tool_button(this, QStringLiteral("SB_SE"), t_osnovnoj_redaktor, command_look);
-    SB_top_EDIT = make_tool_button(this, QStringLiteral("SB_top_EDIT"), t_osnovnoj_redaktor, command_look);
-    SB_Exit = make_tool_button(this, QStringLiteral("SB_Exit"), t_vyhod, command_look);
-    SB_screensize = make_tool_button(this, QStringLiteral("SB_screensize"), QStringLiteral("[ ]"), command_look);
-    SB_Help = make_tool_button(this, QStringLiteral("SB_Help"), t_spravka, command_look);
+    SB_ClearRef
+        = make_tool_button(this, QStringLiteral("SB_ClearRef"), t_steret_nabor_ssylok, ref_date_command_look);
+    SB_SET_REF = make_tool_button(this, QStringLiteral("SB_SET_REF"), QString(), ref_date_command_look);
+    SB_CANCEL = make_tool_button(this, QStringLiteral("SB_CANCEL"), t_otmena, ref_date_command_look);
+    SB_SE = make_tool_button(this, QStringLiteral("SB_SE"), t_osnovnoj_redaktor, ref_date_command_look);
+    SB_top_EDIT
+        = make_tool_button(this, QStringLiteral("SB_top_EDIT"), t_osnovnoj_redaktor, ref_date_command_look);
+    SB_Exit = make_tool_button(this, QStringLiteral("SB_Exit"), t_vyhod, ref_date_command_look);
+    SB_screensize = make_tool_button(this, QStringLiteral("SB_screensize"), QStringLiteral("[ ]"),
+                                     ref_date_command_look);
+    SB_Help = make_tool_button(this, QStringLiteral("SB_Help"), t_spravka, ref_date_command_look);
 
     auto *top = new QHBoxLayout;
     top->addWidget(Label5);
@@ -161,12 +164,14 @@ void TFormSetRefAndDate::make_photo_page()
     IEV_set_main->setObjectName(QStringLiteral("IEV_set_main"));
     IEV_set_main->setMinimumSize(2 * picture_size, 2 * picture_size);
     IEV_set_main->installEventFilter(this);
-    SBL_set_main_photo
-        = make_tool_button(TS_photo, QStringLiteral("SBL_set_main_photo"), t_vybrat_osnovnoe_foto_2, command_look);
-    SBL_cut_main_photo
-        = make_tool_button(TS_photo, QStringLiteral("SBL_cut_main_photo"), t_vyrezat_osnovnoe_foto, command_look);
-    SBL_set_date = make_tool_button(TS_photo, QStringLiteral("SBL_set_date"), QString(), command_look);
-    SBL_set_ALL_dates = make_tool_button(TS_photo, QStringLiteral("SBL_set_ALL_dates"), t_vse_daty, command_look);
+    SBL_set_main_photo = make_tool_button(TS_photo, QStringLiteral("SBL_set_main_photo"),
+                                          t_vybrat_osnovnoe_foto_2, ref_date_command_look);
+    SBL_cut_main_photo = make_tool_button(TS_photo, QStringLiteral("SBL_cut_main_photo"),
+                                          t_vyrezat_osnovnoe_foto, ref_date_command_look);
+    SBL_set_date
+        = make_tool_button(TS_photo, QStringLiteral("SBL_set_date"), QString(), ref_date_command_look);
+    SBL_set_ALL_dates
+        = make_tool_button(TS_photo, QStringLiteral("SBL_set_ALL_dates"), t_vse_daty, ref_date_command_look);
     for (QToolButton *button : {SBL_set_main_photo, SBL_cut_main_photo, SBL_set_date, SBL_set_ALL_dates})
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
@@ -201,19 +206,19 @@ void TFormSetRefAndDate::make_lists_page()
     CLB_REF->setObjectName(QStringLiteral("CLB_REF"));
     CLB_REF->viewport()->installEventFilter(this);
     Label_no_limit = make_label(list_panel, QStringLiteral("Label_no_limit"),
-                                t_otmecheno_za_predelami_ogranichennogo_spiska);
+                                         t_otmecheno_za_predelami_ogranichennogo_spiska);
     CLB_REF_no_limit = new CheckListBox(list_panel);
     CLB_REF_no_limit->setObjectName(QStringLiteral("CLB_REF_no_limit"));
     CLB_REF_no_limit->setMaximumHeight(6 * fontMetrics().height() + 12);
     CLB_REF_no_limit->viewport()->installEventFilter(this);
     SB_del_from_limit = make_tool_button(list_panel, QStringLiteral("SB_del_from_limit"),
-                                         t_udalit_stroku_iz_ogranichennogo_spiska, command_look);
+                                         t_udalit_stroku_iz_ogranichennogo_spiska, ref_date_command_look);
     SB_add_to_limit = make_tool_button(list_panel, QStringLiteral("SB_add_to_limit"),
-                                       t_dobavit_stroku_v_ogranichennyj_spisok, command_look);
-    SB_clear_limit
-        = make_tool_button(list_panel, QStringLiteral("SB_clear_limit"), t_dobavit_udalit_steret, command_look);
-    SpeedButton1
-        = make_tool_button(list_panel, QStringLiteral("SpeedButton1"), t_dobavit_udalit_steret, command_look);
+                                       t_dobavit_stroku_v_ogranichennyj_spisok, ref_date_command_look);
+    SB_clear_limit = make_tool_button(list_panel, QStringLiteral("SB_clear_limit"), t_dobavit_udalit_steret,
+                                      ref_date_command_look);
+    SpeedButton1 = make_tool_button(list_panel, QStringLiteral("SpeedButton1"), t_dobavit_udalit_steret,
+                                    ref_date_command_look);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(SB_del_from_limit);

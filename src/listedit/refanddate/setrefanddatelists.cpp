@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "editing/referencepanel/checklistbox.h"
+#include "listedit/refanddate/refanddateapply.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "shell/windows/shellwindows.h"
@@ -25,17 +26,12 @@ constexpr int list_tab_column_rows = 24;
 // The outside list, from this many lines on.
 constexpr int outside_column_rows = 6;
 
-long long address_key(int list, int row)
-{
-    return (static_cast<long long>(list) << 32) | static_cast<unsigned int>(row);
-}
-
 std::unordered_set<long long> keys_of(const LIST_BOX &set)
 {
     std::unordered_set<long long> keys;
     keys.reserve(set.list_numbers.size());
     for (int i = 0; i < set.count(); ++i)
-        keys.insert(address_key(set.list_at(i), set.item_at(i)));
+        keys.insert(ref_address_key(set.list_at(i), set.item_at(i)));
     return keys;
 }
 
@@ -71,7 +67,7 @@ void TFormSetRefAndDate::fill_tab()
     const std::unordered_set<long long> ticked = keys_of(working_set);
     auto add_line = [&](int list, int row) {
         shown_rows.add(list, row);
-        CLB_REF->add_check_line(row_title(list, row), ticked.contains(address_key(list, row)));
+        CLB_REF->add_check_line(row_title(list, row), ticked.contains(ref_address_key(list, row)));
     };
     const bool limited = tab_list == 0;
     if (limited) {
@@ -120,7 +116,7 @@ void TFormSetRefAndDate::refresh_summary()
         const std::unordered_set<long long> ticked = keys_of(working_set);
         for (int line = 0; line < shown_rows.count(); ++line)
             CLB_REF->set_line_checked(
-                line, ticked.contains(address_key(shown_rows.list_at(line), shown_rows.item_at(line))));
+                line, ticked.contains(ref_address_key(shown_rows.list_at(line), shown_rows.item_at(line))));
     }
     update_tab_buttons();
 }

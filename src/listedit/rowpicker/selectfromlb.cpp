@@ -22,15 +22,15 @@
 
 namespace {
 
-constexpr int margin = 6;
+constexpr int picker_margin = 6;
 constexpr int button_bar_height = 50;
-constexpr int button_height = 34;
-constexpr int button_gap = 12;
+constexpr int picker_button_height = 34;
+constexpr int picker_button_gap = 12;
 constexpr int choose_button_width = 160;
 constexpr int cancel_button_width = 120;
 constexpr int picker_title_font_size = 18;
 
-QFont button_font()
+QFont picker_button_font()
 {
     QFont font(program_font_family);
     font.setPixelSize(16);
@@ -71,9 +71,9 @@ void TFormSelectFromLB::build_controls()
     Bevel_Ok = new Bevel(PanelBKG);
     Bevel_cancel = new Bevel(PanelBKG);
     for (QToolButton *button : {SB_select_all, SB_Ok, SB_cancel}) {
-        button->setFont(button_font());
+        button->setFont(picker_button_font());
         button->setCursor(Qt::PointingHandCursor);
-        button->resize(button->width(), button_height);
+        button->resize(button->width(), picker_button_height);
     }
     connect(SB_Ok, &QToolButton::clicked, this, &TFormSelectFromLB::SB_OkClick);
     connect(SB_select_all, &QToolButton::clicked, this, &TFormSelectFromLB::SB_select_allClick);
@@ -88,21 +88,21 @@ void TFormSelectFromLB::arrange_controls()
     const int w = width();
     const int h = height();
     PanelBKG->setGeometry(rect());
-    PanelLBIEMV_select_object->setGeometry(margin, margin, std::max(0, w - 2 * margin),
-                                           std::max(0, h - 2 * margin - button_bar_height));
-    const int top = h - margin - button_bar_height + (button_bar_height - button_height) / 2;
-    int right = w - margin - 2;
+    PanelLBIEMV_select_object->setGeometry(picker_margin, picker_margin, std::max(0, w - 2 * picker_margin),
+                                           std::max(0, h - 2 * picker_margin - button_bar_height));
+    const int top = h - picker_margin - button_bar_height + (button_bar_height - picker_button_height) / 2;
+    int right = w - picker_margin - 2;
     const auto place = [&](QToolButton *button, Bevel *bevel, int width) {
-        button->setGeometry(right - width, top, width, button_height);
+        button->setGeometry(right - width, top, width, picker_button_height);
         frame_button_with_margins(button, bevel, 2, 2);
         if (!button->isHidden())
-            right -= width + button_gap;
+            right -= width + picker_button_gap;
     };
     place(SB_cancel, Bevel_cancel, cancel_button_width);
     place(SB_Ok, Bevel_Ok, choose_button_width);
     place(SB_select_all, Bevel_select_all, choose_button_width);
-    LL_comment->setGeometry(margin + 4, h - margin - button_bar_height, std::max(0, right - margin - 4),
-                            button_bar_height);
+    LL_comment->setGeometry(picker_margin + 4, h - picker_margin - button_bar_height,
+                            std::max(0, right - picker_margin - 4), button_bar_height);
 }
 
 void TFormSelectFromLB::resizeEvent(QResizeEvent *event)

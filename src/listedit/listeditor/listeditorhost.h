@@ -1,0 +1,39 @@
+#pragma once
+
+// The tabs of the list editor's top page control, in their order.
+enum class ListEditorTab {
+    lists, // "Редактирование списков"
+    row, // "Редактирование строки списка"
+    main_photo, // "Основное фото"
+    pages_of_rows, // "Распределение строк"
+    service, // "Сервис"
+    photo, // "Фото"
+    access_code, // "Код доступа": shown only by the access-code lock
+};
+
+// What the list editor's pages ask of the window that hosts them: its tabs, closing it, and
+// what the window passes on to the rest of the program. The window implements it.
+class ListEditorHost
+{
+public:
+    virtual ~ListEditorHost() = default;
+
+    // ---- The tabs
+    // Changes a tab's visibility only when it differs; then the edit states are refreshed.
+    virtual void show_editor_tab(ListEditorTab tab, bool visible) = 0;
+    virtual void set_editor_tab_enabled(ListEditorTab tab, bool enabled) = 0;
+    // Makes the tab's page the shown page when it is not already.
+    virtual void activate_editor_tab(ListEditorTab tab) = 0;
+
+    // ---- The window
+    virtual void close_list_editor() = 0;
+    // The controls' hints and the hint switch follow the program-wide hint setting.
+    virtual void apply_editor_hints() = 0;
+
+    // ---- What the window passes on
+    // Closes the editor and opens the connection editor at the row's file.
+    virtual void show_in_connection_editor(int list, int row) = 0;
+    // The lists changed so that the file service's rows that get references on connecting no
+    // longer fit: that list is emptied.
+    virtual void clear_auto_ref_list() = 0;
+};

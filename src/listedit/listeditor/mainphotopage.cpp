@@ -1,0 +1,20 @@
+#include "listedit/listeditor/mainphotopage.h"
+
+#include <QVBoxLayout>
+
+#include "imageviews/lbiemv/lbiemv.h"
+#include "listedit/listeditor/editorwidgets.h"
+
+ListEditorMainPhotoPage::ListEditorMainPhotoPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabSheetMainPhoto"));
+    PanelSelectMainPhoto = make_editor_panel(this, QStringLiteral("PanelSelectMainPhoto"));
+    (new QVBoxLayout(this))->addWidget(PanelSelectMainPhoto);
+}
+
+void ListEditorMainPhotoPage::ensure_main_photo_view()
+{
+    if (!main_photo_view)
+        main_photo_view = make_editor_view(PanelSelectMainPhoto, 1);
+}

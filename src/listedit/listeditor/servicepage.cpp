@@ -1,0 +1,92 @@
+#include "listedit/listeditor/servicepage.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+#include "listedit/listeditor/activatepage.h"
+#include "listedit/listeditor/editorwidgets.h"
+#include "texts/catalogue_texts.h"
+
+ListEditorServicePage::ListEditorServicePage(ListEditorState &state, QWidget *parent)
+    : QWidget(parent)
+    , state(state)
+{
+    setObjectName(QStringLiteral("TabSheetService"));
+    PageControlService = new QTabWidget(this);
+    PageControlService->setObjectName(QStringLiteral("PageControlService"));
+    (new QVBoxLayout(this))->addWidget(PageControlService);
+    TS_list_of_service_functions = make_editor_panel(nullptr, QStringLiteral("TS_list_of_service_functions"));
+    TS_Create_New_Archive = make_editor_panel(nullptr, QStringLiteral("TS_Create_New_Archive"));
+    TS_service_SORT = make_editor_panel(nullptr, QStringLiteral("TS_service_SORT"));
+    TS_move_lines = make_editor_panel(nullptr, QStringLiteral("TS_move_lines"));
+    TS_set_auto_references = make_editor_panel(nullptr, QStringLiteral("TS_set_auto_references"));
+    TS_Add_References = make_editor_panel(nullptr, QStringLiteral("TS_Add_References"));
+    TS_SET_Status_SRC = make_editor_panel(nullptr, QStringLiteral("TS_SET_Status_SRC"));
+    TS_load = make_editor_panel(nullptr, QStringLiteral("TS_load"));
+    for (QWidget *sub_page :
+         {TS_list_of_service_functions, TS_Create_New_Archive, TS_service_SORT, TS_move_lines,
+          TS_set_auto_references, TS_Add_References, TS_SET_Status_SRC, TS_load})
+        PageControlService->addTab(sub_page, QString());
+}
+
+QWidget *ListEditorServicePage::sheet(ServiceSubPage sub_page) const
+{
+    switch (sub_page) {
+    case ServiceSubPage::album:
+        return TS_list_of_service_functions;
+    case ServiceSubPage::new_album:
+        return TS_Create_New_Archive;
+    case ServiceSubPage::sort:
+        return TS_service_SORT;
+    case ServiceSubPage::move_rows:
+        return TS_move_lines;
+    case ServiceSubPage::find_references:
+        return TS_set_auto_references;
+    case ServiceSubPage::add_references:
+        return TS_Add_References;
+    case ServiceSubPage::reference_status:
+        return TS_SET_Status_SRC;
+    case ServiceSubPage::load:
+        return TS_load;
+    }
+    return TS_list_of_service_functions;
+}
+
+void ListEditorServicePage::set_captions()
+{
+    const std::pair<QWidget *, QString> captions[] = {{TS_list_of_service_functions, t_albom_3},
+                                                      {TS_Create_New_Archive, t_novyj_albom},
+                                                      {TS_service_SORT, t_sortirovka},
+                                                      {TS_move_lines, t_peremeschenie_strok},
+                                                      {TS_set_auto_references, t_poisk_dopolnitelnyh_ssylok},
+                                                      {TS_Add_References, t_dobavlenie_ssylok},
+                                                      {TS_SET_Status_SRC, t_status_ssylok},
+                                                      {TS_load, t_zagruzka}};
+    for (const auto &[sub_page, caption] : captions)
+        PageControlService->setTabText(PageControlService->indexOf(sub_page), caption);
+}
+
+void ListEditorServicePage::hide_reference_status_tab()
+{
+    PageControlService->setTabVisible(PageControlService->indexOf(TS_SET_Status_SRC), false);
+}
+
+void ListEditorServicePage::show_album_tab()
+{
+    PageControlService->setTabVisible(PageControlService->indexOf(TS_list_of_service_functions), true);
+}
+
+void ListEditorServicePage::open_service_page()
+{
+    if (state.being_prepared)
+        return;
+    show_album_tab();
+    activate_page(PageControlService, TS_list_of_service_functions);
+}
+
+void ListEditorServicePage::show_sub_page(ServiceSubPage sub_page)
+{
+    activate_page(PageControlService, sheet(sub_page));
+}

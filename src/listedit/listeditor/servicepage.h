@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+#include "listedit/listeditor/listeditorstate.h"
+
+class QTabWidget;
+
+// The sub-pages of the service page, in their order.
+enum class ServiceSubPage {
+    album, // "Альбом ": the archive's name, comment and statistics
+    new_album, // "Новый Альбом"
+    sort, // "Сортировка"
+    move_rows, // "Перемещение строк"
+    find_references, // "Поиск дополнительных ссылок"
+    add_references, // "Добавление ссылок"
+    reference_status, // "Статус ссылок": its tab is hidden at every show
+    load, // "Загрузка"
+};
+
+// The list editor's service page (TabSheetService): its own page control PageControlService
+// with one sub-page for each of the archive-wide tasks.
+class ListEditorServicePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ListEditorServicePage(ListEditorState &state, QWidget *parent = nullptr);
+
+    void set_captions();
+    void hide_reference_status_tab();
+    void show_album_tab(); // the first sub-page's tab, offered again at every preparation
+    // The page is shown: its first sub-page comes first, unless the window is being prepared.
+    void open_service_page();
+    // The sub-page is made the shown one while the service page is shown.
+    void show_sub_page(ServiceSubPage sub_page);
+
+private:
+    ListEditorState &state;
+
+    QTabWidget *PageControlService;
+    QWidget *TS_list_of_service_functions;
+    QWidget *TS_Create_New_Archive;
+    QWidget *TS_service_SORT;
+    QWidget *TS_move_lines;
+    QWidget *TS_set_auto_references;
+    QWidget *TS_Add_References;
+    QWidget *TS_SET_Status_SRC;
+    QWidget *TS_load;
+
+    QWidget *sheet(ServiceSubPage sub_page) const;
+};
