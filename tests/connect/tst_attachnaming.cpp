@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "connect/addeimage/connectionoptions.h"
+#include "connect/pagestate/connectionoptions.h"
 #include "connect/attach/attachtitle.h"
 #include "editing/connecting/attachtimeestimate.h"
 #include "model/inexactdate.h"

@@ -1,4 +1,4 @@
-#include "connect/addeimage/settingspage.h"
+#include "connect/servicetab/settingspage.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "connect/pagestate/connectioneditorstate.h"
 #include "model/programsettings.h"
 #include "texts/catalogue_texts.h"
 
@@ -44,8 +45,9 @@ void set_fixed(QCheckBox *box, bool on)
 
 } // namespace
 
-ConnectionSettingsPage::ConnectionSettingsPage(QWidget *parent)
+ConnectionSettingsPage::ConnectionSettingsPage(ConnectionEditorState &state, QWidget *parent)
     : QWidget(parent)
+    , state(state)
 {
     setObjectName(QStringLiteral("TS_setup"));
     auto *halves = new QHBoxLayout(this);
@@ -55,10 +57,21 @@ ConnectionSettingsPage::ConnectionSettingsPage(QWidget *parent)
     halves->addWidget(Panel40);
     halves->addWidget(Panel4, 1);
 
+    // A click changes its option at once.
     for (QCheckBox *box : findChildren<QCheckBox *>())
-        connect(box, &QCheckBox::clicked, this, &ConnectionSettingsPage::changed);
+        connect(box, &QCheckBox::clicked, this, [this] { StoreSettings(); });
     for (QRadioButton *choice : findChildren<QRadioButton *>())
-        connect(choice, &QRadioButton::clicked, this, &ConnectionSettingsPage::changed);
+        connect(choice, &QRadioButton::clicked, this, [this] { StoreSettings(); });
+}
+
+void ConnectionSettingsPage::LoadSettings()
+{
+    load(state.options);
+}
+
+void ConnectionSettingsPage::StoreSettings()
+{
+    store(state.options);
 }
 
 void ConnectionSettingsPage::build_left_half()
