@@ -14,6 +14,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 #include "connect/filemanager/drivebuttonrow.h"
 #include "connect/filemanager/foldertree.h"
 #include "connect/pagestate/connectioneditorhost.h"
@@ -25,6 +28,7 @@
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
+#include "model/rowrecords.h"
 #include "model/waitwindow.h"
 #include "services/controlnames.h"
 #include "storage/albumfolders.h"
