@@ -119,9 +119,10 @@ int main(int argc, char **argv)
                     files);
         const double built = time_ms([&] { file_list.BuildFileList(0, true); });
         report("built", built, entries.count(), plain, 4);
-        const std::pair<const char *, const char *> filters[] = {{"refiltered: connected", "SB_ff_added"},
-                                                                 {"refiltered: free", "SB_ff_not_added"},
-                                                                 {"refiltered: not photos", "RB_only_no_photo"}};
+        const std::pair<const char *, const char *> filters[]
+            = {{"refiltered: connected", "SB_ff_added"},
+               {"refiltered: free", "SB_ff_not_added"},
+               {"refiltered: not photos", "RB_only_no_photo"}};
         for (const auto &[what, name] : filters) {
             auto *button = editor.findChild<QAbstractButton *>(QLatin1String(name));
             const double ms = time_ms([&] {

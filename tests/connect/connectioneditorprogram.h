@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QWidget>
 #include <QString>
+#include <QWidget>
 
 #include <array>
 #include <memory>

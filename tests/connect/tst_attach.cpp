@@ -15,13 +15,13 @@
 
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
+#include "connect/attach/fileattacher.h"
+#include "connect/attach/listdroptarget.h"
+#include "connect/connectmodule.h"
 #include "connect/connecttab/connecttab.h"
 #include "connect/filemanager/copypanel.h"
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/filemanagerpage.h"
-#include "connect/attach/fileattacher.h"
-#include "connect/attach/listdroptarget.h"
-#include "connect/connectmodule.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
 #include "exifpictures.h"
@@ -310,7 +310,8 @@ private slots:
         QVERIFY(write_photo(path, QStringLiteral("2003:07:05 14:30:00"), QStringLiteral("Zorkiy 5")));
         open_on(camera());
         editor()->state.options.exif_comment = ExifComment(choice);
-        control<QPlainTextEdit>("MemoAddPhoto")->setPlainText(QStringLiteral("lines of the entry shown before"));
+        control<QPlainTextEdit>("MemoAddPhoto")
+            ->setPlainText(QStringLiteral("lines of the entry shown before"));
         int row = 0;
         int list_number = 0;
         QCOMPARE(attacher()->AttachSourceFile(path, QString(), row, list_number), 1);

@@ -74,8 +74,14 @@ class TestConnectionEditor : public QObject
 
     Editor *editor() const { return program.editor(); }
     template<class W = QWidget> W *control(const char *name) const { return control_of<W>(editor(), name); }
-    std::array<QToolButton *, 6> left_buttons() const { return drive_buttons(editor(), QStringLiteral("SB")); }
-    std::array<QToolButton *, 6> target_buttons() const { return drive_buttons(editor(), QStringLiteral("SD")); }
+    std::array<QToolButton *, 6> left_buttons() const
+    {
+        return drive_buttons(editor(), QStringLiteral("SB"));
+    }
+    std::array<QToolButton *, 6> target_buttons() const
+    {
+        return drive_buttons(editor(), QStringLiteral("SD"));
+    }
 
     void close_editor() { program.close_editor(false); }
 
@@ -288,8 +294,10 @@ private slots:
         mount_root_only(mounts);
         mounts.add(QStringLiteral("/home"), QStringLiteral("ext4"), QStringLiteral("/dev/sda3"));
         heartbeat_idle_work();
-        QCOMPARE(item_texts(control<QMenu>("N8")), (QStringList{QStringLiteral("/"), QStringLiteral("/home/")}));
-        QCOMPARE(visible_captions(left_buttons()), (QStringList{QStringLiteral("/"), QStringLiteral("home")}));
+        QCOMPARE(item_texts(control<QMenu>("N8")),
+                 (QStringList{QStringLiteral("/"), QStringLiteral("/home/")}));
+        QCOMPARE(visible_captions(left_buttons()),
+                 (QStringList{QStringLiteral("/"), QStringLiteral("home")}));
         QCOMPARE(editor()->state.left_folder, album->album());
 
         editor()->close();

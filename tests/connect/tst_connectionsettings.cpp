@@ -12,8 +12,8 @@
 
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
-#include "connect/connecttab/connecttab.h"
 #include "connect/connectmodule.h"
+#include "connect/connecttab/connecttab.h"
 #include "connect/filemanager/filemanagerpage.h"
 #include "connect/servicetab/settingspage.h"
 #include "connectioneditorprogram.h"
@@ -45,7 +45,8 @@ using Editor = TFormADD_EImage;
 QStringList checked_player_choices(const ConnectionSettingsPage *page)
 {
     QStringList chosen;
-    for (const char *name : {"RB_setup_internal_program", "RB_setup_external_program", "RB_setup_ask_program"})
+    for (const char *name :
+         {"RB_setup_internal_program", "RB_setup_external_program", "RB_setup_ask_program"})
         if (QRadioButton *choice = page->findChild<QRadioButton *>(QLatin1String(name)); choice->isChecked())
             chosen << choice->text();
     return chosen;
@@ -209,8 +210,10 @@ private slots:
         editor()->N58Click();
         QVERIFY(!setting("CheckBox9")->isChecked());
         QCOMPARE(control<QTabWidget>("PageControlTotalAdd")->currentWidget(), control("TabSheet11"));
-        QCOMPARE(control<QTabWidget>("PageControlService")->currentWidget(), static_cast<QWidget *>(settings()));
-        QCOMPARE(control<QTabWidget>("PageControlService")->tabText(0), QStringLiteral("Настройки подключения"));
+        QCOMPARE(control<QTabWidget>("PageControlService")->currentWidget(),
+                 static_cast<QWidget *>(settings()));
+        QCOMPARE(control<QTabWidget>("PageControlService")->tabText(0),
+                 QStringLiteral("Настройки подключения"));
         save_shot(editor(), QStringLiteral("connection-editor-settings"));
 
         // Nothing is kept beyond the run's options: a new set of options is the defaults again.
@@ -315,7 +318,8 @@ private slots:
         QCOMPARE(host()->CLB_ref->item(line)->text(), QStringLiteral("Анна"));
         QCOMPARE(host()->CLB_ref->item(line)->checkState(), Qt::Checked);
         QCOMPARE(host()->CLB_ref->item(0)->checkState(), Qt::Unchecked);
-        QCOMPARE(control<QTabWidget>("PageControl3")->tabText(0), QStringLiteral("Подключение/редактирование"));
+        QCOMPARE(control<QTabWidget>("PageControl3")->tabText(0),
+                 QStringLiteral("Подключение/редактирование"));
         save_shot(editor(), QStringLiteral("connection-editor-connect-references"));
         // Closing forgets the marks.
         editor()->close();

@@ -16,22 +16,22 @@
 
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
+#include "connect/connectmodule.h"
 #include "connect/connecttab/connecttab.h"
 #include "connect/connecttab/rowstatustext.h"
 #include "connect/filemanager/copypanel.h"
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/filemanagerpage.h"
-#include "connect/connectmodule.h"
-#include "connectioneditorprogram.h"
 #include "connect/filemanager/foldertree.h"
+#include "connectioneditorprogram.h"
 #include "drivefakes.h"
+#include "editing/drives/drivewatch.h"
 #include "exifpictures.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
 #include "imageviews/exif/exifdate.h"
 #include "imageviews/exif/exifread.h"
 #include "imageviews/exif/imageparams.h"
-#include "editing/drives/drivewatch.h"
-#include "fixturealbum.h"
-#include "fixturemessages.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "model/accessors.h"
@@ -88,7 +88,10 @@ class TestFileManager : public QObject
 
     Editor *editor() const { return program.editor(); }
     template<class W = QWidget> W *control(const char *name) const { return control_of<W>(editor(), name); }
-    std::array<QToolButton *, 6> left_buttons() const { return drive_buttons(editor(), QStringLiteral("SB")); }
+    std::array<QToolButton *, 6> left_buttons() const
+    {
+        return drive_buttons(editor(), QStringLiteral("SB"));
+    }
     LBIEMV *list() const { return control<LBIEMV>("M1"); }
     QString photos() const { return album->album() + QStringLiteral("photos/"); }
 
@@ -323,7 +326,8 @@ private slots:
         open_at(last);
         editor()->copy_panel()->set_target_tree(last);
         control<QTabWidget>("PageControl2")->setCurrentWidget(control("TabSheet4"));
-        for (FolderTree *tree : {control<FolderTree>("DirectoryListBox1"), control<FolderTree>("DirectoryListBox2")}) {
+        for (FolderTree *tree :
+             {control<FolderTree>("DirectoryListBox1"), control<FolderTree>("DirectoryListBox2")}) {
             QCOMPARE(tree->folder(), last);
             auto *model = qobject_cast<QFileSystemModel *>(tree->model());
             // The folder's line is below those of its 149 neighbours once they are read.
@@ -469,7 +473,8 @@ private slots:
         click_line(coded);
         QCOMPARE(list()->marked_count(), 1);
         QVERIFY(pages->isTabVisible(pages->indexOf(control("TS_next_code"))));
-        QCOMPARE(pages->tabText(pages->indexOf(control("TS_next_code"))), QStringLiteral("Другой код доступа"));
+        QCOMPARE(pages->tabText(pages->indexOf(control("TS_next_code"))),
+                 QStringLiteral("Другой код доступа"));
         QCOMPARE(control<QLabel>("Label_FN_new_code")->text(), QStringLiteral("secret.EIM"));
         click_line(index_of(QStringLiteral("a.jpg")));
         QVERIFY(!pages->isTabVisible(pages->indexOf(control("TS_next_code"))));
@@ -618,7 +623,8 @@ private slots:
         tree->setCurrentIndex(model->index(photos()));
         QCOMPARE(editor()->state.left_folder, photos());
         QCOMPARE(list()->count(), 4);
-        QCOMPARE(control<QListWidget>("ListBox_history_of_paths")->currentRow(), editor()->file_manager()->path_history().index_of(photos()));
+        QCOMPARE(control<QListWidget>("ListBox_history_of_paths")->currentRow(),
+                 editor()->file_manager()->path_history().index_of(photos()));
 
         // The copy panel, on the photos, while the left tree shows a card's files.
         const QString card = outside_folder({QStringLiteral("IMG_0001.jpg"), QStringLiteral("IMG_0002.jpg")});

@@ -16,10 +16,10 @@
 #include "connect/addeimage/addeimageform.h"
 #include "connect/connecttab/connecttab.h"
 #include "connect/filemanager/copypanel.h"
+#include "connect/filemanager/filelistfilters.h"
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/filemanagerpage.h"
 #include "connect/filemanager/foldertree.h"
-#include "connect/filemanager/filelistfilters.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
 #include "editing/filelists/sef.h"
@@ -32,8 +32,8 @@
 #include "model/currentarchive.h"
 #include "model/listbox.h"
 #include "model/listnumbers.h"
-#include "model/programsettings.h"
 #include "model/pathnames.h"
+#include "model/programsettings.h"
 #include "model/rowrecords.h"
 #include "services/editstringwindow.h"
 #include "services/modaldriver.h"
@@ -81,7 +81,10 @@ class TestMainFileList : public QObject
     DrawnPictures pictures;
 
     Editor *editor() const { return program.editor(); }
-    template<class W = QWidget> W *editor_control(const char *name) const { return control_of<W>(editor(), name); }
+    template<class W = QWidget> W *editor_control(const char *name) const
+    {
+        return control_of<W>(editor(), name);
+    }
     LBIEMV *list() const { return editor_control<LBIEMV>("M1"); }
     QString mix() const { return album->album() + QStringLiteral("mix/"); }
 
@@ -104,7 +107,8 @@ class TestMainFileList : public QObject
     // the next.
     void show_panels()
     {
-        for (QCheckBox *box : {editor_control<QCheckBox>("CheckBox10"), editor_control<QCheckBox>("CheckBox8")})
+        for (QCheckBox *box :
+             {editor_control<QCheckBox>("CheckBox10"), editor_control<QCheckBox>("CheckBox8")})
             if (!box->isChecked())
                 QTest::mouseClick(box, Qt::LeftButton);
     }
@@ -357,7 +361,9 @@ private slots:
         // A filtered list: the file is not where the collection has it.
         show_panels();
         const bool free_file = file == QLatin1String("loose.jpg");
-        QTest::mouseClick(free_file ? editor_control<QToolButton>("SB_ff_not_added") : editor_control<QToolButton>("SB_ff_added"), Qt::LeftButton);
+        QTest::mouseClick(free_file ? editor_control<QToolButton>("SB_ff_not_added")
+                                    : editor_control<QToolButton>("SB_ff_added"),
+                          Qt::LeftButton);
         const int index = free_file ? list()->find_path(photos + file, 1) : list()->find_item(photo_list, 1, 1);
         QVERIFY(index >= 0);
         list()->mark_entry(index, true);
@@ -394,8 +400,10 @@ private slots:
         QVERIFY(sef_find_path(editor()->file_list_tab()->collection(), renamed) >= 0);
         QCOMPARE(sef_find_path(editor()->file_list_tab()->collection(), photos + file), -1);
         QCOMPARE(editor()->file_list_tab()->collection().count, 4);
-        QVERIFY(sef_find_path(editor()->file_list_tab()->collection(), photos + QStringLiteral("p0.jpg")) >= 0);
-        QVERIFY(sef_find_path(editor()->file_list_tab()->collection(), photos + QStringLiteral("p2.jpg")) >= 0);
+        QVERIFY(sef_find_path(editor()->file_list_tab()->collection(), photos + QStringLiteral("p0.jpg"))
+                >= 0);
+        QVERIFY(sef_find_path(editor()->file_list_tab()->collection(), photos + QStringLiteral("p2.jpg"))
+                >= 0);
     }
 
     // Entries added to a filtered list join the collection and its counts; the filter choices
@@ -423,7 +431,9 @@ private slots:
         const QString path = fixture::FixtureAlbum::make_file(folder + file);
         const int list_of = row ? photo_list : 0;
         const int row_of = row ? album->add_file_row(photo_list, QStringLiteral("новое"), QStringLiteral("photos/") + file) : 0;
-        QCOMPARE(editor()->file_list_tab()->AddListEntry(row ? QStringLiteral("новое") : file, list_of, 0, path, row_of), 4);
+        QCOMPARE(editor()->file_list_tab()->AddListEntry(row ? QStringLiteral("новое") : file, list_of, 0,
+                                                         path, row_of),
+                 4);
         QCOMPARE(editor()->state.entry_count, 4);
         QCOMPARE(editor()->file_list_tab()->collection().count, 4);
         QCOMPARE(editor()->file_list_tab()->collection().photos, photos);
@@ -606,12 +616,12 @@ private slots:
         FakeUserInterface dialogs;
         dialogs.open_answers = {QStringLiteral("/chosen/one.txt"), QString()};
         QString path = QStringLiteral("/from/path/old.txt");
-        QVERIFY(editor()->file_list_tab()->open_file_dialog_of_connection_editor(QStringLiteral("/given/"), QStringLiteral("Тексты"),
-                                                                QStringLiteral("*.txt"), path));
+        QVERIFY(editor()->file_list_tab()->open_file_dialog_of_connection_editor(
+            QStringLiteral("/given/"), QStringLiteral("Тексты"), QStringLiteral("*.txt"), path));
         QCOMPARE(path, QStringLiteral("/chosen/one.txt"));
         QString none = QStringLiteral("bare.txt");
-        QVERIFY(!editor()->file_list_tab()->open_file_dialog_of_connection_editor(QStringLiteral("/given/"), QStringLiteral("Все"),
-                                                                 QStringLiteral("*.*"), none));
+        QVERIFY(!editor()->file_list_tab()->open_file_dialog_of_connection_editor(
+            QStringLiteral("/given/"), QStringLiteral("Все"), QStringLiteral("*.*"), none));
         QCOMPARE(none, QStringLiteral("bare.txt"));
         QCOMPARE(dialogs.open_dialogs.size(), 2);
         QCOMPARE(dialogs.open_dialogs[0].folder, QStringLiteral("/from/path/"));
@@ -640,14 +650,19 @@ private slots:
     void hints()
     {
         open_at(album->album());
-        QCOMPARE(editor_control<FolderTree>("DirectoryListBox1")->toolTip(), QStringLiteral("Поиск файлов и папок"));
-        QCOMPARE(editor_control<QToolButton>("SB1_edit_ADD")->toolTip(), QStringLiteral("Переход к графическому редактору"));
+        QCOMPARE(editor_control<FolderTree>("DirectoryListBox1")->toolTip(),
+                 QStringLiteral("Поиск файлов и папок"));
+        QCOMPARE(editor_control<QToolButton>("SB1_edit_ADD")->toolTip(),
+                 QStringLiteral("Переход к графическому редактору"));
         QTest::keyClick(editor(), Qt::Key_F11);
         QVERIFY(editor_control<FolderTree>("DirectoryListBox1")->toolTip().isEmpty());
         QTest::keyClick(editor(), Qt::Key_F11);
-        QCOMPARE(editor_control<FolderTree>("DirectoryListBox1")->toolTip(), QStringLiteral("Поиск файлов и папок"));
+        QCOMPARE(editor_control<FolderTree>("DirectoryListBox1")->toolTip(),
+                 QStringLiteral("Поиск файлов и папок"));
         // The picture commands say what they do by their hints alone; EXIF has a caption.
-        for (const QToolButton *button : {editor_control<QToolButton>("SB1_edit_ADD"), editor_control<QToolButton>("SB1_rotate_ADD"), editor_control<QToolButton>("SB1_info_ADD")}) {
+        for (const QToolButton *button :
+             {editor_control<QToolButton>("SB1_edit_ADD"), editor_control<QToolButton>("SB1_rotate_ADD"),
+              editor_control<QToolButton>("SB1_info_ADD")}) {
             QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
             QVERIFY2(button->text().isEmpty(), qPrintable(button->objectName()));
         }
@@ -670,7 +685,8 @@ private slots:
         int row = 0;
         QString text;
         QVERIFY(editor_control<LBIEMV>("K1")->current_index() >= 0);
-        editor_control<LBIEMV>("K1")->entry_at(editor_control<LBIEMV>("K1")->current_index(), list_of, row, text);
+        editor_control<LBIEMV>("K1")->entry_at(editor_control<LBIEMV>("K1")->current_index(), list_of, row,
+                                               text);
         QCOMPARE(name_part_of(list_of > 0 ? row_file_path(list_of, row) : text), QStringLiteral("p2.jpg"));
         editor_control<QTabWidget>("PageControl2")->setCurrentWidget(editor_control("TabSheet3"));
     }

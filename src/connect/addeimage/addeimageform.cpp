@@ -119,7 +119,8 @@ void TFormADD_EImage::make_main_list()
 void TFormADD_EImage::make_attacher()
 {
     FileAttacherHost &attach_host = *this;
-    file_attacher = std::make_unique<FileAttacher>(attach_host, state.options, state.attach, state.current_file_path);
+    file_attacher
+        = std::make_unique<FileAttacher>(attach_host, state.options, state.attach, state.current_file_path);
     connect(PageControlTotalAdd, &QTabWidget::currentChanged, this, [this] { PageControlTotalAddChange(); });
     // The shown page changes which attach buttons apply; the list's own changes update them
     // where they happen.
@@ -149,7 +150,8 @@ void TFormADD_EImage::SetTexts()
     N39->setText(t_vpisat_v_ekran);
     N38->setText(t_vo_ves_ekran);
     N40->setText(t_standartnyj_razmer);
-    PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(manager_page), t_poisk_fajlov_i_papok_kopirovanie);
+    PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(manager_page),
+                                    t_poisk_fajlov_i_papok_kopirovanie);
     PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(connect_page),
                                     t_podklyuchenie_k_albomu_redaktirovanie);
     PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(service_page), t_servis);

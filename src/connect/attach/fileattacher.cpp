@@ -188,9 +188,10 @@ int FileAttacher::AttachSourceFile(const QString &path, const QString &name_pref
     if (main_photo) {
         if (options.ask_video_main_photo) {
             int check = 1;
-            attach.video_main_photo_answer = ask_custom_with_check_light(
-                t_sozdat_osnovnoe_foto_2, t_propustit, t_sozdat_osnovnoe_foto_dlya_videofajla_pri_etom_nemnogo,
-                t_zapros_na_sozdanie_osnovnogo_foto_iz_video, &check);
+            attach.video_main_photo_answer
+                = ask_custom_with_check_light(t_sozdat_osnovnoe_foto_2, t_propustit,
+                                              t_sozdat_osnovnoe_foto_dlya_videofajla_pri_etom_nemnogo,
+                                              t_zapros_na_sozdanie_osnovnogo_foto_iz_video, &check);
             options.ask_video_main_photo = check != 0;
         }
         if (attach.video_main_photo_answer) {

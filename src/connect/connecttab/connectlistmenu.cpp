@@ -55,7 +55,8 @@ void ConnectTab::make_list_menu()
     connect(N81, &QAction::triggered, this, [this] { host.attach_files(0); });
     connect(N82, &QAction::triggered, this, [this] { host.attach_files(2); });
     connect(N83, &QAction::triggered, this, [this] { host.attach_files(1); });
-    const std::pair<QAction *, int> marks[] = {{N95_, 0}, {N96_, 1}, {N99_, 2}, {N106_, 3}, {N97_, 4}, {N98_, 5}};
+    const std::pair<QAction *, int> marks[]
+        = {{N95_, 0}, {N96_, 1}, {N99_, 2}, {N106_, 3}, {N97_, 4}, {N98_, 5}};
     for (const auto &[item, what] : marks)
         connect(item, &QAction::triggered, this, [this, what = what] { host.mark_entries(what); });
 }

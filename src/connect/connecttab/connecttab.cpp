@@ -103,7 +103,8 @@ void ConnectTab::make_entry_view()
         return button;
     };
     const QStyle *look = style();
-    SB1_edit_ADD = make(QStringLiteral("SB1_edit_ADD"), look->standardIcon(QStyle::SP_FileDialogDetailedView));
+    SB1_edit_ADD
+        = make(QStringLiteral("SB1_edit_ADD"), look->standardIcon(QStyle::SP_FileDialogDetailedView));
     connect(SB1_edit_ADD, &QToolButton::clicked, this, [this] { SB1_edit_ADDClick(); });
     SB1_rotate_ADD = make(QStringLiteral("SB1_rotate_ADD"), look->standardIcon(QStyle::SP_BrowserReload));
     SB1_info_ADD = make(QStringLiteral("SB1_info_ADD"), look->standardIcon(QStyle::SP_MessageBoxInformation));
@@ -169,11 +170,11 @@ void ConnectTab::SetConnectTabTexts()
 
 void ConnectTab::ApplyHintSetting(bool on)
 {
-    const std::pair<QWidget *, const QString *> hints[] = {
-        {SB1_info_ADD, &t_kratkaya_informaciya},
-        {SB1_edit_ADD, &t_perehod_k_graficheskomu_redaktoru},
-        {SB1_rotate_ADD, &t_povorot_izobrazheniya},
-        {MemoAddPhoto, &t_kommentarij_k_vybrannomu_fajlu}};
+    const std::pair<QWidget *, const QString *> hints[]
+        = {{SB1_info_ADD, &t_kratkaya_informaciya},
+           {SB1_edit_ADD, &t_perehod_k_graficheskomu_redaktoru},
+           {SB1_rotate_ADD, &t_povorot_izobrazheniya},
+           {MemoAddPhoto, &t_kommentarij_k_vybrannomu_fajlu}};
     for (const auto &[control, hint] : hints) {
         set_control_hint(control, *hint);
         set_control_shows_hint(control, on);

@@ -57,7 +57,7 @@ public:
     void ShowRowStatus();
     void disable_picture_commands();
     void SB1_edit_ADDClick(); // the graphic editor on the main file list
-    void ShowMarkedCount() {} // the marked-count label comes with the group operations
+    void ShowMarkedCount() { } // the marked-count label comes with the group operations
 
     // ---- The reference panel on the first page
     void BindReferencePanel();
@@ -123,7 +123,9 @@ private:
 
     QMenu *PopupMenuADD = nullptr;
     QAction *N54 = nullptr, *N76 = nullptr, *N78 = nullptr, *N79 = nullptr, *N81 = nullptr, *N82 = nullptr,
-            *N83 = nullptr, *N86 = nullptr, *N49 = nullptr, *N18 = nullptr, *N_propertys = nullptr, *N90 = nullptr;
+            *N83 = nullptr, *N86 = nullptr, *N49 = nullptr, *N18 = nullptr, *N_propertys = nullptr,
+            *N90 = nullptr;
     QMenu *N30 = nullptr; // "Отметить ..."
-    QAction *N97_ = nullptr, *N98_ = nullptr, *N95_ = nullptr, *N96_ = nullptr, *N99_ = nullptr, *N106_ = nullptr;
+    QAction *N97_ = nullptr, *N98_ = nullptr, *N95_ = nullptr, *N96_ = nullptr, *N99_ = nullptr,
+            *N106_ = nullptr;
 };

@@ -19,8 +19,8 @@ void ConnectTab::UpdateReferencePanel()
     int targets = panel.ref_panel_add_target(0, 0, true);
     for (int i = 0; i < state.marked_entries.count(); ++i)
         if (state.marked_entries.list_at(i) > 0)
-            targets = panel.ref_panel_add_target(state.marked_entries.list_at(i), state.marked_entries.item_at(i),
-                                                 false);
+            targets = panel.ref_panel_add_target(state.marked_entries.list_at(i),
+                                                 state.marked_entries.item_at(i), false);
     reference_host->PanelSetRef->setVisible(targets > 0);
     if (targets > 0)
         panel.ref_panel_refill();

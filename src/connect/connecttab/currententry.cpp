@@ -78,7 +78,7 @@ void ConnectTab::RefreshCurrentEntry()
             SB1_rotate_ADD->setEnabled(list == photo_list && state.marked_count == 1);
             SB1_info_ADD->setEnabled(state.marked_count == 1);
             const bool reload = !(shown_entry.list == list && shown_entry.row == row)
-                                && row_file_path(list, row) != loaded_picture_path;
+                && row_file_path(list, row) != loaded_picture_path;
             ShowEntryDetails(list, row, reload, QString());
         } else {
             ShowEntryDetails(0, 0, state.current_entry.path != loaded_picture_path, state.current_entry.path);

@@ -67,7 +67,8 @@ QString target_album_folder()
 
 } // namespace
 
-CopyPanel::CopyPanel(ConnectionEditorState &state, ConnectionEditorHost &host, DriveWatch &drives, QWidget *parent)
+CopyPanel::CopyPanel(ConnectionEditorState &state, ConnectionEditorHost &host, DriveWatch &drives,
+                     QWidget *parent)
     : QWidget(parent)
     , state(state)
     , host(host)
@@ -113,8 +114,8 @@ void CopyPanel::make_controls()
     Label12 = copy_panel_label(this, QStringLiteral("Label12"));
     SB_copy = copy_panel_button(this, QStringLiteral("SB_copy"), false);
     SB_move = copy_panel_button(this, QStringLiteral("SB_move"), false);
-    for (QWidget *control : std::initializer_list<QWidget *>{LabelFileCopy, SB_copy_file, SB_move_file, Label12,
-                                                              SB_copy, SB_move})
+    for (QWidget *control : std::initializer_list<QWidget *>{LabelFileCopy, SB_copy_file, SB_move_file,
+                                                             Label12, SB_copy, SB_move})
         commands->addWidget(control);
     commands->addStretch(1);
     copy_body->addLayout(commands, 2);
@@ -156,9 +157,9 @@ void CopyPanel::SetCopyPanelTexts()
 
 void CopyPanel::ApplyHintSetting(bool on)
 {
-    const std::pair<QWidget *, const QString *> hints[] = {
-        {DirectoryListBox2, &t_poisk_papki_kuda_budut_kopirovatsya_peremeschatsya_fajly},
-        {SpeedButton16, &t_perejti_v_papku_kuda_skopirovany_fajly}};
+    const std::pair<QWidget *, const QString *> hints[]
+        = {{DirectoryListBox2, &t_poisk_papki_kuda_budut_kopirovatsya_peremeschatsya_fajly},
+           {SpeedButton16, &t_perejti_v_papku_kuda_skopirovany_fajly}};
     for (const auto &[control, hint] : hints) {
         set_control_hint(control, *hint);
         set_control_shows_hint(control, on);

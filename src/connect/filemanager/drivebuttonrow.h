@@ -30,7 +30,8 @@ public:
     void press(int index);
     // Removable media stand out in blue, the others are grey. With unpressed_normal an unpressed
     // button keeps the normal letter colour, since white letters vanish on our light buttons.
-    void colour_volumes(const QList<MountedVolume> &volumes, const QString &sys_block_root, bool unpressed_normal);
+    void colour_volumes(const QList<MountedVolume> &volumes, const QString &sys_block_root,
+                        bool unpressed_normal);
 
 signals:
     void drive_clicked(int index);

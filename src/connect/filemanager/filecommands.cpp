@@ -184,7 +184,7 @@ bool FileListTab::open_file_dialog_of_connection_editor(const QString &folder, c
     return prepare_open_dialog(folder, filter_name, filter_mask, path);
 }
 
-void FileListTab::ChooseFileOfKind(const QString &, int, bool) {}
+void FileListTab::ChooseFileOfKind(const QString &, int, bool) { }
 
 void FileListTab::N28Click()
 {

@@ -99,8 +99,8 @@ int FileListTab::ApplyListFilters()
         list.reserve_entries(collected.count);
         for (int i = 0; i < collected.count; ++i)
             if (passes_list_filters(collected, i, filters))
-                list.add_entry(collected.names[size_t(i)], collected.lists[size_t(i)], collected.rows[size_t(i)],
-                               collected.paths[size_t(i)], 0);
+                list.add_entry(collected.names[size_t(i)], collected.lists[size_t(i)],
+                               collected.rows[size_t(i)], collected.paths[size_t(i)], 0);
     }
     list.select_first();
     state.entry_count = list.count();

@@ -95,7 +95,7 @@ void FileListTab::offer_copy_items(int marked, bool copy_files, bool copy_folder
     NS1->setEnabled(copy_files && marked == 1);
     NS2->setEnabled(copy_files && marked > 1);
     NS3->setText(copy_folder ? t_papku_celikom + QStringLiteral("  [ ") + last_folder_name(state.left_folder)
-                                   + QStringLiteral(" ]")
+                         + QStringLiteral(" ]")
                              : t_papku_celikom);
     NS3->setEnabled(copy_folder);
 }
@@ -117,14 +117,15 @@ void FileListTab::ShowFileManagerListMenu(bool pop_up)
     const bool row_current = kind == 1;
 
     NS1->setText(t_kopirovat_fajl
-                 + (NS1->isEnabled() && index >= 0
-                        ? QStringLiteral(" [ ") + name_part_of(entry_file(row_list, row, path)) + QStringLiteral(" ]")
-                        : QString()));
+                 + (NS1->isEnabled() && index >= 0 ? QStringLiteral(" [ ")
+                            + name_part_of(entry_file(row_list, row, path)) + QStringLiteral(" ]")
+                                                   : QString()));
     N43->setEnabled(m == 1 && state.list_source != 0);
     N47->setEnabled(m == 1);
     N20->setEnabled(row_current && row_list >= 2 && row_main_photo(row_list, row) >= 0);
-    N22->setText(row_current ? t_zamenit_fajl_2 + name_part_of(row_file_path(row_list, row)) + QLatin1Char(']')
-                             : t_zamenit_fajl_2);
+    N22->setText(row_current
+                     ? t_zamenit_fajl_2 + name_part_of(row_file_path(row_list, row)) + QLatin1Char(']')
+                     : t_zamenit_fajl_2);
     N22->setEnabled(m == 1 && row_current);
     N45->setText(m <= 1 ? t_udalit_fajl : t_udalit_fajly);
     N45->setEnabled(m > 0);
@@ -170,7 +171,10 @@ void FileListTab::mark_by(int what)
         for (int i = 0; i < list.count(); ++i) {
             const int row_list = list.lists[size_t(i)];
             const bool photo = is_photo_entry(row_list, list.paths[size_t(i)]);
-            const bool wanted = what == 2 ? row_list > 0 : what == 3 ? row_list == 0 : what == 4 ? photo : !photo;
+            const bool wanted = what == 2 ? row_list > 0
+                : what == 3               ? row_list == 0
+                : what == 4               ? photo
+                                          : !photo;
             if (wanted)
                 list.add_mark(i);
         }
@@ -202,7 +206,8 @@ void FileListTab::N71Click()
         VIC2_DATE taken;
         set_from_exif(taken, params);
         if (date_is_undefined(taken))
-            message += QLatin1Char('\n') + t_data_poslednego_izmeneniya + date_numeric_text(file_date(path), 0);
+            message
+                += QLatin1Char('\n') + t_data_poslednego_izmeneniya + date_numeric_text(file_date(path), 0);
         else
             message += QLatin1Char('\n') + date_full_text(taken);
     }

@@ -21,7 +21,8 @@ int FileListTab::ListRowsByPathKind(int path_kind, LIST_BOX &set, bool report)
     set.clear();
     for (int list = photo_list; list <= other_file_list; ++list)
         for (int row = 0; row < row_count(list); ++row)
-            if (const VIC2_ELEMENT *element = archive_row(list, row); element && element->path_kind == path_kind)
+            if (const VIC2_ELEMENT *element = archive_row(list, row);
+                element && element->path_kind == path_kind)
                 set.add(list, row);
     if (set.count() == 0) {
         if (report)

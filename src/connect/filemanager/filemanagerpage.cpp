@@ -88,7 +88,8 @@ void FileManagerPage::make_folder_menu()
     N24 = PopupMenuDIR->addAction(QString());
     N24->setObjectName(QStringLiteral("N24"));
     connect(N23, &QAction::triggered, this, [this] { host.list_rows_by_path_kind(path_kind_absolute); });
-    connect(N24, &QAction::triggered, this, [this] { host.list_rows_by_path_kind(path_kind_in_album_parent); });
+    connect(N24, &QAction::triggered, this,
+            [this] { host.list_rows_by_path_kind(path_kind_in_album_parent); });
     PanelDrive->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PanelDrive, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenuDIR->popup(PanelDrive->mapToGlobal(at)); });
@@ -177,9 +178,9 @@ void FileManagerPage::SetFileManagerTexts()
 
 void FileManagerPage::ApplyHintSetting(bool on)
 {
-    const std::pair<QWidget *, const QString *> hints[] = {
-        {DirectoryListBox1, &t_poisk_fajlov_i_papok},
-        {ListBox_history_of_paths, &t_spisok_uzhe_prosmotrennyh_papok}};
+    const std::pair<QWidget *, const QString *> hints[]
+        = {{DirectoryListBox1, &t_poisk_fajlov_i_papok},
+           {ListBox_history_of_paths, &t_spisok_uzhe_prosmotrennyh_papok}};
     for (const auto &[control, hint] : hints) {
         set_control_hint(control, *hint);
         set_control_shows_hint(control, on);
@@ -331,7 +332,8 @@ void FileManagerPage::DirectoryListBox1Change()
     AddPathToHistory(folder, true);
     host.update_copy_panel();
     // The listing with sub-folders is offered only where there are some.
-    host.offer_subfolder_listing(!QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    host.offer_subfolder_listing(
+        !QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     follow_left_drive();
     UpdateFolderMenu();
 }

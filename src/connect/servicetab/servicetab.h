@@ -21,8 +21,8 @@ public:
     void show_settings_page();
     void offer_other_code(bool offered);
     bool other_code_offered() const;
-    void ShowStatistics() {} // the statistics page comes with the file tests
-    void ClearSmallPhotoView() {} // the small-photo view comes with the small-photo test
+    void ShowStatistics() { } // the statistics page comes with the file tests
+    void ClearSmallPhotoView() { } // the small-photo view comes with the small-photo test
 
 private:
     QTabWidget *PageControlService = nullptr;
