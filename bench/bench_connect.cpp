@@ -24,7 +24,7 @@
 #include "agreeingscreen.h"
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
-#include "connect/attach/fileattacher.h"
+#include "editing/connecting/batchconnector.h"
 #include "connect/connectmodule.h"
 #include "editing/referencepanel/checklistbox.h"
 #include "fileservice/connect/connectpage.h"
@@ -163,7 +163,7 @@ qint64 connect_run(const QString &album, const QStringList &paths)
 }
 
 // The photos one by one through the connection editor, as the batch connect dialog attaches them.
-qint64 attach_run(const QString &album, const QStringList &paths, FileAttacher &attacher)
+qint64 attach_run(const QString &album, const QStringList &paths, BatchConnector &attacher)
 {
     set_up_album(album);
     attacher.set_attach_small_photos(true);
@@ -205,7 +205,7 @@ int main(int argc, char **argv)
     program->splash->close_splash();
     AgreeingScreen screen;
     install_user_interface(&screen);
-    FileAttacher &attacher = *program->connect_part->editor->attacher;
+    BatchConnector &attacher = program->connect_part->batch_connector();
 
     qint64 best_alone = -1;
     qint64 best_connect = -1;

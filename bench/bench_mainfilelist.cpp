@@ -26,6 +26,8 @@
 
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
+#include "connect/filemanager/filelisttab.h"
+#include "connect/filemanager/filemanagerpage.h"
 #include "connect/connectmodule.h"
 #include "connectedphotosarchive.h"
 #include "programalbum.h"
@@ -94,7 +96,9 @@ int main(int argc, char **argv)
 
     connect_windows().open_connection_editor_at(0, 0, QString());
     TFormADD_EImage &editor = *program->connect_part->editor;
-    editor.set_left_tree(folder);
+    FileListTab &file_list = *editor.file_list_tab();
+    LBIEMV &entries = *editor.findChild<LBIEMV *>(QStringLiteral("M1"));
+    editor.file_manager()->set_left_tree(folder);
     QApplication::processEvents();
     std::printf("%d files in %s, %d of them connected photo rows; offscreen\n\n", files, qPrintable(folder),
                 int(connected.size()));
@@ -113,18 +117,19 @@ int main(int argc, char **argv)
         const double plain = plain_listing(folder);
         std::printf("%-28s  %9.1f  %8d\n", qPrintable(QStringLiteral("QDirIterator, turn %1").arg(turn)), plain,
                     files);
-        const double built = time_ms([&] { editor.BuildFileList(0, true); });
-        report("built", built, editor.main_list->count(), plain, 4);
-        const std::pair<const char *, QAbstractButton *> filters[] = {
-            {"refiltered: connected", editor.SB_ff_added},
-            {"refiltered: free", editor.SB_ff_not_added},
-            {"refiltered: not photos", editor.RB_only_no_photo}};
-        for (const auto &[what, button] : filters) {
+        const double built = time_ms([&] { file_list.BuildFileList(0, true); });
+        report("built", built, entries.count(), plain, 4);
+        const std::pair<const char *, const char *> filters[]
+            = {{"refiltered: connected", "SB_ff_added"},
+               {"refiltered: free", "SB_ff_not_added"},
+               {"refiltered: not photos", "RB_only_no_photo"}};
+        for (const auto &[what, name] : filters) {
+            auto *button = editor.findChild<QAbstractButton *>(QLatin1String(name));
             const double ms = time_ms([&] {
                 button->setChecked(true);
-                editor.RefilterFileList();
+                file_list.RefilterFileList();
             });
-            report(what, ms, editor.main_list->count(), plain, 2);
+            report(what, ms, entries.count(), plain, 2);
         }
     }
     editor.close();

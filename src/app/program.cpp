@@ -217,8 +217,8 @@ void Program::make_connect_part()
     connect_part = std::make_unique<ConnectModule>(*main, parts->drive_watch, *parts->reference_panel);
     // The batch connect dialog attaches files as the connection editor does, wherever it opens;
     // the file service keeps its current file and its row chooser.
-    connect_part->editor->attacher->share_with(file_service->own_batch_connector());
-    file_service->use_batch_connector(*connect_part->editor->attacher);
+    connect_part->share_batch_connector(file_service->own_batch_connector());
+    file_service->use_batch_connector(connect_part->batch_connector());
 }
 
 void Program::make_albums()
@@ -277,7 +277,7 @@ void Program::connect_heartbeat()
     beat.set_thumbnail_loading(&parts->thumbnail_loading);
     // The drive polls in their order: the file service's (added with its window), the
     // connection editor's, then the graphic editor's.
-    beat.add_drive_polling_window(connect_part->editor.get());
+    beat.add_drive_polling_window(connect_part->drive_polling_window());
     beat.add_drive_polling_window(graphic_editor->editor.get());
 }
 
@@ -298,9 +298,9 @@ void Program::connect_keys()
     QObject::connect(&keys, &GlobalKeys::main_window_display_mode_stub, window,
                      &main_window_display_mode_stub);
     QObject::connect(&keys, &GlobalKeys::main_window_texts_stub, window, &main_window_texts_stub);
-    TFormADD_EImage *connection_editor = connect_part->editor.get();
-    QObject::connect(&keys, &GlobalKeys::apply_hints_to_connection_editor, connection_editor,
-                     [connection_editor] { connection_editor->ApplyHintSetting(); });
+    ConnectModule *connection_editor = connect_part.get();
+    QObject::connect(&keys, &GlobalKeys::apply_hints_to_connection_editor, window,
+                     [connection_editor] { connection_editor->apply_hint_setting(); });
 }
 
 void Program::connect_list_widgets()

@@ -1,6 +1,7 @@
 #include "connect/connectmodule.h"
 
 #include "connect/addeimage/addeimageform.h"
+#include "connect/attach/fileattacher.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
@@ -12,14 +13,33 @@ ConnectModule::ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives, Refe
     register_ensure_routine(comment_editor_window_number, &comment_editor);
     QObject::connect(editor.get(), &TFormADD_EImage::main_window_shown, &main_window,
                      &TFormMain_v3::show_main_window);
-    connect_list_widget_requests(editor->main_list, shell_windows());
-    connect_list_widget_requests(editor->copy_list, shell_windows());
+    editor->connect_list_requests(shell_windows());
 }
 
 ConnectModule::~ConnectModule()
 {
     heartbeat().remove_drive_polling_window(editor.get());
     unregister_ensure_routine(comment_editor_window_number, &comment_editor);
+}
+
+BatchConnector &ConnectModule::batch_connector()
+{
+    return editor->attacher();
+}
+
+void ConnectModule::share_batch_connector(BatchConnector &service)
+{
+    editor->attacher().share_with(service);
+}
+
+DrivePollingWindow *ConnectModule::drive_polling_window()
+{
+    return editor.get();
+}
+
+void ConnectModule::apply_hint_setting()
+{
+    editor->ApplyHintSetting();
 }
 
 void ConnectModule::open_connection_editor_at(int list, int row, const QString &)

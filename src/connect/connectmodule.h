@@ -7,6 +7,8 @@
 #include "connect/commenteditor/commenteditorondemand.h"
 #include "shell/windows/windowsnotbuilt.h"
 
+class BatchConnector;
+class DrivePollingWindow;
 class DriveWatch;
 class ReferencePanel;
 class TFormADD_EImage;
@@ -35,6 +37,17 @@ public:
     bool edit_row_comment(int list, int row, const QString &caption) override;
     bool edit_text_lines_copy(const VIC2_COMMENT &lines, const QString &title, VIC2_COMMENT &edited) override;
     void close_comment_editor();
+
+    // ---- What the composition root connects
+    // The connection editor's attacher: the batch connect dialog attaches files through it,
+    // wherever it opens; the file service's connector lends it the current file and the row
+    // chooser.
+    BatchConnector &batch_connector();
+    void share_batch_connector(BatchConnector &service);
+    // The heartbeat's drive poll of the connection editor.
+    DrivePollingWindow *drive_polling_window();
+    // The program-wide hint switch changed: the connection editor's hints follow it.
+    void apply_hint_setting();
 
     CommentEditorOnDemand comment_editor; // window 6
     std::unique_ptr<TFormADD_EImage> editor; // the connection editor, made at start

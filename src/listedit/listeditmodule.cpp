@@ -20,7 +20,7 @@ ListEditModule::ListEditModule(TFormMain_v3 &main_window)
     register_ensure_routine(list_editor_window_number, &list_editor_form);
     QObject::connect(list_editor.get(), &TFormListEditor_v3::main_window_shown, &main_window,
                      &TFormMain_v3::show_main_window);
-    // "Перейти к файлу" goes on in the connection editor, another part: through the opener.
+    // "Перейти к файлу" goes on in the connection editor, another part: through its windows.
     QObject::connect(list_editor.get(), &TFormListEditor_v3::connection_editor_wanted, &main_window,
                      [](int list, int row) {
                          connect_windows().open_connection_editor_at(list, row, t_perejti_k_fajlu_2);

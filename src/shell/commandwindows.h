@@ -3,7 +3,7 @@
 #include <QString>
 
 // The windows that the main window's commands open belong to other parts of the program and are
-// opened through the window opener (windowopener.h); a command whose window is not built yet
+// opened through the windows of those parts (shell/windows/); a command whose window is not built yet
 // stays in its menu and tells the user that this part is not ready.
 
 // The caption of the line with that id in the drop-down menu just shown; "" for none.

@@ -16,8 +16,8 @@ class StartArchive;
 // the other command buttons and the keys. The main window owns them and connects its buttons.
 
 // The commands, with the state they keep for the main window that owns them. What they ask of
-// the main window itself they tell through signals; the windows they open, through the window
-// opener (windowopener.h).
+// the main window itself they tell through signals; the windows they open, through the windows of
+// their parts (shell/windows/).
 class MainCommands : public QObject, public SearchResultReceiver, public GoToReferenceReceiver
 {
     Q_OBJECT

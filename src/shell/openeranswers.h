@@ -4,7 +4,7 @@
 
 #include "model/listbox.h"
 
-// What a window opened through the window opener gives back to the object that asked for it.
+// What a window opened through the windows of a part gives back to the object that asked for it.
 // The asking object outlives the window's answer: the program's windows and their commands
 // live as long as the program.
 

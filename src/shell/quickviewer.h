@@ -44,7 +44,7 @@ public:
     void show_set(const LIST_BOX &rows, int start, int page);
     // Closes the window when it is shown.
     void close_view();
-    // The entries of the window opener: a row of any list, or a file, as the only item (a bare
+    // The entries of the shell's windows: a row of any list, or a file, as the only item (a bare
     // request that nothing used is forgotten).
     void show_small_view_row(int list, int row);
     void show_small_view_file(const QString &path, int kind);
@@ -135,7 +135,7 @@ private:
     int modal_depth = 0;
 };
 
-// The entry operations, on the window the installed window opener shows (windowopener.h).
+// The entry operations, on the quick viewer of the installed shell windows (shellwindows.h).
 void show_small_view(int photo_row);
 void show_small_view_row(int list, int row);
 void show_small_view_row_bare(int list, int row);

@@ -48,5 +48,6 @@ private:
     void IEV_SVDblClick();
 };
 
-// Through the window opener (windowopener.h): the small information window on the row.
+// Through the shell's windows (shell/windows/shellwindows.h): the small information window on
+// the row.
 void show_small_info(int list, int row);

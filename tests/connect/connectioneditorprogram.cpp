@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QToolButton>
 
 #include "connect/addeimage/addeimageform.h"
 #include "connect/connectmodule.h"
@@ -42,7 +43,7 @@ void ConnectionEditorProgram::close_editor(bool forget_file)
     if (editor()->isVisible())
         editor()->close();
     if (forget_file)
-        editor()->current_file_path.clear();
+        editor()->state.current_file_path.clear();
 }
 
 TFormADD_EImage *ConnectionEditorProgram::editor() const
@@ -81,4 +82,13 @@ void mount_root_only(FakeMountTable &mounts)
 {
     mounts.mountinfo.clear();
     mounts.add(QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1"));
+}
+
+std::array<QToolButton *, 6> drive_buttons(const QObject *editor, const QString &prefix)
+{
+    std::array<QToolButton *, 6> buttons{};
+    static const char letters[] = "CDEFGH";
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i] = editor->findChild<QToolButton *>(prefix + QLatin1Char(letters[i]));
+    return buttons;
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include <array>
 #include <memory>
 
 #include "builtprogram.h"
 
 class FakeMountTable;
+class QToolButton;
 class MountTable;
 class TFormADD_EImage;
 namespace fixture {
@@ -39,3 +45,12 @@ std::unique_ptr<fixture::FixtureAlbum> load_sample_album();
 
 // The mount table holds the root file system alone.
 void mount_root_only(FakeMountTable &mounts);
+
+// A control of the connection editor found by its object name, on whichever page holds it.
+template<class W = QWidget> W *control_of(const QObject *editor, const char *name)
+{
+    return editor->findChild<W *>(QLatin1String(name));
+}
+
+// The six drive buttons of a tree by their prefix: "SB" the left tree's, "SD" the copy panel's.
+std::array<QToolButton *, 6> drive_buttons(const QObject *editor, const QString &prefix);

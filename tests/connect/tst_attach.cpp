@@ -18,6 +18,10 @@
 #include "connect/attach/fileattacher.h"
 #include "connect/attach/listdroptarget.h"
 #include "connect/connectmodule.h"
+#include "connect/connecttab/connecttab.h"
+#include "connect/filemanager/copypanel.h"
+#include "connect/filemanager/filelisttab.h"
+#include "connect/filemanager/filemanagerpage.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
 #include "exifpictures.h"
@@ -102,16 +106,17 @@ class TestAttach : public QObject
     FakeMountTable mounts;
 
     Editor *editor() const { return program.editor(); }
-    FileAttacher *attacher() const { return editor()->attacher.get(); }
-    LBIEMV *list() const { return editor()->main_list; }
+    template<class W = QWidget> W *control(const char *name) const { return control_of<W>(editor(), name); }
+    FileAttacher *attacher() const { return &editor()->attacher(); }
+    LBIEMV *list() const { return control<LBIEMV>("M1"); }
     QString camera() const { return album->album() + QStringLiteral("camera/"); }
 
     // The editor on the folder's files, on its connect tab, the named files marked.
     void open_on(const QString &folder, const QStringList &marked = {})
     {
         connect_windows().open_connection_editor_at(0, 0, QString());
-        editor()->set_left_tree(folder);
-        editor()->BuildFileList();
+        editor()->file_manager()->set_left_tree(folder);
+        editor()->file_list_tab()->BuildFileList();
         editor()->UpdateConnectTabVisibility(false);
         editor()->ShowPage(1);
         list()->unmark_all();
@@ -165,8 +170,8 @@ private slots:
         album = std::make_unique<fixture::FixtureAlbum>(options);
         QVERIFY(album->is_valid());
         messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
-        editor()->options = ConnectionOptions();
-        editor()->attach = AttachState();
+        editor()->state.options = ConnectionOptions();
+        editor()->state.attach = AttachState();
         access_code_entered = 1;
         program->main->show();
     }
@@ -188,11 +193,11 @@ private slots:
         QVERIFY(write_photo(path, QStringLiteral("2003:07:05 14:30:00")));
         QVERIFY(write_photo(camera() + QStringLiteral("other.jpg")));
         open_on(camera(), {QStringLiteral("Img_7.Jpg")});
-        QVERIFY(editor()->SB_ADD_FILE->isVisibleTo(editor()));
-        QCOMPARE(editor()->SB_ADD_FILE->text(), QStringLiteral("Подключить фото"));
+        QVERIFY(control<QToolButton>("SB_ADD_FILE")->isVisibleTo(editor()));
+        QCOMPARE(control<QToolButton>("SB_ADD_FILE")->text(), QStringLiteral("Подключить фото"));
         save_shot(editor(), QStringLiteral("attach-one-before"));
         const int rows = row_count(photo_list);
-        QTest::mouseClick(editor()->SB_ADD_FILE, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>("SB_ADD_FILE"), Qt::LeftButton);
 
         QCOMPARE(row_count(photo_list), rows + 1);
         const int row = rows;
@@ -229,12 +234,12 @@ private slots:
         for (const QString &name : {QStringLiteral("b.avi"), QStringLiteral("c.mp3"), QStringLiteral("d.pdf")})
             fixture::FixtureAlbum::make_file(camera() + name);
         open_on(camera(), marked);
-        QCOMPARE(editor()->SB_ADD_FILE->isVisibleTo(editor()), !one_file.isEmpty());
+        QCOMPARE(control<QToolButton>("SB_ADD_FILE")->isVisibleTo(editor()), !one_file.isEmpty());
         if (!one_file.isEmpty())
-            QCOMPARE(editor()->SB_ADD_FILE->text(), one_file);
-        QVERIFY(editor()->SB_ADD_ALL->isVisibleTo(editor()));
-        QCOMPARE(editor()->SB_ADD_ALL->text(), all_files);
-        QCOMPARE(editor()->attach.unattached_marked_paths.size(), size_t(marked.size()));
+            QCOMPARE(control<QToolButton>("SB_ADD_FILE")->text(), one_file);
+        QVERIFY(control<QToolButton>("SB_ADD_ALL")->isVisibleTo(editor()));
+        QCOMPARE(control<QToolButton>("SB_ADD_ALL")->text(), all_files);
+        QCOMPARE(editor()->state.attach.unattached_marked_paths.size(), size_t(marked.size()));
     }
 
     // The buttons follow the list with no click: the list built anew for another folder, all
@@ -246,29 +251,29 @@ private slots:
         const QString done = connected_folder();
         QVERIFY(!done.isEmpty());
         open_on(done);
-        QVERIFY(!editor()->SB_ADD_ALL->isVisibleTo(editor()));
-        QVERIFY(!editor()->SB_ADD_FILE->isVisibleTo(editor()));
+        QVERIFY(!control<QToolButton>("SB_ADD_ALL")->isVisibleTo(editor()));
+        QVERIFY(!control<QToolButton>("SB_ADD_FILE")->isVisibleTo(editor()));
 
-        editor()->set_left_tree(camera());
+        editor()->file_manager()->set_left_tree(camera());
         QCOMPARE(list()->count(), 2);
-        QCOMPARE(editor()->PageControlTotalAdd->currentWidget(), editor()->TabSheet2);
-        QVERIFY(editor()->SB_ADD_ALL->isVisibleTo(editor()));
-        QCOMPARE(editor()->SB_ADD_ALL->text(), QStringLiteral("Подключить все файлы"));
+        QCOMPARE(control<QTabWidget>("PageControlTotalAdd")->currentWidget(), control("TabSheet2"));
+        QVERIFY(control<QToolButton>("SB_ADD_ALL")->isVisibleTo(editor()));
+        QCOMPARE(control<QToolButton>("SB_ADD_ALL")->text(), QStringLiteral("Подключить все файлы"));
 
-        editor()->N95_->trigger(); // "Отметить все"
-        QCOMPARE(editor()->SB_ADD_ALL->text(), QStringLiteral("Подключить все отмеченные"));
-        QVERIFY(!editor()->SB_ADD_FILE->isVisibleTo(editor()));
-        QCOMPARE(editor()->attach.unattached_marked_paths.size(), size_t(2));
-        editor()->ShowConnectListMenu(false);
-        QVERIFY(!editor()->N81->isEnabled());
-        QVERIFY(editor()->N82->isEnabled());
-        QVERIFY(editor()->N83->isEnabled());
+        control<QAction>("N95_")->trigger(); // "Отметить все"
+        QCOMPARE(control<QToolButton>("SB_ADD_ALL")->text(), QStringLiteral("Подключить все отмеченные"));
+        QVERIFY(!control<QToolButton>("SB_ADD_FILE")->isVisibleTo(editor()));
+        QCOMPARE(editor()->state.attach.unattached_marked_paths.size(), size_t(2));
+        editor()->connect_tab()->ShowConnectListMenu(false);
+        QVERIFY(!control<QAction>("N81")->isEnabled());
+        QVERIFY(control<QAction>("N82")->isEnabled());
+        QVERIFY(control<QAction>("N83")->isEnabled());
 
-        editor()->N96_->trigger(); // "Снять отметку"
-        QCOMPARE(editor()->SB_ADD_ALL->text(), QStringLiteral("Подключить все файлы"));
-        QVERIFY(editor()->attach.unattached_marked_paths.size() < 2);
-        editor()->ShowConnectListMenu(false);
-        QVERIFY(!editor()->N83->isEnabled());
+        control<QAction>("N96_")->trigger(); // "Снять отметку"
+        QCOMPARE(control<QToolButton>("SB_ADD_ALL")->text(), QStringLiteral("Подключить все файлы"));
+        QVERIFY(editor()->state.attach.unattached_marked_paths.size() < 2);
+        editor()->connect_tab()->ShowConnectListMenu(false);
+        QVERIFY(!control<QAction>("N83")->isEnabled());
     }
 
     // One file by its button: once it is a row, the button for one file goes.
@@ -277,11 +282,11 @@ private slots:
         QVERIFY(write_photo(camera() + QStringLiteral("a.jpg")));
         QVERIFY(write_photo(camera() + QStringLiteral("b.jpg")));
         open_on(camera(), {QStringLiteral("a.jpg")});
-        QVERIFY(editor()->SB_ADD_FILE->isVisibleTo(editor()));
-        QTest::mouseClick(editor()->SB_ADD_FILE, Qt::LeftButton);
+        QVERIFY(control<QToolButton>("SB_ADD_FILE")->isVisibleTo(editor()));
+        QTest::mouseClick(control<QToolButton>("SB_ADD_FILE"), Qt::LeftButton);
         QCOMPARE(entry_list(camera() + QStringLiteral("a.jpg")), photo_list);
-        QVERIFY(!editor()->SB_ADD_FILE->isVisibleTo(editor()));
-        QVERIFY(editor()->SB_ADD_ALL->isVisibleTo(editor())); // b.jpg is still free
+        QVERIFY(!control<QToolButton>("SB_ADD_FILE")->isVisibleTo(editor()));
+        QVERIFY(control<QToolButton>("SB_ADD_ALL")->isVisibleTo(editor())); // b.jpg is still free
     }
 
     // The comment memo shows the lines that became the row's comment: the EXIF information when
@@ -305,8 +310,9 @@ private slots:
         const QString path = camera() + QStringLiteral("z.jpg");
         QVERIFY(write_photo(path, QStringLiteral("2003:07:05 14:30:00"), QStringLiteral("Zorkiy 5")));
         open_on(camera());
-        editor()->options.exif_comment = ExifComment(choice);
-        editor()->MemoAddPhoto->setPlainText(QStringLiteral("lines of the entry shown before"));
+        editor()->state.options.exif_comment = ExifComment(choice);
+        control<QPlainTextEdit>("MemoAddPhoto")
+            ->setPlainText(QStringLiteral("lines of the entry shown before"));
         int row = 0;
         int list_number = 0;
         QCOMPARE(attacher()->AttachSourceFile(path, QString(), row, list_number), 1);
@@ -320,7 +326,7 @@ private slots:
             else
                 QVERIFY2(lines[i].startsWith(parts.first()) && lines[i].endsWith(parts.last()), qPrintable(lines[i]));
         }
-        QCOMPARE(editor()->MemoAddPhoto->toPlainText(), lines.join(QLatin1Char('\n')));
+        QCOMPARE(control<QPlainTextEdit>("MemoAddPhoto")->toPlainText(), lines.join(QLatin1Char('\n')));
     }
 
     // After an attach the copy panel's list shows the row where it listed the free file.
@@ -329,22 +335,22 @@ private slots:
         const QString path = camera() + QStringLiteral("a.jpg");
         QVERIFY(write_photo(path));
         open_on(camera(), {QStringLiteral("a.jpg")});
-        editor()->N28->trigger(); // the copy panel on the file's folder
-        QTRY_VERIFY(!editor()->copy_listing_running());
-        const int index = editor()->copy_list->find_path(path, 0);
+        control<QAction>("N28")->trigger(); // the copy panel on the file's folder
+        QTRY_VERIFY(!editor()->copy_panel()->copy_listing_running());
+        const int index = control<LBIEMV>("K1")->find_path(path, 0);
         QVERIFY(index >= 0);
         int entry = -1;
         int row = -1;
         QString text;
-        editor()->copy_list->entry_at(index, entry, row, text);
+        control<LBIEMV>("K1")->entry_at(index, entry, row, text);
         QCOMPARE(entry, 0);
         const int rows = row_count(photo_list);
-        QTest::mouseClick(editor()->SB_ADD_FILE, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>("SB_ADD_FILE"), Qt::LeftButton);
         QCOMPARE(row_count(photo_list), rows + 1);
-        editor()->copy_list->entry_at(index, entry, row, text);
+        control<LBIEMV>("K1")->entry_at(index, entry, row, text);
         QCOMPARE(entry, int(photo_list));
         QCOMPARE(row, rows);
-        editor()->PageControl2->setCurrentWidget(editor()->TabSheet3);
+        control<QTabWidget>("PageControl2")->setCurrentWidget(control("TabSheet3"));
     }
 
     // Lines dragged from the file lists onto the connect tab run the one file's button when it
@@ -364,13 +370,13 @@ private slots:
         QFETCH(QStringList, marked);
         QFETCH(int, rows_made);
         QFETCH(int, batch_files);
-        ListDropTarget *target = editor()->list_drop;
+        ListDropTarget *target = editor()->findChild<ListDropTarget *>();
         QVERIFY(target->takes(list()->list_box));
-        QVERIFY(target->takes(editor()->copy_list->list_box));
-        QVERIFY(!target->takes(editor()->IEV_ADD));
+        QVERIFY(target->takes(control<LBIEMV>("K1")->list_box));
+        QVERIFY(!target->takes(control("IEV_ADD")));
         QVERIFY(!target->takes(nullptr));
-        QVERIFY(editor()->TS_name_ref->acceptDrops());
-        QVERIFY(editor()->PanelMainADD->acceptDrops());
+        QVERIFY(control("TS_name_ref")->acceptDrops());
+        QVERIFY(control("PanelMainADD")->acceptDrops());
 
         for (const QString &name : {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")})
             QVERIFY(write_photo(camera() + name));
@@ -378,14 +384,14 @@ private slots:
             open_on(connected_folder());
         else
             open_on(camera(), marked);
-        editor()->attach.ask_small_photos = false;
+        editor()->state.attach.ask_small_photos = false;
         const int rows = row_count(photo_list);
 
         // Dropped from no list box of the editor.
         QMimeData data;
         QDropEvent foreign(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(editor()->IEV_ADD, &foreign);
-        QCoreApplication::sendEvent(editor()->PanelMainADD, &foreign);
+        QCoreApplication::sendEvent(control("IEV_ADD"), &foreign);
+        QCoreApplication::sendEvent(control("PanelMainADD"), &foreign);
         QCOMPARE(row_count(photo_list), rows);
         QVERIFY(!batch_dialog() || !batch_dialog()->isVisible());
 
@@ -433,7 +439,7 @@ private slots:
         QCOMPARE(windows.calls[0].row, row);
         QCOMPARE(windows.calls[0].frame, 5);
         QCOMPARE(int(current_archive().lists[video_list].rows[row].external_player), 1);
-        QVERIFY(!editor()->options.ask_player);
+        QVERIFY(!editor()->state.options.ask_player);
 
         messages->clear();
         messages->answer(false); // skip the main photo
@@ -457,7 +463,7 @@ private slots:
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Подключение к Альбому секретных фото не доступно")});
         QCOMPARE(row_count(photo_list), rows);
         access_code_entered = 1;
-        editor()->options.attach_small_photos = false;
+        editor()->state.options.attach_small_photos = false;
         QCOMPARE(attacher()->AttachSourceFile(path, QString(), row, list), 1);
         QCOMPARE(row_count(photo_list), rows + 1);
         QCOMPARE(int(current_archive().lists[photo_list].rows[row].coded), 1);
@@ -476,7 +482,7 @@ private slots:
         int row = 0;
         int list_number = 0;
         QCOMPARE(attacher()->AttachSourceFile(camera() + QStringLiteral("a.jpg"), QString(), row, list_number), 1);
-        editor()->attach.ask_small_photos = false;
+        editor()->state.attach.ask_small_photos = false;
         open_on(camera(), {QStringLiteral("a.jpg")});
         attacher()->AttachFiles(1);
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Отсутствуют файлы для подключения")});
@@ -497,7 +503,7 @@ private slots:
                                                  + QStringLiteral("\nнаходится за пределами папки Альбома"));
         QCOMPARE(messages->messages[0].ok_text, QStringLiteral("Подключить файл"));
         QVERIFY(row_of(folder + QStringLiteral("x.jpg")) >= 0);
-        QVERIFY(!editor()->options.warn_outside_album);
+        QVERIFY(!editor()->state.options.warn_outside_album);
         messages->clear();
         open_on(folder, {QStringLiteral("y.jpg")});
         attacher()->AttachFiles(0);
@@ -535,8 +541,8 @@ private slots:
         QVERIFY(add_exif_fields(photo, {{QStringLiteral("Exif.Photo.RelatedSoundFile"), QStringLiteral("SND.WAV")}}));
         const QString sound = fixture::FixtureAlbum::make_file(camera() + QStringLiteral("SND.WAV"));
         open_on(camera());
-        editor()->options.ask_sound_companion = false;
-        editor()->options.ask_player = false;
+        editor()->state.options.ask_sound_companion = false;
+        editor()->state.options.ask_player = false;
         const int photos = row_count(photo_list);
         const int sounds = row_count(sound_list);
         for (const QString &path : {photo, photo, sound}) {
@@ -555,14 +561,14 @@ private slots:
         for (const QString &name : {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")})
             QVERIFY(write_photo(camera() + name, QStringLiteral("2010:01:02 03:04:05")));
         open_on(camera(), {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
-        QCOMPARE(editor()->SB_ADD_ALL->text(), QStringLiteral("Подключить все отмеченные"));
+        QCOMPARE(control<QToolButton>("SB_ADD_ALL")->text(), QStringLiteral("Подключить все отмеченные"));
         messages->answer(true);
-        QTest::mouseClick(editor()->SB_ADD_ALL, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>("SB_ADD_ALL"), Qt::LeftButton);
         QCOMPARE(messages->messages.size(), 1);
         QCOMPARE(messages->messages[0].ok_text, QStringLiteral("Создавать \"малые фото\""));
         QCOMPARE(messages->messages[0].cancel_text, QStringLiteral("Не создавать"));
         QVERIFY(messages->messages[0].text.startsWith(QStringLiteral("При подключении изображений")));
-        QVERIFY(!editor()->attach.ask_small_photos);
+        QVERIFY(!editor()->state.attach.ask_small_photos);
         TFormAddAll *dialog = batch_dialog();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->files.size(), 2);
@@ -597,11 +603,11 @@ private slots:
     {
         const QString path = camera() + QStringLiteral("s.jpg");
         QVERIFY(write_photo(path));
-        editor()->options.title_with_number = true;
+        editor()->state.options.title_with_number = true;
         file_service_windows().open_add_all({path}, QString(), nullptr, QString());
         TFormAddAll *dialog = batch_dialog();
         QVERIFY(dialog && dialog->isVisible());
-        QVERIFY(!editor()->attach.ask_small_photos);
+        QVERIFY(!editor()->state.attach.ask_small_photos);
         const int rows = row_count(photo_list);
         dialog->RadioButton3->click();
         messages->answer(true);
@@ -637,7 +643,7 @@ private slots:
     void missingSmallPhotosEstimateEndsTheQuestion()
     {
         album->add_photos(fixture::Photo::without_small_photo, 51);
-        QVERIFY(editor()->attach.ask_small_photos);
+        QVERIFY(editor()->state.attach.ask_small_photos);
         AlbumSettingsPage *settings = program->file_service->window->settings_page;
         settings->update_statistics(nullptr); // as the page shows
         QVERIFY(settings->SB_sph->isEnabled());
@@ -645,13 +651,13 @@ private slots:
         settings->SB_sph->click();
         QCOMPARE(messages->messages.size(), 1);
         QVERIFY(messages->messages[0].text.contains(QStringLiteral("Для 51 фото")));
-        QVERIFY(!editor()->attach.ask_small_photos);
+        QVERIFY(!editor()->state.attach.ask_small_photos);
 
         messages->clear();
         for (const QString &name : {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")})
             QVERIFY(write_photo(camera() + name));
         open_on(camera(), {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
-        QTest::mouseClick(editor()->SB_ADD_ALL, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>("SB_ADD_ALL"), Qt::LeftButton);
         QVERIFY(messages->messages.isEmpty());
         QVERIFY(batch_dialog() && batch_dialog()->isVisible());
     }
@@ -667,10 +673,10 @@ private slots:
         for (const QString &name : {QStringLiteral("IMG_0101.JPG"), QStringLiteral("IMG_0102.JPG"),
                                     QStringLiteral("IMG_0103.JPG")})
             QVERIFY(write_photo(folder + name, QStringLiteral("2024:09:01 08:30:00")));
-        editor()->options.title_with_exif_date = true;
+        editor()->state.options.title_with_exif_date = true;
         open_on(folder, {QStringLiteral("IMG_0101.JPG")});
         const int rows = row_count(photo_list);
-        QTest::mouseClick(editor()->SB_ADD_FILE, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>("SB_ADD_FILE"), Qt::LeftButton);
         QCOMPARE(row_title(photo_list, rows), QStringLiteral("01.09.2024IMG_0101"));
         QTest::qWait(50);
         save_shot(editor(), QStringLiteral("attach-sample-one"));
@@ -679,7 +685,7 @@ private slots:
         QTest::qWait(50);
         save_shot(editor(), QStringLiteral("attach-sample-marked"));
         messages->answer(true);
-        QTest::mouseClick(editor()->SB_ADD_ALL, Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>("SB_ADD_ALL"), Qt::LeftButton);
         QCOMPARE(messages->messages.first().ok_text, QStringLiteral("Создавать \"малые фото\""));
         TFormAddAll *dialog = batch_dialog();
         QVERIFY(dialog && dialog->isVisible());

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "connect/addeimage/connectionoptions.h"
 #include "connect/attach/attachtitle.h"
+#include "connect/pagestate/connectionoptions.h"
 #include "editing/connecting/attachtimeestimate.h"
 #include "model/inexactdate.h"
 #include "storage/filedates.h"

@@ -38,7 +38,7 @@ using Editor = TFormADD_EImage;
 
 // Lines of the editors menus.
 
-QStringList visible_captions(const std::array<QToolButton *, connection_drive_buttons> &buttons)
+QStringList visible_captions(const std::array<QToolButton *, 6> &buttons)
 {
     QStringList captions;
     for (QToolButton *button : buttons)
@@ -73,6 +73,15 @@ class TestConnectionEditor : public QObject
     int person_without_photo = 0;
 
     Editor *editor() const { return program.editor(); }
+    template<class W = QWidget> W *control(const char *name) const { return control_of<W>(editor(), name); }
+    std::array<QToolButton *, 6> left_buttons() const
+    {
+        return drive_buttons(editor(), QStringLiteral("SB"));
+    }
+    std::array<QToolButton *, 6> target_buttons() const
+    {
+        return drive_buttons(editor(), QStringLiteral("SD"));
+    }
 
     void close_editor() { program.close_editor(false); }
 
@@ -128,21 +137,21 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, entry_list);
         QFETCH(int, entry_row);
-        editor()->current_file_path.clear();
+        editor()->state.current_file_path.clear();
         connect_windows().open_connection_editor_at(list, row, QString());
         QVERIFY(editor()->isVisible());
         QVERIFY(!program->main->isVisible());
-        QCOMPARE(editor()->current_entry.list, entry_list);
-        QCOMPARE(editor()->current_entry.row, entry_row);
+        QCOMPARE(editor()->state.current_entry.list, entry_list);
+        QCOMPARE(editor()->state.current_entry.row, entry_row);
         const QString file = entry_row >= 0 ? row_file_path(photo_list, entry_row) : QString();
-        QCOMPARE(editor()->current_file_path, file);
-        QCOMPARE(editor()->current_entry.path, file);
+        QCOMPARE(editor()->state.current_file_path, file);
+        QCOMPARE(editor()->state.current_entry.path, file);
         if (entry_row >= 0)
-            QCOMPARE(editor()->left_folder, album->album() + QStringLiteral("photos/"));
+            QCOMPARE(editor()->state.left_folder, album->album() + QStringLiteral("photos/"));
         QVERIFY(!messages->texts().contains(t_eta_chast_programmy_esche_ne_gotova));
         editor()->close();
         QVERIFY(program->main->isVisible());
-        QCOMPARE(editor()->editor_shown, 0);
+        QCOMPARE(editor()->state.editor_shown, 0);
     }
 
     // Opening without a row goes back to the file last current; storage asks for the editor
@@ -151,14 +160,14 @@ private slots:
     {
         connect_windows().open_connection_editor_at(photo_list, 0, QString());
         editor()->close();
-        editor()->left_folder = album->album();
+        editor()->state.left_folder = album->album();
         connect_windows().open_connection_editor_at(0, 0, QString());
-        QCOMPARE(editor()->left_folder, album->album() + QStringLiteral("photos/"));
+        QCOMPARE(editor()->state.left_folder, album->album() + QStringLiteral("photos/"));
         editor()->close();
 
         emit storage_window_requests().open_connection_editor_at(photo_list, 2);
         QVERIFY(editor()->isVisible());
-        QCOMPARE(editor()->current_entry.row, 2);
+        QCOMPARE(editor()->state.current_entry.row, 2);
         editor()->close();
 
         QVERIFY(program.open_from_editors_menu());
@@ -191,21 +200,21 @@ private slots:
         if (act == QLatin1String("change"))
             current_archive().change_count += 1;
         else if (act == QLatin1String("N11"))
-            editor()->N11->trigger();
+            control<QAction>("N11")->trigger();
         else if (act == QLatin1String("N12"))
-            editor()->N12->trigger();
+            control<QAction>("N12")->trigger();
         if (act == QLatin1String("N11"))
             QVERIFY(QFile::exists(current_archive().info_file_path));
         QList<bool> main_shown_at_refresh;
         const QMetaObject::Connection watch
             = connect(&archive_events(), &ArchiveEvents::changed, this,
                       [&](const VIC2_BASE *) { main_shown_at_refresh << program->main->isVisible(); });
-        editor()->N14->trigger();
+        control<QAction>("N14")->trigger();
         disconnect(watch);
         QVERIFY(!editor()->isVisible());
         QVERIFY(program->main->isVisible());
         QCOMPARE(main_shown_at_refresh, refreshed ? QList<bool>{false} : QList<bool>{});
-        QCOMPARE(editor()->changes.forced_apply, 0);
+        QCOMPARE(editor()->state.changes.forced_apply, 0);
         QCOMPARE(timer_busy, busy);
     }
 
@@ -230,7 +239,7 @@ private slots:
         QCOMPARE(messages->texts(), QStringList{t_proishodit_podklyuchenie_fajlov_k_albomu_pozhalujsta_podozhdite});
         QCOMPARE(messages->texts().first(), QStringLiteral("Происходит подключение файлов к Альбому\nПожалуйста, подождите"));
         QVERIFY(editor()->isVisible());
-        QCOMPARE(editor()->changes.forced_apply, 0);
+        QCOMPARE(editor()->state.changes.forced_apply, 0);
         QVERIFY(!QFile::exists(current_archive().info_file_path));
         // Once the attaching is over the command works.
         action->trigger();
@@ -258,36 +267,38 @@ private slots:
         const QStringList roots{QStringLiteral("/"),           QStringLiteral("/home/"),
                                 QStringLiteral("/run/media/anna/USB/"), QStringLiteral("/mnt/share/"),
                                 QStringLiteral("/data/"),      QStringLiteral("/backup/")};
-        QCOMPARE(item_texts(editor()->N8), roots);
-        QCOMPARE(editor()->N8->title(), QStringLiteral("Выбрать диск для просмотра"));
+        QCOMPARE(item_texts(control<QMenu>("N8")), roots);
+        QCOMPARE(control<QMenu>("N8")->title(), QStringLiteral("Выбрать диск для просмотра"));
         const QStringList five{QStringLiteral("/"), QStringLiteral("home"), QStringLiteral("USB"),
                                QStringLiteral("share"), QStringLiteral("data")};
-        QCOMPARE(visible_captions(editor()->left_buttons), five);
-        QCOMPARE(visible_captions(editor()->target_buttons), five);
-        QVERIFY(editor()->left_buttons[5]->isHidden());
+        QCOMPARE(visible_captions(left_buttons()), five);
+        QCOMPARE(visible_captions(target_buttons()), five);
+        QVERIFY(left_buttons()[5]->isHidden());
         // Removable media stand out in blue.
-        QCOMPARE(editor()->left_buttons[2]->palette().color(QPalette::ButtonText), QColor(Qt::blue));
-        QCOMPARE(editor()->left_buttons[1]->palette().color(QPalette::ButtonText), QColor(Qt::darkGray));
+        QCOMPARE(left_buttons()[2]->palette().color(QPalette::ButtonText), QColor(Qt::blue));
+        QCOMPARE(left_buttons()[1]->palette().color(QPalette::ButtonText), QColor(Qt::darkGray));
         // An unpressed target button keeps a letter that reads on the light button face.
-        QCOMPARE(editor()->target_buttons[1]->palette().color(QPalette::ButtonText),
-                 QApplication::palette(editor()->target_buttons[1]).color(QPalette::ButtonText));
-        QVERIFY(editor()->target_buttons[1]->palette().color(QPalette::ButtonText) != QColor(Qt::white));
+        QCOMPARE(target_buttons()[1]->palette().color(QPalette::ButtonText),
+                 QApplication::palette(target_buttons()[1]).color(QPalette::ButtonText));
+        QVERIFY(target_buttons()[1]->palette().color(QPalette::ButtonText) != QColor(Qt::white));
         save_shot(editor(), QStringLiteral("connection-editor-drives"));
 
         // The stick goes between two ticks; the left tree was on it and returns to the Album.
-        QTest::mouseClick(editor()->left_buttons[2], Qt::LeftButton);
-        QCOMPARE(editor()->left_folder, QStringLiteral("/run/media/anna/USB/"));
+        QTest::mouseClick(left_buttons()[2], Qt::LeftButton);
+        QCOMPARE(editor()->state.left_folder, QStringLiteral("/run/media/anna/USB/"));
         const int reads = mounts.reads;
-        const QAction *first_item = editor()->N8->actions().first();
+        const QAction *first_item = control<QMenu>("N8")->actions().first();
         heartbeat_idle_work();
         QVERIFY(mounts.reads > reads); // the table is read on every tick...
-        QCOMPARE(editor()->N8->actions().first(), first_item); // ...and the menu stays as it was
+        QCOMPARE(control<QMenu>("N8")->actions().first(), first_item); // ...and the menu stays as it was
         mount_root_only(mounts);
         mounts.add(QStringLiteral("/home"), QStringLiteral("ext4"), QStringLiteral("/dev/sda3"));
         heartbeat_idle_work();
-        QCOMPARE(item_texts(editor()->N8), (QStringList{QStringLiteral("/"), QStringLiteral("/home/")}));
-        QCOMPARE(visible_captions(editor()->left_buttons), (QStringList{QStringLiteral("/"), QStringLiteral("home")}));
-        QCOMPARE(editor()->left_folder, album->album());
+        QCOMPARE(item_texts(control<QMenu>("N8")),
+                 (QStringList{QStringLiteral("/"), QStringLiteral("/home/")}));
+        QCOMPARE(visible_captions(left_buttons()),
+                 (QStringList{QStringLiteral("/"), QStringLiteral("home")}));
+        QCOMPARE(editor()->state.left_folder, album->album());
 
         editor()->close();
         heartbeat_idle_work();

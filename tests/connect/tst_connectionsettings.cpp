@@ -12,8 +12,10 @@
 
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
-#include "connect/addeimage/settingspage.h"
 #include "connect/connectmodule.h"
+#include "connect/connecttab/connecttab.h"
+#include "connect/filemanager/filemanagerpage.h"
+#include "connect/servicetab/settingspage.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
 #include "editing/drives/drivewatch.h"
@@ -42,9 +44,9 @@ using Editor = TFormADD_EImage;
 QStringList checked_player_choices(const ConnectionSettingsPage *page)
 {
     QStringList chosen;
-    for (QRadioButton *choice :
-         {page->RB_setup_internal_program, page->RB_setup_external_program, page->RB_setup_ask_program})
-        if (choice->isChecked())
+    for (const char *name :
+         {"RB_setup_internal_program", "RB_setup_external_program", "RB_setup_ask_program"})
+        if (QRadioButton *choice = page->findChild<QRadioButton *>(QLatin1String(name)); choice->isChecked())
             chosen << choice->text();
     return chosen;
 }
@@ -66,8 +68,14 @@ class TestConnectionSettings : public QObject
     int anna = 0;
 
     Editor *editor() const { return program.editor(); }
-    ConnectionSettingsPage *settings() const { return editor()->TS_setup; }
-    ReferenceTab *host() const { return editor()->reference_host; }
+    ConnectionSettingsPage *settings() const { return editor()->settings_page(); }
+    // A control of the settings page by its object name.
+    template<class W = QAbstractButton> W *setting(const char *name) const
+    {
+        return settings()->findChild<W *>(QLatin1String(name));
+    }
+    template<class W = QWidget> W *control(const char *name) const { return control_of<W>(editor(), name); }
+    ReferenceTab *host() const { return editor()->findChild<ReferenceTab *>(); }
     SetReferencePanel &panel() const { return dynamic_cast<SetReferencePanel &>(host()->reference_panel()); }
 
     // The connect tab with its first page, as the file list shows it once it has entries: the
@@ -75,7 +83,7 @@ class TestConnectionSettings : public QObject
     // the current entry marked; then all of them are marked, as the user marks them there.
     void show_connect_tab(const LIST_BOX &marked)
     {
-        LBIEMV *list = editor()->main_list;
+        LBIEMV *list = control<LBIEMV>("M1");
         list->clear();
         for (int i = 0; i < marked.count(); ++i) {
             const int row_list = marked.list_at(i);
@@ -85,10 +93,10 @@ class TestConnectionSettings : public QObject
         }
         editor()->UpdateConnectTabVisibility(false);
         editor()->ShowPage(1);
-        QCOMPARE(editor()->PageControl3->currentWidget(), editor()->TS_name_ref);
+        QCOMPARE(control<QTabWidget>("PageControl3")->currentWidget(), control("TS_name_ref"));
         list->mark_all();
-        editor()->UpdateFileManagerButtons();
-        editor()->UpdateReferencePanel();
+        editor()->file_manager()->UpdateFileManagerButtons();
+        editor()->connect_tab()->UpdateReferencePanel();
     }
 
 private slots:
@@ -138,20 +146,21 @@ private slots:
 
         QVERIFY(program.open_from_editors_menu());
         const ConnectionSettingsPage *page = settings();
-        QVERIFY(page->RadioButton7->isChecked());
-        QCOMPARE(page->RadioButton7->text(), QStringLiteral("Имя файла"));
+        QVERIFY(setting("RadioButton7")->isChecked());
+        QCOMPARE(setting("RadioButton7")->text(), QStringLiteral("Имя файла"));
         QCOMPARE(checked_player_choices(page),
                  QStringList{QStringLiteral("Запрос на выбор программы просмотра/прослушивания")});
-        QVERIFY(page->RadioButton4->isChecked());
-        QCOMPARE(page->RadioButton4->text(), QStringLiteral("Не устанавливать дату"));
-        QVERIFY(page->RB_setup_EXIF_comment_NO->isChecked());
-        QCOMPARE(page->RB_setup_EXIF_comment_NO->text(),
+        QVERIFY(setting("RadioButton4")->isChecked());
+        QCOMPARE(setting("RadioButton4")->text(), QStringLiteral("Не устанавливать дату"));
+        QVERIFY(setting("RB_setup_EXIF_comment_NO")->isChecked());
+        QCOMPARE(setting("RB_setup_EXIF_comment_NO")->text(),
                  QStringLiteral("Не формировать автоматически комментарий из EXIF"));
-        QVERIFY(page->CheckBoxSmallPhoto->isChecked());
-        QVERIFY(!page->RB_setup_internal_program->isEnabled());
-        QVERIFY(page->CheckBox6->isChecked() && !page->CheckBox6->isEnabled());
-        QVERIFY(!page->CheckBox7->isChecked() && !page->CheckBox7->isEnabled());
-        QVERIFY(page->Label34->isHidden() && page->RadioButton1->isHidden() && page->RadioButton2->isHidden());
+        QVERIFY(setting("CheckBoxSmallPhoto")->isChecked());
+        QVERIFY(!setting("RB_setup_internal_program")->isEnabled());
+        QVERIFY(setting("CheckBox6")->isChecked() && !setting("CheckBox6")->isEnabled());
+        QVERIFY(!setting("CheckBox7")->isChecked() && !setting("CheckBox7")->isEnabled());
+        QVERIFY(setting<QWidget>("Label34")->isHidden() && setting("RadioButton1")->isHidden()
+                && setting("RadioButton2")->isHidden());
     }
 
     // The player question with its box cleared sets the flags so; the page opened from a menu
@@ -168,15 +177,15 @@ private slots:
         QFETCH(bool, standard_program);
         QFETCH(QStringList, shown);
         QVERIFY(program.open_from_editors_menu());
-        editor()->options.ask_player = false;
-        editor()->options.external_player = standard_program;
+        editor()->state.options.ask_player = false;
+        editor()->state.options.external_player = standard_program;
         editor()->N58Click();
         QCOMPARE(checked_player_choices(settings()), shown);
         // What the page shows is what it stores back.
-        QTest::mouseClick(settings()->CheckBox1, Qt::LeftButton);
-        QVERIFY(!editor()->options.ask_player);
-        QCOMPARE(editor()->options.external_player, standard_program);
-        editor()->options = ConnectionOptions();
+        QTest::mouseClick(setting("CheckBox1"), Qt::LeftButton);
+        QVERIFY(!editor()->state.options.ask_player);
+        QCOMPARE(editor()->state.options.external_player, standard_program);
+        editor()->state.options = ConnectionOptions();
         editor()->N58Click();
     }
 
@@ -186,29 +195,31 @@ private slots:
     {
         QVERIFY(program.open_from_editors_menu());
         editor()->N58Click();
-        QTest::mouseClick(settings()->RB_setup_EXIF_comment2, Qt::LeftButton);
-        QCOMPARE(editor()->options.exif_comment, ExifComment::without_them);
-        QTest::mouseClick(settings()->CheckBoxSmallPhoto, Qt::LeftButton);
-        QVERIFY(!editor()->options.attach_small_photos);
-        settings()->CheckBoxBasked->click();
+        QTest::mouseClick(setting("RB_setup_EXIF_comment2"), Qt::LeftButton);
+        QCOMPARE(editor()->state.options.exif_comment, ExifComment::without_them);
+        QTest::mouseClick(setting("CheckBoxSmallPhoto"), Qt::LeftButton);
+        QVERIFY(!editor()->state.options.attach_small_photos);
+        setting("CheckBoxBasked")->click();
         QVERIFY(!program_settings().delete_to_recycle_bin);
-        settings()->CheckBoxBasked->click();
+        setting("CheckBoxBasked")->click();
         QVERIFY(program_settings().delete_to_recycle_bin);
 
-        editor()->options.warn_outside_album = false; // as the warning's own check box does
-        QVERIFY(settings()->CheckBox9->isChecked());
+        editor()->state.options.warn_outside_album = false; // as the warning's own check box does
+        QVERIFY(setting("CheckBox9")->isChecked());
         editor()->N58Click();
-        QVERIFY(!settings()->CheckBox9->isChecked());
-        QCOMPARE(editor()->PageControlTotalAdd->currentWidget(), editor()->TabSheet11);
-        QCOMPARE(editor()->PageControlService->currentWidget(), static_cast<QWidget *>(settings()));
-        QCOMPARE(editor()->PageControlService->tabText(0), QStringLiteral("Настройки подключения"));
+        QVERIFY(!setting("CheckBox9")->isChecked());
+        QCOMPARE(control<QTabWidget>("PageControlTotalAdd")->currentWidget(), control("TabSheet11"));
+        QCOMPARE(control<QTabWidget>("PageControlService")->currentWidget(),
+                 static_cast<QWidget *>(settings()));
+        QCOMPARE(control<QTabWidget>("PageControlService")->tabText(0),
+                 QStringLiteral("Настройки подключения"));
         save_shot(editor(), QStringLiteral("connection-editor-settings"));
 
         // Nothing is kept beyond the run's options: a new set of options is the defaults again.
-        editor()->options = ConnectionOptions();
+        editor()->state.options = ConnectionOptions();
         editor()->N58Click();
-        QVERIFY(settings()->RB_setup_EXIF_comment_NO->isChecked());
-        QVERIFY(settings()->CheckBoxSmallPhoto->isChecked());
+        QVERIFY(setting("RB_setup_EXIF_comment_NO")->isChecked());
+        QVERIFY(setting("CheckBoxSmallPhoto")->isChecked());
     }
 
     // ---- The reference panel on the connect tab
@@ -246,8 +257,8 @@ private slots:
         QVERIFY(host()->PanelSetRef->isVisible());
         QCOMPARE(panel().targets().count(), 1);
 
-        editor()->marked_entries.clear();
-        editor()->UpdateReferencePanel();
+        editor()->state.marked_entries.clear();
+        editor()->connect_tab()->UpdateReferencePanel();
         QCOMPARE(panel().targets().count(), 0);
         QVERIFY(!host()->PanelSetRef->isVisible());
         // A tick on the hidden panel's list changes no reference of the photo marked before.
@@ -306,11 +317,12 @@ private slots:
         QCOMPARE(host()->CLB_ref->item(line)->text(), QStringLiteral("Анна"));
         QCOMPARE(host()->CLB_ref->item(line)->checkState(), Qt::Checked);
         QCOMPARE(host()->CLB_ref->item(0)->checkState(), Qt::Unchecked);
-        QCOMPARE(editor()->PageControl3->tabText(0), QStringLiteral("Подключение/редактирование"));
+        QCOMPARE(control<QTabWidget>("PageControl3")->tabText(0),
+                 QStringLiteral("Подключение/редактирование"));
         save_shot(editor(), QStringLiteral("connection-editor-connect-references"));
         // Closing forgets the marks.
         editor()->close();
-        QCOMPARE(editor()->marked_entries.count(), 0);
+        QCOMPARE(editor()->state.marked_entries.count(), 0);
     }
 
     // The file service hosts the same panel: its reference tab binds it back to its own controls.

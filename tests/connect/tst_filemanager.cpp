@@ -17,16 +17,21 @@
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
 #include "connect/connectmodule.h"
-#include "connectioneditorprogram.h"
+#include "connect/connecttab/connecttab.h"
+#include "connect/connecttab/rowstatustext.h"
+#include "connect/filemanager/copypanel.h"
+#include "connect/filemanager/filelisttab.h"
+#include "connect/filemanager/filemanagerpage.h"
 #include "connect/filemanager/foldertree.h"
+#include "connectioneditorprogram.h"
 #include "drivefakes.h"
+#include "editing/drives/drivewatch.h"
 #include "exifpictures.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
 #include "imageviews/exif/exifdate.h"
 #include "imageviews/exif/exifread.h"
 #include "imageviews/exif/imageparams.h"
-#include "editing/drives/drivewatch.h"
-#include "fixturealbum.h"
-#include "fixturemessages.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "model/accessors.h"
@@ -55,9 +60,10 @@ using Editor = TFormADD_EImage;
 
 QStringList history_lines(const Editor *editor)
 {
+    const auto *history = control_of<QListWidget>(editor, "ListBox_history_of_paths");
     QStringList lines;
-    for (int i = 0; i < editor->ListBox_history_of_paths->count(); ++i)
-        lines << editor->ListBox_history_of_paths->item(i)->text();
+    for (int i = 0; i < history->count(); ++i)
+        lines << history->item(i)->text();
     return lines;
 }
 
@@ -82,14 +88,19 @@ class TestFileManager : public QObject
     FakeMountTable mounts;
 
     Editor *editor() const { return program.editor(); }
-    LBIEMV *list() const { return editor()->main_list; }
+    template<class W = QWidget> W *control(const char *name) const { return control_of<W>(editor(), name); }
+    std::array<QToolButton *, 6> left_buttons() const
+    {
+        return drive_buttons(editor(), QStringLiteral("SB"));
+    }
+    LBIEMV *list() const { return control<LBIEMV>("M1"); }
     QString photos() const { return album->album() + QStringLiteral("photos/"); }
 
     void open_at(const QString &folder)
     {
         connect_windows().open_connection_editor_at(0, 0, QString());
-        editor()->set_left_tree(folder);
-        editor()->BuildFileList();
+        editor()->file_manager()->set_left_tree(folder);
+        editor()->file_list_tab()->BuildFileList();
     }
 
     // A folder beside the Album holding the named files, written as pictures.
@@ -143,8 +154,8 @@ private slots:
     void cleanup()
     {
         program.close_editor();
-        editor()->left_drive_choice = -1;
-        editor()->target_drive_choice = -1;
+        editor()->state.left_drive_choice = -1;
+        editor()->state.target_drive_choice = -1;
         messages.reset();
         album.reset();
     }
@@ -184,29 +195,29 @@ private slots:
                                       : target == QLatin1String("photos") ? photos()
                                                                           : target;
         open_at(left_folder);
-        editor()->set_target_tree(target_folder);
-        editor()->target_folder = as_folder_text(target_folder);
+        editor()->copy_panel()->set_target_tree(target_folder);
+        editor()->state.target_folder = as_folder_text(target_folder);
         if (found_rows) {
             LIST_BOX rows;
             rows.add(photo_list, 0);
             rows.add(photo_list, 1);
-            editor()->on_archive_search_result(0, 0, 0, rows);
-            QCOMPARE(editor()->list_source, 2);
+            editor()->file_list_tab()->on_archive_search_result(0, 0, 0, rows);
+            QCOMPARE(editor()->state.list_source, 2);
         }
         // The root may hold no file to mark: one is put in its list.
         if (list()->count() == 0 && left == QLatin1String("/"))
             list()->add_entry(QStringLiteral("root file"), 0, 0, QStringLiteral("/root file"), 0);
         QVERIFY(list()->count() > 0);
         list()->mark_entry(0, true);
-        editor()->UpdateCopyPanel();
-        QCOMPARE(editor()->SB_copy_file->isEnabled(), copy_files);
-        QCOMPARE(editor()->SB_move_file->isEnabled(), move_files);
-        QCOMPARE(editor()->SB_copy->isEnabled(), copy_folder);
-        QCOMPARE(editor()->SB_move->isEnabled(), move_folder);
-        QCOMPARE(editor()->NS1->isEnabled(), copy_files);
+        editor()->copy_panel()->UpdateCopyPanel();
+        QCOMPARE(control<QToolButton>("SB_copy_file")->isEnabled(), copy_files);
+        QCOMPARE(control<QToolButton>("SB_move_file")->isEnabled(), move_files);
+        QCOMPARE(control<QToolButton>("SB_copy")->isEnabled(), copy_folder);
+        QCOMPARE(control<QToolButton>("SB_move")->isEnabled(), move_folder);
+        QCOMPARE(control<QAction>("NS1")->isEnabled(), copy_files);
         if (list()->marked_count() == 1)
-            QVERIFY(editor()->LabelFileCopy->text().startsWith(QStringLiteral("Файл\n")));
-        QVERIFY(editor()->Label12->text().startsWith(QStringLiteral("Папку целиком\n| ")));
+            QVERIFY(control<QLabel>("LabelFileCopy")->text().startsWith(QStringLiteral("Файл\n")));
+        QVERIFY(control<QLabel>("Label12")->text().startsWith(QStringLiteral("Папку целиком\n| ")));
     }
 
     // The history shows a folder whole up to 26 characters and by its last 26 beyond; the Album
@@ -216,15 +227,15 @@ private slots:
         open_at(photos());
         const QString whole = QStringLiteral("/") + QString(25, QLatin1Char('w'));
         const QString cut = QStringLiteral("/") + QString(26, QLatin1Char('c'));
-        const int first = editor()->AddPathToHistory(whole, true);
-        const int second = editor()->AddPathToHistory(cut, true);
-        QCOMPARE(editor()->AddPathToHistory(cut.toUpper(), true), second);
+        const int first = editor()->file_manager()->AddPathToHistory(whole, true);
+        const int second = editor()->file_manager()->AddPathToHistory(cut, true);
+        QCOMPARE(editor()->file_manager()->AddPathToHistory(cut.toUpper(), true), second);
         const QStringList lines = history_lines(editor());
         QCOMPARE(lines.size(), second + 1);
         QCOMPARE(lines[first], whole);
         QCOMPARE(lines[second], QStringLiteral("...") + cut.right(26));
         QCOMPARE(lines[0], QStringLiteral("[ ПАПКА АЛЬБОМА ]"));
-        QCOMPARE(editor()->ListBox_history_of_paths->currentRow(), second);
+        QCOMPARE(control<QListWidget>("ListBox_history_of_paths")->currentRow(), second);
     }
 
     // A history line opens its folder; a folder gone since tells its real path and the first
@@ -235,35 +246,35 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         open_at(folder);
         open_at(photos());
-        const int line = editor()->path_history.index_of(folder);
+        const int line = editor()->file_manager()->path_history().index_of(folder);
         QVERIFY(line > 0);
-        editor()->ListBox_history_of_paths->setCurrentRow(line);
-        editor()->ListBox_history_of_pathsClick();
-        QCOMPARE(editor()->left_folder, folder);
+        control<QListWidget>("ListBox_history_of_paths")->setCurrentRow(line);
+        editor()->file_manager()->ListBox_history_of_pathsClick();
+        QCOMPARE(editor()->state.left_folder, folder);
         QVERIFY(messages->texts().isEmpty());
 
-        editor()->set_left_tree(photos());
+        editor()->file_manager()->set_left_tree(photos());
         QVERIFY(QDir(folder).removeRecursively());
-        editor()->ListBox_history_of_paths->setCurrentRow(line);
-        editor()->ListBox_history_of_pathsClick();
+        control<QListWidget>("ListBox_history_of_paths")->setCurrentRow(line);
+        editor()->file_manager()->ListBox_history_of_pathsClick();
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Папка не найдена\n\n") + folder});
-        QCOMPARE(editor()->ListBox_history_of_paths->currentRow(), 0);
-        QCOMPARE(folder_key(editor()->left_folder), folder_key(album->album()));
+        QCOMPARE(control<QListWidget>("ListBox_history_of_paths")->currentRow(), 0);
+        QCOMPARE(folder_key(editor()->state.left_folder), folder_key(album->album()));
     }
 
     // The library folder is never shown: the tree goes back to the Album folder.
     void theLibraryFolderIsClosed()
     {
         open_at(photos());
-        editor()->set_left_tree(album->library());
+        editor()->file_manager()->set_left_tree(album->library());
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Служебная папка недоступна для просмотра")});
-        QCOMPARE(folder_key(editor()->left_folder), folder_key(album->album()));
-        QCOMPARE(folder_key(editor()->DirectoryListBox1->folder()), folder_key(album->album()));
-        QVERIFY(editor()->SB_KLV_folder->isChecked());
+        QCOMPARE(folder_key(editor()->state.left_folder), folder_key(album->album()));
+        QCOMPARE(folder_key(control<FolderTree>("DirectoryListBox1")->folder()), folder_key(album->album()));
+        QVERIFY(control<QToolButton>("SB_KLV_folder")->isChecked());
         // The copy panel's tree goes back without a word.
-        editor()->PageControl2->setCurrentWidget(editor()->TabSheet4);
-        editor()->set_target_tree(album->small_photos());
-        QCOMPARE(folder_key(editor()->DirectoryListBox2->folder()), folder_key(album->album()));
+        control<QTabWidget>("PageControl2")->setCurrentWidget(control("TabSheet4"));
+        editor()->copy_panel()->set_target_tree(album->small_photos());
+        QCOMPARE(folder_key(control<FolderTree>("DirectoryListBox2")->folder()), folder_key(album->album()));
         QCOMPARE(messages->texts().size(), 1);
     }
 
@@ -279,14 +290,14 @@ private slots:
         moved.album_folder = other;
         set_archive_folders(moved);
         setup_file_lib_folders();
-        QCOMPARE(editor()->path_history.keys[0], folder_key(other));
-        QCOMPARE(editor()->left_folder, other);
-        QCOMPARE(editor()->ListBox_history_of_paths->currentRow(), 0);
+        QCOMPARE(editor()->file_manager()->path_history().keys[0], folder_key(other));
+        QCOMPARE(editor()->state.left_folder, other);
+        QCOMPARE(control<QListWidget>("ListBox_history_of_paths")->currentRow(), 0);
         // The line opens the real path of the new Album folder.
-        editor()->set_left_tree(photos());
-        editor()->ListBox_history_of_paths->setCurrentRow(0);
-        editor()->ListBox_history_of_pathsClick();
-        QCOMPARE(editor()->left_folder, other);
+        editor()->file_manager()->set_left_tree(photos());
+        control<QListWidget>("ListBox_history_of_paths")->setCurrentRow(0);
+        editor()->file_manager()->ListBox_history_of_pathsClick();
+        QCOMPARE(editor()->state.left_folder, other);
         set_archive_folders(saved);
         setup_file_lib_folders();
     }
@@ -298,11 +309,11 @@ private slots:
         QVERIFY(QDir().mkpath(deep));
         open_at(deep);
         QVERIFY(QDir(album->outside(QStringLiteral("a/b/"))).removeRecursively());
-        editor()->RefreshFolderView(1);
-        QCOMPARE(editor()->left_folder, album->outside(QStringLiteral("a/")));
+        editor()->file_manager()->RefreshFolderView(1);
+        QCOMPARE(editor()->state.left_folder, album->outside(QStringLiteral("a/")));
         QVERIFY(QDir(album->outside()).removeRecursively());
-        editor()->RefreshFolderView(1);
-        QCOMPARE(editor()->left_folder, album->base());
+        editor()->file_manager()->RefreshFolderView(1);
+        QCOMPARE(editor()->state.left_folder, album->base());
     }
 
     // Both trees show their chosen folder, though the folders before it are read only after
@@ -314,9 +325,10 @@ private slots:
             QVERIFY(QDir().mkpath(many + QStringLiteral("f%1").arg(i, 3, 10, QLatin1Char('0'))));
         const QString last = many + QStringLiteral("f149/");
         open_at(last);
-        editor()->set_target_tree(last);
-        editor()->PageControl2->setCurrentWidget(editor()->TabSheet4);
-        for (FolderTree *tree : {editor()->DirectoryListBox1, editor()->DirectoryListBox2}) {
+        editor()->copy_panel()->set_target_tree(last);
+        control<QTabWidget>("PageControl2")->setCurrentWidget(control("TabSheet4"));
+        for (FolderTree *tree :
+             {control<FolderTree>("DirectoryListBox1"), control<FolderTree>("DirectoryListBox2")}) {
             QCOMPARE(tree->folder(), last);
             auto *model = qobject_cast<QFileSystemModel *>(tree->model());
             // The folder's line is below those of its 149 neighbours once they are read.
@@ -336,7 +348,7 @@ private slots:
             QVERIFY(QDir().mkpath(parent + name));
         const QString chosen = parent + QStringLiteral("b/");
         open_at(chosen);
-        FolderTree *tree = editor()->DirectoryListBox1;
+        FolderTree *tree = control<FolderTree>("DirectoryListBox1");
         auto *model = qobject_cast<QFileSystemModel *>(tree->model());
         QTRY_COMPARE(model->rowCount(model->index(parent.chopped(1))), 3);
         QCOMPARE(tree->currentIndex(), model->index(chosen.chopped(1)));
@@ -346,12 +358,12 @@ private slots:
         QTRY_COMPARE(model->rowCount(model->index(parent.chopped(1))), 2);
         QCOMPARE(told.count(), 0);
         QCOMPARE(tree->folder(), chosen);
-        QCOMPARE(editor()->left_folder, chosen);
+        QCOMPARE(editor()->state.left_folder, chosen);
 
         // The user's own choice still counts.
         tree->setCurrentIndex(model->index(parent + QStringLiteral("a")));
         QCOMPARE(told.count(), 1);
-        QCOMPARE(editor()->left_folder, parent + QStringLiteral("a/"));
+        QCOMPARE(editor()->state.left_folder, parent + QStringLiteral("a/"));
     }
 
     // The copy panel's Album-folder button has blue letters while pressed, light yellow ones
@@ -359,14 +371,14 @@ private slots:
     void theCopyPanelAlbumButtonColours()
     {
         open_at(photos());
-        editor()->PageControl2->setCurrentWidget(editor()->TabSheet4);
-        QToolButton *button = editor()->SB_KLV_folder_COPY;
+        control<QTabWidget>("PageControl2")->setCurrentWidget(control("TabSheet4"));
+        QToolButton *button = control<QToolButton>("SB_KLV_folder_COPY");
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(button->isChecked());
         QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(Qt::blue));
-        editor()->set_target_tree(photos());
-        editor()->target_folder = photos();
-        editor()->UpdateFileManagerButtons();
+        editor()->copy_panel()->set_target_tree(photos());
+        editor()->state.target_folder = photos();
+        editor()->file_manager()->UpdateFileManagerButtons();
         QVERIFY(!button->isChecked());
         QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(0xFF, 0xFF, 0xB7));
     }
@@ -385,7 +397,7 @@ private slots:
         std::fclose(file);
         open_at(top);
         std::vector<QString> paths;
-        QCOMPARE(editor()->CollectFolderFiles(1, paths), 4);
+        QCOMPARE(editor()->file_manager()->CollectFolderFiles(1, paths), 4);
         QStringList names;
         for (const QString &path : paths)
             names << path.mid(top.size());
@@ -401,15 +413,15 @@ private slots:
         mounts.add(card, QStringLiteral("vfat"), QStringLiteral("/dev/sdb1"));
         open_at(photos());
         heartbeat_idle_work();
-        QCOMPARE(editor()->left_buttons[1]->toolTip(), card);
-        QTest::mouseClick(editor()->left_buttons[1], Qt::LeftButton);
-        QCOMPARE(editor()->left_folder, card);
-        QCOMPARE(editor()->left_drive_choice, 1);
-        editor()->SB_KLV_folderClick();
+        QCOMPARE(left_buttons()[1]->toolTip(), card);
+        QTest::mouseClick(left_buttons()[1], Qt::LeftButton);
+        QCOMPARE(editor()->state.left_folder, card);
+        QCOMPARE(editor()->state.left_drive_choice, 1);
+        editor()->file_manager()->SB_KLV_folderClick();
         mount_root_only(mounts);
-        QTest::mouseClick(editor()->left_buttons[1], Qt::LeftButton);
+        QTest::mouseClick(left_buttons()[1], Qt::LeftButton);
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Пожалуйста, вставьте диск в дисковод")});
-        QCOMPARE(folder_key(editor()->left_folder), folder_key(album->album()));
+        QCOMPARE(folder_key(editor()->state.left_folder), folder_key(album->album()));
     }
 
     // The copy panel lists the target folder a step at a time: connected files by their rows'
@@ -418,17 +430,17 @@ private slots:
     {
         write_picture(photos() + QStringLiteral("loose.jpg"));
         open_at(album->album());
-        editor()->set_target_tree(photos());
-        editor()->PageControl2->setCurrentWidget(editor()->TabSheet4);
-        QCOMPARE(editor()->copy_panel_shown, 1);
-        QTRY_VERIFY(!editor()->copy_listing_running());
+        editor()->copy_panel()->set_target_tree(photos());
+        control<QTabWidget>("PageControl2")->setCurrentWidget(control("TabSheet4"));
+        QCOMPARE(editor()->state.copy_panel_shown, 1);
+        QTRY_VERIFY(!editor()->copy_panel()->copy_listing_running());
         QStringList texts;
-        for (int i = 0; i < editor()->copy_list->count(); ++i)
-            texts << editor()->copy_list->line_text(i).trimmed();
+        for (int i = 0; i < control<LBIEMV>("K1")->count(); ++i)
+            texts << control<LBIEMV>("K1")->line_text(i).trimmed();
         texts.sort();
         QCOMPARE(texts, (QStringList{QStringLiteral("loose.jpg"), row_title(photo_list, 0), row_title(photo_list, 1),
                                      row_title(photo_list, 2)}));
-        QCOMPARE(editor()->target_folder, photos());
+        QCOMPARE(editor()->state.target_folder, photos());
     }
 
     // ---- The file list
@@ -446,7 +458,7 @@ private slots:
         emit list()->list_box->double_clicked();
         QCOMPARE(list()->marked_count(), 1);
         QVERIFY(list()->is_marked(1));
-        QCOMPARE(editor()->marked_count, 1);
+        QCOMPARE(editor()->state.marked_count, 1);
     }
 
     // Marking one coded picture offers the other access code for it.
@@ -457,15 +469,16 @@ private slots:
         open_at(folder);
         const int coded = index_of(QStringLiteral("secret.EIM"));
         QVERIFY(coded >= 0);
-        QTabWidget *pages = editor()->PageControlService;
-        QVERIFY(!pages->isTabVisible(pages->indexOf(editor()->TS_next_code)));
+        QTabWidget *pages = control<QTabWidget>("PageControlService");
+        QVERIFY(!pages->isTabVisible(pages->indexOf(control("TS_next_code"))));
         click_line(coded);
         QCOMPARE(list()->marked_count(), 1);
-        QVERIFY(pages->isTabVisible(pages->indexOf(editor()->TS_next_code)));
-        QCOMPARE(pages->tabText(pages->indexOf(editor()->TS_next_code)), QStringLiteral("Другой код доступа"));
-        QCOMPARE(editor()->Label_FN_new_code->text(), QStringLiteral("secret.EIM"));
+        QVERIFY(pages->isTabVisible(pages->indexOf(control("TS_next_code"))));
+        QCOMPARE(pages->tabText(pages->indexOf(control("TS_next_code"))),
+                 QStringLiteral("Другой код доступа"));
+        QCOMPARE(control<QLabel>("Label_FN_new_code")->text(), QStringLiteral("secret.EIM"));
         click_line(index_of(QStringLiteral("a.jpg")));
-        QVERIFY(!pages->isTabVisible(pages->indexOf(editor()->TS_next_code)));
+        QVERIFY(!pages->isTabVisible(pages->indexOf(control("TS_next_code"))));
     }
 
     // The properties of a file: its folder, the row's title, the size, and for a photo the
@@ -492,7 +505,7 @@ private slots:
         const int index = connected ? list()->find_item(photo_list, 1, 1) : list()->find_path(path, 1);
         QVERIFY(index >= 0);
         list()->mark_entry(index, true);
-        editor()->N71Click();
+        editor()->file_list_tab()->N71Click();
         QString expected = QStringLiteral("Файл [") + name_part_of(path) + QStringLiteral("] в папке\n") + photos()
                            + QStringLiteral("\n");
         if (connected)
@@ -531,14 +544,14 @@ private slots:
         open_at(outside_folder(files));
         QCOMPARE(list()->count(), files.size());
         click_line(0);
-        editor()->ShowFileManagerListMenu(false);
-        QCOMPARE(editor()->N48->isEnabled(), enabled);
-        editor()->ShowConnectListMenu(false);
-        QVERIFY(!editor()->N90->isEnabled()); // one free file marked and current
+        editor()->file_list_tab()->ShowFileManagerListMenu(false);
+        QCOMPARE(control<QAction>("N48")->isEnabled(), enabled);
+        editor()->connect_tab()->ShowConnectListMenu(false);
+        QVERIFY(!control<QAction>("N90")->isEnabled()); // one free file marked and current
         list()->mark_all();
-        editor()->ShowConnectListMenu(false);
-        QCOMPARE(editor()->N90->isEnabled(), enabled);
-        QCOMPARE(editor()->N45->text(), QStringLiteral("Удалить файл"));
+        editor()->connect_tab()->ShowConnectListMenu(false);
+        QCOMPARE(control<QAction>("N90")->isEnabled(), enabled);
+        QCOMPARE(control<QAction>("N45")->text(), QStringLiteral("Удалить файл"));
     }
 
     // A row's status marks, each in brackets, in a fixed order.
@@ -572,12 +585,12 @@ private slots:
     {
         open_at(album->album());
         QVERIFY(QFile::remove(row_file_path(photo_list, 2)));
-        editor()->GoToRowFile(photo_list, 2);
-        QCOMPARE(editor()->left_folder, photos());
+        editor()->file_list_tab()->GoToRowFile(photo_list, 2);
+        QCOMPARE(editor()->state.left_folder, photos());
         QCOMPARE(messages->texts(),
                  QStringList{QStringLiteral("Файл\n\n") + row_file_path(photo_list, 2) + QStringLiteral("\n\nне найден")});
         QVERIFY(QDir(photos()).removeRecursively());
-        editor()->GoToRowFile(photo_list, 0);
+        editor()->file_list_tab()->GoToRowFile(photo_list, 0);
         QCOMPARE(messages->texts().last(), QStringLiteral("Папка\n\n") + photos() + QStringLiteral("\n\nне найдена"));
     }
 
@@ -588,8 +601,8 @@ private slots:
         write_picture(photos() + QStringLiteral("loose 2.jpg"));
         open_at(photos());
         QCOMPARE(list()->count(), 5);
-        editor()->search_in_list_hint_off = 0;
-        editor()->SpeedButton2Click();
+        editor()->state.search_in_list_hint_off = 0;
+        editor()->file_list_tab()->SpeedButton2Click();
         QVERIFY(!messages->texts().isEmpty());
         QVERIFY(messages->texts().first().endsWith(QStringLiteral("\n(в списке - 3 подключенных файлов)")));
         if (program->shell->find)
@@ -602,40 +615,41 @@ private slots:
     {
         write_picture(photos() + QStringLiteral("loose.jpg"));
         QVERIFY(program.open_from_editors_menu());
-        QCOMPARE(folder_key(editor()->left_folder), folder_key(album->album()));
+        QCOMPARE(folder_key(editor()->state.left_folder), folder_key(album->album()));
 
         // Walking the left tree down into the photos lists them.
-        FolderTree *tree = editor()->DirectoryListBox1;
+        FolderTree *tree = control<FolderTree>("DirectoryListBox1");
         auto *model = qobject_cast<QFileSystemModel *>(tree->model());
         QVERIFY(model);
         tree->setCurrentIndex(model->index(photos()));
-        QCOMPARE(editor()->left_folder, photos());
+        QCOMPARE(editor()->state.left_folder, photos());
         QCOMPARE(list()->count(), 4);
-        QCOMPARE(editor()->ListBox_history_of_paths->currentRow(), editor()->path_history.index_of(photos()));
+        QCOMPARE(control<QListWidget>("ListBox_history_of_paths")->currentRow(),
+                 editor()->file_manager()->path_history().index_of(photos()));
 
         // The copy panel, on the photos, while the left tree shows a card's files.
         const QString card = outside_folder({QStringLiteral("IMG_0001.jpg"), QStringLiteral("IMG_0002.jpg")});
         tree->setCurrentIndex(model->index(card.chopped(1)));
-        QCOMPARE(editor()->left_folder, card);
+        QCOMPARE(editor()->state.left_folder, card);
         QCOMPARE(list()->count(), 2);
-        FolderTree *target_tree = editor()->DirectoryListBox2;
+        FolderTree *target_tree = control<FolderTree>("DirectoryListBox2");
         target_tree->setCurrentIndex(qobject_cast<QFileSystemModel *>(target_tree->model())->index(photos().chopped(1)));
-        QTest::mouseClick(editor()->PageControl2->tabBar(), Qt::LeftButton, {},
-                          editor()->PageControl2->tabBar()->tabRect(1).center());
-        QCOMPARE(editor()->copy_panel_shown, 1);
-        QTRY_VERIFY(!editor()->copy_listing_running());
-        QCOMPARE(editor()->target_folder, photos());
-        QCOMPARE(editor()->copy_list->count(), 4);
+        QTest::mouseClick(control<QTabWidget>("PageControl2")->tabBar(), Qt::LeftButton, {},
+                          control<QTabWidget>("PageControl2")->tabBar()->tabRect(1).center());
+        QCOMPARE(editor()->state.copy_panel_shown, 1);
+        QTRY_VERIFY(!editor()->copy_panel()->copy_listing_running());
+        QCOMPARE(editor()->state.target_folder, photos());
+        QCOMPARE(control<LBIEMV>("K1")->count(), 4);
         click_line(index_of(QStringLiteral("IMG_0002.jpg")));
-        QVERIFY(editor()->SB_copy_file->isEnabled());
-        QVERIFY(editor()->LabelFileCopy->text().contains(QStringLiteral("IMG_0002.jpg")));
+        QVERIFY(control<QToolButton>("SB_copy_file")->isEnabled());
+        QVERIFY(control<QLabel>("LabelFileCopy")->text().contains(QStringLiteral("IMG_0002.jpg")));
         QTest::qWait(50); // the lists lay their lines out when the events go on
         save_shot(editor(), QStringLiteral("file-manager-copy-panel"));
 
         // The archive search over the file lists: all the rows found fill the list.
-        editor()->PageControl2->setCurrentWidget(editor()->TabSheet3);
-        QVERIFY(editor()->SpeedButton10->isEnabled());
-        QTest::mouseClick(editor()->SpeedButton10, Qt::LeftButton);
+        control<QTabWidget>("PageControl2")->setCurrentWidget(control("TabSheet3"));
+        QVERIFY(control<QToolButton>("SpeedButton10")->isEnabled());
+        QTest::mouseClick(control<QToolButton>("SpeedButton10"), Qt::LeftButton);
         TFormFind_3 *find = program->shell->find.get();
         QVERIFY(find);
         QVERIFY(find->isVisible());
@@ -644,17 +658,17 @@ private slots:
         QCOMPARE(find->result_view->count(), 3);
         find->update_select_button();
         QTest::mouseClick(find->SB_SelectList, Qt::LeftButton);
-        QCOMPARE(editor()->list_source, 2);
+        QCOMPARE(editor()->state.list_source, 2);
         QCOMPARE(list()->count(), 3);
-        QCOMPARE(editor()->found_counts[1], 3);
-        QVERIFY(editor()->DirectoryListBox1->isHidden());
+        QCOMPARE(editor()->state.found_counts[1], 3);
+        QVERIFY(control<FolderTree>("DirectoryListBox1")->isHidden());
         QTest::qWait(50); // the lists lay their lines out when the events go on
         save_shot(editor(), QStringLiteral("file-manager-found-rows"));
         // A new left folder ends the found rows.
-        QTest::mouseClick(editor()->SB_KLV_folder, Qt::LeftButton);
-        editor()->set_left_tree(photos());
-        QCOMPARE(editor()->list_source, 0);
-        QVERIFY(!editor()->DirectoryListBox1->isHidden());
+        QTest::mouseClick(control<QToolButton>("SB_KLV_folder"), Qt::LeftButton);
+        editor()->file_manager()->set_left_tree(photos());
+        QCOMPARE(editor()->state.list_source, 0);
+        QVERIFY(!control<FolderTree>("DirectoryListBox1")->isHidden());
         if (find->isVisible())
             find->close();
     }

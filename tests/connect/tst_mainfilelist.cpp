@@ -14,8 +14,12 @@
 
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
-#include "connect/filemanager/foldertree.h"
+#include "connect/connecttab/connecttab.h"
+#include "connect/filemanager/copypanel.h"
 #include "connect/filemanager/filelistfilters.h"
+#include "connect/filemanager/filelisttab.h"
+#include "connect/filemanager/filemanagerpage.h"
+#include "connect/filemanager/foldertree.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
 #include "editing/filelists/sef.h"
@@ -28,8 +32,8 @@
 #include "model/currentarchive.h"
 #include "model/listbox.h"
 #include "model/listnumbers.h"
-#include "model/programsettings.h"
 #include "model/pathnames.h"
+#include "model/programsettings.h"
 #include "model/rowrecords.h"
 #include "services/editstringwindow.h"
 #include "services/modaldriver.h"
@@ -78,7 +82,11 @@ class TestMainFileList : public QObject
     DrawnPictures pictures;
 
     Editor *editor() const { return program.editor(); }
-    LBIEMV *list() const { return editor()->main_list; }
+    template<class W = QWidget> W *editor_control(const char *name) const
+    {
+        return control_of<W>(editor(), name);
+    }
+    LBIEMV *list() const { return editor_control<LBIEMV>("M1"); }
     QString mix() const { return album->album() + QStringLiteral("mix/"); }
 
     // The file names the list shows, sorted.
@@ -100,7 +108,8 @@ class TestMainFileList : public QObject
     // the next.
     void show_panels()
     {
-        for (QCheckBox *box : {editor()->CheckBox10, editor()->CheckBox8})
+        for (QCheckBox *box :
+             {editor_control<QCheckBox>("CheckBox10"), editor_control<QCheckBox>("CheckBox8")})
             if (!box->isChecked())
                 QTest::mouseClick(box, Qt::LeftButton);
     }
@@ -108,8 +117,8 @@ class TestMainFileList : public QObject
     void open_at(const QString &folder)
     {
         QVERIFY(program.open_from_editors_menu());
-        editor()->set_left_tree(folder);
-        QCOMPARE(editor()->left_folder, folder);
+        editor()->file_manager()->set_left_tree(folder);
+        QCOMPARE(editor()->state.left_folder, folder);
     }
 
     // A folder of the Album with free files, connected rows with 0 and 1 references, and files
@@ -178,8 +187,8 @@ private slots:
         make_mixed_folder();
         open_at(mix());
         show_panels();
-        QVERIFY(editor()->Panel60->isVisible());
-        auto *button = editor()->Panel60->findChild<QAbstractButton *>(control);
+        QVERIFY(editor_control("Panel60")->isVisible());
+        auto *button = editor_control("Panel60")->findChild<QAbstractButton *>(control);
         QVERIFY(button);
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
@@ -187,11 +196,11 @@ private slots:
         QCOMPARE(shown_files(), shown);
         QVERIFY(messages->texts().isEmpty());
         // A new folder starts with every filter off.
-        editor()->set_left_tree(album->album());
-        editor()->set_left_tree(mix());
-        QVERIFY(editor()->SB_ff_all->isChecked());
-        QVERIFY(editor()->RB_all->isChecked());
-        QVERIFY(editor()->RB_all_files->isChecked());
+        editor()->file_manager()->set_left_tree(album->album());
+        editor()->file_manager()->set_left_tree(mix());
+        QVERIFY(editor_control<QToolButton>("SB_ff_all")->isChecked());
+        QVERIFY(editor_control<QRadioButton>("RB_all")->isChecked());
+        QVERIFY(editor_control<QRadioButton>("RB_all_files")->isChecked());
         QCOMPARE(shown_files().size(), 6);
     }
 
@@ -255,15 +264,15 @@ private slots:
         }
         open_at(path);
         QVERIFY(list()->count() >= 2);
-        QCOMPARE(editor()->RB_only_photo->isEnabled(), kinds);
-        QCOMPARE(editor()->RB_only_no_photo->isEnabled(), kinds);
-        QCOMPARE(editor()->RB_files_no_ref->isEnabled(), connection);
-        QCOMPARE(editor()->RB_files_1_ref->isEnabled(), connection);
-        QCOMPARE(editor()->SB_ff_all->isEnabled(), connection);
-        QVERIFY(!editor()->SB_ff_not_added->isEnabled()); // all connected, or none
-        QVERIFY(!editor()->SB_ff_added->isEnabled());
-        QVERIFY(editor()->RB_all->isEnabled());
-        QVERIFY(editor()->RB_all_files->isEnabled());
+        QCOMPARE(editor_control<QRadioButton>("RB_only_photo")->isEnabled(), kinds);
+        QCOMPARE(editor_control<QRadioButton>("RB_only_no_photo")->isEnabled(), kinds);
+        QCOMPARE(editor_control<QRadioButton>("RB_files_no_ref")->isEnabled(), connection);
+        QCOMPARE(editor_control<QRadioButton>("RB_files_1_ref")->isEnabled(), connection);
+        QCOMPARE(editor_control<QToolButton>("SB_ff_all")->isEnabled(), connection);
+        QVERIFY(!editor_control<QToolButton>("SB_ff_not_added")->isEnabled()); // all connected, or none
+        QVERIFY(!editor_control<QToolButton>("SB_ff_added")->isEnabled());
+        QVERIFY(editor_control<QRadioButton>("RB_all")->isEnabled());
+        QVERIFY(editor_control<QRadioButton>("RB_all_files")->isEnabled());
     }
 
     // An empty folder: choosing it again says nothing was found; coming to it from the listing
@@ -275,14 +284,14 @@ private slots:
         open_at(empty);
         QCOMPARE(list()->count(), 0);
         QVERIFY(messages->texts().isEmpty());
-        QVERIFY(editor()->SB_ff_subfolder->isVisible());
-        QTest::mouseClick(editor()->SB_ff_subfolder, Qt::LeftButton);
+        QVERIFY(editor_control<QToolButton>("SB_ff_subfolder")->isVisible());
+        QTest::mouseClick(editor_control<QToolButton>("SB_ff_subfolder"), Qt::LeftButton);
         QCOMPARE(shown_files(), QStringList{QStringLiteral("a.jpg")});
-        QCOMPARE(editor()->list_source, 1);
-        QTest::mouseClick(editor()->SB_ff_folder, Qt::LeftButton);
+        QCOMPARE(editor()->state.list_source, 1);
+        QTest::mouseClick(editor_control<QToolButton>("SB_ff_folder"), Qt::LeftButton);
         QCOMPARE(list()->count(), 0);
         QVERIFY(messages->texts().isEmpty());
-        QTest::mouseClick(editor()->SB_ff_folder, Qt::LeftButton);
+        QTest::mouseClick(editor_control<QToolButton>("SB_ff_folder"), Qt::LeftButton);
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Такие файлы не найдены")});
     }
 
@@ -295,14 +304,14 @@ private slots:
         show_panels();
         ModalDriver<TFormEditString> input;
         answer_input(input, QStringLiteral("nothing like it"));
-        QTest::mouseClick(editor()->SB_auto, Qt::LeftButton);
+        QTest::mouseClick(editor_control<QToolButton>("SB_auto"), Qt::LeftButton);
         QVERIFY(input.did_run());
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Такие файлы не найдены")});
         QCOMPARE(list()->count(), 4);
 
         ModalDriver<TFormEditString> again;
         answer_input(again, row_title(photo_list, 1));
-        QTest::mouseClick(editor()->SB_auto, Qt::LeftButton);
+        QTest::mouseClick(editor_control<QToolButton>("SB_auto"), Qt::LeftButton);
         QVERIFY(again.did_run());
         QCOMPARE(list()->count(), 1);
         QCOMPARE(list()->line_text(0).trimmed(), row_title(photo_list, 1) + QStringLiteral("    Файл ")
@@ -315,7 +324,7 @@ private slots:
     void rowsOutsideTheAlbum()
     {
         open_at(album->album());
-        editor()->N23->trigger();
+        editor_control<QAction>("N23")->trigger();
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Такие файлы не обнаружены")});
         // A folder of its own, not beside the Album.
         QTemporaryDir far;
@@ -323,8 +332,8 @@ private slots:
         const int row = album->add_file_row(photo_list, QStringLiteral("far"), QStringLiteral("far/x.jpg"));
         set_file_path(current_archive(), photo_list, row, outside);
         QCOMPARE(archive_row(photo_list, row)->path_kind, path_kind_absolute);
-        editor()->N23->trigger();
-        QCOMPARE(editor()->list_source, 2);
+        editor_control<QAction>("N23")->trigger();
+        QCOMPARE(editor()->state.list_source, 2);
         QCOMPARE(shown_files(), QStringList{QStringLiteral("x.jpg")});
     }
 
@@ -353,14 +362,16 @@ private slots:
         // A filtered list: the file is not where the collection has it.
         show_panels();
         const bool free_file = file == QLatin1String("loose.jpg");
-        QTest::mouseClick(free_file ? editor()->SB_ff_not_added : editor()->SB_ff_added, Qt::LeftButton);
+        QTest::mouseClick(free_file ? editor_control<QToolButton>("SB_ff_not_added")
+                                    : editor_control<QToolButton>("SB_ff_added"),
+                          Qt::LeftButton);
         const int index = free_file ? list()->find_path(photos + file, 1) : list()->find_item(photo_list, 1, 1);
         QVERIFY(index >= 0);
         list()->mark_entry(index, true);
         ModalDriver<TFormEditString> input;
         bool refused = false;
         answer_input(input, name, &refused);
-        editor()->N46Click();
+        editor()->file_list_tab()->N46Click();
         QVERIFY(input.did_run());
         QCOMPARE(refused, message == QLatin1String("refused"));
         if (refused) {
@@ -387,11 +398,13 @@ private slots:
             QCOMPARE(row_file_path(photo_list, 1), renamed);
         }
         // The collection knows the file by its new path, and only that file changed.
-        QVERIFY(sef_find_path(editor()->collected, renamed) >= 0);
-        QCOMPARE(sef_find_path(editor()->collected, photos + file), -1);
-        QCOMPARE(editor()->collected.count, 4);
-        QVERIFY(sef_find_path(editor()->collected, photos + QStringLiteral("p0.jpg")) >= 0);
-        QVERIFY(sef_find_path(editor()->collected, photos + QStringLiteral("p2.jpg")) >= 0);
+        QVERIFY(sef_find_path(editor()->file_list_tab()->collection(), renamed) >= 0);
+        QCOMPARE(sef_find_path(editor()->file_list_tab()->collection(), photos + file), -1);
+        QCOMPARE(editor()->file_list_tab()->collection().count, 4);
+        QVERIFY(sef_find_path(editor()->file_list_tab()->collection(), photos + QStringLiteral("p0.jpg"))
+                >= 0);
+        QVERIFY(sef_find_path(editor()->file_list_tab()->collection(), photos + QStringLiteral("p2.jpg"))
+                >= 0);
     }
 
     // Entries added to a filtered list join the collection and its counts; the filter choices
@@ -415,20 +428,22 @@ private slots:
         const QString folder = album->album() + QStringLiteral("photos/");
         open_at(folder);
         QCOMPARE(list()->count(), 3);
-        QVERIFY(!editor()->RB_only_no_photo->isEnabled());
+        QVERIFY(!editor_control<QRadioButton>("RB_only_no_photo")->isEnabled());
         const QString path = fixture::FixtureAlbum::make_file(folder + file);
         const int list_of = row ? photo_list : 0;
         const int row_of = row ? album->add_file_row(photo_list, QStringLiteral("новое"), QStringLiteral("photos/") + file) : 0;
-        QCOMPARE(editor()->AddListEntry(row ? QStringLiteral("новое") : file, list_of, 0, path, row_of), 4);
-        QCOMPARE(editor()->entry_count, 4);
-        QCOMPARE(editor()->collected.count, 4);
-        QCOMPARE(editor()->collected.photos, photos);
-        QCOMPARE(editor()->collected.connected, connected);
-        QCOMPARE(sef_find_path(editor()->collected, path), 3);
+        QCOMPARE(editor()->file_list_tab()->AddListEntry(row ? QStringLiteral("новое") : file, list_of, 0,
+                                                         path, row_of),
+                 4);
+        QCOMPARE(editor()->state.entry_count, 4);
+        QCOMPARE(editor()->file_list_tab()->collection().count, 4);
+        QCOMPARE(editor()->file_list_tab()->collection().photos, photos);
+        QCOMPARE(editor()->file_list_tab()->collection().connected, connected);
+        QCOMPARE(sef_find_path(editor()->file_list_tab()->collection(), path), 3);
         // Both kinds are there only with the text file.
-        QCOMPARE(editor()->RB_only_no_photo->isEnabled(), photos == 3);
+        QCOMPARE(editor_control<QRadioButton>("RB_only_no_photo")->isEnabled(), photos == 3);
         // The build had every file connected: there is still no free file to choose.
-        QVERIFY(!editor()->SB_ff_not_added->isEnabled());
+        QVERIFY(!editor_control<QToolButton>("SB_ff_not_added")->isEnabled());
     }
 
     // An entry leaves the list and the collection, found by its row (also while the filters
@@ -458,18 +473,18 @@ private slots:
         open_at(folder);
         // Only the free file shows; the rows stay collected.
         show_panels();
-        QTest::mouseClick(editor()->SB_ff_not_added, Qt::LeftButton);
+        QTest::mouseClick(editor_control<QToolButton>("SB_ff_not_added"), Qt::LeftButton);
         QCOMPARE(list()->count(), 1);
         const int shown = list()->count() - (gone == QLatin1String("loose.jpg") ? 1 : 0);
         const QString given = path.isEmpty() ? QString() : album->album() + QStringLiteral("PHOTOS/") + path;
-        QCOMPARE(editor()->RemoveListEntry(index, row_list, given, row), shown);
+        QCOMPARE(editor()->file_list_tab()->RemoveListEntry(index, row_list, given, row), shown);
         QCOMPARE(list()->count(), shown);
-        QCOMPARE(editor()->collected.count, gone.isEmpty() ? 4 : 3);
+        QCOMPARE(editor()->file_list_tab()->collection().count, gone.isEmpty() ? 4 : 3);
         if (!gone.isEmpty())
-            QCOMPARE(sef_find_path(editor()->collected, folder + gone), -1);
-        QCOMPARE(editor()->collected.connected, gone == QLatin1String("p1.jpg") ? 2 : 3);
+            QCOMPARE(sef_find_path(editor()->file_list_tab()->collection(), folder + gone), -1);
+        QCOMPARE(editor()->file_list_tab()->collection().connected, gone == QLatin1String("p1.jpg") ? 2 : 3);
         for (const QString &kept : {QStringLiteral("p0.jpg"), QStringLiteral("p2.jpg")})
-            QVERIFY(sef_find_path(editor()->collected, folder + kept) >= 0);
+            QVERIFY(sef_find_path(editor()->file_list_tab()->collection(), folder + kept) >= 0);
     }
 
     // "Удалить папку": every question first; then the files go to the trash, the rows of those
@@ -517,10 +532,10 @@ private slots:
         open_at(folder);
         for (bool answer : answers)
             messages->answer(answer);
-        editor()->UpdateFolderMenu();
-        QVERIFY(editor()->N4->isEnabled());
-        QVERIFY(editor()->N4->text().endsWith(QStringLiteral("[ GONE ]")));
-        editor()->N4->trigger();
+        editor()->file_manager()->UpdateFolderMenu();
+        QVERIFY(editor_control<QAction>("N4")->isEnabled());
+        QVERIFY(editor_control<QAction>("N4")->text().endsWith(QStringLiteral("[ GONE ]")));
+        editor_control<QAction>("N4")->trigger();
 
         const QStringList texts = messages->texts();
         QVERIFY(texts.size() >= 1);
@@ -553,7 +568,7 @@ private slots:
                 QVERIFY2(trashed.contains(file), qPrintable(file));
             for (int i = 0; i < unlisted; ++i)
                 QVERIFY(trashed.contains(QStringLiteral("n%1").arg(i)));
-            QVERIFY(editor()->left_folder != folder);
+            QVERIFY(editor()->state.left_folder != folder);
         } else {
             QVERIFY(trashed.isEmpty());
             for (const QString &file : {QStringLiteral("g0.jpg"), QStringLiteral("inner/g1.jpg"),
@@ -574,7 +589,7 @@ private slots:
         open_at(folder);
         for (int i = 0; i < 3; ++i) // the summary, the folder and the link among the unlisted files
             messages->answer(true);
-        editor()->N4->trigger();
+        editor_control<QAction>("N4")->trigger();
         QVERIFY(!QFileInfo(folder).exists());
         QVERIFY(QFile::exists(elsewhere));
     }
@@ -585,12 +600,12 @@ private slots:
         for (const QString &folder : {album->album(), QFileInfo(album->album() + QStringLiteral("..")).canonicalFilePath()
                                                           + QStringLiteral("/"),
                                       album->album() + QStringLiteral("___Lib/")})
-            QVERIFY2(editor()->folder_is_protected(folder), qPrintable(folder));
-        QVERIFY(!editor()->folder_is_protected(album->album() + QStringLiteral("photos/")));
+            QVERIFY2(editor()->file_manager()->folder_is_protected(folder), qPrintable(folder));
+        QVERIFY(!editor()->file_manager()->folder_is_protected(album->album() + QStringLiteral("photos/")));
         open_at(album->album());
-        editor()->UpdateFolderMenu();
-        QVERIFY(!editor()->N4->isEnabled());
-        editor()->N4Click();
+        editor()->file_manager()->UpdateFolderMenu();
+        QVERIFY(!editor_control<QAction>("N4")->isEnabled());
+        editor()->file_manager()->N4Click();
         QVERIFY(messages->texts().isEmpty());
         QVERIFY(QFileInfo(album->album()).isDir());
     }
@@ -602,12 +617,12 @@ private slots:
         FakeUserInterface dialogs;
         dialogs.open_answers = {QStringLiteral("/chosen/one.txt"), QString()};
         QString path = QStringLiteral("/from/path/old.txt");
-        QVERIFY(editor()->open_file_dialog_of_connection_editor(QStringLiteral("/given/"), QStringLiteral("Тексты"),
-                                                                QStringLiteral("*.txt"), path));
+        QVERIFY(editor()->file_list_tab()->open_file_dialog_of_connection_editor(
+            QStringLiteral("/given/"), QStringLiteral("Тексты"), QStringLiteral("*.txt"), path));
         QCOMPARE(path, QStringLiteral("/chosen/one.txt"));
         QString none = QStringLiteral("bare.txt");
-        QVERIFY(!editor()->open_file_dialog_of_connection_editor(QStringLiteral("/given/"), QStringLiteral("Все"),
-                                                                 QStringLiteral("*.*"), none));
+        QVERIFY(!editor()->file_list_tab()->open_file_dialog_of_connection_editor(
+            QStringLiteral("/given/"), QStringLiteral("Все"), QStringLiteral("*.*"), none));
         QCOMPARE(none, QStringLiteral("bare.txt"));
         QCOMPARE(dialogs.open_dialogs.size(), 2);
         QCOMPARE(dialogs.open_dialogs[0].folder, QStringLiteral("/from/path/"));
@@ -623,9 +638,9 @@ private slots:
         const int index = list()->find_item(photo_list, 1, 1);
         QVERIFY(index >= 0);
         list()->mark_entry(index, true);
-        editor()->ShowFileManagerListMenu(false);
-        QVERIFY(editor()->N47->isEnabled());
-        editor()->N47->trigger();
+        editor()->file_list_tab()->ShowFileManagerListMenu(false);
+        QVERIFY(editor_control<QAction>("N47")->isEnabled());
+        editor_control<QAction>("N47")->trigger();
         QVERIFY(program->shell->find);
         QVERIFY(program->shell->find->isVisible());
         QCOMPARE(program->shell->find->Edit_DOP_text->text(), QStringLiteral("p1.jpg"));
@@ -636,18 +651,23 @@ private slots:
     void hints()
     {
         open_at(album->album());
-        QCOMPARE(editor()->DirectoryListBox1->toolTip(), QStringLiteral("Поиск файлов и папок"));
-        QCOMPARE(editor()->SB1_edit_ADD->toolTip(), QStringLiteral("Переход к графическому редактору"));
+        QCOMPARE(editor_control<FolderTree>("DirectoryListBox1")->toolTip(),
+                 QStringLiteral("Поиск файлов и папок"));
+        QCOMPARE(editor_control<QToolButton>("SB1_edit_ADD")->toolTip(),
+                 QStringLiteral("Переход к графическому редактору"));
         QTest::keyClick(editor(), Qt::Key_F11);
-        QVERIFY(editor()->DirectoryListBox1->toolTip().isEmpty());
+        QVERIFY(editor_control<FolderTree>("DirectoryListBox1")->toolTip().isEmpty());
         QTest::keyClick(editor(), Qt::Key_F11);
-        QCOMPARE(editor()->DirectoryListBox1->toolTip(), QStringLiteral("Поиск файлов и папок"));
+        QCOMPARE(editor_control<FolderTree>("DirectoryListBox1")->toolTip(),
+                 QStringLiteral("Поиск файлов и папок"));
         // The picture commands say what they do by their hints alone; EXIF has a caption.
-        for (const QToolButton *button : {editor()->SB1_edit_ADD, editor()->SB1_rotate_ADD, editor()->SB1_info_ADD}) {
+        for (const QToolButton *button :
+             {editor_control<QToolButton>("SB1_edit_ADD"), editor_control<QToolButton>("SB1_rotate_ADD"),
+              editor_control<QToolButton>("SB1_info_ADD")}) {
             QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
             QVERIFY2(button->text().isEmpty(), qPrintable(button->objectName()));
         }
-        QCOMPARE(editor()->SB_EXIF_1->text(), QStringLiteral("EXIF"));
+        QCOMPARE(editor_control<QToolButton>("SB_EXIF_1")->text(), QStringLiteral("EXIF"));
     }
 
     // "Панель копирования" shows the copy panel on the current file's folder with the file chosen.
@@ -655,20 +675,21 @@ private slots:
     {
         const QString folder = album->album() + QStringLiteral("photos/");
         open_at(album->album());
-        editor()->set_left_tree(folder);
+        editor()->file_manager()->set_left_tree(folder);
         const int index = list()->find_item(photo_list, 2, 1);
         QVERIFY(index >= 0);
-        editor()->N28->trigger();
-        QCOMPARE(editor()->PageControl2->currentWidget(), editor()->TabSheet4);
-        QCOMPARE(editor()->DirectoryListBox2->folder(), folder);
-        QTRY_VERIFY(!editor()->copy_listing_running());
+        editor_control<QAction>("N28")->trigger();
+        QCOMPARE(editor_control<QTabWidget>("PageControl2")->currentWidget(), editor_control("TabSheet4"));
+        QCOMPARE(editor_control<FolderTree>("DirectoryListBox2")->folder(), folder);
+        QTRY_VERIFY(!editor()->copy_panel()->copy_listing_running());
         int list_of = 0;
         int row = 0;
         QString text;
-        QVERIFY(editor()->copy_list->current_index() >= 0);
-        editor()->copy_list->entry_at(editor()->copy_list->current_index(), list_of, row, text);
+        QVERIFY(editor_control<LBIEMV>("K1")->current_index() >= 0);
+        editor_control<LBIEMV>("K1")->entry_at(editor_control<LBIEMV>("K1")->current_index(), list_of, row,
+                                               text);
         QCOMPARE(name_part_of(list_of > 0 ? row_file_path(list_of, row) : text), QStringLiteral("p2.jpg"));
-        editor()->PageControl2->setCurrentWidget(editor()->TabSheet3);
+        editor_control<QTabWidget>("PageControl2")->setCurrentWidget(editor_control("TabSheet3"));
     }
 
     // Under Xvfb, the sample Album: the filter panel, the Album with its sub-folders and a
@@ -682,20 +703,20 @@ private slots:
         open_at(photos);
         QVERIFY(list()->count() > 0);
         show_panels();
-        QVERIFY(editor()->SB_ff_all->isEnabled());
+        QVERIFY(editor_control<QToolButton>("SB_ff_all")->isEnabled());
         QTest::qWait(50); // the lists lay their lines out when the events go on
         save_shot(editor(), QStringLiteral("main-file-list-filters"));
 
-        editor()->set_left_tree(album->album());
-        QTest::mouseClick(editor()->SB_ff_subfolder, Qt::LeftButton);
-        QCOMPARE(editor()->list_source, 1);
+        editor()->file_manager()->set_left_tree(album->album());
+        QTest::mouseClick(editor_control<QToolButton>("SB_ff_subfolder"), Qt::LeftButton);
+        QCOMPARE(editor()->state.list_source, 1);
         QVERIFY(list()->count() > 0);
         QTest::qWait(50);
         save_shot(editor(), QStringLiteral("main-file-list-subfolders"));
 
         ModalDriver<TFormEditString> input;
         answer_input(input, QStringLiteral("portrait*"));
-        QTest::mouseClick(editor()->SB_auto, Qt::LeftButton);
+        QTest::mouseClick(editor_control<QToolButton>("SB_auto"), Qt::LeftButton);
         QVERIFY(input.did_run());
         QVERIFY(list()->count() > 0);
         QTest::qWait(50);
@@ -712,9 +733,9 @@ private slots:
         const int index = list()->find_item(photo_list, 1, 1);
         QVERIFY(index >= 0);
         list()->mark_entry(index, true);
-        editor()->ShowFileManagerListMenu(false);
-        QVERIFY(editor()->N56->isEnabled());
-        editor()->N56->trigger();
+        editor()->file_list_tab()->ShowFileManagerListMenu(false);
+        QVERIFY(editor_control<QAction>("N56")->isEnabled());
+        editor_control<QAction>("N56")->trigger();
         QVERIFY(QFile::exists(small_photo));
         QVERIFY(messages->texts().isEmpty());
     }
@@ -725,12 +746,12 @@ private slots:
         const int map = album->add_file_row(map_list, QStringLiteral("Школа"), QStringLiteral("map.txt"));
         archive_row(map_list, map)->add_reference(photo_list, 1);
         messages->answer(false);
-        QVERIFY(!editor()->confirm_delete_map_image(photo_list, 1));
+        QVERIFY(!editor()->file_list_tab()->confirm_delete_map_image(photo_list, 1));
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Файл\n") + name_part_of(row_file_path(photo_list, 1))
                                                 + QStringLiteral("\nявляется изображением для карты\n\nШкола"
                                                                  "\n\nвсе равно удалять ?")});
-        QVERIFY(editor()->confirm_delete_map_image(photo_list, 0));
-        QVERIFY(editor()->confirm_delete_map_image(text_list, 1));
+        QVERIFY(editor()->file_list_tab()->confirm_delete_map_image(photo_list, 0));
+        QVERIFY(editor()->file_list_tab()->confirm_delete_map_image(text_list, 1));
         QCOMPARE(messages->texts().size(), 1);
     }
 };

@@ -13,6 +13,7 @@
 
 #include "builtprogram.h"
 #include "connect/addeimage/addeimageform.h"
+#include "connect/connecttab/connecttab.h"
 #include "connect/connectmodule.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/fileservicemodule.h"
@@ -515,13 +516,16 @@ private slots:
         connect_windows().open_connection_editor_at(photo_list, 1, QString());
         QVERIFY(connection->isVisible());
         // On the connect page, the photo's line of the file list marked, as the user marks it.
-        connection->PageControlTotalAdd->setCurrentWidget(connection->TabSheet2);
-        const int current = connection->main_list->current_index();
+        connection->findChild<QTabWidget *>(QStringLiteral("PageControlTotalAdd"))
+            ->setCurrentWidget(connection->findChild<QWidget *>(QStringLiteral("TabSheet2")));
+        LBIEMV *file_list = connection->findChild<LBIEMV *>(QStringLiteral("M1"));
+        const int current = file_list->current_index();
         QVERIFY(current >= 0);
-        connection->main_list->mark_entry(current, true);
-        connection->RefreshCurrentEntry();
-        QVERIFY(connection->SB1_edit_ADD->isEnabled());
-        QTest::mouseClick(connection->SB1_edit_ADD, Qt::LeftButton);
+        file_list->mark_entry(current, true);
+        connection->connect_tab()->RefreshCurrentEntry();
+        auto *edit_button = connection->findChild<QToolButton *>(QStringLiteral("SB1_edit_ADD"));
+        QVERIFY(edit_button->isEnabled());
+        QTest::mouseClick(edit_button, Qt::LeftButton);
         QVERIFY(editor()->isVisible());
         QCOMPARE(editor()->open_kind, ge_opened_by_connection_editor);
         QCOMPARE(editor()->close_receiver, static_cast<GraphicEditorCloseReceiver *>(connection));

@@ -307,8 +307,8 @@ private slots:
         QVERIFY(!editor()->isVisible());
         TFormADD_EImage *connection = program->connect_part->editor.get();
         QVERIFY(connection->isVisible());
-        QCOMPARE(connection->current_entry.list, photo_list);
-        QCOMPARE(connection->current_entry.row, 1);
+        QCOMPARE(connection->state.current_entry.list, photo_list);
+        QCOMPARE(connection->state.current_entry.row, 1);
         QVERIFY(!program->main->isVisible());
     }
 

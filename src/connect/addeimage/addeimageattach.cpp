@@ -1,72 +1,87 @@
-// The connect tab's attach buttons, menu items and drop target: they hand their work to the
-// attacher.
-
-#include <QAction>
-#include <QHBoxLayout>
-#include <QTabWidget>
-#include <QToolButton>
+// What connecting files asks of the connection editor: the main file list, and the views of the
+// connect tab, the copy panel and the file list that follow the rows it makes.
 
 #include "connect/addeimage/addeimageform.h"
-#include "connect/attach/fileattacher.h"
-#include "connect/attach/listdroptarget.h"
+#include "connect/connecttab/connecttab.h"
+#include "connect/filemanager/copypanel.h"
+#include "connect/filemanager/filelisttab.h"
+#include "connect/filemanager/filemanagerpage.h"
+#include "connect/servicetab/servicetab.h"
 #include "imageviews/lbiemv/lbiemv.h"
-#include "imageviews/lbiemv/lbiemvcontrols.h"
 
-void TFormADD_EImage::make_attach_controls()
+LBIEMV &TFormADD_EImage::file_list()
 {
-    attacher = std::make_unique<FileAttacher>(*this);
-    auto *buttons = new QHBoxLayout(Panel46);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    SB_ADD_FILE = new QToolButton(Panel46);
-    SB_ADD_FILE->setObjectName(QStringLiteral("SB_ADD_FILE"));
-    SB_ADD_ALL = new QToolButton(Panel46);
-    SB_ADD_ALL->setObjectName(QStringLiteral("SB_ADD_ALL"));
-    buttons->addWidget(SB_ADD_FILE);
-    buttons->addWidget(SB_ADD_ALL);
-    buttons->addStretch(1);
-    SB_ADD_FILE->hide();
-    SB_ADD_ALL->hide();
-    connect(SB_ADD_FILE, &QToolButton::clicked, this, [this] { SB_ADD_FILEClick(); });
-    connect(SB_ADD_ALL, &QToolButton::clicked, this, [this] { SB_ADD_ALLClick(); });
-    connect(N81, &QAction::triggered, this, [this] { attacher->AttachFiles(0); });
-    connect(N82, &QAction::triggered, this, [this] { attacher->AttachFiles(2); });
-    connect(N83, &QAction::triggered, this, [this] { attacher->AttachFiles(1); });
-    // The shown page changes which buttons apply; the list's own changes update them where
-    // they happen.
-    connect(PageControlTotalAdd, &QTabWidget::currentChanged, this, [this] { UpdateAttachButtons(); });
-
-    // Lines dragged from the file lists onto the connect tab's entry view or its first page.
-    list_drop = new ListDropTarget(this);
-    list_drop->take_drags_from(main_list->list_box);
-    list_drop->take_drags_from(copy_list->list_box);
-    list_drop->watch(TS_name_ref);
-    list_drop->watch(PanelMainADD);
-    connect(list_drop, &ListDropTarget::dropped, this, [this] { DropOnConnectTab(); });
+    return *file_list_widget;
 }
 
-void TFormADD_EImage::UpdateAttachButtons()
+bool TFormADD_EImage::connect_tab_shown() const
 {
-    if (attacher)
-        attacher->UpdateAttachButtons();
+    return state.editor_page == 1;
 }
 
-void TFormADD_EImage::SB_ADD_FILEClick()
+QString TFormADD_EImage::batch_title() const
 {
-    attacher->AttachFiles(0);
+    return state.list_source == 0 ? state.left_folder : QString();
 }
 
-void TFormADD_EImage::SB_ADD_ALLClick()
+void TFormADD_EImage::show_attach_buttons(const AttachButtons &buttons)
 {
-    LIST_BOX rows;
-    std::vector<QString> free_files;
-    main_list->collect_marked(rows, free_files, 1);
-    attacher->AttachFiles(free_files.size() > 1 ? 1 : 2);
+    connect_page->show_attach_buttons(buttons);
 }
 
-void TFormADD_EImage::DropOnConnectTab()
+void TFormADD_EImage::clear_attach_views()
 {
-    if (!SB_ADD_FILE->isHidden())
-        SB_ADD_FILEClick();
-    else if (!SB_ADD_ALL->isHidden())
-        SB_ADD_ALLClick();
+    connect_page->clear_comment();
+    service_page->ClearSmallPhotoView();
+}
+
+void TFormADD_EImage::take_exif_comment(const ImageParams &params, int kind, VIC2_COMMENT &comment)
+{
+    connect_page->take_exif_comment(params, kind, comment);
+}
+
+void TFormADD_EImage::show_row_in_copy_panel(const QString &path, int list, int row)
+{
+    copy_page->show_new_row(path, list, row);
+}
+
+void TFormADD_EImage::update_list_entry(int index, int list, const QString &path, int row)
+{
+    list_tab->UpdateListEntry(index, list, path, row);
+}
+
+void TFormADD_EImage::refresh_current_entry(bool reload_picture)
+{
+    if (reload_picture)
+        connect_page->reload_current_entry();
+    else
+        connect_page->RefreshCurrentEntry();
+}
+
+void TFormADD_EImage::clear_current_entry()
+{
+    connect_page->ClearCurrentEntryView();
+    connect_page->disable_picture_commands();
+}
+
+void TFormADD_EImage::update_reference_panel()
+{
+    connect_page->UpdateReferencePanel();
+}
+
+void TFormADD_EImage::show_marked_count()
+{
+    connect_page->ShowMarkedCount();
+}
+
+void TFormADD_EImage::show_folder(const QString &folder)
+{
+    manager_page->set_left_tree(folder);
+    list_tab->BuildFileList();
+}
+
+void TFormADD_EImage::bring_to_front()
+{
+    raise();
+    activateWindow();
 }

@@ -2,36 +2,38 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editing/connecting/batchattach.h"
-#include "editing/referencepanel/referencetab.h"
-#include "connect/addeimage/settingspage.h"
 #include "connect/attach/fileattacher.h"
-#include "connect/filemanager/copypanellisting.h"
-#include "connect/filemanager/foldertree.h"
-#include "editing/drives/drivewatch.h"
+#include "connect/attach/listdroptarget.h"
+#include "connect/connecttab/connecttab.h"
+#include "connect/filemanager/copypanel.h"
+#include "connect/filemanager/filelisttab.h"
+#include "connect/filemanager/filemanagerpage.h"
+#include "connect/servicetab/othercodepage.h"
+#include "connect/servicetab/servicetab.h"
+#include "connect/servicetab/settingspage.h"
+#include "editing/connecting/batchattach.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "model/accessors.h"
-#include "model/archivefolders.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
-#include "model/rowrecords.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "model/waitwindow.h"
 #include "services/formplacement.h"
 #include "services/globalkeys.h"
 #include "services/heartbeatstate.h"
 #include "services/programstyle.h"
+#include "shell/windows/grapheditorwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -44,11 +46,9 @@ TFormADD_EImage::TFormADD_EImage(DriveWatch &drives, ReferencePanel &references)
     setObjectName(QStringLiteral("FormADD_EImage"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     make_menus();
-    make_controls();
-    make_reference_and_settings_pages(references);
-    make_file_list_menus();
-    make_entry_view(TabSheet2);
-    make_attach_controls();
+    make_pages(references);
+    make_main_list();
+    make_attacher();
     SetTexts();
 }
 
@@ -73,31 +73,7 @@ void TFormADD_EImage::make_menus()
     N40->setObjectName(QStringLiteral("N40"));
 }
 
-QWidget *TFormADD_EImage::make_drive_panel(const QString &name,
-                                           std::array<QToolButton *, connection_drive_buttons> &buttons,
-                                           const QString &prefix)
-{
-    auto *panel = new QWidget;
-    panel->setObjectName(name);
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(2);
-    static const char letters[] = "CDEFGH";
-    for (int i = 0; i < connection_drive_buttons; ++i) {
-        auto *button = new QToolButton(panel);
-        button->setObjectName(prefix + QLatin1Char(letters[i]));
-        button->setCheckable(true);
-        button->setAutoExclusive(true);
-        button->setText(QStringLiteral(" "));
-        button->hide();
-        row->addWidget(button);
-        buttons[size_t(i)] = button;
-    }
-    row->addStretch(1);
-    return panel;
-}
-
-void TFormADD_EImage::make_controls()
+void TFormADD_EImage::make_pages(ReferencePanel &references)
 {
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
@@ -107,47 +83,61 @@ void TFormADD_EImage::make_controls()
     column->addWidget(PageControlTotalAdd);
     setCentralWidget(central);
 
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    TabSheet11 = new QWidget;
-    TabSheet11->setObjectName(QStringLiteral("TabSheet11"));
-    PageControlTotalAdd->addTab(TabSheet1, QString());
-    PageControlTotalAdd->addTab(TabSheet2, QString());
-    PageControlTotalAdd->addTab(TabSheet11, QString());
+    // The pages know one another only through the window: it makes the sheets the file manager
+    // and the service tab hold, and hands them over.
+    list_tab = new FileListTab(state, *this);
+    copy_page = new CopyPanel(state, *this, drives);
+    manager_page = new FileManagerPage(state, *this, drives, list_tab, copy_page);
+    connect_page = new ConnectTab(state, *this, references);
+    settings = new ConnectionSettingsPage(state);
+    other_code_page = new OtherCodePage;
+    service_page = new ServiceTab(settings, other_code_page);
+    PageControlTotalAdd->addTab(manager_page, QString());
+    PageControlTotalAdd->addTab(connect_page, QString());
+    PageControlTotalAdd->addTab(service_page, QString());
+}
 
-    PanelDrive = make_drive_panel(QStringLiteral("PanelDrive"), left_buttons, QStringLiteral("SB"));
-    Panel14 = make_drive_panel(QStringLiteral("Panel14"), target_buttons, QStringLiteral("SD"));
-    for (int i = 0; i < connection_drive_buttons; ++i) {
-        connect(left_buttons[size_t(i)], &QToolButton::clicked, this, [this, i] { left_drive_click(i); });
-        connect(target_buttons[size_t(i)], &QToolButton::clicked, this, [this, i] { target_drive_click(i); });
-    }
-
-    // The left tree's menu; its drive submenu lists every volume, also those without a button.
-    PopupMenuDIR = new QMenu(this);
-    PopupMenuDIR->setObjectName(QStringLiteral("PopupMenuDIR"));
-    N8 = PopupMenuDIR->addMenu(QString());
-    N8->setObjectName(QStringLiteral("N8"));
-    // The rows whose files lie outside the Album, or beside it under its parent folder.
-    N23 = PopupMenuDIR->addAction(QString());
-    N23->setObjectName(QStringLiteral("N23"));
-    N24 = PopupMenuDIR->addAction(QString());
-    N24->setObjectName(QStringLiteral("N24"));
-    connect(N23, &QAction::triggered, this, [this] {
-        LIST_BOX found;
-        ListRowsByPathKind(path_kind_absolute, found, true);
+void TFormADD_EImage::make_main_list()
+{
+    file_list_widget = new LBIEMV;
+    list_tab->create_main_list(*file_list_widget);
+    connect(file_list_widget, &LBIEMV::clicked, this, [this] { PanelMainList_1Click(); });
+    connect(file_list_widget, &LBIEMV::double_clicked, this,
+            [this](QObject *sender) { PanelMainList_1DblClick(sender); });
+    connect(file_list_widget, &LBIEMV::mouse_pressed, this, [this](QObject *, Qt::MouseButton button) {
+        if (button != Qt::RightButton)
+            return;
+        if (state.editor_page == 0)
+            list_tab->ShowFileManagerListMenu();
+        else
+            connect_page->ShowConnectListMenu();
     });
-    connect(N24, &QAction::triggered, this, [this] {
-        LIST_BOX found;
-        ListRowsByPathKind(path_kind_in_album_parent, found, true);
-    });
-    PanelDrive->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(PanelDrive, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenuDIR->popup(PanelDrive->mapToGlobal(at)); });
+    // The widget shows its own hints; an open graphic editor comes to the front over the list.
+    connect(file_list_widget, &LBIEMV::mouse_moved, this, [] { graphic_editor_windows().ge_bring_to_front(); });
+    connect_page->ClearCurrentEntryView();
+}
 
-    make_file_manager_page();
+void TFormADD_EImage::make_attacher()
+{
+    FileAttacherHost &attach_host = *this;
+    file_attacher
+        = std::make_unique<FileAttacher>(attach_host, state.options, state.attach, state.current_file_path);
     connect(PageControlTotalAdd, &QTabWidget::currentChanged, this, [this] { PageControlTotalAddChange(); });
+    // The shown page changes which attach buttons apply; the list's own changes update them
+    // where they happen.
+    connect(PageControlTotalAdd, &QTabWidget::currentChanged, this, [this] { UpdateAttachButtons(); });
+
+    // Lines dragged from the file lists onto the connect tab's entry view or its first page.
+    list_drop = new ListDropTarget(this);
+    list_drop->take_drags_from(file_list_widget->list_box);
+    copy_page->offer_list_drags(*list_drop);
+    connect_page->accept_list_drops(*list_drop);
+}
+
+void TFormADD_EImage::connect_list_requests(ShellWindows &windows)
+{
+    connect_list_widget_requests(file_list_widget, windows);
+    copy_page->connect_list_requests(windows);
 }
 
 void TFormADD_EImage::SetTexts()
@@ -161,16 +151,33 @@ void TFormADD_EImage::SetTexts()
     N39->setText(t_vpisat_v_ekran);
     N38->setText(t_vo_ves_ekran);
     N40->setText(t_standartnyj_razmer);
-    PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(TabSheet1), t_poisk_fajlov_i_papok_kopirovanie);
-    PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(TabSheet2), t_podklyuchenie_k_albomu_redaktirovanie);
-    PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(TabSheet11), t_servis);
-    N8->setTitle(t_vybrat_disk_dlya_prosmotra);
-    N23->setText(t_vse_fajly_za_predelami_papki_alboma);
-    N24->setText(t_vse_fajly_v_parallelnyh_papkah);
-    SetPageTexts();
-    SetFileManagerTexts();
-    SetFileListTexts();
+    PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(manager_page),
+                                    t_poisk_fajlov_i_papok_kopirovanie);
+    PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(connect_page),
+                                    t_podklyuchenie_k_albomu_redaktirovanie);
+    PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(service_page), t_servis);
+    manager_page->SetFileManagerTexts();
+    copy_page->SetCopyPanelTexts();
+    list_tab->SetFileListTexts();
+    connect_page->SetConnectTabTexts();
+    service_page->SetServiceTabTexts();
     ApplyHintSetting();
+}
+
+void TFormADD_EImage::ApplyHintSetting()
+{
+    const bool on = program_settings().show_hints != 0;
+    connect_page->ApplyHintSetting(on);
+    manager_page->ApplyHintSetting(on);
+    copy_page->ApplyHintSetting(on);
+}
+
+void TFormADD_EImage::LayOutPanels()
+{
+    manager_page->LayOutPanels();
+    copy_page->LayOutPanels();
+    list_tab->LayOutPanels();
+    connect_page->LayOutPanels();
 }
 
 // The busy window's text while the editor loads: the stage in brackets.
@@ -179,62 +186,58 @@ static QString loading_text(const QString &stage)
     return t_zagruzka_redaktora + stage;
 }
 
-QString TFormADD_EImage::album_folder() const
-{
-    return archive_folders().album_folder;
-}
-
 // ---- Opening, showing, closing
 
 void TFormADD_EImage::open_connection_editor_at(int list, int row)
 {
     if (block_edit_without_access_code())
         return;
-    editor_refresh_requested = 1;
-    folder_list_armed = 0;
+    state.editor_refresh_requested = 1;
+    state.folder_list_armed = 0;
     PrepareForOpen();
     show();
     raise();
     activateWindow();
-    editor_shown = 1;
+    state.editor_shown = 1;
 
     // After the coding window the attached-file index is built afresh.
-    if (reindex_on_next_open) {
+    if (state.reindex_on_next_open) {
         drop_attached_file_index();
-        reindex_on_next_open = 0;
+        state.reindex_on_next_open = 0;
     }
+    const QString &current_file = state.current_file_path;
     if (list <= 0 || row < 0) {
-        if (!current_file_path.isEmpty() && QFileInfo(folder_part_of(current_file_path)).isDir())
-            set_left_tree(folder_part_of(current_file_path));
-        BuildFileList();
-        if (!current_file_path.isEmpty() && QFileInfo::exists(current_file_path))
-            GoToFile(current_file_path);
+        if (!current_file.isEmpty() && QFileInfo(folder_part_of(current_file)).isDir())
+            manager_page->set_left_tree(folder_part_of(current_file));
+        list_tab->BuildFileList();
+        if (!current_file.isEmpty() && QFileInfo::exists(current_file))
+            list_tab->GoToFile(current_file);
     } else {
         // A subject row stands for the photo that shows it.
         if (list >= first_subject_list) {
             row = row_main_photo(list, row);
             list = photo_list;
         }
-        current_entry = Entry{list, row, QString()};
+        state.current_entry = ConnectionEntry{list, row, QString()};
         if (row >= 0) {
-            current_file_path = row_file_path(list, row);
-            current_entry.path = current_file_path;
-            if (QFileInfo(folder_part_of(current_file_path)).isDir())
-                set_left_tree(folder_part_of(current_file_path));
-            BuildFileList();
-            GoToRowFile(list, row);
+            state.current_file_path = row_file_path(list, row);
+            state.current_entry.path = state.current_file_path;
+            if (QFileInfo(folder_part_of(current_file)).isDir())
+                manager_page->set_left_tree(folder_part_of(current_file));
+            list_tab->BuildFileList();
+            list_tab->GoToRowFile(list, row);
         } else {
-            BuildFileList();
+            list_tab->BuildFileList();
         }
     }
-    folder_list_armed = 1;
+    state.folder_list_armed = 1;
     colour_drive_buttons();
 }
 
 void TFormADD_EImage::PrepareForOpen()
 {
-    if (first_open_pending) {
-        first_open_pending = false;
+    if (state.first_open_pending) {
+        state.first_open_pending = false;
         show_wait(loading_text(QStringLiteral("1.0]")));
         // The design's own size, centred, until the "Экран" menu chooses another placing.
         apply_default_form_size(this);
@@ -242,12 +245,12 @@ void TFormADD_EImage::PrepareForOpen()
         UpdateConnectTabVisibility(true);
         update_wait_text(loading_text(QStringLiteral("1.1]")));
     } else {
-        main_list->clear();
-        entry_count = 0;
+        file_list_widget->clear();
+        state.entry_count = 0;
     }
-    copy_panel_shown = 0;
-    PageControl2->setCurrentWidget(TabSheet3);
-    place_form_by_setting(this, window_placing);
+    state.copy_panel_shown = 0;
+    manager_page->show_file_list_sheet();
+    place_form_by_setting(this, state.window_placing);
     SetTexts();
     update_wait_text(loading_text(QStringLiteral("1.2]")));
 }
@@ -269,27 +272,27 @@ void TFormADD_EImage::FormShow()
     colours.setColor(QPalette::Window, common_background_color);
     setPalette(colours);
     emit main_window_shown(0, 0);
-    BindReferencePanel();
-    changes.forced_apply = 0;
-    reference_host->other_lists_menu_open = 0;
+    connect_page->BindReferencePanel();
+    state.changes.forced_apply = 0;
+    connect_page->close_other_lists_menu();
     SetTexts();
-    ApplyLeftFolderChoice();
-    ApplyTargetFolderChoice();
-    PageControlTotalAdd->setCurrentWidget(TabSheet1);
-    editor_page = 0;
+    manager_page->ApplyLeftFolderChoice();
+    copy_page->ApplyTargetFolderChoice();
+    PageControlTotalAdd->setCurrentWidget(manager_page);
+    state.editor_page = 0;
     PlaceFileList();
     // The naming choice goes back to the file name at the first show of a run.
-    if (first_show_pending) {
+    if (state.first_show_pending) {
         LayOutPanels();
-        options.title_file_name = AttachedFileName::name;
+        state.options.title_file_name = AttachedFileName::name;
         update_wait_text(loading_text(QStringLiteral("3.0]")));
     }
-    LoadSettings();
+    settings->LoadSettings();
     update_wait_text(loading_text(QStringLiteral("4.0]")));
-    first_show_pending = false;
+    state.first_show_pending = false;
     update_wait_text(loading_text(QStringLiteral("4.1]")));
-    snapshot_change_counter(changes);
-    reference_host->reference_panel().ref_panel_set_captions();
+    snapshot_change_counter(state.changes);
+    connect_page->set_reference_captions();
     close_wait();
 }
 
@@ -303,22 +306,22 @@ void TFormADD_EImage::closeEvent(QCloseEvent *event)
 void TFormADD_EImage::FormClose()
 {
     show_handled = false;
-    editor_shown = 0;
-    current_entry = Entry();
-    entry_count = 0;
-    ClearCurrentEntryView();
-    reference_host->other_lists_menu_open = 0;
-    marked_entries.clear();
-    marked_paths.clear();
+    state.editor_shown = 0;
+    state.current_entry = ConnectionEntry();
+    state.entry_count = 0;
+    connect_page->ClearCurrentEntryView();
+    connect_page->close_other_lists_menu();
+    state.marked_entries.clear();
+    state.marked_paths.clear();
     // Found rows do not outlive the visit: the next opening lists the left folder.
-    found_rows.clear();
-    found_paths.clear();
-    found_lists.clear();
-    list_source = 0;
-    stop_copy_listing();
+    state.found_rows.clear();
+    state.found_paths.clear();
+    state.found_lists.clear();
+    state.list_source = 0;
+    copy_page->stop_copy_listing();
     // The changes are applied before the main window reads the archive again, so that it shows
     // the repaired counts, names and main photos.
-    apply_editor_changes(changes, false);
+    apply_editor_changes(state.changes, false);
     emit main_window_shown(1, 1);
     timer_busy = timer_state_slots[connection_editor_timer_slot].busy;
 }
@@ -333,16 +336,16 @@ void TFormADD_EImage::keyPressEvent(QKeyEvent *event)
 
 void TFormADD_EImage::ShowPage(int page)
 {
-    editor_page = page;
-    QWidget *sheets[] = {TabSheet1, TabSheet2, TabSheet11};
+    state.editor_page = page;
+    QWidget *sheets[] = {manager_page, connect_page, service_page};
     if (page >= 0 && page < 3)
         PageControlTotalAdd->setCurrentWidget(sheets[page]);
 }
 
 void TFormADD_EImage::UpdateConnectTabVisibility(bool list_empty)
 {
-    const int tab = PageControlTotalAdd->indexOf(TabSheet2);
-    if (list_empty && PageControlTotalAdd->currentWidget() == TabSheet2)
+    const int tab = PageControlTotalAdd->indexOf(connect_page);
+    if (list_empty && PageControlTotalAdd->currentWidget() == connect_page)
         ShowPage(0);
     PageControlTotalAdd->setTabVisible(tab, !list_empty);
 }
@@ -351,21 +354,32 @@ void TFormADD_EImage::PageControlTotalAddChange()
 {
     close_wait();
     QWidget *sheet = PageControlTotalAdd->currentWidget();
-    editor_page = sheet == TabSheet1 ? 0 : sheet == TabSheet2 ? 1 : 2;
-    if (editor_page == 2 && !PageControlService->isTabVisible(PageControlService->indexOf(TS_next_code)))
-        PageControlService->setCurrentWidget(TS_setup);
+    state.editor_page = sheet == manager_page ? 0 : sheet == connect_page ? 1 : 2;
+    if (state.editor_page == 2)
+        service_page->on_shown();
     PlaceFileList();
-    // The service tab opens on its statistics.
-    if (editor_page == 2 && PageControlService->currentIndex() == 0)
-        ShowStatistics();
-    if (editor_page == 1) {
-        main_list->reselect_current();
-        UpdateFileManagerButtons();
-        RefreshCurrentEntry();
-        UpdateReferencePanel();
+    if (state.editor_page == 1) {
+        file_list_widget->reselect_current();
+        manager_page->UpdateFileManagerButtons();
+        connect_page->RefreshCurrentEntry();
+        connect_page->UpdateReferencePanel();
     }
-    LoadSettings();
-    Label_N_selected->clear();
+    settings->LoadSettings();
+    connect_page->clear_selection_count();
+}
+
+void TFormADD_EImage::N58Click()
+{
+    settings->LoadSettings();
+    if (!isVisible())
+        return;
+    ShowPage(2);
+    service_page->show_settings_page();
+}
+
+void TFormADD_EImage::restore_history_folder()
+{
+    manager_page->restore_history_folder();
 }
 
 // ---- Menu commands
@@ -383,7 +397,7 @@ void TFormADD_EImage::N11Click()
     if (AttachInProgress())
         return;
     save_current_archive();
-    changes.forced_apply = 1;
+    state.changes.forced_apply = 1;
 }
 
 void TFormADD_EImage::N12Click()
@@ -391,7 +405,7 @@ void TFormADD_EImage::N12Click()
     if (AttachInProgress())
         return;
     backup_current_archive();
-    changes.forced_apply = 1;
+    state.changes.forced_apply = 1;
 }
 
 void TFormADD_EImage::N14Click()
@@ -403,6 +417,6 @@ void TFormADD_EImage::N14Click()
 
 void TFormADD_EImage::place_by_menu(int mode)
 {
-    window_placing = mode;
+    state.window_placing = mode;
     place_form(this, mode);
 }

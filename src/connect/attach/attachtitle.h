@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "connect/addeimage/connectionoptions.h"
+#include "connect/pagestate/connectionoptions.h"
 #include "model/inexactdate.h"
 
 // The title and first date of a newly connected file, by the naming settings of the editor.

@@ -1,14 +1,11 @@
 #include "connect/attach/fileattacher.h"
 
-#include <QPlainTextEdit>
-#include <QTabWidget>
-#include <QToolButton>
-
 #include <utility>
 
-#include "connect/addeimage/addeimageform.h"
 #include "connect/attach/attachtitle.h"
-#include "connect/commenteditor/memolines.h"
+#include "connect/attach/fileattacherhost.h"
+#include "connect/pagestate/attachstate.h"
+#include "connect/pagestate/connectionoptions.h"
 #include "editing/connecting/fileregistration.h"
 #include "imageviews/exif/exifdate.h"
 #include "imageviews/exif/exifread.h"
@@ -57,9 +54,13 @@ QString kind_word(int kind)
 
 } // namespace
 
-FileAttacher::FileAttacher(TFormADD_EImage &editor)
-    : editor(editor)
-    , rows_chooser(editor.current_file_path)
+FileAttacher::FileAttacher(FileAttacherHost &host, ConnectionOptions &options, AttachState &attach,
+                           QString &current_file_path)
+    : host(host)
+    , options(options)
+    , attach(attach)
+    , current_file_path(current_file_path)
+    , rows_chooser(current_file_path)
 {
 }
 
@@ -69,7 +70,6 @@ FileAttacher::FileAttacher(TFormADD_EImage &editor)
 // for a coded photo while the secret photos are locked.
 int FileAttacher::attach_kind(const QString &path, int &kind, bool &player, bool &main_photo)
 {
-    ConnectionOptions &options = editor.options;
     kind = file_kind_of_path(path);
     player = options.external_player;
     main_photo = false;
@@ -122,36 +122,27 @@ bool FileAttacher::write_small_photo(int row, const QString &path)
 // The copy panel's list and the main file list show the new row where they list the file.
 void FileAttacher::show_new_row(const QString &path, int list, int row)
 {
-    if (editor.copy_list) {
-        const int index = editor.copy_list->find_path(path, 1);
-        if (index >= 0)
-            editor.copy_list->set_entry(index, list, row, QStringLiteral(" "));
-    }
-    if (editor.main_list) {
-        const int index = editor.main_list->find_path(path, 1);
-        if (index >= 0)
-            editor.UpdateListEntry(index, list, QString(), row);
-    }
+    host.show_row_in_copy_panel(path, list, row);
+    const int index = host.file_list().find_path(path, 1);
+    if (index >= 0)
+        host.update_list_entry(index, list, QString(), row);
 }
 
 void FileAttacher::photo_extras(const QString &path, int row, const ImageParams &params)
 {
-    const ConnectionOptions &options = editor.options;
     if (options.attach_sound_companion) {
         ask_before_attaching_sound = options.ask_sound_companion;
         const int sound = attach_exif_sound_file(path, params);
-        if (sound >= 0 && editor.main_list) {
-            const int index = editor.main_list->find_path(row_file_path(sound_list, sound), 0);
+        if (sound >= 0) {
+            const int index = host.file_list().find_path(row_file_path(sound_list, sound), 0);
             if (index >= 0)
-                editor.UpdateListEntry(index, sound_list, QString(), sound);
+                host.update_list_entry(index, sound_list, QString(), sound);
         }
     }
     // The comment memo shows the lines the row's comment gets.
     if (options.exif_comment != ExifComment::none) {
         const int kind = options.exif_comment == ExifComment::with_date_and_time ? image_info_dated : image_info_camera;
-        VIC2_COMMENT lines;
-        image_info_into_memo(params, lines, 1, kind, editor.MemoAddPhoto);
-        memo_to_lines(new_row(photo_list, row).comment, editor.MemoAddPhoto);
+        host.take_exif_comment(params, kind, new_row(photo_list, row).comment);
     }
 }
 
@@ -172,10 +163,8 @@ int FileAttacher::AttachSourceFile(const QString &path, const QString &name_pref
     new_row(list, row).title = QStringLiteral(" ");
     if (kind == video_list || kind == sound_list)
         new_row(list, row).external_player = player ? 1 : 0;
-    editor.MemoAddPhoto->clear();
-    editor.ClearSmallPhotoView();
+    host.clear_attach_views();
 
-    const ConnectionOptions &options = editor.options;
     VIC2_DATE exif_date;
     ImageParams params;
     bool exif_suffix = true;
@@ -200,12 +189,13 @@ int FileAttacher::AttachSourceFile(const QString &path, const QString &name_pref
     if (main_photo) {
         if (options.ask_video_main_photo) {
             int check = 1;
-            editor.attach.video_main_photo_answer = ask_custom_with_check_light(
-                t_sozdat_osnovnoe_foto_2, t_propustit, t_sozdat_osnovnoe_foto_dlya_videofajla_pri_etom_nemnogo,
-                t_zapros_na_sozdanie_osnovnogo_foto_iz_video, &check);
-            editor.options.ask_video_main_photo = check != 0;
+            attach.video_main_photo_answer
+                = ask_custom_with_check_light(t_sozdat_osnovnoe_foto_2, t_propustit,
+                                              t_sozdat_osnovnoe_foto_dlya_videofajla_pri_etom_nemnogo,
+                                              t_zapros_na_sozdanie_osnovnogo_foto_iz_video, &check);
+            options.ask_video_main_photo = check != 0;
         }
-        if (editor.attach.video_main_photo_answer) {
+        if (attach.video_main_photo_answer) {
             list_edit_windows().make_main_photo_from_video(list, row, main_photo_frame, t_sozdat_osnovnoe_foto_2);
             main_photo_made = true;
         }
@@ -213,10 +203,8 @@ int FileAttacher::AttachSourceFile(const QString &path, const QString &name_pref
     show_new_row(path, list, row);
     if (kind == photo_list)
         photo_extras(path, row, params);
-    if (main_photo_made) {
-        editor.loaded_picture_path.clear();
-        editor.RefreshCurrentEntry();
-    }
+    if (main_photo_made)
+        host.refresh_current_entry(true);
     return 1;
 }
 
@@ -224,11 +212,10 @@ int FileAttacher::AttachSourceFile(const QString &path, const QString &name_pref
 
 void FileAttacher::AttachFiles(int mode)
 {
-    if (editor.AttachInProgress())
+    if (host.attach_in_progress())
         return;
     mark_archive_changed();
-    LBIEMV *entries = editor.main_list;
-    ConnectionOptions &options = editor.options;
+    LBIEMV *entries = &host.file_list();
     if (mode == 0) {
         const bool small_photos = options.attach_small_photos;
         options.attach_small_photos = true;
@@ -247,7 +234,7 @@ void FileAttacher::AttachFiles(int mode)
         else if (confirm_file_outside_album(path) && AttachSourceFile(path, QString(), row, list)) {
             index_attached_file(list, row);
             entries->reselect_current();
-            editor.RefreshCurrentEntry();
+            host.refresh_current_entry(false);
         }
         options.attach_small_photos = small_photos;
         UpdateAttachButtons();
@@ -259,7 +246,7 @@ void FileAttacher::AttachFiles(int mode)
     LIST_BOX rows;
     std::vector<QString> free_files;
     entries->collect_marked(rows, free_files, 1);
-    editor.attach.unattached_marked_paths = free_files;
+    attach.unattached_marked_paths = free_files;
     const bool several = free_files.size() > 1;
     for (const QString &path : free_files) {
         if (!path_is_outside_archive_folder(path))
@@ -269,7 +256,7 @@ void FileAttacher::AttachFiles(int mode)
         break;
     }
     const int count = int(free_files.size());
-    if (editor.attach.ask_small_photos)
+    if (attach.ask_small_photos)
         options.attach_small_photos
             = ask_custom(4, t_sozdavat_malye_foto, t_ne_sozdavat,
                          format_attach_time_estimate(
@@ -278,20 +265,19 @@ void FileAttacher::AttachFiles(int mode)
         show_message(t_otsutstvuyut_fajly_dlya_podklyucheniya);
         return;
     }
-    const QString title = editor.list_source == 0 ? editor.left_folder : QString();
+    const QString title = host.batch_title();
     file_service_windows().open_add_all(QStringList(free_files.begin(), free_files.end()), title, this,
                                  t_podklyuchit_vse_fajly);
 }
 
 QString FileAttacher::format_attach_time_estimate(int count, const QString &prefix)
 {
-    editor.attach.ask_small_photos = false;
+    attach.ask_small_photos = false;
     return ::format_attach_time_estimate(count, prefix);
 }
 
 bool FileAttacher::confirm_files_outside_album(const QString &path, bool several)
 {
-    ConnectionOptions &options = editor.options;
     if (!options.warn_outside_album || !path_is_outside_archive_folder(path))
         return true;
     int check = 1;
@@ -309,42 +295,39 @@ bool FileAttacher::confirm_files_outside_album(const QString &path, bool several
 
 void FileAttacher::UpdateAttachButtons()
 {
-    if (editor.editor_page != 1 || !editor.main_list)
+    if (!host.connect_tab_shown())
         return;
+    LBIEMV &entries = host.file_list();
     LIST_BOX rows;
     std::vector<QString> free_files;
-    editor.main_list->collect_marked(rows, free_files, 1);
-    editor.attach.unattached_marked_paths = free_files;
-    editor.PageControl3->setVisible(editor.main_list->count() > 0);
-    editor.PageControl3->setTabText(0, t_podklyuchenie_redaktirovanie);
-    const bool one = free_files.size() == 1;
-    editor.SB_ADD_FILE->setVisible(one);
-    if (one)
-        editor.SB_ADD_FILE->setText(t_podklyuchit + kind_word(file_kind_of_path(free_files.front())));
+    entries.collect_marked(rows, free_files, 1);
+    attach.unattached_marked_paths = free_files;
+    AttachButtons buttons;
+    buttons.list_has_entries = entries.count() > 0;
+    buttons.one_file = free_files.size() == 1;
+    if (buttons.one_file)
+        buttons.one_file_text = t_podklyuchit + kind_word(file_kind_of_path(free_files.front()));
     const bool several = free_files.size() > 1;
-    editor.SB_ADD_ALL->setVisible(editor.main_list->free_entry_count() > 0 || several);
-    editor.SB_ADD_ALL->setText(several ? t_podklyuchit_vse_otmechennye : t_podklyuchit_vse_fajly);
+    buttons.all_files = entries.free_entry_count() > 0 || several;
+    buttons.all_files_text = several ? t_podklyuchit_vse_otmechennye : t_podklyuchit_vse_fajly;
+    host.show_attach_buttons(buttons);
 }
 
 void FileAttacher::on_batch_attach_done(int result, const QString &folder)
 {
-    LBIEMV *entries = editor.main_list;
-    entries->unmark_all();
-    editor.ClearCurrentEntryView();
-    for (QToolButton *button : {editor.SB1_edit_ADD, editor.SB1_rotate_ADD, editor.SB1_info_ADD, editor.SB_EXIF_1})
-        button->setEnabled(false);
+    LBIEMV &entries = host.file_list();
+    entries.unmark_all();
+    host.clear_current_entry();
     if (result == 0 || folder.isEmpty()) {
-        editor.RefreshCurrentEntry();
-        editor.UpdateReferencePanel();
+        host.refresh_current_entry(false);
+        host.update_reference_panel();
     } else if (ask_yes_no(t_perejti_v_papku_kuda_skopirovany_fajly_2)) {
-        editor.set_left_tree(folder);
-        editor.BuildFileList();
+        host.show_folder(folder);
     }
-    entries->unmark_all();
-    editor.ShowMarkedCount();
+    entries.unmark_all();
+    host.show_marked_count();
     UpdateAttachButtons();
-    editor.raise();
-    editor.activateWindow();
+    host.bring_to_front();
 }
 
 // ---- The batch connect dialog's side
@@ -364,17 +347,17 @@ bool FileAttacher::attach_source_file_for(const QString &path, const QString &te
 
 bool FileAttacher::attach_small_photos() const
 {
-    return editor.options.attach_small_photos;
+    return options.attach_small_photos;
 }
 
 void FileAttacher::set_attach_small_photos(bool on)
 {
-    editor.options.attach_small_photos = on;
+    options.attach_small_photos = on;
 }
 
 void FileAttacher::clear_current_file()
 {
-    editor.current_file_path.clear();
+    current_file_path.clear();
     service_side->clear_current_file();
 }
 

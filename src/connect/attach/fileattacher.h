@@ -7,7 +7,9 @@
 #include "editing/connecting/batchconnector.h"
 #include "shell/openeranswers.h"
 
-class TFormADD_EImage;
+class FileAttacherHost;
+struct AttachState;
+struct ConnectionOptions;
 struct ImageParams;
 
 // Connecting files from the connection editor's main file list: one file at once, or the marked
@@ -19,7 +21,10 @@ struct ImageParams;
 class FileAttacher final : public BatchConnector, public AddAllReceiver
 {
 public:
-    explicit FileAttacher(TFormADD_EImage &editor);
+    // The run's options and attach state, and the current file's path the editor shares with
+    // the file service.
+    FileAttacher(FileAttacherHost &host, ConnectionOptions &options, AttachState &attach,
+                 QString &current_file_path);
     // The file service's connector: the current file it shares and its row chooser.
     void share_with(BatchConnector &service) { service_side = &service; }
 
@@ -59,7 +64,10 @@ private:
     void show_new_row(const QString &path, int list, int row);
     void photo_extras(const QString &path, int row, const ImageParams &params);
 
-    TFormADD_EImage &editor;
+    FileAttacherHost &host;
+    ConnectionOptions &options;
+    AttachState &attach;
+    QString &current_file_path;
     FileBatchConnector rows_chooser; // while no file service shares its own
     BatchConnector *service_side = &rows_chooser;
     bool in_batch = false; // called by the batch connect dialog

@@ -1,13 +1,15 @@
-// The connection editor's commands on single files of the main file list: the search by a name
-// pattern and by the current file's name, renaming a file, writing a small photo anew, the copy
-// panel on the current file and the question before a map's picture is deleted.
+// The file list's commands on single files of the main file list: the search by a name pattern
+// and by the current file's name, renaming a file, writing a small photo anew, the copy panel on
+// the current file and the question before a map's picture is deleted.
 
 #include <QFileInfo>
-#include <QTabWidget>
 
-#include "connect/addeimage/addeimageform.h"
+#include "connect/filemanager/filelisttab.h"
+#include "connect/pagestate/connectioneditorhost.h"
+#include "connect/pagestate/connectioneditorstate.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvpassbatch.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -16,7 +18,6 @@
 #include "model/rowrecords.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "imageviews/smallphotos/smallphotomaker.h"
 #include "services/editstringinputs.h"
 #include "shell/search/engine/findconditions.h"
 #include "shell/search/engine/matchtext.h"
@@ -52,8 +53,9 @@ QString current_file_of(LBIEMV &list)
 
 } // namespace
 
-void TFormADD_EImage::SB_autoClick()
+void FileListTab::SB_autoClick()
 {
+    LBIEMV &entries = host.main_list();
     QString pattern = last_pattern;
     if (!input_text_line(pattern, t_poisk_po_imeni_fajla, t_poisk, t_otmena))
         return;
@@ -68,11 +70,11 @@ void TFormADD_EImage::SB_autoClick()
     };
     std::vector<Match> matches;
     show_wait(t_poisk_fajla);
-    for (int i = 0; i < main_list->count(); ++i) {
+    for (int i = 0; i < entries.count(); ++i) {
         int list = 0;
         int row = 0;
         QString path;
-        main_list->entry_at(i, list, row, path);
+        entries.entry_at(i, list, row, path);
         const QString file = list > 0 ? row_file_path(list, row) : path;
         const QString name = name_part_of(file);
         const QString title = list > 0 ? row_title(list, row) : QString();
@@ -85,29 +87,30 @@ void TFormADD_EImage::SB_autoClick()
         show_message(t_takie_fajly_ne_najdeny);
         return;
     }
-    main_list->clear();
+    entries.clear();
     {
-        const LBIEMV::PassBatch batch(*main_list);
+        const LBIEMV::PassBatch batch(entries);
         for (const Match &match : matches)
-            main_list->add_entry(match.text, match.list, match.row, match.path, 0);
+            entries.add_entry(match.text, match.list, match.row, match.path, 0);
     }
-    main_list->select_first();
-    entry_count = main_list->count();
-    PanelMainList_1Click();
+    entries.select_first();
+    state.entry_count = entries.count();
+    host.list_click();
 }
 
-void TFormADD_EImage::N46Click()
+void FileListTab::N46Click()
 {
-    if (AttachInProgress())
+    if (host.attach_in_progress())
         return;
-    marked_count = main_list->marked_count();
-    const int index = main_list->current_index();
-    if (marked_count != 1 || index < 0)
+    LBIEMV &entries = host.main_list();
+    state.marked_count = entries.marked_count();
+    const int index = entries.current_index();
+    if (state.marked_count != 1 || index < 0)
         return;
     int list = 0;
     int row = 0;
     QString path;
-    main_list->entry_at(index, list, row, path);
+    entries.entry_at(index, list, row, path);
     const QString old_path = list > 0 ? row_file_path(list, row) : path;
     QString name = QFileInfo(old_path).completeBaseName();
     if (!input_file_or_folder_name(2, name))
@@ -131,35 +134,30 @@ void TFormADD_EImage::N46Click()
         set_file_path(current_archive(), list, row, new_path);
         mark_archive_changed();
     }
-    // The copy panel shows the file by its row, or a free file by its old path.
-    const int copy_index = list > 0 ? copy_list->find_item(list, row, 0) : copy_list->find_path(old_path, 0);
-    if (copy_index >= 0) {
-        copy_list->set_entry(copy_index, list, row, new_path);
-        if (list == 0)
-            copy_list->set_entry_text(copy_index, name_part_of(new_path));
-    }
+    host.show_renamed_file(list, row, old_path, new_path);
     UpdateListEntry(index, list, new_path, row);
     if (list == 0)
-        main_list->set_entry_text(index, name_part_of(new_path));
-    if (current_file_path == old_path)
-        current_file_path = new_path;
+        entries.set_entry_text(index, name_part_of(new_path));
+    if (state.current_file_path == old_path)
+        state.current_file_path = new_path;
 }
 
-void TFormADD_EImage::N56Click()
+void FileListTab::N56Click()
 {
-    if (AttachInProgress())
+    if (host.attach_in_progress())
         return;
     int list = 0;
     int row = 0;
     QString path;
-    if (main_list->current_entry(list, row, path) != 1)
+    LBIEMV &entries = host.main_list();
+    if (entries.current_entry(list, row, path) != 1)
         return;
     // The small photo keeps its name; the maker tells the user what went wrong.
     if (write_small_photo_from_view(list, row, nullptr))
-        main_list->refresh_current_thumbnail();
+        entries.refresh_current_thumbnail();
 }
 
-bool TFormADD_EImage::confirm_delete_map_image(int list, int row)
+bool FileListTab::confirm_delete_map_image(int list, int row)
 {
     if (list != photo_list)
         return true;
@@ -172,39 +170,33 @@ bool TFormADD_EImage::confirm_delete_map_image(int list, int row)
     return true;
 }
 
-void TFormADD_EImage::N47Click()
+void FileListTab::N47Click()
 {
-    const QString file = current_file_of(*main_list);
+    const QString file = current_file_of(host.main_list());
     if (file.isEmpty())
         return;
-    shell_windows().find_open(0, scope_file_name, 1, 0, found_rows, this, name_part_of(file), t_poisk);
+    shell_windows().find_open(0, scope_file_name, 1, 0, state.found_rows, this, name_part_of(file), t_poisk);
 }
 
-bool TFormADD_EImage::open_file_dialog_of_connection_editor(const QString &folder, const QString &filter_name,
-                                                            const QString &filter_mask, QString &path)
+bool FileListTab::open_file_dialog_of_connection_editor(const QString &folder, const QString &filter_name,
+                                                        const QString &filter_mask, QString &path)
 {
     return prepare_open_dialog(folder, filter_name, filter_mask, path);
 }
 
-void TFormADD_EImage::ChooseFileOfKind(const QString &, int, bool) {}
+void FileListTab::ChooseFileOfKind(const QString &, int, bool) { }
 
-void TFormADD_EImage::ShowStatistics() {}
-
-void TFormADD_EImage::N28Click()
+void FileListTab::N28Click()
 {
-    const QString file = current_file_of(*main_list);
+    const QString file = current_file_of(host.main_list());
     if (file.isEmpty())
         return;
-    // The copy panel lists its folder in steps: the file is chosen once the listing ends.
-    copy_panel_file = file;
-    PageControl2->setCurrentWidget(TabSheet4);
-    set_target_tree(folder_part_of(file));
-    DirectoryListBox2Change();
+    host.show_file_in_copy_panel(file);
 }
 
-void TFormADD_EImage::UpdateCopyPanelVisibility()
+void FileListTab::UpdateCopyPanelVisibility()
 {
     // "Копировать ..." opens the copy panel from the file list when there is a file to copy.
-    if (main_list->current_index() >= 0 && PageControl2->currentWidget() == TabSheet3)
-        PageControl2->setCurrentWidget(TabSheet4);
+    if (host.main_list().current_index() >= 0 && host.file_list_sheet_shown())
+        host.show_copy_sheet();
 }

@@ -1,13 +1,15 @@
-// Deleting the left folder from the folder menu: the window's part of it. Every question comes
-// first; then the files go to the trash with their rows, the emptied folders go, and the trees
-// and the list move to what is left.
+// Deleting the left folder from the folder menu: the file manager's part of it. Every question
+// comes first; then the files go to the trash with their rows, the emptied folders go, and the
+// trees and the list move to what is left.
 
 #include <QAction>
 #include <QFileInfo>
 
 #include "archive/foldertreedeletion.h"
-#include "connect/addeimage/addeimageform.h"
+#include "connect/filemanager/filemanagerpage.h"
 #include "connect/filemanager/foldertree.h"
+#include "connect/pagestate/connectioneditorhost.h"
+#include "connect/pagestate/connectioneditorstate.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/archivefolders.h"
 #include "model/messagebox.h"
@@ -17,16 +19,16 @@
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
-bool TFormADD_EImage::folder_is_protected(const QString &folder) const
+bool FileManagerPage::folder_is_protected(const QString &folder) const
 {
     if (folder.isEmpty())
         return true;
-    const QString album = as_folder_text(album_folder());
+    const QString album = as_folder_text(archive_folders().album_folder);
     return path_is_under_folder(folder, album) || normalize_path(as_folder_text(folder)) == normalize_path(album)
            || path_is_inside_library_folder(as_folder_text(folder));
 }
 
-void TFormADD_EImage::UpdateFolderMenu()
+void FileManagerPage::UpdateFolderMenu()
 {
     const QString folder = DirectoryListBox1->folder();
     const QString label = QStringLiteral("  [ ") + last_folder_name(folder) + QStringLiteral(" ]");
@@ -34,9 +36,9 @@ void TFormADD_EImage::UpdateFolderMenu()
     N4->setEnabled(!folder_is_protected(folder));
 }
 
-void TFormADD_EImage::N4Click()
+void FileManagerPage::N4Click()
 {
-    if (AttachInProgress())
+    if (host.attach_in_progress())
         return;
     const QString folder = DirectoryListBox1->folder();
     if (folder_is_protected(folder))
@@ -46,22 +48,22 @@ void TFormADD_EImage::N4Click()
         return;
     if (!ask_custom(3, t_udalit_papku, t_otmena, t_udalit_papku + QStringLiteral("\n\n") + path_display_text(folder)))
         return;
-    int warning = options.warn_unlisted_files ? 1 : 0;
+    int warning = state.options.warn_unlisted_files ? 1 : 0;
     const bool agreed = deletion.confirm_unlisted_files(&warning);
-    options.warn_unlisted_files = warning != 0;
+    state.options.warn_unlisted_files = warning != 0;
     if (!agreed)
         return;
 
-    // The list shows files that are going: it is emptied before, and built again after.
-    main_list->clear();
-    ClearCurrentEntryView();
-    loaded_picture_path.clear();
+    // The list shows files that are going: it is emptied before, and built again after. The
+    // entry view forgets its picture with it.
+    host.main_list().clear();
+    host.clear_current_entry_view();
     if (deletion.delete_files()) {
         LeaveFolder(folder);
         deletion.remove_folders();
     }
     if (!QFileInfo(folder).isDir())
-        left_folder = album_folder();
+        state.left_folder = archive_folders().album_folder;
     RefreshFolderView(0);
     CheckTreesAfterFolderChange();
     RefreshFolderView(1);

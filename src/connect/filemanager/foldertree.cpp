@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 
@@ -102,6 +103,11 @@ QStringList FolderTree::file_names() const
 {
     if (current.isEmpty())
         return {};
+    return folder_file_names(current);
+}
+
+QStringList folder_file_names(const QString &folder)
+{
     // One pass over the folder, then one sort by a key made once per name: a sorted QDir listing
     // builds a file information record and case-folds the names again for every comparison.
     struct Named
@@ -110,7 +116,7 @@ QStringList FolderTree::file_names() const
         QString name;
     };
     std::vector<Named> found;
-    QDirIterator walk(current, QDir::Files | QDir::Hidden | QDir::System);
+    QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System);
     while (walk.hasNext()) {
         walk.next();
         QString name = walk.fileName();
@@ -125,4 +131,24 @@ QStringList FolderTree::file_names() const
     for (Named &entry : found)
         names.append(std::move(entry.name));
     return names;
+}
+
+QString folder_above(const QString &folder)
+{
+    QString path = as_folder_text(folder);
+    if (path.size() <= 1)
+        return QString();
+    path.chop(1);
+    return folder_part_of(path);
+}
+
+QString select_nearest_existing_folder(FolderTree &tree, const QList<MountedVolume> &volumes)
+{
+    QString folder = as_folder_text(tree.folder());
+    while (folder.size() > 1 && !QFileInfo(folder).isDir())
+        folder = as_folder_text(folder_above(folder));
+    if (folder.isEmpty())
+        folder = QStringLiteral("/");
+    tree.set_folder(folder, volume_root_of(folder, volumes));
+    return folder;
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTreeView>
 
+#include "storage/drives.h"
+
 class QFileSystemModel;
 
 // One folder tree of the file manager: the folders of one volume, from its root, with one folder
@@ -42,3 +44,13 @@ private:
     bool choosing = false; // code sets the view's current line
     bool model_moving = false; // the model is removing lines
 };
+
+// The files of a folder by name, hidden ones too: names only, sorted without regard to case.
+QStringList folder_file_names(const QString &folder);
+
+// The folder above, in its real case: folder keys compare, a real path opens. "" above "/".
+QString folder_above(const QString &folder);
+
+// The tree goes to its folder, or to the nearest folder above it that exists ("/" at worst): a
+// missing folder is never left chosen. The folder chosen.
+QString select_nearest_existing_folder(FolderTree &tree, const QList<MountedVolume> &volumes);

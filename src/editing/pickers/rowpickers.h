@@ -9,7 +9,8 @@ class LIST_BOX;
 // number of rows collected.
 int collect_reference_rows();
 
-// ---- The row picker's wrappers, over the window opener's row picker (shell/windowopener.h)
+// ---- The row picker's wrappers, over the list editing windows' row picker
+// (shell/windows/listeditwindows.h)
 //
 // The ones that answer true or false leave the user's choice in picked: emptied first, and empty
 // after a cancel. One row is picked unless several is set. The view kinds are the opener's

@@ -9,7 +9,7 @@
 
 class TFormFind_3;
 
-// How the windows of the program open the search window: through the installed window opener
+// How the windows of the program open the search window: through the installed shell windows
 // (ShellWindows::find_open), with an owner code (the opener's overlay slot, 0 for none; 11
 // keeps the search window on top), a scope, a mode (0 one row, 1 one row or all rows, 500 all
 // rows only) and the receiver that gets the chosen row or all shown rows.

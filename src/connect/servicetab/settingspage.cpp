@@ -1,4 +1,4 @@
-#include "connect/addeimage/settingspage.h"
+#include "connect/servicetab/settingspage.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "connect/pagestate/connectioneditorstate.h"
 #include "model/programsettings.h"
 #include "texts/catalogue_texts.h"
 
@@ -44,8 +45,9 @@ void set_fixed(QCheckBox *box, bool on)
 
 } // namespace
 
-ConnectionSettingsPage::ConnectionSettingsPage(QWidget *parent)
+ConnectionSettingsPage::ConnectionSettingsPage(ConnectionEditorState &state, QWidget *parent)
     : QWidget(parent)
+    , state(state)
 {
     setObjectName(QStringLiteral("TS_setup"));
     auto *halves = new QHBoxLayout(this);
@@ -55,10 +57,21 @@ ConnectionSettingsPage::ConnectionSettingsPage(QWidget *parent)
     halves->addWidget(Panel40);
     halves->addWidget(Panel4, 1);
 
+    // A click changes its option at once.
     for (QCheckBox *box : findChildren<QCheckBox *>())
-        connect(box, &QCheckBox::clicked, this, &ConnectionSettingsPage::changed);
+        connect(box, &QCheckBox::clicked, this, [this] { StoreSettings(); });
     for (QRadioButton *choice : findChildren<QRadioButton *>())
-        connect(choice, &QRadioButton::clicked, this, &ConnectionSettingsPage::changed);
+        connect(choice, &QRadioButton::clicked, this, [this] { StoreSettings(); });
+}
+
+void ConnectionSettingsPage::LoadSettings()
+{
+    load(state.options);
+}
+
+void ConnectionSettingsPage::StoreSettings()
+{
+    store(state.options);
 }
 
 void ConnectionSettingsPage::build_left_half()
@@ -69,8 +82,10 @@ void ConnectionSettingsPage::build_left_half()
     Label28 = named(new QLabel(t_pri_podklyuchenii_fajlov, Panel40), "Label28");
     column->addWidget(Label28);
 
-    GroupBox1 = group(Panel40, "GroupBox1", t_nazvanie_podklyuchaemogo_fajla_formiruetsya_avtomaticheski, column);
-    CheckBox_setup_file_type = option<QCheckBox>(GroupBox1, "CheckBox_setup_file_type", t_tip_fajla_foto_video);
+    GroupBox1
+        = group(Panel40, "GroupBox1", t_nazvanie_podklyuchaemogo_fajla_formiruetsya_avtomaticheski, column);
+    CheckBox_setup_file_type
+        = option<QCheckBox>(GroupBox1, "CheckBox_setup_file_type", t_tip_fajla_foto_video);
     CheckBox_setup_No = option<QCheckBox>(GroupBox1, "CheckBox_setup_No", t_poryadkovyj_nomer);
     CheckBox_setup_file_date = option<QCheckBox>(GroupBox1, "CheckBox_setup_file_date", t_data_iz_exif);
     RB_setup_file_name = option<QRadioButton>(GroupBox1, "RB_setup_file_name", t_polnoe_imya_fajla);
@@ -80,7 +95,8 @@ void ConnectionSettingsPage::build_left_half()
     GroupBox3 = group(Panel40, "GroupBox3", t_zapros_programmy_prosmotra_video, column);
     Label27 = option<QLabel>(GroupBox3, "Label27", t_prosmotr_proslushivanie);
     Label26 = option<QLabel>(GroupBox3, "Label26", t_podklyuchaemyh_videofajlov_i_zvukozapisej);
-    RB_setup_internal_program = option<QRadioButton>(GroupBox3, "RB_setup_internal_program", t_vstroennym_plejerom);
+    RB_setup_internal_program
+        = option<QRadioButton>(GroupBox3, "RB_setup_internal_program", t_vstroennym_plejerom);
     RB_setup_internal_program->setEnabled(false);
     RB_setup_external_program
         = option<QRadioButton>(GroupBox3, "RB_setup_external_program", t_vneshnej_programmoj);
@@ -92,12 +108,13 @@ void ConnectionSettingsPage::build_left_half()
         player_choice->addButton(choice);
 
     GroupBox4 = group(Panel40, "GroupBox4", t_data_fajla_esli_ne_opredelena_iz_exif, column);
-    RB_setup_DATE = option<QRadioButton>(GroupBox4, "RB_setup_DATE", t_ustanovit_datu_poslednego_izmeneniya_fajla);
+    RB_setup_DATE
+        = option<QRadioButton>(GroupBox4, "RB_setup_DATE", t_ustanovit_datu_poslednego_izmeneniya_fajla);
     RadioButton4 = option<QRadioButton>(GroupBox4, "RadioButton4", t_ne_ustanavlivat_datu);
 
     GroupBox6 = group(Panel40, "GroupBox6", t_kommentarij_iz_exif, column);
-    RB_setup_EXIF_comment1
-        = option<QRadioButton>(GroupBox6, "RB_setup_EXIF_comment1", t_iz_exif_v_kommentarij_kamera_vspyshka_data_vremya);
+    RB_setup_EXIF_comment1 = option<QRadioButton>(GroupBox6, "RB_setup_EXIF_comment1",
+                                                  t_iz_exif_v_kommentarij_kamera_vspyshka_data_vremya);
     RB_setup_EXIF_comment2
         = option<QRadioButton>(GroupBox6, "RB_setup_EXIF_comment2", t_iz_exif_v_kommentarij_kamera_vspyshka);
     RB_setup_EXIF_comment_NO = option<QRadioButton>(GroupBox6, "RB_setup_EXIF_comment_NO",
@@ -127,9 +144,11 @@ void ConnectionSettingsPage::build_right_half()
     CheckBox2 = option<QCheckBox>(GroupBox2, "CheckBox2", t_zapret_kopirovaniya_v_sluzhebnuyu_papku);
     CheckBox13 = option<QCheckBox>(GroupBox2, "CheckBox13", t_zapros_na_kopirovanie_vnutri_papki_alboma);
     CheckBox14 = option<QCheckBox>(GroupBox2, "CheckBox14", t_predlagat_otmetit_vse_pri_gruppovyh_operaciyah);
-    CheckBox9 = option<QCheckBox>(GroupBox2, "CheckBox9", t_preduprezhdat_o_nahozhdenii_fajla_za_predelami_papki_alboma);
+    CheckBox9 = option<QCheckBox>(GroupBox2, "CheckBox9",
+                                  t_preduprezhdat_o_nahozhdenii_fajla_za_predelami_papki_alboma);
     CheckBoxBasked = option<QCheckBox>(GroupBox2, "CheckBoxBasked", t_udalenie_fajlov_v_korzinu);
-    CheckBox_copy_decoded = option<QCheckBox>(GroupBox2, "CheckBox_copy_decoded", t_zapros_na_kopirovanie_pered_kodirovaniem);
+    CheckBox_copy_decoded
+        = option<QCheckBox>(GroupBox2, "CheckBox_copy_decoded", t_zapros_na_kopirovanie_pered_kodirovaniem);
 
     GroupBox5 = group(Panel4, "GroupBox5", t_dopolnitelno, column);
     CheckBox_setup_SECRET = option<QCheckBox>(GroupBox5, "CheckBox_setup_SECRET",

@@ -17,3 +17,14 @@ struct AttachState
     // The marked free files of the main file list, in list order.
     std::vector<QString> unattached_marked_paths;
 };
+
+// The two attach buttons of the connect tab as the marks of the main file list ask for them: the
+// one file's button with its caption (kept while hidden), the whole set's button with its caption.
+struct AttachButtons
+{
+    bool list_has_entries = false;
+    bool one_file = false;
+    QString one_file_text;
+    bool all_files = false;
+    QString all_files_text;
+};

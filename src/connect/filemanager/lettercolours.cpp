@@ -1,4 +1,4 @@
-#include "connect/addeimage/lettercolours.h"
+#include "connect/filemanager/lettercolours.h"
 
 #include <QPalette>
 #include <QToolButton>

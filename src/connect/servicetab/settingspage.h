@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "connect/addeimage/connectionoptions.h"
+#include "connect/pagestate/connectionoptions.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -10,21 +10,35 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
+struct ConnectionEditorState;
 
-// The connection editor's page "Настройки подключения" (TS_setup): the options of connecting
-// files on the left, the editor's questions and switches on the right. It shows the options it
-// is loaded with and hands back what the user chose; the window owns the options themselves.
-// Every click on it tells the window (changed), which stores them at once.
-class ConnectionSettingsPage : public QWidget
+// The connection editor's page "Настройки подключения" (TS_setup) on its service tab: the
+// options of connecting files on the left, the editor's questions and switches on the right. It
+// shows the run's options (the window's state) and stores every click into them at once;
+// questions answered elsewhere change the options, and the page shows them when it is loaded.
+class ConnectionSettingsPage final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ConnectionSettingsPage(QWidget *parent = nullptr);
+    explicit ConnectionSettingsPage(ConnectionEditorState &state, QWidget *parent = nullptr);
 
     // The controls show the options (and the program-wide recycle-bin switch).
-    void load(const ConnectionOptions &options);
+    void LoadSettings();
     // The options as the controls show them (and the recycle-bin switch set from its box).
+    void StoreSettings();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void load(const ConnectionOptions &options);
     void store(ConnectionOptions &options) const;
+    void build_left_half();
+    void build_right_half();
+    void TS_setupResize();
+
+    ConnectionEditorState &state;
+    QButtonGroup *player_choice;
 
     // ---- Left half: connecting files
     QFrame *Panel40;
@@ -78,17 +92,4 @@ public:
     QLabel *Label34;
     QRadioButton *RadioButton1;
     QRadioButton *RadioButton2;
-
-signals:
-    // The user changed an option.
-    void changed();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    QButtonGroup *player_choice;
-    void build_left_half();
-    void build_right_half();
-    void TS_setupResize();
 };

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "connect/filemanager/filelistfilters.h"
+#include "editing/filelists/sef.h"
+#include "shell/openeranswers.h"
+
+class ConnectionEditorHost;
+class LBIEMV;
+class QAction;
+class QCheckBox;
+class QMenu;
+class QRadioButton;
+class QToolButton;
+class QVBoxLayout;
+struct ConnectionEditorState;
+
+// The file list of the file manager (TabSheet3, "Файлы"): the search buttons, the filter and
+// search panels, the panel the main file list shows in on page 0, and the list's menu there. It
+// collects the left folder's files (alone or with its sub-folders), or the rows the archive
+// search found, and keeps them beside the list; the filters choose what the list shows of them.
+// Single entries are added, updated and removed in step with the collection. It answers the
+// search window for the archive searches it starts.
+class FileListTab final : public QWidget, public SearchResultReceiver
+{
+    Q_OBJECT
+
+public:
+    FileListTab(ConnectionEditorState &state, ConnectionEditorHost &host, QWidget *parent = nullptr);
+
+    void SetFileListTexts();
+    void LayOutPanels(); // the fixed sizes, at the first show
+
+    // ---- The main file list's place on this page
+    void create_main_list(LBIEMV &list);
+    void take_main_list(LBIEMV &list);
+
+    // ---- The collection and its filters
+    // Collects the left folder's files (mode 0) or those of the folder and all its sub-folders
+    // (mode 1) when the mode changes (a negative mode always does) or force is set, then
+    // filters; the number of entries shown.
+    int BuildFileList(int mode = -1, bool force = true);
+    int RefilterFileList();
+    int ApplyListFilters();
+    void UpdateFilterButtons();
+    FileListFilters list_filters() const;
+    // The listing with sub-folders is offered only where there are some.
+    void offer_subfolder_listing(bool offered);
+    const SEF &collection() const { return collected; }
+
+    // ---- Single entries
+    int AddListEntry(const QString &text, int list, int flag, const QString &path, int row);
+    // Entry index takes the row, or a free file's path; a path of one blank keeps the path.
+    void UpdateListEntry(int index, int list, const QString &path, int row);
+    void UpdateListEntryRow(int index, int list, int row);
+    // With a negative index the entry is found by its row, or a free file by its path.
+    int RemoveListEntry(int index, int list, const QString &path, int row);
+
+    // ---- Searches
+    // The rows of the file lists whose paths are of the kind, shown as found rows.
+    int ListRowsByPathKind(int path_kind, LIST_BOX &set, bool report);
+    void SB_autoClick(); // search the list by a name pattern
+    void SpeedButton10Click(); // search the file lists
+    void SpeedButton2Click(); // search within the list
+    void on_archive_search_result(int mode, int list, int row, const LIST_BOX &set);
+    void take_search_result(int all_found, int list, int row, const LIST_BOX &found) override;
+    void update_search_buttons();
+
+    // ---- Going to a file
+    void GoToRowFile(int list, int row);
+    void GoToFile(const QString &path);
+
+    // ---- The list menu and the commands on single files
+    void ShowFileManagerListMenu(bool pop_up = true);
+    void offer_copy_items(int marked, bool copy_files, bool copy_folder);
+    void mark_by(int what); // the "Отметить ..." items
+    void N43Click(); // go to the current file
+    void N46Click(); // rename the current file
+    void N47Click(); // the current file's name searched among the file lists' files
+    void N56Click(); // write the current photo row's small photo anew from its file
+    void N71Click(); // the file's properties
+    void N28Click(); // the copy panel on the current file
+    void UpdateCopyPanelVisibility(); // "Копировать ..." opens the copy panel
+    // Before a file is deleted: true at once unless the row is a photo that a map row shows;
+    // then the user is asked.
+    bool confirm_delete_map_image(int list, int row);
+    // The open dialog in the path's folder (else the given one); path takes the chosen file.
+    bool open_file_dialog_of_connection_editor(const QString &folder, const QString &filter_name,
+                                               const QString &filter_mask, QString &path);
+    void ChooseFileOfKind(const QString &folder, int kind, bool go_to); // not yet offered
+
+private:
+    void make_controls();
+    void make_filter_panel(QVBoxLayout *column);
+    void make_list_menu();
+    void SetFilterTexts();
+    int collected_index_of(int list, int row, const QString &path) const;
+    bool any_entry(bool photos, bool wanted); // some entry is (or is not) a photo, else a row
+
+    ConnectionEditorState &state;
+    ConnectionEditorHost &host;
+    SEF collected; // the files the list was built from; the list shows those the filters pass
+    int list_mode = 0; // 0 the left folder, 1 with all its sub-folders
+    int connected_at_build = 0;
+    int total_at_build = 0;
+    bool filters_held = false; // the filter controls are being reset
+    QString last_pattern; // of the name-pattern search, for the run
+
+    QToolButton *SpeedButton2 = nullptr; // search within the list
+    QToolButton *SpeedButton10 = nullptr; // search the file lists
+    QToolButton *SpeedButton19 = nullptr; // "Поиск фото/видео"
+    QToolButton *SpeedButton1 = nullptr; // "Поиск файла"
+    QToolButton *SB_ff_folder = nullptr; // the list modes
+    QToolButton *SB_ff_subfolder = nullptr;
+    QToolButton *SB_ff_folder_tmp = nullptr; // hidden: pressed for found rows
+    QCheckBox *CheckBox10 = nullptr; // shows the filter panel
+    QCheckBox *CheckBox8 = nullptr; // shows the search panel
+    QWidget *Panel60 = nullptr; // the filters
+    QToolButton *SB_ff_all = nullptr, *SB_ff_added = nullptr, *SB_ff_not_added = nullptr;
+    QRadioButton *RB_all = nullptr, *RB_only_photo = nullptr, *RB_only_no_photo = nullptr;
+    QRadioButton *RB_all_files = nullptr, *RB_files_no_ref = nullptr, *RB_files_1_ref = nullptr;
+    QWidget *Panel3 = nullptr; // the search panel
+    QToolButton *SB_auto = nullptr;
+    QWidget *PanelMainList_1 = nullptr;
+
+    // The list menu on this page
+    QMenu *PopupMenuFile = nullptr;
+    QAction *NS1 = nullptr, *NS2 = nullptr, *NS3 = nullptr, *N43 = nullptr, *N47 = nullptr, *N20 = nullptr,
+            *N22 = nullptr, *N45 = nullptr, *N56 = nullptr, *N46 = nullptr, *N71 = nullptr, *N70 = nullptr,
+            *N25 = nullptr, *N58 = nullptr, *N28 = nullptr, *N48 = nullptr;
+    QMenu *N29 = nullptr; // "Отметить ..."
+    QAction *NO1 = nullptr, *NO2 = nullptr, *NO3 = nullptr, *NO4 = nullptr, *NO5 = nullptr, *NO6 = nullptr;
+};
