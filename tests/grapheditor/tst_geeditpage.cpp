@@ -23,6 +23,7 @@
 #include "fixturealbum.h"
 #include "grapheditor/autocorrection/geautoform.h"
 #include "grapheditor/editing/effectdialog.h"
+#include "grapheditor/editing/pictureeditstack.h"
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/window/geform.h"
 #include "imageviews/imageview.h"
@@ -120,6 +121,7 @@ private slots:
 
     void cleanup()
     {
+        editor()->edit_stack->set_budget(edit_undo_budget);
         QVERIFY(!messages->message_texts().contains(t_eta_chast_programmy_esche_ne_gotova));
         if (editor()->isVisible()) {
             editor()->set.clear();
@@ -267,6 +269,50 @@ private slots:
         QCOMPARE(item().changed, 1);
         QTest::mouseClick(editor()->SB_undo, Qt::LeftButton); // nothing left to undo
         QCOMPARE(view()->image().size(), QSize(60, 90));
+    }
+
+    // Thirty crops of a large picture, each one column narrower: the undo keeps its pictures
+    // within its budget (here a few pictures of that size, or less than one edit), dropping the
+    // oldest edits; the newest ones undo exactly to the picture before each, and undo on the page
+    // still ends on the stored picture.
+    void undoKeepsItsBudget_data()
+    {
+        QTest::addColumn<int>("pictures"); // the budget in pictures of the first size
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("within");
+        QTest::newRow("four pictures keep three edits") << 4 << 3 << true;
+        QTest::newRow("ten pictures keep nine edits") << 10 << 9 << true;
+        QTest::newRow("less than one edit keeps the newest") << 0 << 1 << false;
+    }
+    void undoKeepsItsBudget()
+    {
+        QFETCH(int, pictures);
+        QFETCH(int, kept);
+        QFETCH(bool, within);
+        const QImage picture = pattern_picture(600, 400);
+        edit(picture);
+        const qsizetype budget = view()->image().sizeInBytes() * pictures;
+        editor()->edit_stack->set_budget(budget);
+        QList<QImage> befores;
+        for (int step = 0; step < 30; ++step) {
+            befores << view()->image();
+            QTest::mouseClick(editor()->SB_rect, Qt::LeftButton);
+            const QSize size = view()->image().size();
+            view()->set_selection(SelectionShape::rectangle, QRect(1, 0, size.width() - 1, size.height()));
+            QTest::mouseClick(editor()->SB_crop, Qt::LeftButton);
+            QCOMPARE(view()->image().size(), size - QSize(1, 0));
+        }
+        PictureEditStack &edits = *editor()->edit_stack;
+        QCOMPARE(edits.count(), kept);
+        QCOMPARE(edits.bytes() <= budget, within);
+        for (int step = 29; step >= 30 - kept; --step) {
+            edits.undo();
+            QVERIFY(same_pixels(view()->image(), befores[step]));
+        }
+        QVERIFY(!edits.can_undo());
+        QVERIFY(editor()->SB_undo->isEnabled());
+        QTest::mouseClick(editor()->SB_undo, Qt::LeftButton);
+        QVERIFY(same_pixels(view()->image(), picture));
     }
 
     // Red eye: without a selection it sets the ellipse tool; with one it changes the selection

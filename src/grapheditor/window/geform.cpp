@@ -9,9 +9,9 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QToolButton>
-#include <QUndoStack>
 
 #include "editing/drives/drivewatch.h"
+#include "grapheditor/editing/pictureeditstack.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/viewsetup.h"

@@ -19,13 +19,13 @@ class ImageView;
 class LBIEMV;
 class EffectDialog;
 class PictureEdit;
+class PictureEditStack;
 class QAction;
 class QLabel;
 class QListWidget;
 class QMenu;
 class QStackedWidget;
 class QToolButton;
-class QUndoStack;
 
 // The graphic editor's pages, in the order of their buttons.
 constexpr int ge_page_scan = 0;
@@ -191,7 +191,7 @@ public:
     QColor own_background; // the scan view's own background, restored after oval crops
     int ask_before_apply = 1; // leaving the page with unapplied edits asks first
     int dpi_before_edits = 0; // the item's resolution when the edits began
-    QUndoStack *edit_stack = nullptr;
+    std::unique_ptr<PictureEditStack> edit_stack; // within the undo's budget of pictures
     EffectDialog *effect_dialog = nullptr; // made on first use
 
     // ---- Controls

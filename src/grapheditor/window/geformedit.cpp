@@ -3,9 +3,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <utility>
+
+#include "grapheditor/editing/pictureeditstack.h"
 #include "grapheditor/editing/pictureedits.h"
 #include "grapheditor/workingset/setreading.h"
 #include "imageviews/imageview.h"
@@ -92,7 +94,7 @@ QWidget *TFormGE::build_edit_page()
     Panel_edit_tools->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     column->addWidget(Panel_edit_tools);
 
-    edit_stack = new QUndoStack(this);
+    edit_stack = std::make_unique<PictureEditStack>();
     connect(SB_rect, &QToolButton::clicked, this, [this] { SB_rectClick(); });
     connect(SB_RedY_select, &QToolButton::clicked, this, [this] { SB_RedY_selectClick(); });
     connect(SB_deselect_edit, &QToolButton::clicked, this, [this] { SB_deselect_editClick(); });
@@ -211,7 +213,7 @@ void TFormGE::SB_undoClick()
     IEV_to_crop->set_background(own_background);
     // Every edit undone, and then exactly the stored picture: the view's may carry another
     // resolution mark.
-    while (edit_stack->canUndo())
+    while (edit_stack->can_undo())
         edit_stack->undo();
     edit_stack->clear();
     if (SCAN_LIST *item = set.current_item()) {
@@ -229,7 +231,7 @@ bool TFormGE::push_edit(std::unique_ptr<PictureEdit> edit)
             show_message(edit->failure());
         return false;
     }
-    edit_stack->push(edit.release());
+    edit_stack->push(std::move(edit));
     return true;
 }
 
