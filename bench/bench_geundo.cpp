@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "grapheditor/editpage/editpage.h"
 #include "grapheditor/grapheditormodule.h"
+#include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/window/geform.h"
 #include "imageviews/picturefiles/jpegwriter.h"
 #include "model/mainselection.h"
@@ -58,20 +60,20 @@ int main(int argc, char **argv)
     work_row_set.clear();
     program->graphic_editor->ge_open(ge_opened_by_main_window, 0, -1, ge_type_set);
     editor->ge_select_page(ge_page_scan, true);
-    if (editor->ge_read_file(path) != 1) {
+    if (editor->set_panel().ge_read_file(path) != 1) {
         std::printf("could not read the photo\n");
         return 1;
     }
     editor->ge_select_page(ge_page_edit, true);
     const long read_kb = status_kb("VmHWM");
     for (int i = 0; i < edits; ++i)
-        editor->rotate_picture(i % 2 == 0 ? -90 : 90);
+        editor->edit_page().rotate_picture(i % 2 == 0 ? -90 : 90);
     const long edited_kb = status_kb("VmHWM");
     std::printf("%d quarter turns of a %d x %d photo on the edit page\n", edits, photo_width, photo_height);
     std::printf("peak resident set once read:   %ld MB\n", read_kb / 1024);
     std::printf("peak resident set after edits: %ld MB\n", edited_kb / 1024);
     std::printf("growth by the edits:           %ld MB\n", (edited_kb - read_kb) / 1024);
-    editor->set.clear();
+    editor->state.set.clear();
     editor->close();
     program.reset();
     return 0;
