@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QToolButton>
-#include <QUndoStack>
 
 #include <functional>
 #include <memory>
@@ -23,7 +22,10 @@
 #include "fixturealbum.h"
 #include "grapheditor/autocorrection/geautoform.h"
 #include "grapheditor/editing/effectdialog.h"
+#include "grapheditor/editing/pictureeditstack.h"
+#include "grapheditor/editpage/editpage.h"
 #include "grapheditor/grapheditormodule.h"
+#include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/window/geform.h"
 #include "imageviews/imageview.h"
 #include "model/listnumbers.h"
@@ -39,6 +41,10 @@
 #include "windowshots.h"
 
 namespace {
+
+// The graphic editor's page buttons, in the order of its pages.
+const char *const page_button_names[ge_page_count]
+    = {"SB_menu_SCAN", "SB_menu_EDIT", "SB_menu_SAVE", "SB_menu_PRINT", "SB_menu_SETUP"};
 
 bool same_pixels(const QImage &a, const QImage &b)
 {
@@ -77,7 +83,15 @@ class TestEditPage : public QObject
     std::unique_ptr<FakeUserInterface> messages;
 
     TFormGE *editor() const { return program->graphic_editor->editor.get(); }
-    ImageView *view() const { return editor()->IEV_to_crop; }
+
+    // A control of the editor, found by its name.
+    template<class Control = QToolButton> Control *control(const char *name) const
+    {
+        return editor()->findChild<Control *>(QLatin1String(name));
+    }
+    QAction *action(const char *name) const { return control<QAction>(name); }
+    QToolButton *page_button(int page) const { return control(page_button_names[page]); }
+    ImageView *view() const { return &editor()->scan_view(); }
 
     // The editor from the editors menu, then a picture drawn by the test read into the set and
     // the edit page shown.
@@ -93,14 +107,14 @@ class TestEditPage : public QObject
         const QString path = album->outside(name);
         QVERIFY(write_png(picture, path));
         editor()->ge_select_page(ge_page_scan, true);
-        QVERIFY(editor()->ge_read_file(path) == 1);
-        QTest::mouseClick(editor()->page_buttons[ge_page_edit], Qt::LeftButton);
-        QCOMPARE(editor()->current_page, ge_page_edit);
+        QVERIFY(editor()->set_panel().ge_read_file(path) == 1);
+        QTest::mouseClick(page_button(ge_page_edit), Qt::LeftButton);
+        QCOMPARE(editor()->state.current_page, ge_page_edit);
         QVERIFY(same_pixels(view()->image(), picture));
         messages->clear();
     }
 
-    SCAN_LIST &item() const { return *editor()->set.current_item(); }
+    SCAN_LIST &item() const { return *editor()->state.set.current_item(); }
 
 private slots:
     void initTestCase() { program.start(); }
@@ -119,9 +133,10 @@ private slots:
 
     void cleanup()
     {
+        editor()->edit_page().edits().set_budget(edit_undo_budget);
         QVERIFY(!messages->message_texts().contains(t_eta_chast_programmy_esche_ne_gotova));
         if (editor()->isVisible()) {
-            editor()->set.clear();
+            editor()->state.set.clear();
             editor()->close();
         }
         messages.reset();
@@ -133,12 +148,12 @@ private slots:
     void thePage()
     {
         edit(pattern_picture(120, 80));
-        QVERIFY(editor()->SB_rotate->isEnabled());
-        QVERIFY(!editor()->SB_crop->isEnabled());
-        QVERIFY(!editor()->SB_undo->isEnabled());
-        QVERIFY(!editor()->SB_Apply->isEnabled());
-        QVERIFY(editor()->PanelListOfScan->isHidden());
-        QCOMPARE(editor()->Label12->text(), QStringLiteral(" Обрезать"));
+        QVERIFY(control("SB_rotate")->isEnabled());
+        QVERIFY(!control("SB_crop")->isEnabled());
+        QVERIFY(!control("SB_undo")->isEnabled());
+        QVERIFY(!control("SB_Apply")->isEnabled());
+        QVERIFY(editor()->set_panel().isHidden());
+        QCOMPARE(control<QLabel>("Label12")->text(), QStringLiteral(" Обрезать"));
     }
 
     // An oval crop fills the corners with the oval colour; a rectangle crop after the ellipse
@@ -147,27 +162,27 @@ private slots:
     {
         edit(QImage(pattern_picture(160, 120)));
         // Until another colour is chosen, ovals are cut out on the windows' own background.
-        QCOMPARE(editor()->oval_colour, common_background_color);
-        QTest::mouseClick(editor()->SB_RedY_select, Qt::LeftButton);
+        QCOMPARE(editor()->state.oval_colour, common_background_color);
+        QTest::mouseClick(control("SB_RedY_select"), Qt::LeftButton);
         QCOMPARE(view()->mouse_interact(), MouseInteract::select_ellipse);
         view()->set_selection(SelectionShape::ellipse, QRect(20, 10, 100, 80));
-        QVERIFY(editor()->SB_crop->isEnabled());
-        QTest::mouseClick(editor()->SB_crop, Qt::LeftButton);
+        QVERIFY(control("SB_crop")->isEnabled());
+        QTest::mouseClick(control("SB_crop"), Qt::LeftButton);
         QCOMPARE(view()->image().size(), QSize(100, 80));
         QCOMPARE(view()->image().pixelColor(0, 0), common_background_color.toRgb());
-        QVERIFY(editor()->SB_undo->isEnabled());
+        QVERIFY(control("SB_undo")->isEnabled());
         QCOMPARE(item().changed, 1);
         QTest::qWait(20);
         save_shot(editor(), QStringLiteral("grapheditor-oval-crop"));
 
         const QImage oval = view()->image().copy();
-        QTest::mouseClick(editor()->SB_RedY_select, Qt::LeftButton);
+        QTest::mouseClick(control("SB_RedY_select"), Qt::LeftButton);
         view()->set_selection(SelectionShape::ellipse, QRect(5, 5, 60, 60));
-        QTest::mouseClick(editor()->SB_deselect_edit, Qt::LeftButton);
-        QVERIFY(!editor()->oval_flag);
-        QTest::mouseClick(editor()->SB_rect, Qt::LeftButton);
+        QTest::mouseClick(control("SB_deselect_edit"), Qt::LeftButton);
+        QVERIFY(!editor()->edit_page().oval_flag());
+        QTest::mouseClick(control("SB_rect"), Qt::LeftButton);
         view()->set_selection(SelectionShape::rectangle, QRect(20, 20, 40, 30));
-        QTest::mouseClick(editor()->SB_crop, Qt::LeftButton);
+        QTest::mouseClick(control("SB_crop"), Qt::LeftButton);
         QCOMPARE(view()->image().size(), QSize(40, 30));
         QCOMPARE(view()->image().pixelColor(0, 0), oval.pixelColor(20, 20));
     }
@@ -177,10 +192,10 @@ private slots:
     {
         const QImage picture = pattern_picture(50, 40);
         edit(picture);
-        editor()->SB_cropClick();
+        editor()->edit_page().SB_cropClick();
         QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Не выбрана область для обрезки")});
         QVERIFY(same_pixels(view()->image(), picture));
-        QVERIFY(!editor()->SB_undo->isEnabled());
+        QVERIFY(!control("SB_undo")->isEnabled());
     }
 
     // The rotation menu's turns.
@@ -199,10 +214,10 @@ private slots:
         QFETCH(QColor, top_left);
         QFETCH(QSize, size);
         edit(halves(40, 20, Qt::red, Qt::blue));
-        editor()->PopupMenuRotate->findChild<QAction *>(action)->trigger();
+        control<QMenu>("PopupMenuRotate")->findChild<QAction *>(action)->trigger();
         QCOMPARE(view()->image().size(), size);
         QCOMPARE(view()->image().pixelColor(0, 0), top_left);
-        QVERIFY(editor()->SB_Apply->isEnabled());
+        QVERIFY(control("SB_Apply")->isEnabled());
     }
 
     // The size menu: 33% and 25% of 1000 x 750, fractions dropped.
@@ -218,7 +233,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QSize, size);
         edit(pattern_picture(1000, 750));
-        editor()->N77->findChild<QAction *>(action)->trigger();
+        control<QMenu>("N77")->findChild<QAction *>(action)->trigger();
         QCOMPARE(view()->image().size(), size);
         QCOMPARE(view()->zoom(), 100.0);
         SB_apply_and_check(size);
@@ -230,12 +245,12 @@ private slots:
     {
         edit(at_dpi(pattern_picture(1000, 750), 300));
         QCOMPARE(item().dpi, 300);
-        QAction *dpi150 = editor()->DPI1->findChild<QAction *>(QStringLiteral("DPI_150"));
+        QAction *dpi150 = control<QMenu>("DPI1")->findChild<QAction *>(QStringLiteral("DPI_150"));
         QCOMPARE(dpi150->text(), QStringLiteral("150  dpi"));
         dpi150->trigger();
         QCOMPARE(view()->image().size(), QSize(500, 375));
         QCOMPARE(item().dpi, 150);
-        QTest::mouseClick(editor()->SB_undo, Qt::LeftButton);
+        QTest::mouseClick(control("SB_undo"), Qt::LeftButton);
         QCOMPARE(view()->image().size(), QSize(1000, 750));
         QCOMPARE(item().dpi, 300);
     }
@@ -246,26 +261,70 @@ private slots:
     {
         const QImage picture = pattern_picture(90, 60);
         edit(picture);
-        editor()->N901->trigger();
-        editor()->N77->findChild<QAction *>(QStringLiteral("N_2_200"))->trigger();
-        QTest::mouseClick(editor()->SB_rect, Qt::LeftButton);
+        action("N901")->trigger();
+        control<QMenu>("N77")->findChild<QAction *>(QStringLiteral("N_2_200"))->trigger();
+        QTest::mouseClick(control("SB_rect"), Qt::LeftButton);
         view()->set_selection(SelectionShape::rectangle, QRect(10, 10, 50, 50));
-        QTest::mouseClick(editor()->SB_crop, Qt::LeftButton);
-        QCOMPARE(editor()->edit_stack->count(), 3);
-        QTest::mouseClick(editor()->SB_undo, Qt::LeftButton);
+        QTest::mouseClick(control("SB_crop"), Qt::LeftButton);
+        QCOMPARE(editor()->edit_page().edits().count(), 3);
+        QTest::mouseClick(control("SB_undo"), Qt::LeftButton);
         QVERIFY(same_pixels(view()->image(), item().picture));
         QVERIFY(same_pixels(view()->image(), picture));
-        QCOMPARE(editor()->edit_stack->count(), 0);
-        QVERIFY(!editor()->SB_undo->isEnabled());
+        QCOMPARE(editor()->edit_page().edits().count(), 0);
+        QVERIFY(!control("SB_undo")->isEnabled());
 
-        editor()->N902->trigger();
-        QTest::mouseClick(editor()->SB_Apply, Qt::LeftButton);
-        QCOMPARE(editor()->edit_stack->count(), 0);
+        action("N902")->trigger();
+        QTest::mouseClick(control("SB_Apply"), Qt::LeftButton);
+        QCOMPARE(editor()->edit_page().edits().count(), 0);
         QCOMPARE(QSize(item().width, item().height), QSize(60, 90));
         QCOMPARE(item().picture.size(), QSize(60, 90));
         QCOMPARE(item().changed, 1);
-        QTest::mouseClick(editor()->SB_undo, Qt::LeftButton); // nothing left to undo
+        QTest::mouseClick(control("SB_undo"), Qt::LeftButton); // nothing left to undo
         QCOMPARE(view()->image().size(), QSize(60, 90));
+    }
+
+    // Thirty crops of a large picture, each one column narrower: the undo keeps its pictures
+    // within its budget (here a few pictures of that size, or less than one edit), dropping the
+    // oldest edits; the newest ones undo exactly to the picture before each, and undo on the page
+    // still ends on the stored picture.
+    void undoKeepsItsBudget_data()
+    {
+        QTest::addColumn<int>("pictures"); // the budget in pictures of the first size
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("within");
+        QTest::newRow("four pictures keep three edits") << 4 << 3 << true;
+        QTest::newRow("ten pictures keep nine edits") << 10 << 9 << true;
+        QTest::newRow("less than one edit keeps the newest") << 0 << 1 << false;
+    }
+    void undoKeepsItsBudget()
+    {
+        QFETCH(int, pictures);
+        QFETCH(int, kept);
+        QFETCH(bool, within);
+        const QImage picture = pattern_picture(600, 400);
+        edit(picture);
+        const qsizetype budget = view()->image().sizeInBytes() * pictures;
+        editor()->edit_page().edits().set_budget(budget);
+        QList<QImage> befores;
+        for (int step = 0; step < 30; ++step) {
+            befores << view()->image();
+            QTest::mouseClick(control("SB_rect"), Qt::LeftButton);
+            const QSize size = view()->image().size();
+            view()->set_selection(SelectionShape::rectangle, QRect(1, 0, size.width() - 1, size.height()));
+            QTest::mouseClick(control("SB_crop"), Qt::LeftButton);
+            QCOMPARE(view()->image().size(), size - QSize(1, 0));
+        }
+        PictureEditStack &edits = editor()->edit_page().edits();
+        QCOMPARE(edits.count(), kept);
+        QCOMPARE(edits.bytes() <= budget, within);
+        for (int step = 29; step >= 30 - kept; --step) {
+            edits.undo();
+            QVERIFY(same_pixels(view()->image(), befores[step]));
+        }
+        QVERIFY(!edits.can_undo());
+        QVERIFY(control("SB_undo")->isEnabled());
+        QTest::mouseClick(control("SB_undo"), Qt::LeftButton);
+        QVERIFY(same_pixels(view()->image(), picture));
     }
 
     // Red eye: without a selection it sets the ellipse tool; with one it changes the selection
@@ -273,14 +332,14 @@ private slots:
     void redEye()
     {
         edit(QImage(halves(60, 40, QColor(220, 30, 30), QColor(220, 30, 30))));
-        QTest::mouseClick(editor()->SB_RedY, Qt::LeftButton);
+        QTest::mouseClick(control("SB_RedY"), Qt::LeftButton);
         QCOMPARE(view()->mouse_interact(), MouseInteract::select_ellipse);
         view()->set_selection(SelectionShape::ellipse, QRect(10, 10, 20, 20));
-        QTest::mouseClick(editor()->SB_RedY, Qt::LeftButton);
+        QTest::mouseClick(control("SB_RedY"), Qt::LeftButton);
         QCOMPARE(view()->image().pixelColor(20, 20), QColor(30, 30, 30));
         QCOMPARE(view()->image().pixelColor(50, 5), QColor(220, 30, 30));
         QVERIFY(!view()->has_selection());
-        QVERIFY(editor()->SB_undo->isEnabled());
+        QVERIFY(control("SB_undo")->isEnabled());
     }
 
     // Leaving the page with edits not applied asks; "Отмена" undoes them, "Применить" keeps
@@ -289,31 +348,31 @@ private slots:
     {
         const QImage picture = pattern_picture(80, 40);
         edit(picture);
-        editor()->N901->trigger();
+        action("N901")->trigger();
         messages->message_answers << false;
-        QTest::mouseClick(editor()->page_buttons[ge_page_scan], Qt::LeftButton);
+        QTest::mouseClick(page_button(ge_page_scan), Qt::LeftButton);
         QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Применить изменеия изображения?")});
         QCOMPARE(messages->messages[0].ok_text + QLatin1Char('|') + messages->messages[0].cancel_text,
                  QStringLiteral("Применить|Отмена"));
         QCOMPARE(messages->messages[0].check_text, QStringLiteral("Запрос на применение изменений"));
         QVERIFY(same_pixels(item().picture, picture));
 
-        QTest::mouseClick(editor()->page_buttons[ge_page_edit], Qt::LeftButton);
-        editor()->N901->trigger();
+        QTest::mouseClick(page_button(ge_page_edit), Qt::LeftButton);
+        action("N901")->trigger();
         messages->clear();
         messages->message_answers << true;
         messages->check_answers << 0; // and no more asking
-        QTest::mouseClick(editor()->page_buttons[ge_page_scan], Qt::LeftButton);
+        QTest::mouseClick(page_button(ge_page_scan), Qt::LeftButton);
         QCOMPARE(item().picture.size(), QSize(40, 80));
-        QCOMPARE(editor()->ask_before_apply, 0);
+        QCOMPARE(editor()->state.ask_before_apply, 0);
 
-        QTest::mouseClick(editor()->page_buttons[ge_page_edit], Qt::LeftButton);
-        editor()->N902->trigger();
+        QTest::mouseClick(page_button(ge_page_edit), Qt::LeftButton);
+        action("N902")->trigger();
         messages->clear();
-        QTest::mouseClick(editor()->page_buttons[ge_page_scan], Qt::LeftButton);
+        QTest::mouseClick(page_button(ge_page_scan), Qt::LeftButton);
         QVERIFY(messages->message_texts().isEmpty());
         QCOMPARE(item().picture.size(), QSize(80, 40));
-        editor()->ask_before_apply = 1;
+        editor()->state.ask_before_apply = 1;
     }
 
     // Opening the correction menu and leaving it without a choice still offers undo and apply.
@@ -324,9 +383,9 @@ private slots:
             if (QWidget *menu = QApplication::activePopupWidget())
                 menu->close();
         });
-        QTest::mouseClick(editor()->SB_auto, Qt::LeftButton);
-        QVERIFY(editor()->SB_undo->isEnabled());
-        QVERIFY(editor()->SB_Apply->isEnabled());
+        QTest::mouseClick(control("SB_auto"), Qt::LeftButton);
+        QVERIFY(control("SB_undo")->isEnabled());
+        QVERIFY(control("SB_Apply")->isEnabled());
     }
 
     // A correction of the menu goes through the preview; applied, it is one edit, cancelled,
@@ -337,22 +396,22 @@ private slots:
         edit(picture);
         ModalDriver<TFormGEAuto> cancel;
         cancel.when_shown([](TFormGEAuto *window) { QTest::mouseClick(window->SB_Cancel, Qt::LeftButton); });
-        editor()->PopupMenu1->findChild<QAction *>(QStringLiteral("N53"))->trigger();
+        control<QMenu>("PopupMenu1")->findChild<QAction *>(QStringLiteral("N53"))->trigger();
         QVERIFY(cancel.did_run());
         QVERIFY(same_pixels(view()->image(), picture));
-        QCOMPARE(editor()->edit_stack->count(), 0);
+        QCOMPARE(editor()->edit_page().edits().count(), 0);
         ModalDriver<TFormGEAuto> apply;
         apply.when_shown([](TFormGEAuto *window) {
             window->TB1->setValue(60);
             window->TB2->setValue(180);
             QTest::mouseClick(window->SB_Ok, Qt::LeftButton);
         });
-        editor()->PopupMenu1->findChild<QAction *>(QStringLiteral("N53"))->trigger();
+        control<QMenu>("PopupMenu1")->findChild<QAction *>(QStringLiteral("N53"))->trigger();
         QVERIFY(apply.did_run());
         QCOMPARE(view()->image().pixelColor(10, 10), QColor(0, 0, 0));
         QCOMPARE(view()->image().pixelColor(90, 10), QColor(255, 255, 255));
-        QCOMPARE(editor()->edit_stack->count(), 1);
-        QVERIFY(editor()->SB_undo->isEnabled());
+        QCOMPARE(editor()->edit_page().edits().count(), 1);
+        QVERIFY(control("SB_undo")->isEnabled());
     }
 
     // The effect dialog: picture settings, and a free turn from the rotation menu.
@@ -365,7 +424,7 @@ private slots:
             dialog->brightness->setValue(20);
             QTest::mouseClick(dialog->SB_Ok, Qt::LeftButton);
         });
-        editor()->N16->trigger();
+        action("N16")->trigger();
         QVERIFY(brighter.did_run());
         QCOMPARE(view()->image().pixelColor(10, 10), QColor(80, 80, 80));
         ModalDriver<EffectDialog> turn;
@@ -373,10 +432,10 @@ private slots:
             dialog->angle->setValue(7);
             QTest::mouseClick(dialog->SB_Ok, Qt::LeftButton);
         });
-        editor()->N14->trigger();
+        action("N14")->trigger();
         QVERIFY(turn.did_run());
         QVERIFY(view()->image().width() > 100);
-        QCOMPARE(editor()->edit_stack->count(), 2);
+        QCOMPARE(editor()->edit_page().edits().count(), 2);
     }
 
     // The properties of a changed 800 x 600 scan at 300 dpi.
@@ -386,7 +445,7 @@ private slots:
         item().source_kind = scan_kind_scanned;
         item().dpi = 300;
         item().changed = 1;
-        editor()->N76->trigger();
+        action("N76")->trigger();
         QCOMPARE(messages->message_texts(),
                  QStringList{QStringLiteral("Изображение отсканировано\nширина изображения = 800\nвысота изображения = "
                                             "600\nразрешение = 300 dpi\nИзображение изменено и не записано")});
@@ -396,13 +455,13 @@ private slots:
     void contextMenuCopies()
     {
         edit(pattern_picture(30, 20));
-        editor()->show_view_menu(false);
-        QVERIFY(editor()->N33->isEnabled());
-        QVERIFY(!editor()->N37->isEnabled());
-        editor()->N33->trigger();
+        editor()->edit_page().show_view_menu(false);
+        QVERIFY(action("N33")->isEnabled());
+        QVERIFY(!action("N37")->isEnabled());
+        action("N33")->trigger();
         QCOMPARE(QApplication::clipboard()->image().size(), QSize(30, 20));
         view()->set_selection(SelectionShape::rectangle, QRect(2, 2, 10, 5));
-        editor()->N19->trigger();
+        action("N19")->trigger();
         QCOMPARE(QApplication::clipboard()->image().size(), QSize(10, 5));
     }
 
@@ -411,13 +470,13 @@ private slots:
     void writingFromTheViewMenu()
     {
         edit(halves(40, 20, Qt::red, Qt::blue));
-        editor()->N901->trigger();
+        action("N901")->trigger();
         messages->message_answers << true;
         const QString target = album->outside(QStringLiteral("Written.png"));
         const QString proposed = save_dialog_choosing(target, [this] {
-            editor()->show_view_menu(false);
-            QVERIFY(editor()->N35->isEnabled());
-            editor()->N35->trigger();
+            editor()->edit_page().show_view_menu(false);
+            QVERIFY(action("N35")->isEnabled());
+            action("N35")->trigger();
         });
         QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("Edit.png"));
         QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Применить изменеия изображения?")});
@@ -426,8 +485,8 @@ private slots:
         QCOMPARE(item().picture.size(), QSize(20, 40));
         QVERIFY(same_pixels(QImage(target).convertToFormat(QImage::Format_RGB888), item().picture));
         // The page starts afresh on the picture as written.
-        QCOMPARE(editor()->current_page, ge_page_edit);
-        QVERIFY(!editor()->SB_undo->isEnabled());
+        QCOMPARE(editor()->state.current_page, ge_page_edit);
+        QVERIFY(!control("SB_undo")->isEnabled());
         QVERIFY(same_pixels(view()->image(), item().picture));
     }
 
@@ -435,12 +494,12 @@ private slots:
     void failedWrite()
     {
         edit(pattern_picture(30, 20));
-        editor()->N902->trigger();
+        action("N902")->trigger();
         messages->message_answers << true;
         const QString read_from = item().path;
         // A name under a file as if it were a folder: no file can be made there.
         const QString target = read_from + QStringLiteral("/Written.png");
-        save_dialog_choosing(target, [this] { editor()->N35->trigger(); });
+        save_dialog_choosing(target, [this] { action("N35")->trigger(); });
         QCOMPARE(messages->message_texts(), (QStringList{QStringLiteral("Применить изменеия изображения?"),
                                                          QStringLiteral("Проблемы с записью файла")}));
         QVERIFY(QFileInfo(read_from).isFile());
@@ -454,17 +513,17 @@ private slots:
     void newPictureNames()
     {
         edit(pattern_picture(30, 20));
-        QTest::mouseClick(editor()->page_buttons[ge_page_scan], Qt::LeftButton);
+        QTest::mouseClick(page_button(ge_page_scan), Qt::LeftButton);
         QApplication::clipboard()->setImage(pattern_picture(16, 12));
-        editor()->SB_pasteClick();
+        editor()->set_panel().SB_pasteClick();
         QCOMPARE(item().source_kind, scan_kind_part);
-        editor()->show_set_menu(false);
-        QVERIFY(editor()->N29->isEnabled());
+        editor()->set_panel().show_set_menu(false);
+        QVERIFY(action("N29")->isEnabled());
         const QRegularExpression scan_name(QStringLiteral("^SCAN_(\\d+)\\.jpg$"));
         const QRegularExpressionMatch first
-            = scan_name.match(QFileInfo(save_dialog_choosing(QString(), [this] { editor()->N29->trigger(); })).fileName());
+            = scan_name.match(QFileInfo(save_dialog_choosing(QString(), [this] { action("N29")->trigger(); })).fileName());
         const QRegularExpressionMatch second
-            = scan_name.match(QFileInfo(save_dialog_choosing(QString(), [this] { editor()->N29->trigger(); })).fileName());
+            = scan_name.match(QFileInfo(save_dialog_choosing(QString(), [this] { action("N29")->trigger(); })).fileName());
         QVERIFY(first.hasMatch() && second.hasMatch());
         QCOMPARE(second.captured(1).toInt(), first.captured(1).toInt() + 1);
         QVERIFY(item().path.isEmpty());
@@ -477,16 +536,16 @@ private slots:
     void aRowWrittenUnderAnotherName()
     {
         edit(pattern_picture(30, 20));
-        QTest::mouseClick(editor()->page_buttons[ge_page_scan], Qt::LeftButton);
+        QTest::mouseClick(page_button(ge_page_scan), Qt::LeftButton);
         const QString own = album->photo_path(1);
-        editor()->ge_read_file(own);
+        editor()->set_panel().ge_read_file(own);
         QCOMPARE(item().list, photo_list);
-        QTest::mouseClick(editor()->page_buttons[ge_page_edit], Qt::LeftButton);
+        QTest::mouseClick(page_button(ge_page_edit), Qt::LeftButton);
         const QString folder = QFileInfo(own).absolutePath() + QLatin1Char('/');
-        const int changes = editor()->change_count;
+        const int changes = editor()->state.change_count;
         messages->clear();
         messages->message_answers << false;
-        save_dialog_choosing(folder + QStringLiteral("Kept.jpg"), [this] { editor()->N35->trigger(); });
+        save_dialog_choosing(folder + QStringLiteral("Kept.jpg"), [this] { action("N35")->trigger(); });
         QCOMPARE(messages->message_texts().size(), 1);
         QVERIFY(messages->message_texts().first().startsWith(QStringLiteral("Изображение\n[")));
         QVERIFY(messages->message_texts().first().endsWith(
@@ -495,10 +554,10 @@ private slots:
         QCOMPARE(photo_file_path(1), own);
 
         messages->message_answers << true;
-        save_dialog_choosing(folder + QStringLiteral("Moved.jpg"), [this] { editor()->N35->trigger(); });
+        save_dialog_choosing(folder + QStringLiteral("Moved.jpg"), [this] { action("N35")->trigger(); });
         QCOMPARE(QFileInfo(photo_file_path(1)).fileName(), QStringLiteral("Moved.jpg"));
         QCOMPARE(item().changed, 0);
-        QCOMPARE(editor()->change_count, changes + 3);
+        QCOMPARE(editor()->state.change_count, changes + 3);
     }
 
 private:
@@ -525,7 +584,7 @@ private:
 
     void SB_apply_and_check(const QSize &size)
     {
-        QTest::mouseClick(editor()->SB_Apply, Qt::LeftButton);
+        QTest::mouseClick(control("SB_Apply"), Qt::LeftButton);
         QCOMPARE(item().picture.size(), size);
         QCOMPARE(QSize(item().width, item().height), size);
     }

@@ -13,14 +13,18 @@
 
 #include "builtprogram.h"
 #include "connect/addeimage/addeimageform.h"
-#include "connect/connecttab/connecttab.h"
 #include "connect/connectmodule.h"
+#include "connect/connecttab/connecttab.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicewindow.h"
 #include "fixturealbum.h"
 #include "fakeuserinterface.h"
+#include "grapheditor/editpage/editpage.h"
 #include "grapheditor/grapheditormodule.h"
+#include "grapheditor/scanpage/archivepanel.h"
+#include "grapheditor/scanpage/scanpage.h"
+#include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/window/geform.h"
 #include "imageviews/exif/imageparams.h"
 #include "imageviews/imageview.h"
@@ -48,6 +52,10 @@
 #include "windowshots.h"
 
 namespace {
+
+// The graphic editor's page buttons, in the order of its pages.
+const char *const page_button_names[ge_page_count]
+    = {"SB_menu_SCAN", "SB_menu_EDIT", "SB_menu_SAVE", "SB_menu_PRINT", "SB_menu_SETUP"};
 
 // The date editor of the archive panel's search, answered with a date.
 class DateAnswer : public StandInWindows
@@ -101,11 +109,19 @@ class TestGraphicEditor : public QObject
 
     TFormGE *editor() const { return program->graphic_editor->editor.get(); }
 
+    // A control of the editor, found by its name.
+    template<class Control = QToolButton> Control *control(const char *name) const
+    {
+        return editor()->findChild<Control *>(QLatin1String(name));
+    }
+    QAction *action(const char *name) const { return control<QAction>(name); }
+    QToolButton *page_button(int page) const { return control(page_button_names[page]); }
+
     // Opens the editor on a free file's picture and returns the item.
     int read(const QString &path)
     {
-        editor()->ge_read_file(path);
-        return editor()->set.current;
+        editor()->set_panel().ge_read_file(path);
+        return editor()->state.set.current;
     }
 
     QString free_photo(const QString &name, int width = 80, int height = 60)
@@ -123,7 +139,7 @@ class TestGraphicEditor : public QObject
         work_row_set.clear();
         graphic_editor_windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set, t_graficheskij_redaktor);
         QVERIFY(editor()->isVisible());
-        QVERIFY(editor()->set.empty());
+        QVERIFY(editor()->state.set.empty());
     }
 
 private slots:
@@ -153,7 +169,7 @@ private slots:
     void cleanup()
     {
         if (editor()->isVisible()) {
-            editor()->set.clear();
+            editor()->state.set.clear();
             editor()->close();
         }
         QVERIFY(!editor()->isVisible());
@@ -175,15 +191,15 @@ private slots:
         QVERIFY(editor()->isVisible());
         QCOMPARE(editor()->windowTitle(), QStringLiteral("Сканирование/графический редактор/печать"));
         QCOMPARE(editor()->open_kind, ge_opened_by_main_window);
-        QCOMPARE(editor()->ge_archive_list->count(), 1);
-        QCOMPARE(editor()->set.count(), 1);
-        const SCAN_LIST &item = editor()->set.items[0];
+        QCOMPARE(editor()->ge_archive_list()->count(), 1);
+        QCOMPARE(editor()->state.set.count(), 1);
+        const SCAN_LIST &item = editor()->state.set.items[0];
         QCOMPARE(item.list, photo_list);
         QCOMPARE(item.row, work_row_set.item_at(0));
         QCOMPARE(item.source_kind, scan_kind_archive);
         QCOMPARE(item.changed, 0);
-        QCOMPARE(editor()->current_page, ge_page_edit);
-        QVERIFY(!editor()->page_buttons[ge_page_edit]->isHidden());
+        QCOMPARE(editor()->state.current_page, ge_page_edit);
+        QVERIFY(!page_button(ge_page_edit)->isHidden());
         QVERIFY(messages->message_texts().isEmpty());
         QCOMPARE(timer_busy, 1);
     }
@@ -202,7 +218,7 @@ private slots:
         source->add_item(photo_list, 1);
         source->find_item(photo_list, 1, 1);
         graphic_editor_windows().ge_open_set(ge_opened_by_viewer, 0, 0, ge_type_set, source, t_graficheskij_redaktor);
-        LBIEMV *offered = editor()->ge_archive_list;
+        LBIEMV *offered = editor()->ge_archive_list();
         QCOMPARE(offered->count(), 2);
         int list = -1;
         int row = -1;
@@ -211,8 +227,8 @@ private slots:
         QCOMPARE(path, photo);
         offered->entry_at(1, list, row, path);
         QCOMPARE(row, 1);
-        QCOMPARE(editor()->set.count(), 1);
-        QCOMPARE(editor()->set.items[0].row, 1);
+        QCOMPARE(editor()->state.set.count(), 1);
+        QCOMPARE(editor()->state.set.items[0].row, 1);
     }
 
     // Type 2 on an empty selection shows the print page in print mode, without the button that
@@ -222,24 +238,24 @@ private slots:
         work_row_set.clear();
         graphic_editor_windows().ge_open(ge_opened_by_viewer, 0, -1, ge_type_print, t_napechatat_izobrazhenie);
         QVERIFY(editor()->print_mode);
-        QCOMPARE(editor()->current_page, ge_page_print);
-        QVERIFY(editor()->SB_menu_TMP->isHidden());
+        QCOMPARE(editor()->state.current_page, ge_page_print);
+        QVERIFY(control("SB_menu_TMP")->isHidden());
         editor()->close();
 
         work_row_set.clear();
         work_row_set.add(photo_list, 0);
         work_row_set.current_index = 0;
         graphic_editor_windows().ge_open(ge_opened_by_viewer, photo_list, 0, ge_type_print, t_napechatat_izobrazhenie);
-        QCOMPARE(editor()->set.count(), 1);
-        QCOMPARE(editor()->current_page, ge_page_print);
-        QVERIFY(!editor()->SB_menu_TMP->isHidden());
-        QVERIFY(editor()->page_buttons[ge_page_edit]->isHidden());
-        QCOMPARE(editor()->page_buttons[ge_page_scan]->text(), QStringLiteral("Файлы для печати"));
-        QTest::mouseClick(editor()->SB_menu_TMP, Qt::LeftButton);
+        QCOMPARE(editor()->state.set.count(), 1);
+        QCOMPARE(editor()->state.current_page, ge_page_print);
+        QVERIFY(!control("SB_menu_TMP")->isHidden());
+        QVERIFY(page_button(ge_page_edit)->isHidden());
+        QCOMPARE(page_button(ge_page_scan)->text(), QStringLiteral("Файлы для печати"));
+        QTest::mouseClick(control("SB_menu_TMP"), Qt::LeftButton);
         QVERIFY(!editor()->print_mode);
-        QVERIFY(editor()->SB_menu_TMP->isHidden());
-        QCOMPARE(editor()->current_page, ge_page_edit);
-        QCOMPARE(editor()->page_buttons[ge_page_scan]->text(), QStringLiteral("Сканирование/получение изображения"));
+        QVERIFY(control("SB_menu_TMP")->isHidden());
+        QCOMPARE(editor()->state.current_page, ge_page_edit);
+        QCOMPARE(page_button(ge_page_scan)->text(), QStringLiteral("Сканирование/получение изображения"));
     }
 
     // The quick viewer's print of a file without a row opens the print page on that file.
@@ -255,8 +271,8 @@ private slots:
         QVERIFY(driver.did_run());
         QVERIFY(editor()->isVisible());
         QVERIFY(editor()->print_mode);
-        QCOMPARE(editor()->set.count(), 1);
-        QCOMPARE(editor()->set.items[0].path, photo);
+        QCOMPARE(editor()->state.set.count(), 1);
+        QCOMPARE(editor()->state.set.items[0].path, photo);
         QVERIFY(messages->message_texts().isEmpty());
     }
 
@@ -281,12 +297,12 @@ private slots:
         source->select_entry(0);
         graphic_editor_windows().ge_edit_list_items(ge_opened_by_connection_editor, *source, &caller,
                                               t_graficheskij_redaktor);
-        QCOMPARE(editor()->set.count(), 1);
-        editor()->write_folder = album->outside();
+        QCOMPARE(editor()->state.set.count(), 1);
+        editor()->state.write_folder = album->outside();
         editor()->close();
         QCOMPARE(caller.answers, QList<int>{0});
         open_empty();
-        QCOMPARE(editor()->write_folder, archive_folders().album_folder);
+        QCOMPARE(editor()->state.write_folder, archive_folders().album_folder);
         QVERIFY(editor()->close_receiver == nullptr);
     }
 
@@ -311,11 +327,11 @@ private slots:
     {
         open_empty();
         QApplication::clipboard()->setImage(colour_picture(40, 30));
-        editor()->SB_pasteClick();
-        QCOMPARE(editor()->set.count(), 1);
-        QCOMPARE(editor()->set.items[0].changed, 1);
+        editor()->set_panel().SB_pasteClick();
+        QCOMPARE(editor()->state.set.count(), 1);
+        QCOMPARE(editor()->state.set.items[0].changed, 1);
         messages->message_answers << false;
-        QTest::mouseClick(editor()->SB_exit, Qt::LeftButton);
+        QTest::mouseClick(control("SB_exit"), Qt::LeftButton);
         messages->message_answers << false;
         editor()->close();
         messages->message_answers << false;
@@ -323,12 +339,12 @@ private slots:
         QCOMPARE(messages->message_texts(),
                  QStringList(3, QStringLiteral("Были произведены изменения, файлы не записаны.\nВсе равно выходим из редактора ?")));
         QVERIFY(editor()->isVisible());
-        QCOMPARE(editor()->set.count(), 1);
-        QCOMPARE(editor()->set.items[0].source_kind, scan_kind_part);
+        QCOMPARE(editor()->state.set.count(), 1);
+        QCOMPARE(editor()->state.set.items[0].source_kind, scan_kind_part);
         messages->message_answers << true;
         editor()->close();
         QVERIFY(!editor()->isVisible());
-        QVERIFY(editor()->set.empty());
+        QVERIFY(editor()->state.set.empty());
     }
 
     // Pasting without a picture says so and adds nothing; a pasted picture is a new changed item
@@ -336,15 +352,15 @@ private slots:
     void pasting()
     {
         open_empty();
-        editor()->SB_pasteClick();
+        editor()->set_panel().SB_pasteClick();
         QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("В буфере обмена нет изображения")});
-        QVERIFY(editor()->set.empty());
+        QVERIFY(editor()->state.set.empty());
         QApplication::clipboard()->setImage(colour_picture(50, 20));
-        editor()->SB_pasteClick();
-        QCOMPARE(editor()->set.count(), 1);
-        QCOMPARE(editor()->LabelFN_to_save->text(), QStringLiteral("[Файл не записан]"));
-        QVERIFY(!editor()->LabelFN_to_save->isEnabled());
-        QCOMPARE(editor()->IEMV_scan_list->count(), 1);
+        editor()->set_panel().SB_pasteClick();
+        QCOMPARE(editor()->state.set.count(), 1);
+        QCOMPARE(control<QLabel>("LabelFN_to_save")->text(), QStringLiteral("[Файл не записан]"));
+        QVERIFY(!control<QLabel>("LabelFN_to_save")->isEnabled());
+        QCOMPARE(control<QListWidget>("IEMV_scan_list")->count(), 1);
     }
 
     // Reading through the add menu; the same file again asks, and either goes to the item or
@@ -356,24 +372,24 @@ private slots:
         ModalDriver<TFormMenu1> menu;
         choose_menu_line(menu, 4);
         messages->open_answers << photo;
-        QTest::mouseClick(editor()->SB_get_file, Qt::LeftButton);
+        QTest::mouseClick(control("SB_get_file"), Qt::LeftButton);
         QVERIFY(menu.did_run());
         QCOMPARE(messages->open_dialogs.size(), 1);
         QVERIFY(messages->open_dialogs[0].filter.startsWith(QStringLiteral("Прочитать файл|")));
-        QCOMPARE(editor()->set.count(), 1);
-        QCOMPARE(editor()->set.items[0].changed, 0);
-        QCOMPARE(editor()->set.items[0].source_kind, scan_kind_file);
-        QCOMPARE(editor()->LabelFN_to_save->text(), QStringLiteral("Twice.jpg"));
-        editor()->SB_pasteClick(); // nothing on the clipboard: only a message
+        QCOMPARE(editor()->state.set.count(), 1);
+        QCOMPARE(editor()->state.set.items[0].changed, 0);
+        QCOMPARE(editor()->state.set.items[0].source_kind, scan_kind_file);
+        QCOMPARE(control<QLabel>("LabelFN_to_save")->text(), QStringLiteral("Twice.jpg"));
+        editor()->set_panel().SB_pasteClick(); // nothing on the clipboard: only a message
         messages->clear();
         messages->message_answers << false; // "Перейти к фото"
         read(photo);
-        QCOMPARE(editor()->set.count(), 1);
-        QCOMPARE(editor()->set.current, 0);
+        QCOMPARE(editor()->state.set.count(), 1);
+        QCOMPARE(editor()->state.set.current, 0);
         messages->message_answers << true; // "Загрузить повторно"
         QCOMPARE(read(photo), 1);
-        QCOMPARE(editor()->set.count(), 2);
-        QCOMPARE(editor()->set.items[1].path, photo);
+        QCOMPARE(editor()->state.set.count(), 2);
+        QCOMPARE(editor()->state.set.items[1].path, photo);
         QCOMPARE(messages->message_texts(), QStringList(2, QStringLiteral("Файл уже загружен\n\nTwice.jpg")));
         QCOMPARE(captions(*messages), QStringList(2, QStringLiteral("Загрузить повторно|Перейти к фото")));
     }
@@ -385,8 +401,8 @@ private slots:
         QDir().mkpath(album->outside());
         write_bytes(broken, QByteArray("no picture"));
         open_empty();
-        QCOMPARE(editor()->ge_read_file(broken), 0);
-        QVERIFY(editor()->set.empty());
+        QCOMPARE(editor()->set_panel().ge_read_file(broken), 0);
+        QVERIFY(editor()->state.set.empty());
         QCOMPARE(messages->message_texts().size(), 1);
         QVERIFY(messages->message_texts().first().startsWith(QStringLiteral("Проблемы чтения файла")));
     }
@@ -396,9 +412,9 @@ private slots:
     {
         open_empty();
         QCOMPARE(read(album->photo_path(1)), 0);
-        QCOMPARE(editor()->set.items[0].list, photo_list);
-        QCOMPARE(editor()->set.items[0].row, 1);
-        QCOMPARE(editor()->set.items[0].source_kind, scan_kind_archive);
+        QCOMPARE(editor()->state.set.items[0].list, photo_list);
+        QCOMPARE(editor()->state.set.items[0].row, 1);
+        QCOMPARE(editor()->state.set.items[0].source_kind, scan_kind_archive);
     }
 
     // A cut-out is a new changed item of the selection's size; the picture cut from stays
@@ -407,34 +423,34 @@ private slots:
     {
         open_empty();
         read(free_photo(QStringLiteral("Whole.jpg"), 120, 90));
-        QTest::mouseClick(editor()->SB_Make_a_rectangular_selection, Qt::LeftButton);
-        QCOMPARE(editor()->IEV_to_crop->mouse_interact(), MouseInteract::select_rectangle);
-        editor()->IEV_to_crop->set_selection(SelectionShape::rectangle, QRect(10, 20, 0, 30));
-        QVERIFY(!editor()->SB_add_to_set->isEnabled());
-        editor()->SB_add_to_setClick();
-        QCOMPARE(editor()->set.count(), 1);
-        editor()->IEV_to_crop->deselect();
+        QTest::mouseClick(control("SB_Make_a_rectangular_selection"), Qt::LeftButton);
+        QCOMPARE(editor()->scan_view().mouse_interact(), MouseInteract::select_rectangle);
+        editor()->scan_view().set_selection(SelectionShape::rectangle, QRect(10, 20, 0, 30));
+        QVERIFY(!control("SB_add_to_set")->isEnabled());
+        editor()->scan_page().SB_add_to_setClick();
+        QCOMPARE(editor()->state.set.count(), 1);
+        editor()->scan_view().deselect();
         // The rectangle dragged with the mouse at 100 %, then cut out: every pixel of it, its
         // last row and column too.
-        QTest::mouseClick(editor()->SpeedButton29, Qt::LeftButton);
-        ImageView *view = editor()->IEV_to_crop;
+        QTest::mouseClick(control("SpeedButton29"), Qt::LeftButton);
+        ImageView *view = &editor()->scan_view();
         const QPoint from = view->picture_to_view(QPointF(10, 20)).toPoint();
         const QPoint to = view->picture_to_view(QPointF(50, 50)).toPoint();
         QTest::mousePress(view, Qt::LeftButton, {}, from);
         QTest::mouseMove(view, to);
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
         QCOMPARE(view->selection_rect(), QRect(10, 20, 40, 30));
-        QVERIFY(editor()->SB_add_to_set->isEnabled());
+        QVERIFY(control("SB_add_to_set")->isEnabled());
         QTest::qWait(20);
         save_shot(editor(), QStringLiteral("grapheditor-cut-out"));
-        QTest::mouseClick(editor()->SB_add_to_set, Qt::LeftButton);
-        QCOMPARE(editor()->set.count(), 2);
-        const SCAN_LIST &part = editor()->set.items[1];
+        QTest::mouseClick(control("SB_add_to_set"), Qt::LeftButton);
+        QCOMPARE(editor()->state.set.count(), 2);
+        const SCAN_LIST &part = editor()->state.set.items[1];
         QCOMPARE(QSize(part.width, part.height), QSize(40, 30));
         QCOMPARE(part.changed, 1);
         QCOMPARE(part.source_kind, scan_kind_part);
-        QCOMPARE(editor()->set.current, 0);
-        const QImage &whole = editor()->set.items[0].picture;
+        QCOMPARE(editor()->state.set.current, 0);
+        const QImage &whole = editor()->state.set.items[0].picture;
         for (const QPoint &corner : {QPoint(0, 0), QPoint(39, 0), QPoint(0, 29), QPoint(39, 29)})
             QCOMPARE(part.picture.pixelColor(corner), whole.pixelColor(corner + QPoint(10, 20)));
     }
@@ -447,28 +463,28 @@ private slots:
         read(free_photo(QStringLiteral("One.jpg")));
         read(free_photo(QStringLiteral("Two.jpg")));
         QApplication::clipboard()->setImage(colour_picture(30, 30));
-        editor()->SB_pasteClick();
-        QCOMPARE(editor()->set.current, 2);
+        editor()->set_panel().SB_pasteClick();
+        QCOMPARE(editor()->state.set.current, 2);
         messages->message_answers << false;
-        QTest::mouseClick(editor()->SB_del_from_list, Qt::LeftButton);
-        QCOMPARE(editor()->set.count(), 3);
+        QTest::mouseClick(control("SB_del_from_list"), Qt::LeftButton);
+        QCOMPARE(editor()->state.set.count(), 3);
         QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Изображение изменено и не записано\nВсе равно удалить?")});
         QCOMPARE(captions(*messages), QStringList{QStringLiteral("Удалить|Отмена")});
         messages->message_answers << true;
-        QTest::mouseClick(editor()->SB_del_from_list, Qt::LeftButton);
-        QCOMPARE(editor()->set.count(), 2);
-        QCOMPARE(editor()->set.current, 1);
-        QCOMPARE(editor()->IEMV_scan_list->currentRow(), 1);
-        editor()->ge_select_item(0);
-        QTest::mouseClick(editor()->SB_del_from_list, Qt::LeftButton);
-        QCOMPARE(editor()->set.current, 0);
-        QCOMPARE(editor()->set.items[0].path, album->outside(QStringLiteral("Two.jpg")));
-        QVERIFY(!editor()->page_buttons[ge_page_edit]->isHidden());
-        QTest::mouseClick(editor()->SB_del_from_list, Qt::LeftButton);
-        QVERIFY(editor()->set.empty());
-        QVERIFY(editor()->page_buttons[ge_page_edit]->isHidden());
-        QVERIFY(editor()->page_buttons[ge_page_print]->isHidden());
-        QVERIFY(!editor()->SB_del_from_list->isEnabled());
+        QTest::mouseClick(control("SB_del_from_list"), Qt::LeftButton);
+        QCOMPARE(editor()->state.set.count(), 2);
+        QCOMPARE(editor()->state.set.current, 1);
+        QCOMPARE(control<QListWidget>("IEMV_scan_list")->currentRow(), 1);
+        editor()->set_panel().ge_select_item(0);
+        QTest::mouseClick(control("SB_del_from_list"), Qt::LeftButton);
+        QCOMPARE(editor()->state.set.current, 0);
+        QCOMPARE(editor()->state.set.items[0].path, album->outside(QStringLiteral("Two.jpg")));
+        QVERIFY(!page_button(ge_page_edit)->isHidden());
+        QTest::mouseClick(control("SB_del_from_list"), Qt::LeftButton);
+        QVERIFY(editor()->state.set.empty());
+        QVERIFY(page_button(ge_page_edit)->isHidden());
+        QVERIFY(page_button(ge_page_print)->isHidden());
+        QVERIFY(!control("SB_del_from_list")->isEnabled());
     }
 
     // The archive panel: the search by date, all photos, and an archive picture already loaded.
@@ -481,31 +497,31 @@ private slots:
         current_archive().append_row(16, album_row);
         current_archive().set_mutual_reference(photo_list, 3, 16, 0, true);
         open_empty();
-        editor()->SB_ARClick();
-        QCOMPARE(editor()->scan_stack->currentWidget(), editor()->PanelArchive);
+        editor()->scan_page().SB_ARClick();
+        QCOMPARE(control<QStackedWidget>("scan_stack")->currentWidget(), control<QWidget>("PanelArchive"));
         DateAnswer dates;
         reset_date(dates.answer);
-        QTest::mouseClick(editor()->SB_by_date, Qt::LeftButton);
-        QCOMPARE(editor()->SB_by_date->text(), QStringLiteral("Поиск по дате"));
-        QCOMPARE(editor()->ge_archive_list->count(), 3);
+        QTest::mouseClick(control("SB_by_date"), Qt::LeftButton);
+        QCOMPARE(control("SB_by_date")->text(), QStringLiteral("Поиск по дате"));
+        QCOMPARE(editor()->ge_archive_list()->count(), 3);
         set_exact_date(dates.answer, 1, 1, 1950);
-        QTest::mouseClick(editor()->SB_by_date, Qt::LeftButton);
-        QCOMPARE(editor()->ge_archive_list->count(), 0);
+        QTest::mouseClick(control("SB_by_date"), Qt::LeftButton);
+        QCOMPARE(editor()->ge_archive_list()->count(), 0);
         QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Такие файлы не найдены")});
-        QVERIFY(editor()->SB_by_date->text().startsWith(QStringLiteral(" Дата:   ")));
-        QTest::mouseClick(editor()->SB_all_photos, Qt::LeftButton);
-        QCOMPARE(editor()->ge_archive_list->count(), 3);
-        QCOMPARE(editor()->ge_archive_list->line_text(0).count(QStringLiteral("[+]")), 1);
-        editor()->ge_archive_list->select_entry(1);
-        editor()->SB_add_from_archiveClick();
-        QCOMPARE(editor()->set.count(), 1);
-        QCOMPARE(editor()->set.items[0].row, 1);
+        QVERIFY(control("SB_by_date")->text().startsWith(QStringLiteral(" Дата:   ")));
+        QTest::mouseClick(control("SB_all_photos"), Qt::LeftButton);
+        QCOMPARE(editor()->ge_archive_list()->count(), 3);
+        QCOMPARE(editor()->ge_archive_list()->line_text(0).count(QStringLiteral("[+]")), 1);
+        editor()->ge_archive_list()->select_entry(1);
+        editor()->scan_page().archive_panel().SB_add_from_archiveClick();
+        QCOMPARE(editor()->state.set.count(), 1);
+        QCOMPARE(editor()->state.set.items[0].row, 1);
         messages->clear();
-        editor()->ge_archive_list->select_entry(1);
+        editor()->ge_archive_list()->select_entry(1);
         messages->message_answers << false;
-        editor()->SB_add_from_archiveClick();
+        editor()->scan_page().archive_panel().SB_add_from_archiveClick();
         QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Файл уже загружен\nПрочитать заново?")});
-        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->state.set.count(), 1);
     }
 
     // The connection editor's button opens the editor on a copy of its file list and is told
@@ -529,8 +545,8 @@ private slots:
         QVERIFY(editor()->isVisible());
         QCOMPARE(editor()->open_kind, ge_opened_by_connection_editor);
         QCOMPARE(editor()->close_receiver, static_cast<GraphicEditorCloseReceiver *>(connection));
-        QCOMPARE(editor()->set.count(), 1);
-        QCOMPARE(editor()->set.items[0].row, 1);
+        QCOMPARE(editor()->state.set.count(), 1);
+        QCOMPARE(editor()->state.set.items[0].row, 1);
         editor()->close();
         QVERIFY(editor()->close_receiver == nullptr);
         connection->close();
@@ -550,9 +566,9 @@ private slots:
         work_row_set.add(photo_list, first);
         work_row_set.current_index = 1;
         graphic_editor_windows().ge_open(ge_opened_by_viewer, photo_list, first + 2, ge_type_set, t_graficheskij_redaktor);
-        QCOMPARE(editor()->ge_archive_list->count(), 4);
-        QCOMPARE(editor()->set.count(), 1);
-        QCOMPARE(editor()->set.items[0].row, first + 2);
+        QCOMPARE(editor()->ge_archive_list()->count(), 4);
+        QCOMPARE(editor()->state.set.count(), 1);
+        QCOMPARE(editor()->state.set.items[0].row, first + 2);
     }
 
     // The current item's file parameters come with it; a picture without a file has none, and
@@ -561,28 +577,28 @@ private slots:
     {
         open_empty();
         read(free_photo(QStringLiteral("Params.jpg"), 64, 40));
-        QCOMPARE(editor()->scan_params.FileType, int(file_type_jpeg));
-        QCOMPARE(editor()->scan_params.Width, 64);
+        QCOMPARE(editor()->state.scan_params.FileType, int(file_type_jpeg));
+        QCOMPARE(editor()->state.scan_params.Width, 64);
         QApplication::clipboard()->setImage(colour_picture(30, 20));
-        editor()->SB_pasteClick();
-        QCOMPARE(editor()->scan_params.FileType, int(file_type_unknown));
-        editor()->show_set_menu(false);
-        QVERIFY(editor()->EXIF1->isEnabled());
-        QVERIFY(editor()->N28->isEnabled());
-        QVERIFY(editor()->N29->isEnabled());
-        for (QAction *folder_line : {editor()->N25, editor()->N27, editor()->N74, editor()->N41})
+        editor()->set_panel().SB_pasteClick();
+        QCOMPARE(editor()->state.scan_params.FileType, int(file_type_unknown));
+        editor()->set_panel().show_set_menu(false);
+        QVERIFY(action("EXIF1")->isEnabled());
+        QVERIFY(action("N28")->isEnabled());
+        QVERIFY(action("N29")->isEnabled());
+        for (QAction *folder_line : {action("N25"), action("N27"), action("N74"), action("N41")})
             QVERIFY(!folder_line->isEnabled());
-        editor()->EXIF1->trigger();
+        action("EXIF1")->trigger();
         QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("EXIF - информация отсутствует")});
         messages->message_answers << true;
-        editor()->N28->trigger();
-        QCOMPARE(editor()->set.count(), 1);
+        action("N28")->trigger();
+        QCOMPARE(editor()->state.set.count(), 1);
         // The menu opens on the right button over the set.
-        QTimer::singleShot(0, editor(), [this] { editor()->PopupMenuSave->close(); });
-        QWidget *viewport = editor()->IEMV_scan_list->viewport();
+        QTimer::singleShot(0, editor(), [this] { control<QMenu>("PopupMenuSave")->close(); });
+        QWidget *viewport = control<QListWidget>("IEMV_scan_list")->viewport();
         QContextMenuEvent right(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(viewport, &right);
-        QCOMPARE(editor()->set.count(), 1);
+        QCOMPARE(editor()->state.set.count(), 1);
     }
 
     // An entry of the archive list dropped on the set joins it as the add button adds it; the
@@ -591,34 +607,34 @@ private slots:
     void droppingFromTheArchiveList()
     {
         open_empty();
-        editor()->SB_all_photosClick();
-        LBIEMV *offered = editor()->ge_archive_list;
+        editor()->scan_page().archive_panel().SB_all_photosClick();
+        LBIEMV *offered = editor()->ge_archive_list();
         QVERIFY(offered->count() > 1);
         QWidget *list_lines = offered->list_box;
         QTest::mouseClick(offered->list_box->viewport(), Qt::LeftButton, {},
                           offered->list_box->visualItemRect(offered->list_box->item(1)).center());
         QCOMPARE(offered->current_index(), 1);
-        QVERIFY(editor()->SB_add_from_archive->isEnabled());
-        QVERIFY(!editor()->set_accepts_drag(editor()->IEMV_scan_list));
-        QVERIFY(!editor()->set_accepts_drag(nullptr));
-        QVERIFY(editor()->drop_on_set(list_lines));
-        QCOMPARE(editor()->set.count(), 1);
-        QCOMPARE(editor()->set.items[0].row, offered->count() > 1 ? 1 : 0);
-        QVERIFY(!editor()->SB_add_from_archive->isEnabled());
-        QCOMPARE(editor()->scan_stack->currentWidget(), static_cast<QWidget *>(editor()->IEV_to_crop));
-        QVERIFY(!editor()->drop_on_set(editor()->IEMV_scan_list));
+        QVERIFY(control("SB_add_from_archive")->isEnabled());
+        QVERIFY(!editor()->set_panel().set_accepts_drag(control<QListWidget>("IEMV_scan_list")));
+        QVERIFY(!editor()->set_panel().set_accepts_drag(nullptr));
+        QVERIFY(editor()->set_panel().drop_on_set(list_lines));
+        QCOMPARE(editor()->state.set.count(), 1);
+        QCOMPARE(editor()->state.set.items[0].row, offered->count() > 1 ? 1 : 0);
+        QVERIFY(!control("SB_add_from_archive")->isEnabled());
+        QCOMPARE(control<QStackedWidget>("scan_stack")->currentWidget(), static_cast<QWidget *>(&editor()->scan_view()));
+        QVERIFY(!editor()->set_panel().drop_on_set(control<QListWidget>("IEMV_scan_list")));
         editor()->ge_select_page(ge_page_edit, true);
-        QVERIFY(!editor()->set_accepts_drag(list_lines));
-        QCOMPARE(editor()->set.count(), 1);
+        QVERIFY(!editor()->set_panel().set_accepts_drag(list_lines));
+        QCOMPARE(editor()->state.set.count(), 1);
     }
 
     // The first layout gives the set its width between 120 and 140 pixels.
     void firstLayout()
     {
         open_empty();
-        QVERIFY(editor()->PanelListOfScan->width() >= 120);
-        QVERIFY(editor()->PanelListOfScan->width() <= 140);
-        QCOMPARE(editor()->Panel7->height(), 35);
+        QVERIFY(editor()->set_panel().width() >= 120);
+        QVERIFY(editor()->set_panel().width() <= 140);
+        QCOMPARE(control<QWidget>("Panel7")->height(), 35);
     }
 
     // The heartbeat polls it only while it is shown; F11's signals reach it.

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "grapheditor/grapheditormodule.h"
+#include "grapheditor/scanpage/archivepanel.h"
+#include "grapheditor/scanpage/scanpage.h"
+#include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/window/geform.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -42,26 +45,26 @@ private slots:
         graphic_editor_windows().ge_open(ge_opened_by_main_window, sample_photo_list, 0, ge_type_set,
                                           t_graficheskij_redaktor);
         QVERIFY(editor->isVisible());
-        QCOMPARE(editor->set.count(), 1);
+        QCOMPARE(editor->state.set.count(), 1);
         editor->ge_select_page(ge_page_scan, true);
-        editor->ge_archive_list->select_entry(editor->ge_archive_list->count() - 1);
-        editor->SB_add_from_archiveClick();
-        QCOMPARE(editor->set.count(), 2);
-        editor->ge_select_item(0);
-        const QSize whole = editor->IEV_to_crop->image().size();
-        editor->IEV_to_crop->set_selection(SelectionShape::rectangle,
+        editor->ge_archive_list()->select_entry(editor->ge_archive_list()->count() - 1);
+        editor->scan_page().archive_panel().SB_add_from_archiveClick();
+        QCOMPARE(editor->state.set.count(), 2);
+        editor->set_panel().ge_select_item(0);
+        const QSize whole = editor->scan_view().image().size();
+        editor->scan_view().set_selection(SelectionShape::rectangle,
                                            QRect(whole.width() / 4, whole.height() / 4, whole.width() / 2,
                                                  whole.height() / 2));
-        editor->SB_add_to_setClick();
-        QCOMPARE(editor->set.count(), 3);
-        QCOMPARE(editor->set.items[2].source_kind, scan_kind_part);
-        editor->SB_all_photosClick();
-        editor->SB_ARClick();
-        QVERIFY(editor->archive_shown);
-        QVERIFY(editor->ge_archive_list->count() >= 2);
+        editor->scan_page().SB_add_to_setClick();
+        QCOMPARE(editor->state.set.count(), 3);
+        QCOMPARE(editor->state.set.items[2].source_kind, scan_kind_part);
+        editor->scan_page().archive_panel().SB_all_photosClick();
+        editor->scan_page().SB_ARClick();
+        QVERIFY(editor->scan_page().archive_shown());
+        QVERIFY(editor->ge_archive_list()->count() >= 2);
         QTest::qWait(50);
         save_shot(editor, QStringLiteral("grapheditor"));
-        editor->set.clear();
+        editor->state.set.clear();
         editor->close();
     }
 };

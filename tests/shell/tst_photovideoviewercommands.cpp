@@ -966,9 +966,9 @@ private slots:
         QCOMPARE(viewer()->isVisible(), stays_open);
         QVERIFY(editor->isVisible());
         QCOMPARE(editor->open_kind, ge_opened_by_viewer);
-        QCOMPARE(editor->ge_archive_list->count(), offered);
-        QCOMPARE(editor->set.count(), 1);
-        QCOMPARE(editor->set.items[0].row, photos[1]);
+        QCOMPARE(editor->ge_archive_list()->count(), offered);
+        QCOMPARE(editor->state.set.count(), 1);
+        QCOMPARE(editor->state.set.items[0].row, photos[1]);
         editor->close();
         QVERIFY(!editor->isVisible());
     }

@@ -631,8 +631,8 @@ private slots:
             TFormGE *program_editor = program->graphic_editor->editor.get();
             QVERIFY(program_editor->isVisible());
             QVERIFY(program_editor->print_mode);
-            QCOMPARE(program_editor->set.count(), 1);
-            QCOMPARE(program_editor->set.items[0].row, photos[2]);
+            QCOMPARE(program_editor->state.set.count(), 1);
+            QCOMPARE(program_editor->state.set.items[0].row, photos[2]);
             program_editor->close();
         }
     }

@@ -4,24 +4,28 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
-#include <QUndoCommand>
 
 #include "imageviews/imageops/opresult.h"
 
 class ImageView;
 
 // The edits of the graphic editor's edit page, one operation class per kind of edit, kept on the
-// page's one undo stack. Each is made from the view's picture before it and the image operation's
-// result; pushed, it shows the result in the view, and undone it shows the picture before. An
-// edit whose operation failed (ok() false) is not pushed: its failure says why, or is empty when
-// there was nothing to do.
-class PictureEdit : public QUndoCommand
+// page's one undo stack (PictureEditStack). Each is made from the view's picture before it and the
+// image operation's result; pushed, it shows the result in the view, and undone it shows the
+// picture before. An edit whose operation failed (ok() false) is not pushed: its failure says
+// why, or is empty when there was nothing to do.
+class PictureEdit
 {
 public:
-    void redo() override;
-    void undo() override;
+    virtual ~PictureEdit() = default;
+    PictureEdit(const PictureEdit &) = delete;
+    PictureEdit &operator=(const PictureEdit &) = delete;
+
+    void redo();
+    void undo();
     bool ok() const { return !after.isNull(); }
     const QString &failure() const { return failed; }
+    const QImage &picture_before() const { return before; }
     const QImage &result() const { return after; }
 
 protected:

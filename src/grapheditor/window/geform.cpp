@@ -1,17 +1,17 @@
 #include "grapheditor/window/geform.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
-#include <QStackedWidget>
 #include <QToolButton>
-#include <QUndoStack>
 
 #include "editing/drives/drivewatch.h"
+#include "grapheditor/editpage/editpage.h"
+#include "grapheditor/scanpage/archivepanel.h"
+#include "grapheditor/scanpage/scanpage.h"
+#include "grapheditor/setpanel/setpanel.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/viewsetup.h"
@@ -21,7 +21,6 @@
 #include "services/globalkeys.h"
 #include "services/heartbeatstate.h"
 #include "services/popupmenu.h"
-#include "shell/commandwindows.h"
 #include "shell/openeranswers.h"
 #include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
@@ -29,11 +28,12 @@
 TFormGE::TFormGE(DriveWatch &drives)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint)
     , drives(drives)
+    , IEV_to_crop(new ImageView(this))
+    , item_writer(state, *this, *IEV_to_crop)
 {
     setObjectName(QStringLiteral("FormGE"));
     build_controls();
     resize(1000, 700);
-    reset_date(condition_date);
     ge_apply_texts();
 
     connect(SB_exit, &QToolButton::clicked, this, [this] { ge_request_close(); });
@@ -42,48 +42,24 @@ TFormGE::TFormGE(DriveWatch &drives)
     for (int page = 0; page < ge_page_count; ++page)
         connect(page_buttons[page], &QToolButton::clicked, this, [this, page] { ge_show_page(page); });
     connect(SB_menu_TMP, &QToolButton::clicked, this, [this] { leave_print_mode(); });
-    connect(SB_get_file, &QToolButton::clicked, this, [this] { SB_get_fileClick(); });
-    connect(SB_del_from_list, &QToolButton::clicked, this, [this] { SB_del_from_listClick(); });
-    // The print page that takes pictures of the set is not built yet.
-    connect(SB_add_to_print, &QToolButton::clicked, this, [] { report_window_not_built(t_pechat); });
-    connect(IEMV_scan_list, &QListWidget::currentRowChanged, this,
-            [this](int row) { IEMV_scan_listImageSelect(row); });
-    connect(IEMV_scan_list, &QListWidget::itemDoubleClicked, this, [this] {
-        if (set.valid(set.current))
-            shell_windows().show_small_view_bitmap(IEV_to_crop);
-    });
-    connect(SB_Make_a_rectangular_selection, &QToolButton::clicked, this,
-            [this] { SB_Make_a_rectangular_selectionClick(); });
-    connect(SB_add_to_set, &QToolButton::clicked, this, [this] { SB_add_to_setClick(); });
-    connect(SB_Deselect, &QToolButton::clicked, this, [this] { SB_DeselectClick(); });
-    connect(SpeedButton29, &QToolButton::clicked, this, [this] { IEV_to_crop->set_zoom(100); });
-    connect(SpeedButton30, &QToolButton::clicked, this, [this] { IEV_to_crop->fit(); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { zoom_view_by_mode(IEV_to_crop, 4); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { zoom_view_by_mode(IEV_to_crop, 3); });
     connect(IEV_to_crop, &ImageView::selection_changed, this, [this] {
-        if (current_page == ge_page_edit)
-            update_edit_selection_buttons();
+        if (state.current_page == ge_page_edit)
+            PanelEditImage->update_edit_selection_buttons();
         else
-            ge_update_scan_buttons();
+            PanelScanImage->ge_update_scan_buttons();
     });
     connect(IEV_to_crop, &ImageView::mouse_pressed, this, [this](Qt::MouseButton button) {
         if (button == Qt::RightButton)
-            show_view_menu(true);
+            PanelEditImage->show_view_menu(true);
     });
-    own_background = IEV_to_crop->background();
-    connect(SB_by_date, &QToolButton::clicked, this, [this] { SB_by_dateClick(); });
-    connect(SB_all_photos, &QToolButton::clicked, this, [this] { SB_all_photosClick(); });
-    connect(SB_add_from_archive, &QToolButton::clicked, this, [this] { SB_add_from_archiveClick(); });
+    state.own_background = IEV_to_crop->background();
     connect(&global_keys(), &GlobalKeys::ge_reapply_layout, this, &TFormGE::ge_reapply_layout);
     connect(&global_keys(), &GlobalKeys::ge_reapply_texts, this, &TFormGE::ge_reapply_texts);
     ge_update_page_buttons();
-    ge_update_scan_buttons();
+    PanelScanImage->ge_update_scan_buttons();
 }
 
-TFormGE::~TFormGE()
-{
-    delete ge_archive_list;
-}
+TFormGE::~TFormGE() = default;
 
 QString TFormGE::folder_of_dir_listbox(const QString &directory)
 {
@@ -95,14 +71,19 @@ QString TFormGE::folder_of_dir_listbox(const QString &directory)
     return folder;
 }
 
+LBIEMV *TFormGE::ge_archive_list() const
+{
+    return PanelScanImage->archive_panel().ge_archive_list();
+}
+
 // ---- The heartbeat and the keys
 
 int TFormGE::ge_poll_drives()
 {
     if (!shown)
         return 0;
-    if (ge_archive_list)
-        ge_archive_list->timer_step();
+    if (LBIEMV *archive = ge_archive_list())
+        archive->timer_step();
     // The mount list is read from the table only, so the poll never waits for a volume.
     if (drives_to_reread || drives.drives_changed())
         drives_to_reread = false;
@@ -128,8 +109,6 @@ void TFormGE::keyPressEvent(QKeyEvent *event)
 
 bool TFormGE::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == IEMV_scan_list->viewport() && set_list_event(event))
-        return true;
     const bool frame = watched == this || watched == PanelTop || watched == PanelCaptionMenu
                        || watched == LabelCaption;
     if (frame) {
@@ -147,9 +126,9 @@ bool TFormGE::eventFilter(QObject *watched, QEvent *event)
             drag_active = false;
         }
     } else if (watched == IEV_to_crop && event->type() == QEvent::Wheel) {
-        leave_zoom_tool();
+        PanelEditImage->leave_zoom_tool();
     } else if (event->type() == QEvent::KeyPress) {
-        // The views pass F1 on and keep every other key to themselves.
+        // The scan view passes F1 on and keeps every other key to itself.
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_F1) {
             handle_global_key(Qt::Key_F1);
@@ -169,17 +148,17 @@ void TFormGE::showEvent(QShowEvent *event)
     // The home view's mosaic pauses while the editor is open.
     saved_busy = timer_busy;
     timer_busy = 1;
-    view_key.clear();
-    view_shows_key = false;
-    PanelArchiveFiles->setVisible(row_count(photo_list) > 0);
+    state.view_key.clear();
+    state.view_shows_key = false;
+    PanelScanImage->archive_panel().show_search_buttons(row_count(photo_list) > 0);
     closing = false;
-    change_count = 0;
+    state.change_count = 0;
     shown = true;
 }
 
 bool TFormGE::ask_to_drop_changes()
 {
-    return !set.any_changed() || ask_yes_no(t_byli_proizvedeny_izmeneniya_fajly_ne_zapisany_vse_ravno);
+    return !state.set.any_changed() || ask_yes_no(t_byli_proizvedeny_izmeneniya_fajly_ne_zapisany_vse_ravno);
 }
 
 bool TFormGE::ge_request_close()
@@ -211,7 +190,7 @@ void TFormGE::finish_close()
     GraphicEditorCloseReceiver *receiver = close_receiver;
     close_receiver = nullptr;
     if (receiver)
-        receiver->graphic_editor_closed(change_count);
+        receiver->graphic_editor_closed(state.change_count);
     if (open_kind == ge_opened_by_main_window || open_kind == ge_opened_by_viewer) {
         shell_windows().show_main_home_view();
         set_timer_mode(2);
@@ -222,24 +201,18 @@ void TFormGE::finish_close()
 
 void TFormGE::ge_clear_all()
 {
-    set.clear();
-    {
-        const QSignalBlocker blocker(IEMV_scan_list);
-        IEMV_scan_list->clear();
-    }
-    files_written = 0;
-    edit_stack->clear();
-    edit_page_flag = false;
-    oval_flag = false;
+    state.set.clear();
+    PanelListOfScan->clear_thumbnails();
+    state.files_written = 0;
+    PanelEditImage->clear_edits();
     IEV_to_crop->clear();
     IEV_to_crop->deselect();
-    view_key.clear();
-    view_shows_key = false;
-    if (ge_archive_list)
-        ge_archive_list->clear();
+    state.view_key.clear();
+    state.view_shows_key = false;
+    PanelScanImage->archive_panel().clear_list();
     ge_update_page_buttons();
-    ge_update_scan_buttons();
-    show_current_label();
+    PanelScanImage->ge_update_scan_buttons();
+    PanelListOfScan->show_current_label();
 }
 
 void TFormGE::ge_bring_to_front()

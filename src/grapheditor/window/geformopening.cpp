@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "grapheditor/scanpage/archivepanel.h"
+#include "grapheditor/scanpage/scanpage.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
@@ -30,7 +32,7 @@ void TFormGE::ge_reset_window(int kind)
     ge_clear_all();
     open_kind = kind;
     // Every opening writes into the Album folder first.
-    write_folder = archive_folders().album_folder;
+    state.write_folder = archive_folders().album_folder;
     if (first_opening) {
         first_opening = false;
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -40,7 +42,7 @@ void TFormGE::ge_reset_window(int kind)
         }
         ge_first_layout();
     }
-    ge_show_archive_panel(true);
+    PanelScanImage->ge_show_archive_panel(true);
 }
 
 void TFormGE::take_new_receiver(GraphicEditorCloseReceiver *on_close)
@@ -49,7 +51,7 @@ void TFormGE::take_new_receiver(GraphicEditorCloseReceiver *on_close)
     GraphicEditorCloseReceiver *previous = close_receiver;
     close_receiver = on_close;
     if (previous && previous != on_close)
-        previous->graphic_editor_closed(change_count);
+        previous->graphic_editor_closed(state.change_count);
 }
 
 void TFormGE::ge_open_set(int kind, int list, int row, int type, LBIEMV *source)
@@ -64,7 +66,7 @@ void TFormGE::ge_open_set(int kind, int list, int row, int type, LBIEMV *source)
     ge_reset_window(kind);
     const int photo = row >= 0 && row < row_count(list) ? row_main_photo(list, row) : -1;
     print_mode = type == ge_type_print;
-    LBIEMV &archive = *ge_archive_list;
+    LBIEMV &archive = *ge_archive_list();
     archive.clear();
     int selected = -1;
     if (type == ge_type_row) {
@@ -125,7 +127,7 @@ void TFormGE::ge_open_set(int kind, int list, int row, int type, LBIEMV *source)
     if (selected >= 0)
         archive.select_entry(selected);
     ge_show_window();
-    if (print_mode && !set.empty())
+    if (print_mode && !state.set.empty())
         enter_print_mode();
     if (type == ge_type_set && archive.count() < list_and_thumbnails_limit)
         archive.apply_view_command(view_list_and_pictures);
@@ -141,7 +143,8 @@ void TFormGE::ge_open_list_copy(int kind, LBIEMV &source, GraphicEditorCloseRece
     print_mode = false;
     ge_reset_window(kind);
     take_new_receiver(on_close);
-    source.copy_entries_to(*ge_archive_list, 2);
+    LBIEMV &archive = *ge_archive_list();
+    source.copy_entries_to(archive, 2);
     int list = 0;
     int row = 0;
     QString text;
@@ -149,8 +152,8 @@ void TFormGE::ge_open_list_copy(int kind, LBIEMV &source, GraphicEditorCloseRece
     if (current >= 0) {
         QString path;
         source.entry_at(current, list, row, path);
-        const int found = list > 0 ? ge_archive_list->find_item(list, row, 0) : ge_archive_list->find_path(path, 0);
-        ge_archive_list->select_entry(found >= 0 ? found : current);
+        const int found = list > 0 ? archive.find_item(list, row, 0) : archive.find_path(path, 0);
+        archive.select_entry(found >= 0 ? found : current);
     }
     ge_show_window();
 }
@@ -160,13 +163,13 @@ void TFormGE::ge_show_window()
     closing = false;
     drives_to_reread = true;
     // Ovals are cut out on the windows' own background until another colour is chosen.
-    oval_colour = common_background_color;
+    state.oval_colour = common_background_color;
     show();
     ge_show_page(-1);
-    ge_show_archive_panel(true);
+    PanelScanImage->ge_show_archive_panel(true);
     ge_select_page(print_mode ? ge_page_print : ge_page_scan, true);
-    if (ge_archive_list->current_index() >= 0) {
-        SB_add_from_archiveClick();
+    if (ge_archive_list()->current_index() >= 0) {
+        PanelScanImage->archive_panel().SB_add_from_archiveClick();
         if (!print_mode)
             ge_select_page(ge_page_edit, true);
     }

@@ -1,9 +1,6 @@
-#include "grapheditor/window/geform.h"
+#include "grapheditor/editpage/editpage.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
 
@@ -12,18 +9,10 @@
 
 #include "grapheditor/autocorrection/correctiontypes.h"
 #include "grapheditor/editing/effectdialog.h"
-#include "grapheditor/editing/pictureedits.h"
-#include "grapheditor/workingset/setreading.h"
-#include "imageviews/imageops/crops.h"
+#include "grapheditor/pagestate/graphiceditorhost.h"
+#include "grapheditor/pagestate/graphiceditorstate.h"
 #include "imageviews/imageview.h"
-#include "imageviews/viewfit.h"
-#include "model/accessors.h"
-#include "model/listnumbers.h"
-#include "model/messagebox.h"
-#include "model/waitcursor.h"
-#include "model/waitwindow.h"
 #include "services/popupatcursor.h"
-#include "shell/windows/grapheditorwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -37,7 +26,7 @@ QAction *menu_item(QMenu *menu, const char *name, const QString &caption)
 
 } // namespace
 
-void TFormGE::build_edit_menus()
+void EditPage::build_edit_menus()
 {
     PopupMenuRotate = new QMenu(this);
     PopupMenuRotate->setObjectName(QStringLiteral("PopupMenuRotate"));
@@ -122,20 +111,19 @@ void TFormGE::build_edit_menus()
     connect(N39, &QAction::triggered, this, [this] { SB_undoClick(); });
 }
 
-void TFormGE::SB_rotateClick()
+void EditPage::SB_rotateClick()
 {
     popup_menu_near_cursor(PopupMenuRotate);
 }
 
-void TFormGE::SB_edit1Click()
+void EditPage::SB_edit1Click()
 {
     leave_zoom_tool();
-    N19->setText(IEV_to_crop->has_selection() ? t_kopirovat_vydelennuyu_oblast_v_bufer_obmena
-                                              : t_kopirovat_v_bufer_obmena);
+    N19->setText(view.has_selection() ? t_kopirovat_vydelennuyu_oblast_v_bufer_obmena : t_kopirovat_v_bufer_obmena);
     popup_menu_near_cursor(PopupMenuEdit);
 }
 
-void TFormGE::SB_autoClick()
+void EditPage::SB_autoClick()
 {
     leave_zoom_tool();
     // Undo and apply are offered at once, whatever is chosen.
@@ -143,7 +131,7 @@ void TFormGE::SB_autoClick()
     popup_menu_near_cursor(PopupMenu1);
 }
 
-void TFormGE::show_view_menu(bool pop_up)
+void EditPage::show_view_menu(bool pop_up)
 {
     N37->setEnabled(SB_Apply->isEnabled());
     N30->setEnabled(SB_rotate->isEnabled());
@@ -156,93 +144,14 @@ void TFormGE::show_view_menu(bool pop_up)
         popup_menu_near_cursor(PopupMenuEDIT_IEV_crop);
 }
 
-void TFormGE::run_correction(int type)
+void EditPage::N35Click()
 {
-    const QImage before = IEV_to_crop->image();
-    if (before.isNull())
-        return;
-    if (!graphic_editor_windows().run_auto_correction(type, IEV_to_crop, t_avtoredaktirovanie_2))
-        return;
-    push_edit(std::make_unique<CorrectionEdit>(IEV_to_crop, before));
-    ge_mark_edited(true);
-}
-
-void TFormGE::run_effect_dialog(int effect_pages)
-{
-    if (IEV_to_crop->is_empty())
-        return;
-    if (!effect_dialog)
-        effect_dialog = new EffectDialog(this);
-    QImage changed;
-    if (!effect_dialog->run(effect_pages, IEV_to_crop->image(), changed))
-        return;
-    push_edit(std::make_unique<EffectEdit>(IEV_to_crop, changed));
-    fit_view_capped(IEV_to_crop);
-    ge_mark_edited(true);
-}
-
-void TFormGE::change_resolution(int dpi)
-{
-    SCAN_LIST *item = set.current_item();
-    if (!item || IEV_to_crop->is_empty())
-        return;
-    ge_mark_edited(true);
-    show_wait(t_pereschet_izobrazheniya);
-    const int from = item->dpi > 0 ? item->dpi : picture_dpi(IEV_to_crop->image());
-    if (push_edit(std::make_unique<ResolutionEdit>(IEV_to_crop, from, dpi)))
-        item->dpi = dpi;
-    fit_view_capped(IEV_to_crop);
-    close_wait();
-}
-
-void TFormGE::change_size(int percent)
-{
-    if (IEV_to_crop->is_empty())
-        return;
-    bool done = false;
-    {
-        const CursorWait wait;
-        done = push_edit(std::make_unique<SizeEdit>(IEV_to_crop, percent));
-    }
-    if (!done)
-        return;
-    IEV_to_crop->set_zoom(100);
-    ge_mark_edited(true);
-}
-
-void TFormGE::copy_to_clipboard()
-{
-    const QImage &picture = IEV_to_crop->image();
-    if (picture.isNull())
-        return;
-    QApplication::clipboard()->setImage(IEV_to_crop->has_selection()
-                                            ? cropped_to_rectangle(picture, IEV_to_crop->selection_rect())
-                                            : picture);
-}
-
-void TFormGE::N76Click()
-{
-    const SCAN_LIST *item = set.current_item();
-    if (!item)
-        return;
-    QString text;
-    switch (item->source_kind) {
-    case scan_kind_scanned:
-        text = t_izobrazhenie_otskanirovano;
-        break;
-    case scan_kind_file:
-    case scan_kind_archive:
-        text = t_izobrazhenie_prochitano_iz_fajla + QFileInfo(item->path).fileName() + t_skobka_zakryta;
-        if (item->list == photo_list)
-            text += t_nazvanie_v_albome_2 + row_title(photo_list, item->row) + t_skobka_zakryta;
-        break;
-    default:
-        text = t_chast_izobrazheniya;
-        break;
-    }
-    text += t_shirina_izobrazheniya + QString::number(item->width) + t_vysota_izobrazheniya
-            + QString::number(item->height) + t_razreshenie + QString::number(item->dpi) + t_dpi;
-    if (item->changed)
-        text += t_izobrazhenie_izmeneno_i_ne_zapisano;
-    show_message(text);
+    // The edits are settled as leaving the page settles them; the page then starts afresh on
+    // the picture as written.
+    const bool editing = state.current_page == ge_page_edit;
+    if (editing)
+        ge_leave_edit_page();
+    host.SB_SaveClick();
+    if (editing)
+        ge_show_edit_page();
 }

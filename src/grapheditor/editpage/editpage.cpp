@@ -1,13 +1,15 @@
-#include "grapheditor/window/geform.h"
+#include "grapheditor/editpage/editpage.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QToolButton>
-#include <QUndoStack>
-#include <QVBoxLayout>
 
+#include <utility>
+
+#include "grapheditor/editing/pictureeditstack.h"
 #include "grapheditor/editing/pictureedits.h"
-#include "grapheditor/workingset/setreading.h"
+#include "grapheditor/pagestate/graphiceditorhost.h"
+#include "grapheditor/pagestate/graphiceditorstate.h"
 #include "imageviews/imageview.h"
 #include "imageviews/viewfit.h"
 #include "imageviews/viewsetup.h"
@@ -17,12 +19,6 @@
 #include "texts/catalogue_texts.h"
 
 namespace {
-
-// The selection tools of set_view_selection_mode.
-constexpr int tool_none = 0;
-constexpr int tool_zoom = 1;
-constexpr int tool_rectangle = 2;
-constexpr int tool_ellipse = 3;
 
 QToolButton *tool_button(QWidget *parent, const char *name, const QString &glyph)
 {
@@ -42,14 +38,40 @@ QLabel *group_label(QWidget *parent, const char *name)
 
 } // namespace
 
-QWidget *TFormGE::build_edit_page()
+EditPage::EditPage(GraphicEditorState &state, GraphicEditorHost &host, ImageView &scan_view, QWidget *parent)
+    : QWidget(parent)
+    , state(state)
+    , host(host)
+    , view(scan_view)
+    , edit_stack(std::make_unique<PictureEditStack>())
 {
-    PanelEditImage = new QWidget(this);
-    PanelEditImage->setObjectName(QStringLiteral("PanelEditImage"));
-    page_panels[ge_page_edit] = PanelEditImage;
-    auto *column = new QVBoxLayout(PanelEditImage);
+    setObjectName(QStringLiteral("PanelEditImage"));
+    build_controls();
+    connect(SB_rect, &QToolButton::clicked, this, [this] { SB_rectClick(); });
+    connect(SB_RedY_select, &QToolButton::clicked, this, [this] { SB_RedY_selectClick(); });
+    connect(SB_deselect_edit, &QToolButton::clicked, this, [this] { SB_deselect_editClick(); });
+    connect(SB_crop, &QToolButton::clicked, this, [this] { SB_cropClick(); });
+    connect(SB_undo, &QToolButton::clicked, this, [this] { SB_undoClick(); });
+    connect(SB_edit1, &QToolButton::clicked, this, [this] { SB_edit1Click(); });
+    connect(SB_auto, &QToolButton::clicked, this, [this] { SB_autoClick(); });
+    connect(SB_RedY, &QToolButton::clicked, this, [this] { SB_RedYClick(); });
+    connect(SB_rotate, &QToolButton::clicked, this, [this] { SB_rotateClick(); });
+    connect(SB_100p, &QToolButton::clicked, this, [this] { view.set_zoom(100); });
+    connect(SB_Feet, &QToolButton::clicked, this, [this] { view.fit(); });
+    connect(SpeedButton22, &QToolButton::clicked, this, [this] { SpeedButton22Click(); });
+    connect(SB_Vert, &QToolButton::clicked, this, [this] { zoom_view_by_mode(&view, 3); });
+    connect(SB_Horisont, &QToolButton::clicked, this, [this] { zoom_view_by_mode(&view, 4); });
+    connect(SB_Apply, &QToolButton::clicked, this, [this] { SB_ApplyClick(); });
+    build_edit_menus();
+}
+
+EditPage::~EditPage() = default;
+
+void EditPage::build_controls()
+{
+    auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    Panel_edit_tools = new QWidget(PanelEditImage);
+    Panel_edit_tools = new QWidget(this);
     Panel_edit_tools->setObjectName(QStringLiteral("Panel_edit_tools"));
     auto *row = new QHBoxLayout(Panel_edit_tools);
     row->setContentsMargins(2, 2, 2, 2);
@@ -91,28 +113,9 @@ QWidget *TFormGE::build_edit_page()
     row->addWidget(SB_Apply);
     Panel_edit_tools->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     column->addWidget(Panel_edit_tools);
-
-    edit_stack = new QUndoStack(this);
-    connect(SB_rect, &QToolButton::clicked, this, [this] { SB_rectClick(); });
-    connect(SB_RedY_select, &QToolButton::clicked, this, [this] { SB_RedY_selectClick(); });
-    connect(SB_deselect_edit, &QToolButton::clicked, this, [this] { SB_deselect_editClick(); });
-    connect(SB_crop, &QToolButton::clicked, this, [this] { SB_cropClick(); });
-    connect(SB_undo, &QToolButton::clicked, this, [this] { SB_undoClick(); });
-    connect(SB_edit1, &QToolButton::clicked, this, [this] { SB_edit1Click(); });
-    connect(SB_auto, &QToolButton::clicked, this, [this] { SB_autoClick(); });
-    connect(SB_RedY, &QToolButton::clicked, this, [this] { SB_RedYClick(); });
-    connect(SB_rotate, &QToolButton::clicked, this, [this] { SB_rotateClick(); });
-    connect(SB_100p, &QToolButton::clicked, this, [this] { IEV_to_crop->set_zoom(100); });
-    connect(SB_Feet, &QToolButton::clicked, this, [this] { IEV_to_crop->fit(); });
-    connect(SpeedButton22, &QToolButton::clicked, this, [this] { SpeedButton22Click(); });
-    connect(SB_Vert, &QToolButton::clicked, this, [this] { zoom_view_by_mode(IEV_to_crop, 3); });
-    connect(SB_Horisont, &QToolButton::clicked, this, [this] { zoom_view_by_mode(IEV_to_crop, 4); });
-    connect(SB_Apply, &QToolButton::clicked, this, [this] { SB_ApplyClick(); });
-    build_edit_menus();
-    return PanelEditImage;
 }
 
-void TFormGE::apply_edit_texts()
+void EditPage::apply_texts()
 {
     set_control_hint(SB_rect, t_vydelit_pryamougolnuyu_oblast);
     set_control_hint(SB_deselect_edit, t_udalit_vydelenie);
@@ -136,34 +139,47 @@ void TFormGE::apply_edit_texts()
     Label7->setText(QLatin1Char(' ') + t_primenit);
 }
 
+void EditPage::take_scan_view()
+{
+    static_cast<QBoxLayout *>(layout())->addWidget(&view, 1);
+    view.show();
+}
+
+void EditPage::clear_edits()
+{
+    edit_stack->clear();
+    edit_page_flag = false;
+    oval_crop = false;
+}
+
 // ---- Showing and leaving the page
 
-void TFormGE::ge_show_edit_page()
+void EditPage::ge_show_edit_page()
 {
-    IEMV_scan_listImageSelect(set.current);
-    IEV_to_crop->set_scroll_bars(ScrollBarSetting::both);
-    const bool picture = !IEV_to_crop->is_empty();
+    host.IEMV_scan_listImageSelect(state.set.current);
+    view.set_scroll_bars(ScrollBarSetting::both);
+    const bool picture = !view.is_empty();
     if (picture)
-        fit_view_capped(IEV_to_crop);
+        fit_view_capped(&view);
     Panel_edit_tools->setEnabled(picture);
     reset_edit_tools();
     edit_stack->clear();
     SB_undo->setEnabled(false);
     SB_Apply->setEnabled(false);
-    if (const SCAN_LIST *item = set.current_item())
+    if (const SCAN_LIST *item = state.set.current_item())
         dpi_before_edits = item->dpi;
     edit_page_flag = true;
 }
 
-void TFormGE::ge_leave_edit_page()
+void EditPage::ge_leave_edit_page()
 {
     if (edit_page_flag && SB_undo->isEnabled()) {
         bool apply = true;
-        if (ask_before_apply) {
-            int check = ask_before_apply;
+        if (state.ask_before_apply) {
+            int check = state.ask_before_apply;
             apply = ask_custom_with_check_dark(t_primenit, t_otmena, t_primenit_izmeneiya_izobrazheniya,
                                                t_zapros_na_primenenie_izmenenij, &check);
-            ask_before_apply = check;
+            state.ask_before_apply = check;
         }
         if (apply)
             SB_ApplyClick();
@@ -173,86 +189,87 @@ void TFormGE::ge_leave_edit_page()
     edit_page_flag = false;
 }
 
-void TFormGE::ge_mark_edited(bool edited)
+void EditPage::ge_mark_edited(bool edited)
 {
     SB_undo->setEnabled(edited);
     SB_Apply->setEnabled(edited);
     if (zoom_selection) {
         zoom_selection = false;
-        set_view_selection_mode(IEV_to_crop, tool_none);
+        set_view_selection_mode(&view, tool_none);
     }
     edit_page_flag = edited;
     if (edited)
-        if (SCAN_LIST *item = set.current_item())
+        if (SCAN_LIST *item = state.set.current_item())
             item->changed = 1;
 }
 
-void TFormGE::SB_ApplyClick()
+void EditPage::SB_ApplyClick()
 {
+    WorkingSet &set = state.set;
     SCAN_LIST *item = set.current_item();
     if (!item)
         return;
     {
         const CursorWait wait;
-        const QImage &picture = IEV_to_crop->image();
+        const QImage &picture = view.image();
         item->width = picture.width();
         item->height = picture.height();
         set.replace_picture(set.current, picture);
-        refresh_thumbnail(set.current);
+        host.refresh_thumbnail(set.current);
         dpi_before_edits = item->dpi;
     }
     edit_stack->clear();
-    remember_current_key();
+    state.remember_current_key();
     ge_mark_edited(false);
 }
 
-void TFormGE::SB_undoClick()
+void EditPage::SB_undoClick()
 {
-    IEV_to_crop->set_background(own_background);
+    view.set_background(state.own_background);
     // Every edit undone, and then exactly the stored picture: the view's may carry another
-    // resolution mark.
-    while (edit_stack->canUndo())
+    // resolution mark, and the oldest edits may have gone beyond the undo's budget.
+    while (edit_stack->can_undo())
         edit_stack->undo();
     edit_stack->clear();
-    if (SCAN_LIST *item = set.current_item()) {
+    if (SCAN_LIST *item = state.set.current_item()) {
         item->dpi = dpi_before_edits;
-        IEV_to_crop->set_image_keeping_zoom(item->picture);
+        view.set_image_keeping_zoom(item->picture);
     }
     ge_mark_edited(false);
-    IEV_to_crop->update();
+    view.update();
 }
 
-bool TFormGE::push_edit(std::unique_ptr<PictureEdit> edit)
+bool EditPage::push_edit(std::unique_ptr<PictureEdit> edit)
 {
     if (!edit->ok()) {
         if (!edit->failure().isEmpty())
             show_message(edit->failure());
         return false;
     }
-    edit_stack->push(edit.release());
+    edit_stack->push(std::move(edit));
     return true;
 }
 
 // ---- Selection tools
 
-void TFormGE::leave_zoom_tool()
+void EditPage::leave_zoom_tool()
 {
     if (!zoom_selection)
         return;
     zoom_selection = false;
-    set_view_selection_mode(IEV_to_crop, tool_none);
+    set_view_selection_mode(&view, tool_none);
 }
 
-void TFormGE::set_edit_tool(int mode)
+void EditPage::set_edit_tool(int mode)
 {
     leave_zoom_tool();
     SB_crop->setEnabled(false);
     SB_deselect_edit->setEnabled(false);
-    IEV_to_crop->deselect();
-    set_view_selection_mode(IEV_to_crop, mode);
+    view.deselect();
+    set_view_selection_mode(&view, mode);
 }
 
-void TFormGE::reset_edit_tools()
+void EditPage::reset_edit_tools()
 {
     SB_crop->setEnabled(false);
     SB_deselect_edit->setEnabled(false);
@@ -260,95 +277,36 @@ void TFormGE::reset_edit_tools()
         button->setEnabled(true);
 }
 
-void TFormGE::update_edit_selection_buttons()
+void EditPage::update_edit_selection_buttons()
 {
-    const bool selected = IEV_to_crop->has_selection();
+    const bool selected = view.has_selection();
     SB_deselect_edit->setEnabled(selected);
     SB_crop->setEnabled(selected && !zoom_selection);
 }
 
-void TFormGE::SB_rectClick()
+void EditPage::SB_rectClick()
 {
     set_edit_tool(tool_rectangle);
 }
 
-void TFormGE::SB_RedY_selectClick()
+void EditPage::SB_RedY_selectClick()
 {
     set_edit_tool(tool_ellipse);
-    oval_flag = true;
+    oval_crop = true;
 }
 
-void TFormGE::SpeedButton22Click()
+void EditPage::SpeedButton22Click()
 {
     set_edit_tool(tool_zoom);
     zoom_selection = true;
 }
 
-void TFormGE::SB_deselect_editClick()
+void EditPage::SB_deselect_editClick()
 {
     leave_zoom_tool();
-    set_view_selection_mode(IEV_to_crop, tool_none);
-    IEV_to_crop->deselect();
+    set_view_selection_mode(&view, tool_none);
+    view.deselect();
     SB_crop->setEnabled(false);
     SB_deselect_edit->setEnabled(false);
-    oval_flag = false;
-}
-
-// ---- Edits
-
-void TFormGE::SB_cropClick()
-{
-    if (!IEV_to_crop->has_selection()) {
-        show_message(t_ne_vybrana_oblast_dlya_obrezki);
-        return;
-    }
-    if (oval_flag)
-        IEV_to_crop->set_background(oval_colour);
-    const QRect area = IEV_to_crop->selection_rect();
-    std::unique_ptr<PictureEdit> edit;
-    if (IEV_to_crop->selection_shape() == SelectionShape::ellipse)
-        edit = std::make_unique<OvalCropEdit>(IEV_to_crop, area, IEV_to_crop->background());
-    else
-        edit = std::make_unique<CropEdit>(IEV_to_crop, area);
-    const bool done = push_edit(std::move(edit));
-    set_view_selection_mode(IEV_to_crop, tool_none);
-    IEV_to_crop->deselect();
-    reset_edit_tools();
-    IEV_to_crop->set_background(own_background);
-    oval_flag = false;
-    if (done) {
-        fit_view_capped(IEV_to_crop);
-        ge_mark_edited(true);
-    }
-    IEV_to_crop->update();
-}
-
-void TFormGE::SB_RedYClick()
-{
-    if (!IEV_to_crop->has_selection()) {
-        // The user draws the eye first.
-        SB_RedY_selectClick();
-        return;
-    }
-    const bool done = push_edit(std::make_unique<RedEyeEdit>(IEV_to_crop, IEV_to_crop->selection_rect()));
-    IEV_to_crop->deselect();
-    set_view_selection_mode(IEV_to_crop, tool_none);
-    oval_flag = false;
-    update_edit_selection_buttons();
-    if (done)
-        ge_mark_edited(true);
-}
-
-void TFormGE::rotate_picture(double degrees)
-{
-    bool done = false;
-    {
-        const CursorWait wait;
-        done = push_edit(std::make_unique<TurnEdit>(IEV_to_crop, degrees));
-    }
-    if (!done)
-        return;
-    fit_view_capped(IEV_to_crop);
-    IEV_to_crop->update();
-    ge_mark_edited(true);
+    oval_crop = false;
 }

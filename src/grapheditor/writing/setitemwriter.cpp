@@ -1,8 +1,10 @@
-#include "grapheditor/window/geform.h"
+#include "grapheditor/writing/setitemwriter.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include "grapheditor/pagestate/graphiceditorhost.h"
+#include "grapheditor/pagestate/graphiceditorstate.h"
 #include "imageviews/imageview.h"
 #include "imageviews/pictureloading.h"
 #include "imageviews/picturewriters/imagefiletypes.h"
@@ -39,50 +41,58 @@ QString written_extension(const QString &path)
 
 } // namespace
 
-QString TFormGE::ge_output_file_name(int index, bool rename)
+SetItemWriter::SetItemWriter(GraphicEditorState &state, GraphicEditorHost &host, ImageView &scan_view)
+    : state(state)
+    , host(host)
+    , view(scan_view)
+{
+}
+
+QString SetItemWriter::ge_output_file_name(int index, bool rename)
 {
     if (index < 0)
-        index = set.current;
-    if (!set.valid(index))
+        index = state.set.current;
+    if (!state.set.valid(index))
         return {};
-    const SCAN_LIST &item = set.items[index];
-    const QDir folder(write_folder);
+    const SCAN_LIST &item = state.set.items[index];
+    const QDir folder(state.write_folder);
     if (item.path.isEmpty()) {
-        if (name_prefix.isEmpty())
-            name_prefix = QStringLiteral("scan_");
+        if (state.name_prefix.isEmpty())
+            state.name_prefix = QStringLiteral("scan_");
         // Every try uses up a number, so a name is never offered twice in a run.
         QString path;
         do {
-            ++file_name_counter;
-            path = folder.filePath(
-                (name_prefix + QString::number(file_name_counter) + QLatin1Char('.') + name_extension).toUpper());
+            ++state.file_name_counter;
+            path = folder.filePath((state.name_prefix + QString::number(state.file_name_counter) + QLatin1Char('.')
+                                    + state.name_extension)
+                                       .toUpper());
         } while (QFileInfo::exists(path));
         return path;
     }
     return rename ? folder.filePath(QFileInfo(item.path).fileName()) : item.path;
 }
 
-int TFormGE::ge_write_view_to_file(QString &path, int index, bool dialog)
+int SetItemWriter::ge_write_view_to_file(QString &path, int index, bool dialog)
 {
-    if (!set.valid(index) || IEV_to_crop->is_empty())
+    if (!state.set.valid(index) || view.is_empty())
         return 0;
-    const SCAN_LIST &item = set.items[index];
+    const SCAN_LIST &item = state.set.items[index];
     QString target = dialog ? path_with_extension(path, written_extension(path)) : path;
     // The writer replaces a file only once the new one is complete, and says so when it fails.
-    if (!write_image_file(target, dialog, true, 0, 0, IEV_to_crop, item.list, item.row))
+    if (!write_image_file(target, dialog, true, 0, 0, &view, item.list, item.row))
         return 0;
     path = target;
-    IEV_to_crop->set_background(own_background);
+    view.set_background(state.own_background);
     return 1;
 }
 
-int TFormGE::ge_save_item(bool dialog, bool rename)
+int SetItemWriter::ge_save_item(bool dialog, bool rename)
 {
-    if (!set.valid(set.current))
+    if (!state.set.valid(state.set.current))
         return 0;
-    const int index = set.current;
-    remember_current_key();
-    SCAN_LIST &item = set.items[index];
+    const int index = state.set.current;
+    state.remember_current_key();
+    SCAN_LIST &item = state.set.items[index];
     const bool coded = item.list == photo_list && photo_is_secret(item.row);
     QString path;
     QString before;
@@ -92,7 +102,7 @@ int TFormGE::ge_save_item(bool dialog, bool rename)
         path = item.path;
         if (!QFileInfo::exists(path)
             || ask_yes_no(t_fajl_7 + QFileInfo(path).fileName() + t_suschestvuet + t_zamenit_fajl + QStringLiteral(" ?"))) {
-            written = save_protected_png(path, IEV_to_crop, coded_png_compression, false) ? 1 : 0;
+            written = save_protected_png(path, &view, coded_png_compression, false) ? 1 : 0;
             if (!written)
                 show_message(t_problemy_zapisi_fajla + QLatin1Char('\n') + QDir::toNativeSeparators(path));
         }
@@ -102,15 +112,15 @@ int TFormGE::ge_save_item(bool dialog, bool rename)
         written = ge_write_view_to_file(path, index, dialog);
     }
     if (!same_path_key(before, path) || coded)
-        ++change_count;
+        ++state.change_count;
     if (!written)
         return 0;
 
-    ++files_written;
+    ++state.files_written;
     item.path = path;
     item.changed = 0;
-    last_file_written = path;
-    write_folder = as_folder_text(QFileInfo(path).absolutePath());
+    state.last_file_written = path;
+    state.write_folder = as_folder_text(QFileInfo(path).absolutePath());
     if (item.list == photo_list) {
         mark_archive_changed();
         bool renew_small_photo = true;
@@ -123,31 +133,19 @@ int TFormGE::ge_save_item(bool dialog, bool rename)
             if (renew_small_photo) {
                 set_file_path(current_archive(), photo_list, item.row, path);
                 drop_attached_file_index();
-                ++change_count;
+                ++state.change_count;
             }
         }
         if (renew_small_photo)
-            rewrite_small_photo_from_view(photo_list, item.row, 1, IEV_to_crop);
+            rewrite_small_photo_from_view(photo_list, item.row, 1, &view);
     }
-    remember_current_key();
-    show_current_label();
-    IEV_to_crop->set_background(own_background);
+    state.remember_current_key();
+    host.show_current_label();
+    view.set_background(state.own_background);
     return 1;
 }
 
-void TFormGE::SB_SaveClick()
+void SetItemWriter::SB_SaveClick()
 {
     ge_save_item(true, true);
-}
-
-void TFormGE::N35Click()
-{
-    // The edits are settled as leaving the page settles them; the page then starts afresh on
-    // the picture as written.
-    const bool editing = current_page == ge_page_edit;
-    if (editing)
-        ge_leave_edit_page();
-    SB_SaveClick();
-    if (editing)
-        ge_show_edit_page();
 }

@@ -1,19 +1,22 @@
-#include "grapheditor/window/geform.h"
+#include "grapheditor/setpanel/setpanel.h"
 
 #include <QAction>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include "grapheditor/pagestate/graphiceditorhost.h"
+#include "grapheditor/pagestate/graphiceditorstate.h"
 #include "imageviews/exif/imageinfotext.h"
 #include "imageviews/imageview.h"
-#include "imageviews/lbiemv/lbiemv.h"
+#include "services/globalkeys.h"
 #include "services/popupatcursor.h"
 #include "texts/catalogue_texts.h"
 
-void TFormGE::build_set_menu()
+void SetPanel::build_set_menu()
 {
     PopupMenuSave = new QMenu(this);
     PopupMenuSave->setObjectName(QStringLiteral("PopupMenuSave"));
@@ -31,54 +34,52 @@ void TFormGE::build_set_menu()
     N41 = add(QStringLiteral("N41"), t_prochitat_fajl_dlya_redaktirovaniya);
     connect(EXIF1, &QAction::triggered, this, [this] { EXIF1Click(); });
     connect(N28, &QAction::triggered, this, [this] { SB_del_from_listClick(); });
-    connect(N29, &QAction::triggered, this, [this] { SB_SaveClick(); });
+    connect(N29, &QAction::triggered, this, [this] { host.SB_SaveClick(); });
 }
 
-void TFormGE::show_set_menu(bool pop_up)
+void SetPanel::show_set_menu(bool pop_up)
 {
     // The lines of the save page's folder list have nothing to act on for the set.
     for (QAction *folder_line : {N25, N27, N74, N41})
         folder_line->setEnabled(false);
     EXIF1->setEnabled(true);
     N28->setEnabled(SB_del_from_list->isEnabled());
-    N29->setEnabled(set.valid(set.current) && !IEV_to_crop->is_empty());
+    N29->setEnabled(state.set.valid(state.set.current) && !view.is_empty());
     if (pop_up)
         popup_menu_near_cursor(PopupMenuSave);
 }
 
-void TFormGE::EXIF1Click()
+void SetPanel::EXIF1Click()
 {
-    show_exif_info(scan_params);
+    show_exif_info(state.scan_params);
 }
 
-void TFormGE::IEMV_scan_listClick()
+void SetPanel::IEMV_scan_listClick()
 {
-    ge_show_archive_panel(false);
-    SB_add_from_archive->setEnabled(false);
-    if (ge_archive_list)
-        ge_archive_list->select_none();
+    host.ge_show_archive_panel(false);
+    host.drop_archive_choice();
 }
 
-bool TFormGE::set_accepts_drag(const QObject *source) const
+bool SetPanel::set_accepts_drag(const QObject *source) const
 {
     // Pictures come from the program's own lists and thumbnails, never from the set itself.
     const auto *widget = qobject_cast<const QWidget *>(source);
     if (!widget || widget == IEMV_scan_list || IEMV_scan_list->isAncestorOf(widget))
         return false;
-    return current_page == ge_page_scan || current_page == ge_page_save;
+    return state.current_page == ge_page_scan || state.current_page == ge_page_save;
 }
 
-bool TFormGE::drop_on_set(const QObject *source)
+bool SetPanel::drop_on_set(const QObject *source)
 {
     if (!set_accepts_drag(source))
         return false;
-    if (current_page == ge_page_scan && SB_add_from_archive->isEnabled())
-        SB_add_from_archiveClick();
+    if (state.current_page == ge_page_scan)
+        host.add_offered_archive_entry();
     IEMV_scan_listClick();
     return true;
 }
 
-bool TFormGE::set_list_event(QEvent *event)
+bool SetPanel::set_list_event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
@@ -105,4 +106,18 @@ bool TFormGE::set_list_event(QEvent *event)
     default:
         return false;
     }
+}
+
+bool SetPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == IEMV_scan_list->viewport() && set_list_event(event))
+        return true;
+    if (event->type() == QEvent::KeyPress) {
+        // The set passes F1 on and keeps every other key to itself.
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+            handle_global_key(Qt::Key_F1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

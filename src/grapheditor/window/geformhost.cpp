@@ -1,0 +1,72 @@
+#include "grapheditor/window/geform.h"
+
+#include "grapheditor/scanpage/archivepanel.h"
+#include "grapheditor/scanpage/scanpage.h"
+#include "grapheditor/setpanel/setpanel.h"
+
+// The window's answers to its pages: each is passed to the part that owns it.
+
+void TFormGE::IEMV_scan_listImageSelect(int index)
+{
+    PanelListOfScan->IEMV_scan_listImageSelect(index);
+}
+
+void TFormGE::ge_select_item(int index)
+{
+    PanelListOfScan->ge_select_item(index);
+}
+
+void TFormGE::refresh_thumbnail(int index)
+{
+    PanelListOfScan->refresh_thumbnail(index);
+}
+
+void TFormGE::show_current_label()
+{
+    PanelListOfScan->show_current_label();
+}
+
+void TFormGE::update_set_buttons()
+{
+    PanelListOfScan->update_set_buttons();
+}
+
+int TFormGE::ge_load_file_into_set(const QString &path, int list, int row)
+{
+    return PanelListOfScan->ge_load_file_into_set(path, list, row);
+}
+
+void TFormGE::add_cut_out(const QImage &part, int dpi)
+{
+    PanelListOfScan->add_cut_out(part, dpi);
+}
+
+void TFormGE::ge_show_archive_panel(bool show)
+{
+    PanelScanImage->ge_show_archive_panel(show);
+}
+
+void TFormGE::ge_update_scan_buttons()
+{
+    PanelScanImage->ge_update_scan_buttons();
+}
+
+void TFormGE::SB_ARClick()
+{
+    PanelScanImage->SB_ARClick();
+}
+
+void TFormGE::add_offered_archive_entry()
+{
+    PanelScanImage->archive_panel().add_offered_entry();
+}
+
+void TFormGE::drop_archive_choice()
+{
+    PanelScanImage->archive_panel().drop_choice();
+}
+
+void TFormGE::SB_SaveClick()
+{
+    item_writer.SB_SaveClick();
+}
