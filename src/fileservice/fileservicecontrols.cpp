@@ -6,29 +6,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-QFrame *fs_panel(QWidget *parent, const QString &name)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
-QToolButton *fs_button(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
-}
-
-QLabel *fs_label(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 QTabWidget *fs_pages(QWidget *parent, const QString &name)
 {
     auto *pages = new QTabWidget(parent);

@@ -19,9 +19,6 @@ template<class W> W *fs_named(W *widget, const char *name)
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
-QFrame *fs_panel(QWidget *parent, const QString &name);
-QToolButton *fs_button(QWidget *parent, const QString &name, const QString &caption = QString());
-QLabel *fs_label(QWidget *parent, const QString &name, const QString &text = QString());
 // A sheet of a page control, captioned.
 QWidget *fs_sheet(QTabWidget *pages, const QString &name, const QString &caption);
 QTabWidget *fs_pages(QWidget *parent, const QString &name);

@@ -5,26 +5,27 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/connect/filepropertiespage.h"
 #include "fileservice/fileservicecontrols.h"
-#include "editing/referencepanel/referencetab.h"
+#include "services/namedwidgets.h"
 
 FileServiceReferencesPage::FileServiceReferencesPage(FileServiceState &state, ConnectPageHost &host,
                                                      ReferencePanel &panel, QWidget *parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel_6_BKG_ref"));
-    left_host = fs_panel(this, QStringLiteral("Panel_6_left"));
+    left_host = make_panel(this, QStringLiteral("Panel_6_left"));
     fs_column(left_host);
 
     reference_tab = new ReferenceTab(panel, ReferenceTabKind::file_service, this);
     connect(reference_tab, &ReferenceTab::resized, this, [this] { Panel_ADD_rightResize(); });
     Panel_Right_BKG_REF = reference_tab;
-    Panel_File_Parameters_REF = fs_panel(reference_tab, QStringLiteral("Panel_File_Parameters_REF"));
+    Panel_File_Parameters_REF = make_panel(reference_tab, QStringLiteral("Panel_File_Parameters_REF"));
     fs_column(Panel_File_Parameters_REF);
-    Panel_REF_IEV = fs_panel(reference_tab, QStringLiteral("Panel_REF_IEV"));
+    Panel_REF_IEV = make_panel(reference_tab, QStringLiteral("Panel_REF_IEV"));
     fs_column(Panel_REF_IEV);
-    Panel_REF_ADD = fs_panel(reference_tab, QStringLiteral("Panel_REF_ADD"));
+    Panel_REF_ADD = make_panel(reference_tab, QStringLiteral("Panel_REF_ADD"));
     PageControl_REF = fs_pages(Panel_REF_ADD, QStringLiteral("PageControl_REF"));
     TS_set_ref = fs_sheet(PageControl_REF, QStringLiteral("TS_set_ref"), QString());
     TS_set_var = new FilePropertiesPage(state, host, panel);

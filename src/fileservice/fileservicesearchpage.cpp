@@ -8,6 +8,8 @@
 #include "fileservice/fileservicecontrols.h"
 #include "imageviews/picturecontrol.h"
 #include "services/bevel.h"
+#include "services/namedwidgets.h"
+#include "services/toolbuttons.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ Bevel *gap(QWidget *parent, const QString &name, int width)
 
 QToolButton *group_button(QWidget *parent, const QString &name, QButtonGroup *group)
 {
-    QToolButton *button = fs_button(parent, name);
+    QToolButton *button = make_tool_button(parent, name, {}, text_button_look);
     button->setCheckable(true);
     group->addButton(button);
     return button;
@@ -36,10 +38,10 @@ FileServiceSearchPage::FileServiceSearchPage(QWidget *parent)
     setObjectName(QStringLiteral("Panel_3_BKG_files"));
 
     // The top: placed by PP_top_PCResize.
-    PP_top_PC = fs_panel(this, QStringLiteral("PP_top_PC"));
-    Panel49 = fs_panel(PP_top_PC, QStringLiteral("Panel49"));
+    PP_top_PC = make_panel(this, QStringLiteral("PP_top_PC"));
+    Panel49 = make_panel(PP_top_PC, QStringLiteral("Panel49"));
     Panel49->setGeometry(0, 0, 10, 4);
-    Panel17 = fs_panel(PP_top_PC, QStringLiteral("Panel17"));
+    Panel17 = make_panel(PP_top_PC, QStringLiteral("Panel17"));
     Bevel1 = gap(PP_top_PC, QStringLiteral("Bevel1"), 4);
     Bevel83 = gap(Panel17, QStringLiteral("Bevel83"), 4);
     Bevel39 = gap(Panel17, QStringLiteral("Bevel39"), 4);
@@ -49,7 +51,8 @@ FileServiceSearchPage::FileServiceSearchPage(QWidget *parent)
     SB_FOLDER_Archive = group_button(Panel17, QStringLiteral("SB_FOLDER_Archive"), folder_group);
     SB_FOLDER_Desctop = group_button(Panel17, QStringLiteral("SB_FOLDER_Desctop"), folder_group);
     SB_user = group_button(Panel17, QStringLiteral("SB_user"), folder_group);
-    SB_FOLDER_My_Photo = fs_button(Panel17, QStringLiteral("SB_FOLDER_My_Photo"));
+    SB_FOLDER_My_Photo
+        = make_tool_button(Panel17, QStringLiteral("SB_FOLDER_My_Photo"), {}, text_button_look);
     for (QToolButton *button : {SB_FOLDER_Desctop, SB_FOLDER_My_Photo}) {
         QFont font = button->font();
         font.setPointSize(12);
@@ -65,23 +68,24 @@ FileServiceSearchPage::FileServiceSearchPage(QWidget *parent)
         drive_buttons[size_t(i)] = group_button(Panel17, QString::fromLatin1(drive_names[i]), drive_group);
     SB_tmp_disk = group_button(Panel17, QStringLiteral("SB_tmp_disk"), drive_group);
     SB_tmp_disk->hide();
-    SB_all_disk = fs_button(Panel17, QStringLiteral("SB_all_disk"));
+    SB_all_disk = make_tool_button(Panel17, QStringLiteral("SB_all_disk"), {}, text_button_look);
 
     // The left column: the folder, its tree and the histories.
-    PanelFIND_PATH = fs_panel(this, QStringLiteral("PanelFIND_PATH"));
-    Label_Path = fs_label(PanelFIND_PATH, QStringLiteral("Label_Path"));
+    PanelFIND_PATH = make_panel(this, QStringLiteral("PanelFIND_PATH"));
+    Label_Path = make_label(PanelFIND_PATH, QStringLiteral("Label_Path"));
     Label_Path->setFixedHeight(24);
-    Label_LastPath = fs_label(PanelFIND_PATH, QStringLiteral("Label_LastPath"));
+    Label_LastPath = make_label(PanelFIND_PATH, QStringLiteral("Label_LastPath"));
     Label_LastPath->setFixedHeight(22);
-    Panel_tools = fs_panel(PanelFIND_PATH, QStringLiteral("Panel_tools"));
+    Panel_tools = make_panel(PanelFIND_PATH, QStringLiteral("Panel_tools"));
     auto *tools = fs_row(Panel_tools, 0, 4);
-    SB_prev_level = fs_button(Panel_tools, QStringLiteral("SB_prev_level"), QStringLiteral("⬑"));
+    SB_prev_level = make_tool_button(Panel_tools, QStringLiteral("SB_prev_level"), QStringLiteral("⬑"),
+                                     text_button_look);
     SB_prev_level->setFixedSize(44, 44);
-    SB_PC = fs_button(Panel_tools, QStringLiteral("SB_PC"));
+    SB_PC = make_tool_button(Panel_tools, QStringLiteral("SB_PC"), {}, text_button_look);
     SB_PC->setFixedHeight(44);
-    SB_go_to_add = fs_button(Panel_tools, QStringLiteral("SB_go_to_add"));
+    SB_go_to_add = make_tool_button(Panel_tools, QStringLiteral("SB_go_to_add"), {}, text_button_look);
     SB_go_to_add->setFixedHeight(44);
-    SB_copy_to_AF = fs_button(Panel_tools, QStringLiteral("SB_copy_to_AF"));
+    SB_copy_to_AF = make_tool_button(Panel_tools, QStringLiteral("SB_copy_to_AF"), {}, text_button_look);
     SB_copy_to_AF->setFixedHeight(44);
     SB_copy_to_AF->hide();
     tools->addWidget(SB_prev_level);
@@ -91,15 +95,19 @@ FileServiceSearchPage::FileServiceSearchPage(QWidget *parent)
     tools->addStretch(1);
 
     auto *middle = new QWidget(PanelFIND_PATH);
-    Panel_DLB_file = fs_panel(middle, QStringLiteral("Panel_DLB_file"));
+    Panel_DLB_file = make_panel(middle, QStringLiteral("Panel_DLB_file"));
     fs_column(Panel_DLB_file);
-    Panel_History_view = fs_panel(middle, QStringLiteral("Panel_History_view"));
+    Panel_History_view = make_panel(middle, QStringLiteral("Panel_History_view"));
     Panel_History_view->setFixedWidth(104);
-    SB_undo_path = fs_button(Panel_History_view, QStringLiteral("SB_undo_path"), QStringLiteral("⟲"));
-    SB_file_HISTORY_view = fs_button(Panel_History_view, QStringLiteral("SB_file_HISTORY_view"));
-    SB_file_HISTORY_last_added = fs_button(Panel_History_view, QStringLiteral("SB_file_HISTORY_last_added"));
-    SB_find_in_archive = fs_button(Panel_History_view, QStringLiteral("SB_find_in_archive"));
-    Panel23 = fs_panel(Panel_History_view, QStringLiteral("Panel23"));
+    SB_undo_path = make_tool_button(Panel_History_view, QStringLiteral("SB_undo_path"), QStringLiteral("⟲"),
+                                    text_button_look);
+    SB_file_HISTORY_view
+        = make_tool_button(Panel_History_view, QStringLiteral("SB_file_HISTORY_view"), {}, text_button_look);
+    SB_file_HISTORY_last_added = make_tool_button(
+        Panel_History_view, QStringLiteral("SB_file_HISTORY_last_added"), {}, text_button_look);
+    SB_find_in_archive
+        = make_tool_button(Panel_History_view, QStringLiteral("SB_find_in_archive"), {}, text_button_look);
+    Panel23 = make_panel(Panel_History_view, QStringLiteral("Panel23"));
     Image1 = new PictureControl(Panel23);
     Image1->setObjectName(QStringLiteral("Image1"));
     Bevel13 = gap(Panel23, QStringLiteral("Bevel13"), 4);
@@ -113,7 +121,7 @@ FileServiceSearchPage::FileServiceSearchPage(QWidget *parent)
     left->addWidget(Panel_tools);
     left->addWidget(middle, 1);
 
-    Panel_TS_FILES_IN_PATH = fs_panel(this, QStringLiteral("Panel_TS_FILES_IN_PATH"));
+    Panel_TS_FILES_IN_PATH = make_panel(this, QStringLiteral("Panel_TS_FILES_IN_PATH"));
     fs_column(Panel_TS_FILES_IN_PATH);
 
     auto *body = new QHBoxLayout;

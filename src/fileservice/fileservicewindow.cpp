@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/connect/filepropertiespage.h"
 #include "fileservice/connect/fileservicemenus.h"
@@ -21,7 +22,6 @@
 #include "fileservice/fileserviceservicepage.h"
 #include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
-#include "editing/referencepanel/referencetab.h"
 #include "fileservice/searchanswers.h"
 #include "fileservice/servicepages/accesscodepage.h"
 #include "fileservice/servicepages/albumsettingspage.h"
@@ -32,7 +32,9 @@
 #include "imageviews/picturecontrol.h"
 #include "services/bevel.h"
 #include "services/drivefolderboxes.h"
+#include "services/namedwidgets.h"
 #include "services/programstyle.h"
+#include "services/toolbuttons.h"
 
 TForm_SE_files::TForm_SE_files(ReferencePanel &reference_panel, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -48,12 +50,12 @@ TForm_SE_files::TForm_SE_files(ReferencePanel &reference_panel, QWidget *parent)
     file_strip = new LBIEMV;
 
     build_top_bar();
-    Panel_BKG_SE_files = fs_panel(this, QStringLiteral("Panel_BKG_SE_files"));
+    Panel_BKG_SE_files = make_panel(this, QStringLiteral("Panel_BKG_SE_files"));
     fs_column(Panel_BKG_SE_files);
-    Panel_Buf_tmp = fs_panel(this, QStringLiteral("Panel_Buf_tmp"));
+    Panel_Buf_tmp = make_panel(this, QStringLiteral("Panel_Buf_tmp"));
     fs_column(Panel_Buf_tmp);
     Panel_Buf_tmp->hide();
-    Label_FirstMess = fs_label(this, QStringLiteral("Label_FirstMess"));
+    Label_FirstMess = make_label(this, QStringLiteral("Label_FirstMess"));
     Label_FirstMess->setAlignment(Qt::AlignCenter);
     Label_FirstMess->hide();
 
@@ -119,11 +121,11 @@ std::vector<LBIEMV *> TForm_SE_files::list_widgets() const
 
 void TForm_SE_files::build_top_bar()
 {
-    PP_top = fs_panel(this, QStringLiteral("PP_top"));
+    PP_top = make_panel(this, QStringLiteral("PP_top"));
     PP_top->setFrameShape(QFrame::StyledPanel);
-    PP_top_menu_SE = fs_panel(PP_top, QStringLiteral("PP_top_menu_SE"));
-    IMG_S = fs_label(PP_top, QStringLiteral("IMG_S"), QStringLiteral("▭"));
-    IMG_X = fs_label(PP_top, QStringLiteral("IMG_X"), QStringLiteral("✕"));
+    PP_top_menu_SE = make_panel(PP_top, QStringLiteral("PP_top_menu_SE"));
+    IMG_S = make_label(PP_top, QStringLiteral("IMG_S"), QStringLiteral("▭"));
+    IMG_X = make_label(PP_top, QStringLiteral("IMG_X"), QStringLiteral("✕"));
     for (QLabel *picture : {IMG_S, IMG_X}) {
         picture->setAlignment(Qt::AlignCenter);
         picture->setFixedWidth(36);
@@ -140,7 +142,8 @@ void TForm_SE_files::build_top_bar()
     top_group->setExclusive(true);
     const char *const names[] = {"SB_List", "SB_path", "SB_add", "SB_ref", "SB_copy", "SE_service"};
     for (int mode = 0; mode < 6; ++mode) {
-        QToolButton *button = fs_button(PP_top_menu_SE, QString::fromLatin1(names[mode]));
+        QToolButton *button
+            = make_tool_button(PP_top_menu_SE, QString::fromLatin1(names[mode]), {}, text_button_look);
         button->setCheckable(true);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         top_group->addButton(button, mode);
@@ -152,19 +155,19 @@ void TForm_SE_files::build_top_bar()
     SB_ref = mode_buttons[3];
     SB_copy = mode_buttons[4];
     SE_service = mode_buttons[5];
-    SB_tmp_top = fs_button(PP_top_menu_SE, QStringLiteral("SB_tmp_top"));
+    SB_tmp_top = make_tool_button(PP_top_menu_SE, QStringLiteral("SB_tmp_top"), {}, text_button_look);
     SB_tmp_top->setCheckable(true);
     SB_tmp_top->hide();
     top_group->addButton(SB_tmp_top, -1);
-    SB_total = fs_button(PP_top_menu_SE, QStringLiteral("SB_total"));
+    SB_total = make_tool_button(PP_top_menu_SE, QStringLiteral("SB_total"), {}, text_button_look);
     SB_total->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    LL_edit_comment = fs_label(PP_top_menu_SE, QStringLiteral("LL_edit_comment"));
+    LL_edit_comment = make_label(PP_top_menu_SE, QStringLiteral("LL_edit_comment"));
     LL_edit_comment->setWordWrap(true);
     LL_edit_comment->hide();
-    PP_top_subregime = fs_panel(PP_top, QStringLiteral("PP_top_subregime"));
-    SB_find_files = fs_button(PP_top_subregime, QStringLiteral("SB_find_files"));
-    Label20 = fs_label(PP_top_subregime, QStringLiteral("Label20"));
-    Panel_list_editgor_comment = fs_panel(PP_top_subregime, QStringLiteral("Panel_list_editgor_comment"));
+    PP_top_subregime = make_panel(PP_top, QStringLiteral("PP_top_subregime"));
+    SB_find_files = make_tool_button(PP_top_subregime, QStringLiteral("SB_find_files"), {}, text_button_look);
+    Label20 = make_label(PP_top_subregime, QStringLiteral("Label20"));
+    Panel_list_editgor_comment = make_panel(PP_top_subregime, QStringLiteral("Panel_list_editgor_comment"));
     PP_top_subregime->hide();
 
     auto *menu = fs_row(PP_top_menu_SE, 2, 2);
@@ -189,8 +192,8 @@ void TForm_SE_files::build_shared_panels()
     search_page->Panel_TS_FILES_IN_PATH->layout()->addWidget(Panel_FILES_IN_PATH);
 
     // The file list of the connect, references and copy pages: the strip's host.
-    Panel_List_of_files = fs_panel(Panel_Buf_tmp, QStringLiteral("Panel_List_of_files"));
-    Panel_FILES = fs_panel(Panel_List_of_files, QStringLiteral("Panel_FILES"));
+    Panel_List_of_files = make_panel(Panel_Buf_tmp, QStringLiteral("Panel_List_of_files"));
+    Panel_FILES = make_panel(Panel_List_of_files, QStringLiteral("Panel_FILES"));
     fs_column(Panel_FILES);
     fs_column(Panel_List_of_files)->addWidget(Panel_FILES);
     Panel_Buf_tmp->layout()->addWidget(Panel_List_of_files);

@@ -6,6 +6,8 @@
 
 #include "fileservice/fileservicecontrols.h"
 #include "services/bevel.h"
+#include "services/namedwidgets.h"
+#include "services/toolbuttons.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ QIcon mark_picture(bool checked, bool plus, bool all)
 
 QToolButton *mark_button(QWidget *parent, const QString &name, const QIcon &icon)
 {
-    QToolButton *button = fs_button(parent, name);
+    QToolButton *button = make_tool_button(parent, name, {}, text_button_look);
     button->setIcon(icon);
     button->setIconSize(QSize(22, 22));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -59,17 +61,20 @@ FileStripPanel::FileStripPanel(QWidget *parent)
     setObjectName(QStringLiteral("Panel_FILES_IN_PATH"));
     auto *column = fs_column(this, 2, 2);
 
-    Panel_SB_Files = fs_panel(this, QStringLiteral("Panel_SB_Files"));
+    Panel_SB_Files = make_panel(this, QStringLiteral("Panel_SB_Files"));
     Panel_SB_Files->setFixedHeight(52);
-    SB_files_in_path = fs_button(Panel_SB_Files, QStringLiteral("SB_files_in_path"));
-    SB_files_in_sub_path = fs_button(Panel_SB_Files, QStringLiteral("SB_files_in_sub_path"));
-    SB_files_in_path_SETUP = fs_button(Panel_SB_Files, QStringLiteral("SB_files_in_path_SETUP"));
+    SB_files_in_path
+        = make_tool_button(Panel_SB_Files, QStringLiteral("SB_files_in_path"), {}, text_button_look);
+    SB_files_in_sub_path
+        = make_tool_button(Panel_SB_Files, QStringLiteral("SB_files_in_sub_path"), {}, text_button_look);
+    SB_files_in_path_SETUP
+        = make_tool_button(Panel_SB_Files, QStringLiteral("SB_files_in_path_SETUP"), {}, text_button_look);
     for (QToolButton *button : {SB_files_in_path, SB_files_in_sub_path})
         button->setCheckable(true);
     SB_files_in_path->setAutoExclusive(true);
     SB_files_in_sub_path->setAutoExclusive(true);
 
-    Panel_marks = fs_panel(this, QStringLiteral("Panel_marks"));
+    Panel_marks = make_panel(this, QStringLiteral("Panel_marks"));
     auto *marks = fs_row(Panel_marks, 0, 2);
     SBF_select_all
         = mark_button(Panel_marks, QStringLiteral("SBF_select_all"), mark_picture(true, false, true));
@@ -82,12 +87,13 @@ FileStripPanel::FileStripPanel(QWidget *parent)
         marks->addWidget(button);
     marks->addStretch(1);
 
-    Panel_IEMV_SE_main = fs_panel(this, QStringLiteral("Panel_IEMV_SE_main"));
+    Panel_IEMV_SE_main = make_panel(this, QStringLiteral("Panel_IEMV_SE_main"));
 
-    Panel41 = fs_panel(this, QStringLiteral("Panel41"));
+    Panel41 = make_panel(this, QStringLiteral("Panel41"));
     Panel41->setFixedHeight(46);
-    SB_go_to_folder = fs_button(Panel41, QStringLiteral("SB_go_to_folder"));
-    SB_delete_selcted_files = fs_button(Panel41, QStringLiteral("SB_delete_selcted_files"));
+    SB_go_to_folder = make_tool_button(Panel41, QStringLiteral("SB_go_to_folder"), {}, text_button_look);
+    SB_delete_selcted_files
+        = make_tool_button(Panel41, QStringLiteral("SB_delete_selcted_files"), {}, text_button_look);
     Bevel16 = new Bevel(Panel41);
     Bevel16->setObjectName(QStringLiteral("Bevel16"));
     Bevel16->setFixedWidth(4);

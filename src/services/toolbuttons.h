@@ -26,6 +26,8 @@ inline const ToolButtonLook choice_button_look{.exclusive = true, .text_only = t
 // A button shown by its caption, and one that also stays pressed until pressed again.
 inline const ToolButtonLook text_button_look{.text_only = true};
 inline const ToolButtonLook text_toggle_look{.checkable = true, .text_only = true};
+// A button shown by its caption and raised only while the mouse is over it.
+inline const ToolButtonLook flat_text_button_look{.flat = true, .text_only = true};
 
 // A tool button on its parent, named (tests and the hints find a control by its name), showing
 // its caption (none when empty).

@@ -1,5 +1,5 @@
 #include "model/archivefolders.h"
-#include "services/namedlabel.h"
+#include "services/namedwidgets.h"
 #include "shell/mainwindow.h"
 
 #include <QButtonGroup>
@@ -52,13 +52,6 @@ constexpr int side_column_minimum = 40;
 constexpr int spacer_width = 4; // BB_1, Bevel1, Bevel82
 constexpr int row_buttons_width = 150; // the row panel's column of view buttons
 constexpr int reference_tools_width = 110;
-
-QFrame *make_panel(QWidget *parent, const QString &name)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
-    return panel;
-}
 
 // The main window's buttons share out the width of their strip.
 QToolButton *make_hinted_button(QWidget *parent, const QString &name, const QString &caption,

@@ -20,7 +20,7 @@
 #include "model/programsettings.h"
 #include "services/controlnames.h"
 #include "services/globalkeys.h"
-#include "services/namedlabel.h"
+#include "services/namedwidgets.h"
 #include "services/popupmenu.h"
 #include "services/programstyle.h"
 #include "services/toolbuttons.h"

@@ -24,6 +24,7 @@
 #include "services/formscaling.h"
 #include "services/globalkeys.h"
 #include "services/heartbeatstate.h"
+#include "services/namedwidgets.h"
 #include "services/programstyle.h"
 #include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"
@@ -37,13 +38,6 @@ constexpr int comment_editor_timer_slot = 43;
 
 const ToolButtonLook menu_look{.focus = Qt::NoFocus};
 const ToolButtonLook command_look{.text_only = true, .focus = Qt::NoFocus};
-
-QFrame *make_panel(QWidget *parent, const QString &name)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
-    return panel;
-}
 
 } // namespace
 

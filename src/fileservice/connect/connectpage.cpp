@@ -15,6 +15,8 @@
 #include "imageviews/picturecontrol.h"
 #include "model/textutils.h"
 #include "services/bevel.h"
+#include "services/namedwidgets.h"
+#include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"
 
 // The connect page's controls and their layout.
@@ -32,7 +34,7 @@ constexpr int stop_button_width = 150;
 
 QLabel *wrapped_label(QWidget *parent, const char *name, const QString &text = QString())
 {
-    QLabel *l = fs_label(parent, QLatin1String(name), text);
+    QLabel *l = make_label(parent, QLatin1String(name), text);
     l->setWordWrap(true);
     return l;
 }
@@ -68,33 +70,33 @@ ConnectPage::~ConnectPage() = default;
 void ConnectPage::build_controls()
 {
     auto *page = layout_of<QHBoxLayout>(this, 2);
-    Panel_FILES = fs_panel(this, "Panel_FILES");
+    Panel_FILES = make_panel(this, "Panel_FILES");
     Panel_FILES->setFrameShape(QFrame::StyledPanel);
     layout_of<QVBoxLayout>(Panel_FILES);
     page->addWidget(Panel_FILES, 1);
-    Panel_ADD_right = fs_panel(this, "Panel_ADD_right");
+    Panel_ADD_right = make_panel(this, "Panel_ADD_right");
     page->addWidget(Panel_ADD_right, 1);
     auto *right = layout_of<QVBoxLayout>(Panel_ADD_right);
 
     // The file's name and date.
-    Panel_File_Parameters = fs_panel(Panel_ADD_right, "Panel_File_Parameters");
+    Panel_File_Parameters = make_panel(Panel_ADD_right, "Panel_File_Parameters");
     right->addWidget(Panel_File_Parameters);
     auto *parameters = layout_of<QVBoxLayout>(Panel_File_Parameters);
     Label11 = wrapped_label(Panel_File_Parameters, "Label11");
     Label11->setAlignment(Qt::AlignCenter);
     parameters->addWidget(Label11);
-    Panel_in_base_NameDate = fs_panel(Panel_File_Parameters, "Panel_in_base_NameDate");
+    Panel_in_base_NameDate = make_panel(Panel_File_Parameters, "Panel_in_base_NameDate");
     Panel_in_base_NameDate->setFixedHeight(name_panel_height);
     parameters->addWidget(Panel_in_base_NameDate);
     auto *name_date = layout_of<QGridLayout>(Panel_in_base_NameDate, 3);
     Edit_SRC_name = fs_named(new QLineEdit(Panel_in_base_NameDate), "Edit_SRC_name");
     name_date->addWidget(Edit_SRC_name, 0, 0, 1, 2);
-    SB_ADD_set_date = fs_button(Panel_in_base_NameDate, "SB_ADD_set_date");
+    SB_ADD_set_date = make_tool_button(Panel_in_base_NameDate, "SB_ADD_set_date", {}, text_button_look);
     SB_ADD_set_date->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     name_date->addWidget(SB_ADD_set_date, 1, 0);
     Bevel53 = fs_named(new Bevel(Panel_in_base_NameDate), "Bevel53");
     Bevel53->hide();
-    Panel_FileDate = fs_panel(Panel_in_base_NameDate, "Panel_FileDate");
+    Panel_FileDate = make_panel(Panel_in_base_NameDate, "Panel_FileDate");
     name_date->addWidget(Panel_FileDate, 1, 1);
     Label_DateFromFile = wrapped_label(Panel_FileDate, "Label_DateFromFile");
     layout_of<QVBoxLayout>(Panel_FileDate)->addWidget(Label_DateFromFile);
@@ -104,10 +106,10 @@ void ConnectPage::build_controls()
     parameters->addWidget(Label_file_DATE);
 
     // The picture with its tools.
-    Panel_ADD_IEV = fs_panel(Panel_ADD_right, "Panel_ADD_IEV");
+    Panel_ADD_IEV = make_panel(Panel_ADD_right, "Panel_ADD_IEV");
     right->addWidget(Panel_ADD_IEV, 1);
     auto *picture_row = layout_of<QHBoxLayout>(Panel_ADD_IEV);
-    Panel_PicEdit = fs_panel(Panel_ADD_IEV, "Panel_PicEdit");
+    Panel_PicEdit = make_panel(Panel_ADD_IEV, "Panel_PicEdit");
     Panel_PicEdit->setFixedWidth(tools_width);
     picture_row->addWidget(Panel_PicEdit);
     Bevel46 = fs_named(new QWidget(Panel_PicEdit), "Bevel46");
@@ -115,24 +117,24 @@ void ConnectPage::build_controls()
     Bevel22 = fs_named(new QWidget(Panel_PicEdit), "Bevel22");
     Bevel22->setFixedWidth(2);
     // The tools are small squares: a sign on each, its name in the hint.
-    SB_f100 = fs_button(Panel_PicEdit, "SB_f100", t_znachok_masshtab_100);
+    SB_f100 = make_tool_button(Panel_PicEdit, "SB_f100", t_znachok_masshtab_100, text_button_look);
     SB_f100->setToolTip(t_instrument_masshtab_100);
-    SB_ffit = fs_button(Panel_PicEdit, "SB_ffit", t_znachok_vpisat);
+    SB_ffit = make_tool_button(Panel_PicEdit, "SB_ffit", t_znachok_vpisat, text_button_look);
     SB_ffit->setToolTip(t_instrument_vpisat);
-    SB_frotate = fs_button(Panel_PicEdit, "SB_frotate", t_znachok_povernut);
+    SB_frotate = make_tool_button(Panel_PicEdit, "SB_frotate", t_znachok_povernut, text_button_look);
     SB_frotate->setToolTip(t_instrument_povernut);
-    SB_fGE = fs_button(Panel_PicEdit, "SB_fGE", t_znachok_redaktor);
+    SB_fGE = make_tool_button(Panel_PicEdit, "SB_fGE", t_znachok_redaktor, text_button_look);
     SB_fGE->setToolTip(t_instrument_redaktor);
-    SB_fview = fs_button(Panel_PicEdit, "SB_fview", t_znachok_prosmotr);
+    SB_fview = make_tool_button(Panel_PicEdit, "SB_fview", t_znachok_prosmotr, text_button_look);
     SB_fview->setToolTip(t_instrument_prosmotr);
-    SB_fEXIF = fs_button(Panel_PicEdit, "SB_fEXIF", t_znachok_exif);
+    SB_fEXIF = make_tool_button(Panel_PicEdit, "SB_fEXIF", t_znachok_exif, text_button_look);
     SB_fEXIF->setToolTip(t_instrument_exif);
     const std::array<QToolButton *, 6> tools{SB_f100, SB_ffit, SB_frotate, SB_fGE, SB_fview, SB_fEXIF};
     for (std::size_t i = 0; i < tools.size(); ++i) {
         B_B[i] = new Bevel(Panel_PicEdit);
         B_B[i]->setObjectName(QStringLiteral("B_B%1").arg(i + 1));
     }
-    auto *view_box = fs_panel(Panel_ADD_IEV, "Panel_ADD_view");
+    auto *view_box = make_panel(Panel_ADD_IEV, "Panel_ADD_view");
     picture_row->addWidget(view_box, 1);
     auto *view_layout = layout_of<QVBoxLayout>(view_box);
     IEV_ADD = fs_named(new ImageView(view_box), "IEV_ADD");
@@ -142,17 +144,19 @@ void ConnectPage::build_controls()
     view_layout->addWidget(II_main_photo, 1);
 
     // The file buttons and the stop button.
-    Panel8 = fs_panel(Panel_ADD_right, "Panel8");
+    Panel8 = make_panel(Panel_ADD_right, "Panel8");
     Panel8->setFixedHeight(file_buttons_height);
     right->addWidget(Panel8);
-    SB_ADD_all = fs_button(Panel8, "SB_ADD_all", t_podklyuchit_k_albomu_vse_nepodklyuchennye);
+    SB_ADD_all = make_tool_button(Panel8, "SB_ADD_all", t_podklyuchit_k_albomu_vse_nepodklyuchennye,
+                                  text_button_look);
     SB_ADD_all->setGeometry(all_button_left, file_button_top, 160, file_button_height);
-    SB_ADD_file = fs_button(Panel8, "SB_ADD_file");
+    SB_ADD_file = make_tool_button(Panel8, "SB_ADD_file", {}, text_button_look);
     SB_ADD_file->setGeometry(file_button_left, file_button_top, 140, file_button_height);
-    SB_ADD_del_from_archive = fs_button(Panel8, "SB_ADD_del_from_archive");
+    SB_ADD_del_from_archive = make_tool_button(Panel8, "SB_ADD_del_from_archive", {}, text_button_look);
     SB_ADD_del_from_archive->setGeometry(file_button_left + 146, file_button_top, 140, file_button_height);
     Bevel37 = fs_named(new Bevel(Panel_ADD_right), "Bevel37");
-    SB_interrupt = fs_button(Panel_ADD_right, "SB_interrupt", t_prekratit_podklyuchenie_fajlov_k_albomu_2);
+    SB_interrupt = make_tool_button(Panel_ADD_right, "SB_interrupt",
+                                    t_prekratit_podklyuchenie_fajlov_k_albomu_2, text_button_look);
     SB_interrupt->setFixedSize(stop_button_width, file_button_height);
     right->addWidget(SB_interrupt, 0, Qt::AlignHCenter);
 
@@ -162,7 +166,7 @@ void ConnectPage::build_controls()
     TS_setup = fs_named(new QWidget, "TS_setup");
     PageControl_ADD->addTab(TS_setup, t_nastrojki);
     auto *setup = layout_of<QVBoxLayout>(TS_setup, 4);
-    Panel31 = fs_panel(TS_setup, "Panel31");
+    Panel31 = make_panel(TS_setup, "Panel31");
     setup->addWidget(Panel31);
     auto *setup_row = layout_of<QVBoxLayout>(Panel31, 4);
     CB_small_photo
@@ -182,9 +186,12 @@ void ConnectPage::build_controls()
     CLB_set_auto_ref = fs_named(new CheckListBox(TS_auto_add), "CLB_set_auto_ref");
     auto_add->addWidget(CLB_set_auto_ref, 1, 0, 3, 1);
     Bevel48 = fs_named(new QWidget(TS_auto_add), "Bevel48");
-    SB_ADD_add_to_ref = fs_button(TS_auto_add, "SB_ADD_add_to_ref", t_dobavit_stroku_dlya_ssylok);
-    SB_ADD_create_line = fs_button(TS_auto_add, "SB_ADD_create_line", t_sozdat_novuyu_stroku_dlya_ssylok);
-    SB_ADD_del_from_ref = fs_button(TS_auto_add, "SB_ADD_del_from_ref", t_udalit_stroku_iz_ssylok);
+    SB_ADD_add_to_ref
+        = make_tool_button(TS_auto_add, "SB_ADD_add_to_ref", t_dobavit_stroku_dlya_ssylok, text_button_look);
+    SB_ADD_create_line = make_tool_button(TS_auto_add, "SB_ADD_create_line",
+                                          t_sozdat_novuyu_stroku_dlya_ssylok, text_button_look);
+    SB_ADD_del_from_ref
+        = make_tool_button(TS_auto_add, "SB_ADD_del_from_ref", t_udalit_stroku_iz_ssylok, text_button_look);
     const std::array<QToolButton *, 3> reference_buttons{SB_ADD_add_to_ref, SB_ADD_create_line,
                                                          SB_ADD_del_from_ref};
     for (std::size_t i = 0; i < reference_buttons.size(); ++i) {
@@ -196,12 +203,14 @@ void ConnectPage::build_controls()
     SB_ADD_del_from_ref->setEnabled(false);
 
     // The jump buttons.
-    auto *jumps = fs_panel(Panel_ADD_right, "Panel_jumps");
+    auto *jumps = make_panel(Panel_ADD_right, "Panel_jumps");
     right->addWidget(jumps);
     auto *jump_row = layout_of<QHBoxLayout>(jumps);
-    SB_go_to_folder = fs_button(jumps, "SB_go_to_folder", t_perejti_v_papku_fajla);
-    SB_goto_LE = fs_button(jumps, "SB_goto_LE", t_perejti_k_polnomu_redaktoru_spiskov);
-    SB_goto_ADD = fs_button(jumps, "SB_goto_ADD", t_perejti_k_redaktoru_podklyucheniya);
+    SB_go_to_folder = make_tool_button(jumps, "SB_go_to_folder", t_perejti_v_papku_fajla, text_button_look);
+    SB_goto_LE
+        = make_tool_button(jumps, "SB_goto_LE", t_perejti_k_polnomu_redaktoru_spiskov, text_button_look);
+    SB_goto_ADD
+        = make_tool_button(jumps, "SB_goto_ADD", t_perejti_k_redaktoru_podklyucheniya, text_button_look);
     // Their captions stand on two lines, so that the three share the panel's width readably.
     for (QToolButton *jump : {SB_go_to_folder, SB_goto_LE, SB_goto_ADD}) {
         QString caption = jump->text();

@@ -4,7 +4,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "grapheditor/gecontrols.h"
 #include "grapheditor/pagestate/graphiceditorhost.h"
 #include "grapheditor/pagestate/graphiceditorstate.h"
 #include "grapheditor/workingset/archivesearch.h"
@@ -16,6 +15,8 @@
 #include "model/messagebox.h"
 #include "model/waitcursor.h"
 #include "services/controlnames.h"
+#include "services/namedwidgets.h"
+#include "services/toolbuttons.h"
 #include "shell/windows/listeditwindows.h"
 #include "shell/windows/shellwindows.h"
 #include "storage/archivepaths.h"
@@ -32,20 +33,21 @@ ArchivePanel::ArchivePanel(GraphicEditorState &state, GraphicEditorHost &host, I
     reset_date(condition_date);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    PanelArchiveFiles = ge_panel(this, "PanelArchiveFiles");
+    PanelArchiveFiles = make_holder(this, "PanelArchiveFiles");
     auto *buttons = new QHBoxLayout(PanelArchiveFiles);
     buttons->setContentsMargins(0, 0, 0, 0);
-    SB_by_date = ge_button(PanelArchiveFiles, "SB_by_date");
-    SB_all_photos = ge_button(PanelArchiveFiles, "SB_all_photos");
-    SB_by_find = ge_button(PanelArchiveFiles, "SB_by_find");
+    SB_by_date = make_tool_button(PanelArchiveFiles, "SB_by_date", {}, flat_text_button_look);
+    SB_all_photos = make_tool_button(PanelArchiveFiles, "SB_all_photos", {}, flat_text_button_look);
+    SB_by_find = make_tool_button(PanelArchiveFiles, "SB_by_find", {}, flat_text_button_look);
     SB_by_find->hide(); // the search is not offered here
-    SB_add_from_archive = ge_button(PanelArchiveFiles, "SB_add_from_archive");
+    SB_add_from_archive
+        = make_tool_button(PanelArchiveFiles, "SB_add_from_archive", {}, flat_text_button_look);
     for (QToolButton *button : {SB_by_date, SB_all_photos, SB_by_find})
         buttons->addWidget(button);
     buttons->addStretch(1);
     buttons->addWidget(SB_add_from_archive);
     column->addWidget(PanelArchiveFiles);
-    PanelIEMV_Find = ge_panel(this, "PanelIEMV_Find");
+    PanelIEMV_Find = make_holder(this, "PanelIEMV_Find");
     column->addWidget(PanelIEMV_Find, 1);
 
     connect(SB_by_date, &QToolButton::clicked, this, [this] { SB_by_dateClick(); });

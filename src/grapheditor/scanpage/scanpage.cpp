@@ -6,7 +6,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "grapheditor/gecontrols.h"
 #include "grapheditor/pagestate/graphiceditorhost.h"
 #include "grapheditor/pagestate/graphiceditorstate.h"
 #include "grapheditor/scanpage/archivepanel.h"
@@ -16,6 +15,8 @@
 #include "imageviews/viewsetup.h"
 #include "model/messagebox.h"
 #include "services/controlnames.h"
+#include "services/namedwidgets.h"
+#include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -42,21 +43,22 @@ ScanPage::ScanPage(GraphicEditorState &state, GraphicEditorHost &host, ImageView
     setObjectName(QStringLiteral("PanelScanImage"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    Panel7 = ge_panel(this, "Panel7");
+    Panel7 = make_holder(this, "Panel7");
     auto *buttons = new QHBoxLayout(Panel7);
     buttons->setContentsMargins(0, 0, 0, 0);
-    SB_Make_a_rectangular_selection = ge_button(Panel7, "SB_Make_a_rectangular_selection");
+    SB_Make_a_rectangular_selection
+        = make_tool_button(Panel7, "SB_Make_a_rectangular_selection", {}, flat_text_button_look);
     SB_Make_a_rectangular_selection->setText(QStringLiteral("[+]"));
-    SB_Deselect = ge_button(Panel7, "SB_Deselect");
+    SB_Deselect = make_tool_button(Panel7, "SB_Deselect", {}, flat_text_button_look);
     SB_Deselect->setText(QStringLiteral("[-]"));
-    SB_add_to_set = ge_button(Panel7, "SB_add_to_set");
-    SpeedButton29 = ge_button(Panel7, "SpeedButton29");
+    SB_add_to_set = make_tool_button(Panel7, "SB_add_to_set", {}, flat_text_button_look);
+    SpeedButton29 = make_tool_button(Panel7, "SpeedButton29", {}, flat_text_button_look);
     SpeedButton29->setText(QStringLiteral("1:1"));
-    SpeedButton30 = ge_button(Panel7, "SpeedButton30");
+    SpeedButton30 = make_tool_button(Panel7, "SpeedButton30", {}, flat_text_button_look);
     SpeedButton30->setText(QStringLiteral("[=]"));
-    SpeedButton2 = ge_button(Panel7, "SpeedButton2");
+    SpeedButton2 = make_tool_button(Panel7, "SpeedButton2", {}, flat_text_button_look);
     SpeedButton2->setText(QStringLiteral("<->"));
-    SpeedButton4 = ge_button(Panel7, "SpeedButton4");
+    SpeedButton4 = make_tool_button(Panel7, "SpeedButton4", {}, flat_text_button_look);
     SpeedButton4->setText(QStringLiteral("^v"));
     for (QToolButton *button : {SB_Make_a_rectangular_selection, SB_Deselect, SB_add_to_set})
         buttons->addWidget(button);

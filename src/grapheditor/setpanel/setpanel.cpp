@@ -7,7 +7,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "grapheditor/gecontrols.h"
 #include "grapheditor/pagestate/graphiceditorhost.h"
 #include "grapheditor/pagestate/graphiceditorstate.h"
 #include "grapheditor/workingset/setlabels.h"
@@ -17,7 +16,9 @@
 #include "imageviews/viewfit.h"
 #include "imageviews/viewsetup.h"
 #include "services/controlnames.h"
+#include "services/namedwidgets.h"
 #include "services/textfit.h"
+#include "services/toolbuttons.h"
 #include "shell/commandwindows.h"
 #include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
@@ -70,17 +71,17 @@ void SetPanel::build_controls()
     setFixedWidth(left_panel_width);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    PP_add_file = ge_panel(this, "PP_add_file");
+    PP_add_file = make_holder(this, "PP_add_file");
     auto *add_row = new QVBoxLayout(PP_add_file);
     add_row->setContentsMargins(0, 0, 0, 0);
-    SB_get_file = ge_button(PP_add_file, "SB_get_file");
+    SB_get_file = make_tool_button(PP_add_file, "SB_get_file", {}, flat_text_button_look);
     SB_get_file->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     add_row->addWidget(SB_get_file);
     column->addWidget(PP_add_file);
-    PanelAddToPrint = ge_panel(this, "PanelAddToPrint");
+    PanelAddToPrint = make_holder(this, "PanelAddToPrint");
     auto *print_row = new QVBoxLayout(PanelAddToPrint);
     print_row->setContentsMargins(0, 0, 0, 0);
-    SB_add_to_print = ge_button(PanelAddToPrint, "SB_add_to_print");
+    SB_add_to_print = make_tool_button(PanelAddToPrint, "SB_add_to_print", {}, flat_text_button_look);
     print_row->addWidget(SB_add_to_print);
     column->addWidget(PanelAddToPrint);
 
@@ -108,7 +109,7 @@ void SetPanel::build_controls()
     LabelFN_to_save->setObjectName(QStringLiteral("LabelFN_to_save"));
     LabelFN_to_save->setAlignment(Qt::AlignCenter);
     column->addWidget(LabelFN_to_save);
-    SB_del_from_list = ge_button(this, "SB_del_from_list");
+    SB_del_from_list = make_tool_button(this, "SB_del_from_list", {}, flat_text_button_look);
     SB_del_from_list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     column->addWidget(SB_del_from_list);
 }

@@ -10,13 +10,14 @@
 #include <algorithm>
 
 #include "grapheditor/editpage/editpage.h"
-#include "grapheditor/gecontrols.h"
 #include "grapheditor/scanpage/scanpage.h"
 #include "grapheditor/setpanel/setpanel.h"
 #include "imageviews/imageview.h"
 #include "model/programsettings.h"
 #include "services/controlnames.h"
 #include "services/formscaling.h"
+#include "services/namedwidgets.h"
+#include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -36,23 +37,23 @@ void TFormGE::build_controls()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto *background = ge_panel(this, "PanelBKG_GE");
+    auto *background = make_holder(this, "PanelBKG_GE");
     outer->addWidget(background);
     auto *column = new QVBoxLayout(background);
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(2);
 
     // The top panel drags the window and holds the help, size and exit buttons.
-    PanelTop = ge_panel(background, "PanelTop");
+    PanelTop = make_holder(background, "PanelTop");
     PanelTop->setAutoFillBackground(true);
     auto *top = new QHBoxLayout(PanelTop);
     top->setContentsMargins(6, 2, 2, 2);
     LabelCaption = new QLabel(PanelTop);
     LabelCaption->setObjectName(QStringLiteral("LabelCaption"));
     top->addWidget(LabelCaption, 1);
-    SB_q = ge_button(PanelTop, "SB_q");
-    SB_s = ge_button(PanelTop, "SB_s");
-    SB_exit = ge_button(PanelTop, "SB_exit");
+    SB_q = make_tool_button(PanelTop, "SB_q", {}, flat_text_button_look);
+    SB_s = make_tool_button(PanelTop, "SB_s", {}, flat_text_button_look);
+    SB_exit = make_tool_button(PanelTop, "SB_exit", {}, flat_text_button_look);
     SB_q->setText(QStringLiteral("?"));
     SB_s->setText(QStringLiteral("[ ]"));
     SB_exit->setText(QStringLiteral("X"));
@@ -61,17 +62,18 @@ void TFormGE::build_controls()
     column->addWidget(PanelTop);
 
     // The page buttons in one row; the print-mode button stands right of the first.
-    PanelCaptionMenu = ge_panel(background, "PanelCaptionMenu");
+    PanelCaptionMenu = make_holder(background, "PanelCaptionMenu");
     auto *menu = new QHBoxLayout(PanelCaptionMenu);
     menu->setContentsMargins(0, 0, 0, 0);
     static const char *const page_button_names[ge_page_count]
         = {"SB_menu_SCAN", "SB_menu_EDIT", "SB_menu_SAVE", "SB_menu_PRINT", "SB_menu_SETUP"};
     for (int page = 0; page < ge_page_count; ++page) {
-        page_buttons[page] = ge_button(PanelCaptionMenu, page_button_names[page]);
+        page_buttons[page]
+            = make_tool_button(PanelCaptionMenu, page_button_names[page], {}, flat_text_button_look);
         page_buttons[page]->setCheckable(true);
         menu->addWidget(page_buttons[page]);
         if (page == ge_page_scan) {
-            SB_menu_TMP = ge_button(PanelCaptionMenu, "SB_menu_TMP");
+            SB_menu_TMP = make_tool_button(PanelCaptionMenu, "SB_menu_TMP", {}, flat_text_button_look);
             SB_menu_TMP->hide();
             menu->addWidget(SB_menu_TMP);
         }
@@ -122,7 +124,7 @@ QWidget *TFormGE::later_page(int page)
 {
     static const char *const names[ge_page_count]
         = {"PanelScanImage", "PanelEditImage", "Panel_SAVE", "Panel_PRINT", "Panel_SETUP"};
-    QWidget *panel = ge_panel(this, names[page]);
+    QWidget *panel = make_holder(this, names[page]);
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     later_labels[page] = new QLabel(panel);

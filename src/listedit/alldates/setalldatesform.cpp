@@ -21,7 +21,7 @@
 #include "services/formplacement.h"
 #include "services/formscaling.h"
 #include "services/globalkeys.h"
-#include "services/namedlabel.h"
+#include "services/namedwidgets.h"
 #include "services/programstyle.h"
 #include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"

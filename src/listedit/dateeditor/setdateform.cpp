@@ -9,14 +9,14 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "listedit/dateeditor/dateconversion.h"
 #include "listedit/dateeditor/datechoice.h"
+#include "listedit/dateeditor/dateconversion.h"
 #include "model/albumkind.h"
 #include "services/fonts.h"
 #include "services/formplacement.h"
 #include "services/formscaling.h"
 #include "services/globalkeys.h"
-#include "services/namedlabel.h"
+#include "services/namedwidgets.h"
 #include "services/programstyle.h"
 #include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"
@@ -62,13 +62,6 @@ void set_font(QWidget *widget, int size, bool bold)
     widget->setFont(font);
 }
 
-QWidget *make_panel(QWidget *parent, const QString &name)
-{
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
 QButtonGroup *exclusive_group(QObject *owner, std::initializer_list<QToolButton *> buttons)
 {
     auto *group = new QButtonGroup(owner);
@@ -82,7 +75,7 @@ QButtonGroup *exclusive_group(QObject *owner, std::initializer_list<QToolButton 
 void attach_stepper(STEP_BUTTONS &steps, QWidget *parent, const QString &name, QToolButton *&up,
                     QToolButton *&down)
 {
-    QWidget *panel = make_panel(parent, name);
+    QWidget *panel = make_holder(parent, name);
     up = make_tool_button(panel, name + QStringLiteral("_up"), QString(), arrow_look);
     down = make_tool_button(panel, name + QStringLiteral("_down"), QString(), arrow_look);
     up->setArrowType(Qt::UpArrow);
@@ -108,14 +101,14 @@ TFormSetDate_3::TFormSetDate_3(QWidget *parent)
 
 void TFormSetDate_3::make_controls()
 {
-    Panel_TOP = make_panel(this, QStringLiteral("Panel_TOP"));
+    Panel_TOP = make_holder(this, QStringLiteral("Panel_TOP"));
     LabelTitle = make_label(Panel_TOP, QStringLiteral("LabelTitle"));
     SB_exit = make_tool_button(Panel_TOP, QStringLiteral("SB_exit"), QString(), command_look);
     SB_exit->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     SB_exit->setAutoRaise(true);
 
     LabelYearTitle = make_label(this, QStringLiteral("LabelYearTitle"));
-    Panel_YEAR_N = make_panel(this, QStringLiteral("Panel_YEAR_N"));
+    Panel_YEAR_N = make_holder(this, QStringLiteral("Panel_YEAR_N"));
     EditYear = new QLineEdit(Panel_YEAR_N);
     EditYear->setObjectName(QStringLiteral("EditYear"));
     EditYear->setMaxLength(5);
@@ -127,23 +120,23 @@ void TFormSetDate_3::make_controls()
     SBn_Century = make_tool_button(this, QStringLiteral("SBn_Century"), QString(), mode_look);
     year_modes = exclusive_group(this, {SBn_Year_NS, SBn_Year, SBn_Decade, SBn_Century});
 
-    Panel_SB_month = make_panel(this, QStringLiteral("Panel_SB_month"));
+    Panel_SB_month = make_holder(this, QStringLiteral("Panel_SB_month"));
     SBn_month = make_tool_button(Panel_SB_month, QStringLiteral("SBn_month"), QString(), mode_look);
     SBn_seasen = make_tool_button(Panel_SB_month, QStringLiteral("SBn_seasen"), QString(), mode_look);
     SBn_month_NS = make_tool_button(Panel_SB_month, QStringLiteral("SBn_month_NS"), QString(), mode_look);
     month_modes = exclusive_group(this, {SBn_month, SBn_seasen, SBn_month_NS});
     make_month_buttons();
 
-    Panel_SB_day = make_panel(this, QStringLiteral("Panel_SB_day"));
+    Panel_SB_day = make_holder(this, QStringLiteral("Panel_SB_day"));
     SBn_day = make_tool_button(Panel_SB_day, QStringLiteral("SBn_day"), QString(), mode_look);
     SBn_day_NS = make_tool_button(Panel_SB_day, QStringLiteral("SBn_day_NS"), QString(), mode_look);
     day_modes = exclusive_group(this, {SBn_day, SBn_day_NS});
     make_day_grid();
 
-    PanelQualifier = make_panel(this, QStringLiteral("PanelQualifier"));
+    PanelQualifier = make_holder(this, QStringLiteral("PanelQualifier"));
     RB_0 = make_tool_button(PanelQualifier, QStringLiteral("RB_0"), QString(), mode_look);
     SBn_about = make_tool_button(PanelQualifier, QStringLiteral("SBn_about"), QString(), mode_look);
-    PanelAbout = make_panel(PanelQualifier, QStringLiteral("PanelAbout"));
+    PanelAbout = make_holder(PanelQualifier, QStringLiteral("PanelAbout"));
     qualifiers = exclusive_group(this, {RB_0});
     for (int i = 0; i < int(qualifier_buttons.size()); ++i) {
         qualifier_buttons[size_t(i)]
@@ -213,7 +206,7 @@ void TFormSetDate_3::apply_fonts()
 
 void TFormSetDate_3::make_month_buttons()
 {
-    Panel_MONTH_SET = make_panel(this, QStringLiteral("Panel_MONTH_SET"));
+    Panel_MONTH_SET = make_holder(this, QStringLiteral("Panel_MONTH_SET"));
     months = new QButtonGroup(this);
     months->setExclusive(true);
     for (int i = 0; i < int(month_buttons.size()); ++i) {
@@ -228,8 +221,8 @@ void TFormSetDate_3::make_month_buttons()
 
 void TFormSetDate_3::make_day_grid()
 {
-    Panel_DATE_SET = make_panel(this, QStringLiteral("Panel_DATE_SET"));
-    PanelWeekDay = make_panel(Panel_DATE_SET, QStringLiteral("PanelWeekDay"));
+    Panel_DATE_SET = make_holder(this, QStringLiteral("Panel_DATE_SET"));
+    PanelWeekDay = make_holder(Panel_DATE_SET, QStringLiteral("PanelWeekDay"));
     for (int row = 0; row < 7; ++row) {
         QLabel *label = make_label(PanelWeekDay, QStringLiteral("weekday_%1").arg(row + 1));
         label->setText(weekday_short_names[size_t(row)]);
@@ -263,7 +256,7 @@ void TFormSetDate_3::make_time_entry()
     connect(SBn_time, &QToolButton::clicked, this, &TFormSetDate_3::time_mode_clicked);
     connect(SBn_time_NS, &QToolButton::clicked, this, &TFormSetDate_3::time_mode_clicked);
 
-    PanelTimeEntry = make_panel(this, QStringLiteral("PanelTimeEntry"));
+    PanelTimeEntry = make_holder(this, QStringLiteral("PanelTimeEntry"));
     L_H = make_label(PanelTimeEntry, QStringLiteral("L_H"));
     L_M = make_label(PanelTimeEntry, QStringLiteral("L_M"));
     L_S = make_label(PanelTimeEntry, QStringLiteral("L_S"));

@@ -4,13 +4,7 @@
 #include <QWidget>
 
 #include "imageviews/lbiemv/lbiemv.h"
-
-QWidget *make_editor_panel(QWidget *parent, const QString &name)
-{
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(name);
-    return panel;
-}
+#include "services/namedwidgets.h"
 
 LBIEMV *make_editor_view(QWidget *panel, int kind)
 {

@@ -28,6 +28,7 @@
 #include "services/formplacement.h"
 #include "services/globalkeys.h"
 #include "services/heartbeatstate.h"
+#include "services/namedwidgets.h"
 #include "services/programstyle.h"
 #include "shell/mainwindow.h"
 #include "shell/media/soundplayback.h"
@@ -96,12 +97,12 @@ void TFormListEditor_v3::make_pages()
     pages_of_rows_page = new ListEditorPagesOfRowsPage;
     service_page = new ListEditorServicePage(state);
     TabSheetEditList = lists_page;
-    TabSheetEditString = make_editor_panel(nullptr, QStringLiteral("TabSheetEditString"));
+    TabSheetEditString = make_holder(nullptr, QStringLiteral("TabSheetEditString"));
     TabSheetMainPhoto = main_photo_page;
     TS_CreateFolders = pages_of_rows_page;
     TabSheetService = service_page;
-    TS_photo = make_editor_panel(nullptr, QStringLiteral("TS_photo"));
-    TabSheetSetSecret = make_editor_panel(nullptr, QStringLiteral("TabSheetSetSecret"));
+    TS_photo = make_holder(nullptr, QStringLiteral("TS_photo"));
+    TabSheetSetSecret = make_holder(nullptr, QStringLiteral("TabSheetSetSecret"));
     for (QWidget *page : {TabSheetEditList, TabSheetEditString, TabSheetMainPhoto, TS_CreateFolders,
                           TabSheetService, TS_photo, TabSheetSetSecret})
         PageControlEditList->addTab(page, QString());

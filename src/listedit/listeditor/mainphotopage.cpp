@@ -4,12 +4,13 @@
 
 #include "imageviews/lbiemv/lbiemv.h"
 #include "listedit/listeditor/editorwidgets.h"
+#include "services/namedwidgets.h"
 
 ListEditorMainPhotoPage::ListEditorMainPhotoPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheetMainPhoto"));
-    PanelSelectMainPhoto = make_editor_panel(this, QStringLiteral("PanelSelectMainPhoto"));
+    PanelSelectMainPhoto = make_holder(this, QStringLiteral("PanelSelectMainPhoto"));
     (new QVBoxLayout(this))->addWidget(PanelSelectMainPhoto);
 }
 

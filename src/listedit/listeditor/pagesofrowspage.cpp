@@ -4,13 +4,14 @@
 
 #include "imageviews/lbiemv/lbiemv.h"
 #include "listedit/listeditor/editorwidgets.h"
+#include "services/namedwidgets.h"
 
 ListEditorPagesOfRowsPage::ListEditorPagesOfRowsPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TS_CreateFolders"));
-    PanelListToFolder = make_editor_panel(this, QStringLiteral("PanelListToFolder"));
-    PanelFolderList = make_editor_panel(this, QStringLiteral("PanelFolderList"));
+    PanelListToFolder = make_holder(this, QStringLiteral("PanelListToFolder"));
+    PanelFolderList = make_holder(this, QStringLiteral("PanelFolderList"));
     auto *panels = new QHBoxLayout(this);
     panels->addWidget(PanelListToFolder);
     panels->addWidget(PanelFolderList);

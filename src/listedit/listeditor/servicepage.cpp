@@ -7,6 +7,7 @@
 
 #include "listedit/listeditor/activatepage.h"
 #include "listedit/listeditor/editorwidgets.h"
+#include "services/namedwidgets.h"
 #include "texts/catalogue_texts.h"
 
 ListEditorServicePage::ListEditorServicePage(ListEditorState &state, QWidget *parent)
@@ -17,14 +18,14 @@ ListEditorServicePage::ListEditorServicePage(ListEditorState &state, QWidget *pa
     PageControlService = new QTabWidget(this);
     PageControlService->setObjectName(QStringLiteral("PageControlService"));
     (new QVBoxLayout(this))->addWidget(PageControlService);
-    TS_list_of_service_functions = make_editor_panel(nullptr, QStringLiteral("TS_list_of_service_functions"));
-    TS_Create_New_Archive = make_editor_panel(nullptr, QStringLiteral("TS_Create_New_Archive"));
-    TS_service_SORT = make_editor_panel(nullptr, QStringLiteral("TS_service_SORT"));
-    TS_move_lines = make_editor_panel(nullptr, QStringLiteral("TS_move_lines"));
-    TS_set_auto_references = make_editor_panel(nullptr, QStringLiteral("TS_set_auto_references"));
-    TS_Add_References = make_editor_panel(nullptr, QStringLiteral("TS_Add_References"));
-    TS_SET_Status_SRC = make_editor_panel(nullptr, QStringLiteral("TS_SET_Status_SRC"));
-    TS_load = make_editor_panel(nullptr, QStringLiteral("TS_load"));
+    TS_list_of_service_functions = make_holder(nullptr, QStringLiteral("TS_list_of_service_functions"));
+    TS_Create_New_Archive = make_holder(nullptr, QStringLiteral("TS_Create_New_Archive"));
+    TS_service_SORT = make_holder(nullptr, QStringLiteral("TS_service_SORT"));
+    TS_move_lines = make_holder(nullptr, QStringLiteral("TS_move_lines"));
+    TS_set_auto_references = make_holder(nullptr, QStringLiteral("TS_set_auto_references"));
+    TS_Add_References = make_holder(nullptr, QStringLiteral("TS_Add_References"));
+    TS_SET_Status_SRC = make_holder(nullptr, QStringLiteral("TS_SET_Status_SRC"));
+    TS_load = make_holder(nullptr, QStringLiteral("TS_load"));
     for (QWidget *sub_page :
          {TS_list_of_service_functions, TS_Create_New_Archive, TS_service_SORT, TS_move_lines,
           TS_set_auto_references, TS_Add_References, TS_SET_Status_SRC, TS_load})

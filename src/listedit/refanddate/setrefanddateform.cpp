@@ -31,7 +31,7 @@
 #include "services/formscaling.h"
 #include "services/globalkeys.h"
 #include "services/helpfile.h"
-#include "services/namedlabel.h"
+#include "services/namedwidgets.h"
 #include "services/popupmenu.h"
 #include "services/programstyle.h"
 #include "services/textfit.h"

@@ -21,7 +21,7 @@
 #include "services/bevel.h"
 #include "services/formplacement.h"
 #include "services/globalkeys.h"
-#include "services/namedlabel.h"
+#include "services/namedwidgets.h"
 #include "services/programstyle.h"
 #include "services/toolbuttons.h"
 #include "services/windowenable.h"
@@ -37,11 +37,6 @@ template<class W> W *named(W *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
-}
-
-QFrame *make_panel(QWidget *parent, const char *name)
-{
-    return named(new QFrame(parent), name);
 }
 
 QFrame *make_group(QWidget *parent, const char *name, int height)

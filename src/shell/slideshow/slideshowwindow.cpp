@@ -12,7 +12,7 @@
 #include "imageviews/imageview.h"
 #include "imageviews/viewtransition.h"
 #include "model/programsettings.h"
-#include "services/namedlabel.h"
+#include "services/namedwidgets.h"
 #include "services/programstyle.h"
 #include "services/toolbuttons.h"
 #include "shell/slideshow/slideshowtexts.h"

@@ -21,7 +21,7 @@
 #include "imageviews/viewsetup.h"
 #include "model/programsettings.h"
 #include "services/heartbeatstate.h"
-#include "services/namedlabel.h"
+#include "services/namedwidgets.h"
 #include "services/programstyle.h"
 #include "services/textfit.h"
 #include "services/toolbuttons.h"
@@ -55,13 +55,6 @@ ToolButtonLook viewer_button(bool checkable = false)
             .focus = Qt::NoFocus,
             .min_height = button_height,
             .style_sheet = QStringLiteral("QToolButton { padding: 1px 0px; }")};
-}
-
-QFrame *make_panel(QWidget *parent, const QString &name)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
-    return panel;
 }
 
 // A group of the top strip: its caption above a row of buttons.
