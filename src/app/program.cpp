@@ -5,17 +5,12 @@
 
 #include "albums/albumsmodule.h"
 #include "archive/archivelisteners.h"
-#include "connect/addeimage/addeimageform.h"
-#include "connect/attach/fileattacher.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "connect/connectmodule.h"
 #include "editing/drives/drivewatch.h"
 #include "editing/drives/mounttable.h"
 #include "fileservice/fileservicemodule.h"
-#include "fileservice/fileservicewindow.h"
-#include "fileservice/connect/connectpage.h"
 #include "grapheditor/grapheditormodule.h"
-#include "grapheditor/window/geform.h"
 #include "listedit/listeditmodule.h"
 #include "listedit/referencepanel/setreferencepanel.h"
 #include "imageviews/controlpictures.h"
@@ -211,9 +206,9 @@ void Program::make_connect_part()
 {
     // The list editor's changes of the lists empty the file service's list of rows that get
     // references on connecting.
-    TForm_SE_files *service = file_service->window.get();
-    QObject::connect(list_edit.get(), &ListEditModule::auto_reference_rows_outdated, service,
-                     [service] { service->connect_page->clear_auto_ref_list(); });
+    FileServiceModule *service = file_service.get();
+    QObject::connect(list_edit.get(), &ListEditModule::auto_reference_rows_outdated, main.get(),
+                     [service] { service->clear_auto_reference_rows(); });
     connect_part = std::make_unique<ConnectModule>(*main, parts->drive_watch, *parts->reference_panel);
     // The batch connect dialog attaches files as the connection editor does, wherever it opens;
     // the file service keeps its current file and its row chooser.
@@ -278,7 +273,7 @@ void Program::connect_heartbeat()
     // The drive polls in their order: the file service's (added with its window), the
     // connection editor's, then the graphic editor's.
     beat.add_drive_polling_window(connect_part->drive_polling_window());
-    beat.add_drive_polling_window(graphic_editor->editor.get());
+    beat.add_drive_polling_window(graphic_editor->drive_polling_window());
 }
 
 void Program::connect_keys()

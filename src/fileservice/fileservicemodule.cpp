@@ -1,5 +1,6 @@
 #include "fileservice/fileservicemodule.h"
 
+#include "fileservice/connect/connectpage.h"
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/servicepages/albumsettingspage.h"
 #include "fileservice/servicepages/startupphoto.h"
@@ -104,6 +105,11 @@ void FileServiceModule::open_file_service(int list, int row, int mode, int page,
 void FileServiceModule::open_file_service_at(int list, int row, int mode, const QString &)
 {
     window->open_file_service_at(list, row, mode);
+}
+
+void FileServiceModule::clear_auto_reference_rows()
+{
+    window->connect_page->clear_auto_ref_list();
 }
 
 void FileServiceModule::open_add_all(const QStringList &paths, const QString &title, AddAllReceiver *caller,

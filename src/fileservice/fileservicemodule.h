@@ -46,6 +46,9 @@ public:
     void use_own_batch_connector() { use_batch_connector(batch_connector); }
     // The file service's own connector: its current file and its row chooser.
     BatchConnector &own_batch_connector() { return batch_connector; }
+    // The list editor changed the lists: the rows that get references on connecting are
+    // gathered again.
+    void clear_auto_reference_rows();
 
     std::unique_ptr<TForm_SE_files> window;
 

@@ -43,6 +43,11 @@ void GraphicEditorModule::ge_bring_to_front()
     editor->ge_bring_to_front();
 }
 
+DrivePollingWindow *GraphicEditorModule::drive_polling_window()
+{
+    return editor.get();
+}
+
 int GraphicEditorModule::ensure_auto_correction_form()
 {
     return create_form_on_demand(auto_correction_window_number);

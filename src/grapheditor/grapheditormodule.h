@@ -7,6 +7,7 @@
 #include "grapheditor/autocorrection/autocorrectionondemand.h"
 #include "shell/windows/windowsnotbuilt.h"
 
+class DrivePollingWindow;
 class DriveWatch;
 class TFormGE;
 
@@ -32,6 +33,8 @@ public:
     bool run_auto_correction(int type, ImageView *view, const QString &caption) override;
     // Makes the automatic-correction preview on its first use; non-zero when it exists.
     int ensure_auto_correction_form();
+    // The heartbeat's drive poll of the graphic editor.
+    DrivePollingWindow *drive_polling_window();
 
     std::unique_ptr<TFormGE> editor;
     AutoCorrectionOnDemand auto_correction; // window 14
