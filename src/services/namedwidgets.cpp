@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QRadioButton>
 
 QLabel *make_label(QWidget *parent, const QString &name, const QString &text)
 {
@@ -22,4 +23,11 @@ QWidget *make_holder(QWidget *parent, const QString &name)
     auto *holder = new QWidget(parent);
     holder->setObjectName(name);
     return holder;
+}
+
+QRadioButton *make_radio(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *radio = new QRadioButton(caption, parent);
+    radio->setObjectName(name);
+    return radio;
 }

@@ -4,6 +4,7 @@
 
 class QFrame;
 class QLabel;
+class QRadioButton;
 class QWidget;
 
 // Plain controls on their parent, named (tests and the hints find a control by its name).
@@ -14,3 +15,5 @@ QLabel *make_label(QWidget *parent, const QString &name, const QString &text = {
 QFrame *make_panel(QWidget *parent, const QString &name);
 // A bare widget that holds other controls.
 QWidget *make_holder(QWidget *parent, const QString &name);
+// A radio button with its caption (none when empty).
+QRadioButton *make_radio(QWidget *parent, const QString &name, const QString &caption = {});

@@ -17,27 +17,9 @@
 #include "connect/pagestate/connectioneditorstate.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/currentarchive.h"
+#include "services/namedwidgets.h"
 #include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"
-
-namespace {
-
-QToolButton *file_list_button(QWidget *parent, const QString &name)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
-}
-
-QRadioButton *make_radio(QWidget *parent, const QString &name)
-{
-    auto *button = new QRadioButton(parent);
-    button->setObjectName(name);
-    return button;
-}
-
-} // namespace
 
 FileListTab::FileListTab(ConnectionEditorState &state, ConnectionEditorHost &host, QWidget *parent)
     : QWidget(parent)
@@ -53,10 +35,10 @@ void FileListTab::make_controls()
 {
     auto *list_column = new QVBoxLayout(this);
     auto *search_row = new QHBoxLayout;
-    SpeedButton2 = file_list_button(this, QStringLiteral("SpeedButton2"));
-    SpeedButton10 = file_list_button(this, QStringLiteral("SpeedButton10"));
-    SpeedButton19 = file_list_button(this, QStringLiteral("SpeedButton19"));
-    SpeedButton1 = file_list_button(this, QStringLiteral("SpeedButton1"));
+    SpeedButton2 = make_tool_button(this, QStringLiteral("SpeedButton2"), {}, text_button_look);
+    SpeedButton10 = make_tool_button(this, QStringLiteral("SpeedButton10"), {}, text_button_look);
+    SpeedButton19 = make_tool_button(this, QStringLiteral("SpeedButton19"), {}, text_button_look);
+    SpeedButton1 = make_tool_button(this, QStringLiteral("SpeedButton1"), {}, text_button_look);
     for (QToolButton *button : {SpeedButton2, SpeedButton10, SpeedButton19, SpeedButton1})
         search_row->addWidget(button);
     search_row->addStretch(1);

@@ -22,6 +22,7 @@
 #include "services/buttonrows.h"
 #include "services/globalkeys.h"
 #include "services/heartbeatstate.h"
+#include "services/namedwidgets.h"
 #include "services/programstyle.h"
 #include "services/screenarea.h"
 #include "services/textfit.h"
@@ -39,13 +40,6 @@ constexpr int window_height = 660;
 
 const ToolButtonLook command_button{
     .text_only = true, .min_height = 30, .width_policy = QSizePolicy::Preferred};
-
-QRadioButton *make_radio(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *radio = new QRadioButton(caption, parent);
-    radio->setObjectName(name);
-    return radio;
-}
 
 QFrame *make_group(QWidget *parent, const QString &name, const QString &caption, QBoxLayout *&layout)
 {

@@ -64,11 +64,6 @@ QCheckBox *make_check(QWidget *parent, const char *name)
     return named(new QCheckBox(parent), name);
 }
 
-QRadioButton *make_radio(QWidget *parent, const char *name)
-{
-    return named(new QRadioButton(parent), name);
-}
-
 Bevel *make_bevel(QWidget *parent, const char *name)
 {
     return named(new Bevel(parent), name);
