@@ -12,6 +12,7 @@
 #include "services/checkrows.h"
 #include "services/drivefolderboxes.h"
 #include "services/listboxselection.h"
+#include "services/modaldriver.h"
 #include "services/popupatcursor.h"
 #include "services/windowenable.h"
 
@@ -424,9 +425,8 @@ private slots:
         connect(first, &QAction::triggered, this, [&triggered] { triggered = true; });
         QCursor::setPos(400, 300);
         QPoint shown_at;
-        QTimer::singleShot(20, this, [&] {
-            QWidget *popup = QApplication::activePopupWidget();
-            QVERIFY(popup);
+        PopupDriver<QMenu> driver;
+        driver.when_shown([&shown_at](QMenu *popup) {
             shown_at = popup->pos();
             QTest::keyClick(popup, Qt::Key_Down);
             QTest::keyClick(popup, Qt::Key_Return);
@@ -434,6 +434,7 @@ private slots:
         QAction *chosen = kind == 0 ? popup_menu_near_cursor(&menu)
             : kind == 1             ? popup_menu_above_cursor(&menu)
                                     : popup_menu_at_cursor(&menu, 12, 3);
+        QVERIFY(driver.did_run());
         QCOMPARE(chosen, first);
         QVERIFY(triggered);
         QCOMPARE(shown_at, QPoint(400, 300) + offset);

@@ -291,7 +291,7 @@ private slots:
                 QTest::qWait(5);
                 QCursor::setPos(w->line_buttons[2]->mapToGlobal(QPoint(10, 10))); // line to line: stays
                 QCursor::setPos(w->SB_exit->mapToGlobal(QPoint(3, 3)));
-                QTest::qWait(20);
+                QTRY_VERIFY(w->SB_exit->underMouse());
                 QVERIFY(w->isVisible());
                 QCursor::setPos(outside);
                 QTRY_VERIFY(!w->isVisible());

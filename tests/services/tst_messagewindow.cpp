@@ -323,9 +323,10 @@ private slots:
         QVERIFY(!s.cancel_shown);
         QCOMPARE(program_settings().internal_error_hidden, 1);
 
+        // Shown, the window would be modal and taken by the driver before the call returns.
         show_internal_error(8);
-        QTest::qWait(20);
         QCOMPARE(driver.snapshots.size(), 1);
+        QCOMPARE(driver.unexpected, 0);
         program_settings().internal_error_hidden = 0;
     }
 

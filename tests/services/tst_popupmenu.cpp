@@ -185,7 +185,7 @@ private slots:
             QCursor::setPos(w->line_buttons[0]->mapToGlobal(QPoint(8, 8)));
             QTest::qWait(5);
             QCursor::setPos(w->line_buttons[2]->mapToGlobal(QPoint(8, 8)));
-            QTest::qWait(20);
+            QTRY_VERIFY(w->line_buttons[2]->underMouse());
             QVERIFY(w->isVisible());
             QCursor::setPos(outside);
             QTRY_VERIFY(!w->isVisible());

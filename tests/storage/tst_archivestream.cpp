@@ -5,6 +5,7 @@
 
 #include "fakeuserinterface.h"
 #include "model/messagebox.h"
+#include "model/splashprogress.h"
 #include "storage/archivestream.h"
 #include "storage/cp1251.h"
 
@@ -523,10 +524,29 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Zelvo.klv")});
     }
 
-    void progressWithoutWindowsDoesNothing()
+    // Progress goes to the wait window, or to the splash window's data bar while it shows;
+    // with no screen installed the same calls show nothing and do not fail.
+    void progressGoesToTheWaitWindowOrTheSplash()
     {
-        report_archive_progress(progress_total, progress_step, 10, 5);
+        report_archive_progress(progress_total, 13, 10, 5);
         show_archive_wait(QStringLiteral("x"));
+
+        FakeUserInterface ui;
+        show_archive_wait(QStringLiteral("Чтение"));
+        report_archive_progress(progress_total, 13, 10, 5);
+        report_archive_progress(progress_total, 26, 4, 1);
+        QCOMPARE(ui.calls, (QStringList{QStringLiteral("show:Чтение"), QStringLiteral("update:50%]  ...  [50%"),
+                                        QStringLiteral("update:100%]  ...  [25%")}));
+        QVERIFY(ui.splash_calls.isEmpty());
+
+        ui.calls.clear();
+        splash_showing = 1;
+        show_archive_wait(QStringLiteral("Чтение"));
+        report_archive_progress(progress_total, 13, 10, 8);
+        report_archive_progress(progress_total, 26, 4, 1);
+        splash_showing = 0;
+        QVERIFY(ui.calls.isEmpty());
+        QCOMPARE(ui.splash_calls, (QStringList{QStringLiteral("bars -1 80"), QStringLiteral("bars -1 100")}));
     }
 };
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -7,6 +8,12 @@
 #include "storage/pageprefault.h"
 
 namespace {
+// The threads of this process now.
+int process_threads()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 // A block of its own pages, as the reader's large blocks are, filled with a pattern.
 std::unique_ptr<unsigned char[]> patterned_block(qsizetype bytes, unsigned char seed)
 {
@@ -59,12 +66,16 @@ private slots:
         QVERIFY(has_pattern(writing.get(), bytes + offset, 9));
     }
 
-    // The readier is gone before the blocks it was handed are freed, however much it still had
-    // to do; one that was never handed a block starts no thread and ends at once.
+    // The readier's thread has ended once the readier is gone, however much it still had to do,
+    // so the blocks it was handed can be freed; one that was never handed a block starts no
+    // thread. The blocks, written while the thread may still be at work on them, keep what was
+    // written.
     void endsBeforeItsBlocksAreFreed()
     {
+        const int threads = process_threads();
         {
             PageReadier unused;
+            QCOMPARE(process_threads(), threads);
         }
         std::vector<std::unique_ptr<unsigned char[]>> blocks;
         {
@@ -72,7 +83,14 @@ private slots:
             for (int i = 0; i < 40; ++i) {
                 blocks.emplace_back(new unsigned char[size_t(4) << 20]);
                 readier.ready(blocks.back().get(), qsizetype(4) << 20);
+                std::memset(blocks.back().get(), i + 1, size_t(4) << 20);
             }
+        }
+        // A joined thread leaves the process's list a moment after the join returns.
+        QTRY_COMPARE(process_threads(), threads);
+        for (int i = 0; i < 40; ++i) {
+            const unsigned char *block = blocks[size_t(i)].get();
+            QVERIFY(std::all_of(block, block + (size_t(4) << 20), [i](unsigned char c) { return c == i + 1; }));
         }
         blocks.clear();
     }
