@@ -379,11 +379,10 @@ private slots:
     void correctionMenuWithoutAChoice()
     {
         edit(pattern_picture(60, 40));
-        QTimer::singleShot(50, [] {
-            if (QWidget *menu = QApplication::activePopupWidget())
-                menu->close();
-        });
+        PopupDriver<QWidget> driver;
+        driver.when_shown([](QWidget *menu) { menu->close(); });
         QTest::mouseClick(control("SB_auto"), Qt::LeftButton);
+        QVERIFY(driver.did_run());
         QVERIFY(control("SB_undo")->isEnabled());
         QVERIFY(control("SB_Apply")->isEnabled());
     }
