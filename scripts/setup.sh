@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache mold pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins qt6-translations-l10n
   libqt6svg6 libjpeg62-turbo-dev libexiv2-dev libopenjp2-7-dev libsodium-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libsane-dev libsane1 fonts-liberation xvfb xauth

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "app/qttranslations.h"
 #include "services/programstyle.h"
 
 int main(int argc, char *argv[])
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     app.setApplicationName(QStringLiteral("Kelvara"));
     apply_program_style(app);
+    install_qt_translations(app);
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvara"));
     return run_program(app);
 }

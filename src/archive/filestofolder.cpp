@@ -24,7 +24,7 @@ constexpr qint64 large_copy_bytes = qint64(64) << 20;
 } // namespace
 
 FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFolder> &files,
-                                          const QString &folder)
+                                          const QString &folder, FilesToFolderSteps *steps)
 {
     const int n = int(files.size());
     qint64 total = 0;
@@ -79,16 +79,22 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
             // The row follows its file to the copy (or to its new place).
             set_file_path(current_archive(), file.list, file.row, new_path);
             ++run.rows_repointed;
+            // A moved file exists only at its new path: the information file says so before the
+            // next file goes, so that no end of the program leaves its row at the old one.
+            if (move) {
+                drop_attached_file_index();
+                save_current_archive();
+                if (waiting)
+                    show_wait(wait_text); // the writing closed it
+            }
         }
+        if (steps)
+            steps->file_done(i, new_path);
     }
 
     if (connected > 0 || run.rows_repointed > 0)
         drop_attached_file_index();
     close_wait();
-    // Moved files exist only at their new paths: the information file says so at once, so that
-    // no end of the program leaves rows at the old ones.
-    if (move && run.rows_repointed > 0)
-        save_current_archive();
     if (broken_off)
         show_message((move ? t_peremeschenie_prervano_esc : t_kopirovanie_prervano_esc)
                      + QString::number(run.copied));

@@ -9,7 +9,9 @@
 // free numbered name after it (transfertofolder.h): nothing is ever replaced. A name the folder
 // has already is asked about once for the run. More than two files, or many bytes, go under the
 // wait window, whose Esc breaks the run off; a file that cannot go ends the run with a message.
-// A move that changed rows writes the information file before it returns.
+// A move writes the information file after each connected file it moved, so that a run cut
+// short (the program killed, the machine gone) leaves every moved file's row at the file's new
+// path and every other row where it was.
 
 // One file of the run and the row it is connected to (list 0: none).
 struct FileToFolder
@@ -25,8 +27,17 @@ struct FilesToFolderRun
     int rows_repointed = 0; // rows whose path followed their file
 };
 
+// Told of each file of a run once it reached the folder and its row, if any, follows it (after a
+// move: in the information file too).
+class FilesToFolderSteps
+{
+public:
+    virtual ~FilesToFolderSteps() = default;
+    virtual void file_done(int index, const QString &new_path) = 0;
+};
+
 FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFolder> &files,
-                                          const QString &folder);
+                                          const QString &folder, FilesToFolderSteps *steps = nullptr);
 
 // After files went into new_folder, a whole tree from source (its files keep their places below
 // it) or, with source empty, each file by its name: the rows of the connected files that are

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -23,6 +22,7 @@
 #include "storage/archivestream.h"
 #include "storage/backups.h"
 #include "storage/filekinds.h"
+#include "storage/filetransfer.h"
 #include "storage/infofile.h"
 #include "texts/catalogue_texts.h"
 
@@ -59,6 +59,9 @@ void add_title_row_to_foreign_archive()
     show_message(QStringLiteral("Прочитан файл,\nне являющийся файлом Альбома.\nВозможны ошибки."));
 }
 
+// Copies of refused information files beside one another, at most.
+constexpr int max_damaged_copies = 1000;
+
 } // namespace
 
 QString refused_file_text(const QString &path, const QString &copy, const QString &backups)
@@ -75,10 +78,21 @@ QString refused_file_text(const QString &path, const QString &copy, const QStrin
 
 QString keep_refused_file(const QString &path)
 {
-    QString copy = path + QStringLiteral(".damaged");
-    for (int n = 1; QFileInfo::exists(copy); ++n)
-        copy = path + QStringLiteral(".damaged") + QString::number(n);
-    return QFile::copy(path, copy) ? copy : QString();
+    // The copy is written under a temporary name and linked under its own only when whole; a
+    // name that is taken meanwhile, or by an entry that does not show as a file (a link to
+    // nothing), is never replaced: the next number is tried.
+    const QString first = path + QStringLiteral(".damaged");
+    for (int n = 0; n <= max_damaged_copies; ++n) {
+        const QString copy = n == 0 ? first : first + QString::number(n);
+        if (QFileInfo::exists(copy))
+            continue;
+        const TransferResult result = copy_file_into_place(path, copy, nullptr);
+        if (result == TransferResult::done)
+            return copy;
+        if (result != TransferResult::exists)
+            return QString();
+    }
+    return QString();
 }
 
 int StartArchive::read_start_path()

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include <csignal>
+#include <sys/stat.h>
 
 #include "archive/filestofolder.h"
 #include "childprocess.h"
@@ -20,6 +21,37 @@
 #include "texts/catalogue_texts.h"
 
 using namespace fixture;
+
+namespace {
+
+// The end of the program (SIGKILL, before anything else) once the given file of a run is done.
+class KillAfterFile : public FilesToFolderSteps
+{
+public:
+    explicit KillAfterFile(int index)
+        : last(index)
+    {
+    }
+    void file_done(int index, const QString &) override
+    {
+        if (index == last)
+            ::kill(::getpid(), SIGKILL);
+    }
+
+private:
+    int last;
+};
+
+// Whether folder lies on another file system than the tests' temporary folder.
+bool on_other_file_system(const QString &folder)
+{
+    struct stat here;
+    struct stat there;
+    return ::stat(QFile::encodeName(QDir::tempPath()).constData(), &here) == 0
+        && ::stat(QFile::encodeName(folder).constData(), &there) == 0 && here.st_dev != there.st_dev;
+}
+
+} // namespace
 
 // A run of files copied or moved into one folder: never over a file that is there, a clashing
 // name asked about once, Esc in the wait window breaking the run off, and the rows of connected
@@ -210,6 +242,56 @@ private slots:
             const QString path = full_file_path(read, photo_list, row);
             QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
             QVERIFY2(path.startsWith(target()), qPrintable(path));
+        }
+    }
+
+    // A move of several files cut short by the end of the program: the information file read
+    // afresh has the row of every file moved so far at its new path and every other row at its
+    // old one, within one file system and across two.
+    void aMoveCutShortLeavesEveryRowAtItsFile_data()
+    {
+        QTest::addColumn<bool>("across");
+        QTest::newRow("one file system") << false;
+        QTest::newRow("across file systems") << true;
+    }
+    void aMoveCutShortLeavesEveryRowAtItsFile()
+    {
+        QFETCH(bool, across);
+        FakeUserInterface ui;
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-move-XXXXXX"));
+        QString from = camera() + QStringLiteral("CUT/");
+        if (across) {
+            if (!other.isValid() || !on_other_file_system(other.path()))
+                QSKIP("no second file system here");
+            from = other.path() + QStringLiteral("/");
+        }
+        constexpr int file_count = 5;
+        constexpr int killed_after = 2; // the third file
+        std::vector<FileToFolder> files;
+        for (int i = 0; i < file_count; ++i) {
+            const int row = connect_outside_file(from + QStringLiteral("P%1.JPG").arg(i));
+            files.push_back({row_file_path(photo_list, row), photo_list, row});
+        }
+        QCOMPARE(save_current_archive(), 1);
+        const QString info_file = current_archive().info_file_path;
+
+        const int ended = run_in_child(
+            [&] {
+                KillAfterFile kill_after(killed_after);
+                transfer_files_to_folder(true, files, target(), &kill_after);
+                return 0;
+            },
+            60);
+        QCOMPARE(ended, -SIGKILL);
+
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, info_file), 1);
+        for (int i = 0; i < file_count; ++i) {
+            const FileToFolder &file = files[std::size_t(i)];
+            const QString path = full_file_path(read, photo_list, file.row);
+            const QString expected = i <= killed_after ? target() + QStringLiteral("P%1.JPG").arg(i) : file.path;
+            QCOMPARE(path, expected);
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
         }
     }
 

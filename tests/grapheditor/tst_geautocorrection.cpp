@@ -152,6 +152,39 @@ private slots:
         QCOMPARE(shown[2], white);
     }
 
+    // Every shown slider opens with its number (the maximum less the start position), also when
+    // the start position is where the slider already stood, as at a second opening.
+    void slidersOpenWithTheirNumbers_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::newRow("contrast") << 3 << QStringLiteral("20") << QString();
+        QTest::newRow("contrast [2]") << 4 << QStringLiteral("70") << QString();
+        QTest::newRow("equalizer") << 5 << QStringLiteral("245") << QStringLiteral("10");
+        QTest::newRow("contrast [3]") << 21 << QString() << QStringLiteral("10");
+        QTest::newRow("sharpening") << 22 << QStringLiteral("32") << QStringLiteral("965");
+        QTest::newRow("brightness and saturation") << 24 << QStringLiteral("512") << QStringLiteral("512");
+    }
+    void slidersOpenWithTheirNumbers()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        for (int opening = 1; opening <= 2; ++opening) {
+            QString shown[2];
+            run(type, [&](TFormGEAuto *window) {
+                if (window->PanelTBL->isVisible())
+                    shown[0] = window->LL_TB1_name->text();
+                if (window->PanelTBR->isVisible())
+                    shown[1] = window->LL_TB2_name->text();
+                QTest::mouseClick(window->SB_Cancel, Qt::LeftButton);
+            });
+            QCOMPARE(shown[0], left);
+            QCOMPARE(shown[1], right);
+        }
+    }
+
     // Slider moves start again from the caller's picture each time; cancel after many moves
     // leaves it byte for byte.
     void previewNeverCompounds()

@@ -26,6 +26,7 @@
 #include "grapheditor/scanpage/scanpage.h"
 #include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/window/geform.h"
+#include "grapheditor/workingset/workingset.h"
 #include "imageviews/exif/imageparams.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -96,6 +97,29 @@ QImage colour_picture(int width, int height)
 // The graphic editor as the program opens it, over a fixture Album of drawn photos: its entries
 // from each caller, its working set filled from files, the archive and the clipboard, and the
 // question that guards unwritten pictures on every way out.
+// The wait window's showings and closings, each with the number of items the set held then.
+class SetWaitRecorder : public FakeUserInterface
+{
+public:
+    explicit SetWaitRecorder(const WorkingSet &watched)
+        : set(watched)
+    {
+    }
+    void show_wait(const QString &text) override
+    {
+        FakeUserInterface::show_wait(text);
+        seen << QStringLiteral("show:%1@%2").arg(text).arg(set.count());
+    }
+    void close_wait() override
+    {
+        FakeUserInterface::close_wait();
+        seen << QStringLiteral("close@%1").arg(set.count());
+    }
+
+    const WorkingSet &set;
+    QStringList seen;
+};
+
 class TestGraphicEditor : public QObject
 {
     Q_OBJECT
@@ -392,6 +416,29 @@ private slots:
         QCOMPARE(editor()->state.set.items[1].path, photo);
         QCOMPARE(messages->message_texts(), QStringList(2, QStringLiteral("Файл уже загружен\n\nTwice.jpg")));
         QCOMPARE(captions(*messages), QStringList(2, QStringLiteral("Загрузить повторно|Перейти к фото")));
+    }
+
+    // A picture read into the set shows "Преобразования..." while it becomes an item and its
+    // thumbnail, and the text goes when that is done: for a free file and for a photo of the
+    // Album.
+    void readingShowsTheBusyText_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("free file") << false;
+        QTest::newRow("photo of the Album") << true;
+    }
+    void readingShowsTheBusyText()
+    {
+        QFETCH(bool, connected);
+        const QString photo = connected ? album->photo_path(1) : free_photo(QStringLiteral("Busy.jpg"));
+        open_empty();
+        SetWaitRecorder waits(editor()->state.set);
+        QCOMPARE(read(photo), 0);
+        const int shown = waits.seen.indexOf(QStringLiteral("show:Преобразования...@0"));
+        QVERIFY2(shown >= 0, qPrintable(waits.seen.join(QLatin1Char(' '))));
+        QVERIFY(shown + 1 < waits.seen.size());
+        QCOMPARE(waits.seen[shown + 1], QStringLiteral("close@1"));
+        QCOMPARE(waits.open_waits(), 0);
     }
 
     // An unreadable file is reported and leaves the set as it was.

@@ -367,6 +367,39 @@ private slots:
         }));
     }
 
+    // The running show covers the screen: the window takes the screen's geometry as a plain
+    // window without a border (window managers hold a tool window to its size), and it is the
+    // tool window again once the show has finished, and at the next opening.
+    void theShowCoversTheScreen()
+    {
+        QVERIFY(while_shown([](TFormSShow_v2 *w) {
+            QTest::mouseClick(w->SpeedButton2, Qt::LeftButton); // finish after the show
+            start(w);
+            QTRY_COMPARE(w->geometry(), w->screen()->geometry());
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->windowType(), Qt::Window);
+            QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+            QCOMPARE(w->IEV_SShow->geometry(), w->rect());
+            tick(w);
+            tick(w);
+            tick(w); // past the last slide: the show has finished
+            QVERIFY(!w->full_screen);
+            QVERIFY(w->isVisible());
+            QVERIFY(w->windowFlags().testFlag(Qt::Tool));
+            QVERIFY(!w->windowFlags().testFlag(Qt::FramelessWindowHint));
+            w->done(QDialog::Rejected);
+        }));
+        QVERIFY(while_shown([](TFormSShow_v2 *w) {
+            start(w);
+            QTRY_VERIFY(w->isFullScreen());
+            w->done(QDialog::Rejected);
+        }));
+        QVERIFY(while_shown([](TFormSShow_v2 *w) {
+            QVERIFY(w->windowFlags().testFlag(Qt::Tool));
+            QCOMPARE(w->size(), QSize(700, 450));
+        }));
+    }
+
     // "Завершить после показа": after the last slide the window comes back to its size and the
     // slides go on changing there; the endless loop stays on the whole screen.
     void endingOfTheShow_data()

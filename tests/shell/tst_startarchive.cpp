@@ -169,6 +169,43 @@ private slots:
         QCOMPARE(copy.readAll(), bytes);
     }
 
+    // The refused file's copy never takes the place of what holds its name, a link to nothing
+    // included: it goes under the next number, whole.
+    void refused_copy_replaces_nothing_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("an earlier copy") << false;
+        QTest::newRow("a link to nothing") << true;
+    }
+    void refused_copy_replaces_nothing()
+    {
+        QFETCH(bool, link);
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        const QString file = root + QStringLiteral("Zelvo.klv");
+        const QByteArray bytes(5000, '\x5a');
+        write_text(file, bytes);
+        const QString taken = file + QStringLiteral(".damaged");
+        if (link)
+            QVERIFY(QFile::link(root + QStringLiteral("nowhere"), taken));
+        else
+            write_text(taken, QByteArray("earlier"));
+
+        const QString copy = keep_refused_file(file);
+        QCOMPARE(copy, file + QStringLiteral(".damaged1"));
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        if (link) {
+            QVERIFY(QFileInfo(taken).isSymLink());
+            QCOMPARE(QFileInfo(taken).symLinkTarget(), root + QStringLiteral("nowhere"));
+        } else {
+            QFile earlier(taken);
+            QVERIFY(earlier.open(QIODevice::ReadOnly));
+            QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+        }
+    }
+
     // A refused file whose copy could not be kept is not overwritten by the new Album; the new
     // Album counts as changed instead, so that the exit asks to write it.
     void refused_file_without_a_copy_is_not_overwritten()

@@ -46,10 +46,19 @@ QSlider *vertical_slider(QWidget *parent, const char *name)
     return bar;
 }
 
-void set_bar(QWidget *panel, QSlider *bar, const CorrectionBar &setting)
+// The label above a bar: its maximum less its position.
+QString bar_label_text(const QSlider *bar)
+{
+    return QString::number(bar->maximum() - bar->value());
+}
+
+void set_bar(QWidget *panel, QSlider *bar, QLabel *label, const CorrectionBar &setting)
 {
     bar->setRange(setting.minimum, setting.maximum);
     bar->setValue(setting.start);
+    // A start position equal to the bar's last one changes nothing, so the label is written here
+    // too and does not wait for a move.
+    label->setText(bar_label_text(bar));
     panel->setVisible(setting.shown);
 }
 
@@ -240,8 +249,8 @@ void TFormGEAuto::setup_auto_correction(int correction)
         show_colour(PanelSelectedColor, PanelA->palette().color(QPalette::Window));
         IEV_Auto->setCursor(Qt::CrossCursor);
     } else {
-        set_bar(PanelTBL, TB1, shown.tb1);
-        set_bar(PanelTBR, TB2, shown.tb2);
+        set_bar(PanelTBL, TB1, LL_TB1_name, shown.tb1);
+        set_bar(PanelTBR, TB2, LL_TB2_name, shown.tb2);
     }
     setWindowTitle(t_avtoredaktirovanie + shown.title);
 }
@@ -344,7 +353,7 @@ void TFormGEAuto::SB_OkClick()
 
 void TFormGEAuto::slider_moved(QSlider *bar, QLabel *label)
 {
-    label->setText(QString::number(bar->maximum() - bar->value()));
+    label->setText(bar_label_text(bar));
     apply_auto_correction(false, type);
 }
 

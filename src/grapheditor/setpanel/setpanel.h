@@ -72,6 +72,9 @@ private:
     GraphicEditorHost &host;
     ImageView &view;
 
+    // "Проблемы чтения файла" with the path and the reader's reason.
+    void report_unread_file(const QString &path);
+
     QWidget *PP_add_file = nullptr;
     QToolButton *SB_get_file = nullptr;
     QWidget *PanelAddToPrint = nullptr;

@@ -17,6 +17,7 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/waitcursor.h"
+#include "model/waitwindow.h"
 #include "services/dropdownmenu.h"
 #include "shell/commandwindows.h"
 #include "shell/viewerfilekind.h"
@@ -47,12 +48,17 @@ int SetPanel::ge_put_into_set(int kind)
 
 int SetPanel::ge_load_file_into_set(const QString &path, int list, int row)
 {
-    const int index = load_file_into_set(state.set, &view, path, list, row);
+    SetFileSource source{list, row, 0};
+    if (!read_file_for_set(&view, path, source)) {
+        report_unread_file(path);
+        return -1;
+    }
+    // Storing the picture and drawing its thumbnail take a while on a large picture.
+    show_wait(t_preobrazovaniya);
+    const int index = add_read_picture_to_set(state.set, &view, path, source);
     if (index < 0) {
-        // The set stays as it was; the user learns why nothing came.
-        const QString reason = picture_error_text(view.load_error());
-        show_message(t_problemy_chteniya_fajla_2 + QDir::toNativeSeparators(path)
-                     + (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason));
+        close_wait();
+        report_unread_file(path);
         return -1;
     }
     add_thumbnail(index);
@@ -63,7 +69,16 @@ int SetPanel::ge_load_file_into_set(const QString &path, int list, int row)
     state.view_key = state.item_key(index);
     state.view_shows_key = true;
     fit_view_capped(&view);
+    close_wait();
     return index;
+}
+
+void SetPanel::report_unread_file(const QString &path)
+{
+    // The set stays as it was; the user learns why nothing came.
+    const QString reason = picture_error_text(view.load_error());
+    show_message(t_problemy_chteniya_fajla_2 + QDir::toNativeSeparators(path)
+                 + (reason.isEmpty() ? QString() : QStringLiteral("\n\n") + reason));
 }
 
 int SetPanel::ge_read_file(const QString &path)

@@ -46,31 +46,45 @@ void show_with_dpi(ImageView *view, int dpi)
     view->set_image_keeping_zoom(picture);
 }
 
-int load_file_into_set(WorkingSet &set, ImageView *scan_view, const QString &path, int list, int row)
+bool read_file_for_set(ImageView *scan_view, const QString &path, SetFileSource &source)
 {
     if (path.isEmpty() || !read_into_view(scan_view, path))
-        return -1;
-    int kind = scan_kind_archive;
-    if (list <= 0 && file_kind_of_path(path) == photo_list) {
+        return false;
+    source.kind = scan_kind_archive;
+    if (source.list <= 0 && file_kind_of_path(path) == photo_list) {
         int found_list = 0;
         int found_row = 0;
         if (find_attached_file_closing_wait(path, photo_list, found_list, found_row) && found_list == photo_list) {
-            list = found_list;
-            row = found_row;
+            source.list = found_list;
+            source.row = found_row;
         } else {
-            list = 0;
-            row = 0;
-            kind = scan_kind_file;
+            source.list = 0;
+            source.row = 0;
+            source.kind = scan_kind_file;
         }
     }
-    if (list < 0)
-        list = 0;
+    if (source.list < 0)
+        source.list = 0;
+    return true;
+}
+
+int add_read_picture_to_set(WorkingSet &set, const ImageView *scan_view, const QString &path,
+                            const SetFileSource &source)
+{
     const QImage &picture = scan_view->image();
-    if (set.ge_add_set_item(list, row, kind, path, picture, picture_dpi(picture)) == 0)
+    if (set.ge_add_set_item(source.list, source.row, source.kind, path, picture, picture_dpi(picture)) == 0)
         return -1;
     SCAN_LIST &item = set.items.back();
     item.path = path;
     return set.count() - 1;
+}
+
+int load_file_into_set(WorkingSet &set, ImageView *scan_view, const QString &path, int list, int row)
+{
+    SetFileSource source{list, row, scan_kind_archive};
+    if (!read_file_for_set(scan_view, path, source))
+        return -1;
+    return add_read_picture_to_set(set, scan_view, path, source);
 }
 
 bool reload_set_item(WorkingSet &set, ImageView *scan_view, int index)

@@ -14,6 +14,21 @@ class WorkingSet;
 // not be read: the set is then unchanged and the view empty.
 int load_file_into_set(WorkingSet &set, ImageView *scan_view, const QString &path, int list, int row);
 
+// The two steps of load_file_into_set, for a caller that shows something between them: what a
+// file read into the scan view becomes in the set (list, row and source kind, as above), and
+// the item made of the view's picture.
+struct SetFileSource
+{
+    int list = 0; // a given row's list (then row), 0 none
+    int row = 0;
+    int kind = 0;
+};
+// False, the view empty, when the file cannot be read. source brings the given list and row.
+bool read_file_for_set(ImageView *scan_view, const QString &path, SetFileSource &source);
+// The new item's index, -1 when nothing was added.
+int add_read_picture_to_set(WorkingSet &set, const ImageView *scan_view, const QString &path,
+                            const SetFileSource &source);
+
 // Reads a file again over an item's picture; false, the item untouched, when it cannot be read.
 bool reload_set_item(WorkingSet &set, ImageView *scan_view, int index);
 

@@ -127,6 +127,8 @@ void TFormSShow_v2::done(int result)
     if (shown)
         form_close_steps();
     QDialog::done(result);
+    // The next opening starts as the tool window again.
+    set_window_kind(tool_window_flags);
 }
 
 void TFormSShow_v2::form_close_steps()
@@ -249,7 +251,12 @@ void TFormSShow_v2::set_slide_show_layout(int mode)
         transition->finish();
         IEV_SShow->setParent(this);
         IEV_SShow->show();
+        // Window managers keep a tool window in its size: the show is a plain window without a
+        // border while it fills the screen.
+        set_window_kind(Qt::Window | Qt::FramelessWindowHint);
         showFullScreen();
+        raise();
+        activateWindow();
         transition->follow_display_frames();
         IEV_SShow->setGeometry(rect());
         IEV_SShow->setCursor(Qt::BlankCursor);
@@ -258,7 +265,7 @@ void TFormSShow_v2::set_slide_show_layout(int mode)
         return;
     }
     full_screen = false;
-    if (isFullScreen())
+    if (set_window_kind(tool_window_flags) || isFullScreen())
         showNormal();
     resize(window_width, window_height);
     place_form(this, centred_in_work_area);
@@ -270,6 +277,26 @@ void TFormSShow_v2::set_slide_show_layout(int mode)
     IEV_SShow->unsetCursor();
     IEV_SShow->set_mouse_interact(MouseInteract::none);
     IEV_SShow->mouse_wheel_params().zoom = false;
+}
+
+bool TFormSShow_v2::set_window_kind(Qt::WindowFlags flags)
+{
+    if (windowFlags() == flags)
+        return false;
+    // New flags hide the window for a moment; the show's modal loop goes on meanwhile.
+    reframing = true;
+    setWindowFlags(flags);
+    reframing = false;
+    return true;
+}
+
+void TFormSShow_v2::setVisible(bool visible)
+{
+    if (!visible && reframing) {
+        QWidget::setVisible(false);
+        return;
+    }
+    QDialog::setVisible(visible);
 }
 
 // ---- Keys and the view's size

@@ -73,7 +73,7 @@ QIcon colour_glyph(const QColor &colour)
 } // namespace
 
 TFormSShow_v2::TFormSShow_v2(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, tool_window_flags)
 {
     setObjectName(QStringLiteral("FormSShow_v2"));
     setModal(true);

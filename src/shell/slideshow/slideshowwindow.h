@@ -66,6 +66,10 @@ public:
     bool first_show = true;
     SlideShowRandom random;
 
+    // The window's kind outside full screen: a tool window with a title and a close button.
+    static constexpr Qt::WindowFlags tool_window_flags
+        = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
     // One tick of TimerSShow: unless paused, the step on the tick counter, which then grows.
     void timer_tick();
     void slide_show_step(int counter);
@@ -130,6 +134,7 @@ public:
 
 public slots:
     void done(int result) override;
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -152,6 +157,10 @@ private:
     void fill_sound_list();
     void press_quick_pick_of(int effect);
     int effect_of_tick();
+    // The window made of the kind flags (true) unless it is of it already (false); it is hidden
+    // then, and the caller shows it again.
+    bool set_window_kind(Qt::WindowFlags flags);
+    bool reframing = false; // while set_window_kind changes the window
 
     QButtonGroup *transition_group;
     QButtonGroup *ending_group;
