@@ -184,6 +184,67 @@ private slots:
         QCOMPARE(show_photo_row_small_photo(row, &view, false), small_photo_shown);
     }
 
+    // The graphic editor writes a coded or secret photo of a row and then its small photo, also
+    // while this run does not show secret files: the small photo goes beside the others (coded
+    // for a coded row), with no message about an unknown disk.
+    void hiddenRowWrittenBesideTheOthers_data()
+    {
+        QTest::addColumn<bool>("coded");
+        QTest::addColumn<bool>("secret");
+        QTest::newRow("coded") << true << false;
+        QTest::newRow("marked secret") << false << true;
+    }
+    void hiddenRowWrittenBesideTheOthers()
+    {
+        QFETCH(bool, coded);
+        QFETCH(bool, secret);
+        fixture::FixtureAlbum album(fixture::image_album());
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
+        const QImage picture = pattern_picture(300, 200);
+        const int row = album.add_photo(coded ? QStringLiteral("1.EIM") : QStringLiteral("s.jpg"), picture,
+                                        coded, secret);
+        program_settings().show_secret_files = 0;
+        ImageView view;
+        view.set_image(picture);
+
+        QVERIFY(rewrite_small_photo_from_view(1, row, 1, &view));
+
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(written_small_photos.size(), 1);
+        const QString path = written_small_photos.first();
+        QCOMPARE(path, album.small_photos() + current_archive().lists[1].rows[row].small_photo_name);
+        QVERIFY(path.endsWith(QStringLiteral(".SPH")));
+        const QByteArray bytes = file_bytes(path);
+        QCOMPARE(is_coded_png(bytes), coded);
+        const PictureRead read
+            = coded ? decode_coded_picture(bytes, access_code_key()) : read_jpeg_file(path, 0);
+        QVERIFY(read.ok());
+        QCOMPARE(read.image.size(), QSize(140, 93));
+        program_settings().show_secret_files = 1;
+        QCOMPARE(row_small_photo_path(1, row), path);
+    }
+
+    // A failed write of such a row names its path and the disk it was to go to, never "?".
+    void hiddenRowWriteErrorNamesTheFolder()
+    {
+        fixture::FixtureAlbum album(fixture::image_album());
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
+        const int row = album.add_photo(QStringLiteral("1.EIM"), pattern_picture(90, 60), true);
+        const QString path = row_small_photo_path(1, row);
+        QVERIFY(QDir().mkpath(path)); // a folder where the file should go
+        program_settings().show_secret_files = 0;
+        ImageView view;
+        view.set_image(pattern_picture(90, 60));
+
+        QVERIFY(!rewrite_small_photo_from_view(1, row, 1, &view));
+
+        QVERIFY(!messages.texts().isEmpty());
+        QCOMPARE(messages.texts().last(), small_photo_write_error_text(path));
+        QVERIFY(messages.texts().last().startsWith(t_problemy_pri_zapisi_malogo_foto + album.small_photos()));
+        QVERIFY(!messages.texts().last().endsWith(QStringLiteral("?:")));
+        program_settings().show_secret_files = 1;
+    }
+
     void filterChoice_data()
     {
         QTest::addColumn<bool>("bspline");
