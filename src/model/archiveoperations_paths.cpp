@@ -10,6 +10,7 @@
 
 #include "model/messagebox.h"
 #include "model/pathnames.h"
+#include "model/smallphototargets.h"
 #include "model/textutils.h"
 #include "texts/catalogue_texts.h"
 
@@ -52,22 +53,26 @@ QString VIC2_BASE::small_photo_path(int list, int row)
     }
     if (!small_photo_viewable(list, row))
         return QString();
-    if (list == photo_list) {
-        VIC2_ELEMENT *element = row_at(*this, list, row);
-        if (!element)
-            return QString();
-        if (element->small_photo_name.isEmpty()) {
-            if (last_small_photo_number < std::numeric_limits<int>::max())
-                ++last_small_photo_number;
-            if (last_small_photo_number > small_photo_number_warning_limit)
-                show_message(t_pozhalujsta_perezapishite_vse_malye_foto + QLatin1Char('\n')
-                             + t_v_redaktore_podklyucheniya_foto_video);
-            element->small_photo_name = QString::number(last_small_photo_number) + QStringLiteral(".SPH");
-        }
-        return in_small_photo_folder(small_photo_dir, element->small_photo_name);
-    }
+    if (list == photo_list)
+        return photo_small_photo_file(*this, row);
     const VIC2_ELEMENT *photo = row_at(*this, photo_list, m);
     return in_small_photo_folder(small_photo_dir, photo ? photo->small_photo_name : QString());
+}
+
+QString photo_small_photo_file(VIC2_BASE &archive, int photo_row)
+{
+    VIC2_ELEMENT *element = row_at(archive, photo_list, photo_row);
+    if (!element)
+        return QString();
+    if (element->small_photo_name.isEmpty()) {
+        if (archive.last_small_photo_number < std::numeric_limits<int>::max())
+            ++archive.last_small_photo_number;
+        if (archive.last_small_photo_number > small_photo_number_warning_limit)
+            show_message(t_pozhalujsta_perezapishite_vse_malye_foto + QLatin1Char('\n')
+                         + t_v_redaktore_podklyucheniya_foto_video);
+        element->small_photo_name = QString::number(archive.last_small_photo_number) + QStringLiteral(".SPH");
+    }
+    return in_small_photo_folder(archive.small_photo_dir, element->small_photo_name);
 }
 
 int small_photo_number_of(const QString &path)

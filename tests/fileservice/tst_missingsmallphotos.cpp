@@ -7,9 +7,11 @@
 #include "editing/connecting/batchconnection.h"
 #include "editing/connecting/missingfiles.h"
 #include "fileservice/servicepages/smallphotospage.h"
+#include "imageviews/smallphotos/unreadablephotos.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "storage/archivepaths.h"
 
 // The service task that writes the small photos photo rows lack, with the small-photos page's
 // stop button.
@@ -76,6 +78,40 @@ private slots:
             QVERIFY(f->texts().isEmpty());
             QVERIFY(QFileInfo::exists(row_small_photo_path(photo_list, photos - 1)));
         }
+    }
+
+    // Photos that cannot be read are told once at the end, with their count and paths (a cut
+    // list says so), and the run goes on past them: no message, no question a file.
+    void unreadablePhotosAreToldOnce_data()
+    {
+        QTest::addColumn<int>("unreadable");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("3: all named") << 3 << QString();
+        QTest::newRow("33: the first 12 named") << 33 << QStringLiteral("\n... (12 из 33)");
+    }
+    void unreadablePhotosAreToldOnce()
+    {
+        QFETCH(int, unreadable);
+        QFETCH(QString, ending);
+        const int first = f->album.add_photos(fixture::Photo::unreadable, unreadable);
+        const int readable = f->album.add_photos(fixture::Photo::without_small_photo, 2);
+        QStringList paths;
+        for (int row = first; row < first + unreadable; ++row)
+            paths.append(row_file_path(photo_list, row));
+        SmallPhotosPage page;
+
+        QCOMPARE(write_missing_small_photos(page, estimates), 1);
+
+        QCOMPARE(f->texts(), QStringList{unreadable_photos_text(paths)});
+        const QString text = f->texts().first();
+        QVERIFY(text.startsWith(QStringLiteral("Проблемы чтения файлов: %1\n\n").arg(unreadable)));
+        QVERIFY(text.contains(paths.first()));
+        if (ending.isEmpty())
+            QVERIFY(text.endsWith(paths.last()));
+        else
+            QVERIFY(text.endsWith(ending));
+        for (int row = readable; row < readable + 2; ++row)
+            QVERIFY(QFileInfo::exists(row_small_photo_path(photo_list, row)));
     }
 
     void escBreaksTheRunOff()

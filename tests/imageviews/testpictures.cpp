@@ -180,6 +180,24 @@ QByteArray jpeg_with_exif_orientation(const QByteArray &jpeg, int orientation)
     return jpeg.left(2) + app1 + jpeg.mid(2);
 }
 
+QByteArray jpeg_with_big_endian_exif_orientation(const QByteArray &jpeg, int orientation)
+{
+    QByteArray tiff("MM\0*\0\0\0\x08", 8);
+    tiff += QByteArray("\0\x01", 2); // one entry
+    tiff += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8); // tag, type, count
+    tiff += '\0';
+    tiff += char(orientation);
+    tiff += QByteArray("\0\0", 2); // value, padded
+    tiff += QByteArray("\0\0\0\0", 4); // no next IFD
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = payload.size() + 2;
+    QByteArray app1("\xFF\xE1", 2);
+    app1 += char(length >> 8);
+    app1 += char(length & 0xFF);
+    app1 += payload;
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
 bool DrawnPictures::write_photo(const QString &path, int) const
 {
     return write_qt_jpeg(solid_picture(64, 48, Qt::gray), path, 95);

@@ -30,6 +30,8 @@ int max_sample_difference(const QImage &a, const QImage &b);
 bool write_cmyk_jpeg(const QString &path, int width, int height, const uchar stored_cmyk[4]);
 // The JPEG with an EXIF block (APP1) carrying only the orientation tag inserted after its start.
 QByteArray jpeg_with_exif_orientation(const QByteArray &jpeg, int orientation);
+// The same with the EXIF block in big-endian ("MM") byte order, as some cameras write it.
+QByteArray jpeg_with_big_endian_exif_orientation(const QByteArray &jpeg, int orientation);
 
 // The pictures of a fixture Album for the tests that show them: JPEGs drawn with Qt's own
 // writer, coded pictures and the run's access code from the image views. The photos and small

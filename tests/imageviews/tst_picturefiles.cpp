@@ -71,7 +71,9 @@ private slots:
         QVERIFY2(c.red() > 245 && c.green() < 10 && c.blue() > 245, qPrintable(c.name()));
     }
 
-    void jpegOrientationNotApplied()
+    // Read as stored, the orientation tag is left alone: the EXIF pixel sizes and thumbnail
+    // describe the stored picture.
+    void jpegOrientationAsStored()
     {
         QByteArray jpeg;
         QBuffer buffer(&jpeg);
@@ -79,10 +81,76 @@ private slots:
         QVERIFY(QImageWriter(&buffer, "jpeg").write(pattern_picture(60, 20)));
         const QString file = path(QStringLiteral("rotated.jpg"));
         QVERIFY(write_bytes(file, jpeg_with_exif_orientation(jpeg, 6)));
-        QCOMPARE(read_picture_file(file).image.size(), QSize(60, 20));
+        QCOMPARE(read_jpeg_file(file, 0, JpegOrientation::as_stored).image.size(), QSize(60, 20));
         // Qt's own reader, told not to turn it, agrees: the tag was found and ignored.
         QImageReader qt_reader(file);
         QCOMPARE(qt_reader.transformation(), QImageIOHandler::TransformationRotate90);
+    }
+
+    // A camera held on its side stores the picture on its side and says so in EXIF: every read
+    // for the screen turns it upright. The stored picture is wide, blue with a red top-left
+    // corner; the corner says where the stored top-left pixel went.
+    void jpegOrientation_data()
+    {
+        QTest::addColumn<int>("orientation"); // 0: no EXIF block
+        QTest::addColumn<bool>("big_endian");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("red_corner"); // 0 or 1 for left/right, top/bottom
+        const QSize wide(64, 32);
+        const QSize tall(32, 64);
+        QTest::newRow("no EXIF") << 0 << false << wide << QPoint(0, 0);
+        QTest::newRow("1 upright") << 1 << false << wide << QPoint(0, 0);
+        QTest::newRow("2 mirrored") << 2 << false << wide << QPoint(1, 0);
+        QTest::newRow("3 upside down") << 3 << false << wide << QPoint(1, 1);
+        QTest::newRow("4 mirrored top to bottom") << 4 << false << wide << QPoint(0, 1);
+        QTest::newRow("5 transposed") << 5 << false << tall << QPoint(0, 0);
+        QTest::newRow("6 turned clockwise") << 6 << false << tall << QPoint(1, 0);
+        QTest::newRow("6 big-endian EXIF") << 6 << true << tall << QPoint(1, 0);
+        QTest::newRow("7 transverse") << 7 << false << tall << QPoint(1, 1);
+        QTest::newRow("8 turned counter-clockwise") << 8 << false << tall << QPoint(0, 1);
+        QTest::newRow("8 big-endian EXIF") << 8 << true << tall << QPoint(0, 1);
+        QTest::newRow("9 out of range: as stored") << 9 << false << wide << QPoint(0, 0);
+    }
+    void jpegOrientation()
+    {
+        QFETCH(int, orientation);
+        QFETCH(bool, big_endian);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, red_corner);
+        QImage stored = solid_picture(64, 32, Qt::blue);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                stored.setPixelColor(x, y, Qt::red);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&buffer, "jpeg").write(stored));
+        if (orientation > 0)
+            jpeg = big_endian ? jpeg_with_big_endian_exif_orientation(jpeg, orientation)
+                              : jpeg_with_exif_orientation(jpeg, orientation);
+        const QString file = path(QStringLiteral("oriented.jpg"));
+        QVERIFY(write_bytes(file, jpeg));
+
+        const QList<PictureRead> reads{
+            read_jpeg_file(file, 0),
+            read_jpeg_file(file, 140), // as small photos read it
+            read_jpeg_data(reinterpret_cast<const uchar *>(jpeg.constData()), std::size_t(jpeg.size()), 0),
+            read_picture_file(file),
+            read_picture_data(jpeg),
+        };
+        for (const PictureRead &read : reads) {
+            QVERIFY(read.ok());
+            QCOMPARE(read.image.size(), size);
+            const int inset = 4;
+            const auto corner = [&](QPoint at) {
+                return read.image.pixelColor(at.x() ? size.width() - 1 - inset : inset,
+                                             at.y() ? size.height() - 1 - inset : inset);
+            };
+            const QColor red = corner(red_corner);
+            QVERIFY2(red.red() > 200 && red.blue() < 60, qPrintable(red.name()));
+            const QColor opposite = corner(QPoint(1 - red_corner.x(), 1 - red_corner.y()));
+            QVERIFY2(opposite.blue() > 200 && opposite.red() < 60, qPrintable(opposite.name()));
+        }
     }
 
     void jpegDamaged_data()

@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageWriter>
 
 #include "imagealbum.h"
 #include "imageviews/coded/accesskey.h"
@@ -95,6 +97,50 @@ private slots:
     }
     void plainRow_data() { sizes_data(); }
 
+    // A camera photo stored on its side with its EXIF orientation: the small photo stands
+    // upright. The stored picture is wide, blue with a red top-left corner.
+    void uprightFromExif_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("small");
+        QTest::addColumn<QPoint>("red_corner"); // 0 or 1 for left/right, top/bottom
+        QTest::newRow("1 upright") << 1 << QSize(140, 70) << QPoint(0, 0);
+        QTest::newRow("3 upside down") << 3 << QSize(140, 70) << QPoint(1, 1);
+        QTest::newRow("6 turned clockwise") << 6 << QSize(70, 140) << QPoint(1, 0);
+        QTest::newRow("8 turned counter-clockwise") << 8 << QSize(70, 140) << QPoint(0, 1);
+    }
+    void uprightFromExif()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QSize, small);
+        QFETCH(QPoint, red_corner);
+        fixture::FixtureAlbum album(fixture::image_album());
+        QImage stored = solid_picture(400, 200, Qt::blue);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                stored.setPixelColor(x, y, Qt::red);
+        const int row = album.add_photo(QStringLiteral("camera.jpg"), stored);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&buffer, "jpeg").write(stored));
+        QVERIFY(write_bytes(row_file_path(1, row), jpeg_with_exif_orientation(jpeg, orientation)));
+
+        QVERIFY(write_small_photo_from_file(row));
+        const PictureRead read = read_jpeg_file(row_small_photo_path(1, row), 0);
+        QVERIFY(read.ok());
+        QCOMPARE(read.image.size(), small);
+        const int inset = 10;
+        const auto corner = [&](QPoint at) {
+            return read.image.pixelColor(at.x() ? small.width() - 1 - inset : inset,
+                                         at.y() ? small.height() - 1 - inset : inset);
+        };
+        const QColor red = corner(red_corner);
+        QVERIFY2(red.red() > 200 && red.blue() < 60, qPrintable(red.name()));
+        const QColor opposite = corner(QPoint(1 - red_corner.x(), 1 - red_corner.y()));
+        QVERIFY2(opposite.blue() > 200 && opposite.red() < 60, qPrintable(opposite.name()));
+    }
+
     void smallPhotoImage()
     {
         QFETCH(QSize, picture);
@@ -136,6 +182,67 @@ private slots:
         QVERIFY(load_small_photo_into_view(path, &view, true));
         QCOMPARE(view.image(), read.image);
         QCOMPARE(show_photo_row_small_photo(row, &view, false), small_photo_shown);
+    }
+
+    // The graphic editor writes a coded or secret photo of a row and then its small photo, also
+    // while this run does not show secret files: the small photo goes beside the others (coded
+    // for a coded row), with no message about an unknown disk.
+    void hiddenRowWrittenBesideTheOthers_data()
+    {
+        QTest::addColumn<bool>("coded");
+        QTest::addColumn<bool>("secret");
+        QTest::newRow("coded") << true << false;
+        QTest::newRow("marked secret") << false << true;
+    }
+    void hiddenRowWrittenBesideTheOthers()
+    {
+        QFETCH(bool, coded);
+        QFETCH(bool, secret);
+        fixture::FixtureAlbum album(fixture::image_album());
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
+        const QImage picture = pattern_picture(300, 200);
+        const int row = album.add_photo(coded ? QStringLiteral("1.EIM") : QStringLiteral("s.jpg"), picture,
+                                        coded, secret);
+        program_settings().show_secret_files = 0;
+        ImageView view;
+        view.set_image(picture);
+
+        QVERIFY(rewrite_small_photo_from_view(1, row, 1, &view));
+
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(written_small_photos.size(), 1);
+        const QString path = written_small_photos.first();
+        QCOMPARE(path, album.small_photos() + current_archive().lists[1].rows[row].small_photo_name);
+        QVERIFY(path.endsWith(QStringLiteral(".SPH")));
+        const QByteArray bytes = file_bytes(path);
+        QCOMPARE(is_coded_png(bytes), coded);
+        const PictureRead read
+            = coded ? decode_coded_picture(bytes, access_code_key()) : read_jpeg_file(path, 0);
+        QVERIFY(read.ok());
+        QCOMPARE(read.image.size(), QSize(140, 93));
+        program_settings().show_secret_files = 1;
+        QCOMPARE(row_small_photo_path(1, row), path);
+    }
+
+    // A failed write of such a row names its path and the disk it was to go to, never "?".
+    void hiddenRowWriteErrorNamesTheFolder()
+    {
+        fixture::FixtureAlbum album(fixture::image_album());
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
+        const int row = album.add_photo(QStringLiteral("1.EIM"), pattern_picture(90, 60), true);
+        const QString path = row_small_photo_path(1, row);
+        QVERIFY(QDir().mkpath(path)); // a folder where the file should go
+        program_settings().show_secret_files = 0;
+        ImageView view;
+        view.set_image(pattern_picture(90, 60));
+
+        QVERIFY(!rewrite_small_photo_from_view(1, row, 1, &view));
+
+        QVERIFY(!messages.texts().isEmpty());
+        QCOMPARE(messages.texts().last(), small_photo_write_error_text(path));
+        QVERIFY(messages.texts().last().startsWith(t_problemy_pri_zapisi_malogo_foto + album.small_photos()));
+        QVERIFY(!messages.texts().last().endsWith(QStringLiteral("?:")));
+        program_settings().show_secret_files = 1;
     }
 
     void filterChoice_data()
@@ -254,6 +361,61 @@ private slots:
         QVERIFY(write_plain_small_photo_file(&view, album.small_photos() + "1.SPH"));
         QVERIFY(QFile::exists(album.small_photos() + "1.SPH"));
         QCOMPARE(small_photo_folder_check, 0);
+    }
+
+    // A new Album (no information file read) has no small-photo folder, perhaps no library
+    // folder: the first small photo makes them, and nothing is told.
+    void newAlbumMakesTheFolder_data()
+    {
+        QTest::addColumn<QString>("removed"); // relative to the Album
+        QTest::newRow("no small-photo folder") << QStringLiteral("___Lib/_SPH_");
+        QTest::newRow("no library folder") << QStringLiteral("___Lib");
+    }
+    void newAlbumMakesTheFolder()
+    {
+        QFETCH(QString, removed);
+        fixture::FixtureAlbum album(fixture::image_album());
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
+        const int row = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
+        QVERIFY(QDir(album.album() + removed).removeRecursively());
+        QCOMPARE(small_photo_folder_check, 0); // as after starting on a new Album
+
+        QVERIFY(write_small_photo_from_file(row));
+        const QString path = row_small_photo_path(1, row);
+        QVERIFY(path.startsWith(album.small_photos()));
+        QVERIFY(read_jpeg_file(path, 0).ok());
+        QVERIFY(messages.texts().isEmpty());
+
+        // Removed while the program runs, it comes back at the next write.
+        QVERIFY(QDir(album.small_photos()).removeRecursively());
+        ImageView view;
+        view.set_image(pattern_picture(90, 60));
+        QVERIFY(write_small_photo_from_view(1, row, &view));
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    // A folder that cannot be made is told as such, once a write, and nothing is written; the
+    // user is not sent to remove a write protection.
+    void folderCannotBeMade()
+    {
+        fixture::FixtureAlbum album(fixture::image_album());
+        fixture::MessageRecorder messages(fixture::Unanswered::no);
+        const int row = album.add_photo(QStringLiteral("p.jpg"), pattern_picture(90, 60));
+        QVERIFY(QDir(album.small_photos()).removeRecursively());
+        QVERIFY(write_bytes(album.library() + QStringLiteral("_SPH_"), "a file in the folder's place"));
+
+        QVERIFY(!write_small_photo_from_file(row));
+        QCOMPARE(messages.texts().size(), 2);
+        QVERIFY(messages.texts()[0].startsWith(t_ne_mogu_sozdat_papku_sph));
+        QCOMPARE(messages.texts()[1], t_prekratit_soobscheniya_o_nevozmozhnosti_zapisi);
+        QVERIFY(written_small_photos.isEmpty());
+
+        // Messages stopped: the next write fails quietly.
+        messages.clear();
+        program_settings().file_messages_on = false;
+        QVERIFY(!write_small_photo_from_file(row));
+        QVERIFY(messages.texts().isEmpty());
     }
 
     // A small photo already there is written over; with a new name the row gets the next number.

@@ -1,10 +1,13 @@
 #include "editing/connecting/missingfiles.h"
 
+#include <QStringList>
+
 #include <vector>
 
 #include "archive/archiverows.h"
 #include "editing/connecting/batchconnector.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
+#include "imageviews/smallphotos/unreadablephotos.h"
 #include "model/accessors.h"
 #include "model/listbox.h"
 #include "model/listnumbers.h"
@@ -47,6 +50,9 @@ int write_missing_small_photos(SmallPhotoStop &stop, BatchConnector &estimates)
     stop.show_stop_button(true);
     show_wait(t_sozdanie_malyh_foto_mnogotochie);
     bool broken_off = false;
+    // Photos whose pictures cannot be read are told once, after the run, not one box a file:
+    // a question a file would also stop the run at the first Return.
+    QStringList unreadable;
     for (int i = 0; i < count; ++i) {
         if (stop.small_photo_stop_requested() == 1) {
             broken_off = true;
@@ -58,7 +64,13 @@ int write_missing_small_photos(SmallPhotoStop &stop, BatchConnector &estimates)
             break;
         }
         const int row = missing[std::size_t(i)];
-        if (!write_small_photo_from_view(photo_list, row, nullptr)
+        const SmallPhotoMade made = write_small_photo_in_run(row, nullptr);
+        if (made == SmallPhotoMade::unreadable) {
+            unreadable.append(row_file_path(photo_list, row));
+            continue;
+        }
+        // A write that failed was told with its path; the next ones would most likely fail too.
+        if (made == SmallPhotoMade::not_written
             && ask_yes_no(t_problemy_sozdaniya_malogo_foto_dlya + row_title(photo_list, row)
                           + t_prekratit_zapis_malyh_foto_2))
             break;
@@ -68,6 +80,7 @@ int write_missing_small_photos(SmallPhotoStop &stop, BatchConnector &estimates)
     mark_archive_changed();
     if (broken_off)
         show_message(t_byli_oshibki_pri_zapisi_malyh_foto);
+    tell_unreadable_photos(unreadable);
     return 1;
 }
 

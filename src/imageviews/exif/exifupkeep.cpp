@@ -70,7 +70,8 @@ bool jpeg_lossless_update_exif(const QString &path)
         if (!jpeg_is_whole(file))
             return false;
         const PictureRead read
-            = read_jpeg_data(reinterpret_cast<const uchar *>(file.constData()), std::size_t(file.size()), 0);
+            = read_jpeg_data(reinterpret_cast<const uchar *>(file.constData()), std::size_t(file.size()), 0,
+                             JpegOrientation::as_stored); // EXIF describes the stored picture
         if (!read.ok())
             return false;
         if (exif.empty())

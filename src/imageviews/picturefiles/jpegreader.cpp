@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <jpeglib.h>
 
 #include "imageviews/imageops/boxsize.h"
+#include "imageviews/picturefiles/exiforientation.h"
 #include "imageviews/picturefiles/jpegerrors.h"
 
 namespace {
@@ -29,11 +31,28 @@ bool set_memory_source(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, 
     return true;
 }
 
-bool read_header(jpeg_decompress_struct *cinfo, JumpingErrorManager *err)
+bool read_header(jpeg_decompress_struct *cinfo, JumpingErrorManager *err, bool keep_exif)
 {
     if (setjmp(err->jump))
         return false;
+    if (keep_exif)
+        jpeg_save_markers(cinfo, JPEG_APP0 + 1, 0xFFFF);
     return jpeg_read_header(cinfo, TRUE) == JPEG_HEADER_OK;
+}
+
+// The orientation of the first EXIF segment that the header read kept; upright without one.
+int saved_exif_orientation(const jpeg_decompress_struct &cinfo)
+{
+    static constexpr char exif_signature[] = {'E', 'x', 'i', 'f', 0, 0};
+    for (jpeg_saved_marker_ptr marker = cinfo.marker_list; marker; marker = marker->next) {
+        if (marker->marker != JPEG_APP0 + 1 || marker->data_length < sizeof exif_signature
+            || std::memcmp(marker->data, exif_signature, sizeof exif_signature) != 0)
+            continue;
+        return exif_orientation_in_tiff(
+            QByteArray(reinterpret_cast<const char *>(marker->data) + sizeof exif_signature,
+                       qsizetype(marker->data_length - sizeof exif_signature)));
+    }
+    return upright_orientation;
 }
 
 // Reads the file in pieces as libjpeg asks for them: no copy of the whole file in memory.
@@ -199,12 +218,14 @@ int scale_numerator(int width, int height, int decode_box)
 // Header, scale and lines of a picture whose source is set; file_bytes is the size of the whole
 // file.
 PictureRead decode_picture(jpeg_decompress_struct &cinfo, JumpingErrorManager &err, int decode_box,
-                           std::size_t file_bytes)
+                           std::size_t file_bytes, JpegOrientation orientation)
 {
     PictureRead result;
     result.error = PictureError::unreadable;
-    if (!read_header(&cinfo, &err) || cinfo.image_width == 0 || cinfo.image_height == 0)
+    const bool upright = orientation == JpegOrientation::upright;
+    if (!read_header(&cinfo, &err, upright) || cinfo.image_width == 0 || cinfo.image_height == 0)
         return result;
+    const int stored_orientation = upright ? saved_exif_orientation(cinfo) : upright_orientation;
     if (claims_more_than_file_holds(cinfo, file_bytes))
         return result;
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
@@ -228,6 +249,11 @@ PictureRead decode_picture(jpeg_decompress_struct &cinfo, JumpingErrorManager &e
     if (!decode_lines(&cinfo, &err, image.bits(), static_cast<std::size_t>(image.bytesPerLine()),
                       cmyk ? reinterpret_cast<uchar *>(cmyk_line.data()) : nullptr))
         return result;
+    if (stored_orientation != upright_orientation) {
+        image = upright_picture(image, stored_orientation);
+        if (image.isNull())
+            return result;
+    }
     result.image = std::move(image);
     result.error = PictureError::none;
     return result;
@@ -249,7 +275,7 @@ bool is_jpeg_data(const QByteArray &head)
     return head.size() >= 3 && uchar(head[0]) == 0xFF && uchar(head[1]) == 0xD8 && uchar(head[2]) == 0xFF;
 }
 
-PictureRead read_jpeg_data(const uchar *data, std::size_t size, int decode_box)
+PictureRead read_jpeg_data(const uchar *data, std::size_t size, int decode_box, JpegOrientation orientation)
 {
     if (!data || size < 4)
         return picture_failure(PictureError::unreadable);
@@ -259,12 +285,12 @@ PictureRead read_jpeg_data(const uchar *data, std::size_t size, int decode_box)
     make_decompressor(cinfo, err, progress);
     PictureRead result = picture_failure(PictureError::unreadable);
     if (set_memory_source(&cinfo, &err, data, size))
-        result = decode_picture(cinfo, err, decode_box, size);
+        result = decode_picture(cinfo, err, decode_box, size, orientation);
     jpeg_destroy_decompress(&cinfo);
     return result;
 }
 
-PictureRead read_jpeg_file(const QString &path, int decode_box)
+PictureRead read_jpeg_file(const QString &path, int decode_box, JpegOrientation orientation)
 {
     if (path.isEmpty() || !QFile::exists(path))
         return picture_failure(PictureError::missing);
@@ -294,8 +320,8 @@ PictureRead read_jpeg_file(const QString &path, int decode_box)
     jpeg_progress_mgr progress{};
     make_decompressor(cinfo, err, progress);
     cinfo.src = &source->base;
-    PictureRead result
-        = decode_picture(cinfo, err, decode_box, std::size_t(std::max<off_t>(0, status.st_size)));
+    PictureRead result = decode_picture(cinfo, err, decode_box,
+                                        std::size_t(std::max<off_t>(0, status.st_size)), orientation);
     cinfo.src = nullptr; // ours, not libjpeg's to free
     jpeg_destroy_decompress(&cinfo);
     ::close(fd);

@@ -9,8 +9,8 @@ class QImageReader;
 
 // Reads a plain picture of any format the program knows, chosen by the file's content, never by
 // its extension: JPEG through libjpeg-turbo (with the decode box of read_jpeg_data), JPEG 2000
-// through openjpeg, everything else through Qt's image plugins. The EXIF orientation is never
-// applied.
+// through openjpeg, everything else through Qt's image plugins. A JPEG comes upright by its EXIF
+// orientation (read_jpeg_data); other formats come as they are stored.
 // Every reader refuses (unreadable) a picture whose header claims far more than its file can
 // hold, before it reserves memory for it: a damaged or hostile header must cost neither
 // gigabytes nor minutes.

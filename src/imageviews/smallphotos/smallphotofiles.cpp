@@ -1,6 +1,8 @@
 #include "imageviews/smallphotos/smallphotofiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
@@ -19,14 +21,43 @@
 
 namespace {
 
+void offer_to_stop_write_messages()
+{
+    if (ask_yes_no(t_prekratit_soobscheniya_o_nevozmozhnosti_zapisi))
+        program_settings().file_messages_on = false;
+}
+
 void tell_write_failed(const QString &path)
 {
     if (!program_settings().file_messages_on)
         return;
     show_message(t_ne_mogu_zapisat_fajl_malogo_foto_v_katalog + folder_part_of(path) + QLatin1Char('\n')
                  + t_pozhalujsta_snimite_zaschitu_ot_zapisi);
-    if (ask_yes_no(t_prekratit_soobscheniya_o_nevozmozhnosti_zapisi))
-        program_settings().file_messages_on = false;
+    offer_to_stop_write_messages();
+}
+
+// The small-photo folder, made when it is not there: a new Album has none until its first small
+// photo, nor perhaps its library folder, and a folder removed while the program runs comes back
+// the same way. A folder that cannot be made is told as such (while file messages are on), not
+// as a write-protected one.
+bool small_photo_folder_ready(const QString &folder)
+{
+    if (!small_photo_folder_check && QFileInfo(folder).isDir())
+        return true;
+    const QString library = QFileInfo(QDir::cleanPath(folder)).path();
+    if (!QFileInfo(library).isDir())
+        QDir().mkpath(library); // quietly: the small-photo folder's own failure says what went wrong
+    bool made = false;
+    if (program_settings().file_messages_on) {
+        made = create_small_photo_folder(folder);
+        if (!made)
+            offer_to_stop_write_messages();
+    } else {
+        made = QDir().mkdir(folder) || QFileInfo(folder).isDir();
+    }
+    if (made)
+        small_photo_folder_check = 0;
+    return made;
 }
 
 } // namespace
@@ -59,8 +90,8 @@ bool write_small_photo_picture(const QImage &small_photo, const QString &path, b
         return false;
     if (coded && !access_code_is_set())
         return false; // nothing may be written coded without the code; no disk is at fault
-    if (small_photo_folder_check && create_small_photo_folder(folder_part_of(path)))
-        small_photo_folder_check = 0;
+    if (!small_photo_folder_ready(folder_part_of(path)))
+        return false;
     // A small photo is the program's own cache: it is written over, never sent to the trash.
     const bool written
         = write_whole_file(path, small_photo_file_content(small_photo, coded, access_code_key()));

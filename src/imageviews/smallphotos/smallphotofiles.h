@@ -12,8 +12,10 @@ class ImageView;
 // result is whether it ends shown (false for a missing file).
 bool load_small_photo_into_view(const QString &path, ImageView *view, bool coded);
 
-// Writes a small-photo file from its picture: while small_photo_folder_check is set the folder
-// is made first (the flag cleared when it then exists); a file already there is written over;
+// Writes a small-photo file from its picture: the folder is made first when it is not there or
+// while small_photo_folder_check is set (the flag cleared when it then exists; a folder that
+// cannot be made is told as "Не могу создать папку _SPH_" and nothing is written); a file already
+// there is written over;
 // coded pictures as coded PNG, plain ones as JPEG. A written file is listed in
 // written_small_photos and counts one change on both change counters. A failed write tells the
 // user (while the setting file_messages_on is on) and offers to stop such messages for the run. A

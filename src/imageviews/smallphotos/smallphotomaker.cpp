@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 
+#include "imageviews/coded/accesskey.h"
 #include "imageviews/imageops/basicops.h"
 #include "imageviews/imageview.h"
 #include "imageviews/rowpictures.h"
@@ -12,6 +13,7 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
+#include "model/smallphototargets.h"
 #include "model/waitcursor.h"
 #include "services/smallphotowriteerror.h"
 #include "storage/archivepaths.h"
@@ -27,7 +29,9 @@ SmallPhotoMade make_reporting(int list, int row, const QImage *picture, bool rep
     if (list != photo_list)
         return SmallPhotoMade::not_written;
     CursorWait wait;
-    QString path = row_small_photo_path(photo_list, row);
+    // Written where the row's small photo belongs even while this run may not show the row (the
+    // graphic editor writes a coded photo then): never to an empty path.
+    QString path = small_photo_target(row);
 
     QImage source;
     if (picture && !picture->isNull()) {
@@ -46,13 +50,14 @@ SmallPhotoMade make_reporting(int list, int row, const QImage *picture, bool rep
     }
 
     if (new_name)
-        path = new_small_photo_path(photo_list, row);
+        path = new_small_photo_target(row);
     if (source.width() <= 0 || source.height() <= 0)
         return SmallPhotoMade::not_written;
     const QImage small = small_photo_image(source, small_photo_filter(small_photo_filter_choice));
     const bool coded = row_photo_is_secret(photo_list, row) != 0;
     const bool written = write_small_photo_picture(small, path, coded);
-    if (!written && report_write)
+    // Without the access code a coded small photo is not written at all: no disk is at fault.
+    if (!written && report_write && !(coded && !access_code_is_set()))
         show_small_photo_write_error(photo_list, row, path);
     count_archive_change(1);
     return written ? SmallPhotoMade::written : SmallPhotoMade::not_written;

@@ -15,8 +15,10 @@ QString unreadable_photos_text(const QStringList &paths)
     QString text = t_problemy_chteniya_fajlov + QString::number(paths.size()) + QLatin1Char('\n');
     for (qsizetype i = 0; i < paths.size() && i < paths_named; ++i)
         text += QLatin1Char('\n') + paths[i];
+    // A cut list says so, and how much of it is named: "... (12 из 33)".
     if (paths.size() > paths_named)
-        text += QStringLiteral("\n...");
+        text += QStringLiteral("\n... (") + QString::number(paths_named) + t_iz
+            + QString::number(paths.size()) + QLatin1Char(')');
     return text;
 }
 
