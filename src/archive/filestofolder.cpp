@@ -46,7 +46,8 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
     FilesToFolderRun run;
     for (int i = 0; i < n; ++i) {
         const FileToFolder &file = files[std::size_t(i)];
-        const QString name = copy_target_name(file.path);
+        // A copy keeps its file's name as the user wrote it ("Зелёный.jpg" stays so).
+        const QString name = name_part_of(clean_path(file.path));
         const QString plain = as_folder_text(folder) + name;
         if (normalize_path(file.path) == normalize_path(plain))
             continue; // already where it would go
@@ -63,7 +64,7 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
             break;
         }
         QString new_path;
-        const TransferResult result = transfer_file_to_folder(move, file.path, folder, names,
+        const TransferResult result = transfer_file_to_folder(move, file.path, folder, name, names,
                                                               waiting ? &progress : nullptr, new_path);
         if (result == TransferResult::broken_off) {
             broken_off = true;

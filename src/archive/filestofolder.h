@@ -5,8 +5,8 @@
 #include <vector>
 
 // Copying or moving a run of files into one folder, the rows of the connected ones following
-// them. Each file goes through the file-transfer engine under its upper-case name or the first
-// free numbered name after it (transfertofolder.h): nothing is ever replaced. A name the folder
+// them. Each file goes through the file-transfer engine under its own name or the first free
+// numbered name after it (transfertofolder.h): nothing is ever replaced. A name the folder
 // has already is asked about once for the run. More than two files, or many bytes, go under the
 // wait window, whose Esc breaks the run off; a file that cannot go ends the run with a message.
 // A move writes the information file after each connected file it moved, so that a run cut

@@ -281,7 +281,8 @@ void TForm_SE_files::ask_copy_folder_question()
 {
     if (path_kind == 0 || path_kind == path_kind_search_results)
         return;
-    const QString target = copy_page->last_copy_target;
+    // Only after a copy, and once.
+    const QString target = copy_page->take_copied_folder();
     if (target.isEmpty() || !normalize_path(as_folder_text(target)).startsWith(album_folder_key))
         return;
     if (ask_custom(2, t_perejti_v_papku_kopirovaniya, t_fajly_v_ishodnoj_papke,

@@ -322,6 +322,28 @@ void unindex_attached_file(int list, int row)
     drop_attached_file_index();
 }
 
+void repoint_attached_file(int list, int row, const QString &path)
+{
+    // The entry leaves under the key it was entered with, which the old path gave.
+    if (attached_index_valid) {
+        const VIC2_ELEMENT *element = archive_row(list, row);
+        bool removed = false;
+        if (element && list >= first_file_list && list <= last_file_list) {
+            FIND_SRC_ARRAY &array = array_for(list, element->path_kind);
+            for (FIND_SRC &bucket : array.buckets) {
+                if (bucket.remove_entry(list, row)) {
+                    removed = true;
+                    break;
+                }
+            }
+        }
+        if (!removed)
+            drop_attached_file_index();
+    }
+    set_file_path(current_archive(), list, row, path);
+    index_attached_file(list, row);
+}
+
 int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window)
 {
     RemovableVolumes volumes;

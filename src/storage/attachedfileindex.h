@@ -82,7 +82,12 @@ void build_attached_file_index();
 void drop_attached_file_index();
 void invalidate_attached_file_index(int list, int row); // both ignored
 void index_attached_file(int list, int row);
+// A row whose path was changed already: it leaves the index and is entered again under its
+// current path.
 void unindex_attached_file(int list, int row);
+// A connected file that got a new path on disk: its row takes the path, and the index finds the
+// row under it and no longer under the old one.
+void repoint_attached_file(int list, int row, const QString &path);
 
 // 1 when the file is connected, with list and row naming the row; else 0 with both 0. kind is a
 // file kind (1 photo .. 5 text); a negative kind is taken from the file. close_wait set: the wait

@@ -79,6 +79,13 @@ TransferResult transfer_file_to_folder(bool move, const QString &source, const Q
     return transfer_under_free_name(move, source, folder, copy_target_name(source), names, progress, target);
 }
 
+TransferResult transfer_file_to_folder(bool move, const QString &source, const QString &folder,
+                                       const QString &name, FolderNameKeys &names, TransferProgress *progress,
+                                       QString &target)
+{
+    return transfer_under_free_name(move, source, folder, name, names, progress, target);
+}
+
 QString copy_file_without_replacing(const QString &source, const QString &folder, const QString &name)
 {
     if (name.isEmpty() || !QFileInfo(source).isFile())

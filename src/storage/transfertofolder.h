@@ -37,6 +37,10 @@ private:
 // path. Never replaces a file, also one that appears meanwhile.
 TransferResult transfer_file_to_folder(bool move, const QString &source, const QString &folder,
                                        FolderNameKeys &names, TransferProgress *progress, QString &target);
+// The same under the given name (or its first free numbered name), as the caller spells it.
+TransferResult transfer_file_to_folder(bool move, const QString &source, const QString &folder,
+                                       const QString &name, FolderNameKeys &names, TransferProgress *progress,
+                                       QString &target);
 
 // Copies source into the folder as name (or the first free name after it); the path of the copy,
 // empty when the copy failed (nothing is left behind then).

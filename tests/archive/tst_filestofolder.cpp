@@ -106,10 +106,10 @@ private slots:
         const FilesToFolderRun run = transfer_files_to_folder(move, files, target());
         QCOMPARE(run.copied, 3);
         QCOMPARE(run.rows_repointed, 1);
-        QCOMPARE(row_file_path(photo_list, row), target() + QStringLiteral("CLIP.AVI"));
+        QCOMPARE(row_file_path(photo_list, row), target() + QStringLiteral("clip.avi"));
         QCOMPARE(row_file_location(photo_list, row), path_kind_in_album);
-        QVERIFY(QFileInfo::exists(target() + QStringLiteral("IMG_0.JPG")));
-        QVERIFY(QFileInfo::exists(target() + QStringLiteral("IMG_1.JPG")));
+        QVERIFY(QFileInfo::exists(target() + QStringLiteral("img_0.jpg")));
+        QVERIFY(QFileInfo::exists(target() + QStringLiteral("img_1.jpg")));
         QCOMPARE(QFileInfo::exists(files[0].path), !move);
         // A move writes the information file after it, with the save's own wait texts.
         QCOMPARE(ui.shown_wait_texts().first(), t_kopirovanie_fajlov_2 + QStringLiteral("3]"));
@@ -144,8 +144,8 @@ private slots:
         QCOMPARE(ui.messages[0].ok_text, t_izmenyat_nazvaniya_fajlov_prodolzhit_kopirovanie);
         QCOMPARE(QDir(target()).entryList(QDir::Files | QDir::Hidden).size(), 2 + copied);
         if (go_on) {
-            QVERIFY(QFileInfo::exists(target() + QStringLiteral("IMG_0_1.JPG")));
-            QVERIFY(QFileInfo::exists(target() + QStringLiteral("IMG_1_1.JPG")));
+            QVERIFY(QFileInfo::exists(target() + QStringLiteral("img_0_1.jpg")));
+            QVERIFY(QFileInfo::exists(target() + QStringLiteral("img_1_1.jpg")));
         }
         QFile kept(target() + QStringLiteral("img_0.JPG"));
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -171,8 +171,8 @@ private slots:
         QCOMPARE(transfer_files_to_folder(false, files, target()).copied, 1);
         QCOMPARE(ui.message_texts(),
                  QStringList{t_ne_mogu_skopirovat_fajl + files[1].path + t_v_2 + target()
-                             + QStringLiteral("IMG_1.JPG")});
-        QVERIFY(!QFileInfo::exists(target() + QStringLiteral("IMG_2.JPG")));
+                             + QStringLiteral("img_1.jpg")});
+        QVERIFY(!QFileInfo::exists(target() + QStringLiteral("img_2.jpg")));
         QCOMPARE(ui.open_waits(), 0);
     }
 

@@ -23,6 +23,7 @@
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/filemanagerpage.h"
 #include "connect/filemanager/foldertree.h"
+#include "connect/pagestate/connectionoptions.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
 #include "editing/drives/drivewatch.h"
@@ -50,7 +51,9 @@
 #include "shell/windows/connectwindows.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
 #include "storage/filedates.h"
+#include "storage/infofile.h"
 #include "texts/catalogue_texts.h"
 #include "windowshots.h"
 
@@ -218,6 +221,72 @@ private slots:
         if (list()->marked_count() == 1)
             QVERIFY(control<QLabel>("LabelFileCopy")->text().startsWith(QStringLiteral("Файл\n")));
         QVERIFY(control<QLabel>("Label12")->text().startsWith(QStringLiteral("Папку целиком\n| ")));
+    }
+
+    // The copy panel's buttons copy or move the marked files, or the left folder whole, into the
+    // target folder: the files arrive under their own names; a moved connected file takes its row
+    // along, the index finds it there and the information file on disk says so; a copy inside the
+    // Album leaves the row on its file.
+    void copyPanelButtonsCopyAndMove_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("copy the marked files") << "SB_copy_file" << false << false;
+        QTest::newRow("move the marked files") << "SB_move_file" << true << false;
+        QTest::newRow("copy the folder") << "SB_copy" << false << true;
+        QTest::newRow("move the folder") << "SB_move" << true << true;
+    }
+    void copyPanelButtonsCopyAndMove()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, moved);
+        QFETCH(bool, folder);
+        ConnectionOptions &options = editor()->state.options;
+        options.ask_before_copy = false;
+        options.ask_before_move = false;
+        options.ask_copy_inside_album = false;
+        const QString trip = album->album() + QStringLiteral("Trip/");
+        QVERIFY(QDir().mkpath(trip));
+        QVERIFY(write_picture(trip + QStringLiteral("Loose.jpg")));
+        const int row = album->add_file_row(photo_list, QStringLiteral("в поездке"), QStringLiteral("Trip/Shot.jpg"));
+        drop_attached_file_index();
+        QFile::remove(album->info_file());
+        const QString target = album->album() + QStringLiteral("copies/");
+        QVERIFY(QDir().mkpath(target));
+
+        open_at(trip);
+        editor()->copy_panel()->set_target_tree(target);
+        editor()->state.target_folder = target;
+        QCOMPARE(list()->count(), 2);
+        list()->mark_all();
+        editor()->copy_panel()->UpdateCopyPanel();
+        auto *clicked = control<QToolButton>(button.toLatin1().constData());
+        QVERIFY(clicked->isEnabled());
+        clicked->click();
+
+        QCOMPARE(messages->texts(), QStringList());
+        const QString arrived = folder ? target + QStringLiteral("Trip/") : target;
+        for (const QString &name : {QStringLiteral("Loose.jpg"), QStringLiteral("Shot.jpg")}) {
+            QVERIFY2(QFileInfo::exists(arrived + name), qPrintable(arrived + name));
+            QCOMPARE(QFileInfo::exists(trip + name), !moved);
+        }
+        const QString row_file = (moved ? arrived : trip) + QStringLiteral("Shot.jpg");
+        QCOMPARE(row_file_path(photo_list, row), row_file);
+        int found_list = 0;
+        int found_row = -1;
+        QCOMPARE(find_attached_file(row_file, photo_list, found_list, found_row, false), 1);
+        QCOMPARE(found_row, row);
+        if (moved) {
+            VIC2_BASE written;
+            QCOMPARE(read_archive_file(written, album->info_file()), 1);
+            QCOMPARE(written.lists[photo_list].rows[row].file_path,
+                     current_archive().lists[photo_list].rows[row].file_path);
+        } else {
+            QCOMPARE(find_attached_file(arrived + QStringLiteral("Shot.jpg"), photo_list, found_list, found_row,
+                                        false),
+                     0);
+        }
     }
 
     // The history shows a folder whole up to 26 characters and by its last 26 beyond; the Album

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "connect/attach/fileattacher.h"
 #include "connect/addeimage/addeimageform.h"
 #include "connect/connecttab/connecttab.h"
 #include "connect/filemanager/copypanel.h"
@@ -44,6 +45,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
+#include "storage/infofile.h"
 #include "testpictures.h"
 #include "windowshots.h"
 
@@ -407,6 +409,68 @@ private slots:
                 >= 0);
     }
 
+    // A renamed connected file stays its row: the index finds it under the new name and no longer
+    // under the old one, a fresh listing of its folder shows it connected, connecting it again
+    // makes no second row, and the information file on disk names the new file at once.
+    void aRenamedRowStaysConnected_data()
+    {
+        QTest::addColumn<int>("row"); // of the photo list, its file in photos/
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a name as long") << 1 << "p9";
+        QTest::newRow("a longer name") << 1 << "renamed";
+        QTest::newRow("a shorter name") << 2 << "r";
+    }
+    void aRenamedRowStaysConnected()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        const QString photos = album->album() + QStringLiteral("photos/");
+        open_at(photos);
+        const QString old_path = row_file_path(photo_list, row);
+        int found_list = 0;
+        int found_row = -1;
+        QCOMPARE(find_attached_file(old_path, photo_list, found_list, found_row, false), 1);
+        QVERIFY(attached_index_valid);
+        const int index = list()->find_item(photo_list, row, 1);
+        QVERIFY(index >= 0);
+        list()->unmark_all();
+        list()->mark_entry(index, true);
+        ModalDriver<TFormEditString> input;
+        answer_input(input, name);
+        editor()->file_list_tab()->N46Click();
+        QVERIFY(input.did_run());
+        QVERIFY(messages->texts().isEmpty());
+        const QString renamed = photos + name + QStringLiteral(".jpg");
+        QCOMPARE(row_file_path(photo_list, row), renamed);
+
+        QCOMPARE(find_attached_file(renamed, photo_list, found_list, found_row, false), 1);
+        QCOMPARE(found_list, photo_list);
+        QCOMPARE(found_row, row);
+        QCOMPARE(find_attached_file(old_path, photo_list, found_list, found_row, false), 0);
+
+        editor()->file_list_tab()->BuildFileList();
+        const SEF &listed = editor()->file_list_tab()->collection();
+        const int at = sef_find_path(listed, renamed);
+        QVERIFY(at >= 0);
+        QCOMPARE(listed.lists[size_t(at)], photo_list);
+        QCOMPARE(listed.rows[size_t(at)], row);
+        QCOMPARE(listed.connected, 3);
+
+        const int rows = row_count(photo_list);
+        int again_list = 0;
+        int again_row = -1;
+        QVERIFY(editor()->attacher().attach_source_file_for(renamed, QString(), again_list, again_row));
+        QCOMPARE(row_count(photo_list), rows);
+        QCOMPARE(again_list, photo_list);
+        QCOMPARE(again_row, row);
+
+        VIC2_BASE written;
+        QCOMPARE(read_archive_file(written, album->info_file()), 1);
+        QCOMPARE(written.lists[photo_list].rows[row].file_path,
+                 current_archive().lists[photo_list].rows[row].file_path);
+        QVERIFY(written.lists[photo_list].rows[row].file_path.endsWith(name + QStringLiteral(".jpg")));
+    }
+
     // Entries added to a filtered list join the collection and its counts; the filter choices
     // follow, the connection choices only from the last build.
     void addingEntries_data()
@@ -575,6 +639,48 @@ private slots:
                                         QStringLiteral("gt.txt"), QStringLiteral("free.jpg")})
                 QVERIFY(QFile::exists(folder + file));
             QCOMPARE(row_file_path(photo_list, photos_before - 2), folder + QStringLiteral("g0.jpg"));
+        }
+        QDir(trash).removeRecursively();
+    }
+
+    // "Удалить папку" writes the information file as soon as rows left the archive: read from
+    // disk, the archive holds no row of the folder; a deletion refused writes nothing.
+    void aDeletedFolderLeavesTheInformationFile_data()
+    {
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("deleted") << QList<bool>{true, true} << true;
+        QTest::newRow("refused") << QList<bool>{true, false} << false;
+    }
+    void aDeletedFolderLeavesTheInformationFile()
+    {
+        QFETCH(QList<bool>, answers);
+        QFETCH(bool, deleted);
+        program_settings().delete_to_recycle_bin = true;
+        const QString trash = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash");
+        const QString folder = album->album() + QStringLiteral("gone/");
+        album->add_file_row(photo_list, QStringLiteral("g0"), QStringLiteral("gone/g0.jpg"));
+        album->add_file_row(text_list, QStringLiteral("gt"), QStringLiteral("gone/gt.txt"));
+        drop_attached_file_index();
+        const QString info_file = album->info_file();
+        QFile::remove(info_file);
+        const int photos_before = row_count(photo_list);
+
+        open_at(folder);
+        for (bool answer : answers)
+            messages->answer(answer);
+        editor_control<QAction>("N4")->trigger();
+
+        QCOMPARE(QFileInfo(folder).isDir(), !deleted);
+        QCOMPARE(QFileInfo::exists(info_file), deleted);
+        if (deleted) {
+            VIC2_BASE written;
+            QCOMPARE(read_archive_file(written, info_file), 1);
+            QCOMPARE(int(written.lists[photo_list].rows.size()), photos_before - 1);
+            QCOMPARE(int(written.lists[photo_list].rows.size()), row_count(photo_list));
+            QCOMPARE(int(written.lists[text_list].rows.size()), row_count(text_list));
+            for (const VIC2_ELEMENT &element : written.lists[photo_list].rows)
+                QVERIFY(!element.file_path.startsWith(QStringLiteral("gone/")));
         }
         QDir(trash).removeRecursively();
     }

@@ -1,4 +1,8 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QTimer>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +44,50 @@ struct DialogRun
     FakeBatchConnector connector;
     RecordingReceiver receiver;
     TFormAddAll form{connector};
+};
+
+// A connector whose row picker, and the message its first attach shows, are real modal windows
+// as the program's are. While one is up it notes whether it is the active window and which other
+// shown windows stay on top of everything, and so of it.
+class WindowOpeningConnector : public FakeBatchConnector
+{
+public:
+    int windows_opened = 0;
+    bool all_active = true;
+    QStringList above; // object names of the windows staying on top while one was up
+
+    bool choose_rows(const QString &, LIST_BOX &chosen) override
+    {
+        if (!open_window(QStringLiteral("FormSelectFromLB")))
+            return false;
+        chosen = rows_to_choose;
+        return true;
+    }
+    bool attach_source_file_for(const QString &path, const QString &text, int &list, int &row) override
+    {
+        if (windows_opened == 0)
+            open_window(QStringLiteral("FormMessage"));
+        return FakeBatchConnector::attach_source_file_for(path, text, list, row);
+    }
+
+private:
+    bool open_window(const QString &name)
+    {
+        ++windows_opened;
+        QDialog window;
+        window.setObjectName(name);
+        window.setModal(true);
+        QTimer::singleShot(0, &window, [this, &window] {
+            all_active = QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; })
+                && all_active;
+            for (QWidget *shown : QApplication::topLevelWidgets())
+                if (shown != &window && shown->isVisible() && shown->windowHandle()
+                    && shown->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint))
+                    above << shown->objectName();
+            window.accept();
+        });
+        return window.exec() == QDialog::Accepted;
+    }
 };
 
 } // namespace
@@ -167,6 +215,47 @@ private slots:
         QCOMPARE(connector.attached.size(), 10);
         QCOMPARE(row_reference_count(photo_list, 0, page_templates_list), 0);
         QCOMPARE(receiver.calls.size(), 1);
+    }
+
+    // The dialog stays on top, but the windows it opens come up above it and take the input: the
+    // row picker, and a message that comes while it connects. Afterwards it is on top again.
+    void itsOwnWindowsOpenAboveIt_data()
+    {
+        QTest::addColumn<bool>("picker");
+        QTest::newRow("the row picker") << true;
+        QTest::newRow("a message while connecting") << false;
+    }
+    void itsOwnWindowsOpenAboveIt()
+    {
+        QFETCH(bool, picker);
+        FixtureAlbum album{class_album()};
+        FakeUserInterface ui;
+        WindowOpeningConnector connector;
+        RecordingReceiver receiver;
+        TFormAddAll form{connector};
+        connector.choose_answer = true;
+        connector.rows_to_choose.add(photo_list, 0);
+        const QStringList files{FixtureAlbum::make_file(album.album() + QStringLiteral("in/a.jpg")),
+                                FixtureAlbum::make_file(album.album() + QStringLiteral("in/b.jpg"))};
+        form.open_add_all(files, album.album() + "in", &receiver);
+        QVERIFY(form.isVisible());
+        QVERIFY(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        if (picker) {
+            form.RadioButton1->click();
+            QTest::mouseClick(form.SB_ref, Qt::LeftButton);
+            QCOMPARE(form.ListBoxRef->count(), 1);
+        } else {
+            form.RadioButton3->click();
+            ui.message_answers = {true};
+            QTest::mouseClick(form.SB_ADD, Qt::LeftButton);
+            QCOMPARE(connector.attached.size(), 2);
+        }
+        QCOMPARE(connector.windows_opened, 1);
+        QCOMPARE(connector.above, QStringList());
+        QVERIFY(connector.all_active);
+        QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        if (picker)
+            QVERIFY(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
     // Photos whose pictures cannot be read are connected like the others and told once when the

@@ -49,15 +49,15 @@ private slots:
         QTest::addColumn<QStringList>("sources");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("one clash") << QStringList{"PHOTO.JPG"} << QStringList{"photo.jpg"}
-                                   << QStringList{"PHOTO.JPG", "PHOTO_1.JPG"};
+                                   << QStringList{"PHOTO.JPG", "photo_1.jpg"};
         QTest::newRow("first number taken")
             << QStringList{"PHOTO.JPG", "PHOTO_1.JPG"} << QStringList{"photo.jpg"}
-            << QStringList{"PHOTO.JPG", "PHOTO_1.JPG", "PHOTO_2.JPG"};
+            << QStringList{"PHOTO.JPG", "PHOTO_1.JPG", "photo_2.jpg"};
         QTest::newRow("second clash not asked")
             << QStringList{"PHOTO.JPG", "SHOT.JPG"} << QStringList{"photo.jpg", "shot.jpg"}
-            << QStringList{"PHOTO.JPG", "PHOTO_1.JPG", "SHOT.JPG", "SHOT_1.JPG"};
+            << QStringList{"PHOTO.JPG", "SHOT.JPG", "photo_1.jpg", "shot_1.jpg"};
         QTest::newRow("names in lower case clash too") << QStringList{"photo.jpg"} << QStringList{"Photo.JPG"}
-                                                       << QStringList{"PHOTO_1.JPG", "photo.jpg"};
+                                                       << QStringList{"Photo_1.JPG", "photo.jpg"};
     }
     void clashingNamesAreNumberedAfterOneQuestion()
     {
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(questions(), 1);
         const auto &question = f->ui.messages.first();
         QCOMPARE(question.text,
-                 QStringLiteral("Файл с таким названием\n\n") + copies() + copy_target_name(sources.first())
+                 QStringLiteral("Файл с таким названием\n\n") + copies() + sources.first()
                      + QStringLiteral("\n\nуже существует"));
         QCOMPARE(question.ok_text, QStringLiteral("Изменять названия файлов,\nпродолжить копирование"));
         QCOMPARE(question.cancel_text, QStringLiteral("Отмена\nкопирования"));
@@ -104,13 +104,13 @@ private slots:
         f->page->copy_files_to_folder(copies(), false, 3);
 
         QCOMPARE(questions(), 1);
-        QCOMPARE(names_in(copies()), (QStringList{"A.JPG", "PHOTO.JPG"}));
-        QCOMPARE(row_file_path(1, row), copies() + QStringLiteral("A.JPG"));
+        QCOMPARE(names_in(copies()), (QStringList{"PHOTO.JPG", "a.jpg"}));
+        QCOMPARE(row_file_path(1, row), copies() + QStringLiteral("a.jpg"));
         // The row moved: the index of connected files knows it at its new place, and the files tab
         // read its folder again.
         int list = 0;
         int found = -1;
-        QVERIFY(find_attached_file(copies() + QStringLiteral("A.JPG"), 1, list, found, false));
+        QVERIFY(find_attached_file(copies() + QStringLiteral("a.jpg"), 1, list, found, false));
         QCOMPARE(found, row);
         QVERIFY(!find_attached_file(f->camera() + QStringLiteral("a.jpg"), 1, list, found, false));
         QVERIFY(f->host.calls.contains(QStringLiteral("folder_changed")));
@@ -129,13 +129,13 @@ private slots:
 
         f->page->SB_copy_fileClick();
 
-        QCOMPARE(row_file_path(1, row), copies() + QStringLiteral("IMG_01.JPG"));
+        QCOMPARE(row_file_path(1, row), copies() + QStringLiteral("img_01.jpg"));
         QCOMPARE(row_file_location(1, row), path_kind_in_album);
         QVERIFY(current_archive().change_count > 0);
         QVERIFY(QFileInfo::exists(outside));
         int list = 0;
         int found = -1;
-        QVERIFY(find_attached_file(copies() + QStringLiteral("IMG_01.JPG"), 1, list, found, false));
+        QVERIFY(find_attached_file(copies() + QStringLiteral("img_01.jpg"), 1, list, found, false));
         QCOMPARE(found, row);
     }
 
@@ -151,9 +151,9 @@ private slots:
 
         f->page->copy_files_to_folder(copies(), true, 3);
 
-        QCOMPARE(names_in(copies()), (QStringList{"A.JPG", "B.JPG"}));
+        QCOMPARE(names_in(copies()), (QStringList{"a.jpg", "b.jpg"}));
         QVERIFY(names_in(f->camera()).isEmpty());
-        QCOMPARE(row_file_path(1, row), copies() + QStringLiteral("A.JPG"));
+        QCOMPARE(row_file_path(1, row), copies() + QStringLiteral("a.jpg"));
         QVERIFY(f->host.calls.contains(QStringLiteral("folder_changed")));
     }
 
@@ -265,7 +265,7 @@ private slots:
 
         QCOMPARE(f->ui.message_texts(),
                  QStringList{QStringLiteral("Не могу скопировать файл\n\n") + f->camera()
-                             + QStringLiteral("a.jpg\nв\n") + copies() + QStringLiteral("A.JPG")});
+                             + QStringLiteral("a.jpg\nв\n") + copies() + QStringLiteral("a.jpg")});
         QVERIFY(names_in(copies()).isEmpty());
         QVERIFY(!f->page->last_copy_done); // nothing to go and see
         f->page->offer_copied_folder();
@@ -291,6 +291,93 @@ private slots:
         QVERIFY(f->ui.messages.isEmpty());
     }
 
+    // The buttons for all files: with several files marked they read "все отмеченные файлы" and
+    // only the marked files go; with one or none marked, every file shown goes. Copies keep their
+    // names as written.
+    void theButtonsForAllFilesTakeTheMarkedOnes_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList all{"b.jpg", "c.jpg", "Зелёный.jpg"};
+        QTest::newRow("copy two marked") << false << QStringList{"Зелёный.jpg", "b.jpg"}
+                                         << QStringList{"b.jpg", "Зелёный.jpg"};
+        QTest::newRow("move two marked") << true << QStringList{"c.jpg", "Зелёный.jpg"}
+                                         << QStringList{"c.jpg", "Зелёный.jpg"};
+        QTest::newRow("copy with one marked") << false << QStringList{"b.jpg"} << all;
+        QTest::newRow("move with none marked") << true << QStringList{} << all;
+    }
+    void theButtonsForAllFilesTakeTheMarkedOnes()
+    {
+        QFETCH(bool, move);
+        QFETCH(QStringList, marked);
+        QFETCH(QStringList, expected);
+        for (const char *name : {"Зелёный.jpg", "b.jpg", "c.jpg"})
+            CopyPageFixture::make_file(f->camera() + QString::fromUtf8(name));
+        f->host.show_folder(f->camera());
+        f->page->set_copy_target(copies());
+        for (const QString &name : marked) {
+            if (name == marked.first())
+                f->host.mark(name);
+            else
+                f->host.mark_also(name);
+        }
+        f->page->update_copy_buttons();
+        QToolButton *button = move ? f->page->SB_move_ALL : f->page->SB_copy_ALL;
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->text().contains(QStringLiteral("отмеченные")), marked.size() > 1);
+
+        button->click();
+
+        QCOMPARE(names_in(copies()), expected);
+        for (const QString &name : {QStringLiteral("Зелёный.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")})
+            QCOMPARE(QFileInfo::exists(f->camera() + name), !(move && expected.contains(name)));
+    }
+
+    // After a folder copy the offer names the new folder the files went into, not the target it
+    // was made in; it is made once after the copy, whatever the answer, and never without a copy.
+    void theOfferAfterAFolderCopyNamesItsNewFolder_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("taken") << true;
+        QTest::newRow("refused") << false;
+    }
+    void theOfferAfterAFolderCopyNamesItsNewFolder()
+    {
+        QFETCH(bool, answer);
+        const QString trip = f->camera() + QStringLiteral("Trip/");
+        CopyPageFixture::make_file(trip + QStringLiteral("a.jpg"));
+        f->host.show_folder(trip);
+        f->page->offer_copied_folder();
+        QVERIFY(f->ui.messages.isEmpty());
+        QVERIFY(f->page->take_copied_folder().isEmpty());
+
+        f->page->no_folder_question = 1;
+        QCOMPARE(f->page->copy_folder_to_folder(false, trip, 0, f->album.album()), 1);
+        const QString new_folder = f->album.album() + QStringLiteral("Trip/");
+        QVERIFY(QFileInfo::exists(new_folder + QStringLiteral("a.jpg")));
+        f->ui.clear();
+        f->host.calls.clear();
+        f->ui.message_answers = {answer};
+        f->page->offer_copied_folder();
+        QCOMPARE(f->ui.message_texts(),
+                 QStringList{QStringLiteral("Перейти в папку,\n\n[ Trip ]\n\nкуда были скопированы файлы?")});
+        QCOMPARE(f->host.calls.contains(QStringLiteral("go_to_folder ") + new_folder), answer);
+        QVERIFY(!f->host.calls.contains(QStringLiteral("go_to_folder ") + f->album.album()));
+        f->ui.clear();
+        f->page->offer_copied_folder();
+        QVERIFY(f->ui.messages.isEmpty());
+        QVERIFY(f->page->take_copied_folder().isEmpty());
+
+        // The window's own question after a copy takes the new folder, once.
+        CopyPageFixture::make_file(f->camera() + QStringLiteral("More/b.jpg"));
+        QCOMPARE(f->page->copy_folder_to_folder(false, f->camera() + QStringLiteral("More/"), 0,
+                                                f->album.album()),
+                 1);
+        QCOMPARE(f->page->take_copied_folder(), f->album.album() + QStringLiteral("More/"));
+        QVERIFY(f->page->take_copied_folder().isEmpty());
+    }
+
     void escInsideAFileKeepsNoHalfFileNorRow()
     {
         EscInsideAFile esc;
@@ -308,8 +395,8 @@ private slots:
         f->page->copy_files_to_folder(copies(), false, 3);
 
         QVERIFY(esc.answered_at > 0);
-        QCOMPARE(names_in(copies()), (QStringList{"A.JPG", "B.JPG"}));
-        QCOMPARE(row_file_path(1, row_a), copies() + QStringLiteral("A.JPG"));
+        QCOMPARE(names_in(copies()), (QStringList{"a.jpg", "b.jpg"}));
+        QCOMPARE(row_file_path(1, row_a), copies() + QStringLiteral("a.jpg"));
         QCOMPARE(row_file_path(1, row_c), old_c);
         QCOMPARE(QFileInfo(big).size(), 3 * transfer_piece_size);
         QCOMPARE(esc.message_texts(),

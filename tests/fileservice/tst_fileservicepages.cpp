@@ -453,7 +453,7 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(shown_messages.size(), 1); // the one question about the name
         QVERIFY(shown_messages.first().startsWith(t_fajl_s_takim_nazvaniem));
-        QVERIFY(QFileInfo::exists(target + QStringLiteral("PHOTO_1.JPG")));
+        QVERIFY(QFileInfo::exists(target + QStringLiteral("photo_1.jpg")));
         QCOMPARE(QFileInfo::exists(camera + QStringLiteral("photo.jpg")), !move);
         QCOMPARE(window->file_strip->count(), move ? 1 : 2);
         copy->PageControl_COPY->setCurrentWidget(copy->TS_files_in_path);

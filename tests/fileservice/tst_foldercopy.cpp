@@ -124,7 +124,7 @@ private slots:
         QVERIFY(QFileInfo::exists(photos_folder() + QStringLiteral("a.jpg"))); // copied, not moved
         QVERIFY(f->host.calls.contains(QStringLiteral("remember_folder ") + new_folder));
         QVERIFY(f->page->last_copy_done);
-        QCOMPARE(f->page->last_copy_target, f->album.album());
+        QCOMPARE(f->page->last_copy_target, new_folder);
         QVERIFY(f->ui.shown_wait_texts().contains(QStringLiteral("Копирование папки [ SUMMER ]...")));
     }
 

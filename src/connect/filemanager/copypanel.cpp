@@ -142,6 +142,10 @@ void CopyPanel::make_controls()
     });
     set_letter_colour(SB_KLV_folder_COPY, design_colour(0xB7FFFF));
     connect(DirectoryListBox2, &FolderTree::folder_changed, this, [this] { DirectoryListBox2Change(); });
+    connect(SB_copy_file, &QToolButton::clicked, this, [this] { emit copy_files_asked(false); });
+    connect(SB_move_file, &QToolButton::clicked, this, [this] { emit copy_files_asked(true); });
+    connect(SB_copy, &QToolButton::clicked, this, [this] { emit copy_folder_asked(false); });
+    connect(SB_move, &QToolButton::clicked, this, [this] { emit copy_folder_asked(true); });
 }
 
 void CopyPanel::SetCopyPanelTexts()

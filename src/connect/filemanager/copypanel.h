@@ -70,6 +70,11 @@ public:
     // The list's requests go to the shell's windows.
     void connect_list_requests(ShellWindows &windows);
 
+signals:
+    // The buttons that copy (or move) the marked files, and the left folder, into the target.
+    void copy_files_asked(bool move);
+    void copy_folder_asked(bool move);
+
 private:
     void make_controls();
     void target_drive_click(int index);

@@ -22,6 +22,7 @@
 #include "shell/search/engine/findconditions.h"
 #include "shell/search/engine/matchtext.h"
 #include "shell/windows/shellwindows.h"
+#include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filetransfer.h"
@@ -130,9 +131,11 @@ void FileListTab::N46Click()
         return;
     }
     if (list > 0) {
-        unindex_attached_file(list, row);
-        set_file_path(current_archive(), list, row, new_path);
+        repoint_attached_file(list, row, new_path);
         mark_archive_changed();
+        // The file is on disk under its new name only: the information file says so at once, so
+        // that no end of the program leaves the row at the old name.
+        save_current_archive();
     }
     host.show_renamed_file(list, row, old_path, new_path);
     UpdateListEntry(index, list, new_path, row);

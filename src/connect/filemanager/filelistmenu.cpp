@@ -84,6 +84,9 @@ void FileListTab::make_list_menu()
     connect(N47, &QAction::triggered, this, [this] { N47Click(); });
     connect(N25->menu(), &QMenu::aboutToShow, this, [this] { UpdateCopyPanelVisibility(); });
     connect(N46, &QAction::triggered, this, [this] { N46Click(); });
+    for (QAction *item : {NS1, NS2})
+        connect(item, &QAction::triggered, this, [this] { emit copy_files_asked(false); });
+    connect(NS3, &QAction::triggered, this, [this] { emit copy_folder_asked(false); });
     connect(N56, &QAction::triggered, this, [this] { N56Click(); });
     const std::pair<QAction *, int> marks[] = {{NO1, 0}, {NO2, 1}, {NO3, 2}, {NO4, 3}, {NO5, 4}, {NO6, 5}};
     for (const auto &[item, what] : marks)

@@ -91,6 +91,12 @@ public:
                                                const QString &filter_mask, QString &path);
     void ChooseFileOfKind(const QString &folder, int kind, bool go_to); // not yet offered
 
+signals:
+    // The list menu's "Копировать ..." items: the marked files, or the left folder, copied into
+    // the copy panel's folder.
+    void copy_files_asked(bool move);
+    void copy_folder_asked(bool move);
+
 private:
     void make_controls();
     void make_filter_panel(QVBoxLayout *column);

@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "connect/filemanager/copypanel.h"
 #include "connect/filemanager/drivebuttonrow.h"
+#include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/foldertree.h"
 #include "connect/pagestate/connectioneditorhost.h"
 #include "connect/pagestate/connectioneditorstate.h"
@@ -130,6 +132,15 @@ void FileManagerPage::make_controls(QWidget *file_list_sheet, QWidget *copy_shee
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     TabSheet3 = file_list_sheet;
     TabSheet4 = copy_sheet;
+    // The copy commands of both sheets run here, beside the two trees they change.
+    if (auto *copy_panel = qobject_cast<CopyPanel *>(copy_sheet)) {
+        connect(copy_panel, &CopyPanel::copy_files_asked, this, [this](bool move) { CopyMarkedFiles(move); });
+        connect(copy_panel, &CopyPanel::copy_folder_asked, this, [this](bool move) { CopyFolder(move); });
+    }
+    if (auto *file_list = qobject_cast<FileListTab *>(file_list_sheet)) {
+        connect(file_list, &FileListTab::copy_files_asked, this, [this](bool move) { CopyMarkedFiles(move); });
+        connect(file_list, &FileListTab::copy_folder_asked, this, [this](bool move) { CopyFolder(move); });
+    }
     PageControl2->addTab(TabSheet3, QString());
     PageControl2->addTab(TabSheet4, QString());
     page->addWidget(PageControl2, 5);

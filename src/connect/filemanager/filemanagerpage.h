@@ -75,6 +75,12 @@ public:
     // the user's answers.
     void N4Click();
 
+    // ---- Copying into the target folder (the copy panel's buttons and the list menu's items)
+    // The marked files of the main file list: the number that reached the target folder.
+    int CopyMarkedFiles(bool move);
+    // The left folder with everything in it, as a new folder of the target folder.
+    bool CopyFolder(bool move);
+
     // ---- The file list and the copy panel beside the tree
     void show_file_list_sheet();
     void show_copy_sheet();

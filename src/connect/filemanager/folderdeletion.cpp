@@ -16,6 +16,7 @@
 #include "model/pathnames.h"
 #include "model/textutils.h"
 #include "storage/albumfolders.h"
+#include "storage/archivefiles.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
@@ -58,7 +59,12 @@ void FileManagerPage::N4Click()
     // entry view forgets its picture with it.
     host.main_list().clear();
     host.clear_current_entry_view();
-    if (deletion.delete_files()) {
+    const bool all_gone = deletion.delete_files();
+    // The rows of the files that went are gone from the archive: the information file says so at
+    // once, also when the user stopped half way, so that no end of the program brings them back.
+    if (deletion.rows_deleted > 0)
+        save_current_archive();
+    if (all_gone) {
         LeaveFolder(folder);
         deletion.remove_folders();
     }

@@ -113,15 +113,23 @@ void CopyPage::copy_files_to_folder(const QString &target, bool move, int kind)
     refresh_target_after_copy();
 }
 
+QString CopyPage::take_copied_folder()
+{
+    if (!last_copy_done)
+        return QString();
+    last_copy_done = false;
+    return last_copy_target;
+}
+
 void CopyPage::offer_copied_folder()
 {
     if (!last_copy_done)
         return;
     if (normalize_path(as_folder_text(host.files_tab_folder())) == normalize_path(last_copy_target))
         return;
-    if (ask_yes_no(t_perejti_v_papku + open_bracket_blank_text + folder_name_of(last_copy_target)
-                   + blank_close_bracket_text + t_kuda_byli_skopirovany_fajly)) {
-        host.go_to_folder(last_copy_target);
-        last_copy_done = false;
-    }
+    // Asked once after a copy, whatever the answer.
+    const QString folder = take_copied_folder();
+    if (ask_yes_no(t_perejti_v_papku + open_bracket_blank_text + folder_name_of(folder) + blank_close_bracket_text
+                   + t_kuda_byli_skopirovany_fajly))
+        host.go_to_folder(folder);
 }

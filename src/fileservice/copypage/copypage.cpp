@@ -378,9 +378,15 @@ void CopyPage::SB_move_folderClick()
     copy_folder_to_folder(true, host.files_tab_folder(), host.files_tab_subfolder_count(), target_folder);
 }
 
+int CopyPage::all_files_kind()
+{
+    // With several files marked the buttons read "все отмеченные файлы": only those go.
+    return host.marked_files().size() > 1 ? 3 : 1;
+}
+
 void CopyPage::SB_copy_ALLClick()
 {
-    copy_files_to_folder(target_folder, false, 1);
+    copy_files_to_folder(target_folder, false, all_files_kind());
 }
 
 void CopyPage::CDC_2Click()
@@ -391,7 +397,7 @@ void CopyPage::CDC_2Click()
 
 void CopyPage::SB_move_ALLClick()
 {
-    copy_files_to_folder(target_folder, true, 1);
+    copy_files_to_folder(target_folder, true, all_files_kind());
 }
 
 void CopyPage::SBMOVE_2Click()

@@ -133,6 +133,9 @@ public:
     void copy_files_to_folder(const QString &target, bool move, int kind);
     void offer_copied_folder();
     void withdraw_copied_folder_offer() { last_copy_done = false; }
+    // The folder the last copy went into, once after each copy ("" otherwise): whoever offers to
+    // go there takes the offer with it.
+    QString take_copied_folder();
     void reset_copy_state(); // when the window closes
 
     // ---- Copying whole folders
@@ -183,6 +186,7 @@ private:
     // The copy source of a whole folder tree, its connected files found from the rows' side.
     void collect_tree_source(const QString &folder);
     void refresh_target_after_copy();
+    int all_files_kind(); // the copy kind of the buttons for all files
     std::vector<FileToFolder> copy_source_files() const; // the copy source for the archive's transfers
 };
 

@@ -141,8 +141,9 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
     CB_move->setChecked(no_folder_question == 0);
     if (move)
         host.go_to_folder(to);
+    // The files went into the new folder, not beside it.
     last_copy_done = true;
-    last_copy_target = to;
+    last_copy_target = new_folder;
     return 1;
 }
 

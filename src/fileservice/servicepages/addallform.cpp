@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "editing/connecting/attachtimeestimate.h"
 #include "editing/connecting/batchattach.h"
@@ -50,6 +51,43 @@ QString copy_name(const QString &source)
     const qsizetype at = name.lastIndexOf(QLatin1Char('.'));
     return name.left(at + 1) + upper_text(name.mid(at + 1));
 }
+
+// The hint changes in place, on the window as it stands: hiding and showing it again would show
+// the dialog anew and reset its run.
+void set_stays_on_top(QWidget *window, bool on)
+{
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    window->overrideWindowFlags(flags);
+    if (QWindow *handle = window->windowHandle())
+        handle->setFlags(flags);
+}
+
+// The dialog stays on top of the program's windows, but not of those it opens itself: while it
+// waits on the row picker or a message (its own, or one of the connector's during a run), those
+// come up above it where they can be reached. On top again afterwards.
+class StepDownFromTop
+{
+public:
+    explicit StepDownFromTop(QWidget *dialog)
+        : dialog(dialog)
+        , was_on_top(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    {
+        if (was_on_top)
+            set_stays_on_top(dialog, false);
+    }
+    ~StepDownFromTop()
+    {
+        if (was_on_top)
+            set_stays_on_top(dialog, true);
+    }
+    StepDownFromTop(const StepDownFromTop &) = delete;
+    StepDownFromTop &operator=(const StepDownFromTop &) = delete;
+
+private:
+    QWidget *dialog;
+    bool was_on_top;
+};
 } // namespace
 
 bool is_plain_folder_name(const QString &name)
@@ -332,6 +370,7 @@ void TFormAddAll::CheckBox1Click()
 
 void TFormAddAll::SB_refClick()
 {
+    const StepDownFromTop below_the_picker(this);
     LIST_BOX chosen;
     if (!connector->choose_rows(t_ustanovka_ssylok_pri_podklyuchenii_foto_video, chosen))
         return;
@@ -351,6 +390,7 @@ void TFormAddAll::finish(int file_count)
 
 void TFormAddAll::SB_ADDClick()
 {
+    const StepDownFromTop below_its_messages(this);
     int mode = RadioButton1->isChecked() && ListBoxRef->count() > 0 ? 1 : 0;
     const bool undefined = RadioButton3->isChecked()
         || (RadioButton2->isChecked() && EditLine_PATH->text().isEmpty())
@@ -412,6 +452,7 @@ void TFormAddAll::attach_files(const QStringList &list, int mode, int new_row)
 
 void TFormAddAll::SB_COPY_and_ADDClick()
 {
+    const StepDownFromTop below_its_messages(this);
     const QString name = EditNewPath->text();
     // One folder of the Album, never a path that leads out of it.
     if (!is_plain_folder_name(name)) {
@@ -491,6 +532,7 @@ void TFormAddAll::SB_CancelClick()
         close();
         return;
     }
+    const StepDownFromTop below_the_question(this);
     run_state = 0;
     if (ask_custom(3, t_prekratit, t_prodolzhit, t_prekratit_podklyuchenie_fajlov_k_albomu))
         close();

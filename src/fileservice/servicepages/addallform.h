@@ -20,8 +20,9 @@ class QRadioButton;
 
 // The batch connect dialog (window 20): a set of files connected at once, each linked with a set
 // of rows, with a new row named after the folder or the date, or with nothing; files outside the
-// Album can be copied into one new folder of it first. It stays on top and runs with a progress
-// bar and a cancel button that events reach between files.
+// Album can be copied into one new folder of it first. It stays on top (though not of the row
+// picker and the messages it opens itself) and runs with a progress bar and a cancel button that
+// events reach between files.
 class TFormAddAll : public QDialog
 {
     Q_OBJECT

@@ -1,0 +1,216 @@
+// The copy panel's four commands: the marked files of the main file list, or the left folder with
+// everything in it, copied or moved into the target folder. The files go through the program's
+// transfer engine (nothing replaced, nothing left half written); a connected file that leaves its
+// place, or comes into the Album, takes its row along.
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+#include "archive/filestofolder.h"
+#include "archive/treeconnections.h"
+#include "connect/filemanager/filemanagerpage.h"
+#include "connect/filemanager/foldertree.h"
+#include "connect/pagestate/connectioneditorhost.h"
+#include "connect/pagestate/connectioneditorstate.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "model/accessors.h"
+#include "model/archivefolders.h"
+#include "model/messagebox.h"
+#include "model/pathnames.h"
+#include "model/textutils.h"
+#include "model/waitwindow.h"
+#include "storage/albumfolders.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/filekinds.h"
+#include "storage/foldertransfer.h"
+#include "storage/pathtexts.h"
+#include "storage/transfertofolder.h"
+#include "storage/waitwindowprogress.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+constexpr int named_files_in_question = 4;
+
+bool inside_album(const QString &path)
+{
+    const QString album = archive_folders().album_folder;
+    return !album.isEmpty() && lies_under_folder(as_folder_text(album), clean_path(path));
+}
+
+// A file that comes from outside the Album into it.
+bool moves_into_album(const QString &from, const QString &to)
+{
+    return !inside_album(from) && inside_album(to);
+}
+
+// The question's check box clears the option for the run.
+bool ask_with_option(const QString &text, const QString &check_text, bool &option)
+{
+    int state = option ? 1 : 0;
+    const bool yes = ask_yes_cancel_with_check(text, check_text, &state);
+    option = state != 0;
+    return yes;
+}
+
+} // namespace
+
+int FileManagerPage::CopyMarkedFiles(bool move)
+{
+    LBIEMV &list = host.main_list();
+    const int n = list.collect_marked(state.marked_entries, state.marked_paths, 0);
+    if (host.attach_in_progress() || n == 0)
+        return 0;
+    const QString target = as_folder_text(state.target_folder);
+
+    // A found file that lies in the target folder already is not copied onto itself.
+    std::vector<FileToFolder> files;
+    QStringList shown; // a row's title, a free file's name
+    if (state.list_source != 0)
+        show_wait(t_proverka_dublirovaniya);
+    for (int i = 0; i < n; ++i) {
+        const int row_list = state.marked_entries.list_at(i);
+        const int row = state.marked_entries.item_at(i);
+        const QString path = row_list > 0 ? row_file_path(row_list, row) : state.marked_paths[size_t(i)];
+        if (state.list_source != 0 && normalize_path(target + name_part_of(path)) == normalize_path(path))
+            continue;
+        // A copy inside the Album, or out of it, is a free file: the row stays with its file.
+        const bool row_follows = row_list > 0 && (move || moves_into_album(path, target));
+        files.push_back({path, row_follows ? row_list : 0, row_follows ? row : 0});
+        shown.append(row_list > 0 ? row_title(row_list, row) : name_part_of(path));
+    }
+    if (state.list_source != 0)
+        close_wait();
+    const int k = int(files.size());
+    if (k == 0) {
+        show_message(t_otsutstvuyut_fajly_dlya_kopirovaniya);
+        return 0;
+    }
+
+    bool &warn = move ? state.options.ask_before_move : state.options.ask_before_copy;
+    if (warn) {
+        QString question = (move ? t_peremestit : t_kopirovat + QLatin1Char(' ')) + (k < 2 ? t_fajl_5 : t_fajly_2);
+        const int named = k < 2 ? 1 : std::min(k, named_files_in_question);
+        for (int i = 0; i < named; ++i)
+            question += QLatin1Char('\n') + shown[i];
+        if (named < k)
+            question += QStringLiteral("\n...");
+        if (!ask_with_option(question,
+                             move ? t_vsegda_preduprezhdat_pered_peremescheniem : t_vsegda_preduprezhdat_pered_kopirovaniem,
+                             warn))
+            return 0;
+    }
+    for (const FileToFolder &file : files) {
+        if (!QFileInfo(file.path).isFile()) {
+            show_message(t_fajl_ne_najden + path_display_text(file.path));
+            return 0;
+        }
+    }
+
+    const FilesToFolderRun run = transfer_files_to_folder(move, files, target);
+    list.unmark_all();
+    // The left folder's listing shows where the files and their rows are now; found rows stay.
+    if (run.copied > 0 && state.list_source != 2)
+        host.build_file_list();
+    RefreshFolderView(2);
+    if (run.copied > 0)
+        AddPathToHistory(target, false);
+    UpdateFileManagerButtons();
+    return run.copied;
+}
+
+bool FileManagerPage::CopyFolder(bool move)
+{
+    if (host.attach_in_progress())
+        return false;
+    const QString remembered = DirectoryListBox1->folder();
+    if (state.left_folder.isEmpty()) {
+        show_message(t_ne_opredelena_papka_dlya_kopirovaniya);
+        return false;
+    }
+    const QString source = as_folder_text(state.left_folder);
+    const QString name = folder_name_of(source);
+    const QString target = as_folder_text(state.target_folder);
+    const QString new_folder = target + name + QLatin1Char('/');
+    if (QFileInfo::exists(target + name) || FolderNameKeys(target).contains(name)) {
+        show_message(t_papka_s_takim_imenem_uzhe_suschestvuet + path_display_text(new_folder) + t_sozdajte_novuyu_papku);
+        return false;
+    }
+    const QString description = QStringLiteral("\n\n") + path_display_text(source) + QLatin1Char('\n') + t_v_papku_3
+        + path_display_text(target);
+    if (folder_key(source) == folder_key(target) || lies_under_folder(source, target)) {
+        show_message(t_ne_mogu_kopirovat_papku_samu_v_sebya + description);
+        return false;
+    }
+    if (path_is_inside_library_folder(source) || path_is_inside_library_folder(new_folder)) {
+        show_message(t_operacii_kopirovaniya_v_sluzhebnoj_papke_alboma_zaprescheny
+                     + archive_folders().library_folder);
+        return false;
+    }
+    if (!move && state.options.ask_copy_inside_album && inside_album(source) && inside_album(new_folder)) {
+        int warn = 1;
+        const bool go_on = ask_custom_with_check(3, t_kopirovat, t_otmena,
+                                                 t_kopirovanie_papki_so_vsemi_vlozhennymi_fajlami_kopirovanie_vnutri
+                                                     + description,
+                                                 t_preduprezhdat_pered_kopirovaniem, &warn);
+        state.options.ask_copy_inside_album = warn != 0;
+        if (!go_on)
+            return false;
+    }
+    bool &warn = move ? state.options.ask_before_move : state.options.ask_before_copy;
+    if (warn
+        && !ask_with_option((move ? t_peremestit_papku : t_kopirovat_papku) + QStringLiteral("\n\n")
+                                + path_display_text(source) + QStringLiteral("[ ") + name + QStringLiteral(" ]\n\n")
+                                + t_v_papku_2 + path_display_text(target),
+                            move ? t_vsegda_preduprezhdat_pered_peremescheniem : t_vsegda_preduprezhdat_pered_kopirovaniem,
+                            warn))
+        return false;
+
+    // The rows that follow their files: all of a moved folder, those coming into the Album on a copy.
+    std::vector<FileToFolder> connected;
+    const QStringList files = tree_file_paths(source);
+    if (move || moves_into_album(source, new_folder)) {
+        show_wait(t_poisk_podklyuchennyh_fajlov);
+        const TreeConnections connections(source);
+        for (const QString &path : files) {
+            int list = 0;
+            int row = 0;
+            if (connections.find(path, file_kind_of_path(path), list, row))
+                connected.push_back({path, list, row});
+        }
+        close_wait();
+    }
+    if (move && inside_album(source) && !inside_album(new_folder) && !connected.empty()
+        && !ask_yes_no_styled(3,
+                              t_v_papke_peremeschaemoj_za_predely_alboma_imeyutsya_podklyuchennye
+                                  + path_display_text(source) + t_v_papku_3 + new_folder,
+                              t_peremeschenie_papki))
+        return false;
+
+    show_wait((move ? t_peremeschenie_papki_2 : t_kopirovanie_papki) + QStringLiteral(" [ ") + name
+              + QStringLiteral(" ]..."));
+    WaitWindowProgress progress(tree_file_size(files));
+    const TreeTransfer done = transfer_folder_tree(move, source, new_folder, &progress);
+    close_wait();
+    // A move that stopped half way leaves the files that went in the new folder: their rows follow.
+    if (!connected.empty() && QFileInfo(new_folder).isDir()) {
+        drop_attached_file_index();
+        repoint_rows_to_folder(connected, source, new_folder, move);
+    }
+    if (done.result != TransferResult::done)
+        show_message(t_problemy_kopirovaniya + description);
+
+    host.main_list().unmark_all();
+    RefreshFolderView(2);
+    RefreshFolderView(1);
+    if (folder_key(remembered) != folder_key(DirectoryListBox1->folder()) && QFileInfo(remembered).isDir())
+        set_left_tree(remembered);
+    if (done.result == TransferResult::done)
+        AddPathToHistory(new_folder, false);
+    UpdateFileManagerButtons();
+    return done.result == TransferResult::done;
+}
