@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "app/program.h"
@@ -32,6 +34,7 @@
 #include "model/programsettings.h"
 #include "services/fonts.h"
 #include "services/formscaling.h"
+#include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/windows/connectwindows.h"
 #include "texts/catalogue_texts.h"
@@ -360,6 +363,37 @@ private slots:
             QVERIFY(button->height() >= 18);
         }
         editor()->file_manager()->show_file_list_sheet();
+    }
+
+    // The copy panel's drive letters after every drive change: the pressed button has the strong
+    // colour of its group (blue for removable media, grey for the others), the others the light
+    // one (light blue, and the normal letter colour where the design's white would vanish).
+    void targetDriveColours_data()
+    {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QColor>("system_colour");
+        QTest::addColumn<QColor>("stick_colour");
+        const QColor normal = QApplication::palette().color(QPalette::ButtonText);
+        QTest::newRow("the system drive pressed") << 0 << QColor(0x80, 0x80, 0x80) << QColor(0x82, 0xC0, 0xFF);
+        QTest::newRow("the stick pressed") << 1 << normal << QColor(Qt::blue);
+    }
+    void targetDriveColours()
+    {
+        QFETCH(int, pressed);
+        QFETCH(QColor, system_colour);
+        QFETCH(QColor, stick_colour);
+        mounts.add(QStringLiteral("/run/media/anna/USB"), QStringLiteral("vfat"), QStringLiteral("/dev/sdb1"));
+        open_editor();
+        heartbeat_idle_work();
+        editor()->file_manager()->show_copy_sheet();
+        const std::array<QToolButton *, 6> target = drive_buttons(editor(), QStringLiteral("SD"));
+        QCOMPARE(target[1]->text(), QStringLiteral("USB"));
+        target[size_t(pressed)]->click();
+        QVERIFY(target[size_t(pressed)]->isChecked());
+        QCOMPARE(target[0]->palette().color(QPalette::ButtonText), system_colour);
+        QCOMPARE(target[1]->palette().color(QPalette::ButtonText), stick_colour);
+        editor()->file_manager()->show_file_list_sheet();
+        editor()->state.target_drive_choice = -1;
     }
 
     // A folder holding a file whose name is no valid text lists it, alone and with the folder's
