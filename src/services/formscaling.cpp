@@ -199,6 +199,11 @@ void set_component_fonts(QWidget *owner, int step)
     }
 }
 
+bool takes_component_font(const QWidget *control)
+{
+    return has_font_of_its_own(control_kind(control));
+}
+
 void scale_panel_bounds(QWidget *panel, int left, int top, int width, int height, double x, double y)
 {
     if (!panel)

@@ -22,6 +22,9 @@ void scale_form(QWidget *form, double x, double y, bool scale_geometry);
 void apply_form_fonts(QWidget *form);
 void set_parent_fonts_off(QWidget *owner);
 void set_component_fonts(QWidget *owner, int step);
+// Whether the font operations above touch the control's font (panels, lists, buttons, edits and
+// the other classes that keep a font of their own; labels and pictures follow their parent).
+bool takes_component_font(const QWidget *control);
 
 // Scaling single controls from their designed bounds.
 void scale_panel_bounds(QWidget *panel, int left, int top, int width, int height, double x, double y);

@@ -151,6 +151,11 @@ void ShellModule::start_slide_show_for_row(int list, int row, int mode, const QS
     slide_show->start_slide_show_for_row(list, row, mode);
 }
 
+void ShellModule::show_program_help()
+{
+    main_window.commands->show_program_help();
+}
+
 int ShellModule::play_media_file(const QString &path)
 {
     return ::play_media_file(path);

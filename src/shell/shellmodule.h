@@ -47,6 +47,7 @@ public:
     void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
                          GoToReferenceReceiver *go_to) override;
     void start_slide_show_for_row(int list, int row, int mode, const QString &caption) override;
+    void show_program_help() override;
     int play_media_file(const QString &path) override;
     int open_web_address(const QString &address) override;
 

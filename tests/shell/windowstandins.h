@@ -222,6 +222,7 @@ public:
     {
         return next_list_edit.crop_main_photo_from(list, row, view, from_clipboard, caption);
     }
+    void show_program_help() override { next_shell.show_program_help(); }
     int play_media_file(const QString &path) override { return next_shell.play_media_file(path); }
     int open_web_address(const QString &address) override { return next_shell.open_web_address(address); }
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShowEvent>
@@ -65,6 +66,12 @@ void TFormADD_EImage::make_menus()
     N39 = MenuScreen->addAction(QString(), this, [this] { place_by_menu(3); });
     N38 = MenuScreen->addAction(QString(), this, [this] { place_by_menu(4); });
     N40 = MenuScreen->addAction(QString(), this, [this] { place_by_menu(0); });
+    MenuHelp = menuBar()->addMenu(QString());
+    N16 = MenuHelp->addAction(QString(), this, [this] { N16Click(); });
+    N17 = MenuHelp->addAction(QString(), this, [this] { N17Click(); });
+    N16->setObjectName(QStringLiteral("N16"));
+    N17->setObjectName(QStringLiteral("N17"));
+    make_font_buttons();
     N11->setObjectName(QStringLiteral("N11"));
     N12->setObjectName(QStringLiteral("N12"));
     N14->setObjectName(QStringLiteral("N14"));
@@ -151,6 +158,10 @@ void TFormADD_EImage::SetTexts()
     N39->setText(t_vpisat_v_ekran);
     N38->setText(t_vo_ves_ekran);
     N40->setText(t_standartnyj_razmer);
+    MenuHelp->setTitle(t_spravka);
+    N16->setText(t_spravka_o_rabote_programmy);
+    N17->setText(t_stroka_podskazka_vkl_vykl);
+    Label5->setText(t_razmer_shrifta);
     PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(manager_page),
                                     t_poisk_fajlov_i_papok_kopirovanie);
     PageControlTotalAdd->setTabText(PageControlTotalAdd->indexOf(connect_page),
@@ -290,6 +301,7 @@ void TFormADD_EImage::FormShow()
     settings->LoadSettings();
     update_wait_text(loading_text(QStringLiteral("4.0]")));
     state.first_show_pending = false;
+    update_font_buttons();
     update_wait_text(loading_text(QStringLiteral("4.1]")));
     snapshot_change_counter(state.changes);
     connect_page->set_reference_captions();

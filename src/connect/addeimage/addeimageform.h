@@ -23,6 +23,8 @@ class LBIEMV;
 class ListDropTarget;
 class OtherCodePage;
 class QAction;
+class QLabel;
+class QToolButton;
 class QMenu;
 class QTabWidget;
 class ReferencePanel;
@@ -71,6 +73,14 @@ public:
     void RebuildDriveBoxes();
     void N58Click(); // "Настройки подключения" of the list menus: the settings page, loaded
     void ApplyHintSetting(); // the hints show only while the program-wide switch is on
+    // "Справка о работе программы": the program's help as the main window's help button gives it.
+    void N16Click();
+    // "Строка-подсказка ВКЛ/ВЫКЛ": the program-wide hint switch, as F11 flips it.
+    void N17Click();
+    // The font-size buttons: every control's font one point larger (SB_up) or smaller (SB_down),
+    // within the sizes of the program's font table; a button is disabled at its bound.
+    void SB_upClick();
+    void SB_downClick();
     void restore_history_folder();
 
     // ---- The main file list, shared by the file manager and the connect tab
@@ -109,6 +119,9 @@ private:
     void make_pages(ReferencePanel &references);
     void make_main_list();
     void make_attacher();
+    void make_font_buttons();
+    void step_fonts(int step);
+    void update_font_buttons();
     void SetTexts();
     void LayOutPanels(); // the fixed sizes, at the first show
     void PrepareForOpen();
@@ -189,6 +202,13 @@ private:
     QAction *N39 = nullptr;
     QAction *N38 = nullptr;
     QAction *N40 = nullptr;
+    QMenu *MenuHelp = nullptr;
+    QAction *N16 = nullptr;
+    QAction *N17 = nullptr;
+    QWidget *PanelFont = nullptr; // beside the menus: Label5 and the two buttons
+    QLabel *Label5 = nullptr;
+    QToolButton *SB_up = nullptr;
+    QToolButton *SB_down = nullptr;
     QTabWidget *PageControlTotalAdd = nullptr;
 
     FileManagerPage *manager_page = nullptr; // TabSheet1

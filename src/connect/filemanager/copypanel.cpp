@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QEvent>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,6 +33,8 @@
 #include "model/textutils.h"
 #include "model/waitwindow.h"
 #include "services/controlnames.h"
+#include "services/fonts.h"
+#include "services/formscaling.h"
 #include "shell/windows/shellwindows.h"
 #include "storage/albumfolders.h"
 #include "storage/pathtexts.h"
@@ -43,6 +46,9 @@ namespace {
 constexpr int target_drive_panel_height = 36;
 constexpr int copy_buttons_width = 165;
 constexpr int copy_button_height = 28;
+constexpr int least_copy_button_height = 18;
+// The entry of the program's font table the copy panel's buttons take.
+constexpr int copy_panel_font_entry = 11;
 
 QToolButton *copy_panel_button(QWidget *parent, const QString &name, bool checkable)
 {
@@ -85,20 +91,39 @@ void CopyPanel::make_controls()
     Panel14 = new DriveButtonRow(QStringLiteral("Panel14"), QStringLiteral("SD"));
     connect(Panel14, &DriveButtonRow::drive_clicked, this, [this](int index) { target_drive_click(index); });
     auto *copy_column = new QVBoxLayout(this);
-    auto *target_row = new QHBoxLayout;
-    target_row->addWidget(Panel14, 1);
-    SB_KLV_folder_COPY = copy_panel_button(this, QStringLiteral("SB_KLV_folder_COPY"), true);
-    SpeedButton18 = copy_panel_button(this, QStringLiteral("SpeedButton18"), true);
+    // The top panel: the Album-folder button and the button that makes a folder, over the drives.
+    Panel12 = new QWidget(this);
+    Panel12->setObjectName(QStringLiteral("Panel12"));
+    auto *top = new QVBoxLayout(Panel12);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    Panel86 = new QWidget(Panel12);
+    Panel86->setObjectName(QStringLiteral("Panel86"));
+    auto *folder_row = new QHBoxLayout(Panel86);
+    folder_row->setContentsMargins(0, 0, 0, 0);
+    folder_row->setSpacing(0);
+    SB_KLV_folder_COPY = copy_panel_button(Panel86, QStringLiteral("SB_KLV_folder_COPY"), true);
+    SpeedButton18 = copy_panel_button(Panel86, QStringLiteral("SpeedButton18"), true);
     SpeedButton18->hide();
-    target_row->addWidget(SB_KLV_folder_COPY);
-    copy_column->addLayout(target_row);
+    SpeedButton16 = copy_panel_button(Panel86, QStringLiteral("SpeedButton16"), false);
+    // Both share the row's width until the Album-folder button reaches its part of it (set on
+    // every resize); neither asks for a width of its own, so the part never holds the row wide.
+    for (QToolButton *button : {SB_KLV_folder_COPY, SpeedButton16})
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    folder_row->addWidget(SB_KLV_folder_COPY);
+    folder_row->addWidget(SpeedButton16);
+    top->addWidget(Panel86);
+    Panel14->setParent(Panel12);
+    top->addWidget(Panel14);
+    top->addStretch(1);
+    Panel86->setFixedHeight(Panel86->sizeHint().height());
+    Panel14->setFixedHeight(target_drive_panel_height);
+    copy_column->addWidget(Panel12);
     auto *copy_body = new QHBoxLayout;
     auto *tree_column = new QVBoxLayout;
     DirectoryListBox2 = new FolderTree(this);
     DirectoryListBox2->setObjectName(QStringLiteral("DirectoryListBox2"));
     tree_column->addWidget(DirectoryListBox2, 1);
-    SpeedButton16 = copy_panel_button(this, QStringLiteral("SpeedButton16"), false);
-    tree_column->addWidget(SpeedButton16);
     copy_body->addLayout(tree_column, 2);
     auto *existing_column = new QVBoxLayout;
     Label7 = copy_panel_label(this, QStringLiteral("Label7"));
@@ -107,19 +132,24 @@ void CopyPanel::make_controls()
     PanelLB_IEMV_existn_fls->setObjectName(QStringLiteral("PanelLB_IEMV_existn_fls"));
     existing_column->addWidget(PanelLB_IEMV_existn_fls, 1);
     copy_body->addLayout(existing_column, 3);
-    auto *commands = new QVBoxLayout;
-    LabelFileCopy = copy_panel_label(this, QStringLiteral("LabelFileCopy"));
-    SB_copy_file = copy_panel_button(this, QStringLiteral("SB_copy_file"), false);
-    SB_move_file = copy_panel_button(this, QStringLiteral("SB_move_file"), false);
-    Label12 = copy_panel_label(this, QStringLiteral("Label12"));
-    SB_copy = copy_panel_button(this, QStringLiteral("SB_copy"), false);
-    SB_move = copy_panel_button(this, QStringLiteral("SB_move"), false);
+    PanelCopySB = new QWidget(this);
+    PanelCopySB->setObjectName(QStringLiteral("PanelCopySB"));
+    auto *commands = new QVBoxLayout(PanelCopySB);
+    commands->setContentsMargins(0, 0, 0, 0);
+    LabelFileCopy = copy_panel_label(PanelCopySB, QStringLiteral("LabelFileCopy"));
+    SB_copy_file = copy_panel_button(PanelCopySB, QStringLiteral("SB_copy_file"), false);
+    SB_move_file = copy_panel_button(PanelCopySB, QStringLiteral("SB_move_file"), false);
+    Label12 = copy_panel_label(PanelCopySB, QStringLiteral("Label12"));
+    SB_copy = copy_panel_button(PanelCopySB, QStringLiteral("SB_copy"), false);
+    SB_move = copy_panel_button(PanelCopySB, QStringLiteral("SB_move"), false);
     for (QWidget *control : std::initializer_list<QWidget *>{LabelFileCopy, SB_copy_file, SB_move_file,
                                                              Label12, SB_copy, SB_move})
         commands->addWidget(control);
     commands->addStretch(1);
-    copy_body->addLayout(commands, 2);
+    copy_body->addWidget(PanelCopySB, 2);
     copy_column->addLayout(copy_body, 1);
+    Panel86->installEventFilter(this);
+    PanelCopySB->installEventFilter(this);
 
     copy_list = new LBIEMV;
     copy_list->create_simple(PanelLB_IEMV_existn_fls, QStringLiteral("K"), 1, 0, 0);
@@ -172,14 +202,48 @@ void CopyPanel::ApplyHintSetting(bool on)
 
 void CopyPanel::LayOutPanels()
 {
+    Panel14->setFixedHeight(target_drive_panel_height);
+    PanelCopySB->setMinimumWidth(copy_buttons_width);
+    TabSheet4Resize();
+}
+
+bool CopyPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // The rows follow the sizes their panels get from the panel's layout.
+    if (event->type() == QEvent::Resize && (watched == Panel86 || watched == PanelCopySB))
+        TabSheet4Resize();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CopyPanel::TabSheet4Resize()
+{
+    // The Album-folder button takes three eighths of its row, the folder button the rest.
+    SB_KLV_folder_COPY->setMaximumWidth(Panel86->width() * 3 / 8);
+    QFont font = SB_KLV_folder_COPY->font();
+    set_font_height(font, font_height_table_entry(copy_panel_font_entry));
+    SB_KLV_folder_COPY->setFont(font);
+    Panel12->setFixedHeight(Panel86->height() + Panel14->height() + 1);
+    lay_out_copy_buttons();
+}
+
+void CopyPanel::lay_out_copy_buttons()
+{
     const QScreen *display = screen();
     const double scale = display ? display->logicalDotsPerInch() / 96.0 : 1.0;
-    Panel14->setFixedHeight(target_drive_panel_height);
-    // The copy buttons: 28 pixels at the screen's scale, the column as wide as the design's.
+    // 28 pixels at the screen's scale, less when the labels above them need the room.
+    const int labels = LabelFileCopy->sizeHint().height() + Label12->sizeHint().height();
+    const int room = (PanelCopySB->height() - labels) / 4;
+    const int height
+        = std::max(least_copy_button_height, std::min(int(copy_button_height * scale), room));
     for (QToolButton *button : {SB_copy_file, SB_move_file, SB_copy, SB_move}) {
-        button->setMinimumHeight(int(copy_button_height * scale));
-        button->setMinimumWidth(copy_buttons_width);
+        button->setFixedHeight(height);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // Off 96 pixels per inch the buttons take the font of the program's table.
+        if (!is_96_dpi) {
+            QFont font = button->font();
+            set_font_height(font, font_height_table_entry(copy_panel_font_entry));
+            button->setFont(font);
+        }
     }
 }
 
@@ -234,6 +298,8 @@ void CopyPanel::ApplyTargetFolderChoice()
 void CopyPanel::follow_target_drive()
 {
     Panel14->press(drive_button_of(DirectoryListBox2->folder(), state.drive_box));
+    // The pressed button's letters say which drive the target is on.
+    colour_drive_buttons();
 }
 
 // ---- The target folder

@@ -12,6 +12,7 @@ class DriveWatch;
 class FolderTree;
 class LBIEMV;
 class ListDropTarget;
+class QEvent;
 class QLabel;
 class QToolButton;
 class ShellWindows;
@@ -33,6 +34,8 @@ public:
     void SetCopyPanelTexts();
     void ApplyHintSetting(bool on);
     void LayOutPanels(); // the fixed sizes, at the first show
+    // The top row and the copy buttons follow the panel's size.
+    void TabSheet4Resize();
 
     // ---- Drives and the Album folder
     void show_drives(); // the drive buttons list the volumes of state.drive_box
@@ -75,8 +78,12 @@ signals:
     void copy_files_asked(bool move);
     void copy_folder_asked(bool move);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void make_controls();
+    void lay_out_copy_buttons();
     void target_drive_click(int index);
     void follow_target_drive();
     QString left_fs_type() const;
@@ -86,6 +93,8 @@ private:
     DriveWatch &drives;
     QString copy_panel_file; // chosen in the list once its listing ends
 
+    QWidget *Panel12 = nullptr; // above the tree: Panel86 over Panel14
+    QWidget *Panel86 = nullptr; // the Album-folder button and SpeedButton16
     DriveButtonRow *Panel14 = nullptr; // the target tree's drives
     QToolButton *SB_KLV_folder_COPY = nullptr;
     QToolButton *SpeedButton18 = nullptr; // hidden partner of SB_KLV_folder_COPY
@@ -95,6 +104,7 @@ private:
     QWidget *PanelLB_IEMV_existn_fls = nullptr;
     LBIEMV *copy_list = nullptr;
     std::unique_ptr<CopyPanelListing> copy_listing;
+    QWidget *PanelCopySB = nullptr; // the copy buttons and their labels
     QLabel *LabelFileCopy = nullptr;
     QToolButton *SB_copy_file = nullptr;
     QToolButton *SB_move_file = nullptr;

@@ -54,17 +54,23 @@ void DriveButtonRow::press(int index)
 }
 
 void DriveButtonRow::colour_volumes(const QList<MountedVolume> &volumes, const QString &sys_block_root,
-                                    bool unpressed_normal)
+                                    bool by_press)
 {
     const int shown = std::min<int>(int(volumes.size()), buttons_with_drives);
     for (int i = 0; i < shown; ++i) {
         // Removable media stand out in blue, as the design's volumes without a label or named
-        // "FLASH" did.
+        // "FLASH" did; the others are grey.
         QToolButton *button = buttons[size_t(i)];
         const bool removable = volume_is_removable(volumes[i], sys_block_root);
-        const QColor normal = QApplication::palette(button).color(QPalette::ButtonText);
-        const QColor other = unpressed_normal && !button->isChecked() ? normal : QColor(Qt::darkGray);
-        set_letter_colour(button, removable ? QColor(Qt::blue) : other);
+        const bool pressed = !by_press || button->isChecked();
+        QColor colour;
+        if (removable)
+            colour = pressed ? QColor(Qt::blue) : design_colour(0xFFC082);
+        else if (pressed)
+            colour = design_colour(0x808080);
+        else
+            colour = QApplication::palette(button).color(QPalette::ButtonText);
+        set_letter_colour(button, colour);
     }
 }
 

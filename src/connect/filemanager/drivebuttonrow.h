@@ -28,10 +28,10 @@ public:
     // other buttons are hidden with the caption " ".
     void show_volumes(const QList<MountedVolume> &volumes);
     void press(int index);
-    // Removable media stand out in blue, the others are grey. With unpressed_normal an unpressed
-    // button keeps the normal letter colour, since white letters vanish on our light buttons.
-    void colour_volumes(const QList<MountedVolume> &volumes, const QString &sys_block_root,
-                        bool unpressed_normal);
+    // Removable media stand out in blue, the others are grey. With by_press the pressed button
+    // has the strong colour of its group and the others the light one: light blue, and for the
+    // grey group the normal letter colour, since white letters vanish on our light buttons.
+    void colour_volumes(const QList<MountedVolume> &volumes, const QString &sys_block_root, bool by_press);
 
 signals:
     void drive_clicked(int index);

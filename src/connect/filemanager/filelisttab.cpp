@@ -11,15 +11,26 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <QResizeEvent>
+
+#include <algorithm>
 #include <initializer_list>
 
 #include "connect/pagestate/connectioneditorhost.h"
 #include "connect/pagestate/connectioneditorstate.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/currentarchive.h"
+#include "services/formscaling.h"
 #include "services/namedwidgets.h"
 #include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"
+
+namespace {
+
+// The room the main file list keeps below the filter and search panels, in pixels.
+constexpr int least_list_height = 160;
+
+} // namespace
 
 FileListTab::FileListTab(ConnectionEditorState &state, ConnectionEditorHost &host, QWidget *parent)
     : QWidget(parent)
@@ -33,8 +44,8 @@ FileListTab::FileListTab(ConnectionEditorState &state, ConnectionEditorHost &hos
 
 void FileListTab::make_controls()
 {
-    auto *list_column = new QVBoxLayout(this);
-    auto *search_row = new QHBoxLayout;
+    list_column = new QVBoxLayout(this);
+    search_row = new QHBoxLayout;
     SpeedButton2 = make_tool_button(this, QStringLiteral("SpeedButton2"), {}, text_button_look);
     SpeedButton10 = make_tool_button(this, QStringLiteral("SpeedButton10"), {}, text_button_look);
     SpeedButton19 = make_tool_button(this, QStringLiteral("SpeedButton19"), {}, text_button_look);
@@ -59,7 +70,7 @@ void FileListTab::make_controls()
 
 void FileListTab::make_filter_panel(QVBoxLayout *column)
 {
-    auto *modes = new QHBoxLayout;
+    modes = new QHBoxLayout;
     const auto choice = [](QWidget *parent, const QString &name) {
         return make_tool_button(parent, name, QString(), choice_button_look);
     };
@@ -189,6 +200,36 @@ void FileListTab::LayOutPanels()
     // The kind radios 3 pixels apart at the left margin 4.
     for (QRadioButton *radio : {RB_all, RB_only_photo, RB_only_no_photo})
         radio->setContentsMargins(4, 0, 0, 3);
+    fit_filter_panels();
+}
+
+void FileListTab::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fit_filter_panels();
+}
+
+bool FileListTab::too_low_for_filter_panels() const
+{
+    // Both panels shown, the list must keep room for some lines.
+    const int spacing = std::max(0, list_column->spacing());
+    const QMargins margins = list_column->contentsMargins();
+    const int needed = margins.top() + search_row->sizeHint().height() + spacing + modes->sizeHint().height()
+        + spacing + Panel60->sizeHint().height() + spacing + Panel3->sizeHint().height() + spacing
+        + least_list_height + margins.bottom();
+    return height() < needed;
+}
+
+void FileListTab::fit_filter_panels()
+{
+    // Off 96 pixels per inch the fonts are larger than the panels were made for: a window too
+    // low for both panels gives up the filter panel.
+    const bool low = !is_96_dpi && too_low_for_filter_panels();
+    if (low && CheckBox10->isChecked())
+        CheckBox10->setChecked(false);
+    CheckBox10->setEnabled(!low);
+    if (low)
+        Panel60->hide();
 }
 
 // ---- The main file list's place

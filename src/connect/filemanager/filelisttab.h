@@ -11,6 +11,8 @@ class ConnectionEditorHost;
 class LBIEMV;
 class QAction;
 class QCheckBox;
+class QHBoxLayout;
+class QResizeEvent;
 class QMenu;
 class QRadioButton;
 class QToolButton;
@@ -32,6 +34,9 @@ public:
 
     void SetFileListTexts();
     void LayOutPanels(); // the fixed sizes, at the first show
+    // Off 96 pixels per inch a page too low for both filter panels keeps the filter panel hidden
+    // and its box cleared and disabled; the box comes back when the page grows again.
+    void fit_filter_panels();
 
     // ---- The main file list's place on this page
     void create_main_list(LBIEMV &list);
@@ -97,8 +102,12 @@ signals:
     void copy_files_asked(bool move);
     void copy_folder_asked(bool move);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void make_controls();
+    bool too_low_for_filter_panels() const;
     void make_filter_panel(QVBoxLayout *column);
     void make_list_menu();
     void SetFilterTexts();
@@ -114,6 +123,9 @@ private:
     bool filters_held = false; // the filter controls are being reset
     QString last_pattern; // of the name-pattern search, for the run
 
+    QVBoxLayout *list_column = nullptr;
+    QHBoxLayout *search_row = nullptr; // the search buttons
+    QHBoxLayout *modes = nullptr; // the list modes and the panels' boxes
     QToolButton *SpeedButton2 = nullptr; // search within the list
     QToolButton *SpeedButton10 = nullptr; // search the file lists
     QToolButton *SpeedButton19 = nullptr; // "Поиск фото/видео"

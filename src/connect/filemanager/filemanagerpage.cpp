@@ -101,15 +101,31 @@ void FileManagerPage::make_controls(QWidget *file_list_sheet, QWidget *copy_shee
 {
     auto *page = new QHBoxLayout(this);
 
-    // The left side: drives and the Album folder, the tree, the history.
+    // The left side: the Album folder above the drives, the tree, the history.
     auto *left = new QVBoxLayout;
-    auto *drive_row = new QHBoxLayout;
-    drive_row->addWidget(PanelDrive, 1);
-    SB_KLV_folder = file_manager_button(this, QStringLiteral("SB_KLV_folder"));
-    SpeedButton11 = file_manager_button(this, QStringLiteral("SpeedButton11"));
+    Panel23 = new QWidget(this);
+    Panel23->setObjectName(QStringLiteral("Panel23"));
+    auto *top = new QVBoxLayout(Panel23);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    Panel80 = new QWidget(Panel23);
+    Panel80->setObjectName(QStringLiteral("Panel80"));
+    auto *album_row = new QHBoxLayout(Panel80);
+    album_row->setContentsMargins(0, 0, 0, 0);
+    SB_KLV_folder = file_manager_button(Panel80, QStringLiteral("SB_KLV_folder"));
+    SB_KLV_folder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    SpeedButton11 = file_manager_button(Panel80, QStringLiteral("SpeedButton11"));
     SpeedButton11->hide();
-    drive_row->addWidget(SB_KLV_folder);
-    left->addLayout(drive_row);
+    album_row->addWidget(SB_KLV_folder);
+    top->addWidget(Panel80);
+    PanelDrive->setParent(Panel23);
+    top->addWidget(PanelDrive);
+    top->addStretch(1);
+    // The top panel holds the Album-folder row and the drive row, and one pixel more.
+    Panel80->setFixedHeight(Panel80->sizeHint().height());
+    PanelDrive->setFixedHeight(drive_panel_height);
+    Panel23->setFixedHeight(Panel80->height() + PanelDrive->height() + 1);
+    left->addWidget(Panel23);
     DirectoryListBox1 = new FolderTree(this);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
     DirectoryListBox1->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -100,6 +100,8 @@ private:
     DriveWatch &drives;
     PathHistory history;
 
+    QWidget *Panel23 = nullptr; // above the tree: Panel80 over PanelDrive
+    QWidget *Panel80 = nullptr; // the Album-folder button
     DriveButtonRow *PanelDrive = nullptr; // the left tree's drives
     QToolButton *SB_KLV_folder = nullptr;
     QToolButton *SpeedButton11 = nullptr; // hidden partner of SB_KLV_folder

@@ -1,17 +1,18 @@
 #include "connect/filemanager/foldertree.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 
-#include <algorithm>
-#include <vector>
-
 #include "model/pathnames.h"
+#include "storage/folderlisting.h"
 
 namespace {
+
+// One folder is read in long steps: the busy window of the caller stands meanwhile.
+constexpr int folder_names_step_ms = 200;
+constexpr int folder_names_step_entries = 100000;
 
 // The model names folders without their closing separator, the root excepted.
 QString model_path(const QString &folder)
@@ -108,28 +109,15 @@ QStringList FolderTree::file_names() const
 
 QStringList folder_file_names(const QString &folder)
 {
-    // One pass over the folder, then one sort by a key made once per name: a sorted QDir listing
-    // builds a file information record and case-folds the names again for every comparison.
-    struct Named
-    {
-        QString key;
-        QString name;
-    };
-    std::vector<Named> found;
-    QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System);
-    while (walk.hasNext()) {
-        walk.next();
-        QString name = walk.fileName();
-        found.push_back(Named{name.toLower(), std::move(name)});
+    // Read as the listing with sub-folders reads, so that a name that is no valid text is listed
+    // here too; the folder's names come in the same order.
+    FolderListing listing(folder, false);
+    while (!listing.step(folder_names_step_ms, folder_names_step_entries)) {
     }
-    std::sort(found.begin(), found.end(), [](const Named &a, const Named &b) {
-        const int by_key = a.key.compare(b.key);
-        return by_key != 0 ? by_key < 0 : a.name < b.name;
-    });
     QStringList names;
-    names.reserve(qsizetype(found.size()));
-    for (Named &entry : found)
-        names.append(std::move(entry.name));
+    names.reserve(listing.paths().size());
+    for (const QString &path : listing.paths())
+        names.append(name_part_of(path));
     return names;
 }
 

@@ -9,7 +9,7 @@
 class QFileSystemModel;
 
 // One folder tree of the file manager: the folders of one volume, from its root, with one folder
-// chosen. The tree shows folders only; a folder's file names are read with QDir when asked for.
+// chosen. The tree shows folders only; a folder's file names are read when asked for.
 // Choosing a folder, by the user or by code, tells the owner once through folder_changed. The
 // chosen folder is kept in sight: the model reads folders lazily, so the tree scrolls to it again
 // as the folders above it are read, and when it is shown.
@@ -45,7 +45,9 @@ private:
     bool model_moving = false; // the model is removing lines
 };
 
-// The files of a folder by name, hidden ones too: names only, sorted without regard to case.
+// The files of a folder by name, hidden ones too, and those whose names are no valid text (a
+// replacement character for each such byte): names only, sorted without regard to case, numbers
+// by their value.
 QStringList folder_file_names(const QString &folder);
 
 // The folder above, in its real case: folder keys compare, a real path opens. "" above "/".

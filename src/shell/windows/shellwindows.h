@@ -54,6 +54,10 @@ public:
     // The slide show of a row's pictures.
     virtual void start_slide_show_for_row(int list, int row, int mode, const QString &caption) = 0;
 
+    // ---- Help: the help file, or a menu of it and the help videos when the help folder holds
+    // them, as the main window's help button offers it.
+    virtual void show_program_help() = 0;
+
     // ---- Media and the web
     // Plays or opens a sound or video file; 1 on success.
     virtual int play_media_file(const QString &path) = 0;

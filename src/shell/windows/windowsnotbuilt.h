@@ -13,7 +13,7 @@
 // here and takes over the windows it has; the rest keep reporting.
 
 // The main window's, the quick viewer's and the small information window's entries do nothing
-// here; media and web addresses go to the desktop.
+// here; help opens the help file, media and web addresses go to the desktop.
 class ShellWindowsNotBuilt : public ShellWindows
 {
 public:
@@ -36,6 +36,7 @@ public:
     void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,
                          GoToReferenceReceiver *go_to) override;
     void start_slide_show_for_row(int list, int row, int mode, const QString &caption) override;
+    void show_program_help() override;
     int play_media_file(const QString &path) override;
     int open_web_address(const QString &address) override;
 };
