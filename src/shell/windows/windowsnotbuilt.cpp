@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include "model/programconstants.h"
+#include "services/helpfile.h"
 #include "services/shellopen.h"
 #include "shell/commandwindows.h"
 #include "texts/catalogue_texts.h"
@@ -39,6 +41,12 @@ void ShellWindowsNotBuilt::view_set_at_row(const LIST_BOX &, int, int, const QSt
 void ShellWindowsNotBuilt::start_slide_show_for_row(int, int, int, const QString &caption)
 {
     report_window_not_built(caption);
+}
+
+void ShellWindowsNotBuilt::show_program_help()
+{
+    find_help_file(compose_help_file_name(help_file_name));
+    open_help_file();
 }
 
 int ShellWindowsNotBuilt::play_media_file(const QString &path)
