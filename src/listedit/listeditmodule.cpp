@@ -6,6 +6,7 @@
 #include "listedit/refanddate/setrefanddateform.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "model/listbox.h"
+#include "services/globalkeys.h"
 #include "shell/mainwindow.h"
 #include "shell/windows/connectwindows.h"
 #include "texts/catalogue_texts.h"
@@ -27,6 +28,9 @@ ListEditModule::ListEditModule(TFormMain_v3 &main_window)
                      });
     connect(list_editor.get(), &TFormListEditor_v3::auto_reference_rows_outdated, this,
             &ListEditModule::auto_reference_rows_outdated);
+    // F11 in any window switches the editor's hints too.
+    QObject::connect(&global_keys(), &GlobalKeys::apply_hint_setting_to_all_lbiemv, list_editor.get(),
+                     &TFormListEditor_v3::apply_editor_hints);
 }
 
 ListEditModule::~ListEditModule()

@@ -38,6 +38,7 @@
 #include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 #include "windowshots.h"
+#include "windowstandins.h"
 
 namespace {
 
@@ -70,6 +71,14 @@ bool ticked(const QListWidget *list, int line)
 {
     return list->item(line) && list->item(line)->checkState() == Qt::Checked;
 }
+
+// The shell's windows with the program's help recorded.
+class HelpRecorder : public StandInWindows
+{
+public:
+    int help_requests = 0;
+    void show_program_help() override { ++help_requests; }
+};
 
 // Opens the tab of the list as the user does, by its tab.
 void open_tab(Editor *w, int list)
@@ -178,6 +187,20 @@ private slots:
             save_shot(w, QStringLiteral("ref-and-date-editor-photo-page"));
             QTest::mouseClick(w->SB_CANCEL, Qt::LeftButton);
         });
+    }
+
+    // "Справка" opens the program's help as the main window's help command does (the help file,
+    // or a choice of it and the help videos), through the shell's windows.
+    void theHelpButtonOpensTheProgramsHelp()
+    {
+        HelpRecorder windows;
+        edit(photo_list, 0, [&](Editor *w) {
+            QTest::mouseClick(w->SB_Help, Qt::LeftButton);
+            QCOMPARE(windows.help_requests, 1);
+            QVERIFY(w->isVisible());
+            QTest::mouseClick(w->SB_CANCEL, Qt::LeftButton);
+        });
+        QCOMPARE(windows.help_requests, 1);
     }
 
     // Unticking a person and confirming clears the reference on both sides, cancelling leaves

@@ -13,18 +13,22 @@
 #include "imageviews/lbiemv/lbiemv.h"
 #include "listedit/listeditor/activatepage.h"
 #include "listedit/listeditor/editorwidgets.h"
+#include "listedit/listeditor/listdatenames.h"
 #include "listedit/listeditor/listspage.h"
 #include "listedit/listeditor/mainphotopage.h"
 #include "listedit/listeditor/pagesofrowspage.h"
+#include "listedit/listeditor/rowpage.h"
 #include "listedit/listeditor/servicepage.h"
 #include "model/accessors.h"
 #include "model/archiveoperations.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
 #include "model/secretview.h"
 #include "model/waitwindow.h"
+#include "services/controlnames.h"
 #include "services/formplacement.h"
 #include "services/globalkeys.h"
 #include "services/heartbeatstate.h"
@@ -96,8 +100,9 @@ void TFormListEditor_v3::make_pages()
     main_photo_page = new ListEditorMainPhotoPage;
     pages_of_rows_page = new ListEditorPagesOfRowsPage;
     service_page = new ListEditorServicePage(state);
+    row_page = new ListEditorRowPage(state, *this);
     TabSheetEditList = lists_page;
-    TabSheetEditString = make_holder(nullptr, QStringLiteral("TabSheetEditString"));
+    TabSheetEditString = row_page;
     TabSheetMainPhoto = main_photo_page;
     TS_CreateFolders = pages_of_rows_page;
     TabSheetService = service_page;
@@ -107,6 +112,10 @@ void TFormListEditor_v3::make_pages()
                           TabSheetService, TS_photo, TabSheetSetSecret})
         PageControlEditList->addTab(page, QString());
     connect(PageControlEditList, &QTabWidget::currentChanged, this, [this] { PageControlEditListChange(); });
+    connect(service_page, &ListEditorServicePage::sub_page_changed, this, [this] {
+        if (service_page->sub_page_shown(ServiceSubPage::new_album))
+            set_new_archive_mode(1);
+    });
 }
 
 void TFormListEditor_v3::make_menus()
@@ -125,11 +134,32 @@ void TFormListEditor_v3::make_menus()
         const int tag = entry.tag;
         connect(item, &QAction::triggered, this, [this, tag] { on_list_menu_item(tag); });
     }
+    MenuAddRow = MenuList->addAction(QString(), this, [this] { lists_page->SB_add_string_to_listClick(); });
+    MenuDeleteRow
+        = MenuList->addAction(QString(), this, [this] { lists_page->SB_delete_string_from_listClick(); });
+    MenuFindInAlbum = MenuList->addAction(QString(), this,
+                                          [this] { lists_page->start_editor_search(search_in_all_lists); });
+    MenuFindInList = MenuList->addAction(QString(), this,
+                                         [this] { lists_page->start_editor_search(search_in_editor_list); });
     MenuGoToFile = MenuList->addAction(QString(), this, [this] { go_to_file(); });
     connect(MenuList, &QMenu::aboutToShow, this, [this] {
         activate_editor_tab(ListEditorTab::lists);
         set_editor_menus();
     });
+
+    MenuRow = menuBar()->addMenu(QString());
+    MenuRowFindInList = MenuRow->addAction(
+        QString(), this, [this] { lists_page->start_editor_search(search_in_editor_list); });
+    MenuPossible = MenuRow->addMenu(QString());
+    MenuCreatePossible = MenuPossible->addAction(QString(), this, [this] { row_page->SpeedButton7Click(); });
+    MenuCreateRow = MenuPossible->addAction(QString(), this, [this] { row_page->SpeedButton1Click(); });
+    MenuAddChecked = MenuPossible->addAction(QString(), this, [this] { row_page->SpeedButton16Click(); });
+    MenuRemovePossible = MenuPossible->addAction(QString(), this, [this] { row_page->SpeedButton3Click(); });
+    MenuClearPossible = MenuPossible->addAction(QString(), this, [this] { row_page->SpeedButton18Click(); });
+    MenuFirstDate = MenuRow->addAction(QString(), this, [this] { row_page->edit_row_date(1); });
+    MenuSecondDate = MenuRow->addAction(QString(), this, [this] { row_page->edit_row_date(2); });
+    MenuEditComment = MenuRow->addAction(QString(), this, [this] { row_page->SB_edit_commentClick(); });
+    connect(MenuRow, &QMenu::aboutToShow, this, [this] { open_row_menu(); });
 
     MenuService = menuBar()->addMenu(QString());
     for (const ServiceSubPage sub_page : service_menu_pages)
@@ -160,6 +190,7 @@ void TFormListEditor_v3::set_editor_captions()
         PageControlEditList->setTabText(PageControlEditList->indexOf(sheet), caption);
     service_page->set_captions();
     lists_page->set_captions();
+    row_page->set_captions();
     set_editor_menus();
 }
 
@@ -168,10 +199,21 @@ void TFormListEditor_v3::set_editor_menus()
     MenuFile->setTitle(t_fajl);
     MenuWriteAlbum->setText(t_zapis_alboma);
     MenuWriteBackup->setText(t_zapis_rezervnoj_kopii_alboma);
+    MenuWriteAlbum->setEnabled(!new_archive_mode);
+    MenuWriteBackup->setEnabled(!new_archive_mode);
     MenuLeave->setText(t_vyhod_iz_rezhima_redaktirovaniya);
     MenuList->setTitle(t_spisok);
+    MenuList->setEnabled(!new_archive_mode);
     MenuChooseList->setTitle(t_vybor_spiska);
     set_list_menu_items();
+    const QString list_in_brackets = list_name(state.editor_list) + QLatin1Char(']');
+    MenuAddRow->setText(t_dobavit_stroku_v_spisok + list_in_brackets);
+    MenuAddRow->setEnabled(lists_page->add_row_offered());
+    MenuDeleteRow->setText(t_udalit_stroku_iz_spiska + list_in_brackets);
+    MenuDeleteRow->setEnabled(state.editor_row_valid != 0);
+    MenuFindInAlbum->setText(t_poisk_stroki_v_albome);
+    MenuFindInList->setText(t_poisk_stroki_v_spiske + list_in_brackets);
+    set_row_menu_items();
     const bool file_row = state.editor_row_valid && state.editor_list >= first_chooser_list
         && state.editor_list <= last_file_list_number;
     MenuGoToFile->setText(t_perejti_k_fajlu
@@ -204,9 +246,64 @@ void TFormListEditor_v3::set_list_menu_items()
     }
 }
 
+void TFormListEditor_v3::set_row_menu_items()
+{
+    const int list = state.editor_list;
+    const bool row = state.editor_row_valid != 0;
+    const QString list_in_brackets = list_name(list) + QLatin1Char(']');
+    MenuRow->setTitle(t_stroka_spiska);
+    MenuRow->setEnabled(!new_archive_mode && row && !is_special_list(list));
+    MenuRowFindInList->setText(t_poisk_stroki_v_spiske + list_in_brackets);
+    MenuRowFindInList->setEnabled(row_count(list) > 1);
+    MenuPossible->setTitle(t_spisok_dostupnyh_ssylok);
+    MenuCreatePossible->setText(t_sozdat_spisok_dostupnyh_ssylok);
+    MenuCreateRow->setText(t_sozdat_novuyu_stroku_v_spiske);
+    MenuAddChecked->setText(t_dobavit_v_spisok_dostupnyh_ssylok_vse_otmechennye_stroki);
+    MenuRemovePossible->setText(t_udalit_stroku_iz_spiska_dostupnyh_ssylok_2);
+    MenuRemovePossible->setEnabled(row_page->remove_line_offered());
+    MenuClearPossible->setText(t_steret_spisok_dostupnyh_ssylok_2);
+    MenuFirstDate->setText(t_ustanovit_datu_2 + list_date_name(list, 1) + QLatin1Char(']'));
+    MenuFirstDate->setEnabled(row);
+    MenuSecondDate->setText(t_ustanovit_datu_2 + list_date_name(list, 2) + QLatin1Char(']'));
+    // The files' rows have one date.
+    MenuSecondDate->setEnabled(row && (list < first_file_list || list > last_file_list));
+    MenuEditComment->setText(t_redaktirovat_kommentarij);
+    MenuEditComment->setEnabled(row);
+}
+
+void TFormListEditor_v3::refresh_editor_menus()
+{
+    set_editor_menus();
+}
+
+void TFormListEditor_v3::open_row_menu()
+{
+    if (state.editor_row_valid && PageControlEditList->currentWidget() != TabSheetEditString)
+        lists_page->open_row_page();
+    set_editor_menus();
+}
+
 void TFormListEditor_v3::apply_editor_hints()
 {
-    lists_page->show_hint_setting(program_settings().show_hints != 0);
+    const bool on = program_settings().show_hints != 0;
+    lists_page->show_hint_setting(on);
+    for (QWidget *control : lists_page->hinted_controls() + row_page->hinted_controls())
+        set_control_shows_hint(control, on);
+}
+
+void TFormListEditor_v3::set_new_archive_mode(int mode)
+{
+    new_archive_mode = mode == 1;
+    if (mode != 1) {
+        if (!service_page->sub_page_shown(ServiceSubPage::album))
+            service_page->show_sub_page(ServiceSubPage::album);
+        if (mode == 2) {
+            activate_editor_tab(ListEditorTab::lists);
+            state.chooser_refill_pending = true;
+            lists_page->fill_list_chooser();
+        }
+    }
+    set_editor_menus();
 }
 
 // ---- Opening, showing, closing
@@ -281,6 +378,7 @@ void TFormListEditor_v3::FormShow()
     colours.setColor(QPalette::Window, common_background_color);
     setPalette(colours);
     document_links_changed = 0;
+    set_new_archive_mode(0);
     if (!first_show_done) {
         first_show_done = true;
         apply_default_form_size(this);
@@ -442,10 +540,14 @@ void TFormListEditor_v3::PageControlEditListChange()
         show_editor_tab(ListEditorTab::access_code, false);
     if (shown == TabSheetSetSecret)
         return;
+    if (shown != TabSheetService && new_archive_mode)
+        set_new_archive_mode(3);
     const bool row_pages = shown == TabSheetEditString || shown == TabSheetMainPhoto;
     if (lock_editor_without_access_code(row_pages))
         return;
     state.row_page_shown = shown == TabSheetEditString;
+    if (shown == TabSheetEditString && state.open && !state.being_prepared)
+        row_page->fill_reference_lists();
     if (shown == TabSheetEditList && state.open && !state.being_prepared)
         lists_page->select_current_row();
     if (shown == TabSheetService)

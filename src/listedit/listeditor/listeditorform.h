@@ -10,6 +10,7 @@
 class ListEditorListsPage;
 class ListEditorMainPhotoPage;
 class ListEditorPagesOfRowsPage;
+class ListEditorRowPage;
 class ListEditorServicePage;
 class QAction;
 class QMenu;
@@ -50,6 +51,13 @@ public:
     // Places the window by a mode when forced, the first time, or when a mode other than 0
     // differs from the last one.
     void place_list_editor(int mode, bool forced);
+    // The controls' hints and the hint switch follow the program-wide hint setting (also after
+    // F11 in any window).
+    void apply_editor_hints() override;
+    // 1 enters the new-archive mode (its service sub-page was shown): the menus "Список" and
+    // "Строка списка" and writing the Album are not offered; 0 (at every show), 2 (after an
+    // erase) and 3 (the service page hidden) leave it.
+    void set_new_archive_mode(int mode);
 
     // ---- State kept from one opening to the next
     ListEditorState state; // what the pages share
@@ -58,9 +66,11 @@ public:
     bool first_show_done = false;
     EditorChanges changes;
     int busy_before_show = 0; // the heartbeat's busy flag when the window was shown
+    bool new_archive_mode = false;
 
     // ---- The pages
     ListEditorListsPage *lists_page = nullptr;
+    ListEditorRowPage *row_page = nullptr;
     ListEditorMainPhotoPage *main_photo_page = nullptr;
     ListEditorPagesOfRowsPage *pages_of_rows_page = nullptr;
     ListEditorServicePage *service_page = nullptr;
@@ -82,7 +92,22 @@ public:
     QAction *MenuLeave = nullptr;
     QMenu *MenuList = nullptr;
     QMenu *MenuChooseList = nullptr; // "Выбор списка"
+    QAction *MenuAddRow = nullptr;
+    QAction *MenuDeleteRow = nullptr;
+    QAction *MenuFindInAlbum = nullptr;
+    QAction *MenuFindInList = nullptr;
     QAction *MenuGoToFile = nullptr;
+    QMenu *MenuRow = nullptr; // "Строка списка"
+    QAction *MenuRowFindInList = nullptr;
+    QMenu *MenuPossible = nullptr; // "Список \"Доступных Ссылок\""
+    QAction *MenuCreatePossible = nullptr;
+    QAction *MenuCreateRow = nullptr;
+    QAction *MenuAddChecked = nullptr;
+    QAction *MenuRemovePossible = nullptr;
+    QAction *MenuClearPossible = nullptr;
+    QAction *MenuFirstDate = nullptr;
+    QAction *MenuSecondDate = nullptr;
+    QAction *MenuEditComment = nullptr;
     QMenu *MenuService = nullptr;
     QMenu *MenuScreen = nullptr;
     QAction *MenuFitWorkArea = nullptr;
@@ -111,7 +136,7 @@ private:
     // ---- What the pages ask of the window (ListEditorHost)
     void set_editor_tab_enabled(ListEditorTab tab, bool enabled) override;
     void activate_editor_tab(ListEditorTab tab) override;
-    void apply_editor_hints() override;
+    void refresh_editor_menus() override;
     void show_in_connection_editor(int list, int row) override;
     void clear_auto_ref_list() override;
 
@@ -124,6 +149,8 @@ private:
     void set_editor_captions();
     void set_editor_menus();
     void set_list_menu_items();
+    void set_row_menu_items();
+    void open_row_menu();
     void layout_list_editor();
     void PageControlEditListChange();
     void show_service_sub_page(ServiceSubPage sub_page);

@@ -29,6 +29,8 @@ public:
     virtual void close_list_editor() = 0;
     // The controls' hints and the hint switch follow the program-wide hint setting.
     virtual void apply_editor_hints() = 0;
+    // The menus' items follow the edited list and row.
+    virtual void refresh_editor_menus() = 0;
 
     // ---- What the window passes on
     // Closes the editor and opens the connection editor at the row's file.

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 #include "archive/rowdeletion.h"
 #include "imageviews/imageview.h"
@@ -23,6 +24,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/waitwindow.h"
+#include "services/controlnames.h"
 #include "services/cp1251fields.h"
 #include "services/editstringinputs.h"
 #include "services/globalkeys.h"
@@ -113,7 +115,6 @@ void ListEditorListsPage::build_chooser_column(QWidget *column_widget)
     column->setContentsMargins(0, 0, 0, 0);
     LabelMainLists = named(new QLabel(t_vybor_spiska, column_widget), "LabelMainLists");
     ListBoxMainLists = named(new QListWidget(column_widget), "ListBoxMainLists");
-    ListBoxMainLists->setToolTip(t_spiski_dostupnye_dlya_redaktirovaniya);
     EditListName = named(new QLineEdit(column_widget), "EditListName");
     refuse_letters_outside_cp1251(EditListName);
     column->addWidget(LabelMainLists);
@@ -126,7 +127,6 @@ void ListEditorListsPage::build_chooser_column(QWidget *column_widget)
     SB_add_string_to_list = text_button(PanelAddDelete, "SB_add_string_to_list", t_dobavit_stroku_v_spisok_2);
     SB_delete_string_from_list
         = text_button(PanelAddDelete, "SB_delete_string_from_list", t_udalit_stroku_spiska);
-    SB_delete_string_from_list->setToolTip(t_udalit_iz_alboma_stroku_i_vse_ssylki_na);
     SpeedButton14 = text_button(PanelAddDelete, "SpeedButton14", t_chtenie_zapis_spiska);
     SB_find_in_base = text_button(PanelAddDelete, "SB_find_in_base", t_poisk_stroki_v_albome);
     SB_find_in_list_LE_edit_list
@@ -159,7 +159,6 @@ void ListEditorListsPage::build_row_column(QWidget *panel)
     auto *go_to = new QVBoxLayout(Panel46);
     go_to->setContentsMargins(0, 0, 0, 0);
     SpeedButton6 = text_button(Panel46, "SpeedButton6", t_perejti_k_fajlu_2);
-    SpeedButton6->setToolTip(t_perehod_k_redaktoru_podklyucheniya_foto_video);
     SB_GO_TO_main_photo = text_button(Panel46, "SB_GO_TO_main_photo", t_perejti_k_fajlu_osnovnogo_foto);
     go_to->addWidget(SpeedButton6);
     go_to->addWidget(SB_GO_TO_main_photo);
@@ -222,6 +221,30 @@ void ListEditorListsPage::remember_edited_row()
 void ListEditorListsPage::set_captions()
 {
     CheckBox14->setText(t_stroka_podskazka_vkl);
+    const std::pair<QWidget *, QString> hints[]
+        = {{ListBoxMainLists, t_spiski_dostupnye_dlya_redaktirovaniya},
+           {EditListName, t_nazvanie_spiska},
+           {SB_add_string_to_list, t_dobavit_novuyu_stroku_v_vybrannyj_spisok},
+           {SB_delete_string_from_list, t_udalit_iz_alboma_stroku_i_vse_ssylki_na},
+           {SB_find_in_base, t_poisk_stroki_vo_vseh_spiskah_alboma},
+           {SB_find_in_list_LE_edit_list, t_poisk_stroki_tolko_v_tekuschem_spiske},
+           {EditStringName, t_nazvanie_imya_vybrannoj_stroki_spiska},
+           {SpeedButton6, t_perehod_k_redaktoru_podklyucheniya_foto_video}};
+    for (const auto &[control, hint] : hints)
+        set_control_hint(control, hint);
+}
+
+QList<QWidget *> ListEditorListsPage::hinted_controls() const
+{
+    return {ListBoxMainLists,      EditListName,
+            SB_add_string_to_list, SB_delete_string_from_list,
+            SB_find_in_base,       SB_find_in_list_LE_edit_list,
+            EditStringName,        SpeedButton6};
+}
+
+bool ListEditorListsPage::add_row_offered() const
+{
+    return SB_add_string_to_list->isEnabled();
 }
 
 void ListEditorListsPage::fit_to_window_width(int frame_width)
@@ -363,6 +386,7 @@ void ListEditorListsPage::select_current_row()
     if (state.editor_row < 0) {
         show_tab(ListEditorTab::row, false);
         show_tab(ListEditorTab::main_photo, false);
+        host.refresh_editor_menus();
         return;
     }
 
@@ -394,6 +418,7 @@ void ListEditorListsPage::select_current_row()
     if (shown == map_list)
         show_tab(ListEditorTab::main_photo, false);
     show_tab(ListEditorTab::pages_of_rows, shown > text_list && shown != map_list);
+    host.refresh_editor_menus();
 }
 
 void ListEditorListsPage::update_list_edit_states()
@@ -405,6 +430,7 @@ void ListEditorListsPage::update_list_edit_states()
     SB_add_string_to_list->setEnabled(editable);
     SB_delete_string_from_list->setEnabled(editable);
     SpeedButton14->setEnabled(editable);
+    host.refresh_editor_menus();
 }
 
 void ListEditorListsPage::update_go_to_buttons(int list, int row)

@@ -45,6 +45,10 @@ public:
     // The hint switch shows the program-wide setting without passing it on; the menu's switch
     // clicks it as the user does.
     void show_hint_setting(bool on);
+    // The controls whose hints follow the program-wide hint setting.
+    QList<QWidget *> hinted_controls() const;
+    // The add button is offered for the chosen list (the menu's item follows it).
+    bool add_row_offered() const;
     void click_hint_switch();
     // Makes the rows widget (rows_view) inside its panel unless it exists.
     void ensure_rows_view();

@@ -30,6 +30,7 @@ ListEditorServicePage::ListEditorServicePage(ListEditorState &state, QWidget *pa
          {TS_list_of_service_functions, TS_Create_New_Archive, TS_service_SORT, TS_move_lines,
           TS_set_auto_references, TS_Add_References, TS_SET_Status_SRC, TS_load})
         PageControlService->addTab(sub_page, QString());
+    connect(PageControlService, &QTabWidget::currentChanged, this, [this] { emit sub_page_changed(); });
 }
 
 QWidget *ListEditorServicePage::sheet(ServiceSubPage sub_page) const
@@ -90,4 +91,9 @@ void ListEditorServicePage::open_service_page()
 void ListEditorServicePage::show_sub_page(ServiceSubPage sub_page)
 {
     activate_page(PageControlService, sheet(sub_page));
+}
+
+bool ListEditorServicePage::sub_page_shown(ServiceSubPage sub_page) const
+{
+    return PageControlService->currentWidget() == sheet(sub_page);
 }

@@ -33,6 +33,11 @@ public:
     void open_service_page();
     // The sub-page is made the shown one while the service page is shown.
     void show_sub_page(ServiceSubPage sub_page);
+    bool sub_page_shown(ServiceSubPage sub_page) const;
+
+signals:
+    // Another sub-page became the shown one.
+    void sub_page_changed();
 
 private:
     ListEditorState &state;

@@ -25,12 +25,10 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
-#include "model/programconstants.h"
 #include "model/rowdates.h"
 #include "services/formplacement.h"
 #include "services/formscaling.h"
 #include "services/globalkeys.h"
-#include "services/helpfile.h"
 #include "services/namedwidgets.h"
 #include "services/popupmenu.h"
 #include "services/programstyle.h"
@@ -291,10 +289,7 @@ void TFormSetRefAndDate::connect_controls()
     connect(SB_SE, &QToolButton::clicked, this, [this] { go_to_main_editor(); });
     connect(SB_top_EDIT, &QToolButton::clicked, this, [this] { go_to_main_editor(); });
     connect(SB_screensize, &QToolButton::clicked, this, [this] { view_size_menu(this); });
-    connect(SB_Help, &QToolButton::clicked, this, [] {
-        find_help_file(compose_help_file_name(help_file_name));
-        open_help_file();
-    });
+    connect(SB_Help, &QToolButton::clicked, this, [] { shell_windows().show_program_help(); });
 }
 
 // ---- Opening
