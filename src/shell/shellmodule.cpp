@@ -125,11 +125,6 @@ void ShellModule::find_open(int owner, int scope, int mode, int list, LIST_BOX &
         find->find_open(owner, scope, mode, list, set, receiver, text);
 }
 
-void ShellModule::show_program_help()
-{
-    main_window.commands->show_program_help();
-}
-
 bool ShellModule::show_memorable_dates(int mode, const QString &)
 {
     return memorable_dates->show_memorable_dates(mode) == 1 && goto_reference.list > 0;

@@ -42,7 +42,6 @@ public:
     void find_open(int owner, int scope, int mode, int list, LIST_BOX &set, SearchResultReceiver *receiver,
                    const QString &text, const QString &caption) override;
     bool show_memorable_dates(int mode, const QString &caption) override;
-    void show_program_help() override;
     void view_all_files(const LIST_BOX &set, const QString &caption) override;
     void view_row_files(int list, int row, const QString &caption) override;
     void view_set_at_row(const LIST_BOX &set, int list, int row, const QString &title,

@@ -81,7 +81,6 @@ public:
     {
         return next_shell.show_memorable_dates(mode, caption);
     }
-    void show_program_help() override { next_shell.show_program_help(); }
     void view_all_files(const LIST_BOX &set, const QString &caption) override
     {
         next_shell.view_all_files(set, caption);

@@ -43,9 +43,6 @@ public:
         = 0;
     // Memorable dates; true when the user chose a row (left in goto_reference).
     virtual bool show_memorable_dates(int mode, const QString &caption) = 0;
-    // The program's help as the main window's help command gives it: the help file, or a choice
-    // of it and the help videos when they are there.
-    virtual void show_program_help() = 0;
 
     // ---- Photo and video viewer: on a copy of a set, on the photos and videos of a row, or on a
     // set at (list, row) with a title (named by a report too) and who goes to a chosen row.
