@@ -196,6 +196,9 @@ void TFormListEditor_v3::set_editor_captions()
 
 void TFormListEditor_v3::set_editor_menus()
 {
+    // The pages, made first, may ask before the menus exist.
+    if (!MenuFile)
+        return;
     MenuFile->setTitle(t_fajl);
     MenuWriteAlbum->setText(t_zapis_alboma);
     MenuWriteBackup->setText(t_zapis_rezervnoj_kopii_alboma);
