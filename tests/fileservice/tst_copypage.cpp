@@ -300,10 +300,10 @@ private slots:
         QTest::addColumn<QStringList>("marked");
         QTest::addColumn<QStringList>("expected");
         const QStringList all{"b.jpg", "c.jpg", "Зелёный.jpg"};
-        QTest::newRow("copy two marked") << false << QStringList{"Зелёный.jpg", "b.jpg"}
-                                         << QStringList{"b.jpg", "Зелёный.jpg"};
-        QTest::newRow("move two marked") << true << QStringList{"c.jpg", "Зелёный.jpg"}
-                                         << QStringList{"c.jpg", "Зелёный.jpg"};
+        QTest::newRow("copy two marked")
+            << false << QStringList{"Зелёный.jpg", "b.jpg"} << QStringList{"b.jpg", "Зелёный.jpg"};
+        QTest::newRow("move two marked")
+            << true << QStringList{"c.jpg", "Зелёный.jpg"} << QStringList{"c.jpg", "Зелёный.jpg"};
         QTest::newRow("copy with one marked") << false << QStringList{"b.jpg"} << all;
         QTest::newRow("move with none marked") << true << QStringList{} << all;
     }
@@ -330,7 +330,8 @@ private slots:
         button->click();
 
         QCOMPARE(names_in(copies()), expected);
-        for (const QString &name : {QStringLiteral("Зелёный.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")})
+        for (const QString &name :
+             {QStringLiteral("Зелёный.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")})
             QCOMPARE(QFileInfo::exists(f->camera() + name), !(move && expected.contains(name)));
     }
 
@@ -371,9 +372,9 @@ private slots:
 
         // The window's own question after a copy takes the new folder, once.
         CopyPageFixture::make_file(f->camera() + QStringLiteral("More/b.jpg"));
-        QCOMPARE(f->page->copy_folder_to_folder(false, f->camera() + QStringLiteral("More/"), 0,
-                                                f->album.album()),
-                 1);
+        QCOMPARE(
+            f->page->copy_folder_to_folder(false, f->camera() + QStringLiteral("More/"), 0, f->album.album()),
+            1);
         QCOMPARE(f->page->take_copied_folder(), f->album.album() + QStringLiteral("More/"));
         QVERIFY(f->page->take_copied_folder().isEmpty());
     }

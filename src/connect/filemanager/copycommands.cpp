@@ -93,14 +93,16 @@ int FileManagerPage::CopyMarkedFiles(bool move)
 
     bool &warn = move ? state.options.ask_before_move : state.options.ask_before_copy;
     if (warn) {
-        QString question = (move ? t_peremestit : t_kopirovat + QLatin1Char(' ')) + (k < 2 ? t_fajl_5 : t_fajly_2);
+        QString question
+            = (move ? t_peremestit : t_kopirovat + QLatin1Char(' ')) + (k < 2 ? t_fajl_5 : t_fajly_2);
         const int named = k < 2 ? 1 : std::min(k, named_files_in_question);
         for (int i = 0; i < named; ++i)
             question += QLatin1Char('\n') + shown[i];
         if (named < k)
             question += QStringLiteral("\n...");
         if (!ask_with_option(question,
-                             move ? t_vsegda_preduprezhdat_pered_peremescheniem : t_vsegda_preduprezhdat_pered_kopirovaniem,
+                             move ? t_vsegda_preduprezhdat_pered_peremescheniem
+                                  : t_vsegda_preduprezhdat_pered_kopirovaniem,
                              warn))
             return 0;
     }
@@ -137,11 +139,12 @@ bool FileManagerPage::CopyFolder(bool move)
     const QString target = as_folder_text(state.target_folder);
     const QString new_folder = target + name + QLatin1Char('/');
     if (QFileInfo::exists(target + name) || FolderNameKeys(target).contains(name)) {
-        show_message(t_papka_s_takim_imenem_uzhe_suschestvuet + path_display_text(new_folder) + t_sozdajte_novuyu_papku);
+        show_message(t_papka_s_takim_imenem_uzhe_suschestvuet + path_display_text(new_folder)
+                     + t_sozdajte_novuyu_papku);
         return false;
     }
-    const QString description = QStringLiteral("\n\n") + path_display_text(source) + QLatin1Char('\n') + t_v_papku_3
-        + path_display_text(target);
+    const QString description = QStringLiteral("\n\n") + path_display_text(source) + QLatin1Char('\n')
+        + t_v_papku_3 + path_display_text(target);
     if (folder_key(source) == folder_key(target) || lies_under_folder(source, target)) {
         show_message(t_ne_mogu_kopirovat_papku_samu_v_sebya + description);
         return false;
@@ -153,10 +156,10 @@ bool FileManagerPage::CopyFolder(bool move)
     }
     if (!move && state.options.ask_copy_inside_album && inside_album(source) && inside_album(new_folder)) {
         int warn = 1;
-        const bool go_on = ask_custom_with_check(3, t_kopirovat, t_otmena,
-                                                 t_kopirovanie_papki_so_vsemi_vlozhennymi_fajlami_kopirovanie_vnutri
-                                                     + description,
-                                                 t_preduprezhdat_pered_kopirovaniem, &warn);
+        const bool go_on = ask_custom_with_check(
+            3, t_kopirovat, t_otmena,
+            t_kopirovanie_papki_so_vsemi_vlozhennymi_fajlami_kopirovanie_vnutri + description,
+            t_preduprezhdat_pered_kopirovaniem, &warn);
         state.options.ask_copy_inside_album = warn != 0;
         if (!go_on)
             return false;
@@ -164,9 +167,10 @@ bool FileManagerPage::CopyFolder(bool move)
     bool &warn = move ? state.options.ask_before_move : state.options.ask_before_copy;
     if (warn
         && !ask_with_option((move ? t_peremestit_papku : t_kopirovat_papku) + QStringLiteral("\n\n")
-                                + path_display_text(source) + QStringLiteral("[ ") + name + QStringLiteral(" ]\n\n")
-                                + t_v_papku_2 + path_display_text(target),
-                            move ? t_vsegda_preduprezhdat_pered_peremescheniem : t_vsegda_preduprezhdat_pered_kopirovaniem,
+                                + path_display_text(source) + QStringLiteral("[ ") + name
+                                + QStringLiteral(" ]\n\n") + t_v_papku_2 + path_display_text(target),
+                            move ? t_vsegda_preduprezhdat_pered_peremescheniem
+                                 : t_vsegda_preduprezhdat_pered_kopirovaniem,
                             warn))
         return false;
 

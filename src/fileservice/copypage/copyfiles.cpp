@@ -129,7 +129,7 @@ void CopyPage::offer_copied_folder()
         return;
     // Asked once after a copy, whatever the answer.
     const QString folder = take_copied_folder();
-    if (ask_yes_no(t_perejti_v_papku + open_bracket_blank_text + folder_name_of(folder) + blank_close_bracket_text
-                   + t_kuda_byli_skopirovany_fajly))
+    if (ask_yes_no(t_perejti_v_papku + open_bracket_blank_text + folder_name_of(folder)
+                   + blank_close_bracket_text + t_kuda_byli_skopirovany_fajly))
         host.go_to_folder(folder);
 }
