@@ -32,8 +32,8 @@ FileWriteResult write_file_safely(const QString &path, const QByteArray &bytes,
                                   ExistingFile existing = ExistingFile::replaced);
 
 // The same steps for a file written piece by piece through a save file (the information file):
-// open, write each piece, commit. A failed commit drops the temporary file; a failed open or
-// write leaves the caller to cancel (or to let the save file go, which drops it too).
+// open, write each piece, commit. A failed write or commit drops the temporary file at once, and
+// the save file then commits nothing.
 FileWriteResult open_save_file(QSaveFile &file);
 FileWriteResult write_to_save_file(QSaveFile &file, const char *bytes, qint64 count);
 FileWriteResult commit_save_file(QSaveFile &file);
