@@ -5,11 +5,14 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cerrno>
+
 #include "imageviews/coded/codedpicture.h"
 #include "imageviews/imageops/basicops.h"
 #include "imageviews/imageview.h"
 #include "imageviews/picturefiles/jpegreader.h"
 #include "imageviews/picturefiles/picturereader.h"
+#include "imageviews/picturefiles/wholefile.h"
 #include "imageviews/viewfit.h"
 #include "model/waitcursor.h"
 #include "storage/pathtexts.h"
@@ -23,6 +26,8 @@ bool file_starts_as_png(const QString &path)
         return false;
     return is_png_data(file.read(8));
 }
+
+constexpr int free_name_attempts = 100;
 
 // The first "<n>.EIM" of the folder that no file has, in any case of its letters.
 QString first_free_coded_name(const QString &folder)
@@ -168,11 +173,19 @@ bool save_protected_png(QString &path, ImageView *view, int compression, bool ma
     if (path.isEmpty() || !view || view->is_empty() || !access_code_key().is_set())
         return false;
     CursorWait wait;
-    QString target = path;
-    if (make_new_name)
-        target = first_free_coded_name(QFileInfo(path).path());
-    if (!write_coded_picture_file(view->image(), target, access_code_key(), compression))
-        return false;
-    path = target;
-    return true;
+    const QByteArray coded = encode_coded_picture(view->image(), access_code_key(), compression);
+    if (!make_new_name)
+        return bool(write_whole_file(path, coded));
+    // A free name another program takes meanwhile is never written over: the next one is tried.
+    for (int attempt = 0; attempt < free_name_attempts; ++attempt) {
+        const QString target = first_free_coded_name(QFileInfo(path).path());
+        const FileWriteResult written = write_whole_file(target, coded, ExistingFile::kept);
+        if (written) {
+            path = target;
+            return true;
+        }
+        if (written.system_error != EEXIST)
+            return false;
+    }
+    return false;
 }

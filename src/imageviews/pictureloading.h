@@ -58,6 +58,7 @@ void flip_view_image_horizontally(ImageView *view);
 
 // Writes the view's picture as a coded picture under the run's access code, PNG compression
 // 0..9. With make_new_name the file becomes the first free "<n>.EIM" (n = 1, 2, ...) in the
-// path's folder and path is set to it. The view's picture is not changed. False for an empty
-// path, no view or picture, no access code, or a failed write.
+// path's folder, a name taken meanwhile never written over, and path is set to it. A failed write
+// leaves the old file as it was. The view's picture is not changed. False for an empty path, no
+// view or picture, no access code, or a failed write.
 bool save_protected_png(QString &path, ImageView *view, int compression, bool make_new_name);

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "model/accessors.h"
 #include "model/archiveevents.h"
@@ -21,6 +20,7 @@
 #include "storage/derivedrepair.h"
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
+#include "storage/safefilewrite.h"
 #include "storage/textfiles.h"
 #include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
@@ -275,10 +275,7 @@ int write_lines_to_file(const QString &path, const QStringList &lines)
         bytes += encoded;
         bytes += '\n';
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (!write_file_safely(path, bytes))
         return 0;
     return int(lines.size());
 }

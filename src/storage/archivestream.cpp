@@ -1,7 +1,6 @@
 #include "storage/archivestream.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include "model/messagebox.h"
@@ -9,10 +8,10 @@
 #include "model/waitwindow.h"
 #include "storage/cp1251.h"
 #include "storage/pageprefault.h"
+#include "storage/safefilewrite.h"
 #include "texts/catalogue_texts.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -546,16 +545,11 @@ int store_stream(const QString &path, QByteArray content, int *system_error)
     // Written beside the old file and renamed over it only when whole: a failed write never
     // leaves a damaged information file behind.
     QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    const FileWriteResult opened = open_save_file(file);
+    if (!opened) {
         stream_error = stream_error_open_write;
-        if (system_error) {
-            *system_error = errno;
-            // The save file refuses an existing read-only file itself, without a system call.
-            const QFileInfo existing(path);
-            if (*system_error == 0 && existing.exists() && !existing.isWritable())
-                *system_error = EACCES;
-        }
+        if (system_error)
+            *system_error = opened.system_error;
         return 0;
     }
 
@@ -584,12 +578,13 @@ int store_stream(const QString &path, QByteArray content, int *system_error)
         return 0;
     }
 
-    errno = 0;
-    if (!write_block(file, buffer.constData(), buffer.size()) || !file.commit()) {
+    FileWriteResult written = write_to_save_file(file, buffer.constData(), buffer.size());
+    if (written)
+        written = commit_save_file(file);
+    if (!written) {
         stream_error = stream_error_short_write;
         if (system_error)
-            *system_error = errno;
-        file.cancelWriting();
+            *system_error = written.system_error;
         return 0;
     }
     return 1;
@@ -616,7 +611,8 @@ struct StreamFile
 void start_writeback(StreamFile &to)
 {
 #if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
-    if (to.written <= to.on_the_way || !to.file->flush())
+    // The save file is unbuffered: what was written is in the file already.
+    if (to.written <= to.on_the_way)
         return;
     const int fd = to.file->handle();
     if (fd >= 0)
@@ -644,10 +640,10 @@ void pass_all_output()
         unsigned char *data = reinterpret_cast<unsigned char *>(output_stream.data());
         const qsizetype length = translate_to_zero(data, data, output_stream.size());
         to.ended = length < output_stream.size();
-        errno = 0;
-        if (length > 0 && !write_block(*to.file, output_stream.constData(), length)) {
-            to.failed = true;
-            to.system_error = errno;
+        if (length > 0) {
+            const FileWriteResult written = write_to_save_file(*to.file, output_stream.constData(), length);
+            to.failed = !written;
+            to.system_error = written.system_error;
         }
         to.written += length;
         if (!to.failed)
@@ -665,16 +661,11 @@ int start_stream_file(const QString &path, int *system_error)
     if (system_error)
         *system_error = 0;
     auto file = std::make_unique<QSaveFile>(path);
-    errno = 0;
-    if (!file->open(QIODevice::WriteOnly)) {
+    const FileWriteResult opened = open_save_file(*file);
+    if (!opened) {
         stream_error = stream_error_open_write;
-        if (system_error) {
-            *system_error = errno;
-            // The save file refuses an existing read-only file itself, without a system call.
-            const QFileInfo existing(path);
-            if (*system_error == 0 && existing.exists() && !existing.isWritable())
-                *system_error = EACCES;
-        }
+        if (system_error)
+            *system_error = opened.system_error;
         return 0;
     }
     to.file = std::move(file);
@@ -707,17 +698,16 @@ int finish_stream_file(int *system_error)
     unsigned char *data = reinterpret_cast<unsigned char *>(trailer.data());
     translate(data, data, trailer.size());
     report_archive_progress(100, 1, 100, 1);
-    errno = 0;
-    if (!to.failed && !write_block(*to.file, trailer.constData(), trailer.size())) {
-        to.failed = true;
-        to.system_error = errno;
-    }
+    FileWriteResult written = {!to.failed, to.system_error};
+    if (written)
+        written = write_to_save_file(*to.file, trailer.constData(), trailer.size());
     clear_output_stream();
-    errno = 0;
-    if (to.failed || !to.file->commit()) {
+    if (written)
+        written = commit_save_file(*to.file);
+    if (!written) {
         stream_error = stream_error_short_write;
         if (system_error)
-            *system_error = to.failed ? to.system_error : errno;
+            *system_error = written.system_error;
         cancel_stream_file();
         return 0;
     }

@@ -1,7 +1,6 @@
 #include "storage/backups.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "model/currentarchive.h"
@@ -11,6 +10,7 @@
 #include "storage/archivefiles.h"
 #include "storage/infofile.h"
 #include "storage/pathtexts.h"
+#include "storage/safefilewrite.h"
 #include "storage/textfiles.h"
 
 QString backup_folder_name = QStringLiteral("Backup/");
@@ -33,11 +33,7 @@ QString backup_name_stem()
 
 bool write_counter(const QString &path, int n)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray line = QByteArray::number(n) + '\n';
-    return file.write(line) == line.size() && file.commit();
+    return bool(write_file_safely(path, QByteArray::number(n) + '\n'));
 }
 } // namespace
 

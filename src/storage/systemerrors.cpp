@@ -14,6 +14,7 @@ QString system_error_reason(int error_number)
         return t_net_prav_na_zapis;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
         return t_disk_zapolnen;
     case EROFS:
         return t_fajlovaya_sistema_tolko_dlya_chteniya;

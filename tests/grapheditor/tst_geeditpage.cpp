@@ -14,6 +14,8 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <cerrno>
+
 #include <functional>
 #include <memory>
 
@@ -499,8 +501,10 @@ private slots:
         // A name under a file as if it were a folder: no file can be made there.
         const QString target = read_from + QStringLiteral("/Written.png");
         save_dialog_choosing(target, [this] { action("N35")->trigger(); });
-        QCOMPARE(messages->message_texts(), (QStringList{QStringLiteral("Применить изменеия изображения?"),
-                                                         QStringLiteral("Проблемы с записью файла")}));
+        QCOMPARE(messages->message_texts(),
+                 (QStringList{QStringLiteral("Применить изменеия изображения?"),
+                              QStringLiteral("Проблемы с записью файла\n") + QDir::toNativeSeparators(target)
+                                  + QStringLiteral("\n\nПричина: ") + qt_error_string(ENOTDIR)}));
         QVERIFY(QFileInfo(read_from).isFile());
         QCOMPARE(item().path, read_from);
         QCOMPARE(item().changed, 1);

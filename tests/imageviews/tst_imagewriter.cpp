@@ -1,8 +1,13 @@
 #include <QtTest>
 
 #include <QFileDialog>
+#include <QRandomGenerator>
 
+#include <cerrno>
+
+#include "exifpictures.h"
 #include "fakeuserinterface.h"
+#include "filesizelimit.h"
 #include "imagealbum.h"
 #include "imageviews/coded/codedpicture.h"
 #include "imageviews/imageview.h"
@@ -62,6 +67,26 @@ QString content_kind(const QString &path)
     if (head.startsWith("\xFF\x4F\xFF\x51"))
         return QStringLiteral("j2k");
     return QStringLiteral("?");
+}
+
+// What a failed write tells: the file and the system's reason.
+QString write_problem_text(const QString &path, int system_error)
+{
+    return QStringLiteral("Проблемы с записью файла\n") + QDir::toNativeSeparators(path) + QStringLiteral("\n\nПричина: ")
+        + qt_error_string(system_error);
+}
+
+// Noise, which no encoder makes much smaller than its pixels.
+QImage noisy_picture(int width, int height)
+{
+    QRandomGenerator random(7);
+    QImage picture(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        uchar *line = picture.scanLine(y);
+        for (int x = 0; x < width * 3; ++x)
+            line[x] = uchar(random.bounded(256));
+    }
+    return picture;
 }
 
 // The image tests' Album with the run's access code; pictures may be written.
@@ -318,8 +343,95 @@ private slots:
         const QString wanted = w.path(QStringLiteral("missing folder/pic.png"));
         QString path = wanted;
         QVERIFY(!write_image_file(path, false, false, 0, 0, &w.view, 0, -1));
-        QCOMPARE(w.ui.message_texts(), QStringList{QStringLiteral("Проблемы с записью файла")});
+        QCOMPARE(w.ui.message_texts(), QStringList{write_problem_text(wanted, ENOENT)});
         QCOMPARE(path, wanted);
+    }
+
+    // A full disk is told as such, with the file, and the old picture stays.
+    void fullDiskIsTold()
+    {
+        WriterAlbum w;
+        const QString wanted = w.path(QStringLiteral("pic.jpg"));
+        QVERIFY(write_jpeg_with_exif(wanted, pattern_picture(300, 200), {}));
+        const QByteArray old = file_bytes(wanted);
+        w.view.set_image(noisy_picture(300, 200));
+        const int ended = run_with_file_size_limit(CutShort::failed, 4096, [&] {
+            QString path = wanted;
+            const bool written = write_image_file(path, false, false, 0, 0, &w.view, 0, -1);
+            return !written && path == wanted
+                    && w.ui.message_texts()
+                        == QStringList{QStringLiteral("Проблемы с записью файла\n") + QDir::toNativeSeparators(wanted)
+                                       + QStringLiteral("\n\nПричина: диск заполнен")}
+                ? 0
+                : 1;
+        });
+        QCOMPARE(ended, 0);
+        QCOMPARE(file_bytes(wanted), old);
+    }
+
+    // A JPEG written from a picture keeps the EXIF data of the file the picture came from (the
+    // camera and the dates); the orientation becomes 1, as the pixels stand as they are shown.
+    void writtenJpegKeepsTheSourceExif_data()
+    {
+        QTest::addColumn<QString>("written_name"); // empty: over the source itself
+        QTest::addColumn<bool>("from_row"); // the source is the row's file, not named
+        QTest::addColumn<bool>("back_to_row"); // the row's own writer
+        QTest::newRow("over its own file") << QString() << false << false;
+        QTest::newRow("to another file") << QStringLiteral("copy.JPG") << false << false;
+        QTest::newRow("a row's picture to another file") << QStringLiteral("copy.jpg") << true << false;
+        QTest::newRow("a row's picture back to its file") << QString() << true << true;
+    }
+
+    void writtenJpegKeepsTheSourceExif()
+    {
+        QFETCH(QString, written_name);
+        QFETCH(bool, from_row);
+        QFETCH(bool, back_to_row);
+        WriterAlbum w;
+        const ExifFields camera = {{QStringLiteral("Exif.Image.Make"), QStringLiteral("Canon")},
+                                   {QStringLiteral("Exif.Image.Model"), QStringLiteral("Canon EOS 5D")},
+                                   {QStringLiteral("Exif.Image.Orientation"), QStringLiteral("6")},
+                                   {QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2019:07:14 18:03:27")}};
+        int row = -1;
+        QString source = w.path(QStringLiteral("camera.jpg"));
+        if (from_row) {
+            row = w.album.add_photo(QStringLiteral("camera.jpg"), pattern_picture(60, 40));
+            source = row_file_path(photo_list, row);
+            QVERIFY(add_exif_fields(source, camera));
+        } else {
+            QVERIFY(write_jpeg_with_exif(source, pattern_picture(60, 40), camera));
+        }
+        QString target = written_name.isEmpty() ? source : w.path(written_name);
+        const QImage edited = pattern_picture(40, 60);
+        w.view.set_image(edited);
+
+        if (back_to_row)
+            QVERIFY(save_image_to_row(target, row, &w.view));
+        else if (from_row)
+            QVERIFY(write_image_file(target, false, false, 0, 0, &w.view, photo_list, row));
+        else
+            QVERIFY(write_image_file(target, false, false, 0, 0, &w.view, 0, -1, source));
+
+        QCOMPARE(exif_field_of(target, QStringLiteral("Exif.Image.Make")), QStringLiteral("Canon"));
+        QCOMPARE(exif_field_of(target, QStringLiteral("Exif.Image.Model")), QStringLiteral("Canon EOS 5D"));
+        QCOMPARE(exif_field_of(target, QStringLiteral("Exif.Photo.DateTimeOriginal")),
+                 QStringLiteral("2019:07:14 18:03:27"));
+        QCOMPARE(exif_field_of(target, QStringLiteral("Exif.Image.Orientation")), QStringLiteral("1"));
+        QCOMPARE(exif_field_of(target, QStringLiteral("Exif.Photo.PixelXDimension")), QStringLiteral("40"));
+        QCOMPARE(read_picture_file(target).image.size(), edited.size());
+        QCOMPARE(exif_thumbnail_of_file(target).width(), 160);
+    }
+
+    // A picture of no file, or of a file without EXIF data, is written as it is.
+    void jpegWithoutSourceExif()
+    {
+        WriterAlbum w;
+        const QString plain = w.path(QStringLiteral("plain.jpg"));
+        QVERIFY(write_jpeg_with_exif(plain, pattern_picture(60, 40), {}));
+        QString target = w.path(QStringLiteral("written.jpg"));
+        QVERIFY(write_image_file(target, false, false, 0, 0, &w.view, 0, -1, plain));
+        QVERIFY(exif_field_of(target, QStringLiteral("Exif.Image.Make")).isEmpty());
+        QCOMPARE(read_picture_file(target).image.size(), QSize(64, 48));
     }
 
     // A read-only file is made writable and replaced.
@@ -501,7 +613,7 @@ private slots:
         QVERIFY(!save_image_to_row(w.path(QStringLiteral("gone/c.jpg")), row, &w.view));
         QCOMPARE(current_archive().lists[1].rows[row].file_path, stored);
         QCOMPARE(current_archive().lists[1].rows[row].secret, 0);
-        QCOMPARE(w.ui.message_texts(), QStringList{QStringLiteral("Проблемы с записью файла")});
+        QCOMPARE(w.ui.message_texts(), QStringList{write_problem_text(w.path(QStringLiteral("gone/c.EIM")), ENOENT)});
     }
 
     // A plain row is written in the format of the path's extension, its small photo made again.

@@ -4,10 +4,12 @@
 #include <sys/resource.h>
 
 #include "fakeuserinterface.h"
+#include "filesizelimit.h"
 #include "model/messagebox.h"
 #include "model/splashprogress.h"
 #include "storage/archivestream.h"
 #include "storage/cp1251.h"
+#include "storage/systemerrors.h"
 
 namespace {
 QByteArray encoded(const std::function<void()> &write)
@@ -522,6 +524,63 @@ private slots:
         QCOMPARE(error, int(stream_error_short_write));
         QCOMPARE(file_bytes(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Zelvo.klv")});
+    }
+
+    // A file within Qt's write buffer reaches the disk only when it is closed: that write failing
+    // (a full disk) or the program killed in it leaves the old file whole, and the store fails
+    // with the system's reason, whether the stream is stored whole or written as it is made.
+    void cutShortStoreKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("as_made");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<CutShort>("how");
+        for (const bool as_made : {false, true}) {
+            const QByteArray way = as_made ? "written as made" : "stored whole";
+            QTest::newRow(way + ", small, disk full") << as_made << 7475 << CutShort::failed;
+            QTest::newRow(way + ", small, killed") << as_made << 7475 << CutShort::killed;
+            QTest::newRow(way + ", large, disk full") << as_made << 3000000 << CutShort::failed;
+            QTest::newRow(way + ", large, killed") << as_made << 3000000 << CutShort::killed;
+        }
+    }
+
+    void cutShortStoreKeepsTheOldFile()
+    {
+        QFETCH(bool, as_made);
+        QFETCH(int, size);
+        QFETCH(CutShort, how);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Zelvo.klv"));
+        const QByteArray old(7475, 'o');
+        write_file(path, old);
+        const rlim_t limit = rlim_t(size / 2);
+
+        // The child says how the store ended: 1 stored, 2 failed with the disk's reason, 3 failed
+        // otherwise.
+        const int ended = run_with_file_size_limit(how, limit, [&] {
+            int system_error = 0;
+            int stored = 0;
+            if (as_made) {
+                if (!start_stream_file(path, &system_error))
+                    return 3;
+                for (int written = 0; written < size; written += 1000) {
+                    append_bytes(QByteArray(1000, '5').constData(), 1000);
+                    pass_output_to_stream_file();
+                }
+                stored = finish_stream_file(&system_error);
+            } else {
+                stored = store_stream(path, QByteArray(size, '5'), &system_error);
+            }
+            if (stored)
+                return 1;
+            const bool told = stream_error == stream_error_short_write
+                && system_error_reason(system_error) == QStringLiteral("диск заполнен");
+            return told ? 2 : 3;
+        });
+
+        QCOMPARE(ended, how == CutShort::killed ? -SIGXFSZ : 2);
+        QCOMPARE(file_bytes(path), old);
+        if (how == CutShort::failed)
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Zelvo.klv")});
     }
 
     // Progress goes to the wait window, or to the splash window's data bar while it shows;

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include "fileservice/servicepages/servicepagesstate.h"
@@ -15,6 +14,7 @@
 #include "imageviews/coded/codedpicture.h"
 #include "imageviews/imageops/basicops.h"
 #include "imageviews/imageview.h"
+#include "imageviews/picturefiles/wholefile.h"
 #include "imageviews/pictureloading.h"
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "imageviews/viewfit.h"
@@ -39,10 +39,7 @@ constexpr int shortest_code = 3;
 // small photo cannot be made keeps its old one.
 bool replace_small_photo(const QString &path, const QByteArray &content)
 {
-    if (path.isEmpty() || content.isEmpty())
-        return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    return !path.isEmpty() && write_whole_file(path, content);
 }
 } // namespace
 

@@ -1,11 +1,10 @@
 #include "fileservice/servicepages/startupphoto.h"
 
-#include <QSaveFile>
-
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "imageviews/imageops/basicops.h"
 #include "imageviews/imageops/resample.h"
 #include "imageviews/picturefiles/jpegwriter.h"
+#include "imageviews/picturefiles/wholefile.h"
 #include "imageviews/rowpictures.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
@@ -50,8 +49,7 @@ bool save_startup_photo(ServicePagesState &state)
     if (jpeg.isEmpty())
         return false;
     // The old file stays whole until the new one is complete.
-    QSaveFile file(startup_photo_file(state));
-    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit())
+    if (!write_whole_file(startup_photo_file(state), jpeg))
         return false;
     state.startup_photo_changed = false;
     return true;

@@ -79,7 +79,7 @@ int SetItemWriter::ge_write_view_to_file(QString &path, int index, bool dialog)
     const SCAN_LIST &item = state.set.items[index];
     QString target = dialog ? path_with_extension(path, written_extension(path)) : path;
     // The writer replaces a file only once the new one is complete, and says so when it fails.
-    if (!write_image_file(target, dialog, true, 0, 0, &view, item.list, item.row))
+    if (!write_image_file(target, dialog, true, 0, 0, &view, item.list, item.row, item.path))
         return 0;
     path = target;
     view.set_background(state.own_background);

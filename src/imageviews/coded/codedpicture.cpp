@@ -128,7 +128,7 @@ QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int
 bool write_coded_picture_file(const QImage &picture, const QString &path, const AccessKey &key,
                               int compression)
 {
-    return write_whole_file(path, encode_coded_picture(picture, key, compression));
+    return bool(write_whole_file(path, encode_coded_picture(picture, key, compression)));
 }
 
 bool is_coded_png(const QByteArray &png)

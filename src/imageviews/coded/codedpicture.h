@@ -19,6 +19,7 @@ extern const char coded_picture_text_key[]; // the PNG text chunk's keyword
 // PNG bytes of the coded picture, made from a copy (the caller's picture stays as it was);
 // compression 0 (none) to 9 (smallest). Empty when the picture is null or the key not set.
 QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int compression);
+// The coded picture written as the whole file (wholefile.h): a failed write leaves the old file.
 bool write_coded_picture_file(const QImage &picture, const QString &path, const AccessKey &key,
                               int compression);
 

@@ -62,6 +62,20 @@ void update_exif_thumbnail(ImageParams &params, const QImage &picture)
     params.EXIF_Thumbnail = exif_thumbnail_of(picture);
 }
 
+void fit_exif_to_picture(Exiv2::ExifData &exif, const QImage &picture)
+{
+    if (exif.empty())
+        return;
+    exif["Exif.Photo.PixelXDimension"] = uint32_t(picture.width());
+    exif["Exif.Photo.PixelYDimension"] = uint32_t(picture.height());
+    const QByteArray thumbnail = exif_thumbnail_of(picture);
+    Exiv2::ExifThumb exif_thumbnail(exif);
+    exif_thumbnail.erase();
+    if (!thumbnail.isEmpty())
+        exif_thumbnail.setJpegThumbnail(reinterpret_cast<const Exiv2::byte *>(thumbnail.constData()),
+                                        long(thumbnail.size()));
+}
+
 bool jpeg_lossless_update_exif(const QString &path)
 {
     if (!QFileInfo(path).isFile() || file_type_of_file(path) != file_type_jpeg)
@@ -74,16 +88,7 @@ bool jpeg_lossless_update_exif(const QString &path)
                              JpegOrientation::as_stored); // EXIF describes the stored picture
         if (!read.ok())
             return false;
-        if (exif.empty())
-            return true;
-        exif["Exif.Photo.PixelXDimension"] = uint32_t(read.image.width());
-        exif["Exif.Photo.PixelYDimension"] = uint32_t(read.image.height());
-        const QByteArray thumbnail = exif_thumbnail_of(read.image);
-        Exiv2::ExifThumb exif_thumbnail(exif);
-        exif_thumbnail.erase();
-        if (!thumbnail.isEmpty())
-            exif_thumbnail.setJpegThumbnail(reinterpret_cast<const Exiv2::byte *>(thumbnail.constData()),
-                                            long(thumbnail.size()));
+        fit_exif_to_picture(exif, read.image);
         return true;
     });
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include <exiv2/exif.hpp>
+
 struct ImageParams;
 
 // Keeping a picture's EXIF data up to date when the program rewrites the picture.
@@ -18,6 +20,10 @@ QByteArray exif_thumbnail_of(const QImage &picture);
 // Marks the parameters as having EXIF data and rebuilds their EXIF thumbnail from the picture;
 // the next EXIF write of the parameters (exifwrite.h) puts it into the file.
 void update_exif_thumbnail(ImageParams &params, const QImage &picture);
+
+// EXIF data made to fit the picture it goes with: the real size and a new EXIF thumbnail. EXIF
+// data that is empty stays empty.
+void fit_exif_to_picture(Exiv2::ExifData &exif, const QImage &picture);
 
 // When the file exists and its content is JPEG: its EXIF block is rewritten in place (the
 // compressed picture data and every other marker untouched) with the picture's real size and a

@@ -65,5 +65,5 @@ QByteArray encode_jpeg(const QImage &picture, int quality)
 
 bool write_jpeg_file(const QImage &picture, const QString &path, int quality)
 {
-    return write_whole_file(path, encode_jpeg(picture, quality));
+    return bool(write_whole_file(path, encode_jpeg(picture, quality)));
 }

@@ -8,5 +8,6 @@
 // a JFIF header and nothing else (no EXIF). An empty result when the picture is null or the
 // encoder fails.
 QByteArray encode_jpeg(const QImage &picture, int quality);
-// Writes the encoding to a file; a partly written file is removed. True when written.
+// Writes the encoding as the whole file (wholefile.h): a failed write leaves the old file as it
+// was. True when written.
 bool write_jpeg_file(const QImage &picture, const QString &path, int quality);

@@ -6,6 +6,7 @@
 #include "imageviews/picturewriters/imagefiletypes.h"
 #include "imageviews/picturewriters/imagesavedialog.h"
 #include "imageviews/picturewriters/picturefilewriting.h"
+#include "imageviews/picturewriters/picturewritefailure.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
@@ -41,7 +42,7 @@ bool image_write_allowed()
 }
 
 bool write_image_file(QString &path, bool show_dialog, bool overwrite_prompt, int, int, ImageView *view,
-                      int list, int row)
+                      int list, int row, const QString &picture_source)
 {
     if (!image_write_allowed()) {
         show_message(t_ne_opredelen_kod_dostupa);
@@ -68,9 +69,15 @@ bool write_image_file(QString &path, bool show_dialog, bool overwrite_prompt, in
 
     if (QFileInfo::exists(target))
         make_file_writable(false, target);
-    const bool written = view && !view->is_empty() && write_picture_file(view->image(), target);
+    // A JPEG keeps the EXIF data of the file the picture came from: the row's own file when the
+    // caller names none.
+    const QString exif_source
+        = !picture_source.isEmpty() || list <= 0 || row < 0 ? picture_source : row_file_path(list, row);
+    const FileWriteResult written = view && !view->is_empty()
+        ? write_picture_file(view->image(), target, exif_source)
+        : FileWriteResult();
     if (!written) {
-        show_message(t_problemy_s_zapisyu_fajla_2);
+        show_message(picture_write_failure_text(target, written));
         return false;
     }
     // A file on another removable drive is recognised by its date: the row keeps the new one

@@ -24,10 +24,13 @@ bool image_write_allowed();
 // ".jpg". With show_dialog the save dialog offers the path (and, with overwrite_prompt, asks
 // before replacing a file); a cancel gives false. The format and the coding come from the
 // final target's extension ("EIM": a coded picture under the run's access code). A read-only
-// target is made writable first; the file is replaced only once the new one is complete. For
-// a row (list above 0, row 0 or more) whose file lies on another removable drive, the row's
-// stored file date follows the written file. A failed write shows "Проблемы с записью файла"
-// and gives false with path unchanged; on success path is the file written and the result true.
-// The two integers are accepted from the callers and change nothing.
+// target is made writable first; the file is replaced only once the new one is complete. A JPEG
+// keeps the EXIF data of picture_source, the file the picture came from (for a row, list above
+// 0 and row 0 or more, its file when none is named). For a row whose file lies on another
+// removable drive, the row's stored file date follows the written file. A failed write shows
+// "Проблемы с записью файла" with the path and the reason, and gives false with path unchanged;
+// on success path is the file written and the result true. The two integers are accepted from
+// the callers and change nothing.
 bool write_image_file(QString &path, bool show_dialog, bool overwrite_prompt, int unused_first,
-                      int unused_second, ImageView *view, int list, int row);
+                      int unused_second, ImageView *view, int list, int row,
+                      const QString &picture_source = QString());

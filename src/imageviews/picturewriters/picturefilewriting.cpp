@@ -2,11 +2,12 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
+#include "imageviews/exif/exifcarry.h"
 #include "imageviews/picturefiles/jpegwriter.h"
+#include "imageviews/picturefiles/wholefile.h"
 #include "imageviews/picturewriters/gifwriter.h"
 #include "imageviews/picturewriters/imagefiletypes.h"
 #include "imageviews/picturewriters/jpeg2000writer.h"
@@ -73,28 +74,16 @@ QByteArray encode_picture(const QImage &picture, int type, const QString &extens
     }
 }
 
-bool write_file_safely(const QString &path, const QByteArray &bytes)
-{
-    if (path.isEmpty() || bytes.isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-bool write_picture_file(const QImage &picture, const QString &path)
+FileWriteResult write_picture_file(const QImage &picture, const QString &path, const QString &exif_source)
 {
     const QString extension = upper_extension_of(path);
     const int type = image_file_type_of_extension(extension);
     if (type == image_type_unsupported)
-        return false;
-    const QByteArray bytes = is_coded_extension(extension)
-        ? encode_coded_picture(picture, access_code_key(), coded_png_compression)
-        : encode_picture(picture, type, extension);
-    return write_file_safely(path, bytes);
+        return {};
+    if (is_coded_extension(extension))
+        return write_whole_file(path, encode_coded_picture(picture, access_code_key(), coded_png_compression));
+    QByteArray bytes = encode_picture(picture, type, extension);
+    if (type == image_type_jpeg && !bytes.isEmpty())
+        bytes = jpeg_with_exif_of(bytes, exif_source, picture);
+    return write_whole_file(path, bytes);
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include "storage/safefilewrite.h"
+
 // The one registry of picture writers, chosen by the file type of the writer's extension table
 // (imagefiletypes.h): Qt's writers for TIFF, BMP, ICO, PNG and the portable pixmaps,
 // libjpeg-turbo for JPEG, our own TGA, PCX and GIF encoders, and openjpeg for JPEG 2000.
@@ -19,11 +21,10 @@ constexpr int coded_png_compression = 5;
 // one of the table's or the encoder failed.
 QByteArray encode_picture(const QImage &picture, int type, const QString &extension);
 
-// Writes the bytes as the whole file through a temporary file that replaces the old one only
-// once it is complete: a failed write leaves the old file as it was. True when written.
-bool write_file_safely(const QString &path, const QByteArray &bytes);
-
 // The picture written to path in the format of the path's extension (coded under the run's
-// access code for "EIM"). False, with nothing changed on disk, for an extension outside the
-// table, a coded picture without an access code, or a failed write.
-bool write_picture_file(const QImage &picture, const QString &path);
+// access code for "EIM") as the whole file (wholefile.h): a failed write leaves the old file as
+// it was. A JPEG keeps the EXIF data of exif_source, the file the picture came from, when one is
+// named (exifcarry.h). Not written, with nothing changed on disk, for an extension outside the
+// table, a coded picture without an access code, or a failed write (with the system's reason).
+FileWriteResult write_picture_file(const QImage &picture, const QString &path,
+                                   const QString &exif_source = QString());

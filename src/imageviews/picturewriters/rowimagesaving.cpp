@@ -4,6 +4,7 @@
 #include "imageviews/picturewriters/imagefiletypes.h"
 #include "imageviews/picturewriters/imagesavedialog.h"
 #include "imageviews/picturewriters/picturefilewriting.h"
+#include "imageviews/picturewriters/picturewritefailure.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -20,9 +21,12 @@ bool save_image_to_row(const QString &path, int photo_row, ImageView *view)
     VIC2_ELEMENT *element = archive_row(photo_list, photo_row);
     const bool coded = photo_is_secret(photo_row);
     const QString target = coded ? path_with_extension(path, coded_image_extension) : path;
-    const bool written = element && view && !view->is_empty() && write_picture_file(view->image(), target);
+    // A JPEG keeps the EXIF data of the row's file, the picture's source.
+    const FileWriteResult written = element && view && !view->is_empty()
+        ? write_picture_file(view->image(), target, photo_file_path(photo_row))
+        : FileWriteResult();
     if (!written) {
-        show_message(t_problemy_s_zapisyu_fajla_2);
+        show_message(picture_write_failure_text(target, written));
         return false;
     }
     if (coded) {

@@ -10,7 +10,8 @@ class ImageView;
 // A coded row gets a coded picture under the path with the extension "EIM", which becomes the
 // row's file, and the secret status; a plain row gets the path in the format of its extension.
 // The row's path and status change only once the file is written, and the small photo is made
-// again only then. A failed write shows "Проблемы с записью файла" and gives false.
+// again only then. A JPEG keeps the EXIF data of the row's file. A failed write shows "Проблемы
+// с записью файла" with the path and the reason, and gives false.
 bool save_image_to_row(const QString &path, int photo_row, ImageView *view);
 // The save dialog (JPEG preselected, path proposed, asking before a file is replaced) first:
 // false when it is cancelled; else path becomes the chosen file and save_image_to_row follows.

@@ -94,7 +94,7 @@ bool write_small_photo_picture(const QImage &small_photo, const QString &path, b
         return false;
     // A small photo is the program's own cache: it is written over, never sent to the trash.
     const bool written
-        = write_whole_file(path, small_photo_file_content(small_photo, coded, access_code_key()));
+        = bool(write_whole_file(path, small_photo_file_content(small_photo, coded, access_code_key())));
     if (written) {
         written_small_photos.append(path);
         count_archive_change(1);

@@ -1,0 +1,54 @@
+#include "imageviews/exif/exifcarry.h"
+
+#include <QFile>
+
+#include <cstdint>
+
+#include <exiv2/exiv2.hpp>
+
+#include "imageviews/exif/exiflibrary.h"
+#include "imageviews/exif/exifrewrite.h"
+#include "imageviews/exif/exifupkeep.h"
+
+namespace {
+
+constexpr uint16_t upright_orientation = 1;
+
+// The EXIF data of the file; empty when it has none or cannot be read.
+Exiv2::ExifData exif_data_of_file(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    try {
+        quiet_exif_library();
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
+            reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size()));
+        if (!image.get())
+            return {};
+        image->readMetadata();
+        return image->exifData();
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+} // namespace
+
+QByteArray jpeg_with_exif_of(const QByteArray &jpeg, const QString &source, const QImage &picture)
+{
+    const Exiv2::ExifData source_exif = exif_data_of_file(source);
+    if (source_exif.empty())
+        return jpeg;
+    const QByteArray carried = jpeg_with_edited_exif(jpeg, [&](Exiv2::ExifData &exif, const QByteArray &) {
+        exif = source_exif;
+        const auto orientation = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        if (orientation != exif.end())
+            *orientation = upright_orientation;
+        fit_exif_to_picture(exif, picture);
+        return true;
+    });
+    // EXIF data the library cannot write again does not stop the picture being written.
+    return carried.isEmpty() ? jpeg : carried;
+}
