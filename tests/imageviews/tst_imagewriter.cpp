@@ -25,6 +25,7 @@
 #include "model/secretview.h"
 #include "services/modaldriver.h"
 #include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 
@@ -592,6 +593,12 @@ private slots:
         QVERIFY(save_image_to_row(old_path, row, &w.view));
         const QString eim = w.path(QStringLiteral("photos/c.EIM"));
         QCOMPARE(row_file_path(photo_list, row), eim);
+        // The index finds the row under its new file only: the old one is free to connect.
+        int list = 0;
+        int found = 0;
+        QVERIFY(find_attached_file(eim, 1, list, found, false));
+        QCOMPARE(found, row);
+        QVERIFY(!find_attached_file(old_path, 1, list, found, false));
         QVERIFY(is_coded_png(file_bytes(eim)));
         QCOMPARE(current_archive().lists[1].rows[row].secret, 1);
         QVERIFY(current_archive().change_count > 0);

@@ -30,9 +30,7 @@ bool save_image_to_row(const QString &path, int photo_row, ImageView *view)
         return false;
     }
     if (coded) {
-        unindex_attached_file(photo_list, photo_row);
-        set_file_path(current_archive(), photo_list, photo_row, target);
-        index_attached_file(photo_list, photo_row);
+        repoint_attached_file(photo_list, photo_row, target);
         element->secret = 1;
         mark_archive_changed();
     }
