@@ -162,6 +162,21 @@ bool write_cmyk_jpeg(const QString &path, int width, int height, const uchar sto
     return true;
 }
 
+namespace {
+// The JPEG with an EXIF segment holding the TIFF data, right after its start marker.
+QByteArray with_exif_segment(const QByteArray &jpeg, const QByteArray &tiff)
+{
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = payload.size() + 2;
+    QByteArray app1("\xFF\xE1", 2);
+    app1 += char(length >> 8);
+    app1 += char(length & 0xFF);
+    app1 += payload;
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+} // namespace
+
 QByteArray jpeg_with_exif_orientation(const QByteArray &jpeg, int orientation)
 {
     // "Exif\0\0", a little-endian TIFF header, one IFD with the orientation (0x0112, SHORT, 1).
@@ -171,13 +186,7 @@ QByteArray jpeg_with_exif_orientation(const QByteArray &jpeg, int orientation)
     tiff += char(orientation);
     tiff += QByteArray("\0\0\0", 3); // value, padded
     tiff += QByteArray("\0\0\0\0", 4); // no next IFD
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-    const int length = payload.size() + 2;
-    QByteArray app1("\xFF\xE1", 2);
-    app1 += char(length >> 8);
-    app1 += char(length & 0xFF);
-    app1 += payload;
-    return jpeg.left(2) + app1 + jpeg.mid(2);
+    return with_exif_segment(jpeg, tiff);
 }
 
 QByteArray jpeg_with_big_endian_exif_orientation(const QByteArray &jpeg, int orientation)
@@ -189,13 +198,7 @@ QByteArray jpeg_with_big_endian_exif_orientation(const QByteArray &jpeg, int ori
     tiff += char(orientation);
     tiff += QByteArray("\0\0", 2); // value, padded
     tiff += QByteArray("\0\0\0\0", 4); // no next IFD
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
-    const int length = payload.size() + 2;
-    QByteArray app1("\xFF\xE1", 2);
-    app1 += char(length >> 8);
-    app1 += char(length & 0xFF);
-    app1 += payload;
-    return jpeg.left(2) + app1 + jpeg.mid(2);
+    return with_exif_segment(jpeg, tiff);
 }
 
 bool DrawnPictures::write_photo(const QString &path, int) const
