@@ -68,6 +68,18 @@ QString row_first_date_line(int list, int row)
     return row_dates_text(list, row, true, false, -1);
 }
 
+QString list_date_name(int list, int k)
+{
+    const QString own = list_default_name(list, k);
+    return own.isEmpty() ? program_default_name(list, k) : own;
+}
+
+QString row_date_name(int list, int row, int k)
+{
+    const QString own = current_archive().date_name(list, row, k);
+    return own.isEmpty() ? list_date_name(list, k) : own;
+}
+
 QString element_date_text(VIC2_ELEMENT element, int list, bool undefined_text, int k)
 {
     const VIC2_DATE &date = k == 0 ? element.first_date : element.second_date;

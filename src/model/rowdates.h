@@ -16,6 +16,11 @@ struct VIC2_ELEMENT;
 // 0 or more replaces them with that further date's line alone.
 QString row_dates_text(int list, int row, bool with_first, bool with_end, int further_index);
 QString row_first_date_line(int list, int row);
+// The name of a list's first (k 0) or end (k 1) date: the list's own, else the program's default
+// for the list.
+QString list_date_name(int list, int k);
+// The name of a row's first or end date: the row's own, else its list's (list_date_name).
+QString row_date_name(int list, int row, int k);
 // The line of the row's first (k 0) or end (k 1) date, named by the date, else by the list, else
 // "Дата" or "Конечная дата"; the value may be empty.
 QString element_date_text(VIC2_ELEMENT element, int list, bool undefined_text, int k);

@@ -1,30 +1,28 @@
 #include "imageviews/exif/exifcarry.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdint>
+#include <string>
 
 #include <exiv2/exiv2.hpp>
 
 #include "imageviews/exif/exiflibrary.h"
 #include "imageviews/exif/exifrewrite.h"
 #include "imageviews/exif/exifupkeep.h"
+#include "imageviews/picturefiles/exiforientation.h"
 
 namespace {
-
-constexpr uint16_t upright_orientation = 1;
 
 // The EXIF data of the file; empty when it has none or cannot be read.
 Exiv2::ExifData exif_data_of_file(const QString &path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
-    const QByteArray bytes = file.readAll();
     try {
         quiet_exif_library();
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
-            reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size()));
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(path).constData()));
         if (!image.get())
             return {};
         image->readMetadata();
@@ -45,7 +43,7 @@ QByteArray jpeg_with_exif_of(const QByteArray &jpeg, const QString &source, cons
         exif = source_exif;
         const auto orientation = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
         if (orientation != exif.end())
-            *orientation = upright_orientation;
+            *orientation = uint16_t(upright_orientation);
         fit_exif_to_picture(exif, picture);
         return true;
     });

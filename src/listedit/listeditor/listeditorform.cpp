@@ -13,7 +13,6 @@
 #include "imageviews/lbiemv/lbiemv.h"
 #include "listedit/listeditor/activatepage.h"
 #include "listedit/listeditor/editorwidgets.h"
-#include "listedit/listeditor/listdatenames.h"
 #include "listedit/listeditor/listspage.h"
 #include "listedit/listeditor/mainphotopage.h"
 #include "listedit/listeditor/pagesofrowspage.h"
@@ -26,6 +25,7 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
+#include "model/rowdates.h"
 #include "model/secretview.h"
 #include "model/waitwindow.h"
 #include "services/controlnames.h"
@@ -265,9 +265,9 @@ void TFormListEditor_v3::set_row_menu_items()
     MenuRemovePossible->setText(t_udalit_stroku_iz_spiska_dostupnyh_ssylok_2);
     MenuRemovePossible->setEnabled(row_page->remove_line_offered());
     MenuClearPossible->setText(t_steret_spisok_dostupnyh_ssylok_2);
-    MenuFirstDate->setText(t_ustanovit_datu_2 + list_date_name(list, 1) + QLatin1Char(']'));
+    MenuFirstDate->setText(t_ustanovit_datu_2 + list_date_name(list, 0) + QLatin1Char(']'));
     MenuFirstDate->setEnabled(row);
-    MenuSecondDate->setText(t_ustanovit_datu_2 + list_date_name(list, 2) + QLatin1Char(']'));
+    MenuSecondDate->setText(t_ustanovit_datu_2 + list_date_name(list, 1) + QLatin1Char(']'));
     // The files' rows have one date.
     MenuSecondDate->setEnabled(row && (list < first_file_list || list > last_file_list));
     MenuEditComment->setText(t_redaktirovat_kommentarij);

@@ -10,13 +10,13 @@
 #include <utility>
 
 #include "listedit/listeditor/activatepage.h"
-#include "listedit/listeditor/listdatenames.h"
 #include "model/accessors.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/inexactdate.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
+#include "model/rowdates.h"
 #include "services/checkrows.h"
 #include "services/controlnames.h"
 #include "services/editstringinputs.h"
@@ -173,9 +173,9 @@ void ListEditorRowPage::show_row_dates()
         SB_set_last_date->setText(QString());
         return;
     }
-    SB_set_first_date->setText(row_date_name(state.editor_list, state.editor_row, 1) + QStringLiteral(": ")
+    SB_set_first_date->setText(row_date_name(state.editor_list, state.editor_row, 0) + QStringLiteral(": ")
                                + date_display_text(element->first_date));
-    SB_set_last_date->setText(row_date_name(state.editor_list, state.editor_row, 2) + QStringLiteral(": ")
+    SB_set_last_date->setText(row_date_name(state.editor_list, state.editor_row, 1) + QStringLiteral(": ")
                               + date_display_text(element->second_date));
 }
 
