@@ -187,6 +187,11 @@ public:
     {
         next_connect.show_coding_window_default(caption);
     }
+    void on_file_written_by_editor(int list, int row, const QString &path) override
+    {
+        next_connect.on_file_written_by_editor(list, row, path);
+    }
+    void ask_go_to_written_file(const QString &path) override { next_connect.ask_go_to_written_file(path); }
     void open_list_editor_current(const QString &caption) override
     {
         next_list_edit.open_list_editor_current(caption);

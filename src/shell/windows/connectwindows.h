@@ -32,6 +32,12 @@ public:
 
     // The window of secret photos in its first mode.
     virtual void show_coding_window_default(const QString &caption) = 0;
+
+    // The graphic editor wrote path, the file of (list, row) or a new file (row -1): an open
+    // connection editor refreshes that row or adds the file to the folder it shows.
+    virtual void on_file_written_by_editor(int list, int row, const QString &path) = 0;
+    // The graphic editor closed after writing path: an open connection editor offers to go there.
+    virtual void ask_go_to_written_file(const QString &path) = 0;
 };
 
 // The installed windows of the file connection part, or without them windows that are not built

@@ -170,6 +170,11 @@ void ConnectWindowsNotBuilt::show_coding_window_default(const QString &caption)
     report_window_not_built(caption);
 }
 
+// Without the connection editor there is no open file list to bring up to date.
+void ConnectWindowsNotBuilt::on_file_written_by_editor(int, int, const QString &) {}
+
+void ConnectWindowsNotBuilt::ask_go_to_written_file(const QString &) {}
+
 // ---- Albums
 
 void AlbumWindowsNotBuilt::show_album_of_row(int, int, GoToReferenceReceiver *, const QString &caption)

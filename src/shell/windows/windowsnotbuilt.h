@@ -74,6 +74,8 @@ public:
     // Without the connection editor there is no history of folders to go back to.
     void restore_history_folder() override { }
     void show_coding_window_default(const QString &caption) override;
+    void on_file_written_by_editor(int list, int row, const QString &path) override;
+    void ask_go_to_written_file(const QString &path) override;
 };
 
 class AlbumWindowsNotBuilt : public AlbumWindows
