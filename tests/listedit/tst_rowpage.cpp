@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QProcess>
@@ -67,7 +68,10 @@ void save_screen(const QString &name)
     const QString display = qEnvironmentVariable("DISPLAY");
     if (folder.isEmpty() || display.isEmpty())
         return;
-    QTest::qWait(300);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->repaint();
+    QTest::qWait(1000);
     QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("xwd -root -display %1 | xwdtopnm | pnmtopng > %2/%3.png")
                                                                        .arg(display, folder, name)});
 }
@@ -412,6 +416,7 @@ private slots:
             form->SB_SORT_UP->click();
             form->rows_widget->select_entry(0);
             form->refresh_list_page();
+            form->move(200, 150);
             save_shot(form, QStringLiteral("61-sort-dialog"));
             save_screen(QStringLiteral("61-sort-dialog"));
             form->SB_SET->click();
@@ -423,7 +428,7 @@ private slots:
         QVERIFY(after != before || before.size() < 2);
 
         open_row_page(person_list, 0);
-        editor()->resize(1400, 900);
+        editor()->setGeometry(20, 40, 1560, 940);
         CheckListBox *photos = page()->CheckListBoxPhoto;
         int line = 0;
         while (line < photos->count() && ticked(photos, line))

@@ -209,6 +209,8 @@ void ListEditorRowPage::build_bottom_tabs()
     SpeedButton24 = row_page_button(TS_elt_dates, "SpeedButton24");
     SB_set_last_date = row_page_button(TS_elt_dates, "SB_set_last_date");
     SpeedButton26 = row_page_button(TS_elt_dates, "SpeedButton26");
+    for (QToolButton *button : {SB_set_first_date, SpeedButton24, SB_set_last_date, SpeedButton26})
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *first = new QHBoxLayout;
     first->addWidget(SB_set_first_date);
     first->addWidget(SpeedButton24, 1);
