@@ -360,6 +360,8 @@ private slots:
             QCOMPARE(page()->CheckListBoxRefToList->count(), 0);
             QVERIFY(!page()->CheckListBoxRefToList->isEnabled());
             QCOMPARE(page()->other_refs_list, -1);
+            // Nor is there a persons tab.
+            QVERIFY(!page()->PageControlLE_top->isTabVisible(page()->PageControlLE_top->indexOf(page()->TabSheet3)));
         } else {
             QCOMPARE(combo->currentText(), list_name(person_list));
             QVERIFY(combo->isEnabled());

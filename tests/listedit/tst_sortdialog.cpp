@@ -13,6 +13,7 @@
 #include "fixturealbum.h"
 #include "fixturemessages.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/thumbnailsort.h"
 #include "listedit/listeditmodule.h"
 #include "listedit/sortdialog/sortform.h"
 #include "model/accessors.h"
@@ -283,6 +284,58 @@ private slots:
         QVERIFY(current_archive().find_reference(photo_list, 0, person_list, moved) >= 0);
         QVERIFY(current_archive().find_reference(person_list, moved, photo_list, 0) >= 0);
         QCOMPARE(current_archive().change_count > 0, action != QLatin1String("cancel"));
+    }
+
+    // The move buttons act on the current entry, held within the list; a sort keeps the current
+    // entry selected.
+    void movesAndSortsKeepTheCurrentEntry_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("where");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<int>("current");
+        const QString p0 = QStringLiteral("person 0");
+        const QString p1 = QStringLiteral("person 1");
+        const QString p2 = QStringLiteral("person 2");
+        QTest::newRow("first row one up") << 0 << int(move_one_up) << QStringList{p0, p1, p2} << 0;
+        QTest::newRow("last row one down") << 2 << int(move_one_down) << QStringList{p0, p1, p2} << 2;
+        QTest::newRow("first row to the last place") << 0 << int(move_to_last) << QStringList{p1, p2, p0} << 2;
+        QTest::newRow("last row to the first place") << 2 << int(move_to_first) << QStringList{p2, p0, p1} << 0;
+        QTest::newRow("middle row one down") << 1 << int(move_one_down) << QStringList{p0, p2, p1} << 2;
+    }
+    void movesAndSortsKeepTheCurrentEntry()
+    {
+        QFETCH(int, start);
+        QFETCH(int, where);
+        QFETCH(QStringList, titles);
+        QFETCH(int, current);
+        QStringList moved;
+        int moved_current = -1;
+        int sorted_current = -1;
+        ModalDriver<TForm_SORT> driver;
+        driver.when_shown([&](TForm_SORT *form) {
+            LBIEMV &rows = *form->rows_widget;
+            rows.select_entry(start);
+            move_thumbnail(rows, where);
+            moved = widget_titles(rows);
+            moved_current = rows.current_index();
+            // Descending by name, the entry stays current wherever it goes.
+            int list = 0;
+            int row = -1;
+            rows.current_item(list, row);
+            form->SB_SORT_UP->click();
+            sorted_current = rows.current_index();
+            int list_after = 0;
+            int row_after = -1;
+            rows.current_item(list_after, row_after);
+            QCOMPARE(row_after, row);
+            form->SB_CANCEL->click();
+        });
+        QVERIFY(!list_edit_windows().sort_list_rows(person_list, QString()));
+        QVERIFY(driver.did_run());
+        QCOMPARE(moved, titles);
+        QCOMPARE(moved_current, current);
+        QVERIFY(sorted_current >= 0);
     }
 
     // A list of one row is not sorted: a message, no window.

@@ -436,6 +436,11 @@ void ListEditorRowPage::fill_reference_lists()
     }
     CheckListBoxOthers->setEnabled(others_entries.count() > 0);
     SB_find_others->setEnabled(others_entries.count() > 1);
+    // The tabs of lists without rows are not offered.
+    PageControlLE_top->setTabVisible(PageControlLE_top->indexOf(TabSheet3), row_count(person_list) > 0);
+    PageControlLE_top->setTabVisible(PageControlLE_top->indexOf(TS_ref_toSRC), row_count(photo_list) > 0);
+    PageControlLE_top->setTabVisible(PageControlLE_top->indexOf(TS_ref_to_VIDEO),
+                                     videos + others_entries.count() > 0);
     state.checks_armed = armed;
     fill_other_lists_combo();
     show_row_page();
