@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/program.h"
@@ -221,6 +222,25 @@ private slots:
         QCOMPARE(after->dates.at(0), date_point(1, 1, 2001));
         QCOMPARE(after->dates.at(1), date_point(1, 1, 2002));
         QCOMPARE(page()->ListBoxListOfDates->count(), 2);
+    }
+
+    // The row page keeps its lower tab from row to row; after another list was chosen it opens
+    // on the dates.
+    void anotherListOpensOnTheDates()
+    {
+        open_row_page(person_list, 1);
+        page()->PageControlLE_bottom->setCurrentWidget(page()->TabSheet5);
+        editor()->PageControlEditList->setCurrentWidget(editor()->TabSheetEditList);
+        editor()->go_to_editor_row(person_list, 2, true);
+        QCOMPARE(page()->PageControlLE_bottom->currentWidget(), page()->TabSheet5);
+        editor()->PageControlEditList->setCurrentWidget(editor()->TabSheetEditList);
+        auto *chooser = editor()->findChild<QListWidget *>(QStringLiteral("ListBoxMainLists"));
+        const auto &lists = editor()->lists_page->chooser_lists;
+        chooser->setCurrentRow(int(std::find(lists.begin(), lists.end(), photo_list) - lists.begin()));
+        editor()->lists_page->ListBoxMainListsClick();
+        editor()->lists_page->open_row_page();
+        QCOMPARE(editor()->state.editor_list, int(photo_list));
+        QCOMPARE(page()->PageControlLE_bottom->currentWidget(), page()->TS_elt_dates);
     }
 
     // ---- Comment, address, name

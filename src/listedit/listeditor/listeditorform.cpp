@@ -642,3 +642,8 @@ void TFormListEditor_v3::show_found_reference(int origin, int list, int row)
 {
     row_page->select_found_line(origin, list, row);
 }
+
+void TFormListEditor_v3::open_row_dates_next()
+{
+    row_page->dates_tab_requested = true;
+}

@@ -141,6 +141,7 @@ private:
     void clear_auto_ref_list() override;
     void start_editor_search(int origin) override;
     void show_found_reference(int origin, int list, int row) override;
+    void open_row_dates_next() override;
 
     QWidget *sheet(ListEditorTab tab) const;
     void make_pages();

@@ -35,6 +35,8 @@ public:
     virtual void start_editor_search(int origin) = 0;
     // The search window found (list, row) for one of the row page's reference lists.
     virtual void show_found_reference(int origin, int list, int row) = 0;
+    // Another list was chosen: the row page opens on its dates tab next time.
+    virtual void open_row_dates_next() = 0;
 
     // ---- What the window passes on
     // Closes the editor and opens the connection editor at the row's file.

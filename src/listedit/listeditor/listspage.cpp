@@ -305,6 +305,7 @@ void ListEditorListsPage::ListBoxMainListsClick()
     show_tab(ListEditorTab::photo, false);
     LabelSelectedLine->clear();
     show_chosen_list();
+    host.open_row_dates_next();
     select_current_row();
     host.activate_editor_tab(ListEditorTab::lists);
     update_list_edit_states();

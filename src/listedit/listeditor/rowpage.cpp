@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,7 +96,7 @@ ListEditorRowPage::ListEditorRowPage(ListEditorState &state, ListEditorHost &hos
     auto *left = new QVBoxLayout;
     ImageEnViewSelectedString = new ImageView(this);
     ImageEnViewSelectedString->setObjectName(QStringLiteral("ImageEnViewSelectedString"));
-    ImageEnViewSelectedString->setMinimumSize(200, 200);
+    ImageEnViewSelectedString->setMinimumSize(120, 120);
     EditNameSelectedString = new QLineEdit(this);
     EditNameSelectedString->setObjectName(QStringLiteral("EditNameSelectedString"));
     refuse_letters_outside_cp1251(EditNameSelectedString);
@@ -130,15 +131,20 @@ void ListEditorRowPage::build_reference_tabs()
     auto *possible = new QVBoxLayout(TabSheet2);
     CheckListBoxPossibleRef = reference_list(TabSheet2, "CheckListBoxPossibleRef");
     possible->addWidget(CheckListBoxPossibleRef, 1);
-    auto *buttons = new QHBoxLayout;
+    // Three buttons a row, so that the page fits a small screen.
+    auto *buttons = new QGridLayout;
     possible->addLayout(buttons);
     SpeedButton7 = row_page_button(TabSheet2, "SpeedButton7");
     SpeedButton1 = row_page_button(TabSheet2, "SpeedButton1");
     SpeedButton16 = row_page_button(TabSheet2, "SpeedButton16");
     SpeedButton3 = row_page_button(TabSheet2, "SpeedButton3");
     SpeedButton18 = row_page_button(TabSheet2, "SpeedButton18");
-    for (QToolButton *button : {SpeedButton7, SpeedButton1, SpeedButton16, SpeedButton3, SpeedButton18})
-        buttons->addWidget(button);
+    int place = 0;
+    for (QToolButton *button : {SpeedButton7, SpeedButton1, SpeedButton16, SpeedButton3, SpeedButton18}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        buttons->addWidget(button, place / 3, place % 3);
+        ++place;
+    }
     SpeedButton3->setEnabled(false);
 
     auto *persons = new QVBoxLayout(TabSheet3);

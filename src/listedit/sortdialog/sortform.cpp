@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -268,6 +269,8 @@ bool TForm_SORT::show_sort_dialog(int list, int row)
         const VIC2_OBJECT *object = archive_list(list);
         if (!object)
             return false;
+        // The labels fit their texts to their widths: the layout is applied before they are filled.
+        layout()->activate();
         references_mode = row >= 0;
         sort_list = list;
         sort_row = row;
