@@ -49,8 +49,6 @@ namespace {
 
 // Rows are created from here in the subject lists, the persons first.
 constexpr int first_created_row_list = person_list;
-// The lists whose further references join the possible-references lines.
-constexpr int first_other_list = person_list;
 constexpr int long_list_rows = 100;
 
 QToolButton *row_page_button(QWidget *parent, const char *name)
@@ -76,7 +74,7 @@ QString extra_date_line(const VIC2_DATE &date)
 }
 
 // The references of a row into a list, as line numbers of a list of all its rows.
-const std::vector<int> &references_into(const VIC2_ELEMENT &element, int list)
+const std::vector<int> &row_references_into(const VIC2_ELEMENT &element, int list)
 {
     return element.references[list].ids;
 }
@@ -632,12 +630,12 @@ void ListEditorRowPage::show_reference_checks()
             untick_all(box);
             if (list <= 0)
                 continue;
-            for (const int row : references_into(*element, list))
+            for (const int row : row_references_into(*element, list))
                 tick_line(box, row, true);
         }
         untick_all(others_box);
         for (int list = first_file_list + 2; list <= last_file_list; ++list)
-            for (const int row : references_into(*element, list))
+            for (const int row : row_references_into(*element, list))
                 tick_line(others_box, others_entries.find(list, row), true);
         int done = 0;
         ticked_lines[possible_box].clear();
@@ -761,8 +759,8 @@ void ListEditorRowPage::toggle_row_reference(int box, int line)
         for (const auto &[list_k, row_k] : {std::pair{edited_list, edited_row}, std::pair{target.list, target.row}}) {
             const VIC2_ELEMENT *element = archive_row(list_k, row_k);
             if (element && list_k != photo_list && element->main_photo < 0
-                && !references_into(*element, photo_list).empty())
-                set_row_main_photo(list_k, row_k, references_into(*element, photo_list).front());
+                && !row_references_into(*element, photo_list).empty())
+                set_row_main_photo(list_k, row_k, row_references_into(*element, photo_list).front());
         }
         if (ticked && target.list > album_list && row_reference_lines.find(target.list, target.row) < 0) {
             const int armed = state.checks_armed;

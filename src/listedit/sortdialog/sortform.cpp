@@ -46,8 +46,8 @@ namespace {
 constexpr int sort_timer_slot = 41;
 constexpr int sort_window_width = 900;
 constexpr int sort_window_height = 640;
-constexpr int name_font_size = 10;
-constexpr int title_font_size = 12;
+constexpr int sort_name_font_size = 10;
+constexpr int sort_title_font_size = 12;
 constexpr int result_label_size = 12;
 constexpr int refit_list_columns = -5;
 // The lists whose references the references page offers.
@@ -398,7 +398,7 @@ void TForm_SORT::refresh_list_page()
     if (rows_widget->current_item(list, row) != 0 && list > album_list && row >= 0
         && row < working.rows.size()) {
         const VIC2_ELEMENT &element = working.rows[row];
-        LL_name->setText(fit_text_to_width(LL_name, element.title, LL_name->width(), name_font_size));
+        LL_name->setText(fit_text_to_width(LL_name, element.title, LL_name->width(), sort_name_font_size));
         LL_date->setText(date_display_text(element.first_date));
         LL_date2->setText(date_is_undefined(element.second_date)
                               ? QString()
@@ -426,7 +426,7 @@ void TForm_SORT::fill_references_page()
     references_widget->clear();
     Label5->setText(sort_for_the_row_caption);
     VIC2_ELEMENT &element = working.rows[sort_row];
-    LL_oNeN->setText(fit_text_to_width(LL_oNeN, element.title, LL_oNeN->width(), title_font_size));
+    LL_oNeN->setText(fit_text_to_width(LL_oNeN, element.title, LL_oNeN->width(), sort_title_font_size));
     IEV_ref->clear();
     if (!show_row_main_photo(sort_list, sort_row, IEV_ref))
         IEV_ref->clear();
@@ -473,7 +473,7 @@ void TForm_SORT::refresh_references_page()
     int list = 0;
     int row = -1;
     if (references_widget->current_item(list, row) != 0 && list > 0) {
-        Label6->setText(fit_text_to_width(Label6, row_title(list, row), Label6->width(), name_font_size));
+        Label6->setText(fit_text_to_width(Label6, row_title(list, row), Label6->width(), sort_name_font_size));
         Label7->setText(row_first_date_line(list, row));
     } else {
         Label6->clear();
