@@ -5,6 +5,7 @@
 #include "listedit/listeditor/listeditorform.h"
 #include "listedit/refanddate/setrefanddateform.h"
 #include "listedit/rowpicker/selectfromlb.h"
+#include "listedit/sortdialog/sortform.h"
 #include "model/listbox.h"
 #include "services/globalkeys.h"
 #include "shell/mainwindow.h"
@@ -128,4 +129,23 @@ void ListEditModule::open_list_editor_current(const QString &)
 {
     if (ensure_list_editor_form())
         list_editor->open_list_editor_current();
+}
+
+TForm_SORT *ListEditModule::sort_form()
+{
+    if (!sort_dialog)
+        sort_dialog = std::make_unique<TForm_SORT>();
+    return sort_dialog.get();
+}
+
+bool ListEditModule::sort_list_rows(int list, const QString &)
+{
+    TForm_SORT *form = sort_form();
+    return !form->isVisible() && form->show_sort_dialog(list, -1);
+}
+
+bool ListEditModule::sort_row_references(int list, int row, const QString &)
+{
+    TForm_SORT *form = sort_form();
+    return !form->isVisible() && form->show_sort_dialog(list, row);
 }

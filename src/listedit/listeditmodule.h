@@ -15,9 +15,10 @@ class TFormSetAllDates;
 class TFormListEditor_v3;
 class TFormMain_v3;
 class TFormSetRefAndDate;
+class TForm_SORT;
 
 // The list editing part as the program holds it: its windows, made on first use, and the list
-// editing windows it answers (the sort dialogs and the main photo from a video are not built yet).
+// editing windows it answers (the main photo from a video is not built yet).
 // Made once by the composition root.
 class ListEditModule final : public QObject, public ListEditWindowsNotBuilt
 {
@@ -43,6 +44,9 @@ public:
                                   const QString &caption) override;
     void open_list_editor(int list, int row, const QString &caption) override;
     void open_list_editor_current(const QString &caption) override;
+    // The sort dialog on a list's rows or on a row's references: true when applied.
+    bool sort_list_rows(int list, const QString &caption) override;
+    bool sort_row_references(int list, int row, const QString &caption) override;
     // The list editor made and recorded as window 27; true when it exists.
     bool ensure_list_editor_form();
 
@@ -50,6 +54,8 @@ public:
     TFormSetAllDates *all_dates_form();
     // The reference and date editor, made on first use.
     TFormSetRefAndDate *ref_and_date_form();
+    // The sort dialog, made on first use.
+    TForm_SORT *sort_form();
 
     SetDateForms date_forms; // the date editor, window 28
     SelectFormOnDemand select_form; // the row picker, window 29
@@ -66,4 +72,5 @@ signals:
 private:
     std::unique_ptr<TFormSetAllDates> all_dates;
     std::unique_ptr<TFormSetRefAndDate> ref_and_date;
+    std::unique_ptr<TForm_SORT> sort_dialog;
 };

@@ -3,10 +3,10 @@
 #include <QToolButton>
 
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/thumbnailsort.h"
 #include "model/accessors.h"
 #include "model/listbox.h"
 #include "model/listboxfill.h"
-#include "model/listoperations.h"
 #include "services/popupmenu.h"
 #include "shell/mainwindowtexts.h"
 #include "shell/windows/listeditwindows.h"
@@ -33,27 +33,23 @@ void TFormMain_v3::SB_SORT_LISTClick()
 // Only the order shown changes; the archive keeps its own.
 void TFormMain_v3::sort_list_panel(int choice)
 {
-    int sort_kind = 0;
     switch (choice) {
     case choice_by_name:
-        sort_kind = sort_by_title;
+        sort_thumbnails_by_name(*list_widget, 0);
         break;
     case choice_by_date_up:
-        sort_kind = sort_by_date;
+        sort_thumbnails_by_date(*list_widget, 0, 0);
         break;
     case choice_by_date_down:
-        sort_kind = sort_by_date_reversed;
+        sort_thumbnails_by_date(*list_widget, 1, 0);
         break;
     default:
         return;
     }
-    const int list = main_current_list;
-    const int row = main_current_row;
-    main_list_set = sorted_list_box(main_list_set, sort_kind);
-    list_widget->fill_from_list_box(main_list_set, 0);
+    list_widget->to_list_box(main_list_set);
     list_widget->configure(-1, 1, 0);
-    const int index = main_list_set.find(list, row);
-    list_widget->select_entry(index >= 0 ? index : 0);
+    if (list_widget->current_index() < 0)
+        list_widget->select_entry(0);
     PP_obj_listClick(nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "app/program.h"
+#include "fixturealbum.h"
 #include "editing/connecting/batchconnector.h"
 #include "editing/referencepanel/checklistbox.h"
 #include "fileservice/connect/connectpage.h"
@@ -40,6 +41,7 @@
 #include "listedit/cropdialog/cropmainphotoform.h"
 #include "listedit/dateeditor/setdateform.h"
 #include "listedit/rowpicker/selectfromlb.h"
+#include "listedit/sortdialog/sortform.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/albumkindsetting.h"
@@ -244,8 +246,7 @@ private slots:
     }
 
     // The row buttons whose work belongs to the rows and to other parts are wired: the date
-    // editors open, the sort dialog says it is not built yet; cutting a main photo opens the crop
-    // dialog.
+    // editors open, and so does the sort dialog; cutting a main photo opens the crop dialog.
     void rowButtonsReachTheirWork()
     {
         open_from_editors_menu(2);
@@ -265,8 +266,17 @@ private slots:
         QVERIFY(all_dates.did_run());
         QVERIFY(shown_messages.isEmpty());
         QVERIFY(page->SB_sort_lst->isVisible());
+        // "Сортировка списка" opens the sort dialog on the list's rows; cancelled, the list keeps
+        // its order.
+        const int sorted_list = service()->state.lists_page_list;
+        QVERIFY(row_count(sorted_list) > 1);
+        const QStringList order = fixture::row_titles(sorted_list);
+        ModalDriver<TForm_SORT> sort_dialog;
+        sort_dialog.when_shown([](TForm_SORT *w) { w->SB_CANCEL->click(); });
         QTest::mouseClick(page->SB_sort_lst, Qt::LeftButton);
-        QCOMPARE(shown_messages.size(), 1);
+        QVERIFY(sort_dialog.did_run());
+        QCOMPARE(fixture::row_titles(sorted_list), order);
+        QVERIFY(shown_messages.isEmpty());
         QVERIFY(page->SBL_cut_main_photo->isEnabled());
         // The crop dialog opens on the row's main photo as the page shows it; cancelled, it
         // makes nothing.
@@ -279,7 +289,7 @@ private slots:
         QTest::mouseClick(page->SBL_cut_main_photo, Qt::LeftButton);
         QVERIFY(crop_dialog.did_run());
         QVERIFY(!cropped_picture.isEmpty());
-        QCOMPARE(shown_messages.size(), 1);
+        QVERIFY(shown_messages.isEmpty());
         QVERIFY(page->SpeedButton14->isVisible());
         // "Добавление строк в список" opens the comment editor empty, in edit state, after
         // offering the clipboard; cancelled, no row is added.

@@ -407,6 +407,8 @@ void TFormListEditor_v3::prepare_list_editor()
     // A lock of the last visit ends with it: the pages are offered again, as the list allows.
     for (const ListEditorTab tab : lockable_tabs)
         show_editor_tab(tab, true);
+    // The photo lines of the row page are filled again at its first showing.
+    row_page->forget_photo_lines();
     lists_page->fill_list_chooser();
     activate_editor_tab(ListEditorTab::lists);
     service_page->show_album_tab();
@@ -629,4 +631,19 @@ void TFormListEditor_v3::show_in_connection_editor(int list, int row)
 void TFormListEditor_v3::clear_auto_ref_list()
 {
     emit auto_reference_rows_outdated();
+}
+
+void TFormListEditor_v3::start_editor_search(int origin)
+{
+    lists_page->start_editor_search(origin);
+}
+
+void TFormListEditor_v3::show_found_reference(int origin, int list, int row)
+{
+    row_page->select_found_line(origin, list, row);
+}
+
+void TFormListEditor_v3::open_row_dates_next()
+{
+    row_page->dates_tab_requested = true;
 }

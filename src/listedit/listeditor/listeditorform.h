@@ -139,6 +139,9 @@ private:
     void refresh_editor_menus() override;
     void show_in_connection_editor(int list, int row) override;
     void clear_auto_ref_list() override;
+    void start_editor_search(int origin) override;
+    void show_found_reference(int origin, int list, int row) override;
+    void open_row_dates_next() override;
 
     QWidget *sheet(ListEditorTab tab) const;
     void make_pages();

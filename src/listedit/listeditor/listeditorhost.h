@@ -31,6 +31,12 @@ public:
     virtual void apply_editor_hints() = 0;
     // The menus' items follow the edited list and row.
     virtual void refresh_editor_menus() = 0;
+    // The search window for one of the window's search buttons (listspage.h numbers them).
+    virtual void start_editor_search(int origin) = 0;
+    // The search window found (list, row) for one of the row page's reference lists.
+    virtual void show_found_reference(int origin, int list, int row) = 0;
+    // Another list was chosen: the row page opens on its dates tab next time.
+    virtual void open_row_dates_next() = 0;
 
     // ---- What the window passes on
     // Closes the editor and opens the connection editor at the row's file.

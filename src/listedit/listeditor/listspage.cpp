@@ -305,6 +305,7 @@ void ListEditorListsPage::ListBoxMainListsClick()
     show_tab(ListEditorTab::photo, false);
     LabelSelectedLine->clear();
     show_chosen_list();
+    host.open_row_dates_next();
     select_current_row();
     host.activate_editor_tab(ListEditorTab::lists);
     update_list_edit_states();
@@ -607,7 +608,8 @@ void ListEditorListsPage::on_editor_search_result(int kind, int list, int row)
     case search_videos:
     case search_other_files:
     case search_persons:
-        // The row page's reference lists take these rows.
+        // The found row's line is selected in its reference list; ticking it is left to the user.
+        host.show_found_reference(origin, list, row);
         break;
     default:
         go_to_editor_row(list, row, false);
