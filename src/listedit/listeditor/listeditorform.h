@@ -7,6 +7,8 @@
 #include "listedit/listeditor/listeditorhost.h"
 #include "listedit/listeditor/listeditorstate.h"
 
+class ArchiveTitleFields;
+class ListEditorListFiles;
 class ListEditorListsPage;
 class ListEditorMainPhotoPage;
 class ListEditorPagesOfRowsPage;
@@ -74,6 +76,8 @@ public:
     ListEditorMainPhotoPage *main_photo_page = nullptr;
     ListEditorPagesOfRowsPage *pages_of_rows_page = nullptr;
     ListEditorServicePage *service_page = nullptr;
+    ArchiveTitleFields *title_fields = nullptr; // the title on the lists page and the service page
+    ListEditorListFiles *list_files = nullptr; // the lists page's menu of the list's text files
 
     // ---- Controls
     QTabWidget *PageControlEditList = nullptr;
@@ -156,5 +160,6 @@ private:
     void show_service_sub_page(ServiceSubPage sub_page);
     void on_list_menu_item(int tag);
     void write_album(bool backup);
+    void on_archive_erased();
     void go_to_file();
 };

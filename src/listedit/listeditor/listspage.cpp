@@ -113,6 +113,10 @@ void ListEditorListsPage::build_chooser_column(QWidget *column_widget)
 {
     auto *column = new QVBoxLayout(column_widget);
     column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(named(new QLabel(t_nazvanie_alboma_2, column_widget), "LabelArchiveName"));
+    EditArchiveName = named(new QLineEdit(column_widget), "EditArchiveName");
+    refuse_letters_outside_cp1251(EditArchiveName);
+    column->addWidget(EditArchiveName);
     LabelMainLists = named(new QLabel(t_vybor_spiska, column_widget), "LabelMainLists");
     ListBoxMainLists = named(new QListWidget(column_widget), "ListBoxMainLists");
     EditListName = named(new QLineEdit(column_widget), "EditListName");
@@ -140,6 +144,7 @@ void ListEditorListsPage::build_chooser_column(QWidget *column_widget)
     connect(EditListName, &QLineEdit::textChanged, this, [this] { EditListNameChange(); });
     connect(SB_add_string_to_list, &QToolButton::clicked, this, [this] { SB_add_string_to_listClick(); });
     connect(SB_delete_string_from_list, &QToolButton::clicked, this, [this] { SB_delete_string_from_listClick(); });
+    connect(SpeedButton14, &QToolButton::clicked, this, [this] { emit list_text_files_wanted(); });
     connect(SB_find_in_base, &QToolButton::clicked, this, [this] { start_editor_search(search_in_all_lists); });
     connect(SB_find_in_list_LE_edit_list, &QToolButton::clicked, this,
             [this] { start_editor_search(search_in_editor_list); });

@@ -79,6 +79,13 @@ public:
     void go_to_connection_editor(bool main_photo);
     void CheckBox14Click();
 
+    // The archive's title on this page (the window keeps it with the service page's title field).
+    QLineEdit *EditArchiveName;
+
+signals:
+    // "Чтение/запись списка": the menu of the list's text files is wanted.
+    void list_text_files_wanted();
+
 private:
     ListEditorState &state;
     ListEditorHost &host;
