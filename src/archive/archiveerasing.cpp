@@ -1,8 +1,11 @@
 #include "archive/archiveerasing.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "model/accessors.h"
 #include "model/archivefolders.h"
@@ -27,6 +30,32 @@ QString small_photo_folder()
     return folder;
 }
 
+// The small-photo folder held open while its files go: each is removed by its name in it, with
+// no path to walk again and no QFile, which would cost more than the deletion itself.
+class OpenSmallPhotoFolder
+{
+public:
+    explicit OpenSmallPhotoFolder(const QString &folder)
+        : descriptor(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~OpenSmallPhotoFolder()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    OpenSmallPhotoFolder(const OpenSmallPhotoFolder &) = delete;
+    OpenSmallPhotoFolder &operator=(const OpenSmallPhotoFolder &) = delete;
+
+    bool remove(const QString &name) const
+    {
+        return descriptor >= 0 && ::unlinkat(descriptor, QFile::encodeName(name).constData(), 0) == 0;
+    }
+
+private:
+    int descriptor;
+};
+
 } // namespace
 
 int delete_photo_list_small_photos()
@@ -36,14 +65,17 @@ int delete_photo_list_small_photos()
         return 0;
     // One listing, by upper-case name, instead of a look at the folder for every row's companion.
     QHash<QString, QString> files;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    files.reserve(names.size());
-    for (const QString &name : names)
+    QDirIterator listing(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (listing.hasNext()) {
+        listing.next();
+        const QString name = listing.fileName();
         files.insert(name.toUpper(), name);
+    }
     int removed = 0;
     const VIC2_OBJECT *photos = archive_list(photo_list);
     if (!photos)
         return 0;
+    const OpenSmallPhotoFolder open_folder(folder);
     for (const VIC2_ELEMENT &row : photos->rows) {
         if (row.small_photo_name.isEmpty())
             continue;
@@ -51,12 +83,12 @@ int delete_photo_list_small_photos()
         const auto found = files.constFind(key);
         if (found == files.cend())
             continue;
-        if (QFile::remove(folder + found.value()))
+        if (open_folder.remove(found.value()))
             ++removed;
         files.remove(key);
         const auto companion = files.constFind(file_name_of_path(key) + QStringLiteral(".THM"));
         if (companion != files.cend()) {
-            QFile::remove(folder + companion.value());
+            open_folder.remove(companion.value());
             files.remove(companion.key());
         }
     }
