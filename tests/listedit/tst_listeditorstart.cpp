@@ -21,13 +21,28 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "imageviews/imageview.h"
 #include "services/formscaling.h"
 #include "shell/mainwindow.h"
 #include "shell/windows/listeditwindows.h"
+#include "windowstandins.h"
 
 namespace {
 
 using Editor = TFormListEditor_v3;
+
+// The quick viewer, recorded.
+class QuickViewerWindows : public StandInWindows
+{
+public:
+    int list = 0;
+    int row = -1;
+    void show_small_view_row(int l, int r) override
+    {
+        list = l;
+        row = r;
+    }
+};
 
 // The size of a control's font in points, whether it is kept in points or in pixels.
 double font_points(const QWidget *control)
@@ -243,6 +258,32 @@ private slots:
         QVERIFY(font_points(control) <= 1.5);
         album_page()->SB_up->click(); // a larger font is brought back up
         QVERIFY(font_points(control) > 1.0);
+    }
+
+
+    // A double click on the edited row's picture shows the row in the quick viewer.
+    void theRowsPictureOpensTheQuickViewer()
+    {
+        list_edit_windows().open_list_editor(person_list, 1, QString());
+        QuickViewerWindows windows;
+        auto *picture = editor()->findChild<ImageView *>(QStringLiteral("ImageEnViewSelectList"));
+        QVERIFY(picture);
+        emit picture->double_clicked();
+        QCOMPARE(windows.list, int(person_list));
+        QCOMPARE(windows.row, 1);
+    }
+
+    // Closing empties the editor's views; the next opening fills them again.
+    void closingClearsTheViews()
+    {
+        list_edit_windows().open_list_editor(person_list, 1, QString());
+        auto *chooser = editor()->findChild<QListWidget *>(QStringLiteral("ListBoxMainLists"));
+        QVERIFY(chooser->count() > 0);
+        editor()->close();
+        QCOMPARE(chooser->count(), 0);
+        list_edit_windows().open_list_editor(person_list, 1, QString());
+        QVERIFY(chooser->count() > 0);
+        QCOMPARE(editor()->state.editor_row, 1);
     }
 };
 

@@ -331,6 +331,11 @@ void TFormListEditor_v3::set_new_archive_mode(int mode)
     set_editor_menus();
 }
 
+void TFormListEditor_v3::clear_editor_views()
+{
+    lists_page->clear_views();
+}
+
 // ---- Opening, showing, closing
 
 void TFormListEditor_v3::open_list_editor(int list, int row)
@@ -424,6 +429,7 @@ void TFormListEditor_v3::prepare_list_editor()
     state.open = true;
     state.chooser_refill_pending = true;
     state.edits_armed = 0;
+    clear_editor_views();
     apply_editor_hints();
     state.edits_armed = 1;
     // A lock of the last visit ends with it: the pages are offered again, as the list allows.
@@ -447,6 +453,7 @@ void TFormListEditor_v3::FormClose()
 {
     process_messages();
     lbiemv_form_close_hook();
+    clear_editor_views();
     state.row_page_shown = false;
     state.open = false;
     if (document_links_changed) {

@@ -60,6 +60,9 @@ public:
     // "Строка списка" and writing the Album are not offered; 0 (at every show), 2 (after an
     // erase) and 3 (the service page hidden) leave it.
     void set_new_archive_mode(int mode);
+    // The window's working views are emptied: when it is prepared and when it closes, so that
+    // nothing of the last visit shows and no stale row is held.
+    void clear_editor_views();
 
     // ---- State kept from one opening to the next
     ListEditorState state; // what the pages share

@@ -178,6 +178,11 @@ void ListEditorListsPage::build_row_column(QWidget *panel)
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { go_to_connection_editor(false); });
     connect(SB_GO_TO_main_photo, &QToolButton::clicked, this, [this] { go_to_connection_editor(true); });
     // A right click on the picture shows the edited row's information window.
+    // A double click shows the edited row in the quick viewer.
+    connect(ImageEnViewSelectList, &ImageView::double_clicked, this, [this] {
+        if (state.editor_row_valid)
+            shell_windows().show_small_view_row(state.editor_list, state.editor_row);
+    });
     connect(ImageEnViewSelectList, &ImageView::mouse_pressed, this, [this](Qt::MouseButton button) {
         if (button == Qt::RightButton && state.editor_row_valid)
             shell_windows().show_small_info(state.editor_list, state.editor_row);
@@ -193,6 +198,20 @@ void ListEditorListsPage::ensure_rows_view()
     rows->wait_texts = 0;
     // Its clicks select the row.
     connect(rows, &LBIEMV::clicked, this, [this](QObject *, bool) { PanelMainLE_ListClick(); });
+}
+
+void ListEditorListsPage::clear_views()
+{
+    if (rows)
+        rows->clear();
+    {
+        const QSignalBlocker quiet(ListBoxMainLists);
+        ListBoxMainLists->clear();
+    }
+    chooser_lists.clear();
+    state.chooser_refill_pending = true;
+    ImageEnViewSelectList->clear();
+    LabelSelectedLine->clear();
 }
 
 LBIEMV *ListEditorListsPage::rows_view()

@@ -52,6 +52,9 @@ public:
     void click_hint_switch();
     // Makes the rows widget (rows_view) inside its panel unless it exists.
     void ensure_rows_view();
+    // The rows, the lists of the chooser and the edited row's picture are emptied; the chooser is
+    // filled again at the next fill.
+    void clear_views();
 
     // ---- Operations
     // Refills the chooser and chooses the start list, when the window asked for a refill.
