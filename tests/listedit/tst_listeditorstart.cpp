@@ -273,6 +273,31 @@ private slots:
         QCOMPARE(windows.row, 1);
     }
 
+    // The rows' step buttons make the next, last, previous and first row the edited one.
+    void theRowStepButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("row");
+        QTest::newRow("next") << QStringLiteral("SpeedButton22") << 0 << 1;
+        QTest::newRow("last") << QStringLiteral("SpeedButton31") << 0 << 2;
+        QTest::newRow("previous") << QStringLiteral("SpeedButton19") << 2 << 1;
+        QTest::newRow("first") << QStringLiteral("SpeedButton5") << 2 << 0;
+        QTest::newRow("next at the end") << QStringLiteral("SpeedButton22") << 2 << 2;
+    }
+    void theRowStepButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, start);
+        QFETCH(int, row);
+        list_edit_windows().open_list_editor(person_list, start, QString());
+        QCOMPARE(editor()->state.editor_row, start);
+        editor()->findChild<QToolButton *>(button)->click();
+        QCOMPARE(editor()->state.editor_row, row);
+        QCOMPARE(editor()->state.editor_row_valid, 1);
+        QCOMPARE(archive_list(person_list)->current_row, row);
+    }
+
     // Closing empties the editor's views; the next opening fills them again.
     void closingClearsTheViews()
     {

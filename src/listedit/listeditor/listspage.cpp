@@ -105,6 +105,22 @@ ListEditorListsPage::ListEditorListsPage(ListEditorState &state, ListEditorHost 
     rows_column->addWidget(Label3);
     PanelMainLE_List = named(new QWidget(rows_column_widget), "PanelMainLE_List");
     rows_column->addWidget(PanelMainLE_List, 1);
+    auto *steps = new QHBoxLayout;
+    SpeedButton5 = named(new QToolButton(rows_column_widget), "SpeedButton5");
+    SpeedButton19 = named(new QToolButton(rows_column_widget), "SpeedButton19");
+    SpeedButton22 = named(new QToolButton(rows_column_widget), "SpeedButton22");
+    SpeedButton31 = named(new QToolButton(rows_column_widget), "SpeedButton31");
+    const std::pair<QToolButton *, Qt::ArrowType> step_buttons[]
+        = {{SpeedButton5, Qt::UpArrow}, {SpeedButton19, Qt::LeftArrow}, {SpeedButton22, Qt::RightArrow},
+           {SpeedButton31, Qt::DownArrow}};
+    for (int command = 0; command < 4; ++command) {
+        QToolButton *button = step_buttons[command].first;
+        button->setArrowType(step_buttons[command].second);
+        steps->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, command] { navigate_rows(command); });
+    }
+    steps->addStretch(1);
+    rows_column->addLayout(steps);
     build_row_column(Panel2);
     connect(CheckBox14, &QCheckBox::clicked, this, [this] { CheckBox14Click(); });
 }
@@ -644,4 +660,13 @@ void ListEditorListsPage::on_editor_search_result(int kind, int list, int row)
 void ListEditorListsPage::PanelMainLE_ListClick()
 {
     select_current_row();
+}
+
+void ListEditorListsPage::navigate_rows(int command)
+{
+    LBIEMV *view = rows_view();
+    const int before = view->current_index();
+    view->navigate(SpeedButton5, SpeedButton19, SpeedButton22, SpeedButton31, command);
+    if (view->current_index() != before)
+        PanelMainLE_ListClick();
 }

@@ -79,6 +79,8 @@ public:
     void SB_add_string_to_listClick();
     void SB_delete_string_from_listClick();
     void PanelMainLE_ListClick();
+    // The rows' first, previous, next and last buttons (commands 0 to 3 of LBIEMV::navigate).
+    void navigate_rows(int command);
     void go_to_connection_editor(bool main_photo);
     void CheckBox14Click();
 
@@ -99,6 +101,10 @@ private:
     QWidget *Panel1; // the left part: the chooser and the rows, the hint switch under them
     QWidget *Panel2; // the right column: the edited row
     QWidget *PanelMainLE_List; // rows_view lies here
+    QToolButton *SpeedButton5; // the first row
+    QToolButton *SpeedButton19; // the previous row
+    QToolButton *SpeedButton22; // the next row
+    QToolButton *SpeedButton31; // the last row
     QCheckBox *CheckBox14; // "Строка-подсказка ВКЛ."
     QLabel *LabelMainLists;
     QListWidget *ListBoxMainLists;
