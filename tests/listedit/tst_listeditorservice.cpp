@@ -457,10 +457,18 @@ private slots:
         QCOMPARE(current_archive().change_count, counter + edits);
     }
 
-    // A key typed into the comment opens the comment editor on the Album's comment; its OK
-    // writes the comment, counts a change and shows it again.
+    // A key typed into the comment, or a double click on it or on its label, opens the comment
+    // editor on the Album's comment; its OK writes the comment, counts a change and shows it again.
+    void typingIntoTheCommentOpensTheCommentEditor_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a key typed") << QStringLiteral("key");
+        QTest::newRow("a double click on the comment") << QStringLiteral("comment");
+        QTest::newRow("a double click on its label") << QStringLiteral("label");
+    }
     void typingIntoTheCommentOpensTheCommentEditor()
     {
+        QFETCH(QString, how);
         current_archive().comments[0].lines = {QStringLiteral("был")};
         open_editor();
         open_service_page();
@@ -475,7 +483,12 @@ private slots:
             QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
         });
         album_page()->MemoComment->setFocus();
-        QTest::keyClick(album_page()->MemoComment, Qt::Key_A);
+        if (how == QLatin1String("key"))
+            QTest::keyClick(album_page()->MemoComment, Qt::Key_A);
+        else if (how == QLatin1String("comment"))
+            QTest::mouseDClick(album_page()->MemoComment->viewport(), Qt::LeftButton);
+        else
+            QTest::mouseDClick(album_page()->Label11, Qt::LeftButton);
         QVERIFY(comment_editor.did_run());
         QCOMPARE(caption.trimmed(), QStringLiteral("Комментарий к Альбому"));
         QCOMPARE(current_archive().comments[0].lines, QStringList{QStringLiteral("стал")});
@@ -510,6 +523,30 @@ private slots:
         QCOMPARE(row_title(person_list, 2), QStringLiteral("Аня"));
         QCOMPARE(row_title(person_list, 3), QStringLiteral("Борис"));
         QCOMPARE(screen.message_texts(), QStringList{QStringLiteral("Добавлено:\n\nАня\nБорис")});
+    }
+
+    // "Добавить строки из буфера обмена": the lines of the clipboard, after the question.
+    void addingRowsFromTheClipboard()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("Вера\nГлеб"));
+        open_editor(person_list);
+        FakeUserInterface screen;
+        screen.message_answers << true;
+        ModalDriver<TFormEditComment> lines_editor;
+        QString caption;
+        lines_editor.when_shown([&](TFormEditComment *w) {
+            caption = w->LabelCaption->text();
+            if (w->SB_edit->isVisible())
+                QTest::mouseClick(w->SB_edit, Qt::LeftButton);
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+        editor()->list_files->NLIST_2->trigger();
+        QVERIFY(lines_editor.did_run());
+        QCOMPARE(caption.trimmed(), QStringLiteral("Добавление строк в список"));
+        QCOMPARE(row_count(person_list), 4);
+        QCOMPARE(row_title(person_list, 3), QStringLiteral("Глеб"));
+        QCOMPARE(screen.message_texts(), (QStringList{QStringLiteral("Добавить строки из буфера обмена?"),
+                                                      QStringLiteral("Добавлено:\n\nВера\nГлеб")}));
     }
 
     // "Записать список в текстовый файл": the titles of the list's rows in a single-byte file.
