@@ -1449,6 +1449,7 @@ extern const QString &t_proverka_chteniya_fajla_s_drugim_kodom;
 extern const QString &t_drugoj_kod_dlya_chteniya_fajla;
 extern const QString &t_prochitat_s_drugim_kodom;
 extern const QString &t_raskodirovat_s_novym_kodom_zapisat_v_formate_jpg;
+extern const QString &t_zapisat_spisok_v_tekstovyj_fajl;
 
 // [32] Graphic editor: scanning, editing, saving, colours
 extern const QString &t_skanirovanie_graficheskij_redaktor_pechat;
@@ -2180,6 +2181,8 @@ extern const QString &t_prichina;
 extern const QString &t_net_prav_na_zapis;
 extern const QString &t_disk_zapolnen;
 extern const QString &t_fajlovaya_sistema_tolko_dlya_chteniya;
+extern const QString &t_tri_ryada_tochek_2;
+extern const QString &t_rezervnaya_kopiya_ne_zapisana_informaciya_ne_udalena;
 
 // [V5] Album folder, access code, files outside the Album, disconnecting
 extern const QString &t_poisk_podklyuchennyh_k_albomu_fajlov_v_udalyaemoj_papke;
@@ -2943,8 +2946,8 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2546;
-constexpr int variant_text_count = 228;
+constexpr int catalogue_text_count = 2547;
+constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).
 const QString *const *all_catalogue_texts(int *count);

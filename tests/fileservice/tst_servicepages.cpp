@@ -185,9 +185,9 @@ private slots:
         QTest::addColumn<bool>("small_photo_there");
         QTest::addColumn<bool>("folder_absent");
         QTest::addColumn<QString>("message");
-        QTest::newRow("absent, small photo there") << true << true << "Обнаружены и исправлены ошибки";
+        QTest::newRow("absent, small photo there") << true << true << "Проверка закончена";
         QTest::newRow("absent, small photo gone") << false << true << "Обнаружены и исправлены ошибки";
-        QTest::newRow("present") << true << false << "";
+        QTest::newRow("present") << true << false << "Проверка закончена";
     }
     void albumCheckKeepsThePathsOfAnAbsentFolder()
     {

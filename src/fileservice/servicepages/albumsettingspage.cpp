@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "archive/archivetest.h"
 #include "archive/autocopier.h"
 #include "fileservice/servicepages/accesscodepage.h"
 #include "fileservice/servicepages/customheader.h"
@@ -63,30 +64,6 @@ QImage header_banner(int kind)
     painter.drawText(banner.rect().adjusted(10, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft,
                      album_kind_title(kind));
     return banner;
-}
-
-// Photo rows whose file is missing are reported: their paths stay, for the file may lie on a
-// card or a network share that is not mounted now. Only the program's own cache follows: a missing
-// small photo of such a row loses its name, so that it is written anew once the photo is back. A
-// row on a removable drive that is not inserted is passed over. True when none was missing.
-bool check_photo_files()
-{
-    bool none_missing = true;
-    VIC2_BASE &archive = current_archive();
-    const int rows = row_count(1);
-    for (int row = 0; row < rows; ++row) {
-        VIC2_ELEMENT *element = archive_row(1, row);
-        if (!element || element->file_path.isEmpty() || element->path_kind == path_kind_other_removable)
-            continue;
-        if (QFileInfo(full_file_path(archive, 1, row)).isFile())
-            continue;
-        none_missing = false;
-        if (!element->small_photo_name.isEmpty() && !QFileInfo::exists(row_small_photo_path(1, row))) {
-            element->small_photo_name.clear();
-            mark_archive_changed();
-        }
-    }
-    return none_missing;
 }
 
 } // namespace
@@ -423,14 +400,7 @@ void AlbumSettingsPage::RadioButton2Click()
 
 void AlbumSettingsPage::SpeedButton7Click()
 {
-    full_check_mode = 1;
-    check_cross_references();
-    const bool repaired_nothing = refresh_current_archive();
-    check_multipage_photos();
-    const bool none_missing = check_photo_files();
-    full_check_mode = 0;
-    show_message(repaired_nothing && none_missing ? t_proverka_zakonchena
-                                                  : t_obnaruzheny_i_ispravleny_oshibki);
+    test_current_archive();
 }
 
 int AlbumSettingsPage::SB_auto_copyClick()

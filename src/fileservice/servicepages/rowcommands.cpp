@@ -1,5 +1,6 @@
 #include "fileservice/servicepages/rowcommands.h"
 
+#include "archive/rowsfromlines.h"
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "model/accessors.h"
 #include "model/commonutilities.h"
@@ -72,18 +73,7 @@ int add_rows_from_lines(ServicePagesState &state, ServicePagesHost &host)
 {
     if (work_comment.lines.isEmpty())
         return 0;
-    QString report;
-    int added = 0;
-    VIC2_ELEMENT row;
-    for (const QString &line : std::as_const(work_comment.lines)) {
-        if (line.isEmpty())
-            continue; // a line of blanks is a title all the same
-        row.reset_as(line, state.window.lists_page_list == person_list ? 0 : state.window.lists_page_list);
-        current_archive().append_row(state.window.lists_page_list, row);
-        report += line_break_text + line;
-        ++added;
-    }
-    show_message(t_dobavleno_strok + report);
+    const int added = add_rows_from_lines(state.window.lists_page_list, work_comment);
     host.set_file_service_mode(0);
     return added;
 }

@@ -1,5 +1,6 @@
 #include "listedit/listeditor/listeditorform.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,9 +13,13 @@
 
 #include "imageviews/lbiemv/lbiemv.h"
 #include "listedit/listeditor/activatepage.h"
+#include "listedit/listeditor/archivetitlefields.h"
 #include "listedit/listeditor/editorwidgets.h"
 #include "listedit/listeditor/listspage.h"
+#include "listedit/listeditor/listtextfiles.h"
+#include "listedit/listeditor/albumservicepage.h"
 #include "listedit/listeditor/mainphotopage.h"
+#include "listedit/listeditor/newarchivepage.h"
 #include "listedit/listeditor/pagesofrowspage.h"
 #include "listedit/listeditor/rowpage.h"
 #include "listedit/listeditor/servicepage.h"
@@ -116,6 +121,12 @@ void TFormListEditor_v3::make_pages()
         if (service_page->sub_page_shown(ServiceSubPage::new_album))
             set_new_archive_mode(1);
     });
+    title_fields = new ArchiveTitleFields(lists_page->EditArchiveName, service_page->album_page->EditBaseName1, this);
+    list_files = new ListEditorListFiles(state, this);
+    connect(lists_page, &ListEditorListsPage::list_text_files_wanted, this, [this] { list_files->popup(); });
+    connect(list_files, &ListEditorListFiles::rows_added, this, [this] { lists_page->ListBoxMainListsClick(); });
+    connect(service_page->new_archive_page, &ListEditorNewArchivePage::archive_erased, this,
+            [this] { on_archive_erased(); });
 }
 
 void TFormListEditor_v3::make_menus()
@@ -191,6 +202,7 @@ void TFormListEditor_v3::set_editor_captions()
     service_page->set_captions();
     lists_page->set_captions();
     row_page->set_captions();
+    list_files->set_captions();
     set_editor_menus();
 }
 
@@ -296,7 +308,17 @@ void TFormListEditor_v3::apply_editor_hints()
 
 void TFormListEditor_v3::set_new_archive_mode(int mode)
 {
+    const bool entering = mode == 1 && !new_archive_mode;
     new_archive_mode = mode == 1;
+    if (entering) {
+        service_page->new_archive_page->follow_check_box();
+        state.chooser_refill_pending = true;
+    }
+    if (mode == 0) {
+        // Erasing is allowed anew at every visit.
+        service_page->new_archive_page->CheckBox1->setChecked(false);
+        service_page->new_archive_page->follow_check_box();
+    }
     if (mode != 1) {
         if (!service_page->sub_page_shown(ServiceSubPage::album))
             service_page->show_sub_page(ServiceSubPage::album);
@@ -307,6 +329,11 @@ void TFormListEditor_v3::set_new_archive_mode(int mode)
         }
     }
     set_editor_menus();
+}
+
+void TFormListEditor_v3::clear_editor_views()
+{
+    lists_page->clear_views();
 }
 
 // ---- Opening, showing, closing
@@ -402,6 +429,7 @@ void TFormListEditor_v3::prepare_list_editor()
     state.open = true;
     state.chooser_refill_pending = true;
     state.edits_armed = 0;
+    clear_editor_views();
     apply_editor_hints();
     state.edits_armed = 1;
     // A lock of the last visit ends with it: the pages are offered again, as the list allows.
@@ -412,6 +440,7 @@ void TFormListEditor_v3::prepare_list_editor()
     lists_page->fill_list_chooser();
     activate_editor_tab(ListEditorTab::lists);
     service_page->show_album_tab();
+    title_fields->show_archive_title();
     state.being_prepared = false;
 }
 
@@ -426,6 +455,7 @@ void TFormListEditor_v3::FormClose()
 {
     process_messages();
     lbiemv_form_close_hook();
+    clear_editor_views();
     state.row_page_shown = false;
     state.open = false;
     if (document_links_changed) {
@@ -606,10 +636,19 @@ void TFormListEditor_v3::write_album(bool backup)
 {
     if (backup)
         backup_current_archive();
-    else
-        save_current_archive();
+    else if (save_current_archive())
+        current_archive().change_count = 0; // a failed or refused write leaves the count
     // A written file refreshes the archive's derived data when the window closes.
     changes.forced_apply = 1;
+}
+
+void TFormListEditor_v3::on_archive_erased()
+{
+    set_new_archive_mode(2);
+    title_fields->show_archive_title();
+    // The main window shows the empty archive, refreshed, when the editor closes.
+    changes.forced_apply = 1;
+    clear_auto_ref_list();
 }
 
 void TFormListEditor_v3::go_to_file()

@@ -7,6 +7,8 @@
 #include "listedit/listeditor/listeditorhost.h"
 #include "listedit/listeditor/listeditorstate.h"
 
+class ArchiveTitleFields;
+class ListEditorListFiles;
 class ListEditorListsPage;
 class ListEditorMainPhotoPage;
 class ListEditorPagesOfRowsPage;
@@ -58,6 +60,9 @@ public:
     // "Строка списка" and writing the Album are not offered; 0 (at every show), 2 (after an
     // erase) and 3 (the service page hidden) leave it.
     void set_new_archive_mode(int mode);
+    // The window's working views are emptied: when it is prepared and when it closes, so that
+    // nothing of the last visit shows and no stale row is held.
+    void clear_editor_views();
 
     // ---- State kept from one opening to the next
     ListEditorState state; // what the pages share
@@ -74,6 +79,8 @@ public:
     ListEditorMainPhotoPage *main_photo_page = nullptr;
     ListEditorPagesOfRowsPage *pages_of_rows_page = nullptr;
     ListEditorServicePage *service_page = nullptr;
+    ArchiveTitleFields *title_fields = nullptr; // the title on the lists page and the service page
+    ListEditorListFiles *list_files = nullptr; // the lists page's menu of the list's text files
 
     // ---- Controls
     QTabWidget *PageControlEditList = nullptr;
@@ -159,5 +166,6 @@ private:
     void show_service_sub_page(ServiceSubPage sub_page);
     void on_list_menu_item(int tag);
     void write_album(bool backup);
+    void on_archive_erased();
     void go_to_file();
 };

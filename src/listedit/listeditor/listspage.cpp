@@ -105,6 +105,22 @@ ListEditorListsPage::ListEditorListsPage(ListEditorState &state, ListEditorHost 
     rows_column->addWidget(Label3);
     PanelMainLE_List = named(new QWidget(rows_column_widget), "PanelMainLE_List");
     rows_column->addWidget(PanelMainLE_List, 1);
+    auto *steps = new QHBoxLayout;
+    SpeedButton5 = named(new QToolButton(rows_column_widget), "SpeedButton5");
+    SpeedButton19 = named(new QToolButton(rows_column_widget), "SpeedButton19");
+    SpeedButton22 = named(new QToolButton(rows_column_widget), "SpeedButton22");
+    SpeedButton31 = named(new QToolButton(rows_column_widget), "SpeedButton31");
+    const std::pair<QToolButton *, Qt::ArrowType> step_buttons[]
+        = {{SpeedButton5, Qt::UpArrow}, {SpeedButton19, Qt::LeftArrow}, {SpeedButton22, Qt::RightArrow},
+           {SpeedButton31, Qt::DownArrow}};
+    for (int command = 0; command < 4; ++command) {
+        QToolButton *button = step_buttons[command].first;
+        button->setArrowType(step_buttons[command].second);
+        steps->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, command] { navigate_rows(command); });
+    }
+    steps->addStretch(1);
+    rows_column->addLayout(steps);
     build_row_column(Panel2);
     connect(CheckBox14, &QCheckBox::clicked, this, [this] { CheckBox14Click(); });
 }
@@ -113,6 +129,10 @@ void ListEditorListsPage::build_chooser_column(QWidget *column_widget)
 {
     auto *column = new QVBoxLayout(column_widget);
     column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(named(new QLabel(t_nazvanie_alboma_2, column_widget), "LabelArchiveName"));
+    EditArchiveName = named(new QLineEdit(column_widget), "EditArchiveName");
+    refuse_letters_outside_cp1251(EditArchiveName);
+    column->addWidget(EditArchiveName);
     LabelMainLists = named(new QLabel(t_vybor_spiska, column_widget), "LabelMainLists");
     ListBoxMainLists = named(new QListWidget(column_widget), "ListBoxMainLists");
     EditListName = named(new QLineEdit(column_widget), "EditListName");
@@ -140,6 +160,7 @@ void ListEditorListsPage::build_chooser_column(QWidget *column_widget)
     connect(EditListName, &QLineEdit::textChanged, this, [this] { EditListNameChange(); });
     connect(SB_add_string_to_list, &QToolButton::clicked, this, [this] { SB_add_string_to_listClick(); });
     connect(SB_delete_string_from_list, &QToolButton::clicked, this, [this] { SB_delete_string_from_listClick(); });
+    connect(SpeedButton14, &QToolButton::clicked, this, [this] { emit list_text_files_wanted(); });
     connect(SB_find_in_base, &QToolButton::clicked, this, [this] { start_editor_search(search_in_all_lists); });
     connect(SB_find_in_list_LE_edit_list, &QToolButton::clicked, this,
             [this] { start_editor_search(search_in_editor_list); });
@@ -173,6 +194,11 @@ void ListEditorListsPage::build_row_column(QWidget *panel)
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { go_to_connection_editor(false); });
     connect(SB_GO_TO_main_photo, &QToolButton::clicked, this, [this] { go_to_connection_editor(true); });
     // A right click on the picture shows the edited row's information window.
+    // A double click shows the edited row in the quick viewer.
+    connect(ImageEnViewSelectList, &ImageView::double_clicked, this, [this] {
+        if (state.editor_row_valid)
+            shell_windows().show_small_view_row(state.editor_list, state.editor_row);
+    });
     connect(ImageEnViewSelectList, &ImageView::mouse_pressed, this, [this](Qt::MouseButton button) {
         if (button == Qt::RightButton && state.editor_row_valid)
             shell_windows().show_small_info(state.editor_list, state.editor_row);
@@ -188,6 +214,20 @@ void ListEditorListsPage::ensure_rows_view()
     rows->wait_texts = 0;
     // Its clicks select the row.
     connect(rows, &LBIEMV::clicked, this, [this](QObject *, bool) { PanelMainLE_ListClick(); });
+}
+
+void ListEditorListsPage::clear_views()
+{
+    if (rows)
+        rows->clear();
+    {
+        const QSignalBlocker quiet(ListBoxMainLists);
+        ListBoxMainLists->clear();
+    }
+    chooser_lists.clear();
+    state.chooser_refill_pending = true;
+    ImageEnViewSelectList->clear();
+    LabelSelectedLine->clear();
 }
 
 LBIEMV *ListEditorListsPage::rows_view()
@@ -622,4 +662,13 @@ void ListEditorListsPage::on_editor_search_result(int kind, int list, int row)
 void ListEditorListsPage::PanelMainLE_ListClick()
 {
     select_current_row();
+}
+
+void ListEditorListsPage::navigate_rows(int command)
+{
+    LBIEMV *view = rows_view();
+    const int before = view->current_index();
+    view->navigate(SpeedButton5, SpeedButton19, SpeedButton22, SpeedButton31, command);
+    if (view->current_index() != before)
+        PanelMainLE_ListClick();
 }

@@ -52,6 +52,9 @@ public:
     void click_hint_switch();
     // Makes the rows widget (rows_view) inside its panel unless it exists.
     void ensure_rows_view();
+    // The rows, the lists of the chooser and the edited row's picture are emptied; the chooser is
+    // filled again at the next fill.
+    void clear_views();
 
     // ---- Operations
     // Refills the chooser and chooses the start list, when the window asked for a refill.
@@ -76,8 +79,17 @@ public:
     void SB_add_string_to_listClick();
     void SB_delete_string_from_listClick();
     void PanelMainLE_ListClick();
+    // The rows' first, previous, next and last buttons (commands 0 to 3 of LBIEMV::navigate).
+    void navigate_rows(int command);
     void go_to_connection_editor(bool main_photo);
     void CheckBox14Click();
+
+    // The archive's title on this page (the window keeps it with the service page's title field).
+    QLineEdit *EditArchiveName;
+
+signals:
+    // "Чтение/запись списка": the menu of the list's text files is wanted.
+    void list_text_files_wanted();
 
 private:
     ListEditorState &state;
@@ -89,6 +101,10 @@ private:
     QWidget *Panel1; // the left part: the chooser and the rows, the hint switch under them
     QWidget *Panel2; // the right column: the edited row
     QWidget *PanelMainLE_List; // rows_view lies here
+    QToolButton *SpeedButton5; // the first row
+    QToolButton *SpeedButton19; // the previous row
+    QToolButton *SpeedButton22; // the next row
+    QToolButton *SpeedButton31; // the last row
     QCheckBox *CheckBox14; // "Строка-подсказка ВКЛ."
     QLabel *LabelMainLists;
     QListWidget *ListBoxMainLists;

@@ -6,7 +6,10 @@
 #include <utility>
 
 #include "listedit/listeditor/activatepage.h"
+#include "listedit/listeditor/albumservicepage.h"
 #include "listedit/listeditor/editorwidgets.h"
+#include "listedit/listeditor/loadsettingspage.h"
+#include "listedit/listeditor/newarchivepage.h"
 #include "services/namedwidgets.h"
 #include "texts/catalogue_texts.h"
 
@@ -18,19 +21,26 @@ ListEditorServicePage::ListEditorServicePage(ListEditorState &state, QWidget *pa
     PageControlService = new QTabWidget(this);
     PageControlService->setObjectName(QStringLiteral("PageControlService"));
     (new QVBoxLayout(this))->addWidget(PageControlService);
-    TS_list_of_service_functions = make_holder(nullptr, QStringLiteral("TS_list_of_service_functions"));
-    TS_Create_New_Archive = make_holder(nullptr, QStringLiteral("TS_Create_New_Archive"));
+    album_page = new ListEditorAlbumPage;
+    TS_list_of_service_functions = album_page;
+    new_archive_page = new ListEditorNewArchivePage;
+    TS_Create_New_Archive = new_archive_page;
     TS_service_SORT = make_holder(nullptr, QStringLiteral("TS_service_SORT"));
     TS_move_lines = make_holder(nullptr, QStringLiteral("TS_move_lines"));
     TS_set_auto_references = make_holder(nullptr, QStringLiteral("TS_set_auto_references"));
     TS_Add_References = make_holder(nullptr, QStringLiteral("TS_Add_References"));
     TS_SET_Status_SRC = make_holder(nullptr, QStringLiteral("TS_SET_Status_SRC"));
-    TS_load = make_holder(nullptr, QStringLiteral("TS_load"));
+    load_page = new ListEditorLoadPage;
+    TS_load = load_page;
     for (QWidget *sub_page :
          {TS_list_of_service_functions, TS_Create_New_Archive, TS_service_SORT, TS_move_lines,
           TS_set_auto_references, TS_Add_References, TS_SET_Status_SRC, TS_load})
         PageControlService->addTab(sub_page, QString());
-    connect(PageControlService, &QTabWidget::currentChanged, this, [this] { emit sub_page_changed(); });
+    connect(PageControlService, &QTabWidget::currentChanged, this, [this] {
+        if (sub_page_shown(ServiceSubPage::load))
+            load_page->fill_load_page();
+        emit sub_page_changed();
+    });
 }
 
 QWidget *ListEditorServicePage::sheet(ServiceSubPage sub_page) const
@@ -86,6 +96,7 @@ void ListEditorServicePage::open_service_page()
         return;
     show_album_tab();
     activate_page(PageControlService, TS_list_of_service_functions);
+    album_page->fill_service_page();
 }
 
 void ListEditorServicePage::show_sub_page(ServiceSubPage sub_page)

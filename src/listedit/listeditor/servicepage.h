@@ -4,6 +4,9 @@
 
 #include "listedit/listeditor/listeditorstate.h"
 
+class ListEditorAlbumPage;
+class ListEditorLoadPage;
+class ListEditorNewArchivePage;
 class QTabWidget;
 
 // The sub-pages of the service page, in their order.
@@ -34,6 +37,11 @@ public:
     // The sub-page is made the shown one while the service page is shown.
     void show_sub_page(ServiceSubPage sub_page);
     bool sub_page_shown(ServiceSubPage sub_page) const;
+
+    // The sub-pages built so far; the others are plain sheets.
+    ListEditorAlbumPage *album_page;
+    ListEditorNewArchivePage *new_archive_page;
+    ListEditorLoadPage *load_page;
 
 signals:
     // Another sub-page became the shown one.

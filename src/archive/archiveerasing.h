@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Erasing the whole archive in memory for a new Album in the same folder, in the steps the list
+// editor runs between its questions. The Album folder, every connected file, the information
+// file on disk and its backups stay; the small photos go.
+
+// Deletes the small-photo file of every row of the photo list, with a camera thumbnail
+// ("<name>.THM") beside it. The small photos are the program's own cache, made again from the
+// photos when wanted: they are removed for good, from one listing of the small-photo folder.
+// A file that cannot be removed stays. The number of files removed.
+int delete_photo_list_small_photos();
+
+// The ".SPH" files still in the small-photo folder, by name.
+QStringList leftover_small_photo_files();
+
+// The question about leftover small photos: the first four names, a row of dots when there are
+// four or more, and "Уничтожить ?".
+QString leftover_small_photos_question(const QStringList &paths);
+
+// The archive emptied, its change counter reset, the program's paths derived again from the
+// Album folder and the derived data recomputed; then it counts one change, so that the empty
+// archive is offered for writing at exit, and the possible references are collected anew (none).
+void clear_archive_for_new_album();

@@ -1,0 +1,118 @@
+#include <QtTest>
+
+#include <QFile>
+
+#include <memory>
+
+#include "archive/archiveerasing.h"
+#include "archive/missingsmallphotos.h"
+#include "archive/rowsfromlines.h"
+#include "fakeuserinterface.h"
+#include "fixturealbum.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/textlines.h"
+
+// Erasing the archive's small photos and the question about leftovers, the check of missing small
+// photos and rows added from lines of text, on a fixture Album of photos with small photos.
+class TestArchiveErasing : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<fixture::FixtureAlbum> album;
+
+private slots:
+    void init()
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.photos = 3;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+    }
+
+    void cleanup() { album.reset(); }
+
+    // The rows' small photos go with a camera thumbnail beside them, in any case; other files of
+    // the folder stay, and so do the photos.
+    void theRowsSmallPhotosGo()
+    {
+        fixture::FixtureAlbum::make_file(album->small_photos() + QStringLiteral("2.thm"));
+        fixture::FixtureAlbum::make_file(album->small_photos() + QStringLiteral("9.SPH"));
+        archive_row(photo_list, 2)->small_photo_name = QStringLiteral("3.sph"); // another case
+        QCOMPARE(delete_photo_list_small_photos(), 3);
+        for (int row = 0; row < 3; ++row) {
+            QVERIFY(!QFile::exists(album->small_photo_path(row)));
+            QVERIFY(QFile::exists(album->photo_path(row)));
+        }
+        QVERIFY(!QFile::exists(album->small_photos() + QStringLiteral("2.thm")));
+        QCOMPARE(leftover_small_photo_files(), QStringList{album->small_photos() + QStringLiteral("9.SPH")});
+    }
+
+    // Four names at most; the row of dots from four files on.
+    void theLeftoversQuestion_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<bool>("dots");
+        QTest::newRow("three") << 3 << QStringLiteral("\na0.SPH\na1.SPH\na2.SPH") << false;
+        QTest::newRow("four") << 4 << QStringLiteral("\na0.SPH\na1.SPH\na2.SPH\na3.SPH") << true;
+        QTest::newRow("six") << 6 << QStringLiteral("\na0.SPH\na1.SPH\na2.SPH\na3.SPH") << true;
+    }
+    void theLeftoversQuestion()
+    {
+        QFETCH(int, files);
+        QFETCH(QString, names);
+        QFETCH(bool, dots);
+        QStringList paths;
+        for (int i = 0; i < files; ++i)
+            paths << QStringLiteral("/album/___Lib/_SPH_/a%1.SPH").arg(i);
+        QCOMPARE(leftover_small_photos_question(paths),
+                 QStringLiteral("В папке Альбома обнаружены лишние\nфайлы \"малых фото\"") + names
+                     + (dots ? QStringLiteral("\n...   ...   ...") : QString()) + QStringLiteral("\nУничтожить ?"));
+    }
+
+    // The erased archive is empty, counts one change and keeps its Album folder.
+    void clearingForANewAlbum()
+    {
+        const QString root = current_archive().root_dir;
+        const QString small_photos = current_archive().small_photo_dir;
+        current_archive().name = QStringLiteral("Класс");
+        clear_archive_for_new_album();
+        QVERIFY(archive_is_empty());
+        QCOMPARE(current_archive().change_count, 1);
+        QCOMPARE(current_archive().root_dir, root);
+        QCOMPARE(current_archive().small_photo_dir, small_photos);
+    }
+
+    // A small photo that is gone loses its name; the photo's path is never touched.
+    void missingSmallPhotos()
+    {
+        FakeUserInterface ui;
+        QVERIFY(QFile::remove(album->small_photo_path(1)));
+        QVERIFY(QFile::remove(album->photo_path(2)));
+        const QString path = archive_row(photo_list, 2)->file_path;
+        current_archive().change_count = 0;
+        QVERIFY(!check_missing_photo_files());
+        QCOMPARE(archive_row(photo_list, 1)->small_photo_name, QString());
+        QCOMPARE(archive_row(photo_list, 2)->small_photo_name, QStringLiteral("3.SPH"));
+        QCOMPARE(archive_row(photo_list, 2)->file_path, path);
+        QCOMPARE(current_archive().change_count, 1);
+        QVERIFY(check_missing_photo_files());
+    }
+
+    // Lines become rows, the empty ones left out; the user is told which.
+    void rowsFromLines()
+    {
+        FakeUserInterface ui;
+        VIC2_COMMENT lines;
+        lines.lines = {QStringLiteral("Аня"), QString(), QStringLiteral("Борис")};
+        QCOMPARE(add_rows_from_lines(group_list, lines), 2);
+        QCOMPARE(fixture::row_titles(group_list), (QStringList{QStringLiteral("Аня"), QStringLiteral("Борис")}));
+        QCOMPARE(ui.message_texts(), QStringList{QStringLiteral("Добавлено:\n\nАня\nБорис")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArchiveErasing)
+#include "tst_archiveerasing.moc"
