@@ -11,6 +11,7 @@
 
 #include "builtprogram.h"
 #include "exifpictures.h"
+#include "filesizelimit.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
 #include "grapheditor/grapheditormodule.h"
@@ -26,12 +27,16 @@
 #include "imageviews/exif/exifread.h"
 #include "imageviews/exif/imageparams.h"
 #include "imageviews/imageview.h"
+#include "imageviews/picturefiles/jpegwriter.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/archivefolders.h"
 #include "model/inexactdate.h"
 #include "model/listnumbers.h"
 #include "model/mainselection.h"
+#include "services/menulinechoice.h"
 #include "services/modaldriver.h"
+#include "shell/maincommands.h"
+#include "shell/mainwindow.h"
 #include "shell/windows/grapheditorwindows.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
@@ -247,6 +252,29 @@ private slots:
         QVERIFY(messages->message_texts().isEmpty());
     }
 
+    // A photo written over its own file is written whole with its EXIF marking at once: when the
+    // disk takes no more than the plain picture, the old file stays as it was, byte for byte.
+    void aFailedWriteOverAFileLeavesItWhole()
+    {
+        const QString target = folder(QStringLiteral("whole"));
+        const QString file = target + QStringLiteral("/camera.jpg");
+        QVERIFY(write_jpeg_with_exif(file, rgb_picture(300, 200),
+                                     {{"Exif.Image.Software", "Camera"},
+                                      {"Exif.Photo.DateTimeOriginal", "2001:02:03 04:05:06"}}));
+        QFile original(file);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+        QVERIFY(editor()->set_panel().ge_read_file(file));
+        const qint64 plain = encode_jpeg(editor()->scan_view().image(), state().jpeg_quality).size();
+        const int result = run_with_file_size_limit(CutShort::failed, rlim_t(plain + 256), [this] {
+            return editor()->writer().ge_save_item(false, false) + 10;
+        });
+        QCOMPARE(result, 10); // the write failed
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), before);
+    }
+
     // The general save dialog's JPEG carries the program's name and the date in EXIF's form.
     void dialogWriteMarksTheDate()
     {
@@ -304,6 +332,39 @@ private slots:
         QCOMPARE(state().set.items[0].path, first);
         QCOMPARE(state().set.items[0].changed, 0);
         state().delete_written_items = true;
+    }
+
+    // The editor opened from the editors menu on a photo row: writing all meets the row's own
+    // file, asks once, and writes the row's picture back to its own file.
+    void writingAllARowFromTheEditorsMenu()
+    {
+        editor()->close();
+        work_row_set.clear();
+        work_row_set.add(photo_list, 1);
+        work_row_set.current_index = 0;
+        ModalDriver<TFormMenu1> first;
+        ModalDriver<TFormMenu1> second;
+        choose_menu_line(first, 10, [&] { choose_menu_line(second, 88); });
+        program->main->commands->editors_menu_command();
+        QTRY_VERIFY(second.did_run());
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(state().set.count(), 1);
+        QCOMPARE(state().set.items[0].list, photo_list);
+        const QString own = state().set.items[0].path;
+        QVERIFY(own.startsWith(album->album()));
+        editor()->ge_select_page(ge_page_save, true);
+        messages->message_answers << false; // "Заменять файлы"
+        editor()->writer().SpeedButton11Click();
+        QCOMPARE(messages->message_texts(),
+                 QStringList{t_sredi_zapisyvaemyh_fajlov_imeyutsya_uzhe_suschestvuyuschie + QFileInfo(own).fileName()
+                             + t_perezapisyvat_fajly});
+        ImageParams params;
+        QVERIFY(read_image_params_from_file(params, own));
+        QCOMPARE(params.EXIF_Software, QStringLiteral("Kelvara"));
+        QCOMPARE(params.EXIF_Copyright, QStringLiteral("3"));
+        QVERIFY(state().set.empty());
+        QCOMPARE(state().current_page, ge_page_scan);
+        QCOMPARE(state().files_written, 1);
     }
 
     // "Прекратить запись" ends before anything is written, on the item whose file exists.

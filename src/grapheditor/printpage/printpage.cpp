@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +32,15 @@ constexpr int margin_bar_width = 75;
 constexpr int smallest_margin_mm = 2;
 constexpr int largest_margin_mm = 30;
 constexpr std::array<int, 5> step_choices{1, 2, 10, 20, 50};
+
+// A drag that comes from the working set's thumbnails (or a part of them).
+bool is_set_thumbnail_drag(const QObject *source)
+{
+    for (const QObject *object = source; object; object = object->parent())
+        if (object->objectName() == QLatin1String("IEMV_scan_list"))
+            return true;
+    return false;
+}
 
 QToolButton *print_tool_button(QWidget *parent, QHBoxLayout *row, const char *name, const QString &caption)
 {
@@ -94,6 +104,8 @@ void PrintPage::build_controls()
     paper.setColor(QPalette::Window, Qt::white);
     PanelPrint->setPalette(paper);
     PanelPrint->installEventFilter(this);
+    // A thumbnail of the working set dragged onto the page is placed as the add button places it.
+    PanelPrint->setAcceptDrops(true);
 
     Panel40 = make_holder(this, "Panel40");
     column->addWidget(Panel40);
@@ -382,6 +394,22 @@ bool PrintPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == page_area && event->type() == QEvent::Resize) {
         ge_layout_print_panel();
+    } else if (watched == PanelPrint && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (is_set_thumbnail_drag(drag->source()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    } else if (watched == PanelPrint && event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!is_set_thumbnail_drag(drop->source())) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        SB_add_to_printClick();
+        return true;
     } else if (watched == PanelPrint && event->type() == QEvent::MouseButtonPress) {
         // A click on the bare page leaves no picture current.
         ge_select_print_picture(-1);
