@@ -150,6 +150,12 @@ void SavePage::build_controls()
                 if (!changing_folder && index.isValid())
                     DirectoryListBox1Change(folder_model->filePath(index));
             });
+    // The tree reads folders in the background: the folder shown comes into sight once it is read.
+    connect(folder_model, &QFileSystemModel::directoryLoaded, this, [this] {
+        const QModelIndex index = folder_model->index(folder);
+        if (index.isValid() && DirectoryListBox1->currentIndex() == index)
+            DirectoryListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    });
     connect(ListBoxPaths, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { ListBoxPathsClick(ListBoxPaths->row(item)); });
     connect(ge_folder_files, &LBIEMV::clicked, this, [this] { enable_file_buttons(); });
