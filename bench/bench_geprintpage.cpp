@@ -7,10 +7,11 @@
 //       against `vips resize <picture> 0.5 --kernel cubic` of the four, one thread
 //       (VIPS_CONCURRENCY=1), and the render's peak memory against the page and two pictures.
 //
-//   bench_geprintpage [--runs N]        runs both and prints the figures
+//   bench_geprintpage [--runs N] [--write-only | --render-only]   prints the figures
 //   bench_geprintpage render FOLDER     (child) renders the page from FOLDER's four pictures
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -28,6 +29,7 @@
 #include "grapheditor/printpage/printgeometry.h"
 #include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/window/geform.h"
+#include "grapheditor/writing/exifmarking.h"
 #include "grapheditor/workingset/scanlist.h"
 #include "imageviews/imageview.h"
 #include "imageviews/picturefiles/jpegwriter.h"
@@ -114,7 +116,22 @@ void bench_write(int runs, const QString &folder)
 
     std::vector<double> marked;
     std::vector<double> plain;
+    std::vector<double> bytes_marked;
+    std::vector<double> bytes_plain;
     for (int run = 0; run < runs; ++run) {
+        // The bytes alone, without the file system.
+        QElapsedTimer bytes_timer;
+        bytes_timer.start();
+        JpegMarking marking;
+        marking.digit = 1;
+        marking.dpi = 300;
+        marking.date_time_original = exif_date_time(QDateTime::currentDateTime());
+        const QByteArray with_exif = marked_jpeg(picture, quality, marking);
+        bytes_marked.push_back(bytes_timer.nsecsElapsed() / 1e9);
+        bytes_timer.restart();
+        const QByteArray without = encode_jpeg(picture, quality);
+        bytes_plain.push_back(bytes_timer.nsecsElapsed() / 1e9);
+
         QString path = folder + QStringLiteral("/marked.jpg");
         QElapsedTimer timer;
         timer.start();
@@ -132,6 +149,8 @@ void bench_write(int runs, const QString &folder)
     std::printf("    ge_write_view_to_file (EXIF, 160 px thumbnail)  %.3f s\n", m);
     std::printf("    libjpeg-turbo encode + whole-file write         %.3f s\n", p);
     std::printf("    ratio %.2f (bound 1.30)\n", m / p);
+    std::printf("    the bytes alone: marked %.3f s, plain %.3f s, ratio %.2f\n", median(bytes_marked),
+                median(bytes_plain), median(bytes_marked) / median(bytes_plain));
 }
 
 void bench_render(int runs, const QString &folder, const QString &self)
@@ -199,7 +218,9 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     if (!folder.isValid())
         return 1;
-    bench_write(runs, folder.path());
-    bench_render(runs, folder.path(), app.applicationFilePath());
+    if (!args.contains(QStringLiteral("--render-only")))
+        bench_write(runs, folder.path());
+    if (!args.contains(QStringLiteral("--write-only")))
+        bench_render(runs, folder.path(), app.applicationFilePath());
     return 0;
 }

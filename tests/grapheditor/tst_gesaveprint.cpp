@@ -37,7 +37,9 @@
 #include "services/modaldriver.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
+#include "shell/windows/connectwindows.h"
 #include "shell/windows/grapheditorwindows.h"
+#include "shell/windows/windowsnotbuilt.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 
@@ -53,6 +55,21 @@ QStringList files_in(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
+
+// The connection editor as the graphic editor tells it of files written.
+class WrittenFileRecorder : public ConnectWindowsNotBuilt
+{
+public:
+    QStringList told;
+    void on_file_written_by_editor(int list, int row, const QString &path) override
+    {
+        told << QStringLiteral("written %1 %2 %3").arg(list).arg(row).arg(QFileInfo(path).fileName());
+    }
+    void ask_go_to_written_file(const QString &path) override
+    {
+        told << QStringLiteral("go to ") + QFileInfo(path).fileName();
+    }
+};
 
 const QRegularExpression exif_date_form(QStringLiteral("^\\d{4}:\\d{2}:\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
 
@@ -291,6 +308,39 @@ private slots:
         QCOMPARE(params.EXIF_Software, QStringLiteral("Kelvara"));
         QVERIFY2(exif_date_form.match(params.EXIF_DateTimeOriginal).hasMatch(),
                  qPrintable(params.EXIF_DateTimeOriginal));
+    }
+
+    // The connection editor hears of every file written, and when it opened the editor, of the
+    // last one at the closing; other callers' closings ask nothing.
+    void theConnectionEditorIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("opened by the connection editor")
+            << ge_opened_by_connection_editor << QStringList{"written 0 -1 SCAN_1.JPG", "go to SCAN_1.JPG"};
+        QTest::newRow("opened by the file service") << ge_opened_by_file_service
+                                                    << QStringList{"written 0 -1 SCAN_1.JPG"};
+    }
+
+    void theConnectionEditorIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, told);
+        WrittenFileRecorder recorder;
+        ConnectWindows *before = install_connect_windows(&recorder);
+        editor()->close();
+        QWidget panel;
+        LBIEMV source;
+        source.create_simple(&panel, QStringLiteral("T"), 0, 0, 0);
+        editor()->ge_open_list_copy(kind, source, nullptr, 0);
+        QVERIFY(editor()->isVisible());
+        state().file_name_counter = 0;
+        state().write_folder = folder(QStringLiteral("told"));
+        add_picture(scan_kind_scanned);
+        QCOMPARE(editor()->writer().ge_save_item(false, true), 1);
+        QVERIFY(editor()->ge_request_close());
+        install_connect_windows(before);
+        QCOMPARE(recorder.told, told);
     }
 
     // ---- Writing all

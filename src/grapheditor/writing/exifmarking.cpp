@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include <exiv2/exiv2.hpp>
 
@@ -21,10 +20,12 @@ namespace {
 
 constexpr int marking_rational_denominator = 1;
 // The box-averaged copy the thumbnail is resampled from is at most this many thumbnails wide.
-constexpr int thumbnail_source_widths = 4;
+constexpr int thumbnail_source_widths = 2;
 constexpr int largest_app1_payload = 65533 - 6; // a segment's length field, less "Exif\0\0"
 
-// The picture averaged over factor x factor blocks (the last ones may be smaller).
+// The picture averaged over factor x factor blocks (the last ones may be smaller), each block
+// from a grid of samples about a third of the block apart: enough for a thumbnail, and a large
+// picture is read only in part.
 QImage box_averaged(const QImage &picture, int factor)
 {
     const QImage rgb = picture.format() == QImage::Format_RGB888 ? picture
@@ -34,27 +35,27 @@ QImage box_averaged(const QImage &picture, int factor)
     QImage small(width, height, QImage::Format_RGB888);
     if (small.isNull())
         return {};
-    std::vector<uint32_t> sums(std::size_t(width) * 3);
+    const int step = std::max(1, factor / 3);
     for (int y = 0; y < height; ++y) {
-        std::fill(sums.begin(), sums.end(), 0u);
-        const int first = y * factor;
-        const int last = std::min(rgb.height(), first + factor);
-        for (int line = first; line < last; ++line) {
-            const uchar *in = rgb.constScanLine(line);
-            for (int x = 0; x < rgb.width(); ++x) {
-                uint32_t *sum = &sums[std::size_t(x / factor) * 3];
-                sum[0] += in[0];
-                sum[1] += in[1];
-                sum[2] += in[2];
-                in += 3;
-            }
-        }
+        const int top = y * factor;
+        const int bottom = std::min(rgb.height(), top + factor);
         uchar *out = small.scanLine(y);
         for (int x = 0; x < width; ++x) {
-            const int columns = std::min(factor, rgb.width() - x * factor);
-            const uint32_t count = uint32_t(columns * (last - first));
+            const int left = x * factor;
+            const int right = std::min(rgb.width(), left + factor);
+            uint32_t sum[3] = {0, 0, 0};
+            uint32_t count = 0;
+            for (int line = top; line < bottom; line += step) {
+                const uchar *in = rgb.constScanLine(line) + std::size_t(left) * 3;
+                for (int column = left; column < right; column += step, in += 3 * step) {
+                    sum[0] += in[0];
+                    sum[1] += in[1];
+                    sum[2] += in[2];
+                    ++count;
+                }
+            }
             for (int c = 0; c < 3; ++c)
-                out[x * 3 + c] = uchar((sums[std::size_t(x) * 3 + c] + count / 2) / count);
+                out[x * 3 + c] = uchar((sum[c] + count / 2) / count);
         }
     }
     return small;
