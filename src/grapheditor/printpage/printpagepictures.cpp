@@ -9,6 +9,7 @@
 #include "grapheditor/printpage/printgeometry.h"
 #include "grapheditor/printpage/printpictureview.h"
 #include "imageviews/imageops/resample.h"
+#include "imageviews/imageview.h"
 #include "imageviews/imageops/turns.h"
 #include "model/messagebox.h"
 #include "texts/catalogue_texts.h"
