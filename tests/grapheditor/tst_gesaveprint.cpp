@@ -468,6 +468,22 @@ private slots:
         QDir(path).removeRecursively();
     }
 
+    // A file written while the save page shows is listed there, in its folder, and chosen.
+    void aWrittenFileIsListed()
+    {
+        const QString target = folder(QStringLiteral("listed"));
+        editor()->ge_select_page(ge_page_save, true);
+        add_picture(scan_kind_scanned);
+        state().write_folder = target;
+        QCOMPARE(editor()->writer().ge_save_item(false, true), 1);
+        const QString written = state().last_file_written;
+        QCOMPARE(QFileInfo(written).absolutePath(), target);
+        QCOMPARE(save().current_folder(), target);
+        QVERIFY(save().folder_files().find_path(written, 0) >= 0);
+        QCOMPARE(save().current_folder_file(), written);
+        QCOMPARE(state().last_file_read, written);
+    }
+
     void newFolders()
     {
         const QString library = QDir::cleanPath(album->library());
@@ -562,6 +578,44 @@ private slots:
         QVERIFY(placed.width() <= preview.width() && placed.height() <= preview.height());
         QVERIFY(qAbs(placed.center().x() - preview.width() / 2) <= 1);
         QVERIFY(qAbs(placed.center().y() - preview.height() / 2) <= 1);
+    }
+
+    // Sizes follow the scale on the page: 100 % shows the picture's true size at the page's
+    // resolution; the scale never falls below 5 %; a quarter turn exchanges the sides.
+    void sizingAndTurning_data()
+    {
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("turn");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("larger") << 5 << 0 << 105 << 0;
+        QTest::newRow("not below 5 %") << -200 << 0 << 5 << 0;
+        QTest::newRow("back to 100 %") << 0 << 0 << 100 << 0;
+        QTest::newRow("a quarter clockwise") << 0 << -90 << 100 << 270;
+        QTest::newRow("upside down") << 0 << 180 << 100 << 180;
+    }
+
+    void sizingAndTurning()
+    {
+        QFETCH(int, delta);
+        QFETCH(int, turn);
+        QFETCH(int, scale);
+        QFETCH(int, angle);
+        add_picture(scan_kind_scanned, 600, 300, 300);
+        editor()->ge_select_page(ge_page_print, true);
+        QCOMPARE(print().ge_place_picture(), 0);
+        if (delta == 0)
+            print().ge_resize_print_picture(-30);
+        print().ge_resize_print_picture(delta);
+        if (turn != 0)
+            print().ge_turn_print_picture(turn);
+        const PRINT_LIST &record = print().print_pictures()[0];
+        QCOMPARE(record.scale, scale);
+        QCOMPARE(record.angle, angle);
+        const QSize expected = print_view_size(600, 300, scale, angle, print().preview_size().width(),
+                                               page_width_pixels(print().page_dpi()));
+        QCOMPARE(record.view->size(), expected.expandedTo(QSize(1, 1)));
+        QCOMPARE(record.view->width() < record.view->height(), angle == 270);
     }
 
     void removingAnItemRemovesItsPictures()
