@@ -503,8 +503,7 @@ private slots:
         save_dialog_choosing(target, [this] { action("N35")->trigger(); });
         QCOMPARE(messages->message_texts(),
                  (QStringList{QStringLiteral("Применить изменеия изображения?"),
-                              QStringLiteral("Проблемы с записью файла\n") + QDir::toNativeSeparators(target)
-                                  + QStringLiteral("\n\nПричина: ") + qt_error_string(ENOTDIR)}));
+                              QStringLiteral("Проблемы записи файла\n") + QDir::toNativeSeparators(target)}));
         QVERIFY(QFileInfo(read_from).isFile());
         QCOMPARE(item().path, read_from);
         QCOMPARE(item().changed, 1);

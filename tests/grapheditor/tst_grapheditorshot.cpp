@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "fakeuserinterface.h"
 #include "grapheditor/grapheditormodule.h"
+#include "grapheditor/printpage/printpage.h"
+#include "grapheditor/savepage/savepage.h"
 #include "grapheditor/scanpage/archivepanel.h"
 #include "grapheditor/scanpage/scanpage.h"
 #include "grapheditor/setpanel/setpanel.h"
@@ -16,9 +19,23 @@
 #include "texts/catalogue_texts.h"
 #include "windowshots.h"
 
+namespace {
+
+// Holds the window on the screen for a while when KELVARA_SHOT_HOLD names milliseconds, so that
+// a grab of the whole screen can be taken from outside.
+void hold_for_screen_grab()
+{
+    const int hold = qEnvironmentVariableIntValue("KELVARA_SHOT_HOLD");
+    if (hold > 0)
+        QTest::qWait(hold);
+}
+
+} // namespace
+
 // The graphic editor on the sample Album as the program opens it from the main window: two
 // photos of the Album read into the set, a part cut out of the first, and the archive panel
-// offering every photo. Saved as a screenshot when KELVARA_SHOTS names a folder.
+// offering every photo; its save page after two writes and its print page with three pictures.
+// Saved as screenshots when KELVARA_SHOTS names a folder.
 class TestGraphicEditorShot : public QObject
 {
     Q_OBJECT
@@ -64,6 +81,96 @@ private slots:
         QVERIFY(editor->ge_archive_list()->count() >= 2);
         QTest::qWait(50);
         save_shot(editor, QStringLiteral("grapheditor"));
+        editor->state.set.clear();
+        editor->close();
+    }
+
+    // Two photos of the Album written as new files into a folder of the copy: the save page shows
+    // the folder with the two files and the folders visited.
+    void savePageAfterTwoWrites()
+    {
+        const FakeUserInterface answers;
+        TFormGE *editor = start->program->graphic_editor->editor.get();
+        work_row_set.clear();
+        work_row_set.add(sample_photo_list, 0);
+        work_row_set.add(sample_photo_list, 1);
+        work_row_set.add(sample_photo_list, 2);
+        work_row_set.current_index = 0;
+        graphic_editor_windows().ge_open(ge_opened_by_main_window, sample_photo_list, 0, ge_type_set,
+                                          t_graficheskij_redaktor);
+        QVERIFY(editor->isVisible());
+        editor->ge_select_page(ge_page_scan, true);
+        editor->ge_archive_list()->select_entry(1);
+        editor->scan_page().archive_panel().SB_add_from_archiveClick();
+        editor->ge_archive_list()->select_entry(2);
+        editor->scan_page().archive_panel().SB_add_from_archiveClick();
+        QCOMPARE(editor->state.set.count(), 3);
+        const QString folder = start->root + QStringLiteral("Written");
+        QVERIFY(QDir().mkpath(folder));
+        for (int item : {0, 1}) {
+            // Cut-outs of two photos, written under new names.
+            editor->set_panel().ge_select_item(item);
+            const QSize whole = editor->scan_view().image().size();
+            editor->set_panel().add_cut_out(editor->scan_view().image().copy(0, 0, whole.width() / 2, whole.height()),
+                                            150);
+        }
+        editor->state.write_folder = folder;
+        for (int written = 0; written < 2; ++written) {
+            editor->set_panel().ge_select_item(editor->state.set.count() - 1);
+            editor->state.write_folder = folder;
+            QCOMPARE(editor->writer().ge_save_item(false, true), 1);
+        }
+        editor->ge_select_page(ge_page_save, true);
+        editor->set_panel().ge_select_item(0);
+        editor->save_page().go_to_folder(folder);
+        QCOMPARE(editor->save_page().folder_files().count(), 2);
+        for (int i = 0; i < 20; ++i) {
+            editor->save_page().folder_files().timer_step();
+            QTest::qWait(10);
+        }
+        save_shot(editor, QStringLiteral("grapheditor-save"));
+        hold_for_screen_grab();
+        editor->state.set.clear();
+        editor->close();
+    }
+
+    // Three photos of the Album on the print page, the last one turned and framed.
+    void printPageWithThreePictures()
+    {
+        const FakeUserInterface answers; // "Изображение уменьшено" for the large photos
+        TFormGE *editor = start->program->graphic_editor->editor.get();
+        work_row_set.clear();
+        for (int row = 0; row < 3; ++row)
+            work_row_set.add(sample_photo_list, row);
+        work_row_set.current_index = 0;
+        graphic_editor_windows().ge_open(ge_opened_by_main_window, sample_photo_list, 0, ge_type_set,
+                                          t_graficheskij_redaktor);
+        editor->ge_select_page(ge_page_scan, true);
+        for (int entry : {1, 2}) {
+            editor->ge_archive_list()->select_entry(entry);
+            editor->scan_page().archive_panel().SB_add_from_archiveClick();
+        }
+        QCOMPARE(editor->state.set.count(), 3);
+        editor->ge_select_page(ge_page_print, true);
+        PrintPage &page = editor->print_page();
+        for (int item = 0; item < 3; ++item) {
+            editor->set_panel().ge_select_item(item);
+            QVERIFY(page.ge_place_picture() >= 0);
+            page.ge_resize_print_picture(-page.print_pictures()[item].scale + 30);
+        }
+        page.ge_select_print_picture(0);
+        page.align_print_picture(0);
+        page.align_print_picture(2);
+        page.ge_select_print_picture(1);
+        page.align_print_picture(0);
+        page.align_print_picture(3);
+        page.ge_select_print_picture(2);
+        page.ge_turn_print_picture(90);
+        page.align_print_picture(1);
+        page.ge_update_print_buttons();
+        QTest::qWait(50);
+        save_shot(editor, QStringLiteral("grapheditor-print"));
+        hold_for_screen_grab();
         editor->state.set.clear();
         editor->close();
     }

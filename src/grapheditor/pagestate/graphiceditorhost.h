@@ -40,4 +40,17 @@ public:
 
     // ---- Writing
     virtual void SB_SaveClick() = 0;
+    // A file was written: the save page goes to its folder and shows it among the folder's files.
+    virtual void show_written_file(const QString &path) = 0;
+    // The current item, written, leaves the set (nothing is asked) with its pictures on the page.
+    virtual void remove_written_item() = 0;
+    // Switches to a page as its button does.
+    virtual void switch_to_page(int page) = 0;
+
+    // ---- The print page
+    // Puts the current item's picture onto the page.
+    virtual void place_current_picture() = 0;
+    // An item left the set: its pictures leave the page, the later items' pictures follow them.
+    virtual void ge_remove_item_pictures(int item) = 0;
+    virtual void ge_update_print_buttons() = 0;
 };

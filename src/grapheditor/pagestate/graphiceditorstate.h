@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include "grapheditor/workingset/workingset.h"
 #include "imageviews/exif/imageparams.h"
@@ -51,6 +52,15 @@ struct GraphicEditorState
     QColor oval_colour = Qt::white; // the windows' background from the first showing on
     QColor own_background; // the scan view's own background, restored after oval crops and writes
     int ask_before_apply = 1; // leaving the edit page with unapplied edits asks first
+
+    // ---- Writing (kept for the run)
+    int jpeg_quality = 80;
+    bool delete_written_items = true; // written items leave the set
+    bool renew_exif_thumbnail = true; // written JPEG files get an EXIF thumbnail of their picture
+    bool follow_item_folder = true; // the save page goes to the current item's folder
+    QStringList visited_folders; // the save page's folders seen, each ending with '/'
+    QString dialog_file_name; // the general save dialog's last name; empty before its first use
+    int dialog_file_type = 3; // and its file type (imagefiletypes.h), JPEG at first
 
     // The key of an item: its path, or its index as text without one.
     QString item_key(int index) const;

@@ -56,8 +56,7 @@ SetPanel::SetPanel(GraphicEditorState &state, GraphicEditorHost &host, ImageView
     build_set_menu();
     connect(SB_get_file, &QToolButton::clicked, this, [this] { SB_get_fileClick(); });
     connect(SB_del_from_list, &QToolButton::clicked, this, [this] { SB_del_from_listClick(); });
-    // The print page that takes pictures of the set is not built yet.
-    connect(SB_add_to_print, &QToolButton::clicked, this, [] { report_window_not_built(t_pechat); });
+    connect(SB_add_to_print, &QToolButton::clicked, this, [this] { this->host.place_current_picture(); });
     connect(IEMV_scan_list, &QListWidget::currentRowChanged, this,
             [this](int row) { IEMV_scan_listImageSelect(row); });
     connect(IEMV_scan_list, &QListWidget::itemDoubleClicked, this, [this] {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "grapheditor/savepage/savepage.h"
+
 class GraphicEditorHost;
 class ImageView;
 class QAction;
@@ -50,6 +52,9 @@ public:
     void SB_LoadFileClick();
     void SB_pasteClick();
     void SB_del_from_listClick();
+    // The current item leaves the set without a question (it was written), with its pictures on
+    // the print page.
+    void remove_current_item();
 
     // ---- The mouse on the set
     // A click on the set: the scan view returns and the archive list's choice is dropped.
@@ -58,6 +63,13 @@ public:
     // disabled here); with pop_up it is shown at the mouse.
     void show_set_menu(bool pop_up);
     void EXIF1Click();
+    // The same menu for the save page's folder list: its folder lines act on the chosen file.
+    void show_folder_menu(bool file_chosen);
+
+signals:
+    void folder_command(FolderFileCommand command);
+
+public:
     // A drag from another list or thumbnail view is taken while page 0 or 2 shows; dropped on
     // page 0 it adds the archive list's current entry as the add button does, and then acts as
     // a click on the set. False when the drop is refused.
@@ -71,6 +83,8 @@ private:
     GraphicEditorState &state;
     GraphicEditorHost &host;
     ImageView &view;
+
+    bool menu_for_folder = false; // the pop-up menu was asked for by the folder list
 
     // "Проблемы чтения файла" with the path and the reader's reason.
     void report_unread_file(const QString &path);

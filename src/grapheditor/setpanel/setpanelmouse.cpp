@@ -32,13 +32,34 @@ void SetPanel::build_set_menu()
     N29 = add(QStringLiteral("N29"), t_zapisat_fajl);
     N74 = add(QStringLiteral("N74"), t_obnovit_kartinku);
     N41 = add(QStringLiteral("N41"), t_prochitat_fajl_dlya_redaktirovaniya);
-    connect(EXIF1, &QAction::triggered, this, [this] { EXIF1Click(); });
+    connect(EXIF1, &QAction::triggered, this, [this] {
+        if (menu_for_folder)
+            emit folder_command(FolderFileCommand::exif);
+        else
+            EXIF1Click();
+    });
+    connect(N25, &QAction::triggered, this, [this] { emit folder_command(FolderFileCommand::view); });
+    connect(N27, &QAction::triggered, this, [this] { emit folder_command(FolderFileCommand::remove); });
+    connect(N74, &QAction::triggered, this, [this] { emit folder_command(FolderFileCommand::refresh_thumbnail); });
+    connect(N41, &QAction::triggered, this, [this] { emit folder_command(FolderFileCommand::read); });
     connect(N28, &QAction::triggered, this, [this] { SB_del_from_listClick(); });
     connect(N29, &QAction::triggered, this, [this] { host.SB_SaveClick(); });
 }
 
+void SetPanel::show_folder_menu(bool file_chosen)
+{
+    menu_for_folder = true;
+    for (QAction *folder_line : {N25, N27, N74, N41})
+        folder_line->setEnabled(file_chosen);
+    EXIF1->setEnabled(file_chosen);
+    N28->setEnabled(false);
+    N29->setEnabled(false);
+    popup_menu_near_cursor(PopupMenuSave);
+}
+
 void SetPanel::show_set_menu(bool pop_up)
 {
+    menu_for_folder = false;
     // The lines of the save page's folder list have nothing to act on for the set.
     for (QAction *folder_line : {N25, N27, N74, N41})
         folder_line->setEnabled(false);

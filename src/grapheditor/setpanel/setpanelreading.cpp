@@ -198,14 +198,24 @@ void SetPanel::SB_del_from_listClick()
     state.view_shows_key = false;
     if (set.items[set.current].changed && !ask_custom(2, t_udalit, t_otmena, t_izobrazhenie_izmeneno_i_ne_zapisano_vse_ravno_udalit))
         return;
+    remove_current_item();
+}
+
+void SetPanel::remove_current_item()
+{
+    WorkingSet &set = state.set;
+    if (!set.valid(set.current))
+        return;
     const int removed = set.current;
     set.ge_remove_set_item(removed);
     {
         const QSignalBlocker blocker(IEMV_scan_list);
         delete IEMV_scan_list->takeItem(removed);
     }
+    host.ge_remove_item_pictures(removed);
     ge_size_thumbnails();
     view.clear();
+    state.view_shows_key = false;
     ge_select_item(set.current);
     host.ge_update_page_buttons();
 }

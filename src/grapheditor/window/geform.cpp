@@ -9,6 +9,8 @@
 
 #include "editing/drives/drivewatch.h"
 #include "grapheditor/editpage/editpage.h"
+#include "grapheditor/printpage/printpage.h"
+#include "grapheditor/savepage/savepage.h"
 #include "grapheditor/scanpage/archivepanel.h"
 #include "grapheditor/scanpage/scanpage.h"
 #include "grapheditor/setpanel/setpanel.h"
@@ -22,6 +24,7 @@
 #include "services/heartbeatstate.h"
 #include "services/popupmenu.h"
 #include "shell/openeranswers.h"
+#include "shell/windows/connectwindows.h"
 #include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
@@ -84,9 +87,12 @@ int TFormGE::ge_poll_drives()
         return 0;
     if (LBIEMV *archive = ge_archive_list())
         archive->timer_step();
+    PanelSave->folder_files().timer_step();
     // The mount list is read from the table only, so the poll never waits for a volume.
-    if (drives_to_reread || drives.drives_changed())
+    if (drives_to_reread || drives.drives_changed()) {
         drives_to_reread = false;
+        PanelSave->create_drive_folder_boxes();
+    }
     return 1;
 }
 
@@ -165,8 +171,15 @@ bool TFormGE::ge_request_close()
 {
     if (!isVisible())
         return true;
+    // The connection editor that opened the editor may go to the last file written.
+    const bool offer_written = open_kind == ge_opened_by_connection_editor && state.files_written > 0;
+    const QString written = state.last_file_written;
     close();
-    return !isVisible();
+    if (isVisible())
+        return false;
+    if (offer_written)
+        connect_windows().ask_go_to_written_file(written);
+    return true;
 }
 
 void TFormGE::closeEvent(QCloseEvent *event)
@@ -207,6 +220,8 @@ void TFormGE::ge_clear_all()
     PanelEditImage->clear_edits();
     IEV_to_crop->clear();
     IEV_to_crop->deselect();
+    PanelPrintPage->clear_page();
+    PanelSave->show_current_in_save_view();
     state.view_key.clear();
     state.view_shows_key = false;
     PanelScanImage->archive_panel().clear_list();

@@ -16,9 +16,11 @@ class EditPage;
 class GraphicEditorCloseReceiver;
 class ImageView;
 class LBIEMV;
+class PrintPage;
 class QLabel;
 class QStackedWidget;
 class QToolButton;
+class SavePage;
 class ScanPage;
 class SetPanel;
 
@@ -63,6 +65,8 @@ public:
     SetPanel &set_panel() const { return *PanelListOfScan; }
     ScanPage &scan_page() const { return *PanelScanImage; }
     EditPage &edit_page() const { return *PanelEditImage; }
+    SavePage &save_page() const { return *PanelSave; }
+    PrintPage &print_page() const { return *PanelPrintPage; }
     SetItemWriter &writer() { return item_writer; }
     // The scan view: page 0's picture and the picture the edit page edits.
     ImageView &scan_view() const { return *IEV_to_crop; }
@@ -111,6 +115,8 @@ private:
     SetPanel *PanelListOfScan = nullptr;
     ScanPage *PanelScanImage = nullptr;
     EditPage *PanelEditImage = nullptr;
+    SavePage *PanelSave = nullptr;
+    PrintPage *PanelPrintPage = nullptr;
     std::array<QLabel *, ge_page_count> later_labels{}; // what the pages still to come say
 
     void build_controls();
@@ -143,4 +149,10 @@ private:
     void add_offered_archive_entry() override;
     void drop_archive_choice() override;
     void SB_SaveClick() override;
+    void show_written_file(const QString &path) override;
+    void remove_written_item() override;
+    void switch_to_page(int page) override;
+    void place_current_picture() override;
+    void ge_remove_item_pictures(int item) override;
+    void ge_update_print_buttons() override;
 };

@@ -1,5 +1,7 @@
 #include "grapheditor/window/geform.h"
 
+#include "grapheditor/printpage/printpage.h"
+#include "grapheditor/savepage/savepage.h"
 #include "grapheditor/scanpage/archivepanel.h"
 #include "grapheditor/scanpage/scanpage.h"
 #include "grapheditor/setpanel/setpanel.h"
@@ -49,6 +51,10 @@ void TFormGE::ge_show_archive_panel(bool show)
 void TFormGE::ge_update_scan_buttons()
 {
     PanelScanImage->ge_update_scan_buttons();
+    // The save page's picture is the current item's.
+    if (state.current_page == ge_page_save)
+        PanelSave->show_current_in_save_view();
+    PanelPrintPage->ge_update_print_buttons();
 }
 
 void TFormGE::SB_ARClick()
@@ -69,4 +75,35 @@ void TFormGE::drop_archive_choice()
 void TFormGE::SB_SaveClick()
 {
     item_writer.SB_SaveClick();
+}
+
+void TFormGE::show_written_file(const QString &path)
+{
+    PanelSave->show_written_file(path);
+}
+
+void TFormGE::remove_written_item()
+{
+    PanelListOfScan->remove_current_item();
+}
+
+void TFormGE::switch_to_page(int page)
+{
+    ge_select_page(page, true);
+    ge_update_page_buttons();
+}
+
+void TFormGE::place_current_picture()
+{
+    PanelPrintPage->SB_add_to_printClick();
+}
+
+void TFormGE::ge_remove_item_pictures(int item)
+{
+    PanelPrintPage->ge_remove_item_pictures(item);
+}
+
+void TFormGE::ge_update_print_buttons()
+{
+    PanelPrintPage->ge_update_print_buttons();
 }

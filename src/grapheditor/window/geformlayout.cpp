@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include "grapheditor/editpage/editpage.h"
+#include "grapheditor/printpage/printpage.h"
+#include "grapheditor/savepage/savepage.h"
 #include "grapheditor/scanpage/scanpage.h"
 #include "grapheditor/setpanel/setpanel.h"
 #include "imageviews/imageview.h"
@@ -101,8 +103,14 @@ void TFormGE::build_controls()
     pages->addWidget(PanelScanImage);
     PanelEditImage = new EditPage(state, *this, *IEV_to_crop, this);
     pages->addWidget(PanelEditImage);
-    for (int page = ge_page_save; page < ge_page_count; ++page)
-        pages->addWidget(later_page(page));
+    PanelSave = new SavePage(state, *this, *IEV_to_crop, item_writer, drives, this);
+    pages->addWidget(PanelSave);
+    PanelPrintPage = new PrintPage(state, *this, *IEV_to_crop, item_writer, this);
+    pages->addWidget(PanelPrintPage);
+    pages->addWidget(later_page(ge_page_setup));
+    connect(PanelSave, &SavePage::folder_menu_requested, this,
+            [this] { PanelListOfScan->show_folder_menu(PanelSave->folder_file_chosen()); });
+    connect(PanelListOfScan, &SetPanel::folder_command, PanelSave, &SavePage::run_folder_command);
     body->addWidget(pages, 1);
     column->addLayout(body, 1);
 
@@ -149,10 +157,11 @@ void TFormGE::ge_apply_texts()
     set_control_hint(SB_exit, t_vyhod);
     PanelListOfScan->apply_texts();
     PanelScanImage->apply_texts();
-    // The pages still to come say so under their own names.
-    for (int page = ge_page_save; page < ge_page_count; ++page)
-        later_labels[page]->setText(QLatin1Char('"') + page_buttons[page]->text() + QLatin1Char('"')
-                                    + t_eta_chast_programmy_esche_ne_gotova);
+    PanelSave->apply_texts();
+    PanelPrintPage->apply_texts();
+    // The page still to come says so under its own name.
+    later_labels[ge_page_setup]->setText(QLatin1Char('"') + page_buttons[ge_page_setup]->text() + QLatin1Char('"')
+                                         + t_eta_chast_programmy_esche_ne_gotova);
     PanelEditImage->apply_texts();
     ge_apply_hint_setting();
 }

@@ -4,6 +4,8 @@
 #include <QToolButton>
 
 #include "grapheditor/editpage/editpage.h"
+#include "grapheditor/printpage/printpage.h"
+#include "grapheditor/savepage/savepage.h"
 #include "grapheditor/scanpage/scanpage.h"
 #include "grapheditor/setpanel/setpanel.h"
 #include "imageviews/imageview.h"
@@ -30,6 +32,14 @@ void TFormGE::ge_show_page(int page)
         PanelListOfScan->ge_size_thumbnails();
         PanelListOfScan->centre_current_thumbnail();
     }
+    if (current == ge_page_save || current == ge_page_print) {
+        PanelListOfScan->ge_show_set_item(-1);
+        PanelListOfScan->centre_current_thumbnail();
+    }
+    if (current == ge_page_save)
+        PanelSave->ge_show_save_page();
+    if (current == ge_page_print)
+        PanelPrintPage->ge_show_print_page();
     colour_page_buttons();
 }
 
@@ -85,6 +95,7 @@ void TFormGE::enter_print_mode()
     page_buttons[ge_page_setup]->hide();
     SB_menu_TMP->show();
     page_buttons[ge_page_scan]->setText(t_fajly_dlya_pechati);
+    PanelPrintPage->SB_add_to_printClick();
 }
 
 void TFormGE::leave_print_mode()

@@ -1,23 +1,35 @@
 #include "grapheditor/writing/setitemwriter.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 #include "grapheditor/pagestate/graphiceditorhost.h"
 #include "grapheditor/pagestate/graphiceditorstate.h"
+#include "grapheditor/writing/exifmarking.h"
+#include "imageviews/exif/exifread.h"
+#include "imageviews/exif/imageparams.h"
 #include "imageviews/imageview.h"
 #include "imageviews/pictureloading.h"
+#include "imageviews/picturefiles/wholefile.h"
 #include "imageviews/picturewriters/imagefiletypes.h"
+#include "imageviews/picturewriters/imagesavedialog.h"
 #include "imageviews/picturewriters/imagewriter.h"
 #include "imageviews/picturewriters/picturefilewriting.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
+#include "shell/windows/connectwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/filecopy.h"
+#include "storage/filedates.h"
+#include "storage/filedeletion.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -27,19 +39,38 @@ bool same_path_key(const QString &a, const QString &b)
     return QDir::cleanPath(a).toUpper() == QDir::cleanPath(b).toUpper();
 }
 
-// The three formats the editor writes by itself: TIFF and PNG by their extensions, JPEG for
-// anything else.
-QString written_extension(const QString &path)
+QString dialog_extension(int type)
 {
-    const QString extension = upper_extension_of(path);
-    if (extension == QStringLiteral("TIF"))
-        return QStringLiteral("tif");
-    if (extension == QStringLiteral("PNG"))
-        return QStringLiteral("png");
-    return QStringLiteral("jpg");
+    const QStringList extensions = image_type_extensions(type);
+    return extensions.isEmpty() ? QStringLiteral("jpg") : extensions.constFirst();
+}
+
+// The target's bytes written whole: a failed write leaves a file that was there as it was.
+bool write_target(const QString &target, const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    if (QFileInfo::exists(target))
+        make_file_writable(false, target);
+    return bool(write_whole_file(target, bytes));
+}
+
+void report_unwritten(const QString &target)
+{
+    show_message(t_problemy_zapisi_fajla + QLatin1Char('\n') + QDir::toNativeSeparators(target));
 }
 
 } // namespace
+
+int ge_dialog_file_type(const QString &path)
+{
+    const QString extension = upper_extension_of(path);
+    if (extension == QStringLiteral("TIF"))
+        return image_type_tiff;
+    if (extension == QStringLiteral("PNG"))
+        return image_type_png;
+    return image_type_jpeg;
+}
 
 SetItemWriter::SetItemWriter(GraphicEditorState &state, GraphicEditorHost &host, ImageView &scan_view)
     : state(state)
@@ -72,16 +103,64 @@ QString SetItemWriter::ge_output_file_name(int index, bool rename)
     return rename ? folder.filePath(QFileInfo(item.path).fileName()) : item.path;
 }
 
+QByteArray SetItemWriter::item_file_bytes(const QImage &picture, int index, const QString &target) const
+{
+    const int type = image_file_type_of_path(target);
+    if (type != image_type_jpeg)
+        return encode_picture(picture, type, upper_extension_of(target));
+    const SCAN_LIST &item = state.set.items[index];
+    // The EXIF data that counts is the file's being replaced, else the item's own file's.
+    const bool replacing = QFileInfo(target).isFile();
+    const QString described = replacing ? target : item.path;
+    ImageParams params;
+    if (!described.isEmpty())
+        read_image_params_from_file(params, described);
+    JpegMarking marking;
+    marking.digit = provenance_digit(item.source_kind, params.EXIF_HasEXIFData);
+    marking.dpi = item.dpi;
+    marking.keep_exif_of = described;
+    marking.thumbnail = state.renew_exif_thumbnail;
+    marking.date_time_original = replacing && !params.EXIF_DateTimeOriginal.isEmpty()
+                                     ? params.EXIF_DateTimeOriginal
+                                     : exif_date_time(QDateTime::currentDateTime());
+    return marked_jpeg(picture, state.jpeg_quality, marking);
+}
+
 int SetItemWriter::ge_write_view_to_file(QString &path, int index, bool dialog)
 {
     if (!state.set.valid(index) || view.is_empty())
         return 0;
-    const SCAN_LIST &item = state.set.items[index];
-    QString target = dialog ? path_with_extension(path, written_extension(path)) : path;
-    // The writer replaces a file only once the new one is complete, and says so when it fails.
-    if (!write_image_file(target, dialog, true, 0, 0, &view, item.list, item.row, item.path))
+    if (!image_write_allowed()) {
+        show_message(t_ne_opredelen_kod_dostupa);
         return 0;
+    }
+    const SCAN_LIST &item = state.set.items[index];
+    QString target = path;
+    if (dialog) {
+        const int type = ge_dialog_file_type(path);
+        ImageSaveChoice choice;
+        if (!run_image_save_dialog(t_zapis_fajla_izobrazheniya_na_disk, path_with_extension(path, dialog_extension(type)),
+                                   type, true, choice))
+            return 0;
+        target = choice.path;
+        if (image_file_type_of_path(target) == image_type_unsupported)
+            target = path_with_extension(target, QStringLiteral("jpg"));
+    }
+    if (!write_target(target, item_file_bytes(view.image(), index, target))) {
+        report_unwritten(target);
+        view.set_background(state.own_background);
+        return 0;
+    }
+    // A file on another removable drive is recognised by its date: the row keeps the new one.
+    if (item.list == photo_list && row_file_on_other_drive(photo_list, item.row)
+        && same_file(target, row_file_path(photo_list, item.row))) {
+        if (VIC2_ELEMENT *element = archive_row(photo_list, item.row)) {
+            element->second_date = file_date(target);
+            mark_archive_changed();
+        }
+    }
     path = target;
+    image_writer_state().last_written_file = target;
     view.set_background(state.own_background);
     return 1;
 }
@@ -104,7 +183,7 @@ int SetItemWriter::ge_save_item(bool dialog, bool rename)
             || ask_yes_no(t_fajl_7 + QFileInfo(path).fileName() + t_suschestvuet + t_zamenit_fajl + QStringLiteral(" ?"))) {
             written = save_protected_png(path, &view, coded_png_compression, false) ? 1 : 0;
             if (!written)
-                show_message(t_problemy_zapisi_fajla + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+                report_unwritten(path);
         }
     } else {
         path = ge_output_file_name(index, rename);
@@ -121,6 +200,8 @@ int SetItemWriter::ge_save_item(bool dialog, bool rename)
     item.changed = 0;
     state.last_file_written = path;
     state.write_folder = as_folder_text(QFileInfo(path).absolutePath());
+    const int list = item.list;
+    const int row = item.list == photo_list ? item.row : -1;
     if (item.list == photo_list) {
         mark_archive_changed();
         bool renew_small_photo = true;
@@ -139,8 +220,17 @@ int SetItemWriter::ge_save_item(bool dialog, bool rename)
         if (renew_small_photo)
             rewrite_small_photo_from_view(photo_list, item.row, 1, &view);
     }
+    connect_windows().on_file_written_by_editor(list, row, path);
+    host.show_written_file(path);
     state.remember_current_key();
-    host.show_current_label();
+    // A picture written from the edit page stays there to be edited further.
+    if (state.delete_written_items && state.current_page != ge_page_edit) {
+        state.view_key.clear();
+        state.view_shows_key = false;
+        host.remove_written_item();
+    } else {
+        host.show_current_label();
+    }
     view.set_background(state.own_background);
     return 1;
 }
@@ -148,4 +238,82 @@ int SetItemWriter::ge_save_item(bool dialog, bool rename)
 void SetItemWriter::SB_SaveClick()
 {
     ge_save_item(true, true);
+}
+
+void SetItemWriter::SpeedButton11Click()
+{
+    // The names are taken first: new pictures use up their numbers here already.
+    bool asked = false;
+    for (int i = 0; i < state.set.count() && !asked; ++i) {
+        const QString path = ge_output_file_name(i, false);
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            continue;
+        asked = true;
+        if (ask_custom(2, t_prekratit_zapis, t_zamenyat_fajly,
+                       t_sredi_zapisyvaemyh_fajlov_imeyutsya_uzhe_suschestvuyuschie + QFileInfo(path).fileName()
+                           + t_perezapisyvat_fajly)) {
+            host.ge_select_item(i);
+            return;
+        }
+    }
+    const bool leaving = state.delete_written_items;
+    const int items = state.set.count();
+    // Written items leave the set when so chosen; one that failed stays, and the next is written.
+    int next = 0;
+    for (int j = 0; j < items; ++j) {
+        QApplication::processEvents();
+        const int index = leaving ? next : j;
+        if (!state.set.valid(index))
+            break;
+        host.ge_select_item(index);
+        const int before = state.set.count();
+        const int written = ge_save_item(false, false);
+        if (!leaving || !written || state.set.count() == before)
+            ++next;
+    }
+    if (leaving)
+        host.switch_to_page(0);
+    host.ge_update_page_buttons();
+    host.ge_update_scan_buttons();
+}
+
+int SetItemWriter::save_view_with_dialog(const QString &path, const QImage &picture, int file_type)
+{
+    if (state.dialog_file_name.isEmpty())
+        state.dialog_file_name = QDir::cleanPath(archive_folders().album_folder + QStringLiteral("/pic.jpg"));
+    if (file_type > 0)
+        state.dialog_file_type = file_type;
+    if (!path.isEmpty())
+        state.dialog_file_name = path;
+    if (picture.isNull())
+        return 0;
+    if (!image_write_allowed()) {
+        show_message(t_ne_opredelen_kod_dostupa);
+        return 0;
+    }
+    ImageSaveChoice choice;
+    if (!run_image_save_dialog(t_zapis_fajla_izobrazheniya_na_disk,
+                               path_with_extension(state.dialog_file_name, dialog_extension(state.dialog_file_type)),
+                               state.dialog_file_type, true, choice))
+        return 0;
+    QString target = choice.path;
+    if (image_file_type_of_path(target) == image_type_unsupported)
+        target = path_with_extension(target, QStringLiteral("jpg"));
+    state.dialog_file_type = image_file_type_of_path(target);
+    state.dialog_file_name = target;
+    QByteArray bytes;
+    if (state.dialog_file_type == image_type_jpeg) {
+        JpegMarking marking;
+        marking.digit = -1;
+        marking.date_time_original = exif_date_time(QDateTime::currentDateTime());
+        bytes = marked_jpeg(picture, state.jpeg_quality, marking);
+    } else {
+        bytes = encode_picture(picture, state.dialog_file_type, upper_extension_of(target));
+    }
+    if (!write_target(target, bytes)) {
+        report_unwritten(target);
+        return 0;
+    }
+    image_writer_state().last_written_file = target;
+    return 1;
 }

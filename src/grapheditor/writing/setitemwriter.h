@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 class GraphicEditorHost;
@@ -7,9 +8,9 @@ class ImageView;
 struct GraphicEditorState;
 
 // Writing the working set's pictures from the scan view: the names new files get in the write
-// folder, the write itself, and for a photo row its small photo and, when the user agrees, its
-// link to a file written under another name. The set's menu and the edit page's menu write
-// through it.
+// folder, the write itself with the editor's EXIF marking of JPEG files, and for a photo row its
+// small photo and, when the user agrees, its link to a file written under another name. The set's
+// menu, the edit page's menu and the save page write through it.
 class SetItemWriter
 {
 public:
@@ -25,9 +26,24 @@ public:
     // agrees to a new name. 1 on success.
     int ge_save_item(bool dialog, bool rename);
     void SB_SaveClick();
+    // Writes every item under its own path or a new name, asking once before files are replaced.
+    void SpeedButton11Click();
+
+    // Writes a picture through the general save dialog (the print page's and others'): the name
+    // proposed is path, or without one the name chosen last; file_type 1..11 is proposed, or the
+    // type chosen last for -1. JPEG files get the program's name, the size, the date and an EXIF
+    // thumbnail. 1 when written, 0 when cancelled or failed.
+    int save_view_with_dialog(const QString &path, const QImage &picture, int file_type);
 
 private:
     GraphicEditorState &state;
     GraphicEditorHost &host;
     ImageView &view;
+
+    // The file's bytes for the item's picture in the target's format, JPEG files marked.
+    QByteArray item_file_bytes(const QImage &picture, int index, const QString &target) const;
 };
+
+// The file type the save dialog proposes for a path: TIFF and PNG by their extensions, JPEG for
+// anything else.
+int ge_dialog_file_type(const QString &path);

@@ -1,0 +1,226 @@
+// The graphic editor's writing and print page on 24-megapixel pictures the benchmark makes:
+//
+//   (a) the editor's write of its scan view as a marked JPEG with an EXIF thumbnail
+//       (ge_write_view_to_file) against a plain libjpeg-turbo encode at the same quality written
+//       the same way;
+//   (b) the print page rendered at 600 dpi with four pictures at 50 % (render_print_page)
+//       against `vips resize <picture> 0.5 --kernel cubic` of the four, one thread
+//       (VIPS_CONCURRENCY=1), and the render's peak memory against the page and two pictures.
+//
+//   bench_geprintpage [--runs N] [--write-only | --render-only]   prints the figures
+//   bench_geprintpage render FOLDER     (child) renders the page from FOLDER's four pictures
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "childrun.h"
+#include "grapheditor/grapheditormodule.h"
+#include "grapheditor/printpage/pagerender.h"
+#include "grapheditor/printpage/printgeometry.h"
+#include "grapheditor/setpanel/setpanel.h"
+#include "grapheditor/window/geform.h"
+#include "grapheditor/writing/exifmarking.h"
+#include "grapheditor/workingset/scanlist.h"
+#include "imageviews/imageview.h"
+#include "imageviews/picturefiles/jpegwriter.h"
+#include "imageviews/picturefiles/wholefile.h"
+#include "photorowsalbum.h"
+#include "programalbum.h"
+
+namespace {
+
+using photo_rows_album::mb;
+using photo_rows_album::status_kb;
+
+constexpr int picture_width = 6000;
+constexpr int picture_height = 4000;
+constexpr int page_pictures = 4;
+constexpr int render_dpi = 600;
+
+QImage photo_like(int seed)
+{
+    QImage picture(picture_width, picture_height, QImage::Format_RGB888);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, picture_width, picture_height);
+    gradient.setColorAt(0, QColor::fromHsv(seed * 40 % 360, 200, 230));
+    gradient.setColorAt(1, QColor::fromHsv((seed * 40 + 120) % 360, 180, 60));
+    painter.fillRect(picture.rect(), gradient);
+    for (int i = 0; i < 400; ++i) {
+        painter.setBrush(QColor::fromHsv((i * 37 + seed * 11) % 360, 160, 40 + (i * 13) % 200));
+        painter.drawEllipse((i * 811) % picture_width, (i * 467) % picture_height, 60 + i % 300, 40 + (i * 7) % 250);
+    }
+    painter.end();
+    return picture;
+}
+
+QString picture_path(const QString &folder, int i)
+{
+    return QStringLiteral("%1/picture%2.ppm").arg(folder).arg(i);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// (b) in a child of its own: its peak memory is the render's alone beside the four pictures.
+int render_child(const QString &folder)
+{
+    std::vector<PagePiece> pieces;
+    for (int i = 0; i < page_pictures; ++i) {
+        QImage picture(picture_path(folder, i));
+        picture = picture.convertToFormat(QImage::Format_RGB888);
+        PagePiece piece;
+        piece.picture = picture;
+        piece.size = picture.size() / 2;
+        piece.inches = QPointF(0.3 + 5.6 * (i % 2), 0.3 + 4.0 * (i / 2));
+        pieces.push_back(piece);
+    }
+    const long before_kb = status_kb("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    const PageRender page = render_print_page(pieces, render_dpi, false, -1);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const long peak_kb = status_kb("VmHWM:");
+    if (!page.ok())
+        return 1;
+    std::printf("render %.3f s; resident before %.0f MB, peak %.0f MB\n", seconds, mb(before_kb), mb(peak_kb));
+    const double page_mb = double(page.page.sizeInBytes()) / (1024 * 1024);
+    const double picture_mb = double(picture_width) * picture_height * 3 / (1024 * 1024);
+    std::printf("RENDER_SECONDS %.4f\nRENDER_EXTRA_MB %.1f\nPAGE_MB %.1f\nPICTURE_MB %.1f\n", seconds,
+                mb(peak_kb - before_kb), page_mb, picture_mb);
+    return 0;
+}
+
+void bench_write(int runs, const QString &folder)
+{
+    ProgramAlbum album;
+    std::unique_ptr<Program> program = album.start_program();
+    TFormGE &editor = *program->graphic_editor->editor;
+    const QImage picture = photo_like(1);
+    editor.state.set.ge_add_set_item(0, 0, scan_kind_scanned, QString(), picture, 300);
+    editor.state.set.current = 0;
+    editor.scan_view().set_image(editor.state.set.items[0].picture);
+    const int quality = editor.state.jpeg_quality;
+
+    std::vector<double> marked;
+    std::vector<double> plain;
+    std::vector<double> bytes_marked;
+    std::vector<double> bytes_plain;
+    for (int run = 0; run < runs; ++run) {
+        // The bytes alone, without the file system.
+        QElapsedTimer bytes_timer;
+        bytes_timer.start();
+        JpegMarking marking;
+        marking.digit = 1;
+        marking.dpi = 300;
+        marking.date_time_original = exif_date_time(QDateTime::currentDateTime());
+        const QByteArray with_exif = marked_jpeg(picture, quality, marking);
+        bytes_marked.push_back(bytes_timer.nsecsElapsed() / 1e9);
+        bytes_timer.restart();
+        const QByteArray without = encode_jpeg(picture, quality);
+        bytes_plain.push_back(bytes_timer.nsecsElapsed() / 1e9);
+
+        QString path = folder + QStringLiteral("/marked.jpg");
+        QElapsedTimer timer;
+        timer.start();
+        if (!editor.writer().ge_write_view_to_file(path, 0, false))
+            std::printf("the editor's write failed\n");
+        marked.push_back(timer.nsecsElapsed() / 1e9);
+
+        timer.restart();
+        write_whole_file(folder + QStringLiteral("/plain.jpg"), encode_jpeg(picture, quality));
+        plain.push_back(timer.nsecsElapsed() / 1e9);
+    }
+    const double m = median(marked);
+    const double p = median(plain);
+    std::printf("(a) 6000x4000 JPEG at quality %d, median of %d\n", quality, runs);
+    std::printf("    ge_write_view_to_file (EXIF, 160 px thumbnail)  %.3f s\n", m);
+    std::printf("    libjpeg-turbo encode + whole-file write         %.3f s\n", p);
+    std::printf("    ratio %.2f (bound 1.30)\n", m / p);
+    std::printf("    the bytes alone: marked %.3f s, plain %.3f s, ratio %.2f\n", median(bytes_marked),
+                median(bytes_plain), median(bytes_marked) / median(bytes_plain));
+}
+
+void bench_render(int runs, const QString &folder, const QString &self)
+{
+    for (int i = 0; i < page_pictures; ++i)
+        photo_like(i + 2).save(picture_path(folder, i));
+    std::vector<double> ours;
+    std::vector<double> vips;
+    QByteArray figures;
+    for (int run = 0; run < runs; ++run) {
+        // The render's own time is read from the child; its peak memory from its status.
+        QTemporaryFile out;
+        out.open();
+        const QByteArray command = QStringLiteral("'%1' render '%2' > '%3'").arg(self, folder, out.fileName()).toUtf8();
+        const ChildRun child = run_child({"sh", "-c", command});
+        figures = out.readAll();
+        if (!child.ok) {
+            std::printf("the render child failed\n");
+            return;
+        }
+        for (const QByteArray &line : figures.split('\n'))
+            if (line.startsWith("RENDER_SECONDS "))
+                ours.push_back(line.mid(15).toDouble());
+
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < page_pictures; ++i) {
+            const QByteArray in = picture_path(folder, i).toUtf8();
+            const QByteArray resized = (folder + QStringLiteral("/resized%1.v").arg(i)).toUtf8();
+            run_child({"env", "VIPS_CONCURRENCY=1", "vips", "resize", in, resized, "0.5", "--kernel", "cubic"});
+        }
+        vips.push_back(timer.nsecsElapsed() / 1e9);
+    }
+    double extra = 0;
+    double page = 0;
+    double picture = 0;
+    for (const QByteArray &line : figures.split('\n')) {
+        if (line.startsWith("RENDER_EXTRA_MB "))
+            extra = line.mid(16).toDouble();
+        else if (line.startsWith("PAGE_MB "))
+            page = line.mid(8).toDouble();
+        else if (line.startsWith("PICTURE_MB "))
+            picture = line.mid(11).toDouble();
+    }
+    const double o = median(ours);
+    const double v = median(vips);
+    std::printf("(b) page at %d dpi, four 6000x4000 pictures at 50 %%, median of %d\n", render_dpi, runs);
+    std::printf("    render_print_page                         %.3f s\n", o);
+    std::printf("    vips resize 0.5 --kernel cubic (x4, 1 thread) %.3f s\n", v);
+    std::printf("    ratio %.2f (bound 2.00)\n", o / v);
+    std::printf("    memory beyond the four pictures %.0f MB; page %.0f MB + two pictures %.0f MB = %.0f MB\n", extra,
+                page, 2 * picture, page + 2 * picture);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    use_offscreen_screen_unless_set();
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 3 && args[1] == QLatin1String("render"))
+        return render_child(args[2]);
+    const int runs = count_argument(args, QStringLiteral("--runs"), 3);
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return 1;
+    if (!args.contains(QStringLiteral("--render-only")))
+        bench_write(runs, folder.path());
+    if (!args.contains(QStringLiteral("--write-only")))
+        bench_render(runs, folder.path(), app.applicationFilePath());
+    return 0;
+}
