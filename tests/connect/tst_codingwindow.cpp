@@ -166,6 +166,28 @@ private slots:
         }
     }
 
+    // A letter the Album's single-byte texts cannot hold is refused where a code is typed.
+    void codesTakeOnlyTheArchivesLetters_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("new code") << QStringLiteral("Edit_Code_1");
+        QTest::newRow("code entry") << QStringLiteral("Edit3");
+    }
+    void codesTakeOnlyTheArchivesLetters()
+    {
+        QFETCH(QString, field);
+        make_album(1);
+        QVERIFY(program->connect_part->coding_window.create_coding_window());
+        QLineEdit *edit = window()->findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        edit->clear();
+        for (const QChar letter : QStringLiteral("аб") + QChar(0x65E5) + QStringLiteral("в"))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        QCOMPARE(edit->text(), QStringLiteral("абв"));
+        QCOMPARE(messages->texts().size(), 1);
+        edit->clear();
+    }
+
     // ---- Entering the code in a later run
 
     void enteringTheCode_data()
@@ -287,11 +309,7 @@ private slots:
         QVERIFY(w->PageControl3->currentWidget() == w->TabSheet4);
         QList<int> order;
         auto stop = connect(w, &TFormCPic::entry_encoded, this, [&](int count) {
-            int list = 0;
-            int row = -1;
             order.append(w->record.coded_rows.last());
-            Q_UNUSED(list);
-            Q_UNUSED(row);
             if (count == 3)
                 QTest::mouseClick(w->SB_interrupt_Encode, Qt::LeftButton);
         });
@@ -304,7 +322,9 @@ private slots:
         QCOMPARE(messages->captions().last(), QStringLiteral("Прекратить|Продолжить"));
         for (int row = 0; row < 5; ++row)
             QCOMPARE(int(archive_row(photo_list, row)->coded), row >= 2 ? 1 : 0);
-        QVERIFY(QFile::exists(photos() + QStringLiteral("IMG_5.EIM")) || QFile::exists(photos() + QStringLiteral("1.EIM")));
+        // "Заменять название файла" is on as the window opens: numbered names, the last entry first.
+        QCOMPARE(photo_file_path(4), photos() + QStringLiteral("1.EIM"));
+        QCOMPARE(photo_file_path(2), photos() + QStringLiteral("3.EIM"));
         QVERIFY(w->PageControl3->isTabVisible(w->PageControl3->indexOf(w->TabSheet3)));
     }
 
@@ -392,6 +412,36 @@ private slots:
                  QStringLiteral("Загружен раскодированный файл\nУничтожить закодированный вариант файла?\n\n") + coded);
         QVERIFY(!QFile::exists(coded));
         QVERIFY(QFile::exists(photos() + QStringLiteral("IMG_1.jpg")));
+        // The entry left its list; the page goes with the last coded photo.
+        QCOMPARE(w->old_coded_list->count(), 0);
+        QVERIFY(!w->PageControl3->isTabVisible(w->PageControl3->indexOf(w->TabSheet3)));
+    }
+
+    // Decoding one of several photos coded in this opening: its entry goes and the next one is
+    // shown.
+    void theNextCodedEntryShows()
+    {
+        make_album(2);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        LIST_BOX rows;
+        rows.add(photo_list, 0);
+        rows.add(photo_list, 1);
+        program->connect_part->show_coding_window_for_rows(rows);
+        TFormCPic *w = window();
+        messages->answer(true);
+        QCOMPARE(w->encode_all_entries(), 2);
+        QCOMPARE(w->new_coded_list->count(), 2);
+        QVERIFY(w->new_coded_list->select_entry(0));
+        w->select_coded_entry(w->new_coded_list);
+        const int decoded = w->selected_coded_row;
+        ModalDriver<QFileDialog> dialog;
+        dialog.when_shown([](QFileDialog *d) { static_cast<QDialog *>(d)->accept(); });
+        messages->answer(false); // the coded file stays
+        QVERIFY(w->write_album_file_plain());
+        QCOMPARE(w->new_coded_list->count(), 1);
+        QCOMPARE(w->selected_coded_row, 1 - decoded);
+        QCOMPARE(w->LabelFNCode->text(), photo_file_path(1 - decoded));
+        QVERIFY(!w->ImageEnView2->is_empty());
     }
 
     // The whole road on a copy of the sample Album, shot at each step when KELVARA_SHOTS names a

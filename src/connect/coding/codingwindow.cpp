@@ -18,7 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "connect/coding/codedfilenames.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/programsettings.h"
@@ -179,12 +178,13 @@ QWidget *TFormCPic::build_code_page()
     auto *regime = new QGridLayout(PanelCodeRegime);
     regime->addWidget(coding_label(QStringLiteral("LabelRegimeHead"),
                                    t_ustanovka_stepeni_sekretnosti_pri_zagruzke_alboma, PanelCodeRegime),
-                      0, 0, 1, 2);
+                      0, 0, 1, 3);
     regime->addWidget(coding_label(QStringLiteral("LabelRegimeIf"), t_esli_pri_zagruzke_programmy_kod_ne_vveden,
                                    PanelCodeRegime),
-                      1, 0, 1, 2);
+                      1, 0, 1, 3);
     regime->addWidget(coding_label(QStringLiteral("LabelRegimeOr"), t_ili_vveden_s_oshibkami_to, PanelCodeRegime),
-                      2, 0, 1, 2);
+                      2, 0, 1, 3);
+    regime->setColumnStretch(2, 1); // each button's labels stand right beside it
     RadioButton1 = new QRadioButton(t_zapretit_zagruzku_programmy, PanelCodeRegime);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton2 = new QRadioButton(t_razreshit_prosmotr_alboma_zapretit, PanelCodeRegime);
@@ -221,7 +221,7 @@ QWidget *TFormCPic::build_code_page()
     column->addStretch(1);
 
     connect(Edit3, &QLineEdit::textChanged, this,
-            [this] { SpeedButton8->setEnabled(Edit3->text().size() >= 3); });
+            [this] { SpeedButton8->setEnabled(Edit3->text().size() >= shortest_code); });
     connect(SpeedButton8, &QPushButton::clicked, this, [this] { enter_access_code(); });
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { update_start_lock_setting(RadioButton1); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { update_start_lock_setting(RadioButton2); });

@@ -32,6 +32,7 @@ public:
     static constexpr int window_number = 25;
     static constexpr int new_code_panel_width = 580;
     static constexpr int many_files = 200; // encoding more asks a second time
+    static constexpr int shortest_code = 3; // an access code has at least this many characters
 
     TFormCPic();
     ~TFormCPic() override;

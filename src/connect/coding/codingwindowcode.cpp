@@ -32,7 +32,6 @@ namespace {
 
 constexpr int coding_window_width = 1000;
 constexpr int coding_window_height = 640;
-constexpr int shortest_access_code = 3;
 
 void centre_on_screen(QWidget *window)
 {
@@ -98,6 +97,9 @@ void TFormCPic::form_show()
     encode_list->clear();
     record.coded_rows.clear();
     new_coded_list->clear();
+    ImageEnView2->clear();
+    LabelFNCode->clear();
+    selected_coded_row = -1;
     refresh_coded_page_visibility();
     if (mode == 0 && access_code_entered != 0)
         fill_encode_list_around_main_row();
@@ -162,7 +164,7 @@ void TFormCPic::show_new_code_panel()
 
 void TFormCPic::update_new_code_buttons()
 {
-    const bool long_enough = Edit_Code_1->text().size() >= shortest_access_code;
+    const bool long_enough = Edit_Code_1->text().size() >= shortest_code;
     Edit_Code_2->setEnabled(long_enough);
     LabelCode2->setEnabled(long_enough);
     SB_SET_NEW_CODE->setEnabled(long_enough && Edit_Code_2->text().size() >= Edit_Code_1->text().size());

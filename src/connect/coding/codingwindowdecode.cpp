@@ -2,6 +2,8 @@
 // opening, viewed decoded and written back as plain files.
 
 #include <QCheckBox>
+
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,11 +57,14 @@ void TFormCPic::count_coded_rows()
 
 void TFormCPic::refresh_coded_page_visibility()
 {
-    LIST_BOX box;
-    for (int row : record.coded_rows)
-        box.add(photo_list, row);
-    new_coded_list->clear();
-    new_coded_list->fill_from_list_box(box, 1);
+    // The list of this opening follows the photos coded since it opened.
+    if (new_coded_list->count() != int(record.coded_rows.size())) {
+        LIST_BOX box;
+        for (int row : record.coded_rows)
+            box.add(photo_list, row);
+        new_coded_list->clear();
+        new_coded_list->fill_from_list_box(box, 1);
+    }
     const bool entered = access_code_entered != 0 && access_code_is_set() && code_exists();
     PageControl3->setTabVisible(PageControl3->indexOf(TabSheet3), entered && coded_photos_exist());
 }
@@ -78,8 +83,8 @@ void TFormCPic::select_coded_entry(LBIEMV *list)
         control->setEnabled(usable);
     selected_coded_row = entry_list == photo_list ? row : -1;
     LabelFNCode->setText(selected_coded_row >= 0 ? photo_file_path(selected_coded_row) : QString());
-    if (selected_coded_row >= 0)
-        show_photo_row_image(selected_coded_row, ImageEnView2, fit_whole);
+    if (selected_coded_row >= 0 && show_photo_row_image(selected_coded_row, ImageEnView2, fit_whole))
+        ImageEnView2->show();
 }
 
 bool TFormCPic::write_decoded_copy_of_selected()
@@ -103,25 +108,27 @@ bool TFormCPic::write_album_file_plain()
         delete_file_with_companion(coded_path);
     int list = 0;
     int selected = -1;
-    LBIEMV *holder = old_coded_list->current_item(list, selected) >= 0 ? old_coded_list : new_coded_list;
+    LBIEMV *holder = old_coded_list->current_item(list, selected) != 0 ? old_coded_list : new_coded_list;
     remove_coded_entry(holder, row);
+    refresh_coded_page_visibility();
     drop_attached_file_index();
     return true;
 }
 
 void TFormCPic::remove_coded_entry(LBIEMV *list, int row)
 {
+    const int index = list->find_item(photo_list, row, 0);
     coded_rows.removeAll(row);
     record.coded_rows.removeAll(row);
-    const int index = list->find_item(photo_list, row, 0);
-    if (index >= 0) {
+    if (index >= 0)
         list->delete_entry(index);
-        if (list->count() > 0)
-            list->select_entry(std::min(index, list->count() - 1));
-    }
     selected_coded_row = -1;
-    if (list->count() > 0)
+    LabelFNCode->clear();
+    ImageEnView2->clear();
+    if (list->count() > 0) {
+        list->select_entry(std::clamp(index, 0, list->count() - 1));
         select_coded_entry(list);
+    }
 }
 
 void TFormCPic::go_to_connection_editor()

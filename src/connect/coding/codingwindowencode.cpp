@@ -120,7 +120,7 @@ void TFormCPic::show_encode_entry()
     LabelDate->clear();
     int list = 0;
     int row = -1;
-    const bool has_entry = encode_list->current_item(list, row) >= 0 && list == photo_list && row >= 0;
+    const bool has_entry = encode_list->current_item(list, row) != 0 && list == photo_list && row >= 0;
     for (QPushButton *button : {SB_delete_string_from_list, SpeedButton14})
         button->setEnabled(has_entry);
     SpeedButton15->setEnabled(encode_list->count() > 0);
@@ -138,7 +138,7 @@ bool TFormCPic::encode_current_entry()
     report_flag = 1;
     int list = 0;
     int row = -1;
-    if (encode_list->current_item(list, row) < 0 || list != photo_list || ImageEnView3->is_empty())
+    if (encode_list->current_item(list, row) == 0 || list != photo_list || ImageEnView3->is_empty())
         return false;
     const bool encoded = encode_source_row(row, ImageEnView3, CheckBoxChangeName->isChecked(),
                                            CheckBox6->isChecked(), report_flag, record);
@@ -176,6 +176,7 @@ int TFormCPic::encode_all_entries()
     report_flag = 1;
     stop_requested = 0;
     SB_interrupt_Encode->show();
+    show_wait(t_kodirovanie_izobrazhenij);
     int encoded = 0;
     int running = 0;
     for (int index = count - 1; index >= 0; --index) {
