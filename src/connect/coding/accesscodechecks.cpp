@@ -1,6 +1,6 @@
 #include "connect/coding/accesscodechecks.h"
 
-#include <QFileInfo>
+#include <utility>
 
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"

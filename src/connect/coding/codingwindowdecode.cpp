@@ -4,6 +4,7 @@
 #include <QCheckBox>
 
 #include <algorithm>
+#include <initializer_list>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>

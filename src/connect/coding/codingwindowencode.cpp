@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 #include "connect/coding/codingwindow.h"
 #include "connect/coding/photoencoding.h"
 #include "imageviews/imageview.h"
