@@ -5,6 +5,7 @@
 
 #include "albums/albumsmodule.h"
 #include "archive/archivelisteners.h"
+#include "connect/coding/accesscodechecks.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "connect/connectmodule.h"
 #include "editing/drives/drivewatch.h"
@@ -115,6 +116,8 @@ public:
     ProgramThumbnailLoading thumbnail_loading;
     ProgramCompanionSound companion_sound;
     ProgramInfoLines info_lines;
+    // The check values of access codes come from the key the code gives.
+    AccessCodeKeyChecks access_code_checks;
     // The reference panel the file service and the connection editor host; its small information
     // window is the shell's. Made with the shell's module.
     std::unique_ptr<SetReferencePanel> reference_panel;
@@ -328,6 +331,7 @@ void Program::install_lower_hooks()
     QObject::connect(requests, &StorageWindowRequests::restore_history_folder, window,
                      [connection] { connection->restore_history_folder(); });
     install_file_kind_probe(&viewer_file_kind_probe());
+    install_access_code_deriver(&parts->access_code_checks);
     install_companion_sound_player(&parts->companion_sound);
     install_info_lines_viewer(&parts->info_lines);
     QObject::connect(&screen_placement(), &ScreenPlacement::main_window_placed, window,
@@ -341,6 +345,7 @@ Program::~Program()
     heartbeat().set_thumbnail_loading(nullptr);
     stop_main_timer();
     install_file_kind_probe(nullptr);
+    install_access_code_deriver(nullptr);
     install_companion_sound_player(nullptr);
     install_info_lines_viewer(nullptr);
     // The windows go; the lower layers' requests find no listener of theirs from now on.

@@ -1,10 +1,14 @@
 #include "connect/connectmodule.h"
 
 #include "connect/addeimage/addeimageform.h"
+#include "connect/coding/accesscodechecks.h"
+#include "connect/coding/codingwindow.h"
 #include "connect/attach/fileattacher.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
+#include "model/archiveevents.h"
+#include "model/currentarchive.h"
 #include "shell/windows/shellwindows.h"
 
 ConnectModule::ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives, ReferencePanel &references)
@@ -14,11 +18,29 @@ ConnectModule::ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives, Refe
     QObject::connect(editor.get(), &TFormADD_EImage::main_window_shown, &main_window,
                      &TFormMain_v3::show_main_window);
     editor->connect_list_requests(shell_windows());
+
+    register_ensure_routine(TFormCPic::window_number, &coding_window);
+    TFormADD_EImage *connection_editor = editor.get();
+    coding_window.on_made = [connection_editor](TFormCPic *window) {
+        // After the coding window the connection editor builds its file views afresh.
+        QObject::connect(window, &TFormCPic::closed, connection_editor,
+                         [connection_editor] { connection_editor->state.reindex_on_next_open = 1; });
+        QObject::connect(window, &TFormCPic::connection_editor_requested, connection_editor,
+                         [connection_editor](int list, int row) {
+                             connection_editor->open_connection_editor_at(list, row);
+                         });
+    };
+    // An Album read with an access code is locked until its code is entered in this run.
+    QObject::connect(&archive_events(), &ArchiveEvents::read, connection_editor, [](const VIC2_BASE *archive) {
+        if (archive == &current_archive() && archive->access_check_a != 0)
+            reset_access_code_for_read_archive();
+    });
 }
 
 ConnectModule::~ConnectModule()
 {
     heartbeat().remove_drive_polling_window(editor.get());
+    unregister_ensure_routine(TFormCPic::window_number, &coding_window);
     unregister_ensure_routine(comment_editor_window_number, &comment_editor);
 }
 
@@ -87,4 +109,16 @@ void ConnectModule::close_comment_editor()
 {
     if (TFormEditComment *editor = comment_editor.form(); editor && editor->isVisible())
         editor->reject();
+}
+
+void ConnectModule::show_coding_window_default(const QString &)
+{
+    if (coding_window.create_coding_window())
+        coding_window.form()->show_coding_window(0);
+}
+
+void ConnectModule::show_coding_window_for_rows(const LIST_BOX &rows)
+{
+    if (coding_window.create_coding_window())
+        coding_window.form()->show_coding_window_for_rows(rows);
 }

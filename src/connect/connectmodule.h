@@ -4,19 +4,21 @@
 
 #include <memory>
 
+#include "connect/coding/codingwindowondemand.h"
 #include "connect/commenteditor/commenteditorondemand.h"
 #include "shell/windows/windowsnotbuilt.h"
 
 class BatchConnector;
 class DrivePollingWindow;
 class DriveWatch;
+struct LIST_BOX;
 class ReferencePanel;
 class TFormADD_EImage;
 class TFormMain_v3;
 
 // The file connection editor's part as the program holds it: the connection editor, made with the
-// program, the comment editor, made on first use, and the windows of the part it answers (the
-// coding window is not built yet). Made once by the composition root.
+// program, the comment editor and the coding window, made on first use, and the windows of the
+// part it answers. Made once by the composition root.
 class ConnectModule final : public ConnectWindowsNotBuilt
 {
 public:
@@ -37,6 +39,9 @@ public:
     bool edit_row_comment(int list, int row, const QString &caption) override;
     bool edit_text_lines_copy(const VIC2_COMMENT &lines, const QString &title, VIC2_COMMENT &edited) override;
     void close_comment_editor();
+    // The coding window
+    void show_coding_window_default(const QString &caption) override;
+    void show_coding_window_for_rows(const LIST_BOX &rows);
 
     // ---- What the composition root connects
     // The connection editor's attacher: the batch connect dialog attaches files through it,
@@ -50,5 +55,6 @@ public:
     void apply_hint_setting();
 
     CommentEditorOnDemand comment_editor; // window 6
+    CodingWindowOnDemand coding_window; // window 25
     std::unique_ptr<TFormADD_EImage> editor; // the connection editor, made at start
 };

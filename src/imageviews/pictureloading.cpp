@@ -173,7 +173,7 @@ bool save_protected_png(QString &path, ImageView *view, int compression, bool ma
     if (path.isEmpty() || !view || view->is_empty() || !access_code_key().is_set())
         return false;
     CursorWait wait;
-    const QByteArray coded = encode_coded_picture(view->image(), access_code_key(), compression);
+    const QByteArray coded = encode_coded_picture(view->image(), access_code_key(), compression, access_code_key().salt());
     if (!make_new_name)
         return bool(write_whole_file(path, coded));
     // A free name another program takes meanwhile is never written over: the next one is tried.

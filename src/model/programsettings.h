@@ -54,6 +54,9 @@ struct ProgramSettings
     int sound_and_video_on = 1;
     // The hints of the controls in all windows; F11 flips it.
     int show_hints = 1;
+    // The PNG compression (0 none .. 9 smallest) of coded photos: the coding window's bar sets
+    // it, and the graphic editor writes coded photos back with it.
+    int coding_compression_level = 5;
 };
 
 // The one set of settings, made on first use.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "albums/albumsmodule.h"
+#include "connect/coding/codingwindow.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "connect/connectmodule.h"
 #include "editing/referencepanel/checklistbox.h"
@@ -32,6 +33,7 @@
 #include "fileservice/servicepages/mainphotopage.h"
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "grapheditor/grapheditormodule.h"
+#include "imageviews/coded/accesskey.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
 #include "imageviews/exif/imageinfotext.h"
@@ -50,6 +52,7 @@
 #include "model/albumkind.h"
 #include "model/archiveevents.h"
 #include "model/archivefolders.h"
+#include "model/archiveoperations.h"
 #include "model/currentarchive.h"
 #include "model/listboxfill.h"
 #include "model/mainviewrequests.h"
@@ -218,6 +221,31 @@ private slots:
 
     // A long listing let go leaves no pile of small unmerged blocks behind, for one later merge of
     // them all to stop the program on.
+    // Access codes are checked by the key they give under the Album's salt: the check values of
+    // a code match it and no other, and the coding window opens as window 25.
+    void accessCodesAreChecked()
+    {
+        VIC2_BASE &archive = current_archive();
+        archive.access_salt = make_access_salt();
+        int a = 0;
+        int b = 0;
+        QCOMPARE(access_code_check_values(350, QStringLiteral("abc"), a, b), 1);
+        QVERIFY(a != 0);
+        archive.access_check_a = a;
+        archive.access_check_b = b;
+        QVERIFY(archive.access_code_matches(QStringLiteral("abc")));
+        QVERIFY(!archive.access_code_matches(QStringLiteral("abd")));
+        QVERIFY(!archive.access_code_matches(QString()));
+        QVERIFY(create_form_on_demand(TFormCPic::window_number));
+        QCOMPARE(window_table[TFormCPic::window_number].data(),
+                 static_cast<QWidget *>(program().connect_part->coding_window.form()));
+        archive.access_check_a = 0;
+        archive.access_check_b = 0;
+        archive.access_salt.clear();
+        start.reset();
+        QCOMPARE(access_code_check_values(350, QStringLiteral("abc"), a, b), 0);
+    }
+
     void smallBlocksAreMergedAsTheyAreFreed()
     {
 #if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)

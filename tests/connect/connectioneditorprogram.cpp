@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "connect/addeimage/addeimageform.h"
+#include "connect/coding/codingwindow.h"
 #include "connect/connectmodule.h"
 #include "drivefakes.h"
 #include "editing/drives/drivewatch.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int more_editors_line = 10;
 constexpr int full_connection_editor_line = 83;
+constexpr int coding_window_line = 81;
 
 } // namespace
 
@@ -62,6 +64,19 @@ bool ConnectionEditorProgram::open_from_editors_menu()
     const bool chosen = QTest::qWaitFor([&] { return second.did_run(); });
     built->main->commands->show_full_editors = 0;
     return chosen && editor()->isVisible();
+}
+
+TFormCPic *ConnectionEditorProgram::open_coding_window_from_editors_menu()
+{
+    built->main->commands->show_full_editors = 1;
+    ModalDriver<TFormMenu1> first;
+    ModalDriver<TFormMenu1> second;
+    choose_menu_line(first, more_editors_line, [&] { choose_menu_line(second, coding_window_line); });
+    built->main->commands->editors_menu_command();
+    const bool chosen = QTest::qWaitFor([&] { return second.did_run(); });
+    built->main->commands->show_full_editors = 0;
+    TFormCPic *window = built->connect_part->coding_window.form();
+    return chosen && window && window->isVisible() ? window : nullptr;
 }
 
 std::unique_ptr<fixture::FixtureAlbum> load_sample_album()

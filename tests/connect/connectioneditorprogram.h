@@ -13,6 +13,7 @@ class FakeMountTable;
 class QToolButton;
 class MountTable;
 class TFormADD_EImage;
+class TFormCPic;
 namespace fixture {
 class FixtureAlbum;
 }
@@ -32,6 +33,9 @@ public:
     // The editors menu, its "more editors" line and the full connection editor's line: true once
     // the editor is shown.
     bool open_from_editors_menu();
+    // The editors menu, its "more editors" line and the coding window's line: the coding window
+    // once it is shown, else null.
+    TFormCPic *open_coding_window_from_editors_menu();
     // The editor closed when it is shown; forget_file also forgets the file it would open at.
     void close_editor(bool forget_file = true);
 

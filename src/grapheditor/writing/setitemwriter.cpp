@@ -24,6 +24,7 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
+#include "model/programsettings.h"
 #include "shell/windows/connectwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -181,7 +182,7 @@ int SetItemWriter::ge_save_item(bool dialog, bool rename)
         path = item.path;
         if (!QFileInfo::exists(path)
             || ask_yes_no(t_fajl_7 + QFileInfo(path).fileName() + t_suschestvuet + t_zamenit_fajl + QStringLiteral(" ?"))) {
-            written = save_protected_png(path, &view, coded_png_compression, false) ? 1 : 0;
+            written = save_protected_png(path, &view, program_settings().coding_compression_level, false) ? 1 : 0;
             if (!written)
                 report_unwritten(path);
         }

@@ -29,6 +29,7 @@ AccessKey::~AccessKey()
 
 AccessKey::AccessKey(AccessKey &&other) noexcept
     : key(std::exchange(other.key, nullptr))
+    , key_salt(std::exchange(other.key_salt, QByteArray()))
 {
 }
 
@@ -37,6 +38,7 @@ AccessKey &AccessKey::operator=(AccessKey &&other) noexcept
     if (this != &other) {
         wipe();
         key = std::exchange(other.key, nullptr);
+        key_salt = std::exchange(other.key_salt, QByteArray());
     }
     return *this;
 }
@@ -47,6 +49,36 @@ void AccessKey::wipe()
         sodium_free(key); // zeroes the memory before it goes
         key = nullptr;
     }
+    key_salt.clear();
+}
+
+bool AccessKey::check_values(int version, int &a, int &b) const
+{
+    a = 0;
+    b = 0;
+    if (!key || !sodium_ready())
+        return false;
+    // The information file stores numbers of up to nine digits.
+    constexpr quint32 largest_stored_number = 999999999u;
+    static const char context[] = "Kelvara access code check";
+    QByteArray message(context, int(sizeof context - 1));
+    message.append(QByteArray::number(version));
+    unsigned char hash[8];
+    if (crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char *>(message.constData()),
+                           static_cast<unsigned long long>(message.size()), key, key_bytes)
+        != 0)
+        return false;
+    auto value_at = [&hash](int offset) {
+        quint32 v = 0;
+        for (int i = 0; i < 4; ++i)
+            v |= quint32(hash[offset + i]) << (8 * i);
+        return int(v % largest_stored_number);
+    };
+    a = value_at(0);
+    b = value_at(4);
+    if (a == 0)
+        a = 1;
+    return true;
 }
 
 AccessKey AccessKey::derive(const QString &code, const QByteArray &salt)
@@ -65,6 +97,7 @@ AccessKey AccessKey::derive(const QString &code, const QByteArray &salt)
             == 0) {
             sodium_mprotect_readonly(memory);
             result.key = memory;
+            result.key_salt = salt;
         } else {
             sodium_free(memory);
         }

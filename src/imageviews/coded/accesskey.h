@@ -25,10 +25,20 @@ public:
 
     bool is_set() const { return key != nullptr; }
     const unsigned char *bytes() const { return key; }
+    // The salt the key was derived with (not secret): coded pictures name it, so that their code
+    // opens them even where the Album's own salt was never stored. Empty without a key.
+    const QByteArray &salt() const { return key_salt; }
     void wipe(); // the key is erased and freed; is_set() is false afterwards
+
+    // The two check values an archive stores for its code, made from the key (a keyed hash of the
+    // archive version), so that a typed code is checked with the one derivation that also gives
+    // the key. Both below 999999999, the largest number the information file keeps; the first is
+    // never 0 (0 means "no code"). False without a key.
+    bool check_values(int version, int &a, int &b) const;
 
 private:
     unsigned char *key = nullptr; // key_bytes bytes from sodium_malloc, or none
+    QByteArray key_salt;
 };
 
 // A new random salt for an Album that gets an access code.

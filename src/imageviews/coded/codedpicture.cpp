@@ -25,36 +25,73 @@ constexpr unsigned char format_rgb24 = 1;
 
 static_assert(AccessKey::key_bytes == crypto_aead_xchacha20poly1305_ietf_KEYBYTES);
 
-// What is authenticated beside the pixels: the format version, the picture's size and format.
-std::array<unsigned char, 14> associated_data(int width, int height)
+// What is authenticated beside the pixels: the format version, the picture's size and format,
+// and from version 2 the salt the file names.
+QByteArray associated_data(int version, int width, int height, const QByteArray &salt)
 {
-    std::array<unsigned char, 14> ad{'K', 'L', 'V', 'C', static_cast<unsigned char>(coded_picture_version)};
-    for (int i = 0; i < 4; ++i) {
-        ad[5 + i] = static_cast<unsigned char>(static_cast<quint32>(width) >> (8 * i));
-        ad[9 + i] = static_cast<unsigned char>(static_cast<quint32>(height) >> (8 * i));
-    }
-    ad[13] = format_rgb24;
+    QByteArray ad("KLVC");
+    ad.append(char(version));
+    for (int i = 0; i < 4; ++i)
+        ad.append(char(static_cast<quint32>(width) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        ad.append(char(static_cast<quint32>(height) >> (8 * i)));
+    ad.append(char(format_rgb24));
+    if (version >= 2)
+        ad.append(salt);
     return ad;
 }
 
-// The chunk text: "v<version> <nonce in base64> <tag in base64>".
-QString chunk_text(const unsigned char *nonce, const unsigned char *tag)
+QString base64_of(const unsigned char *bytes, int count)
 {
-    const QByteArray n = QByteArray(reinterpret_cast<const char *>(nonce), nonce_bytes).toBase64();
-    const QByteArray t = QByteArray(reinterpret_cast<const char *>(tag), tag_bytes).toBase64();
-    return QStringLiteral("v%1 %2 %3")
-        .arg(coded_picture_version)
-        .arg(QString::fromLatin1(n), QString::fromLatin1(t));
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bytes), count).toBase64());
 }
 
-bool parse_chunk(const QString &text, QByteArray *nonce, QByteArray *tag)
+// The chunk text: "v1 <nonce> <tag>" or "v2 <salt> <nonce> <tag>", each in base64.
+QString chunk_text(const QByteArray &salt, const unsigned char *nonce, const unsigned char *tag)
+{
+    if (salt.isEmpty())
+        return QStringLiteral("v1 %1 %2").arg(base64_of(nonce, nonce_bytes), base64_of(tag, tag_bytes));
+    return QStringLiteral("v2 %1 %2 %3")
+        .arg(QString::fromLatin1(salt.toBase64()), base64_of(nonce, nonce_bytes), base64_of(tag, tag_bytes));
+}
+
+struct CodedChunk
+{
+    int version = 0;
+    QByteArray salt; // version 2
+    QByteArray nonce;
+    QByteArray tag;
+};
+
+bool parse_chunk(const QString &text, CodedChunk *chunk)
 {
     const QStringList parts = text.split(QLatin1Char(' '));
-    if (parts.size() != 3 || parts[0] != QStringLiteral("v%1").arg(coded_picture_version))
+    int next = 1;
+    if (parts.size() == 3 && parts[0] == QLatin1String("v1")) {
+        chunk->version = 1;
+    } else if (parts.size() == 4 && parts[0] == QLatin1String("v2")) {
+        chunk->version = 2;
+        chunk->salt = QByteArray::fromBase64(parts[1].toLatin1());
+        if (chunk->salt.size() != AccessKey::salt_bytes)
+            return false;
+        next = 2;
+    } else {
         return false;
-    *nonce = QByteArray::fromBase64(parts[1].toLatin1());
-    *tag = QByteArray::fromBase64(parts[2].toLatin1());
-    return nonce->size() == nonce_bytes && tag->size() == tag_bytes;
+    }
+    chunk->nonce = QByteArray::fromBase64(parts[next].toLatin1());
+    chunk->tag = QByteArray::fromBase64(parts[next + 1].toLatin1());
+    return chunk->nonce.size() == nonce_bytes && chunk->tag.size() == tag_bytes;
+}
+
+QString chunk_of_png(const QByteArray &png)
+{
+    if (!is_png_data(png))
+        return {};
+    QBuffer buffer;
+    buffer.setData(png);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    return reader.text(QString::fromLatin1(coded_picture_text_key));
 }
 
 // Qt's PNG writer takes a quality of 0..100 and maps it to zlib's level (100 - q) * 9 / 91.
@@ -62,6 +99,23 @@ int png_quality_for(int compression)
 {
     compression = std::clamp(compression, 0, 9);
     return 100 - (compression * 91 + 8) / 9;
+}
+
+// Each row of an RGB888 picture reversed, left to right, in place.
+void flip_rows_in_place(QImage &rgb)
+{
+    const int width = rgb.width();
+    for (int y = 0; y < rgb.height(); ++y) {
+        uchar *line = rgb.scanLine(y);
+        for (int left = 0, right = width - 1; left < right; ++left, --right)
+            std::swap_ranges(line + 3 * left, line + 3 * left + 3, line + 3 * right);
+    }
+}
+
+// The picture's RGB bytes, row after row without the rows' padding, as one stream.
+bool rows_are_contiguous(const QImage &rgb)
+{
+    return rgb.bytesPerLine() == qsizetype(rgb.width()) * 3;
 }
 
 QByteArray packed_rgb(const QImage &rgb)
@@ -73,15 +127,47 @@ QByteArray packed_rgb(const QImage &rgb)
     return bytes;
 }
 
-QImage image_of_packed(const QByteArray &bytes, int width, int height)
+void unpack_rgb(const QByteArray &bytes, QImage &rgb)
 {
-    QImage image(width, height, QImage::Format_RGB888);
-    if (image.isNull())
-        return {};
-    const qsizetype row = qsizetype(width) * 3;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), bytes.constData() + row * y, static_cast<std::size_t>(row));
-    return image;
+    const qsizetype row = qsizetype(rgb.width()) * 3;
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(rgb.scanLine(y), bytes.constData() + row * y, static_cast<std::size_t>(row));
+}
+
+// The pixels enciphered in place (XChaCha20 keeps their number); the tag out.
+bool cipher_pixels(QImage &rgb, const QByteArray &ad, const unsigned char *nonce, unsigned char *tag,
+                   const AccessKey &key)
+{
+    const bool contiguous = rows_are_contiguous(rgb);
+    QByteArray packed = contiguous ? QByteArray() : packed_rgb(rgb);
+    auto *bytes = contiguous ? rgb.bits() : reinterpret_cast<unsigned char *>(packed.data());
+    const auto size = static_cast<unsigned long long>(qsizetype(rgb.width()) * 3 * rgb.height());
+    unsigned long long tag_length = 0;
+    if (crypto_aead_xchacha20poly1305_ietf_encrypt_detached(
+            bytes, tag, &tag_length, bytes, size, reinterpret_cast<const unsigned char *>(ad.constData()),
+            static_cast<unsigned long long>(ad.size()), nullptr, nonce, key.bytes())
+        != 0)
+        return false;
+    if (!contiguous)
+        unpack_rgb(packed, rgb);
+    return true;
+}
+
+bool decipher_pixels(QImage &rgb, const QByteArray &ad, const unsigned char *nonce, const unsigned char *tag,
+                     const AccessKey &key)
+{
+    const bool contiguous = rows_are_contiguous(rgb);
+    QByteArray packed = contiguous ? QByteArray() : packed_rgb(rgb);
+    auto *bytes = contiguous ? rgb.bits() : reinterpret_cast<unsigned char *>(packed.data());
+    const auto size = static_cast<unsigned long long>(qsizetype(rgb.width()) * 3 * rgb.height());
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt_detached(
+            bytes, nullptr, bytes, size, tag, reinterpret_cast<const unsigned char *>(ad.constData()),
+            static_cast<unsigned long long>(ad.size()), nonce, key.bytes())
+        != 0)
+        return false;
+    if (!contiguous)
+        unpack_rgb(packed, rgb);
+    return true;
 }
 
 } // namespace
@@ -92,29 +178,26 @@ bool is_png_data(const QByteArray &head)
     return head.size() >= 8 && std::memcmp(head.constData(), signature, 8) == 0;
 }
 
-QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int compression)
+QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int compression,
+                                const QByteArray &salt)
 {
     if (picture.isNull() || !key.is_set() || sodium_init() < 0)
         return {};
-    const QImage rgb = flipped_horizontally(to_24bit(picture));
-    const QByteArray plain = packed_rgb(rgb);
-    QByteArray cipher(plain.size(), Qt::Uninitialized);
+    const QByteArray named_salt = salt.size() == AccessKey::salt_bytes ? salt : QByteArray();
+    const int version = named_salt.isEmpty() ? 1 : 2;
+    // The pixels are flipped and enciphered in one copy of the picture, so that a large photo is
+    // held no more often than it must be.
+    QImage coded = to_24bit(picture).convertToFormat(QImage::Format_RGB888).copy();
+    if (coded.isNull())
+        return {};
+    flip_rows_in_place(coded);
     unsigned char nonce[nonce_bytes];
     unsigned char tag[tag_bytes];
     randombytes_buf(nonce, sizeof nonce);
-    const auto ad = associated_data(rgb.width(), rgb.height());
-    unsigned long long tag_length = 0;
-    if (crypto_aead_xchacha20poly1305_ietf_encrypt_detached(
-            reinterpret_cast<unsigned char *>(cipher.data()), tag, &tag_length,
-            reinterpret_cast<const unsigned char *>(plain.constData()),
-            static_cast<unsigned long long>(plain.size()), ad.data(), ad.size(), nullptr, nonce, key.bytes())
-        != 0)
+    const QByteArray ad = associated_data(version, coded.width(), coded.height(), named_salt);
+    if (!cipher_pixels(coded, ad, nonce, tag, key))
         return {};
-
-    QImage coded = image_of_packed(cipher, rgb.width(), rgb.height());
-    if (coded.isNull())
-        return {};
-    coded.setText(QString::fromLatin1(coded_picture_text_key), chunk_text(nonce, tag));
+    coded.setText(QString::fromLatin1(coded_picture_text_key), chunk_text(named_salt, nonce, tag));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -133,13 +216,23 @@ bool write_coded_picture_file(const QImage &picture, const QString &path, const 
 
 bool is_coded_png(const QByteArray &png)
 {
-    if (!is_png_data(png))
-        return false;
-    QBuffer buffer;
-    buffer.setData(png);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    return !reader.text(QString::fromLatin1(coded_picture_text_key)).isEmpty();
+    return !chunk_of_png(png).isEmpty();
+}
+
+QByteArray coded_picture_salt(const QByteArray &png)
+{
+    CodedChunk chunk;
+    if (!parse_chunk(chunk_of_png(png), &chunk))
+        return {};
+    return chunk.salt;
+}
+
+QByteArray coded_picture_file_salt(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return coded_picture_salt(file.readAll());
 }
 
 bool is_coded_picture_file(const QString &path)
@@ -167,30 +260,23 @@ PictureRead decode_coded_picture(const QByteArray &png, const AccessKey &key)
     if (text.isEmpty())
         return {stored, PictureError::none, false}; // an ordinary PNG: nothing to decipher
 
-    QByteArray nonce, tag;
-    if (!parse_chunk(text, &nonce, &tag))
+    CodedChunk chunk;
+    if (!parse_chunk(text, &chunk))
         return picture_failure(PictureError::unreadable);
     if (!key.is_set())
         return picture_failure(PictureError::no_code);
     if (sodium_init() < 0)
         return picture_failure(PictureError::unreadable);
 
-    const QImage rgb = stored.convertToFormat(QImage::Format_RGB888);
-    const QByteArray cipher = packed_rgb(rgb);
-    QByteArray plain(cipher.size(), Qt::Uninitialized);
-    const auto ad = associated_data(rgb.width(), rgb.height());
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt_detached(
-            reinterpret_cast<unsigned char *>(plain.data()), nullptr,
-            reinterpret_cast<const unsigned char *>(cipher.constData()),
-            static_cast<unsigned long long>(cipher.size()),
-            reinterpret_cast<const unsigned char *>(tag.constData()), ad.data(), ad.size(),
-            reinterpret_cast<const unsigned char *>(nonce.constData()), key.bytes())
-        != 0)
+    QImage rgb = stored.convertToFormat(QImage::Format_RGB888);
+    stored = QImage();
+    rgb.detach();
+    const QByteArray ad = associated_data(chunk.version, rgb.width(), rgb.height(), chunk.salt);
+    if (!decipher_pixels(rgb, ad, reinterpret_cast<const unsigned char *>(chunk.nonce.constData()),
+                         reinterpret_cast<const unsigned char *>(chunk.tag.constData()), key))
         return picture_failure(PictureError::wrong_code);
-    const QImage image = image_of_packed(plain, rgb.width(), rgb.height());
-    if (image.isNull())
-        return picture_failure(PictureError::unreadable);
-    return {flipped_horizontally(image), PictureError::none, true};
+    flip_rows_in_place(rgb);
+    return {rgb, PictureError::none, true};
 }
 
 PictureRead read_coded_picture_file(const QString &path, const AccessKey &key)

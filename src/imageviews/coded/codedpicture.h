@@ -12,13 +12,20 @@
 // write. The nonce, the tag and the format version ride in a PNG text chunk; the picture's width,
 // height and pixel format are authenticated with the pixels. Readers that only look at the
 // signature still see an ordinary PNG.
+//
+// Version 2 also names the salt of its key in the chunk (and authenticates it), so that the file
+// opens with its code even when the Album's information file, which keeps the salt, was never
+// written after the file was. Version 1 files take the Album's salt; both are read.
 
-constexpr int coded_picture_version = 1;
+constexpr int coded_picture_version = 2;
 extern const char coded_picture_text_key[]; // the PNG text chunk's keyword
 
 // PNG bytes of the coded picture, made from a copy (the caller's picture stays as it was);
 // compression 0 (none) to 9 (smallest). Empty when the picture is null or the key not set.
-QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int compression);
+// With a salt of AccessKey::salt_bytes (the key's own) the file is of version 2 and names it;
+// without one, of version 1.
+QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int compression,
+                                const QByteArray &salt = QByteArray());
 // The coded picture written as the whole file (wholefile.h): a failed write leaves the old file.
 bool write_coded_picture_file(const QImage &picture, const QString &path, const AccessKey &key,
                               int compression);
@@ -28,6 +35,10 @@ bool write_coded_picture_file(const QImage &picture, const QString &path, const 
 // (nothing was enciphered) and is returned as it stands, not deciphered: it proves no code.
 PictureRead decode_coded_picture(const QByteArray &png, const AccessKey &key);
 PictureRead read_coded_picture_file(const QString &path, const AccessKey &key);
+
+// The salt a coded picture of version 2 names; empty for version 1, a plain PNG or no PNG.
+QByteArray coded_picture_salt(const QByteArray &png);
+QByteArray coded_picture_file_salt(const QString &path);
 
 bool is_png_data(const QByteArray &head);
 // True when the PNG carries the coded chunk.

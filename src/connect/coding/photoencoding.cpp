@@ -1,0 +1,140 @@
+#include "connect/coding/photoencoding.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+#include "connect/coding/codedfilenames.h"
+#include "imageviews/coded/accesskey.h"
+#include "imageviews/coded/codedpicture.h"
+#include "imageviews/imageops/basicops.h"
+#include "imageviews/imageview.h"
+#include "imageviews/picturefiles/wholefile.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/messagebox.h"
+#include "model/pathnames.h"
+#include "model/programsettings.h"
+#include "model/secretview.h"
+#include "model/waitcursor.h"
+#include "storage/archivepaths.h"
+#include "storage/filecopy.h"
+#include "storage/filedeletion.h"
+#include "storage/foldercreation.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+constexpr int coded_name_attempts = 100;
+
+// The coded bytes written under a name no file has: a name taken meanwhile by another program
+// is never written over, the next one is tried. The name written, or empty.
+QString write_coded_file_beside(const QString &source, bool replace_name, const QByteArray &coded)
+{
+    const QString folder = folder_part_of(clean_path(source));
+    for (int attempt = 0; attempt < coded_name_attempts; ++attempt) {
+        const QString target = replace_name ? numbered_coded_name_in(folder) : coded_name_beside(source);
+        const FileWriteResult written = write_whole_file(target, coded, ExistingFile::kept);
+        if (written)
+            return target;
+        if (written.system_error != EEXIST)
+            return {};
+    }
+    return {};
+}
+
+// The coded file gives back the picture under the key, pixel for pixel.
+bool reads_back_as(const QString &path, const AccessKey &key, const QImage &picture)
+{
+    const PictureRead read = read_coded_picture_file(path, key);
+    return read.ok() && read.deciphered && read.image.convertToFormat(QImage::Format_RGB888) == picture;
+}
+
+} // namespace
+
+QString write_checked_coded_file(const QImage &picture, const QString &source, bool replace_name,
+                                 const AccessKey &key, int compression)
+{
+    const QImage rgb = to_24bit(picture).convertToFormat(QImage::Format_RGB888);
+    QString target;
+    {
+        const QByteArray coded = encode_coded_picture(rgb, key, compression, key.salt());
+        if (coded.isEmpty())
+            return {};
+        target = write_coded_file_beside(source, replace_name, coded);
+    }
+    if (target.isEmpty())
+        return {};
+    if (!reads_back_as(target, key, rgb)) {
+        QFile::remove(target);
+        return {};
+    }
+    return target;
+}
+
+int coding_compression_level()
+{
+    return program_settings().coding_compression_level;
+}
+
+bool encode_source_row(int row, ImageView *view, bool replace_name, bool copy_source, int &report_flag,
+                       EncodingRecord &record)
+{
+    VIC2_ELEMENT *element = archive_row(photo_list, row);
+    const AccessKey &key = access_code_key();
+    // Only under the Album's own code: a key exists only once the right code was entered.
+    if (!element || element->coded != 0 || !view || view->is_empty() || !key.is_set() || access_code_entered == 0)
+        return false;
+    const QString source = photo_file_path(row);
+    if (source.isEmpty())
+        return false;
+
+    CursorWait wait;
+    QString sources_folder;
+    if (copy_source) {
+        sources_folder = secret_sources_folder();
+        if (!QFileInfo(sources_folder).isDir()
+            && !create_folder_with_message(sources_folder, t_nezakodirovannye_fajly_kopirovatsya_ne_budut,
+                                           t_ne_mogu_sozdat_papku_dlya_zapisi_fajlov))
+            sources_folder.clear();
+    }
+
+    const QString target
+        = write_checked_coded_file(view->image(), source, replace_name, key, coding_compression_level());
+    if (target.isEmpty()) {
+        show_message(t_problemy_s_zapisyu_fajla_2 + QStringLiteral("\n\n")
+                     + (replace_name ? numbered_coded_name_in(folder_part_of(clean_path(source)))
+                                     : coded_name_beside(source)));
+        return false;
+    }
+
+    count_archive_change(0);
+    element->coded = 1;
+    if (record.automatic_secret)
+        element->secret = 1;
+    set_file_path(current_archive(), photo_list, row, target);
+    rewrite_small_photo_from_view(photo_list, row, 1, view);
+    if (!record.coded_rows.contains(row))
+        record.coded_rows.append(row);
+
+    bool keep_source = false;
+    if (copy_source && !sources_folder.isEmpty()) {
+        QString copy;
+        if (copy_file_to_new_folder(source, sources_folder, true, copy)) {
+            record.copied_sources.append(copy);
+        } else {
+            show_message(t_ne_mogu_skopirovat_ishodnyj_fajl_v_papku + sources_folder
+                         + t_ishodnyj_fajl_bez_kodirovaniya_ne_udalyaetsya);
+            keep_source = true;
+        }
+    }
+    if (!keep_source && !delete_file_with_companion(source)) {
+        if (report_flag != 0)
+            show_message(t_ne_mogu_udalit_ishodnyj_fajl + source);
+        report_flag = 0;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class AccessKey;
+class ImageView;
+class QImage;
+
+// What one opening of the coding window keeps of its encodings, and the option that goes with
+// them. The connection editor passes a record of its own.
+struct EncodingRecord
+{
+    bool automatic_secret = true; // a coded photo becomes secret ("CheckBox2")
+    QList<int> coded_rows; // photo rows coded since the window opened, each once
+    QStringList copied_sources; // plain sources copied into the sources folder
+};
+
+// Encodes one photo row (an index in list 1) whose picture the view holds: the picture is
+// enciphered under the run's access code and written as a coded file beside its source
+// (upper-cased name with "EIM", or with replace_name the first free "<n>.EIM"), never over
+// another file. The file is written whole under a temporary name and renamed, then read back
+// under the key; only when it gives the same pixels does the row take it (coded flag 1, secret
+// flag 1 with automatic_secret, its small photo coded) and the source and its ".THM" go to the
+// trash, with copy_source first copied into the sources folder. Otherwise "Проблемы с записью
+// файла" and the row, its source and the folder stay as they were. report_flag: 1 tells the
+// first failed deletion of a source and clears it. False when nothing was encoded: no code
+// entered, a coded row, an empty view, or a failed write.
+bool encode_source_row(int row, ImageView *view, bool replace_name, bool copy_source, int &report_flag,
+                       EncodingRecord &record);
+
+// The core of encoding: the picture enciphered under the key and written as a coded file beside
+// source (named as encode_source_row names it) under a temporary name and renamed, never over
+// another file, then read back; the file written when it gives the picture's pixels again, else
+// empty (a file that read back wrongly is removed).
+QString write_checked_coded_file(const QImage &picture, const QString &source, bool replace_name,
+                                 const AccessKey &key, int compression);
+
+// The PNG compression of coded files the program writes (0 none .. 9 smallest): the coding
+// window's bar, 5 until it moved.
+int coding_compression_level();

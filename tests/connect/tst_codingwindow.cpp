@@ -1,0 +1,505 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "app/program.h"
+#include "connect/coding/accesscodechecks.h"
+#include "connect/coding/codingwindow.h"
+#include "connect/coding/photoencoding.h"
+#include "connect/connectmodule.h"
+#include "connectioneditorprogram.h"
+#include "drivefakes.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
+#include "imageviews/coded/accesskey.h"
+#include "imageviews/imageview.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/rowpictures.h"
+#include "imageviews/viewfit.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/secretview.h"
+#include "services/modaldriver.h"
+#include "shell/mainwindow.h"
+#include "storage/archivepaths.h"
+#include "storage/infofile.h"
+#include "testpictures.h"
+#include "windowshots.h"
+
+// The window of secret photos as the program opens it from the editors menu over a fixture Album:
+// creating the access code, entering it in a later run, the start setting, encoding photos one
+// by one and all at once, and writing a coded photo back plain.
+class TestCodingWindow : public QObject
+{
+    Q_OBJECT
+
+    ConnectionEditorProgram program;
+    FakeMountTable mounts;
+    DrawnPictures pictures;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<fixture::MessageRecorder> messages;
+
+    TFormCPic *window() const { return program->connect_part->coding_window.form(); }
+    QString photos() const { return album->album() + QStringLiteral("photos/"); }
+
+    void make_album(int photos_count)
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.pictures = &pictures;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        for (int i = 1; i <= photos_count; ++i)
+            album->add_photo(QStringLiteral("img_%1.jpg").arg(i), pattern_picture(40 + i, 30));
+        current_archive().change_count = 0;
+    }
+
+    // The Album's information file written and read again, as the next run of the program reads
+    // it: the code of this run is gone.
+    void next_run()
+    {
+        const int a = current_archive().access_check_a;
+        const int b = current_archive().access_check_b;
+        const QByteArray salt = current_archive().access_salt;
+        QCOMPARE(write_archive_file(current_archive(), album->info_file()), 1);
+        QCOMPARE(read_archive_file(current_archive(), album->info_file()), 1);
+        // The code is kept as the file can keep it.
+        QCOMPARE(current_archive().access_check_a, a);
+        QCOMPARE(current_archive().access_check_b, b);
+        QCOMPARE(current_archive().access_salt, salt);
+        current_archive().root_dir = album->album();
+        current_archive().root_length = int(album->album().size());
+        current_archive().change_count = 0;
+    }
+
+    // The row encoded as the coding window encodes it, with the run's code.
+    bool encode_row(int row)
+    {
+        ImageView view;
+        int report = 1;
+        EncodingRecord record;
+        return show_photo_row_image(row, &view, fit_none) && encode_source_row(row, &view, false, false, report, record);
+    }
+
+    static void type_into(QLineEdit *field, const QString &text)
+    {
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+
+private slots:
+    void initTestCase() { program.start_on_root(mounts); }
+    void cleanupTestCase() { program.end(); }
+
+    void init() { messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no); }
+
+    void cleanup()
+    {
+        if (window() && window()->isVisible())
+            window()->close();
+        messages.reset();
+        album.reset();
+        remove_access_code();
+        access_code_entered = 1;
+        update_secret_view_flags();
+    }
+
+    // ---- Creating the code
+
+    void aNewCode_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("typed again wrongly") << QStringLiteral("abd") << false
+                                             << QStringList{QStringLiteral("Ошибка повторного ввода кода")};
+        QTest::newRow("typed again rightly")
+            << QStringLiteral("abc") << true
+            << QStringList{QStringLiteral("Установить для этого Альбома\nкод доступа\n\nabc"),
+                           QStringLiteral("Пожалуйста, сохраните свой код доступа и не забудьте записать файл Альбома")};
+    }
+    void aNewCode()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, stored);
+        QFETCH(QStringList, told);
+        make_album(1);
+        remove_access_code();
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        // Without a code only the new-code panel shows.
+        QVERIFY(w->PanelNewPassword->isVisible());
+        QVERIFY(!w->PageControl3->isVisible());
+        QCOMPARE(w->width(), TFormCPic::new_code_panel_width);
+        QCOMPARE(w->LabelNewHead->text(), QStringLiteral("Ввод НОВОГО кода доступа"));
+        QTest::keyClicks(w->Edit_Code_1, QStringLiteral("ab"));
+        QVERIFY(!w->Edit_Code_2->isEnabled());
+        QTest::keyClicks(w->Edit_Code_1, QStringLiteral("c"));
+        QVERIFY(w->Edit_Code_2->isEnabled());
+        QVERIFY(!w->SB_SET_NEW_CODE->isEnabled());
+        QTest::keyClicks(w->Edit_Code_2, second);
+        QVERIFY(w->SB_SET_NEW_CODE->isEnabled());
+        messages->answer(true);
+        QTest::mouseClick(w->SB_SET_NEW_CODE, Qt::LeftButton);
+
+        QCOMPARE(messages->texts(), told);
+        QVERIFY(!w->isVisible());
+        const VIC2_BASE &archive = current_archive();
+        QCOMPARE(archive.access_check_a != 0, stored);
+        QCOMPARE(archive.access_check_b != 0, stored);
+        QCOMPARE(access_code_is_set(), stored);
+        QCOMPARE(archive.change_count, stored ? 1 : 0);
+        if (stored) {
+            QCOMPARE(archive.secret_option, 0);
+            QCOMPARE(access_code_entered, 1);
+            QVERIFY(archive.access_code_matches(QStringLiteral("abc")));
+        }
+    }
+
+    // A letter the Album's single-byte texts cannot hold is refused where a code is typed.
+    void codesTakeOnlyTheArchivesLetters_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("new code") << QStringLiteral("Edit_Code_1");
+        QTest::newRow("code entry") << QStringLiteral("Edit3");
+    }
+    void codesTakeOnlyTheArchivesLetters()
+    {
+        QFETCH(QString, field);
+        make_album(1);
+        QVERIFY(program->connect_part->coding_window.create_coding_window());
+        QLineEdit *edit = window()->findChild<QLineEdit *>(field);
+        QVERIFY(edit);
+        edit->clear();
+        for (const QChar letter : QStringLiteral("аб") + QChar(0x65E5) + QStringLiteral("в"))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        QCOMPARE(edit->text(), QStringLiteral("абв"));
+        QCOMPARE(messages->texts().size(), 1);
+        edit->clear();
+    }
+
+    // ---- Entering the code in a later run
+
+    void enteringTheCode_data()
+    {
+        QTest::addColumn<bool>("coded_photo");
+        QTest::newRow("no coded photos") << false;
+        QTest::newRow("a coded photo") << true;
+    }
+    void enteringTheCode()
+    {
+        QFETCH(bool, coded_photo);
+        make_album(2);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        if (coded_photo)
+            QVERIFY(encode_row(0));
+        next_run();
+        QCOMPARE(access_code_entered, 0);
+        QVERIFY(!access_code_is_set());
+
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        QTabWidget *pages = w->PageControl3;
+        QCOMPARE(pages->tabText(pages->indexOf(w->TabSheet6)), QStringLiteral("Ввод кода доступа"));
+        QVERIFY(!pages->isTabVisible(pages->indexOf(w->TabSheet4)));
+        QVERIFY(w->PanelPassword->isVisible());
+
+        type_into(w->Edit3, QStringLiteral("ab"));
+        QVERIFY(!w->SpeedButton8->isEnabled());
+        type_into(w->Edit3, QStringLiteral("abd"));
+        QVERIFY(w->SpeedButton8->isEnabled());
+        QTest::mouseClick(w->SpeedButton8, Qt::LeftButton);
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Введен ошибочный код")});
+        QVERIFY(w->Edit3->text().isEmpty());
+        QVERIFY(!pages->isTabVisible(pages->indexOf(w->TabSheet4)));
+        QVERIFY(!access_code_is_set());
+
+        type_into(w->Edit3, QStringLiteral("abc"));
+        QTest::mouseClick(w->SpeedButton8, Qt::LeftButton);
+        QCOMPARE(messages->texts().size(), 1);
+        QCOMPARE(pages->tabText(pages->indexOf(w->TabSheet6)), QStringLiteral("Настройка кодирования"));
+        QVERIFY(pages->isTabVisible(pages->indexOf(w->TabSheet4)));
+        QCOMPARE(pages->isTabVisible(pages->indexOf(w->TabSheet3)), coded_photo);
+        QVERIFY(w->PanelCodeRegime->isVisible());
+        QVERIFY(access_code_is_set());
+        QCOMPARE(access_code_entered, 1);
+        QCOMPARE(current_archive().change_count, 0);
+        w->close();
+        QCOMPARE(current_archive().change_count, 0);
+    }
+
+    // Opening and closing counts no change; each click of a start setting counts one.
+    void theStartSetting()
+    {
+        make_album(1);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        current_archive().change_count = 0;
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        QVERIFY(w->RadioButton1->isChecked());
+        QCOMPARE(current_archive().change_count, 0);
+        QTest::mouseClick(w->RadioButton2, Qt::LeftButton, {}, QPoint(8, w->RadioButton2->height() / 2));
+        QCOMPARE(current_archive().secret_option, 1);
+        QCOMPARE(current_archive().change_count, 1);
+        QTest::mouseClick(w->RadioButton1, Qt::LeftButton, {}, QPoint(8, w->RadioButton1->height() / 2));
+        QCOMPARE(current_archive().secret_option, 0);
+        QCOMPARE(current_archive().change_count, 2);
+        w->close();
+        QCOMPARE(current_archive().change_count, 2);
+    }
+
+    // ---- Encoding
+
+    void encodingAllAsks_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("200") << 200 << QStringList{QStringLiteral("Закодировать все файлы?\n  [200]  файлов")};
+        QTest::newRow("201") << 201
+                             << QStringList{QStringLiteral("Закодировать все файлы?\n  [201]  файлов"),
+                                            QStringLiteral("Вы действительно желаете закодировать такое большое "
+                                                           "количество файлов ?!\n\n201\n")};
+    }
+    void encodingAllAsks()
+    {
+        QFETCH(int, entries);
+        QFETCH(QStringList, asked);
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.photos = entries;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        LIST_BOX rows;
+        for (int row = 0; row < entries; ++row)
+            rows.add(photo_list, row);
+        program->connect_part->show_coding_window_for_rows(rows);
+        QVERIFY(window()->isVisible());
+        QCOMPARE(window()->encode_rows().size(), entries);
+        messages->answer(true); // the first question; the second, when asked, is answered no
+        if (entries == 200)
+            messages->message_answers = {false};
+        QCOMPARE(window()->encode_all_entries(), 0);
+        QCOMPARE(messages->texts(), asked);
+        QCOMPARE(window()->encode_rows().size(), entries);
+    }
+
+    // The entries go last to first; "Прекратить" after the third leaves three coded and the rest
+    // listed.
+    void encodingAllStops()
+    {
+        make_album(5);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        LIST_BOX rows;
+        for (int row = 0; row < 5; ++row)
+            rows.add(photo_list, row);
+        program->connect_part->show_coding_window_for_rows(rows);
+        TFormCPic *w = window();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->PageControl3->currentWidget() == w->TabSheet4);
+        QList<int> order;
+        auto stop = connect(w, &TFormCPic::entry_encoded, this, [&](int count) {
+            order.append(w->record.coded_rows.last());
+            if (count == 3)
+                QTest::mouseClick(w->SB_interrupt_Encode, Qt::LeftButton);
+        });
+        messages->message_answers = {true, true}; // encode all; then "Прекратить"
+        QCOMPARE(w->encode_all_entries(), 3);
+        disconnect(stop);
+        QCOMPARE(order, (QList<int>{4, 3, 2}));
+        QCOMPARE(w->encode_rows(), (QList<int>{0, 1}));
+        QCOMPARE(messages->texts().last(), QStringLiteral("Прекратить\nкодирование изображений ?"));
+        QCOMPARE(messages->captions().last(), QStringLiteral("Прекратить|Продолжить"));
+        for (int row = 0; row < 5; ++row)
+            QCOMPARE(int(archive_row(photo_list, row)->coded), row >= 2 ? 1 : 0);
+        // "Заменять название файла" is on as the window opens: numbered names, the last entry first.
+        QCOMPARE(photo_file_path(4), photos() + QStringLiteral("1.EIM"));
+        QCOMPARE(photo_file_path(2), photos() + QStringLiteral("3.EIM"));
+        QVERIFY(w->PageControl3->isTabVisible(w->PageControl3->indexOf(w->TabSheet3)));
+    }
+
+    void allSecretPhotos_data()
+    {
+        QTest::addColumn<QList<int>>("secret");
+        QTest::addColumn<QList<int>>("coded");
+        QTest::addColumn<QList<int>>("listed");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("none secret") << QList<int>{} << QList<int>{} << QList<int>{}
+                                     << QStringList{QStringLiteral("Секретные фото отсутствуют")};
+        QTest::newRow("all coded") << QList<int>{1} << QList<int>{1} << QList<int>{}
+                                   << QStringList{QStringLiteral("Все секретные фото\nуже закодированы")};
+        QTest::newRow("a coded one left out") << QList<int>{0, 1, 2} << QList<int>{1} << QList<int>{0, 2}
+                                              << QStringList{};
+    }
+    void allSecretPhotos()
+    {
+        QFETCH(QList<int>, secret);
+        QFETCH(QList<int>, coded);
+        QFETCH(QList<int>, listed);
+        QFETCH(QStringList, told);
+        make_album(3);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        for (int row : coded)
+            QVERIFY(encode_row(row));
+        for (int row = 0; row < 3; ++row)
+            archive_row(photo_list, row)->secret = secret.contains(row) ? 1 : 0;
+        program->connect_part->show_coding_window_for_rows(LIST_BOX());
+        TFormCPic *w = window();
+        QVERIFY(w->isVisible());
+        QTest::mouseClick(w->SB_all_photo, Qt::LeftButton);
+        QCOMPARE(w->encode_rows(), listed);
+        QCOMPARE(messages->texts(), told);
+        // Nor does a coded photo enter through "Все фото Альбома".
+        QTest::mouseClick(w->SB_all_secret, Qt::LeftButton);
+        for (int row : coded)
+            QVERIFY(!w->encode_rows().contains(row));
+    }
+
+    // One photo through the page: encoded with the page's options.
+    void encodingOneEntry()
+    {
+        make_album(2);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        LIST_BOX rows;
+        rows.add(photo_list, 1);
+        program->connect_part->show_coding_window_for_rows(rows);
+        TFormCPic *w = window();
+        QVERIFY(w->ImageEnView3->isVisible());
+        w->CheckBoxChangeName->setChecked(false);
+        QTest::mouseClick(w->SpeedButton14, Qt::LeftButton);
+        QCOMPARE(photo_file_path(1), photos() + QStringLiteral("IMG_2.EIM"));
+        QVERIFY(w->encode_rows().isEmpty());
+        QCOMPARE(w->record.coded_rows, QList<int>{1});
+    }
+
+    // ---- Decoding
+
+    // The Album's file written plain points the row at it, then the coded file may go.
+    void writingTheAlbumFilePlain()
+    {
+        make_album(1);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        QVERIFY(encode_row(0));
+        const QString coded = photo_file_path(0);
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        QVERIFY(w->PageControl3->isTabVisible(w->PageControl3->indexOf(w->TabSheet3)));
+        w->PageControl3->setCurrentWidget(w->TabSheet3);
+        QVERIFY(w->old_coded_list->select_entry(0));
+        w->select_coded_entry(w->old_coded_list);
+        QCOMPARE(w->selected_coded_row, 0);
+        QVERIFY(!w->ImageEnView2->is_empty());
+        QVERIFY(w->SpeedButton18->isEnabled());
+
+        ModalDriver<QFileDialog> dialog;
+        dialog.when_shown([](QFileDialog *d) { static_cast<QDialog *>(d)->accept(); });
+        messages->answer(true);
+        QVERIFY(w->write_album_file_plain());
+        QVERIFY(dialog.did_run());
+        QCOMPARE(photo_file_path(0), photos() + QStringLiteral("IMG_1.jpg"));
+        QCOMPARE(int(archive_row(photo_list, 0)->coded), 0);
+        QCOMPARE(messages->texts().last(),
+                 QStringLiteral("Загружен раскодированный файл\nУничтожить закодированный вариант файла?\n\n") + coded);
+        QVERIFY(!QFile::exists(coded));
+        QVERIFY(QFile::exists(photos() + QStringLiteral("IMG_1.jpg")));
+        // The entry left its list; the page goes with the last coded photo.
+        QCOMPARE(w->old_coded_list->count(), 0);
+        QVERIFY(!w->PageControl3->isTabVisible(w->PageControl3->indexOf(w->TabSheet3)));
+    }
+
+    // Decoding one of several photos coded in this opening: its entry goes and the next one is
+    // shown.
+    void theNextCodedEntryShows()
+    {
+        make_album(2);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        LIST_BOX rows;
+        rows.add(photo_list, 0);
+        rows.add(photo_list, 1);
+        program->connect_part->show_coding_window_for_rows(rows);
+        TFormCPic *w = window();
+        messages->answer(true);
+        QCOMPARE(w->encode_all_entries(), 2);
+        QCOMPARE(w->new_coded_list->count(), 2);
+        QVERIFY(w->new_coded_list->select_entry(0));
+        w->select_coded_entry(w->new_coded_list);
+        const int decoded = w->selected_coded_row;
+        ModalDriver<QFileDialog> dialog;
+        dialog.when_shown([](QFileDialog *d) { static_cast<QDialog *>(d)->accept(); });
+        messages->answer(false); // the coded file stays
+        QVERIFY(w->write_album_file_plain());
+        QCOMPARE(w->new_coded_list->count(), 1);
+        QCOMPARE(w->selected_coded_row, 1 - decoded);
+        QCOMPARE(w->LabelFNCode->text(), photo_file_path(1 - decoded));
+        QVERIFY(!w->ImageEnView2->is_empty());
+    }
+
+    // The whole road on a copy of the sample Album, shot at each step when KELVARA_SHOTS names a
+    // folder: a code set, the next run, the code entered, three photos encoded, one decoded.
+    void sampleAlbumShots()
+    {
+        if (qEnvironmentVariableIsEmpty("KELVARA_SHOTS"))
+            QSKIP("KELVARA_SHOTS not set");
+        std::unique_ptr<fixture::FixtureAlbum> sample = load_sample_album();
+        QVERIFY(sample);
+        program->main->show();
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        QTest::keyClicks(w->Edit_Code_1, QStringLiteral("abc"));
+        QTest::keyClicks(w->Edit_Code_2, QStringLiteral("abc"));
+        save_shot(w, QStringLiteral("57-new-code"));
+        messages->answer(true);
+        QTest::mouseClick(w->SB_SET_NEW_CODE, Qt::LeftButton);
+        QVERIFY(current_archive().access_check_a != 0);
+
+        const QString info = sample->album() + QStringLiteral("Zelvo.klv");
+        QCOMPARE(write_archive_file(current_archive(), info), 1);
+        QCOMPARE(read_archive_file(current_archive(), info), 1);
+        current_archive().root_dir = sample->album();
+        current_archive().root_length = int(sample->album().size());
+        w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        save_shot(w, QStringLiteral("57-enter-code"));
+        QTest::keyClicks(w->Edit3, QStringLiteral("abc"));
+        QTest::mouseClick(w->SpeedButton8, Qt::LeftButton);
+        save_shot(w, QStringLiteral("57-code-settings"));
+
+        w->PageControl3->setCurrentWidget(w->TabSheet4);
+        QTest::mouseClick(w->SB_all_secret, Qt::LeftButton);
+        QVERIFY(w->encode_rows().size() >= 3);
+        w->encode_list->select_entry(0);
+        w->show_encode_entry();
+        save_shot(w, QStringLiteral("57-encode-list"));
+        for (int i = 0; i < 3; ++i) {
+            w->encode_list->select_entry(0);
+            w->show_encode_entry();
+            QVERIFY(w->encode_current_entry());
+        }
+        save_shot(w, QStringLiteral("57-three-encoded"));
+
+        w->PageControl3->setCurrentWidget(w->TabSheet3);
+        QVERIFY(w->new_coded_list->select_entry(0));
+        w->select_coded_entry(w->new_coded_list);
+        save_shot(w, QStringLiteral("57-coded-page"));
+        ModalDriver<QFileDialog> dialog;
+        dialog.when_shown([](QFileDialog *d) { static_cast<QDialog *>(d)->accept(); });
+        messages->answer(true);
+        QVERIFY(w->write_album_file_plain());
+        save_shot(w, QStringLiteral("57-one-decoded"));
+        w->close();
+        program->main->hide();
+    }
+};
+
+QTEST_MAIN(TestCodingWindow)
+#include "tst_codingwindow.moc"

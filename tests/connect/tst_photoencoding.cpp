@@ -1,0 +1,341 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <memory>
+
+#include "connect/coding/accesscodechecks.h"
+#include "connect/coding/codedfilenames.h"
+#include "connect/coding/photodecoding.h"
+#include "connect/coding/photoencoding.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
+#include "imageviews/coded/accesskey.h"
+#include "imageviews/coded/codedpicture.h"
+#include "imageviews/imageview.h"
+#include "imageviews/pictureloading.h"
+#include "imageviews/rowpictures.h"
+#include "imageviews/viewfit.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/programsettings.h"
+#include "model/secretview.h"
+#include "storage/archivepaths.h"
+#include "testpictures.h"
+
+namespace {
+
+constexpr char right_code[] = "abc";
+
+QString trash_file(const QString &name)
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash/files/") + name;
+}
+
+QByteArray file_head(const QString &path, int bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+}
+
+} // namespace
+
+// Encoding a photo row into a coded file beside its source and writing coded photos back plain,
+// over a fixture Album whose access code was set in this run.
+class TestPhotoEncoding : public QObject
+{
+    Q_OBJECT
+
+    AccessCodeKeyChecks checks;
+    DrawnPictures pictures;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<fixture::MessageRecorder> messages;
+    QImage picture;
+
+    QString photos() const { return album->album() + QStringLiteral("photos/"); }
+
+    // img_1.jpg as a photo row, and the code "abc" set for the Album; the row's picture in view.
+    int coded_ready_row(ImageView &view, const QString &name = QStringLiteral("img_1.jpg"))
+    {
+        const int row = album->add_photo(name, picture);
+        if (current_archive().access_check_a == 0 && !set_new_access_code_text(QLatin1String(right_code)))
+            return -1;
+        current_archive().change_count = 0;
+        if (!show_photo_row_image(row, &view, fit_none))
+            return -1;
+        return row;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        install_access_code_deriver(&checks);
+        picture = pattern_picture(48, 32);
+    }
+    void cleanupTestCase() { install_access_code_deriver(nullptr); }
+
+    void init()
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.pictures = &pictures;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
+        program_settings().coding_compression_level = 5;
+        QDir(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash")).removeRecursively();
+    }
+
+    void cleanup()
+    {
+        messages.reset();
+        album.reset();
+        remove_access_code();
+        access_code_entered = 1;
+        update_secret_view_flags();
+    }
+
+    // ---- The access code
+
+    // The check values come from the key the code gives under the Album's salt: the right code
+    // matches, another does not, and an Album without a salt is given one.
+    void checkValuesFromTheKey()
+    {
+        QVERIFY(current_archive().access_salt.isEmpty());
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        QCOMPARE(current_archive().access_salt.size(), AccessKey::salt_bytes);
+        QVERIFY(current_archive().access_check_a != 0);
+        QCOMPARE(current_archive().secret_option, 0);
+        QCOMPARE(access_code_entered, 1);
+        QVERIFY(current_archive().access_code_matches(QStringLiteral("abc")));
+        QVERIFY(!current_archive().access_code_matches(QStringLiteral("abd")));
+        QVERIFY(!current_archive().access_code_matches(QString()));
+    }
+
+    // A wrong code holds no key: even a right key entered before is wiped, so that nothing coded
+    // is read or written until the right code is entered again.
+    void aWrongCodeHoldsNoKey()
+    {
+        ImageView view;
+        const int row = coded_ready_row(view);
+        QVERIFY(row >= 0);
+        int report = 1;
+        EncodingRecord record;
+        QVERIFY(encode_source_row(row, &view, false, false, report, record));
+
+        QVERIFY(!enter_access_code_text(QStringLiteral("abd")));
+        QVERIFY(!access_code_is_set());
+        QCOMPARE(access_code_entered, 0);
+        ImageView coded_view;
+        QVERIFY(!show_photo_row_image(row, &coded_view, fit_none));
+        const int second = album->add_photo(QStringLiteral("img_2.jpg"), picture);
+        QVERIFY(show_photo_row_image(second, &view, fit_none));
+        QVERIFY(!encode_source_row(second, &view, false, false, report, record));
+        QVERIFY(QFile::exists(photos() + QStringLiteral("img_2.jpg")));
+
+        QVERIFY(enter_access_code_text(QStringLiteral("abc")));
+        QVERIFY(access_code_is_set());
+        const bool shown = show_photo_row_image(row, &coded_view, fit_none);
+        QVERIFY(shown);
+        QCOMPARE(coded_view.image().convertToFormat(QImage::Format_RGB888), view.image().convertToFormat(QImage::Format_RGB888));
+    }
+
+    // A coded file names its salt: it opens with its code even when the Album's salt was never
+    // stored (the information file not written after it), and a new code set with the same text
+    // takes that salt again.
+    void codedFilesNameTheirSalt()
+    {
+        ImageView view;
+        const int row = coded_ready_row(view);
+        QVERIFY(row >= 0);
+        int report = 1;
+        EncodingRecord record;
+        QVERIFY(encode_source_row(row, &view, false, false, report, record));
+        const QString coded = photo_file_path(row);
+        const QByteArray salt = current_archive().access_salt;
+        QCOMPARE(coded_picture_file_salt(coded), salt);
+
+        // The information file was never written: the Album knows no code, no salt.
+        current_archive().access_salt.clear();
+        current_archive().access_check_a = 0;
+        current_archive().access_check_b = 0;
+        remove_access_code();
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        QCOMPARE(current_archive().access_salt, salt);
+        QVERIFY(read_coded_picture_file(coded, access_code_key()).deciphered);
+    }
+
+    // ---- Encoding
+
+    void encodingARow_data()
+    {
+        QTest::addColumn<bool>("replace_name");
+        QTest::addColumn<QStringList>("present"); // files in the photos folder before
+        QTest::addColumn<bool>("automatic_secret");
+        QTest::addColumn<bool>("copy_source");
+        QTest::addColumn<QString>("sources_folder"); // made before, in its own case
+        QTest::addColumn<QString>("coded_name");
+
+        QTest::newRow("name kept, upper-cased") << false << QStringList() << true << false << QString()
+                                                 << QStringLiteral("IMG_1.EIM");
+        QTest::newRow("numbered name") << true << QStringList{QStringLiteral("1.EIM")} << true << false << QString()
+                                       << QStringLiteral("2.EIM");
+        QTest::newRow("numbered name, taken in another case")
+            << true << QStringList{QStringLiteral("1.eim"), QStringLiteral("2.EIM")} << true << false << QString()
+            << QStringLiteral("3.EIM");
+        // A coded file never writes over another (img_1.jpg beside img_1.tif, coded before).
+        QTest::newRow("never over another coded file") << false << QStringList{QStringLiteral("IMG_1.EIM")} << true
+                                                       << false << QString() << QStringLiteral("IMG_1_1.EIM");
+        QTest::newRow("never over another, other case") << false << QStringList{QStringLiteral("img_1.eim")} << true
+                                                        << false << QString() << QStringLiteral("IMG_1_1.EIM");
+        QTest::newRow("secret flag left as it was") << false << QStringList() << false << false << QString()
+                                                    << QStringLiteral("IMG_1.EIM");
+        QTest::newRow("source copied") << false << QStringList() << true << true << QString()
+                                       << QStringLiteral("IMG_1.EIM");
+        QTest::newRow("source copied into the folder in its case")
+            << false << QStringList() << true << true << QStringLiteral("_____secret src") << QStringLiteral("IMG_1.EIM");
+    }
+    void encodingARow()
+    {
+        QFETCH(bool, replace_name);
+        QFETCH(QStringList, present);
+        QFETCH(bool, automatic_secret);
+        QFETCH(bool, copy_source);
+        QFETCH(QString, sources_folder);
+        QFETCH(QString, coded_name);
+
+        ImageView view;
+        const int row = coded_ready_row(view);
+        QVERIFY(row >= 0);
+        fixture::FixtureAlbum::make_file(photos() + QStringLiteral("img_1.THM"));
+        for (const QString &name : present)
+            QVERIFY(write_bytes(photos() + name, "another coded file"));
+        if (!sources_folder.isEmpty())
+            QVERIFY(QDir().mkpath(album->album() + sources_folder));
+
+        int report = 1;
+        EncodingRecord record;
+        record.automatic_secret = automatic_secret;
+        QVERIFY(encode_source_row(row, &view, replace_name, copy_source, report, record));
+
+        const QString coded = photos() + coded_name;
+        QCOMPARE(photo_file_path(row), coded);
+        QCOMPARE(file_head(coded, 4), QByteArray::fromHex("89504E47"));
+        const PictureRead read = read_coded_picture_file(coded, access_code_key());
+        QVERIFY(read.deciphered);
+        QCOMPARE(read.image.size(), picture.size());
+        QCOMPARE(read.image.convertToFormat(QImage::Format_RGB888), view.image().convertToFormat(QImage::Format_RGB888));
+        const AccessKey other = AccessKey::derive(QStringLiteral("abd"), current_archive().access_salt);
+        QCOMPARE(read_coded_picture_file(coded, other).error, PictureError::wrong_code);
+        for (const QString &name : present)
+            QCOMPARE(file_head(photos() + name, 100), QByteArray("another coded file"));
+
+        const VIC2_ELEMENT *element = archive_row(photo_list, row);
+        QCOMPARE(int(element->coded), 1);
+        QCOMPARE(int(element->secret), automatic_secret ? 1 : 0);
+        QCOMPARE(image_file_load_kind(row_small_photo_path(photo_list, row)), load_kind_coded_small_photo);
+        QVERIFY(current_archive().change_count > 0);
+        QCOMPARE(record.coded_rows, QList<int>{row});
+
+        QVERIFY(!QFile::exists(photos() + QStringLiteral("img_1.jpg")));
+        QVERIFY(!QFile::exists(photos() + QStringLiteral("img_1.THM")));
+        QVERIFY(QFile::exists(trash_file(QStringLiteral("img_1.jpg"))));
+        QVERIFY(QFile::exists(trash_file(QStringLiteral("img_1.THM"))));
+        const QString copy = album->album() + (sources_folder.isEmpty() ? QString::fromLatin1(secret_sources_folder_name) : sources_folder)
+            + QStringLiteral("/img_1.JPG"); // the copy's extension upper-cased, as every copy's
+        QCOMPARE(QFile::exists(copy), copy_source);
+        QCOMPARE(record.copied_sources, copy_source ? QStringList{copy} : QStringList());
+        QVERIFY(messages->texts().isEmpty());
+    }
+
+    // A coded file that cannot be written (its folder went while the picture was shown) leaves the
+    // row and its source as they were.
+    void aFailedWriteKeepsTheSource()
+    {
+        ImageView view;
+        const int row = coded_ready_row(view);
+        QVERIFY(row >= 0);
+        const QString source = photo_file_path(row);
+        const QString away = album->album() + QStringLiteral("away");
+        QVERIFY(QDir().rename(photos(), away));
+        int report = 1;
+        EncodingRecord record;
+        const bool encoded = encode_source_row(row, &view, false, false, report, record);
+        QVERIFY(QDir().rename(away, photos()));
+        QVERIFY(!encoded);
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Проблемы с записью файла\n\n") + photos()
+                                                + QStringLiteral("IMG_1.EIM")});
+        QCOMPARE(photo_file_path(row), source);
+        QCOMPARE(int(archive_row(photo_list, row)->coded), 0);
+        QVERIFY(QFile::exists(source));
+        QVERIFY(!QFile::exists(photos() + QStringLiteral("IMG_1.EIM")));
+        QCOMPARE(current_archive().change_count, 0);
+        QVERIFY(record.coded_rows.isEmpty());
+    }
+
+    // A coded row, an empty view or no code: nothing is written.
+    void refusedRows()
+    {
+        ImageView view;
+        const int row = coded_ready_row(view);
+        QVERIFY(row >= 0);
+        int report = 1;
+        EncodingRecord record;
+        ImageView empty;
+        QVERIFY(!encode_source_row(row, &empty, false, false, report, record));
+        QVERIFY(encode_source_row(row, &view, false, false, report, record));
+        QVERIFY(!encode_source_row(row, &view, false, false, report, record));
+        QCOMPARE(QDir(photos()).entryList(QDir::Files), QStringList{QStringLiteral("IMG_1.EIM")});
+    }
+
+    // ---- Decoding
+
+    void decodedCopies_data()
+    {
+        QTest::addColumn<bool>("png");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("jpg") << false << QStringList() << QStringLiteral("IMG_1.jpg");
+        QTest::newRow("jpg beside one that exists") << false << QStringList{QStringLiteral("IMG_1.jpg")}
+                                                    << QStringLiteral("IMG_1_1.jpg");
+        QTest::newRow("png") << true << QStringList() << QStringLiteral("IMG_1.png");
+    }
+    void decodedCopies()
+    {
+        QFETCH(bool, png);
+        QFETCH(QStringList, present);
+        QFETCH(QString, written);
+        ImageView view;
+        const int row = coded_ready_row(view);
+        QVERIFY(row >= 0);
+        int report = 1;
+        EncodingRecord record;
+        QVERIFY(encode_source_row(row, &view, false, false, report, record));
+        for (const QString &name : present)
+            QVERIFY(write_bytes(photos() + name, "a file"));
+        ImageView decoded;
+        QVERIFY(show_photo_row_image(row, &decoded, fit_none));
+
+        QString path;
+        QVERIFY(write_decoded_copy(row, path, false, png, &decoded, png ? 5 : 90));
+        QCOMPARE(path, photos() + written);
+        const PictureRead read = read_image_file(path, false, AccessKey());
+        QVERIFY(read.ok());
+        QCOMPARE(read.image.size(), picture.size());
+        if (png)
+            QCOMPARE(read.image.convertToFormat(QImage::Format_RGB888), decoded.image().convertToFormat(QImage::Format_RGB888));
+        QCOMPARE(photo_file_path(row), photos() + QStringLiteral("IMG_1.EIM")); // the row is not changed
+
+        set_decoded_file_of_row(row, path, true, &decoded);
+        QCOMPARE(photo_file_path(row), path);
+        QCOMPARE(int(archive_row(photo_list, row)->coded), 0);
+        QCOMPARE(int(archive_row(photo_list, row)->secret), 0);
+        QVERIFY(image_file_load_kind(row_small_photo_path(photo_list, row)) != load_kind_coded_small_photo);
+    }
+};
+
+QTEST_MAIN(TestPhotoEncoding)
+#include "tst_photoencoding.moc"
