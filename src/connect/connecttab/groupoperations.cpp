@@ -1,0 +1,239 @@
+// The group page of the connect tab: one date, one reference set, a text added to or cut from
+// the titles, or the EXIF information, for every marked connected file; and the mark commands'
+// count.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <initializer_list>
+#include <vector>
+
+#include "connect/connecttab/connecttab.h"
+#include "connect/connecttab/markedentries.h"
+#include "connect/pagestate/connectioneditorhost.h"
+#include "editing/pickers/rowpickers.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "model/accessors.h"
+#include "model/commonutilities.h"
+#include "model/currentarchive.h"
+#include "model/inexactdate.h"
+#include "model/messagebox.h"
+#include "model/rowrecords.h"
+#include "model/textutils.h"
+#include "shell/windows/listeditwindows.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+// A title with the first occurrence of a text cut out, letters compared in upper case; the
+// blanks around it stay.
+QString title_without_text(const QString &title, const QString &text)
+{
+    const int at = upper_text(title).indexOf(upper_text(text));
+    if (at < 0 || text.isEmpty())
+        return title;
+    return title.left(at) + title.mid(at + text.size());
+}
+
+// Every reference of a row to a subject row (lists outside 1 to 5) removed on both sides. Links
+// among the file lists (a video's main photo, a multipage photo's pages, a photo's sound) are not
+// references the set ever shows, so they stay.
+void remove_subject_references(int list, int row)
+{
+    VIC2_BASE &archive = current_archive();
+    VIC2_ELEMENT *element = archive_row(list, row);
+    if (!element)
+        return;
+    for (int target = 0; target < int(archive.lists.size()); ++target) {
+        if (is_file_list(target))
+            continue;
+        for (int k = element->reference_count(target) - 1; k >= 0; --k) {
+            archive.set_mutual_reference(list, row, target, element->reference_at(target, k), false);
+            element = archive_row(list, row);
+        }
+    }
+}
+
+} // namespace
+
+void ConnectTab::GroupEditMarkedRows(int operation)
+{
+    LBIEMV &entries = host.main_list();
+    std::vector<MarkedEntry> marked = marked_entries_of(entries);
+    if (marked.size() < 2 && int(marked.size()) < entries.count() && state.options.offer_mark_all) {
+        int offer = 1;
+        if (ask_custom_with_check_light(t_otmetit_vse, t_otmena, t_otmetit_vse_stroki, t_predlagat_otmetit_vse_fajly,
+                                        &offer)) {
+            entries.mark_all();
+            marked = marked_entries_of(entries);
+        }
+        state.options.offer_mark_all = offer != 0;
+    }
+    if (marked.empty())
+        return;
+    QString set_text;
+    if (operation >= 1 && operation <= 3) {
+        if (group_reference_set.count() == 0)
+            return;
+        set_text = row_title(group_reference_set.list_at(0), group_reference_set.item_at(0));
+        if (group_reference_set.count() > 1)
+            set_text += QStringLiteral(", ...");
+    }
+    QString text;
+    switch (operation) {
+    case 0:
+        text = t_ustanovit_odinakovuyu_datu + date_display_text(group_date);
+        break;
+    case 1:
+        text = t_ustanovit_odinakovye_ssylki_na + set_text;
+        break;
+    case 2:
+        text = t_dobavit_odinakovye_ssylki_na + set_text;
+        break;
+    case 3:
+        text = t_udalit_ssylki_na + set_text;
+        break;
+    case 5:
+        text = t_dobavit_tekst_v_nazvanii_2 + Edit1->text();
+        break;
+    case 6:
+        text = t_udalit_tekst_iz_nazvaniya + Edit1->text();
+        break;
+    case 7:
+        text = t_dobavit_v_kommentarij_exif_informaciyu;
+        break;
+    default:
+        return;
+    }
+    const int n = int(marked.size());
+    const int k = marked_row_count(marked);
+    if (k == 0) {
+        show_message(t_sredi_otmechennyh_fajlov_net_podklyuchennyh_k_albomu);
+        return;
+    }
+    const QString count = k == n ? QString::number(n) : QString::number(k) + t_iz_2 + QString::number(n) + t_otmechennyh_2;
+    if (!ask_yes_no(t_dlya_vseh_podklyuchennyh_k_albomu_fajlov + count + QStringLiteral("]\n") + text))
+        return;
+
+    VIC2_BASE &archive = current_archive();
+    const QString field = Edit1->text();
+    int problems = 0;
+    bool titles_changed = false;
+    for (const MarkedEntry &entry : marked) {
+        VIC2_ELEMENT *element = archive_row(entry.list, entry.row);
+        if (entry.list <= 0 || !element)
+            continue;
+        switch (operation) {
+        case 0:
+            element->first_date = group_date;
+            break;
+        case 1:
+            remove_subject_references(entry.list, entry.row);
+            [[fallthrough]];
+        case 2:
+        case 3:
+            for (int i = 0; i < group_reference_set.count(); ++i)
+                archive.set_mutual_reference(entry.list, entry.row, group_reference_set.list_at(i),
+                                             group_reference_set.item_at(i), operation != 3);
+            break;
+        case 5:
+            element->title = field + QLatin1Char(' ') + element->title;
+            break;
+        case 6:
+            element->title = title_without_text(element->title, field);
+            break;
+        case 7:
+            entries.unmark_all();
+            entries.select_entry(entry.index);
+            RefreshCurrentEntry();
+            if (!(SB_ADD_FROM_EXIF->isEnabled() && AddExifToComment()))
+                ++problems;
+            break;
+        default:
+            break;
+        }
+        if (operation == 5 || operation == 6) {
+            // The entry's line follows its title; the file stays where it is.
+            entries.set_entry(entry.index, entry.list, entry.row, QStringLiteral(" "));
+            titles_changed = true;
+        }
+    }
+    if (titles_changed)
+        host.refresh_row_titles();
+    if (operation == 7 && problems > 0)
+        show_message(t_pri_dobavlenii_kommentariya_iz_exif
+                     + (problems < n ? t_dlya_3 + QString::number(problems) + t_fajlov_6
+                                     : t_dlya_vseh_fajlov)
+                     + t_voznikli_problemy);
+    entries.unmark_all();
+    ClearCurrentEntryView();
+    mark_archive_changed();
+}
+
+void ConnectTab::ShowGroupPage()
+{
+    PanelGroup->setVisible(host.main_list().marked_count() > 0);
+    SpeedButton24->setText(t_data_19 + date_display_text(group_date));
+    SpeedButton43->setEnabled(!Edit1->text().isEmpty());
+    SpeedButton44->setEnabled(!Edit1->text().isEmpty());
+    ShowReferenceSet();
+}
+
+void ConnectTab::ShowReferenceSet()
+{
+    ListBox1->clear();
+    for (int i = 0; i < group_reference_set.count(); ++i)
+        ListBox1->addItem(row_title(group_reference_set.list_at(i), group_reference_set.item_at(i)));
+    const bool any = group_reference_set.count() > 0;
+    for (QWidget *control : std::initializer_list<QWidget *>{SpeedButton38, SpeedButton41, SpeedButton42, ListBox1})
+        control->setEnabled(any);
+}
+
+void ConnectTab::SpeedButton24Click()
+{
+    if (list_edit_windows().edit_date(group_date, true, 0, t_ustanovit_odnu_obschuyu_datu))
+        SpeedButton24->setText(t_data_19 + date_display_text(group_date));
+}
+
+void ConnectTab::SpeedButton28Click()
+{
+    // The rows of the subject lists, as the reference panel offers them; several may be chosen.
+    collect_reference_rows();
+    LIST_BOX picked;
+    if (!pick_one_row(t_nabor_ssylok, collected_reference_rows, true, picker_list_and_thumbnails, false, picked))
+        return;
+    group_reference_set = picked;
+    ShowReferenceSet();
+}
+
+void ConnectTab::MarkByKind(bool photos)
+{
+    host.mark_entries(photos ? 4 : 5);
+}
+
+void ConnectTab::ShowMarkedCount()
+{
+    LBIEMV &entries = host.main_list();
+    state.marked_count = entries.marked_count();
+    Label_N_selected->setText(t_otmecheno + QString::number(state.marked_count));
+    // The widget's current entry as it stands: asking for its index would mark it.
+    if (entries.count() == 0 || entries.current < 0 || state.marked_count > 1)
+        Panel26->raise();
+    host.update_copy_panel();
+}
+
+void ConnectTab::UpdateRemoveButton()
+{
+    LBIEMV &entries = host.main_list();
+    // Without marks the current entry counts; its marks are left as they are.
+    std::vector<MarkedEntry> marked = marked_entries_of(entries);
+    if (marked.empty() && entries.current >= 0) {
+        MarkedEntry current;
+        entries.entry_at(entries.current, current.list, current.row, current.path);
+        marked.push_back(current);
+    }
+    SB_Remove->setVisible(marked_row_count(marked) > 0);
+}
