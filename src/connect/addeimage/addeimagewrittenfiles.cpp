@@ -20,9 +20,11 @@ void TFormADD_EImage::on_file_written_by_editor(int list, int row, const QString
     // Entries are found by the path's key: the letter case of a written name may differ.
     const int entry_list = row >= 0 ? list : 0;
     const int entry_row = row >= 0 ? row : 0;
-    if (const int index = entries.find_path(path, 0); index >= 0)
-        list_tab->UpdateListEntry(index, entry_list, path, entry_row);
-    else if (state.list_source == 0 && folder_key(folder_part_of(path)) == folder_key(state.left_folder))
+    if (const int index = entries.find_path(path, 0); index >= 0) {
+        // The entry keeps its own spelling of the path.
+        if (row >= 0)
+            list_tab->UpdateListEntry(index, entry_list, QStringLiteral(" "), entry_row);
+    } else if (state.list_source == 0 && folder_key(folder_part_of(path)) == folder_key(state.left_folder))
         list_tab->AddListEntry(name_part_of(path), entry_list, 1, path, entry_row);
     state.entry_count = entries.count();
 }

@@ -193,7 +193,8 @@ void ConnectTab::ClearCurrentEntryView()
     LabelMessOutOfHP->hide();
     reference_host->PanelSetRef->hide();
     loaded_picture_path.clear();
-    Panel26->setVisible(host.main_list().current_index() >= 0);
+    // The widget's current entry as it stands: asking for its index would mark it.
+    Panel26->setVisible(host.main_list().current >= 0);
     PanelMainADD->hide();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -70,6 +71,8 @@ void ConnectTab::ShowProperties(bool only_when_shown)
 {
     if (only_when_shown && !property_page_shown())
         return;
+    if (property_page_shown())
+        SetPropertyTexts();
     const std::vector<MarkedEntry> marked = marked_entries_of(host.main_list());
     const int m = int(marked.size());
     SB_change_file->setVisible(m == 1 && marked.front().list > 0);
@@ -93,6 +96,10 @@ void ConnectTab::ShowProperties(bool only_when_shown)
         // The start-up picture shows before any access code is entered: never a secret or a
         // coded photo.
         if (photo && !photo->secret && !photo->coded) {
+            SB_set_arch_main_photo->setText(t_ustanovit_osnovnoe_foto_alboma);
+            Label10->setText(t_osnovnoe_foto_alboma_budet_otobrazhatsya_pri_zagruzke_programmy);
+            SB_view_arch_main_photo->setText(t_pokazat_osnovnoe_foto_alboma);
+            SB_del_arch_main_photo->setText(t_udalit_osnovnoe_foto_alboma);
             Panel_arch_main_photo->show();
             PanelViewVideoRegime->hide();
             const bool exists = QFileInfo(startup_photo_file()).isFile();

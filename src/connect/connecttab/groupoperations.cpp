@@ -168,8 +168,8 @@ void ConnectTab::GroupEditMarkedRows(int operation)
                      + (problems < n ? t_dlya_3 + QString::number(problems) + t_fajlov_6
                                      : t_dlya_vseh_fajlov)
                      + t_voznikli_problemy);
-    entries.unmark_all();
     ClearCurrentEntryView();
+    entries.unmark_all();
     mark_archive_changed();
 }
 
