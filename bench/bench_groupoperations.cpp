@@ -85,8 +85,9 @@ int main(int argc, char **argv)
     VIC2_BASE &archive = current_archive();
     for (int i = 0; i < 4; ++i) {
         VIC2_ELEMENT person;
-        person.reset_as(QStringLiteral("Одноклассник %1").arg(i + 1), person_list);
-        archive.lists[person_list].append_row(person);
+        person.reset_as(QStringLiteral("Одноклассник %1").arg(i + 1), 1);
+        // Through the archive, so that the kinship matrix grows with the persons.
+        archive.append_row(person_list, person);
     }
     // Every photo shows the fourth person, whom the set leaves out.
     for (int row = 0; row < rows; ++row)
@@ -133,7 +134,7 @@ int main(int argc, char **argv)
         for (int row = 0; row < rows; ++row)
             archive.set_mutual_reference(photo_list, row, person_list, 3, true);
     }
-    install_user_interface(program_screen);
     editor.close();
+    install_user_interface(program_screen);
     return missed == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "connect/connecttab/connecttab.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "services/controlnames.h"
+#include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -54,6 +56,13 @@ ConnectTab::ConnectTab(ConnectionEditorState &state, ConnectionEditorHost &host,
     connect(N18, &QAction::triggered, this, [this] { N18Click(); });
     connect(N54, &QAction::triggered, this, [this] { SB_EDIT_COMMENTClick(); });
     connect(N86, &QAction::triggered, this, [this] { SB_DATEClick(); });
+    connect(IEV_ADD, &ImageView::double_clicked, this, [this] { SB1_ViewClick(); });
+    connect(IEV_arch_main_photo, &ImageView::double_clicked, this, [this] {
+        if (!startup_picture_shown.isEmpty())
+            shell_windows().show_small_view_file(startup_picture_shown, 1);
+    });
+    LabelFN->installEventFilter(this);
+    MemoAddPhoto->viewport()->installEventFilter(this);
     connect(PageControl3, &QTabWidget::currentChanged, this, [this] {
         ShowGroupPage();
         ShowProperties(true);
@@ -158,6 +167,17 @@ void ConnectTab::make_entry_view()
     PageControl3->addTab(TS_multipage, QString());
     PageControl3->setTabVisible(PageControl3->indexOf(TS_dop), false);
     PageControl3->setTabVisible(PageControl3->indexOf(TS_multipage), false);
+}
+
+bool ConnectTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == LabelFN)
+            SB1_ViewClick();
+        else if (watched == MemoAddPhoto->viewport() && SB_EDIT_COMMENT->isEnabled())
+            SB_EDIT_COMMENTClick();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ConnectTab::SetConnectTabTexts()

@@ -138,6 +138,10 @@ public:
     void ShowConnectListMenu(bool pop_up = true);
     void update_mark_items(); // the items that need several marks
 
+protected:
+    // Double clicks on the file's name and the comment open the viewer and the comment editor.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void make_pages(ReferencePanel &references);
     void make_navigation_buttons();

@@ -26,6 +26,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
+#include "model/rowdates.h"
 #include "model/rowrecords.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
@@ -124,7 +125,7 @@ void ConnectTab::ShowEntryDetails(int list, int row, bool reload, const QString 
 
     if (is_row) {
         EditName->setText(row_title(list, row));
-        SB_DATE->setText(row_date_text(list, row, true));
+        SB_DATE->setText(row_dates_text(list, row, true, false, -1));
         SB1_info_ADD->setEnabled(true);
         shown_entry = ConnectionEntry{list, row, QString()};
         if (reload) {
@@ -144,6 +145,7 @@ void ConnectTab::ShowEntryDetails(int list, int row, bool reload, const QString 
         if (list == photo_list)
             shown_has_exif = read_image_params_from_file(shown_params, row_file_path(list, row))
                 && view_has_exif(shown_params, 1);
+        SB_EXIF_1->setEnabled(shown_has_exif);
         EnableEntryCommands(list, row);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -20,6 +21,7 @@
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/inexactdate.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/rowrecords.h"
 #include "model/textutils.h"
@@ -38,10 +40,16 @@ QString title_without_text(const QString &title, const QString &text)
     return title.left(at) + title.mid(at + text.size());
 }
 
-// Every reference of a row to a subject row (lists outside 1 to 5) removed on both sides. Links
-// among the file lists (a video's main photo, a multipage photo's pages, a photo's sound) are not
-// references the set ever shows, so they stay.
-void remove_subject_references(int list, int row)
+quint64 row_key(int list, int row)
+{
+    return (quint64(quint32(list)) << 32) | quint32(row);
+}
+
+// Every reference of a row to a subject row (lists outside 1 to 5) that the set does not hold,
+// removed on both sides; those the set holds stay where they are, so that a subject keeps its
+// main photo. Links among the file lists (a video's main photo, a multipage photo's pages, a
+// photo's sound) are no references the set ever shows, so they stay too.
+void remove_subject_references(int list, int row, const LIST_BOX &set)
 {
     VIC2_BASE &archive = current_archive();
     VIC2_ELEMENT *element = archive_row(list, row);
@@ -51,10 +59,29 @@ void remove_subject_references(int list, int row)
         if (is_file_list(target))
             continue;
         for (int k = element->reference_count(target) - 1; k >= 0; --k) {
-            archive.set_mutual_reference(list, row, target, element->reference_at(target, k), false);
+            const int referenced = element->reference_at(target, k);
+            if (set.find(target, referenced) >= 0)
+                continue;
+            archive.set_mutual_reference(list, row, target, referenced, false);
             element = archive_row(list, row);
         }
     }
+}
+
+// The rows of the file lists that each row of the set refers to: over many marked rows the back
+// references are looked up here instead of in the set rows' long lists.
+std::vector<QSet<quint64>> back_references_of(const LIST_BOX &set)
+{
+    std::vector<QSet<quint64>> backs(size_t(set.count()));
+    for (int i = 0; i < set.count(); ++i) {
+        VIC2_ELEMENT *element = archive_row(set.list_at(i), set.item_at(i));
+        if (!element)
+            continue;
+        for (int list = first_file_list; list <= last_file_list; ++list)
+            for (int k = 0; k < element->reference_count(list); ++k)
+                backs[size_t(i)].insert(row_key(list, element->reference_at(list, k)));
+    }
+    return backs;
 }
 
 } // namespace
@@ -122,6 +149,9 @@ void ConnectTab::GroupEditMarkedRows(int operation)
     const QString field = Edit1->text();
     int problems = 0;
     bool titles_changed = false;
+    std::vector<QSet<quint64>> backs;
+    if (operation >= 1 && operation <= 3)
+        backs = back_references_of(group_reference_set);
     for (const MarkedEntry &entry : marked) {
         VIC2_ELEMENT *element = archive_row(entry.list, entry.row);
         if (entry.list <= 0 || !element)
@@ -131,13 +161,25 @@ void ConnectTab::GroupEditMarkedRows(int operation)
             element->first_date = group_date;
             break;
         case 1:
-            remove_subject_references(entry.list, entry.row);
+            remove_subject_references(entry.list, entry.row, group_reference_set);
             [[fallthrough]];
         case 2:
         case 3:
-            for (int i = 0; i < group_reference_set.count(); ++i)
-                archive.set_mutual_reference(entry.list, entry.row, group_reference_set.list_at(i),
-                                             group_reference_set.item_at(i), operation != 3);
+            for (int i = 0; i < group_reference_set.count(); ++i) {
+                const int list = group_reference_set.list_at(i);
+                const int row = group_reference_set.item_at(i);
+                const bool forward = archive_row(entry.list, entry.row)->find_reference(list, row) >= 0;
+                const bool back = backs[size_t(i)].contains(row_key(entry.list, entry.row));
+                const bool on = operation != 3;
+                // A reference already as asked both ways needs no change.
+                if (forward == on && back == on)
+                    continue;
+                archive.set_mutual_reference(entry.list, entry.row, list, row, on);
+                if (on)
+                    backs[size_t(i)].insert(row_key(entry.list, entry.row));
+                else
+                    backs[size_t(i)].remove(row_key(entry.list, entry.row));
+            }
             break;
         case 5:
             element->title = field + QLatin1Char(' ') + element->title;
