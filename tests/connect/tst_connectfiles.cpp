@@ -535,6 +535,7 @@ private slots:
         QVERIFY2(list()->line_text(index_of(QStringLiteral("a.jpg"))).contains(first_after),
                  qPrintable(list()->line_text(index_of(QStringLiteral("a.jpg")))));
         QCOMPARE(list()->marked_count(), 0);
+        QCOMPARE(control<QLabel>("Label_N_selected")->text(), QStringLiteral("Отмечено 0"));
     }
 
     // Free files alone are no rows to work on: told, nothing asked.

@@ -213,6 +213,9 @@ void ConnectTab::GroupEditMarkedRows(int operation)
     ClearCurrentEntryView();
     entries.unmark_all();
     mark_archive_changed();
+    // The marks are gone: the count and "Отключить от Альбома" follow.
+    ShowMarkedCount();
+    UpdateRemoveButton();
 }
 
 void ConnectTab::ShowGroupPage()
