@@ -18,6 +18,7 @@
 #include "editing/pickers/rowpickers.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/accessors.h"
+#include "model/archiveoperations.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
 #include "model/inexactdate.h"
@@ -66,6 +67,18 @@ void remove_subject_references(int list, int row, const LIST_BOX &set)
             element = archive_row(list, row);
         }
     }
+}
+
+// A reference known to be absent both ways made mutual as set_mutual_reference makes it, without
+// looking it up in the set row's list, which over many marked rows grows long.
+void add_known_absent_reference(VIC2_BASE &archive, int list, int row, int list2, int row2)
+{
+    archive.add_reference(list, row, list2, row2);
+    if (!archive.is_illustration_only(list2, row2))
+        archive.add_reference(list2, row2, list, row);
+    ++archive.change_count;
+    if (const VIC2_ELEMENT *target = archive_row(list2, row2); target && target->document_copy != 0)
+        document_links_changed = 1;
 }
 
 // The rows of the file lists that each row of the set refers to: over many marked rows the back
@@ -174,7 +187,10 @@ void ConnectTab::GroupEditMarkedRows(int operation)
                 // A reference already as asked both ways needs no change.
                 if (forward == on && back == on)
                     continue;
-                archive.set_mutual_reference(entry.list, entry.row, list, row, on);
+                if (on && !forward && !back)
+                    add_known_absent_reference(archive, entry.list, entry.row, list, row);
+                else
+                    archive.set_mutual_reference(entry.list, entry.row, list, row, on);
                 if (on)
                     backs[size_t(i)].insert(row_key(entry.list, entry.row));
                 else
