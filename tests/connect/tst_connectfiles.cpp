@@ -620,6 +620,10 @@ private slots:
             QVERIFY(archive.find_reference(photo_list, row, sound_list, sound_row) >= 0);
             QVERIFY(archive.find_reference(sound_list, sound_row, photo_list, row) >= 0);
         }
+        // A person left without photos shows the placeholder; one with photos shows one of them.
+        const int main_photo = row_of(person_list, 2).main_photo;
+        QVERIFY2(person2 ? main_photo == exif_row || main_photo == plain_row : main_photo == -person_list,
+                 qPrintable(QString::number(main_photo)));
     }
 
     // "Набор ссылок" opens the row picker over the subject rows; the rows chosen are the set

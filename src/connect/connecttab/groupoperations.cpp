@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QHash>
 #include <QSet>
 #include <QListWidget>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/rowrecords.h"
+#include "model/rowreferences.h"
 #include "model/textutils.h"
 #include "shell/windows/listeditwindows.h"
 #include "texts/catalogue_texts.h"
@@ -46,26 +48,53 @@ quint64 row_key(int list, int row)
     return (quint64(quint32(list)) << 32) | quint32(row);
 }
 
-// Every reference of a row to a subject row (lists outside 1 to 5) that the set does not hold,
-// removed on both sides; those the set holds stay where they are, so that a subject keeps its
-// main photo. Links among the file lists (a video's main photo, a multipage photo's pages, a
-// photo's sound) are no references the set ever shows, so they stay too.
-void remove_subject_references(int list, int row, const LIST_BOX &set)
+// Every reference of the marked rows to a subject row (lists outside 1 to 5) that the set does
+// not hold, removed on both sides as set_mutual_reference removes them; those the set holds stay
+// where they are, so that a subject keeps its main photo. Links among the file lists (a video's
+// main photo, a multipage photo's pages, a photo's sound) are no references the set ever shows,
+// so they stay too. Each subject row's list is gone through once for all the marked rows: it may
+// hold every one of them.
+void remove_subject_references(const std::vector<MarkedEntry> &marked, const LIST_BOX &set)
 {
     VIC2_BASE &archive = current_archive();
-    VIC2_ELEMENT *element = archive_row(list, row);
-    if (!element)
-        return;
-    for (int target = 0; target < int(archive.lists.size()); ++target) {
-        if (is_file_list(target))
+    QHash<quint64, QSet<quint64>> dropped; // subject row -> the marked rows that let it go
+    for (const MarkedEntry &entry : marked) {
+        VIC2_ELEMENT *element = archive_row(entry.list, entry.row);
+        if (entry.list <= 0 || !element)
             continue;
-        for (int k = element->reference_count(target) - 1; k >= 0; --k) {
-            const int referenced = element->reference_at(target, k);
-            if (set.find(target, referenced) >= 0)
+        for (int target = 0; target < int(archive.lists.size()); ++target) {
+            VIC2_REFERENCE *references = is_file_list(target) ? nullptr : element->references.find(target);
+            if (!references)
                 continue;
-            archive.set_mutual_reference(list, row, target, referenced, false);
-            element = archive_row(list, row);
+            std::erase_if(references->ids, [&](int referenced) {
+                if (set.find(target, referenced) >= 0)
+                    return false;
+                dropped[row_key(target, referenced)].insert(row_key(entry.list, entry.row));
+                ++archive.change_count;
+                return true;
+            });
+            references->count();
         }
+    }
+    for (auto subject = dropped.cbegin(); subject != dropped.cend(); ++subject) {
+        const int list = int(subject.key() >> 32);
+        VIC2_ELEMENT *element = archive_row(list, int(quint32(subject.key())));
+        if (!element)
+            continue;
+        const QSet<quint64> &rows = subject.value();
+        for (int file_list = first_file_list; file_list <= last_file_list; ++file_list) {
+            if (VIC2_REFERENCE *references = element->references.find(file_list)) {
+                std::erase_if(references->ids, [&](int id) { return rows.contains(row_key(file_list, id)); });
+                references->count();
+            }
+        }
+        // A subject whose main photo went shows its first other photo, or its list's placeholder.
+        if (element->main_photo >= 0 && rows.contains(row_key(photo_list, element->main_photo))) {
+            const int others = element->reference_count(photo_list);
+            element->main_photo = others > 0 ? element->reference_at(photo_list, 0) : -list;
+        }
+        if (element->document_copy != 0)
+            document_links_changed = 1;
     }
 }
 
@@ -162,6 +191,8 @@ void ConnectTab::GroupEditMarkedRows(int operation)
     const QString field = Edit1->text();
     int problems = 0;
     bool titles_changed = false;
+    if (operation == 1)
+        remove_subject_references(marked, group_reference_set);
     std::vector<QSet<quint64>> backs;
     if (operation >= 1 && operation <= 3)
         backs = back_references_of(group_reference_set);
@@ -174,8 +205,6 @@ void ConnectTab::GroupEditMarkedRows(int operation)
             element->first_date = group_date;
             break;
         case 1:
-            remove_subject_references(entry.list, entry.row, group_reference_set);
-            [[fallthrough]];
         case 2:
         case 3:
             for (int i = 0; i < group_reference_set.count(); ++i) {
