@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <utility>
 #include <vector>
 
 #include "connect/connecttab/connecttab.h"
