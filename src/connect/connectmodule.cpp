@@ -74,6 +74,16 @@ void ConnectModule::restore_history_folder()
     editor->restore_history_folder();
 }
 
+void ConnectModule::on_file_written_by_editor(int list, int row, const QString &path)
+{
+    editor->on_file_written_by_editor(list, row, path);
+}
+
+void ConnectModule::ask_go_to_written_file(const QString &path)
+{
+    editor->ask_go_to_written_file(path);
+}
+
 bool ConnectModule::edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode)
 {
     return edit_text_lines_ex(lines, title, mode, comment_view_unchanged, comment_view_unchanged);

@@ -32,6 +32,8 @@ public:
     // ---- The windows of the part
     void open_connection_editor_at(int list, int row, const QString &caption) override;
     void restore_history_folder() override;
+    void on_file_written_by_editor(int list, int row, const QString &path) override;
+    void ask_go_to_written_file(const QString &path) override;
     // The comment editor
     bool edit_text_lines(VIC2_COMMENT &lines, const QString &title, int mode) override;
     bool edit_text_lines_ex(VIC2_COMMENT &lines, const QString &title, int mode, int edit_permission,

@@ -15,6 +15,7 @@
 #include "services/programstyle.h"
 #include "services/screenuserinterface.h"
 #include "shell/startwindow.h"
+#include "storage/startupphoto.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr int window_width = 520;
 constexpr int spacer_width = 8;
 constexpr int bare_height = 32;
 constexpr int bar_height = 18;
+// The start-up photo is written as wide as the window shows it.
+static_assert(window_width - 2 * spacer_width == startup_photo_width_limit);
 
 QFrame *make_panel(QWidget *parent, QFrame *&bar, QLabel *&label)
 {
@@ -76,8 +79,8 @@ TFormLoadProcess::TFormLoadProcess(QWidget *parent)
 
     // The picture of the Album, once for the window.
     fallback_picture_path = archive_folders().library_folder + QStringLiteral("Zelvo__.jpg");
-    picture_path = archive_folders().library_folder + QStringLiteral("Zelvo.jpg");
-    picture_width_limit = window_width - 2 * spacer_width;
+    picture_path = startup_photo_file();
+    picture_width_limit = startup_photo_width_limit;
     picture_loaded = load_splash_picture(picture_path);
     qApp->installEventFilter(this);
     // The two bars share the panel's width evenly.

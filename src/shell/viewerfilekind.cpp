@@ -38,6 +38,8 @@ QString image_file_filter()
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
     patterns << QStringLiteral("*.jp2") << QStringLiteral("*.j2k") << QStringLiteral("*.jpc")
              << QStringLiteral("*.eim");
+    // The picture dialog also offers AVI videos: a video row's file is replaced through it.
+    patterns << QStringLiteral("*.avi");
     // File names keep their case on Linux: "PHOTO.JPG" must match as well. The patterns are
     // separated as the program's open dialog reads them.
     const QStringList lower = patterns;

@@ -405,7 +405,7 @@ private slots:
         set_row_main_photo(title_list, 0, photo);
         FileServiceState window;
         ServicePagesState state(window);
-        const QString file = startup_photo_file(state);
+        const QString file = startup_photo_file(state.startup_photo_path);
         QCOMPARE(file, album.library() + "Zelvo.jpg");
         QVERIFY(!save_startup_photo(state));
         QVERIFY(!QFile::exists(file));
@@ -616,7 +616,7 @@ private slots:
         FakeServicePagesHost host;
         host.lists_view.set_image(pattern_picture(1200, 800));
         QVERIFY(SBL_cut_main_photoClick(state, host));
-        QCOMPARE(QImage(startup_photo_file(state)).size(), QSize(900, 600)); // its height is the limit
+        QCOMPARE(QImage(startup_photo_file(state.startup_photo_path)).size(), QSize(900, 600)); // its height is the limit
         QVERIFY(!state.startup_photo_changed);
         QCOMPARE(host.calls.last(), QStringLiteral("picture panel 0"));
         QCOMPARE(archive_row(photo_list, row_count(photo_list) - 1)->row_kind, -1);

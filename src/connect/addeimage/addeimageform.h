@@ -82,6 +82,11 @@ public:
     void SB_upClick();
     void SB_downClick();
     void restore_history_folder();
+    // The graphic editor wrote path, the file of (list, row) or a new file (row -1): the entry of
+    // the row shows it again, or the file joins the list when it lies in the folder shown.
+    void on_file_written_by_editor(int list, int row, const QString &path);
+    // The graphic editor closed after writing path: the editor offers to go to its folder.
+    void ask_go_to_written_file(const QString &path);
 
     // ---- The main file list, shared by the file manager and the connect tab
     void PlaceFileList();
@@ -170,6 +175,10 @@ private:
     void update_copy_panel() override;
     void show_file_in_copy_panel(const QString &path) override;
     void show_renamed_file(int list, int row, const QString &old_path, const QString &new_path) override;
+    QString choose_file(const QString &folder, int kind, bool go_to) override;
+    void go_to_row_file(int list, int row) override;
+    void replace_current_file() override;
+    void refresh_row_titles() override;
     void clear_current_entry_view() override;
     void update_attach_buttons() override;
     void attach_files(int mode) override;

@@ -196,6 +196,26 @@ void TFormADD_EImage::show_renamed_file(int list, int row, const QString &old_pa
     copy_page->show_renamed_file(list, row, old_path, new_path);
 }
 
+QString TFormADD_EImage::choose_file(const QString &folder, int kind, bool go_to)
+{
+    return list_tab->ChooseFileOfKind(folder, kind, go_to);
+}
+
+void TFormADD_EImage::go_to_row_file(int list, int row)
+{
+    list_tab->GoToRowFile(list, row);
+}
+
+void TFormADD_EImage::refresh_row_titles()
+{
+    list_tab->RefreshRowTitles();
+}
+
+void TFormADD_EImage::replace_current_file()
+{
+    list_tab->N22Click();
+}
+
 // ---- The connect tab
 
 void TFormADD_EImage::clear_current_entry_view()

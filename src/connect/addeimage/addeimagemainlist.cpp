@@ -67,6 +67,8 @@ void TFormADD_EImage::PanelMainList_1Click()
         state.multipage_visible = 0;
     manager_page->UpdateFileManagerButtons();
     connect_page->UpdateReferencePanel();
+    connect_page->ShowProperties(true);
+    connect_page->UpdateRemoveButton();
     UpdateAttachButtons();
 }
 

@@ -52,9 +52,15 @@ void ConnectTab::make_list_menu()
     connect(N49, &QAction::triggered, this, [this] { host.show_settings_page(); });
     connect(N76, &QAction::triggered, this, [this] { host.open_current_entry(); });
     connect(N79, &QAction::triggered, this, [this] { host.rename_current_file(); });
-    connect(N81, &QAction::triggered, this, [this] { host.attach_files(0); });
-    connect(N82, &QAction::triggered, this, [this] { host.attach_files(2); });
-    connect(N83, &QAction::triggered, this, [this] { host.attach_files(1); });
+    connect(N81, &QAction::triggered, this, [this] { SB_ADD_FILEClick(); });
+    connect(N82, &QAction::triggered, this, [this] {
+        host.attach_files(2);
+        UpdateRemoveButton();
+    });
+    connect(N83, &QAction::triggered, this, [this] {
+        host.attach_files(1);
+        UpdateRemoveButton();
+    });
     const std::pair<QAction *, int> marks[]
         = {{N95_, 0}, {N96_, 1}, {N99_, 2}, {N106_, 3}, {N97_, 4}, {N98_, 5}};
     for (const auto &[item, what] : marks)

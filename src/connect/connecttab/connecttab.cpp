@@ -2,9 +2,11 @@
 
 #include "connect/connecttab/connecttab.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -19,12 +21,16 @@
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "services/controlnames.h"
+#include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
 
 // The comment's height once the panels are laid out, in pixels at 96 pixels per inch.
 constexpr int comment_panel_height = 280;
+// The group page's reference set list and text field, in pixels at 96 pixels per inch.
+constexpr int group_set_list_height = 90;
+constexpr int group_text_field_width = 160;
 
 } // namespace
 
@@ -39,6 +45,28 @@ ConnectTab::ConnectTab(ConnectionEditorState &state, ConnectionEditorHost &host,
     make_list_menu();
     make_entry_view();
     make_attach_buttons();
+    make_navigation_buttons();
+    make_property_page();
+    connect(EditName, &QLineEdit::textEdited, this, [this] { EditNameChange(); });
+    connect(SB_DATE, &QToolButton::clicked, this, [this] { SB_DATEClick(); });
+    connect(SB1_View, &QToolButton::clicked, this, [this] { SB1_ViewClick(); });
+    connect(SB1_info_ADD, &QToolButton::clicked, this, [this] { SB1_info_ADDClick(); });
+    connect(SB1_rotate_ADD, &QToolButton::clicked, this, [this] { SB1_rotate_ADDClick(); });
+    connect(SB_EXIF_1, &QToolButton::clicked, this, [this] { SB_show_EXIFClick(); });
+    connect(N18, &QAction::triggered, this, [this] { N18Click(); });
+    connect(N54, &QAction::triggered, this, [this] { SB_EDIT_COMMENTClick(); });
+    connect(N86, &QAction::triggered, this, [this] { SB_DATEClick(); });
+    connect(IEV_ADD, &ImageView::double_clicked, this, [this] { SB1_ViewClick(); });
+    connect(IEV_arch_main_photo, &ImageView::double_clicked, this, [this] {
+        if (!startup_picture_shown.isEmpty())
+            shell_windows().show_small_view_file(startup_picture_shown, 1);
+    });
+    LabelFN->installEventFilter(this);
+    MemoAddPhoto->viewport()->installEventFilter(this);
+    connect(PageControl3, &QTabWidget::currentChanged, this, [this] {
+        ShowGroupPage();
+        ShowProperties(true);
+    });
 }
 
 void ConnectTab::make_pages(ReferencePanel &references)
@@ -103,6 +131,7 @@ void ConnectTab::make_entry_view()
         return button;
     };
     const QStyle *look = style();
+    SB1_View = make(QStringLiteral("SB1_View"), look->standardIcon(QStyle::SP_FileDialogContentsView));
     SB1_edit_ADD
         = make(QStringLiteral("SB1_edit_ADD"), look->standardIcon(QStyle::SP_FileDialogDetailedView));
     connect(SB1_edit_ADD, &QToolButton::clicked, this, [this] { SB1_edit_ADDClick(); });
@@ -140,6 +169,17 @@ void ConnectTab::make_entry_view()
     PageControl3->setTabVisible(PageControl3->indexOf(TS_multipage), false);
 }
 
+bool ConnectTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == LabelFN)
+            SB1_ViewClick();
+        else if (watched == MemoAddPhoto->viewport() && SB_EDIT_COMMENT->isEnabled())
+            SB_EDIT_COMMENTClick();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ConnectTab::SetConnectTabTexts()
 {
     PageControl3->setTabText(PageControl3->indexOf(TS_name_ref), t_podklyuchenie_redaktirovanie);
@@ -162,16 +202,17 @@ void ConnectTab::SetConnectTabTexts()
     N49->setText(t_nastrojki_podklyucheniya);
     N_propertys->setText(t_svojstva_fajla);
     N90->setText(t_otklyuchit_ot_alboma);
-    // The editor named after the window.
-    N18->setText(t_polnyj_redaktor_podklyucheniya_fajlov);
+    N18->setText(t_perejti_k_fajlu_osnovnogo_foto);
     LabelMessOutOfHP->setText(t_fajl_nahoditsya_za_predelami_papki_alboma);
     PageControl3->setTabText(PageControl3->indexOf(TS_dop), t_dopolnitelno);
+    SetPropertyTexts();
 }
 
 void ConnectTab::ApplyHintSetting(bool on)
 {
     const std::pair<QWidget *, const QString *> hints[]
-        = {{SB1_info_ADD, &t_kratkaya_informaciya},
+        = {{SB1_View, &t_prosmotr},
+           {SB1_info_ADD, &t_kratkaya_informaciya},
            {SB1_edit_ADD, &t_perehod_k_graficheskomu_redaktoru},
            {SB1_rotate_ADD, &t_povorot_izobrazheniya},
            {MemoAddPhoto, &t_kommentarij_k_vybrannomu_fajlu}};
@@ -184,6 +225,10 @@ void ConnectTab::ApplyHintSetting(bool on)
 void ConnectTab::LayOutPanels()
 {
     MemoAddPhoto->setMaximumHeight(comment_panel_height);
+    // The group page: the reference set's list and the text field keep room for a few titles.
+    ListBox1->setMinimumHeight(group_set_list_height);
+    ListBox1->setMaximumHeight(group_set_list_height);
+    Edit1->setMinimumWidth(group_text_field_width);
 }
 
 // ---- The main file list's place

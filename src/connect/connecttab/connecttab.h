@@ -4,6 +4,9 @@
 #include <QWidget>
 
 #include "connect/pagestate/connectioneditorstate.h"
+#include "imageviews/exif/imageparams.h"
+#include "model/inexactdate.h"
+#include "model/listbox.h"
 
 class ConnectionEditorHost;
 class ImageView;
@@ -13,7 +16,10 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QGroupBox;
+class QListWidget;
 class QPlainTextEdit;
+class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class ReferencePanel;
@@ -57,7 +63,56 @@ public:
     void ShowRowStatus();
     void disable_picture_commands();
     void SB1_edit_ADDClick(); // the graphic editor on the main file list
-    void ShowMarkedCount() { } // the marked-count label comes with the group operations
+
+    // ---- The current file's commands (currentfile.cpp)
+    void EditNameChange(); // every keystroke is the row's title at once
+    void SB_DATEClick(); // the row's first date in the date editor
+    void ShowComment();
+    void ShowCommentIfRow();
+    // After the entry's picture was shown: the comment and EXIF commands of the one marked row.
+    void EnableEntryCommands(int list, int row);
+    // The photo's EXIF information appended to its row's comment; a photo without EXIF data is
+    // told so and keeps its comment. True when the comment grew.
+    bool AddExifToComment();
+    void SB_EDIT_COMMENTClick();
+    void SB_show_EXIFClick();
+    void SB1_ViewClick();
+    void SB1_info_ADDClick();
+    void SB1_rotate_ADDClick();
+    void N18Click(); // to the file of the row's main photo
+    // 0 first, 1 previous, 2 next, 3 last; any other value reselects the current entry.
+    void NavigateList(int command);
+    void SB_change_fileClick(); // "Заменить файл на другой, сохранив все ссылки и свойства"
+
+    // ---- File properties and the start-up picture (fileproperties.cpp, startuppicture.cpp)
+    void SetPropertyTexts();
+    // The groups filled from the marked rows; with only_when_shown only while the property page
+    // shows.
+    void ShowProperties(bool only_when_shown);
+    // The checked values written into the marked rows, after a question for several; false when
+    // the user cancelled.
+    bool ApplyProperties();
+    void SB_set_arch_main_photoClick();
+    void SB_view_arch_main_photoClick();
+    void SB_del_arch_main_photoClick();
+
+    // ---- Group operations (groupoperations.cpp)
+    // 0 one date, 1 one reference set, 2 add the set's references, 3 remove them, 5 add a text
+    // before the titles, 6 cut a text out of them, 7 add the EXIF information to the comments.
+    void GroupEditMarkedRows(int operation);
+    void ShowGroupPage();
+    void ShowReferenceSet();
+    void SpeedButton24Click(); // the group date
+    void SpeedButton28Click(); // the reference set
+    // Marks the photo entries (photos) or all others; none is told.
+    void MarkByKind(bool photos);
+    void ShowMarkedCount();
+    // "Отключить от Альбома" shows while a marked entry (else the current one) is a row.
+    void UpdateRemoveButton();
+
+    // The group operations' date and reference set, kept for the run.
+    VIC2_DATE group_date;
+    LIST_BOX group_reference_set;
 
     // ---- The reference panel on the first page
     void BindReferencePanel();
@@ -83,8 +138,19 @@ public:
     void ShowConnectListMenu(bool pop_up = true);
     void update_mark_items(); // the items that need several marks
 
+protected:
+    // Double clicks on the file's name and the comment open the viewer and the comment editor.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void make_pages(ReferencePanel &references);
+    void make_navigation_buttons();
+    void make_property_page();
+    void make_startup_picture_panel(QWidget *page);
+    void make_group_page();
+    void apply_property_click(bool documents);
+    void player_radio_click();
+    bool property_page_shown() const;
     void make_entry_view();
     void make_attach_buttons();
     void make_list_menu();
@@ -120,6 +186,47 @@ private:
     QLabel *LabelFN = nullptr;
     QLabel *LabelMessOutOfHP = nullptr;
     QPlainTextEdit *MemoAddPhoto = nullptr;
+
+    QToolButton *SB1_View = nullptr;
+    ImageParams shown_params; // the current photo's EXIF data, read with its picture
+    bool shown_has_exif = false;
+    QToolButton *SpeedButton49 = nullptr, *SpeedButton58 = nullptr, *SpeedButton59 = nullptr,
+                *SpeedButton60 = nullptr; // first, previous, next, last
+    QToolButton *SB_Remove = nullptr;
+
+    // The property page (TS_status) and the group page (TabSheet22) on TS_dop
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TS_status = nullptr;
+    QGroupBox *GB_status = nullptr, *GB_illustration = nullptr, *GB_secret = nullptr, *GB_doc = nullptr;
+    QRadioButton *RB_32_status_STD = nullptr, *RB_32_status_BAD = nullptr, *RB_32_status_SPEC = nullptr,
+                 *RB_BUF1 = nullptr;
+    QRadioButton *RB_32_std = nullptr, *RB_32_only_illustration = nullptr,
+                 *RB_32_only_illustration_MULTIPAGE = nullptr, *RB_BUF2 = nullptr;
+    QRadioButton *RB_32_not_secret = nullptr, *RB_32_is_secret = nullptr, *RB_BUF3 = nullptr;
+    QRadioButton *RB_32_not_DOC = nullptr, *RB_32_is_DOC = nullptr, *RB_BUF4 = nullptr;
+    QWidget *PanelViewVideoRegime = nullptr;
+    QLabel *Label24 = nullptr;
+    QRadioButton *RB_use_external = nullptr, *RB_internal_player = nullptr, *RB_BUF5 = nullptr;
+    QToolButton *SB_ADD_FROM_EXIF = nullptr, *SB_EDIT_COMMENT = nullptr, *SB_show_EXIF = nullptr,
+                *SB_change_file = nullptr;
+    QWidget *Panel_arch_main_photo = nullptr;
+    QToolButton *SB_set_arch_main_photo = nullptr, *SB_view_arch_main_photo = nullptr,
+                *SB_del_arch_main_photo = nullptr;
+    QLabel *Label10 = nullptr;
+    ImageView *IEV_arch_main_photo = nullptr;
+    bool property_texts_set = false;
+    bool properties_updating = true; // nothing is applied before the groups were first filled
+    int several_rows_question_off = 0; // "Не задавать в дальнейшем этот вопрос"
+    QString startup_picture_shown; // the start-up picture file last written or shown
+
+    QWidget *TabSheet22 = nullptr;
+    QLabel *Label39 = nullptr;
+    QWidget *PanelGroup = nullptr;
+    QToolButton *SpeedButton31 = nullptr, *SpeedButton24 = nullptr, *SpeedButton38 = nullptr,
+                *SpeedButton41 = nullptr, *SpeedButton42 = nullptr, *SpeedButton28 = nullptr,
+                *SpeedButton43 = nullptr, *SpeedButton44 = nullptr, *SpeedButton40 = nullptr;
+    QListWidget *ListBox1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
 
     QMenu *PopupMenuADD = nullptr;
     QAction *N54 = nullptr, *N76 = nullptr, *N78 = nullptr, *N79 = nullptr, *N81 = nullptr, *N82 = nullptr,

@@ -49,6 +49,7 @@ void ConnectTab::show_attach_buttons(const AttachButtons &buttons)
 void ConnectTab::SB_ADD_FILEClick()
 {
     host.attach_files(0);
+    UpdateRemoveButton();
 }
 
 void ConnectTab::SB_ADD_ALLClick()
@@ -57,6 +58,7 @@ void ConnectTab::SB_ADD_ALLClick()
     std::vector<QString> free_files;
     host.main_list().collect_marked(rows, free_files, 1);
     host.attach_files(free_files.size() > 1 ? 1 : 2);
+    UpdateRemoveButton();
 }
 
 void ConnectTab::DropOnConnectTab()

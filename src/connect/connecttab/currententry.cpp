@@ -26,6 +26,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
+#include "model/rowdates.h"
 #include "model/rowrecords.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
@@ -116,10 +117,15 @@ void ConnectTab::ShowEntryDetails(int list, int row, bool reload, const QString 
     MemoAddPhoto->clear();
     SB_DATE->setText(QString());
     LabelStatus->hide();
+    SB_ADD_FROM_EXIF->setEnabled(false);
+    SB_show_EXIF->setEnabled(false);
+    SB_EDIT_COMMENT->setEnabled(false);
+    shown_params = ImageParams();
+    shown_has_exif = false;
 
     if (is_row) {
         EditName->setText(row_title(list, row));
-        SB_DATE->setText(row_date_text(list, row, true));
+        SB_DATE->setText(row_dates_text(list, row, true, false, -1));
         SB1_info_ADD->setEnabled(true);
         shown_entry = ConnectionEntry{list, row, QString()};
         if (reload) {
@@ -136,6 +142,11 @@ void ConnectTab::ShowEntryDetails(int list, int row, bool reload, const QString 
         ShowRowStatus();
         if (const VIC2_ELEMENT *element = archive_row(list, row))
             MemoAddPhoto->setPlainText(element->comment.lines.join(QLatin1Char('\n')));
+        if (list == photo_list)
+            shown_has_exif = read_image_params_from_file(shown_params, row_file_path(list, row))
+                && view_has_exif(shown_params, 1);
+        SB_EXIF_1->setEnabled(shown_has_exif);
+        EnableEntryCommands(list, row);
         return;
     }
     const int kind = file_kind_of_path(path);
@@ -151,10 +162,11 @@ void ConnectTab::ShowEntryDetails(int list, int row, bool reload, const QString 
                 IEV_ADD->show();
             }
         }
-        ImageParams params;
-        if (read_image_params_from_file(params, path)) {
-            SB_DATE->setText(exif_date_text(params));
-            SB_EXIF_1->setEnabled(view_has_exif(params, 0));
+        if (read_image_params_from_file(shown_params, path)) {
+            SB_DATE->setText(exif_date_text(shown_params));
+            SB_EXIF_1->setEnabled(view_has_exif(shown_params, 0));
+            shown_has_exif = view_has_exif(shown_params, 1);
+            SB_show_EXIF->setEnabled(shown_has_exif);
         }
     } else {
         loaded_picture_path = path;
@@ -183,7 +195,8 @@ void ConnectTab::ClearCurrentEntryView()
     LabelMessOutOfHP->hide();
     reference_host->PanelSetRef->hide();
     loaded_picture_path.clear();
-    Panel26->setVisible(host.main_list().current_index() >= 0);
+    // The widget's current entry as it stands: asking for its index would mark it.
+    Panel26->setVisible(host.main_list().current >= 0);
     PanelMainADD->hide();
 }
 

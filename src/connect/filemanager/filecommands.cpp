@@ -187,8 +187,6 @@ bool FileListTab::open_file_dialog_of_connection_editor(const QString &folder, c
     return prepare_open_dialog(folder, filter_name, filter_mask, path);
 }
 
-void FileListTab::ChooseFileOfKind(const QString &, int, bool) { }
-
 void FileListTab::N28Click()
 {
     const QString file = current_file_of(host.main_list());

@@ -188,6 +188,13 @@ void FileListTab::UpdateListEntryRow(int index, int list, int row)
     UpdateListEntry(index, list, QString(), row);
 }
 
+void FileListTab::RefreshRowTitles()
+{
+    for (int i = 0; i < collected.count; ++i)
+        if (collected.lists[size_t(i)] != 0)
+            collected.names[size_t(i)] = row_title(collected.lists[size_t(i)], collected.rows[size_t(i)]);
+}
+
 int FileListTab::RemoveListEntry(int index, int list, const QString &path, int row)
 {
     LBIEMV &entries = host.main_list();

@@ -88,6 +88,8 @@ void FileListTab::make_list_menu()
         connect(item, &QAction::triggered, this, [this] { emit copy_files_asked(false); });
     connect(NS3, &QAction::triggered, this, [this] { emit copy_folder_asked(false); });
     connect(N56, &QAction::triggered, this, [this] { N56Click(); });
+    connect(N20, &QAction::triggered, this, [this] { N20Click(); });
+    connect(N22, &QAction::triggered, this, [this] { N22Click(); });
     const std::pair<QAction *, int> marks[] = {{NO1, 0}, {NO2, 1}, {NO3, 2}, {NO4, 3}, {NO5, 4}, {NO6, 5}};
     for (const auto &[item, what] : marks)
         connect(item, &QAction::triggered, this, [this, what = what] { mark_by(what); });
@@ -171,6 +173,7 @@ void FileListTab::mark_by(int what)
         list.unmark_all();
     } else {
         list.unmark_all();
+        int marked = 0;
         for (int i = 0; i < list.count(); ++i) {
             const int row_list = list.lists[size_t(i)];
             const bool photo = is_photo_entry(row_list, list.paths[size_t(i)]);
@@ -178,11 +181,16 @@ void FileListTab::mark_by(int what)
                 : what == 3               ? row_list == 0
                 : what == 4               ? photo
                                           : !photo;
-            if (wanted)
+            if (wanted) {
                 list.add_mark(i);
+                ++marked;
+            }
         }
+        if (marked == 0)
+            show_message(what <= 3 ? t_takie_fajly_ne_najdeny : t_takie_fajly_ne_obnaruzheny);
     }
     host.list_click();
+    host.show_marked_count();
 }
 
 // ---- File properties

@@ -174,7 +174,7 @@ void FileListTab::SetFileListTexts()
     N58->setText(t_nastrojki_podklyucheniya);
     N48->setText(t_otklyuchit_ot_alboma);
     // The editor named after the window.
-    N20->setText(t_polnyj_redaktor_podklyucheniya_fajlov);
+    N20->setText(t_perejti_k_fajlu_osnovnogo_foto);
 }
 
 void FileListTab::SetFilterTexts()

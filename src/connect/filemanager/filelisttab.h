@@ -60,6 +60,8 @@ public:
     // Entry index takes the row, or a free file's path; a path of one blank keeps the path.
     void UpdateListEntry(int index, int list, const QString &path, int row);
     void UpdateListEntryRow(int index, int list, int row);
+    // The collected rows' titles read again from the archive (after titles changed in bulk).
+    void RefreshRowTitles();
     // With a negative index the entry is found by its row, or a free file by its path.
     int RemoveListEntry(int index, int list, const QString &path, int row);
 
@@ -94,7 +96,17 @@ public:
     // The open dialog in the path's folder (else the given one); path takes the chosen file.
     bool open_file_dialog_of_connection_editor(const QString &folder, const QString &filter_name,
                                                const QString &filter_mask, QString &path);
-    void ChooseFileOfKind(const QString &folder, int kind, bool go_to); // not yet offered
+    // A file of a kind (1 photo .. 5 text) chosen in the picture dialog (photos and videos) or
+    // the editor's open dialog with the kind's filter, starting in the folder (the last chosen
+    // file's, at first the left tree's, when folder is empty); with go_to the file manager goes
+    // to it. The chosen path, or empty.
+    QString ChooseFileOfKind(const QString &folder, int kind, bool go_to);
+    // The row's file replaced by a chosen one of the row's kind, keeping the row's title, dates,
+    // references, comment and flags (the coded mark follows the new file); a photo row's small
+    // photo is written from the new file. True when the row now points at another file.
+    bool replace_row_file(int list, int row, bool go_to);
+    void N22Click(); // "Заменить файл": the old file stays in the list as a free file
+    void N20Click(); // to the file of the current row's main photo
 
 signals:
     // The list menu's "Копировать ..." items: the marked files, or the left folder, copied into
@@ -122,6 +134,7 @@ private:
     int total_at_build = 0;
     bool filters_held = false; // the filter controls are being reset
     QString last_pattern; // of the name-pattern search, for the run
+    QString chooser_folder; // where the file chooser starts, for the run
 
     QVBoxLayout *list_column = nullptr;
     QHBoxLayout *search_row = nullptr; // the search buttons

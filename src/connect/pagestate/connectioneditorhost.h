@@ -68,8 +68,20 @@ public:
     virtual void show_file_in_copy_panel(const QString &path) = 0;
     virtual void show_renamed_file(int list, int row, const QString &old_path, const QString &new_path) = 0;
 
+    // ---- The file list's share in the connect tab's commands
+    // A file of a kind chosen from disk (FileListTab::ChooseFileOfKind): the path, or empty.
+    virtual QString choose_file(const QString &folder, int kind, bool go_to) = 0;
+    // Entry index takes the row, or a free file's path (FileListTab::UpdateListEntry).
+    virtual void update_list_entry(int index, int list, const QString &path, int row) = 0;
+    virtual void go_to_row_file(int list, int row) = 0; // the file manager on the row's file
+    // The titles the file list keeps of its rows read again after titles changed.
+    virtual void refresh_row_titles() = 0;
+    // The current row's file replaced by another (FileListTab::N22Click).
+    virtual void replace_current_file() = 0;
+
     // ---- The connect tab
     virtual void clear_current_entry_view() = 0;
+    virtual void show_marked_count() = 0; // "Отмечено" and the marked count
     virtual void update_attach_buttons() = 0;
     virtual void attach_files(int mode) = 0; // FileAttacher::AttachFiles
 

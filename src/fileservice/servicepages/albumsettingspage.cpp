@@ -306,7 +306,7 @@ void AlbumSettingsPage::TS_dopShow()
     EditDOC_NAME->setText(archive.document_copy_label.isEmpty() ? document_copy_word
                                                                 : archive.document_copy_label);
     EditDOC_NAME_M->setText(archive.documents_label.isEmpty() ? documents_word : archive.documents_label);
-    const bool photo = QFileInfo(startup_photo_file(state)).isFile();
+    const bool photo = QFileInfo(startup_photo_file(state.startup_photo_path)).isFile();
     RadioButton1->setChecked(photo);
     RadioButton2->setChecked(!photo);
     quiet = false;
@@ -378,7 +378,7 @@ void AlbumSettingsPage::SB_infoClick()
 
 void AlbumSettingsPage::RadioButton1Click()
 {
-    if (quiet || QFileInfo(startup_photo_file(state)).isFile())
+    if (quiet || QFileInfo(startup_photo_file(state.startup_photo_path)).isFile())
         return;
     host.set_title_main_photo();
 }
@@ -387,7 +387,7 @@ void AlbumSettingsPage::RadioButton2Click()
 {
     if (quiet || !RadioButton2->isChecked())
         return;
-    const QString file = startup_photo_file(state);
+    const QString file = startup_photo_file(state.startup_photo_path);
     bool deleted = false;
     if (QFileInfo(file).isFile() && ask_yes_no(t_udalit_predyduschee_foto_otobrazhaemoe_pri_zagruzke))
         deleted = QFile::remove(file);

@@ -7,28 +7,10 @@
 #include "imageviews/picturefiles/wholefile.h"
 #include "imageviews/rowpictures.h"
 #include "model/accessors.h"
-#include "model/archivefolders.h"
 #include "model/listnumbers.h"
-#include "model/pathnames.h"
 
 namespace {
 constexpr int startup_photo_quality = 100;
-}
-
-QSize startup_photo_size(int width, int height, int limit)
-{
-    if (width <= 0 || height <= 0 || limit <= 0 || width < limit)
-        return QSize(width, height);
-    const int new_width = limit < height ? int(qint64(limit) * width / height) : limit;
-    const int new_height = qMax(1, int(qRound64(double(height) * new_width / width)));
-    return QSize(qMax(1, new_width), new_height);
-}
-
-QString startup_photo_file(const ServicePagesState &state)
-{
-    return state.startup_photo_path.isEmpty()
-        ? as_folder_text(archive_folders().library_folder) + QStringLiteral("Zelvo.jpg")
-        : state.startup_photo_path;
 }
 
 bool save_startup_photo(ServicePagesState &state)
@@ -49,7 +31,7 @@ bool save_startup_photo(ServicePagesState &state)
     if (jpeg.isEmpty())
         return false;
     // The old file stays whole until the new one is complete.
-    if (!write_whole_file(startup_photo_file(state), jpeg))
+    if (!write_whole_file(startup_photo_file(state.startup_photo_path), jpeg))
         return false;
     state.startup_photo_changed = false;
     return true;

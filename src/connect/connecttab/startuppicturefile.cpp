@@ -1,0 +1,29 @@
+#include "connect/connecttab/startuppicturefile.h"
+
+#include <QSaveFile>
+
+#include "imageviews/imageops/basicops.h"
+#include "imageviews/imageops/resample.h"
+#include "imageviews/picturefiles/jpegwriter.h"
+#include "storage/startupphoto.h"
+
+namespace {
+constexpr int startup_picture_quality = 100;
+}
+
+bool write_startup_picture(const QImage &picture, const QString &path, int width_limit)
+{
+    if (picture.isNull() || path.isEmpty())
+        return false;
+    QImage written = to_24bit(picture);
+    const QSize size = startup_photo_size(written.width(), written.height(), width_limit);
+    if (size != written.size())
+        written = resample_image(written, size.width(), size.height(), ResampleFilter::lanczos3);
+    const QByteArray jpeg = encode_jpeg(written, startup_picture_quality);
+    if (jpeg.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size())
+        return false;
+    return file.commit();
+}
