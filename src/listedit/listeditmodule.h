@@ -11,6 +11,7 @@
 #include "listedit/rowpicker/selectformondemand.h"
 #include "shell/windows/windowsnotbuilt.h"
 
+class TFormCommentRef;
 class TFormSetAllDates;
 class TFormListEditor_v3;
 class TFormMain_v3;
@@ -43,6 +44,9 @@ public:
                                   const QString &caption) override;
     void open_list_editor(int list, int row, const QString &caption) override;
     void open_list_editor_current(const QString &caption) override;
+    bool show_comment_ref(int list, int row, GoToReferenceReceiver *go_to, const QString &caption) override;
+    int pick_titled_entry(const QString &title, const LIST_BOX &pictures, const QStringList &texts, int start,
+                          const QString &caption) override;
     // The list editor made and recorded as window 27; true when it exists.
     bool ensure_list_editor_form();
 
@@ -50,6 +54,8 @@ public:
     TFormSetAllDates *all_dates_form();
     // The reference and date editor, made on first use.
     TFormSetRefAndDate *ref_and_date_form();
+    // The comment and references window, made on first use.
+    TFormCommentRef *comment_ref_form();
 
     SetDateForms date_forms; // the date editor, window 28
     SelectFormOnDemand select_form; // the row picker, window 29
@@ -66,4 +72,5 @@ signals:
 private:
     std::unique_ptr<TFormSetAllDates> all_dates;
     std::unique_ptr<TFormSetRefAndDate> ref_and_date;
+    std::unique_ptr<TFormCommentRef> comment_ref;
 };

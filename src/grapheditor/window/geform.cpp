@@ -22,6 +22,7 @@
 #include "services/heartbeatstate.h"
 #include "services/popupmenu.h"
 #include "shell/openeranswers.h"
+#include "shell/windows/albumwindows.h"
 #include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
@@ -154,6 +155,7 @@ void TFormGE::showEvent(QShowEvent *event)
     closing = false;
     state.change_count = 0;
     shown = true;
+    album_windows().hide_album_viewer();
 }
 
 bool TFormGE::ask_to_drop_changes()
@@ -195,8 +197,10 @@ void TFormGE::finish_close()
         shell_windows().show_main_home_view();
         set_timer_mode(2);
     }
-    if (was_shown)
+    if (was_shown) {
         timer_busy = saved_busy;
+        album_windows().show_album_viewer_again();
+    }
 }
 
 void TFormGE::ge_clear_all()
