@@ -114,6 +114,10 @@ QWidget *TFormAlbom3Editor::build_page_editor()
     PanelTopMenuAlbum = new QLabel(IEV_album_page);
     PanelTopMenuAlbum->setObjectName(QStringLiteral("PanelTopMenuAlbum"));
     PanelTopMenuAlbum->hide();
+    for (QLabel *area : {static_cast<QLabel *>(PanelBottMenuAlbum), static_cast<QLabel *>(PanelTopMenuAlbum)}) {
+        area->setFrameShape(QFrame::Box);
+        area->setAlignment(Qt::AlignCenter);
+    }
     connect(IEV_album_page, &AlbumPageView::layer_notified, this, &TFormAlbom3Editor::IEV_album_pageLayerNotify);
     connect(IEV_album_page, &AlbumPageView::view_resized, this, &TFormAlbom3Editor::IEV_album_pageResize);
     connect(IEV_album_page, &AlbumPageView::view_pressed, this, [this](Qt::MouseButton button, QPoint global) {

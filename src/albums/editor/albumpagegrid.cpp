@@ -83,13 +83,16 @@ QWidget *TFormAlbom3Editor::build_all_pages()
 
     // Cell 0 is the form's own; the others are made at each layout.
     page_cells[0] = make_page_cell(0);
-    IEV_fon_buffer = new AlbumPageView(page);
+    // The buffer lays its page out at the default size as a shown view does, but is never on the
+    // screen: a window of its own that is not shown there.
+    IEV_fon_buffer = new AlbumPageView(this);
+    IEV_fon_buffer->setWindowFlag(Qt::Window);
+    IEV_fon_buffer->setAttribute(Qt::WA_DontShowOnScreen);
     IEV_fon_buffer->setObjectName(QStringLiteral("IEV_fon_buffer"));
     IEV_fon_buffer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     IEV_fon_buffer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     IEV_fon_buffer->setFrameShape(QFrame::NoFrame);
     IEV_fon_buffer->resize(grid_page_width, grid_page_height);
-    IEV_fon_buffer->hide();
     return page;
 }
 
@@ -193,6 +196,7 @@ void TFormAlbom3Editor::render_page_thumbnails()
         return;
     IEV_fon_buffer->set_background(IEV_album_page->background());
     IEV_fon_buffer->resize(grid_page_width, grid_page_height);
+    IEV_fon_buffer->show();
     for (int i = 0, j = first_shown_page; j < first_shown_page + grid_shape.cells() && j < album->page_count();
          ++i, ++j) {
         IEV_fon_buffer->set_up_album_page(nullptr, *album, true);

@@ -95,7 +95,7 @@ void TFormHistory3::build_controls()
     SB_last_page = make_viewer_button(this, QStringLiteral("SB_last_page"), QStyle::SP_MediaSkipForward);
     SB_view_photo_video = make_viewer_button(this, QStringLiteral("SB_view_photo_video"), QStyle::SP_FileDialogContentsView);
     SB_info = make_viewer_button(this, QStringLiteral("SB_info"), QStyle::SP_MessageBoxInformation);
-    SB_album_menu = make_viewer_button(this, QStringLiteral("SB_album_menu"), QStyle::SP_TitleBarMenuButton);
+    SB_album_menu = make_viewer_button(this, QStringLiteral("SB_album_menu"), QStyle::SP_ToolBarVerticalExtensionButton);
     SB_screen_size = make_viewer_button(this, QStringLiteral("SB_screen_size"), QStyle::SP_TitleBarMaxButton);
     SB_exit = make_viewer_button(this, QStringLiteral("SB_exit"), QStyle::SP_TitleBarCloseButton);
     SB_video_RUN = make_viewer_button(this, QStringLiteral("SB_video_RUN"), QStyle::SP_MediaPlay);

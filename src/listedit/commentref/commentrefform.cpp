@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -43,7 +44,7 @@ TFormCommentRef::TFormCommentRef(QWidget *parent)
 {
     setObjectName(QStringLiteral("FormCommentRef"));
     build_controls();
-    resize(width(), designed_height);
+    resize(designed_width, designed_height);
 }
 
 TFormCommentRef::~TFormCommentRef()
@@ -119,11 +120,12 @@ void TFormCommentRef::fill_comment_ref()
     selected_row = 0;
     SB_GO->setEnabled(false);
     if (!widget) {
+        // The panel has its size before the widget is made in it: the widget lays out by it.
+        layout()->activate();
         widget = new LBIEMV;
         widget->create_simple(PP_ref, QStringLiteral("CR"), 0, 0, 0);
         connect(widget, &LBIEMV::clicked, this, [this] { widget_clicked(); });
         connect(widget, &LBIEMV::double_clicked, this, [this] { widget_double_clicked(); });
-        widget->configure(15, comment_ref_list_tenths, 0);
     }
     QList<QString> lines;
     if (const VIC2_ELEMENT *element = archive_row(shown_list, shown_row))
@@ -134,7 +136,11 @@ void TFormCommentRef::fill_comment_ref()
     widget->clear();
     LIST_BOX referenced;
     collect_linked_rows(shown_list, shown_row, referenced, -1);
-    widget->fill_from_list_box(referenced, 0);
+    widget->fill_from_list_box(referenced, 1);
+    // The rows with their thumbnails: the list takes 8 tenths of the panel while it is narrower
+    // than half of it.
+    widget->apply_view_command(view_list_and_pictures);
+    widget->configure(15, comment_ref_list_tenths, 0);
     widget->select_none();
 }
 

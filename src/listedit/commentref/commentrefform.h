@@ -21,6 +21,7 @@ public:
     static constexpr int timer_slot = 42;
     // From this many comment lines on the comment has a scroll bar.
     static constexpr int scroll_bar_lines = 22;
+    static constexpr int designed_width = 800;
     static constexpr int designed_height = 768;
 
     explicit TFormCommentRef(QWidget *parent = nullptr);
