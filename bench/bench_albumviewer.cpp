@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QImageWriter>
 #include <QPixmap>
+#include <QToolButton>
 
 #include <algorithm>
 #include <atomic>
@@ -44,8 +45,6 @@ namespace {
 constexpr int photo_width = 6000;
 constexpr int photo_height = 4000;
 constexpr double turn_target = 0.5;
-constexpr int grid_columns = 5;
-constexpr int grid_rows = 3;
 
 bool make_photos(const QString &folder, int count)
 {
@@ -151,9 +150,10 @@ int main(int argc, char *argv[])
         return 2;
     TFormAlbom3Editor *editor = albums.editor();
     editor->open_album_editor(0, -1);
-    editor->first_shown_page = 0;
-    editor->grid_shape.columns = grid_columns;
-    editor->grid_shape.rows = grid_rows;
+    // A window of three rows of five cells.
+    editor->resize(1024, 620);
+    editor->menu_buttons[1]->click();
+    const int cells = editor->grid_shape.cells();
     double best_grid = std::numeric_limits<double>::max();
     double best_decode = std::numeric_limits<double>::max();
     for (int round = 0; round < 3; ++round) {
@@ -163,6 +163,8 @@ int main(int argc, char *argv[])
         best_grid = std::min(best_grid, timer.nsecsElapsed() / 1e6);
         best_decode = std::min(best_decode, decode_ms(QStringLiteral("%1/P%2.JPG").arg(folder).arg(round + 1)));
     }
+    const int editor_columns = editor->grid_shape.columns;
+    const int editor_rows = editor->grid_shape.rows;
     editor->close();
 
     const double ratio = turns / decodes;
@@ -170,7 +172,7 @@ int main(int argc, char *argv[])
     std::printf("plain full-size decodes of their photos:  %9.1f ms (%.1f ms a page)\n", decodes, decodes / pages);
     std::printf("turns / decodes: %.3fx (at most %.1fx wanted) %s\n", ratio, turn_target,
                 ratio <= turn_target ? "ok" : "TOO SLOW");
-    std::printf("grid of %d thumbnails:                    %9.1f ms\n", grid_columns * grid_rows, best_grid);
+    std::printf("grid of %d thumbnails (%d x %d):          %9.1f ms\n", cells, editor_columns, editor_rows, best_grid);
     std::printf("one plain full-size decode:               %9.1f ms %s\n", best_decode,
                 best_grid < best_decode ? "ok" : "TOO SLOW");
     return ratio <= turn_target && best_grid < best_decode ? 0 : 3;

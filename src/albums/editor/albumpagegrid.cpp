@@ -207,7 +207,8 @@ void TFormAlbom3Editor::render_page_thumbnails()
         QPainter painter(&cell);
         painter.drawImage(0, 0, thumbnail);
         painter.end();
-        page_images[size_t(i)]->setPixmap(QPixmap::fromImage(cell));
+        if (page_images[size_t(i)])
+            page_images[size_t(i)]->setPixmap(QPixmap::fromImage(cell));
     }
     // The buffer points into the album's pages no longer.
     IEV_fon_buffer->render_album_page(nullptr, true, false);
