@@ -1,6 +1,7 @@
 #include "listedit/listeditmodule.h"
 
 #include "listedit/alldates/setalldatesform.h"
+#include "listedit/commentref/commentrefform.h"
 #include "listedit/cropdialog/cropmainphotoform.h"
 #include "listedit/listeditor/listeditorform.h"
 #include "listedit/refanddate/setrefanddateform.h"
@@ -64,6 +65,32 @@ bool ListEditModule::pick_rows(const QString &title, const LIST_BOX &rows, bool 
     const bool chosen = picker->pick_rows(title, rows, several, view_kind, keep_shown, start);
     picked = picker->picked;
     return chosen;
+}
+
+int ListEditModule::pick_titled_entry(const QString &title, const LIST_BOX &pictures, const QStringList &texts,
+                                      int start, const QString &)
+{
+    if (!create_form_on_demand(TFormSelectFromLB::window_number))
+        return -1;
+    TFormSelectFromLB *picker = select_form.form();
+    if (!picker || picker->isVisible())
+        return -1;
+    return picker->pick_titled_entry(title, pictures, texts, start);
+}
+
+TFormCommentRef *ListEditModule::comment_ref_form()
+{
+    if (!comment_ref)
+        comment_ref = std::make_unique<TFormCommentRef>();
+    return comment_ref.get();
+}
+
+bool ListEditModule::show_comment_ref(int list, int row, GoToReferenceReceiver *go_to, const QString &)
+{
+    TFormCommentRef *form = comment_ref_form();
+    if (form->isVisible())
+        return false;
+    return form->show_comment_ref(list, row, go_to);
 }
 
 void ListEditModule::clear_picker_view()

@@ -11,6 +11,7 @@
 #include "listedit/rowpicker/selectformondemand.h"
 #include "shell/windows/windowsnotbuilt.h"
 
+class TFormCommentRef;
 class TFormSetAllDates;
 class TFormListEditor_v3;
 class TFormMain_v3;
@@ -47,6 +48,9 @@ public:
     // The sort dialog on a list's rows or on a row's references: true when applied.
     bool sort_list_rows(int list, const QString &caption) override;
     bool sort_row_references(int list, int row, const QString &caption) override;
+    bool show_comment_ref(int list, int row, GoToReferenceReceiver *go_to, const QString &caption) override;
+    int pick_titled_entry(const QString &title, const LIST_BOX &pictures, const QStringList &texts, int start,
+                          const QString &caption) override;
     // The list editor made and recorded as window 27; true when it exists.
     bool ensure_list_editor_form();
 
@@ -56,6 +60,8 @@ public:
     TFormSetRefAndDate *ref_and_date_form();
     // The sort dialog, made on first use.
     TForm_SORT *sort_form();
+    // The comment and references window, made on first use.
+    TFormCommentRef *comment_ref_form();
 
     SetDateForms date_forms; // the date editor, window 28
     SelectFormOnDemand select_form; // the row picker, window 29
@@ -73,4 +79,5 @@ private:
     std::unique_ptr<TFormSetAllDates> all_dates;
     std::unique_ptr<TFormSetRefAndDate> ref_and_date;
     std::unique_ptr<TForm_SORT> sort_dialog;
+    std::unique_ptr<TFormCommentRef> comment_ref;
 };

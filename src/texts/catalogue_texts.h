@@ -1751,6 +1751,11 @@ extern const QString &t_pustaya_stranica;
 extern const QString &t_vybor_stranicy_alboma;
 extern const QString &t_informaciya_ssylki_perehod;
 extern const QString &t_zagruzhaetsya_albom;
+extern const QString &t_ssylki_dlya;
+extern const QString &t_perehod_po_ssylke;
+extern const QString &t_redaktirovat_daty_i_ssylki;
+extern const QString &t_daty_knopka;
+extern const QString &t_kommentarij_ssylki;
 
 // [38] Surplus small photos, references to photos
 extern const QString &t_poisk_udalenie_lishnih_malyh_foto;
@@ -2946,7 +2951,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2547;
+constexpr int catalogue_text_count = 2552;
 constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

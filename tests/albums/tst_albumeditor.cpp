@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(editor()->size(), QSize(1024, 768));
     }
 
-    // F11 gives the editor its texts again; the unbuilt pages say that they are not ready.
+    // F11 gives the editor its texts again; the page of all pages shows the grid of pages.
     void textsRefresh()
     {
         add_albums({QStringLiteral("Тексты")});
@@ -374,7 +374,83 @@ private slots:
         QCOMPARE(editor()->menu_buttons[1]->text(), t_vse_stanicy);
         QTest::mouseClick(editor()->menu_buttons[1], Qt::LeftButton);
         QCOMPARE(editor()->PanelTotalBKG->currentIndex(), 1);
-        QVERIFY(editor()->LabelAllPagesNotReady->text().endsWith(t_eta_chast_programmy_esche_ne_gotova));
+        QCOMPARE(editor()->SB_insert->text(), t_vstavit_stranicu);
+        QVERIFY(editor()->PanelSetOfPages->findChild<QWidget *>(QStringLiteral("PP_page_0")));
+        QVERIFY(editor()->PanelSetOfPages->findChild<QLabel *>(QStringLiteral("II_page_0")));
+    }
+
+    // The grid of a one-page album: the album gets a page for every cell, all but the first empty;
+    // the cells are named after their numbers and show 180-pixel thumbnails.
+    void pageGrid()
+    {
+        add_albums({QStringLiteral("Сетка")});
+        current_archive().albums[0].pages[0].sources = {photo_source(album_first_slot, 0, 0, 0, 0)};
+        open_through_menu(QString());
+        editor()->resize(1024, 768);
+        QTest::mouseClick(editor()->menu_buttons[1], Qt::LeftButton);
+        const int cells = editor()->grid_shape.cells();
+        QVERIFY(cells > 1);
+        const ALBUM_3 &album = current_archive().albums[0];
+        QCOMPARE(album.page_count(), editor()->first_shown_page + cells);
+        QVERIFY(!album.pages[0].is_empty());
+        for (int p = 1; p < album.page_count(); ++p)
+            QVERIFY(album.pages[p].is_empty());
+        const QString last_cell = QStringLiteral("II_page_%1").arg(cells - 1);
+        auto *image = editor()->PanelSetOfPages->findChild<QLabel *>(last_cell);
+        QVERIFY(image);
+        QCOMPARE(image->pixmap().width(), 180);
+        QVERIFY(!editor()->PanelSetOfPages->findChild<QWidget *>(QStringLiteral("PP_page_%1").arg(cells)));
+        // A click on a cell makes its page current.
+        QTest::mouseClick(image, Qt::LeftButton);
+        QCOMPARE(editor()->current_page, cells - 1);
+        QCOMPARE(editor()->EditNo->text(), QString::number(cells));
+        // The last-page button goes to the album's last page.
+        QTest::mouseClick(editor()->SB_gt_first, Qt::LeftButton);
+        QCOMPARE(editor()->current_page, 0);
+        QTest::mouseClick(editor()->SB_gt_last, Qt::LeftButton);
+        QCOMPARE(editor()->current_page, current_archive().albums[0].page_count() - 1);
+    }
+
+    void deletingPage_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Да") << true;
+        QTest::newRow("Нет") << false;
+    }
+
+    // Deleting the current page asks first; "Нет" changes nothing.
+    void deletingPage()
+    {
+        QFETCH(bool, yes);
+        add_albums({QStringLiteral("Удаление")});
+        ALBUM_3 &made = current_archive().albums[0];
+        made.append_page();
+        made.pages[0].name = QStringLiteral("первая");
+        made.pages[1].name = QStringLiteral("вторая");
+        open_through_menu(QString());
+        QTest::mouseClick(editor()->menu_buttons[1], Qt::LeftButton);
+        editor()->select_page_cell(0);
+        const ALBUM_3 before = current_archive().albums[0];
+        messages->answer(yes);
+        QTest::mouseClick(editor()->SB_delete_page, Qt::LeftButton);
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Удалить страницу ?")});
+        if (yes)
+            QCOMPARE(current_archive().albums[0].pages[0].name, QStringLiteral("вторая"));
+        else
+            QCOMPARE(current_archive().albums[0], before);
+    }
+
+    // Inserting puts an empty page before the current one.
+    void insertingPage()
+    {
+        add_albums({QStringLiteral("Вставка")});
+        current_archive().albums[0].pages[0].name = QStringLiteral("первая");
+        open_through_menu(QString());
+        QTest::mouseClick(editor()->menu_buttons[1], Qt::LeftButton);
+        editor()->select_page_cell(0);
+        QTest::mouseClick(editor()->SB_insert, Qt::LeftButton);
+        QVERIFY(current_archive().albums[0].pages[0].is_empty());
+        QCOMPARE(current_archive().albums[0].pages[1].name, QStringLiteral("первая"));
     }
 };
 

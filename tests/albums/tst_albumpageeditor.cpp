@@ -17,6 +17,7 @@
 #include "albums/albumsmodule.h"
 #include "albums/editor/albumeditorform.h"
 #include "albums/pagelayers/albumpageview.h"
+#include "albums/viewer/albumviewerform.h"
 #include "albumeditorprogram.h"
 #include "albumsources.h"
 #include "app/program.h"
@@ -525,26 +526,32 @@ private slots:
         QVERIFY(editor()->LabelPageTitle->text().endsWith(QStringLiteral("Осень")));
     }
 
-    // Keys on the page view: Delete deletes the selection, Enter asks for the album viewer
-    // (which says that it is not ready yet, as its page button does), Esc asks before closing
-    // the editor. The viewer's menu areas stay hidden until it measures its bars.
+    // Keys on the page view: Delete deletes the selection, Enter opens the album viewer on the
+    // page, as its page button does, Esc asks before closing the editor. The viewer's menu areas
+    // show where its bars will cover the page, at the page's scale.
     void keys()
     {
         make_album(2, {photo_source(100, 100, 400, 300, 0), photo_source(700, 200, 400, 300, 1)});
         open_page_editor();
-        QVERIFY(editor()->PanelBottMenuAlbum->isHidden());
-        QVERIFY(editor()->PanelTopMenuAlbum->isHidden());
+        QVERIFY(editor()->PanelBottMenuAlbum->isVisible());
+        QVERIFY(editor()->PanelTopMenuAlbum->isVisible());
+        const double scale = view()->viewport()->width() / 1024.0;
+        QCOMPARE(editor()->PanelBottMenuAlbum->height(), int(program()->albums->viewer()->bottom_bar_height * scale));
+        QCOMPARE(editor()->PanelTopMenuAlbum->width(), int(program()->albums->viewer()->top_bar_width * scale));
         QTest::mouseClick(editor()->SB_view_page, Qt::LeftButton);
-        QCOMPARE(messages->texts().size(), 1);
-        QVERIFY(messages->texts()[0].contains(QStringLiteral("Просмотр страницы")));
+        QVERIFY(album_windows().album_viewer_shown());
+        QCOMPARE(program()->albums->viewer()->current_page, editor()->current_page);
+        program()->albums->viewer()->close_album_viewer();
+        QVERIFY(messages->texts().isEmpty());
         editor()->CheckBoxDel->setChecked(false);
         QTest::keyClick(view(), Qt::Key_Delete);
         QCOMPARE(first_page().sources.size(), 1);
         QTest::keyClick(view(), Qt::Key_Delete); // nothing is current any more
         QCOMPARE(first_page().sources.size(), 1);
         QTest::keyClick(view(), Qt::Key_Return);
-        QCOMPARE(messages->texts().size(), 2);
-        QCOMPARE(messages->texts()[1], messages->texts()[0]);
+        QVERIFY(album_windows().album_viewer_shown());
+        program()->albums->viewer()->close_album_viewer();
+        QVERIFY(messages->texts().isEmpty());
         messages->answer(false);
         QTest::keyClick(view(), Qt::Key_Escape);
         QCOMPARE(messages->texts().last(), t_vyhodim_iz_rezhima_redaktirovaniya);

@@ -151,6 +151,8 @@ public:
         return next_list_edit.show_ref_and_date_editor(row, set, title, mode, caption);
     }
     bool album_viewer_shown() const override { return next_album.album_viewer_shown(); }
+    void hide_album_viewer() override { next_album.hide_album_viewer(); }
+    void show_album_viewer_again() override { next_album.show_album_viewer_again(); }
     void open_album_editor_for_row(int list, int row, const QString &caption) override
     {
         next_album.open_album_editor_for_row(list, row, caption);
@@ -221,6 +223,15 @@ public:
     bool sort_row_references(int list, int row, const QString &caption) override
     {
         return next_list_edit.sort_row_references(list, row, caption);
+    }
+    bool show_comment_ref(int list, int row, GoToReferenceReceiver *go_to, const QString &caption) override
+    {
+        return next_list_edit.show_comment_ref(list, row, go_to, caption);
+    }
+    int pick_titled_entry(const QString &title, const LIST_BOX &pictures, const QStringList &texts, int start,
+                          const QString &caption) override
+    {
+        return next_list_edit.pick_titled_entry(title, pictures, texts, start, caption);
     }
     bool crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard,
                               const QString &caption) override

@@ -26,20 +26,6 @@
 #include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"
 
-namespace {
-
-// A page whose part of the editor is not built yet says so.
-QWidget *not_ready_page(QWidget *parent, QLabel *&label)
-{
-    auto *page = new QWidget(parent);
-    auto *layout = new QVBoxLayout(page);
-    label = new QLabel(page);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    return page;
-}
-
-} // namespace
 
 TFormAlbom3Editor::TFormAlbom3Editor(QWidget *parent)
     : QWidget(parent, Qt::Tool)
@@ -86,7 +72,7 @@ void TFormAlbom3Editor::build_controls()
     PanelTotalBKG = new QStackedWidget(this);
     PanelTotalBKG->setObjectName(QStringLiteral("PanelTotalBKG"));
     PanelSelectAlbum = build_album_choice_page();
-    PanelAllPages = not_ready_page(PanelTotalBKG, LabelAllPagesNotReady);
+    PanelAllPages = build_all_pages();
     PanelPageEditor = build_page_editor();
     PanelSetOfPhoto = build_photo_set_page();
     for (QWidget *page : {PanelSelectAlbum, PanelAllPages, PanelPageEditor, PanelSetOfPhoto})
@@ -267,8 +253,7 @@ void TFormAlbom3Editor::refresh_album_editor_texts()
     drive_buttons[0]->setText(t_snizu);
     drive_buttons[2]->setText(t_peremeschaemaya);
     set_hints_shown(this, program_settings().show_hints != 0);
-    const QString not_ready = t_eta_chast_programmy_esche_ne_gotova;
-    LabelAllPagesNotReady->setText(QLatin1Char('"') + t_vse_stanicy + QLatin1Char('"') + not_ready);
+    refresh_all_pages_texts();
     refresh_page_editor_texts();
     refresh_photo_set_texts();
 }
@@ -290,7 +275,9 @@ void TFormAlbom3Editor::show_tab(int tab)
     for (int i = 0; i < tab_count; ++i)
         menu_buttons[size_t(i)]->setChecked(i == tab);
     PanelTotalBKG->setCurrentIndex(tab);
-    if (tab == 2) {
+    if (tab == 1) {
+        lay_out_page_grid(-1);
+    } else if (tab == 2) {
         lay_out_page_editor();
         go_to_album_page(current_page);
     } else if (tab == 3) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "albums/editor/pagegridshape.h"
 #include "albums/pagelayers/layerentries.h"
 #include "editing/editorchanges/editorchanges.h"
 #include "model/listbox.h"
@@ -15,6 +16,7 @@
 class AlbumPageView;
 class QAction;
 class QCheckBox;
+class QFrame;
 class QMenu;
 class ImageView;
 class QLabel;
@@ -106,6 +108,45 @@ public:
     void SB_minusClick();
     void SB_PlusClick();
     void SB_view_pageClick();
+
+    // ---- All pages
+    // Builds the grid for the panel's size from first page first (-1 keeps it) and draws it.
+    void lay_out_page_grid(int first);
+    void render_page_thumbnails();
+    // Makes page first + cell current and marks its cell.
+    void select_page_cell(int cell);
+    void go_to_grid_page(int target);
+    void EditNoChange(const QString &text);
+    void SB_go_to_pageClick();
+    void SB_gt_firstClick();
+    void SB_gt_prevClick();
+    void SB_gt_nextClick();
+    void SB_gt_lastClick();
+    void SB_insertClick();
+    void SB_delete_pageClick();
+    static constexpr int max_grid_cells = 100;
+    PageGridShape grid_shape{1, max_grid_cells / 1, 180, 135, 0};
+    int requested_page = 0;
+    QWidget *PanelSetOfPages = nullptr;
+    QWidget *Panel6 = nullptr;
+    QToolButton *SB_insert = nullptr;
+    QToolButton *SB_delete_page = nullptr;
+    QToolButton *SB_gt_first = nullptr;
+    QToolButton *SB_gt_prev = nullptr;
+    QLineEdit *EditNo = nullptr;
+    QToolButton *SB_go_to_page = nullptr;
+    QToolButton *SB_gt_next = nullptr;
+    QToolButton *SB_gt_last = nullptr;
+    std::array<QFrame *, max_grid_cells> page_cells{}; // PP_page_0 ..
+    std::array<QLabel *, max_grid_cells> page_images{}; // II_page_0 ..
+    AlbumPageView *IEV_fon_buffer = nullptr; // hidden: thumbnails are drawn in it
+
+    // The album viewer's bars, by which the page editor shows where they will cover a page.
+    void set_viewer_bars(int bottom_height, int bottom_width, int top_height, int top_width);
+    int viewer_bottom_bar_height = 0;
+    int viewer_bottom_bar_width = 0;
+    int viewer_top_bar_height = 0;
+    int viewer_top_bar_width = 0;
 
     // ---- Photo set
     // The set of a kind: 0 all photos, 1 all videos, 2 photos of picked rows of list 7, 3 of
@@ -214,7 +255,6 @@ public:
     // Picks since the photo set last changed, and the row picked last (-1 none).
     int picker_counter = 0;
     int last_picked_row = -1;
-    QLabel *LabelAllPagesNotReady = nullptr;
     QLabel *Label4 = nullptr;
     QToolButton *SB_limit_src_0 = nullptr;
     QListWidget *LB_list_obj = nullptr;
@@ -238,6 +278,8 @@ signals:
     void main_window_shown(int show, int refresh);
     // Closing ends with the main window's list panel hidden.
     void main_list_hidden();
+    // The editor closed, its changes in the archive's albums.
+    void album_editor_closed();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -262,6 +304,11 @@ private:
     void load_background_picture(int n);
     QWidget *build_page_editor();
     QWidget *build_photo_set_page();
+    QWidget *build_all_pages();
+    QFrame *make_page_cell(int k);
+    bool page_grid_event(QObject *watched, QEvent *event);
+    void refresh_all_pages_texts();
+    void place_viewer_menu_areas();
     void refresh_photo_set_texts();
     void fill_offered_lists();
     void show_photo_set_page();
@@ -289,7 +336,7 @@ private:
     int change_count_at_close = -1;
     bool selecting = false;
     bool first_preparation = true;
-    bool pages_grid_laid_out = false; // the all-pages grid (not built yet) gives the page count
+    bool pages_grid_laid_out = false; // the all-pages grid gives a new album's page count
     int pages_grid_cells = 0;
     int busy_before_show = 0;
     int placing_mode = -1; // the placing mode the window was last placed by, -1 not yet

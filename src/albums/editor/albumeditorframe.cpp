@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "albums/pagelayers/albumbackgrounds.h"
 #include "albums/pagelayers/albumpageview.h"
 #include "editing/pickers/rowpickers.h"
 #include "imageviews/imageview.h"
@@ -30,13 +31,6 @@
 #include "storage/userfolders.h"
 #include "texts/catalogue_texts.h"
 
-namespace {
-
-// The background pictures of albums, in the standard-picture folder with the extension "frv".
-const std::array<QString, TFormAlbom3Editor::background_count> background_names{
-    QStringLiteral("A"), QStringLiteral("A1"), QStringLiteral("A2"), QString(), QString(), QString(), QString()};
-
-} // namespace
 
 int TFormAlbom3Editor::open_album_editor(int album, int page)
 {
@@ -89,12 +83,11 @@ void TFormAlbom3Editor::prepare_album_editor()
 void TFormAlbom3Editor::load_backgrounds()
 {
     show_wait(t_formirovanie_obraza_alboma);
-    const QString folder = std_folder_path();
     for (int n = 0; n < background_count; ++n) {
         QToolButton *button = background_buttons[size_t(n)];
         backgrounds[size_t(n)].clear();
-        if (!background_names[size_t(n)].isEmpty() && !folder.isEmpty()) {
-            const QString path = QDir(folder).filePath(background_names[size_t(n)] + QStringLiteral(".frv"));
+        const QString path = album_background_path(n);
+        if (!path.isEmpty()) {
             // Read by content: a background may be a JPEG or a PNG under its "frv" name.
             const PictureRead read = QFileInfo::exists(path) ? read_picture_file(path) : PictureRead();
             if (read.ok()) {
@@ -151,4 +144,5 @@ void TFormAlbom3Editor::FormClose()
     timer_busy = busy_before_show;
     set_timer_mode(2);
     emit main_list_hidden();
+    emit album_editor_closed();
 }

@@ -114,6 +114,10 @@ QWidget *TFormAlbom3Editor::build_page_editor()
     PanelTopMenuAlbum = new QLabel(IEV_album_page);
     PanelTopMenuAlbum->setObjectName(QStringLiteral("PanelTopMenuAlbum"));
     PanelTopMenuAlbum->hide();
+    for (QLabel *area : {static_cast<QLabel *>(PanelBottMenuAlbum), static_cast<QLabel *>(PanelTopMenuAlbum)}) {
+        area->setFrameShape(QFrame::Box);
+        area->setAlignment(Qt::AlignCenter);
+    }
     connect(IEV_album_page, &AlbumPageView::layer_notified, this, &TFormAlbom3Editor::IEV_album_pageLayerNotify);
     connect(IEV_album_page, &AlbumPageView::view_resized, this, &TFormAlbom3Editor::IEV_album_pageResize);
     connect(IEV_album_page, &AlbumPageView::view_pressed, this, [this](Qt::MouseButton button, QPoint global) {
@@ -290,6 +294,32 @@ void TFormAlbom3Editor::render_current_page()
     update_page_editor_buttons();
     SB_pic_size->setChecked(true);
     apply_mouse_mode();
+    place_viewer_menu_areas();
+}
+
+void TFormAlbom3Editor::set_viewer_bars(int bottom_height, int bottom_width, int top_height, int top_width)
+{
+    viewer_bottom_bar_height = bottom_height;
+    viewer_bottom_bar_width = bottom_width;
+    viewer_top_bar_height = top_height;
+    viewer_top_bar_width = top_width;
+    place_viewer_menu_areas();
+}
+
+// The viewer's bars at the page's scale: the bottom bar at the view's bottom left, the top bar
+// at its top right. Shown once the viewer has measured them.
+void TFormAlbom3Editor::place_viewer_menu_areas()
+{
+    const QSize view = IEV_album_page->viewport()->size();
+    const double scale = view.width() / 1024.0;
+    const int bottom_height = int(viewer_bottom_bar_height * scale);
+    const int top_height = int(viewer_top_bar_height * scale);
+    const int top_width = int(viewer_top_bar_width * scale);
+    PanelBottMenuAlbum->setGeometry(0, view.height() - bottom_height, int(viewer_bottom_bar_width * scale),
+                                    bottom_height);
+    PanelTopMenuAlbum->setGeometry(view.width() - top_width, 0, top_width, top_height);
+    PanelBottMenuAlbum->setVisible(viewer_bottom_bar_height > 0);
+    PanelTopMenuAlbum->setVisible(viewer_top_bar_height > 0);
 }
 
 // A page view of another size draws the page again at its new scale (the selection goes). The
@@ -426,6 +456,8 @@ void TFormAlbom3Editor::attach_text_label_handlers()
 
 bool TFormAlbom3Editor::eventFilter(QObject *watched, QEvent *event)
 {
+    if (page_grid_event(watched, event))
+        return true;
     if (watched == page_editor_body && event->type() == QEvent::Resize) {
         lay_out_page_editor();
         return false;

@@ -25,6 +25,7 @@
 #include "services/popupmenu.h"
 #include "shell/openeranswers.h"
 #include "shell/windows/connectwindows.h"
+#include "shell/windows/albumwindows.h"
 #include "shell/windows/shellwindows.h"
 #include "texts/catalogue_texts.h"
 
@@ -160,6 +161,7 @@ void TFormGE::showEvent(QShowEvent *event)
     closing = false;
     state.change_count = 0;
     shown = true;
+    album_windows().hide_album_viewer();
 }
 
 bool TFormGE::ask_to_drop_changes()
@@ -208,8 +210,10 @@ void TFormGE::finish_close()
         shell_windows().show_main_home_view();
         set_timer_mode(2);
     }
-    if (was_shown)
+    if (was_shown) {
         timer_busy = saved_busy;
+        album_windows().show_album_viewer_again();
+    }
 }
 
 void TFormGE::ge_clear_all()

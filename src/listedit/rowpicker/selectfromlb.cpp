@@ -114,6 +114,16 @@ void TFormSelectFromLB::resizeEvent(QResizeEvent *event)
 bool TFormSelectFromLB::pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind,
                                   bool keep_shown, int start)
 {
+    prepare_window(title, several, view_kind);
+    // Shown first, so that the list is laid out at its own size before it reads the thumbnails
+    // in sight; nothing is painted before the loop below runs.
+    show();
+    set_up_view(title, rows, several, view_kind, keep_shown, start);
+    return exec() == QDialog::Accepted;
+}
+
+void TFormSelectFromLB::prepare_window(const QString &title, bool several, int view_kind)
+{
     const bool captionless = view_kind >= picker_title_over_list;
     setWindowTitle(captionless ? QString() : title);
     picked.clear();
@@ -138,11 +148,6 @@ bool TFormSelectFromLB::pick_rows(const QString &title, const LIST_BOX &rows, bo
         connect(widget, &LBIEMV::double_clicked, this, [this] { widget_double_clicked(); });
     }
     arrange_controls();
-    // Shown first, so that the list is laid out at its own size before it reads the thumbnails
-    // in sight; nothing is painted before the loop below runs.
-    show();
-    set_up_view(title, rows, several, view_kind, keep_shown, start);
-    return exec() == QDialog::Accepted;
 }
 
 void TFormSelectFromLB::set_up_view(const QString &title, const LIST_BOX &rows, bool several, int view_kind,
@@ -178,6 +183,44 @@ void TFormSelectFromLB::set_up_view(const QString &title, const LIST_BOX &rows, 
     } else {
         widget->show_message_label(QString(), picker_title_font_size);
     }
+}
+
+// Entries of their own: a row's small photo under a text of the caller's, or a text alone. The
+// entries are the caller's, so they are not kept for the next opening.
+int TFormSelectFromLB::pick_titled_entry(const QString &title, const LIST_BOX &pictures, const QStringList &texts,
+                                         int start)
+{
+    prepare_window(title, false, picker_list_and_thumbnails);
+    show();
+    {
+        const LBIEMV::PassBatch in_sight(*widget, LBIEMV::PassBatch::Reading::in_sight_only);
+        widget->configure(0, 1, 0);
+        widget->clear();
+        for (int i = 0; i < pictures.count() && i < texts.size(); ++i) {
+            int list = 0;
+            int row = 0;
+            if (pictures.get_at(i, list, row)) {
+                widget->add_item(list, row);
+                widget->set_entry_text(widget->count() - 1, texts[i]);
+            } else {
+                widget->add_entry(texts[i], 0, 0, QString(), 0);
+            }
+        }
+        widget->apply_view_command(view_list_and_pictures);
+        widget->unmark_all();
+        const int count = widget->count();
+        widget->select_entry(count == 0 ? -1 : std::clamp(start, 0, count - 1));
+        update_buttons();
+        widget->set_list_width(0, 0);
+        widget->show_message_label(QString(), picker_title_font_size);
+    }
+    const bool chosen = exec() == QDialog::Accepted;
+    const int entry = chosen ? widget->current_index() : -1;
+    // The entries were the caller's: the next opening that keeps the shown entries finds none.
+    widget->clear();
+    picked.clear();
+    picked_files.clear();
+    return entry;
 }
 
 void TFormSelectFromLB::clear_view()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     // with the choice in picked.
     bool pick_rows(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
                    int start);
+    // Shows the window modally over entries of its own (see ListEditWindows::pick_titled_entry):
+    // the index of the entry chosen, -1 on cancel.
+    int pick_titled_entry(const QString &title, const LIST_BOX &pictures, const QStringList &texts, int start);
     // Forgets the entries kept for the next opening.
     void clear_view();
 
@@ -73,6 +77,7 @@ protected:
 private:
     void build_controls();
     void arrange_controls();
+    void prepare_window(const QString &title, bool several, int view_kind);
     void set_up_view(const QString &title, const LIST_BOX &rows, bool several, int view_kind, bool keep_shown,
                      int start);
 

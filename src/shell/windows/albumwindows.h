@@ -20,6 +20,10 @@ public:
     // True while the album viewer is shown: the viewers and media then leave the main window as
     // it is.
     virtual bool album_viewer_shown() const = 0;
+    // The graphic editor hides the open album viewer while it is shown, and shows it again when
+    // it closes.
+    virtual void hide_album_viewer() = 0;
+    virtual void show_album_viewer_again() = 0;
 
     // The album editor on the album of a row of the albums list.
     virtual void open_album_editor_for_row(int list, int row, const QString &caption) = 0;

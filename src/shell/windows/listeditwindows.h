@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "model/listbox.h"
+#include "shell/openeranswers.h"
 
 class ImageView;
 struct VIC2_DATE;
@@ -65,6 +67,16 @@ public:
     // True when the order changed.
     virtual bool sort_list_rows(int list, const QString &caption) = 0;
     virtual bool sort_row_references(int list, int row, const QString &caption) = 0;
+
+    // The comment and references window on a row, modal: true when it closed with "Переход по
+    // ссылке", go_to (may be null) then given the referenced row chosen.
+    virtual bool show_comment_ref(int list, int row, GoToReferenceReceiver *go_to, const QString &caption) = 0;
+    // The row picker over entries of its own, not rows of the archive: each a text and the small
+    // photo of a row (list 0: none), the entry start selected first. The index of the entry
+    // chosen, -1 on cancel.
+    virtual int pick_titled_entry(const QString &title, const LIST_BOX &pictures, const QStringList &texts,
+                                  int start, const QString &caption)
+        = 0;
 };
 
 // The row picker's view kinds: the list beside the thumbnails, or the thumbnails alone; with

@@ -175,6 +175,19 @@ void ConnectWindowsNotBuilt::on_file_written_by_editor(int, int, const QString &
 
 void ConnectWindowsNotBuilt::ask_go_to_written_file(const QString &) {}
 
+bool ListEditWindowsNotBuilt::show_comment_ref(int, int, GoToReferenceReceiver *, const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
+int ListEditWindowsNotBuilt::pick_titled_entry(const QString &, const LIST_BOX &, const QStringList &, int,
+                                               const QString &caption)
+{
+    report_window_not_built(caption);
+    return -1;
+}
+
 // ---- Albums
 
 void AlbumWindowsNotBuilt::show_album_of_row(int, int, GoToReferenceReceiver *, const QString &caption)

@@ -60,6 +60,9 @@ public:
     int make_main_photo_from_video(int list, int row, int frame, const QString &caption) override;
     bool sort_list_rows(int list, const QString &caption) override;
     bool sort_row_references(int list, int row, const QString &caption) override;
+    bool show_comment_ref(int list, int row, GoToReferenceReceiver *go_to, const QString &caption) override;
+    int pick_titled_entry(const QString &title, const LIST_BOX &pictures, const QStringList &texts, int start,
+                          const QString &caption) override;
 };
 
 class ConnectWindowsNotBuilt : public ConnectWindows
@@ -84,6 +87,8 @@ public:
     void show_album_of_row(int list, int row, GoToReferenceReceiver *go_to, const QString &caption) override;
     void show_album(int album, int first_page, int last_page, const QString &caption) override;
     bool album_viewer_shown() const override { return false; }
+    void hide_album_viewer() override { }
+    void show_album_viewer_again() override { }
     void open_album_editor_for_row(int list, int row, const QString &caption) override;
 };
 
