@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QListWidget>
 #include <QSlider>
 #include <QTabWidget>
@@ -17,6 +19,7 @@
 #include "app/program.h"
 #include "builtprogram.h"
 #include "fixturemessages.h"
+#include "grapheditor/autocorrection/geautoform.h"
 #include "imagealbum.h"
 #include "imageviews/coded/codedpicture.h"
 #include "imageviews/imageview.h"
@@ -299,6 +302,46 @@ private slots:
         if (!coded)
             QCOMPARE(picture_of(new_folder() + name).size(), QSize(1000, 800));
         QCOMPARE(current_archive().last_small_photo_number >= 41, true);
+    }
+
+    // Through the page's correction menu the real correction preview changes the cut, and the
+    // corrected picture is what is written; "Отмена" in the preview leaves the cut as it was.
+    void correctionThenWrite_data()
+    {
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("applied") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void correctionThenWrite()
+    {
+        QFETCH(bool, applied);
+        open_main_photo_page(person_list, person);
+        open_crop_page();
+        cut(QRect(100, 100, 600, 600));
+        const QImage before = page()->ImageEnViewCreateMainPhoto->image();
+        QAction *contrast = nullptr;
+        for (QAction *item : page()->PopupMenuGE->actions())
+            if (item->data().toInt() == 3)
+                contrast = item;
+        QVERIFY(contrast);
+        QCOMPARE(contrast->text(), QStringLiteral("Изменение контрастности"));
+        ModalDriver<TFormGEAuto> driver;
+        driver.when_shown([&](TFormGEAuto *window) {
+            QTest::qWait(5);
+            // A stronger contrast than the preview starts with.
+            window->TB1->setValue(window->TB1->value() == window->TB1->maximum() ? window->TB1->minimum()
+                                                                                 : window->TB1->maximum());
+            QTest::mouseClick(applied ? window->SB_Ok : window->SB_Cancel, Qt::LeftButton);
+        });
+        contrast->trigger();
+        QVERIFY(driver.did_run());
+        const QImage after = page()->ImageEnViewCreateMainPhoto->image();
+        QCOMPARE(after != before, applied);
+        QTest::mouseClick(page()->SB_save_main_photo, Qt::LeftButton);
+        const int made = row_main_photo(person_list, person);
+        QVERIFY(made != photo);
+        const QImage written = picture_of(row_file_path(photo_list, made));
+        QCOMPARE(written.size(), after.size());
     }
 
     // A failed write (no folder, a writer error, a cancelled name dialog) leaves no photo row
