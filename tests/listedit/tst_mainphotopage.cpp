@@ -7,12 +7,15 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QApplication>
 #include <QListWidget>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -42,6 +45,10 @@
 #include "storage/userfolders.h"
 #include "testpictures.h"
 #include "testvideos.h"
+#include "sourcefolders.h"
+#include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
+#include "windowshots.h"
 
 namespace {
 
@@ -68,6 +75,22 @@ bool references(int list, int row, int list2, int row2)
 int middle_grey(const QImage &picture)
 {
     return qGray(picture.pixel(picture.width() / 2, picture.height() / 2));
+}
+
+// Under an X server named by KELVARA_ROOT_SHOTS (a folder), the whole screen as <name>.png too.
+void save_screen(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("KELVARA_ROOT_SHOTS");
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (folder.isEmpty() || display.isEmpty())
+        return;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->repaint();
+    QTest::qWait(1000);
+    QProcess::execute(QStringLiteral("sh"),
+                      {QStringLiteral("-c"), QStringLiteral("xwd -root -display %1 | xwdtopnm | pnmtopng > %2/%3.png")
+                                                 .arg(display, folder, name)});
 }
 
 } // namespace
@@ -344,6 +367,35 @@ private slots:
         QCOMPARE(written.size(), after.size());
     }
 
+    // The crop view's edits undo two steps back: a cut and two turns undone as far as the cut.
+    void undoTwoSteps_data()
+    {
+        QTest::addColumn<int>("undos");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("none") << 0 << QSize(1000, 800);
+        QTest::newRow("one") << 1 << QSize(800, 1000);
+        QTest::newRow("two") << 2 << QSize(1000, 800);
+        QTest::newRow("three: no further") << 3 << QSize(1000, 800);
+    }
+    void undoTwoSteps()
+    {
+        QFETCH(int, undos);
+        QFETCH(QSize, size);
+        open_main_photo_page(person_list, person);
+        open_crop_page();
+        QCOMPARE(page()->crop_edits->count(), 0);
+        cut(QRect(0, 0, 875, 700));
+        QTest::mouseClick(page()->SB_Rotate, Qt::LeftButton);
+        QTest::mouseClick(page()->SB_Rotate, Qt::LeftButton);
+        for (int i = 0; i < undos; ++i)
+            page()->crop_edits->undo();
+        QCOMPARE(page()->ImageEnViewCreateMainPhoto->image().size(), size);
+        // "Отмена преобразований" loads the source again and forgets the edits.
+        QTest::mouseClick(page()->SB_Undo, Qt::LeftButton);
+        QCOMPARE(page()->ImageEnViewCreateMainPhoto->image().size(), QSize(1000, 1000));
+        QCOMPARE(page()->crop_edits->count(), 0);
+    }
+
     // A failed write (no folder, a writer error, a cancelled name dialog) leaves no photo row
     // behind and the old main photo in place.
     void failedWriteLeavesNoRow_data()
@@ -484,6 +536,70 @@ private slots:
         QVERIFY(page()->write_row_main_photo(false, false));
         const int made = row_main_photo(person_list, person);
         QCOMPARE(QFileInfo(row_file_path(photo_list, made)).fileName(), QStringLiteral("42.JPG"));
+    }
+
+    // On a copy of the sample Album: a person's main photo cut from one of its photos, then one
+    // taken from a frame of a video added to the person (the screen is saved as pictures when
+    // KELVARA_ROOT_SHOTS is set under an X server).
+    void onTheSampleAlbum()
+    {
+        album.reset();
+        fixture::AlbumOptions options;
+        options.copy_of = QDir::cleanPath(QStringLiteral(KELVARA_TEST_DATA "/../../examples/class-album"));
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        QCOMPARE(read_archive_file(current_archive(), album->album() + QStringLiteral("Zelvo.klv")), 1);
+        current_archive().root_dir = album->album();
+        current_archive().root_length = int(album->album().size());
+        drop_attached_file_index();
+        user_photo_folder.clear();
+        int row = 0;
+        while (row < row_count(person_list) && row_reference_count(person_list, row, photo_list) < 2)
+            ++row;
+        QVERIFY(row < row_count(person_list));
+
+        open_main_photo_page(person_list, row);
+        editor()->setGeometry(20, 40, 1560, 940);
+        QVERIFY(!page()->main_photo_candidates.empty());
+        if (page()->main_photo_view->current_index() < 0)
+            page()->main_photo_view->select_entry(0);
+        page()->show_main_photo_candidate();
+        save_screen(QStringLiteral("62-candidates"));
+        open_crop_page();
+        const QSize size = page()->ImageEnViewCreateMainPhoto->image().size();
+        page()->ImageEnViewCreateMainPhoto->set_selection(
+            SelectionShape::rectangle, QRect(size.width() / 4, size.height() / 8, size.width() / 2, size.height() / 2));
+        save_screen(QStringLiteral("62-selection"));
+        QTest::mouseClick(page()->SB_Crop, Qt::LeftButton);
+        save_screen(QStringLiteral("62-cut"));
+        const int photos = row_count(photo_list);
+        QTest::mouseClick(page()->SB_save_main_photo, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), photos + 1);
+        QCOMPARE(row_main_photo(person_list, row), photos);
+        save_screen(QStringLiteral("62-written"));
+
+        QList<QColor> colours;
+        for (int k = 0; k < 10; ++k)
+            colours << QColor::fromHsv(k * 36, 160, 220);
+        const int video = album->add_file_row(video_list, QStringLiteral("Выпускной.avi"), QStringLiteral("Видео/vypusk.avi"));
+        QVERIFY(write_test_video(album->album() + QStringLiteral("Видео/vypusk.avi"), colours, 640, 480, "mjpeg"));
+        current_archive().set_mutual_reference(person_list, row, video_list, video, true);
+        editor()->PageControlEditList->setCurrentWidget(editor()->TabSheetEditList);
+        editor()->PageControlEditList->setCurrentWidget(editor()->TabSheetMainPhoto);
+        page()->PageControlSetMainPhoto->setCurrentWidget(page()->TabSheetCreateMainPhoto);
+        page()->PageControlCreateMainPhoto->setCurrentWidget(page()->TS_main_photo_from_video);
+        ListEditorVideoFramePage *sub = page()->TS_main_photo_from_video;
+        QCOMPARE(sub->ListBoxVideoRef->count(), 1);
+        sub->ListBoxVideoRef->setCurrentRow(0);
+        sub->ListBoxVideoRefClick();
+        for (int i = 0; i < 5; ++i)
+            sub->SB_TB_plus->click();
+        QCOMPARE(sub->LabelFrameNo->text(), QStringLiteral("Кадр 6"));
+        save_screen(QStringLiteral("62-video-frame"));
+        QTest::mouseClick(sub->SB_copy_frame, Qt::LeftButton);
+        save_screen(QStringLiteral("62-video-crop"));
+        QVERIFY(page()->write_row_main_photo(false, false));
+        QCOMPARE(QFileInfo(row_file_path(photo_list, row_main_photo(person_list, row))).suffix(), QStringLiteral("JPG"));
     }
 };
 

@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -26,6 +28,7 @@
 #include "listedit/listeditor/listeditorhost.h"
 #include "listedit/listeditor/listeditorstate.h"
 #include "listedit/listeditor/videoframepage.h"
+#include "listedit/mainphoto/cropviewedit.h"
 #include "listedit/mainphoto/mainphotofile.h"
 #include "listedit/mainphoto/mainphototexts.h"
 #include "model/accessors.h"
@@ -58,6 +61,8 @@ ListEditorMainPhotoPage::ListEditorMainPhotoPage(ListEditorState &editor_state, 
     , host(editor_host)
 {
     setObjectName(QStringLiteral("TabSheetMainPhoto"));
+    crop_edits = new QUndoStack(this);
+    crop_edits->setUndoLimit(crop_view_undo_limit);
     PageControlSetMainPhoto = new QTabWidget(this);
     PageControlSetMainPhoto->setObjectName(QStringLiteral("PageControlSetMainPhoto"));
     (new QVBoxLayout(this))->addWidget(PageControlSetMainPhoto);
@@ -155,6 +160,9 @@ void ListEditorMainPhotoPage::make_crop_sheet()
     save_row->addStretch(1);
     column->addLayout(save_row);
     PageControlCreateMainPhoto->addTab(TabSheetCrop, QString());
+    auto *undo_key = new QShortcut(QKeySequence::Undo, TabSheetCrop);
+    undo_key->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(undo_key, &QShortcut::activated, crop_edits, &QUndoStack::undo);
 
     TS_main_photo_from_video = new ListEditorVideoFramePage;
     PageControlCreateMainPhoto->addTab(TS_main_photo_from_video, QString());
@@ -403,6 +411,11 @@ void ListEditorMainPhotoPage::fit_crop_view()
         ImageEnViewCreateMainPhoto->fit();
 }
 
+void ListEditorMainPhotoPage::apply_crop_edit(const QImage &before, const QImage &after)
+{
+    crop_edits->push(new CropViewEdit(ImageEnViewCreateMainPhoto, before, after));
+}
+
 void ListEditorMainPhotoPage::set_crop_mode(int mode)
 {
     set_view_selection_mode(ImageEnViewCreateMainPhoto, mode);
@@ -434,6 +447,7 @@ void ListEditorMainPhotoPage::load_crop_source()
     }
     ImageEnViewCreateMainPhoto->show();
     PanelEditPicture->show();
+    crop_edits->clear();
     convert_view_to_24bit(ImageEnViewCreateMainPhoto);
     fit_crop_view();
     set_crop_mode(selection_mode_rectangle);
@@ -470,7 +484,7 @@ void ListEditorMainPhotoPage::SB_CropClick()
         if (!resampled.isNull())
             cut = resampled;
     }
-    view->set_image(cut);
+    apply_crop_edit(view->image(), cut);
     QGuiApplication::restoreOverrideCursor();
     set_crop_mode(selection_mode_rectangle);
     fit_crop_view();
@@ -493,7 +507,7 @@ void ListEditorMainPhotoPage::SB_RotateClick()
     const ImageOpResult turned = turned_by_quarters(ImageEnViewCreateMainPhoto->image(), -90);
     if (!turned.ok())
         return;
-    ImageEnViewCreateMainPhoto->set_image(turned.picture);
+    apply_crop_edit(ImageEnViewCreateMainPhoto->image(), turned.picture);
     ImageEnViewCreateMainPhoto->fit();
     set_edit_mode(true);
 }
@@ -502,8 +516,11 @@ void ListEditorMainPhotoPage::run_correction(int type)
 {
     if (crop_view_unusable())
         return;
-    if (graphic_editor_windows().run_auto_correction(type, ImageEnViewCreateMainPhoto, t_redaktirovanie))
+    const QImage before = ImageEnViewCreateMainPhoto->image();
+    if (graphic_editor_windows().run_auto_correction(type, ImageEnViewCreateMainPhoto, t_redaktirovanie)) {
+        apply_crop_edit(before, ImageEnViewCreateMainPhoto->image());
         set_edit_mode(true);
+    }
 }
 
 void ListEditorMainPhotoPage::set_edit_mode(bool edit)
@@ -570,6 +587,7 @@ void ListEditorMainPhotoPage::SB_copy_frameClick()
     frame_list = TS_main_photo_from_video->shown_list;
     frame_row = TS_main_photo_from_video->shown_row;
     ImageEnViewCreateMainPhoto->clear();
+    crop_edits->clear();
     copy_view_image(frame, ImageEnViewCreateMainPhoto);
     convert_view_to_24bit(ImageEnViewCreateMainPhoto);
     activate_page(PageControlCreateMainPhoto, TabSheetCrop);

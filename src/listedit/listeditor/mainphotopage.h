@@ -15,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class QUndoStack;
 class QToolButton;
 struct ListEditorState;
 
@@ -67,6 +68,8 @@ public:
     int crop_source_photo = -1;
     bool no_candidate = true; // no candidate shown: the crop source is the video frame
     bool edit_mode = false;
+    // The edits of the crop view since its source was loaded; Ctrl+Z undoes the last two.
+    QUndoStack *crop_edits = nullptr;
 
     // ---- Controls
     QTabWidget *PageControlSetMainPhoto = nullptr;
@@ -109,6 +112,8 @@ private:
     void fill_video_sources();
     bool crop_view_unusable() const;
     void fit_crop_view();
+    // The crop view's picture replaced by an edit that can be undone.
+    void apply_crop_edit(const QImage &before, const QImage &after);
     MainPhotoSource write_source() const;
     int frame_list = 0; // the video row whose frame the crop view holds
     int frame_row = -1;
