@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUndoStack>
@@ -23,6 +24,7 @@
 #include "imageviews/viewcopies.h"
 #include "imageviews/viewfit.h"
 #include "imageviews/viewsetup.h"
+#include "listedit/cropdialog/croptoolpictures.h"
 #include "listedit/listeditor/activatepage.h"
 #include "listedit/listeditor/editorwidgets.h"
 #include "listedit/listeditor/listeditorhost.h"
@@ -102,6 +104,7 @@ void ListEditorMainPhotoPage::make_list_sheet()
     preview_column->addWidget(SB_set_main_photo);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({1, 1});
     auto *column = new QVBoxLayout(TS_list_of_ref_to_photo);
     auto *title_row = new QHBoxLayout;
     title_row->addWidget(Label15);
@@ -143,6 +146,26 @@ void ListEditorMainPhotoPage::make_crop_sheet()
     }
     for (QToolButton *mode : {SB_Make_a_rectangular_selection, SB_RedY_select, SB_Select_Rect})
         mode->setCheckable(true);
+    // Pictures, not captions: the tools' names are their hints.
+    const std::pair<QToolButton *, CropTool> drawn[] = {
+        {SB_Make_a_rectangular_selection, CropTool::rectangle},
+        {SB_RedY_select, CropTool::ellipse},
+        {SB_Deselect, CropTool::deselect},
+        {SB_Crop, CropTool::crop},
+        {SB_Undo, CropTool::reload},
+        {SB_100p, CropTool::zoom_100},
+        {SB_Feet, CropTool::fit},
+    };
+    for (const auto &[button, tool] : drawn)
+        button->setIcon(crop_tool_picture(tool));
+    SB_Select_Rect->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    SB_Rotate->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    SB_autobalance->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    for (QToolButton *button : {SB_Make_a_rectangular_selection, SB_RedY_select, SB_Deselect, SB_Crop, SB_Undo,
+                                SB_100p, SB_Feet, SB_Select_Rect, SB_Rotate, SB_autobalance}) {
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setIconSize(QSize(28, 28));
+    }
     tools->addStretch(1);
     ImageEnViewCreateMainPhoto = new ImageView(TabSheetCrop);
     ImageEnViewCreateMainPhoto->setObjectName(QStringLiteral("ImageEnViewCreateMainPhoto"));
@@ -263,11 +286,10 @@ void ListEditorMainPhotoPage::set_captions()
         {SB_Rotate, &t_povernut_izobrazhenie},
         {SB_autobalance, &t_redaktirovanie},
     };
-    for (const auto &[button, text] : tools) {
-        // The tool's hint is its caption too: the page has no pictures of its own for them.
-        button->setText(*text);
+    for (const auto &[button, text] : tools)
         hint(button, *text);
-    }
+    SB_Img_PLUS->setText(QStringLiteral("+"));
+    SB_Img_MINUS->setText(QStringLiteral("-"));
     TS_main_photo_from_video->set_captions(hints);
 }
 

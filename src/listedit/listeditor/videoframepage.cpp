@@ -109,7 +109,11 @@ void ListEditorVideoFramePage::add_source(int list, int row)
 void ListEditorVideoFramePage::finish_sources()
 {
     const int columns = video_sources.count() > many_video_sources ? 3 : 2;
-    const int width = std::max(1, ListBoxVideoRef->viewport()->width() / columns);
+    // The column is as wide as the longest title when the list is not yet laid out.
+    int longest = 0;
+    for (int i = 0; i < ListBoxVideoRef->count(); ++i)
+        longest = std::max(longest, ListBoxVideoRef->fontMetrics().horizontalAdvance(ListBoxVideoRef->item(i)->text()));
+    const int width = std::max(longest + 16, ListBoxVideoRef->viewport()->width() / columns);
     ListBoxVideoRef->setGridSize(QSize(width, ListBoxVideoRef->fontMetrics().height() + 4));
     ListBoxVideoRef->setCurrentRow(-1);
     ListBoxVideoRef->clearSelection();
