@@ -508,6 +508,37 @@ private slots:
         QVERIFY(page()->TS_main_photo_from_video->frame_view()->media_file() == nullptr);
     }
 
+    // A video that gives no frames: the question, "Да" takes its line (and only that) off the
+    // page, the other answer goes back to the candidates.
+    void videoWithoutFrames_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("Да") << true;
+        QTest::newRow("Выход из режима \"видео\"") << false;
+    }
+    void videoWithoutFrames()
+    {
+        QFETCH(bool, remove);
+        const int noise = album->add_file_row(video_list, QStringLiteral("noise.avi"), QStringLiteral("video/noise.avi"));
+        current_archive().set_mutual_reference(person_list, person, video_list, noise, true);
+        open_main_photo_page(person_list, person);
+        page()->PageControlSetMainPhoto->setCurrentWidget(page()->TabSheetCreateMainPhoto);
+        page()->PageControlCreateMainPhoto->setCurrentWidget(page()->TS_main_photo_from_video);
+        ListEditorVideoFramePage *sub = page()->TS_main_photo_from_video;
+        QCOMPARE(sub->ListBoxVideoRef->count(), 1);
+        messages->answer(remove);
+        sub->ListBoxVideoRef->setCurrentRow(0);
+        sub->ListBoxVideoRefClick();
+        QCOMPARE(messages->texts().size(), 1);
+        QVERIFY(messages->texts()[0].startsWith(QStringLiteral("Проблемы чтения кадров видеофайла. Файл\nnoise.avi")));
+        QVERIFY(!sub->SB_copy_frame->isEnabled());
+        QCOMPARE(sub->ListBoxVideoRef->count(), remove ? 0 : 1);
+        QCOMPARE(sub->video_sources.count(), remove ? 0 : 1);
+        QVERIFY(row_exists(video_list, noise));
+        if (!remove)
+            QCOMPARE(page()->PageControlSetMainPhoto->currentWidget(), page()->TS_list_of_ref_to_photo);
+    }
+
     // The video sub-page: choosing a video shows its first frame ("Кадр 1"), the track bar ends
     // at the last frame; ">" steps, never past the end; the frame goes into the crop view and is
     // written as a JPG main photo.
