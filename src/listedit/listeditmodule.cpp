@@ -4,6 +4,7 @@
 #include "listedit/commentref/commentrefform.h"
 #include "listedit/cropdialog/cropmainphotoform.h"
 #include "listedit/listeditor/listeditorform.h"
+#include "listedit/listeditor/mainphotopage.h"
 #include "listedit/refanddate/setrefanddateform.h"
 #include "listedit/rowpicker/selectfromlb.h"
 #include "listedit/sortdialog/sortform.h"
@@ -175,4 +176,11 @@ bool ListEditModule::sort_row_references(int list, int row, const QString &)
 {
     TForm_SORT *form = sort_form();
     return !form->isVisible() && form->show_sort_dialog(list, row);
+}
+
+int ListEditModule::make_main_photo_from_video(int list, int row, int frame, const QString &)
+{
+    if (!ensure_list_editor_form())
+        return 0;
+    return list_editor->main_photo_page->make_main_photo_from_video(list, row, frame);
 }

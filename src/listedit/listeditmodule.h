@@ -19,7 +19,7 @@ class TFormSetRefAndDate;
 class TForm_SORT;
 
 // The list editing part as the program holds it: its windows, made on first use, and the list
-// editing windows it answers (the main photo from a video is not built yet).
+// editing windows it answers.
 // Made once by the composition root.
 class ListEditModule final : public QObject, public ListEditWindowsNotBuilt
 {
@@ -51,6 +51,9 @@ public:
     bool show_comment_ref(int list, int row, GoToReferenceReceiver *go_to, const QString &caption) override;
     int pick_titled_entry(const QString &title, const LIST_BOX &pictures, const QStringList &texts, int start,
                           const QString &caption) override;
+    // Frame `frame` of the video row written as its main photo through the list editor's
+    // main-photo page, the editor not shown: the video's frame count (0: nothing written).
+    int make_main_photo_from_video(int list, int row, int frame, const QString &caption) override;
     // The list editor made and recorded as window 27; true when it exists.
     bool ensure_list_editor_form();
 

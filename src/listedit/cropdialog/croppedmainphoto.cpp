@@ -12,6 +12,7 @@
 #include "services/filenamecheck.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/filedeletion.h"
 #include "storage/pathtexts.h"
 #include "storage/userfolders.h"
 #include "texts/catalogue_texts.h"
@@ -23,11 +24,9 @@ constexpr int file_name_byte_limit = 255;
 constexpr int free_name_suffix_bytes = 8;
 
 // What the cut comes from: the row's main photo, or a picture that has no file.
-struct CutSource
+struct CutSource : MainPhotoSource
 {
     int photo = -1; // the main photo cut from; -1 for the clipboard or a row without one
-    bool coded = false;
-    bool secret = false;
 };
 
 CutSource cut_source(int list, int row, bool from_clipboard)
@@ -45,14 +44,21 @@ CutSource cut_source(int list, int row, bool from_clipboard)
     return source;
 }
 
-// The photo row of the written file, made the row's main photo.
-void add_cut_photo_row(int list, int row, const QString &path, const CutSource &source)
+} // namespace
+
+int connect_main_photo_file(int list, int row, const QString &path, const ImageView *view,
+                            const MainPhotoSource &source)
 {
     VIC2_BASE &archive = current_archive();
+    const int rows_before = row_count(photo_list);
     archive.add_row(photo_list, t_osnovnoe_foto_dlya + row_title(list, row), photo_list, 1);
     const int photo = last_row_index(photo_list);
+    if (row_count(photo_list) != rows_before + 1 || photo < 0) {
+        show_message(t_ne_mogu_dobavit_foto);
+        return -1;
+    }
     VIC2_ELEMENT &element = archive.lists[photo_list].rows[photo];
-    element.secret = source.secret ? 1 : 0;
+    element.secret = source.secret || source.coded ? 1 : 0;
     element.coded = source.coded ? 1 : 0;
     element.illustration_only = 1;
     element.row_kind = -1;
@@ -61,9 +67,11 @@ void add_cut_photo_row(int list, int row, const QString &path, const CutSource &
     set_file_path(archive, photo_list, photo, path);
     index_attached_file(photo_list, photo);
     set_row_main_photo(list, row, photo);
+    // The small photo is made from the picture in hand, coded like its row.
+    make_small_photo(photo_list, photo, view, true, true);
+    mark_archive_changed();
+    return photo;
 }
-
-} // namespace
 
 QString cropped_main_photo_name(const QString &name_part, bool coded)
 {
@@ -96,9 +104,8 @@ bool write_cropped_main_photo(int list, int row, const ImageView *view, bool fro
     const QString path = cropped_main_photo_path(list, row, from_clipboard);
     if (path.isEmpty() || !write_picture_file(view->image(), path))
         return false;
-    add_cut_photo_row(list, row, path, source);
-    // The small photo is made from the picture in hand, coded like its row.
-    make_small_photo(photo_list, last_row_index(photo_list), view, true, true);
-    mark_archive_changed();
-    return true;
+    if (connect_main_photo_file(list, row, path, view, source) >= 0)
+        return true;
+    remove_file(path);
+    return false;
 }

@@ -19,6 +19,21 @@ QString cropped_main_photo_name(const QString &name_part, bool coded);
 // cut from a coded main photo. Empty while that folder is not decided.
 QString cropped_main_photo_path(int list, int row, bool from_clipboard);
 
+// What a new main photo is made from: a coded source gives the coded mark (its file is written
+// coded), a secret one the secret mark.
+struct MainPhotoSource
+{
+    bool coded = false;
+    bool secret = false;
+};
+
+// Connects the written file at path as the new main photo of (list, row): a photo row titled
+// "основное фото для " + the row's title, only an illustration, its own main photo, its path
+// stored by its real place, the two rows referencing each other; its small photo made from the
+// view. The new photo row, or -1 (with "Не могу добавить фото") when list 1 takes no row.
+int connect_main_photo_file(int list, int row, const QString &path, const ImageView *view,
+                            const MainPhotoSource &source);
+
 // Writes the view's picture as the new main photo of (list, row). The file is written first,
 // complete, before any row is added: a failed write leaves the archive as it was. A folder for
 // new photos that cannot be made shows "Не удается записать файл". True when written and set.

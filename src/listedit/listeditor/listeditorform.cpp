@@ -102,7 +102,7 @@ void TFormListEditor_v3::make_pages()
     setCentralWidget(central);
 
     lists_page = new ListEditorListsPage(state, *this);
-    main_photo_page = new ListEditorMainPhotoPage;
+    main_photo_page = new ListEditorMainPhotoPage(state, *this);
     pages_of_rows_page = new ListEditorPagesOfRowsPage;
     service_page = new ListEditorServicePage(state);
     row_page = new ListEditorRowPage(state, *this);
@@ -203,6 +203,7 @@ void TFormListEditor_v3::set_editor_captions()
     lists_page->set_captions();
     row_page->set_captions();
     list_files->set_captions();
+    main_photo_page->set_captions();
     set_editor_menus();
 }
 
@@ -575,6 +576,8 @@ void TFormListEditor_v3::PageControlEditListChange()
         show_editor_tab(ListEditorTab::access_code, false);
     if (shown == TabSheetSetSecret)
         return;
+    if (shown != TabSheetMainPhoto)
+        main_photo_page->leave_main_photo_page();
     if (shown != TabSheetService && new_archive_mode)
         set_new_archive_mode(3);
     const bool row_pages = shown == TabSheetEditString || shown == TabSheetMainPhoto;
@@ -585,6 +588,9 @@ void TFormListEditor_v3::PageControlEditListChange()
         row_page->fill_reference_lists();
     if (shown == TabSheetEditList && state.open && !state.being_prepared)
         lists_page->select_current_row();
+    if (shown == TabSheetMainPhoto && state.open && !state.being_prepared
+        && PageControlEditList->isTabVisible(PageControlEditList->indexOf(TabSheetMainPhoto)))
+        main_photo_page->fill_main_photo_page();
     if (shown == TabSheetService)
         service_page->open_service_page();
 }
