@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QApplication>
 #include <QListWidget>
@@ -77,21 +76,6 @@ int middle_grey(const QImage &picture)
     return qGray(picture.pixel(picture.width() / 2, picture.height() / 2));
 }
 
-// Under an X server named by KELVARA_ROOT_SHOTS (a folder), the whole screen as <name>.png too.
-void save_screen(const QString &name)
-{
-    const QString folder = qEnvironmentVariable("KELVARA_ROOT_SHOTS");
-    const QString display = qEnvironmentVariable("DISPLAY");
-    if (folder.isEmpty() || display.isEmpty())
-        return;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->repaint();
-    QTest::qWait(1000);
-    QProcess::execute(QStringLiteral("sh"),
-                      {QStringLiteral("-c"), QStringLiteral("xwd -root -display %1 | xwdtopnm | pnmtopng > %2/%3.png")
-                                                 .arg(display, folder, name)});
-}
 
 } // namespace
 

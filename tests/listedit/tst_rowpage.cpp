@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QProcess>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -62,20 +61,6 @@ bool linked(int list, int row, int list2, int row2)
     return current_archive().find_reference(list, row, list2, row2) >= 0;
 }
 
-// Under an X server named by KELVARA_ROOT_SHOTS (a folder), the whole screen as <name>.png too.
-void save_screen(const QString &name)
-{
-    const QString folder = qEnvironmentVariable("KELVARA_ROOT_SHOTS");
-    const QString display = qEnvironmentVariable("DISPLAY");
-    if (folder.isEmpty() || display.isEmpty())
-        return;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->repaint();
-    QTest::qWait(1000);
-    QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("xwd -root -display %1 | xwdtopnm | pnmtopng > %2/%3.png")
-                                                                       .arg(display, folder, name)});
-}
 
 } // namespace
 
