@@ -9,7 +9,7 @@ PACKAGES=(
   libqt6svg6 libjpeg62-turbo-dev libexiv2-dev libopenjp2-7-dev libsodium-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libsane-dev libsane1 fonts-liberation xvfb xauth
-  libvips-tools libsqlite3-dev
+  libvips-tools libsqlite3-dev libturbojpeg0-dev
 )
 
 missing=()

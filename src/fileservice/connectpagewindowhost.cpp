@@ -143,11 +143,9 @@ bool FileServiceWindowHost::edit_date(VIC2_DATE &date, bool with_time, int name_
     return list_edit_windows().edit_date(date, with_time, name_mode, t_data);
 }
 
-bool FileServiceWindowHost::rotate_file(const QString &, QString &)
+bool FileServiceWindowHost::rotate_file(const QString &path, QString &written)
 {
-    // The rotate window turns the pictures of photo rows only; a file of the strip waits for it.
-    report_window_not_built(t_povorot_izobrazheniya);
-    return false;
+    return graphic_editor_windows().rotate_file(path, written, t_povorot_izobrazheniya);
 }
 
 bool FileServiceWindowHost::rotate_row_image(int photo_row, QString &written)
@@ -155,10 +153,9 @@ bool FileServiceWindowHost::rotate_row_image(int photo_row, QString &written)
     return graphic_editor_windows().rotate_row_image(photo_row, written, t_povorot_izobrazheniya);
 }
 
-bool FileServiceWindowHost::rotate_file_set(const QStringList &, const std::vector<int> &)
+bool FileServiceWindowHost::rotate_file_set(const QStringList &paths, const std::vector<int> &rows)
 {
-    report_window_not_built(t_povorot_izobrazheniya);
-    return false;
+    return graphic_editor_windows().rotate_file_set(paths, rows, t_povorot_izobrazheniya);
 }
 
 int FileServiceWindowHost::edit_strip_in_graphic_editor()

@@ -1,17 +1,20 @@
 #include "grapheditor/grapheditormodule.h"
 
 #include "grapheditor/autocorrection/geautoform.h"
+#include "grapheditor/rotate/rotateform.h"
 #include "grapheditor/window/geform.h"
 
 GraphicEditorModule::GraphicEditorModule(DriveWatch &drives)
     : editor(std::make_unique<TFormGE>(drives))
 {
     register_ensure_routine(auto_correction_window_number, &auto_correction);
+    register_ensure_routine(rotate_window_number, &rotate);
 }
 
 GraphicEditorModule::~GraphicEditorModule()
 {
     heartbeat().remove_drive_polling_window(editor.get());
+    unregister_ensure_routine(rotate_window_number, &rotate);
     unregister_ensure_routine(auto_correction_window_number, &auto_correction);
 }
 
@@ -58,4 +61,30 @@ bool GraphicEditorModule::run_auto_correction(int type, ImageView *view, const Q
     if (!view || !ensure_auto_correction_form() || !auto_correction.form())
         return false;
     return auto_correction.form()->run_auto_correction(type, view);
+}
+
+int GraphicEditorModule::ensure_rotate_form()
+{
+    return create_form_on_demand(rotate_window_number);
+}
+
+bool GraphicEditorModule::rotate_row_image(int photo_row, QString &written_path, const QString &)
+{
+    if (!ensure_rotate_form() || !rotate.form())
+        return false;
+    return rotate.form()->rotate_row_image(photo_row, written_path);
+}
+
+bool GraphicEditorModule::rotate_file(const QString &path, QString &written_path, const QString &)
+{
+    if (!ensure_rotate_form() || !rotate.form())
+        return false;
+    return rotate.form()->rotate_file(path, written_path);
+}
+
+bool GraphicEditorModule::rotate_file_set(const QStringList &paths, const std::vector<int> &rows, const QString &)
+{
+    if (paths.isEmpty() || !ensure_rotate_form() || !rotate.form())
+        return false;
+    return rotate.form()->rotate_file_set(paths, rows);
 }

@@ -5,16 +5,19 @@
 #include "fakeuserinterface.h"
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/printpage/printpage.h"
+#include "grapheditor/rotate/rotateform.h"
 #include "grapheditor/savepage/savepage.h"
 #include "grapheditor/scanpage/archivepanel.h"
 #include "grapheditor/scanpage/scanpage.h"
 #include "grapheditor/setpanel/setpanel.h"
+#include "grapheditor/setuppage/setuppage.h"
 #include "grapheditor/window/geform.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "mainwindowfixture.h"
 #include "model/accessors.h"
 #include "model/mainselection.h"
+#include "services/modaldriver.h"
 #include "shell/windows/grapheditorwindows.h"
 #include "texts/catalogue_texts.h"
 #include "windowshots.h"
@@ -173,6 +176,41 @@ private slots:
         hold_for_screen_grab();
         editor->state.set.clear();
         editor->close();
+    }
+
+    // The settings page as the editor opens it.
+    void settingsPage()
+    {
+        TFormGE *editor = start->program->graphic_editor->editor.get();
+        work_row_set.clear();
+        graphic_editor_windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set, t_graficheskij_redaktor);
+        QVERIFY(editor->isVisible());
+        editor->ge_select_page(ge_page_setup, true);
+        QVERIFY(editor->setup_page().isVisible());
+        QTest::qWait(50);
+        save_shot(editor, QStringLiteral("grapheditor-settings"));
+        hold_for_screen_grab();
+        editor->close();
+    }
+
+    // The rotate window on a photo of the Album with a free angle of 12.34 degrees pending: the
+    // preview shows the turned picture over its own background.
+    void rotateWindowFreeAngle()
+    {
+        QVERIFY(row_count(sample_photo_list) >= 1);
+        ModalDriver<TFormRotatePic> driver;
+        driver.when_shown([](TFormRotatePic *window) {
+            window->set_free_angle(1234);
+            QTest::qWait(50);
+            QVERIFY(window->IEV_rotate->isVisible());
+            QVERIFY(!window->IEV_rotate->is_empty());
+            save_shot(window, QStringLiteral("rotate-free-angle"));
+            hold_for_screen_grab();
+            window->reject();
+        });
+        QString written;
+        QVERIFY(!graphic_editor_windows().rotate_row_image(0, written, t_povorot_izobrazheniya));
+        QVERIFY(driver.did_run());
     }
 };
 

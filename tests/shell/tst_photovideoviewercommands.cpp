@@ -15,6 +15,7 @@
 #include "builtprogram.h"
 #include "app/program.h"
 #include "grapheditor/grapheditormodule.h"
+#include "grapheditor/rotate/rotateform.h"
 #include "grapheditor/window/geform.h"
 #include "imagealbum.h"
 #include "imageviews/imageview.h"
@@ -53,11 +54,6 @@
 using namespace viewer_photos;
 
 namespace {
-
-QString not_ready(const QString &caption)
-{
-    return QLatin1Char('"') + caption.simplified() + QLatin1Char('"') + t_eta_chast_programmy_esche_ne_gotova;
-}
 
 // A line of the pop-up menu as it was shown.
 struct MenuLine
@@ -933,13 +929,23 @@ private slots:
         QCOMPARE(viewer()->reference_widget->count(), 2);
     }
 
-    // The rotate line opens a window of a part not built yet and says so, naming the line.
-    void windowsNotBuiltSaySo()
+    // Through the program the rotate line opens the rotate window on the shown row; the viewer
+    // stays open.
+    void rotateLineOpensTheRotateWindow()
     {
         viewer()->view_file_set(photo_set(3), 1);
+        ModalDriver<TFormRotatePic> rotate;
+        QString shown;
+        rotate.when_shown([&shown](TFormRotatePic *window) {
+            shown = window->Label10->text();
+            window->SB_7->click();
+            window->SB_1->click();
+        });
         windows->actions << choose_id(viewer_menu_rotate);
         QTest::mouseClick(viewer()->SpeedButton4, Qt::LeftButton);
-        QCOMPARE(messages->texts(), QStringList{not_ready(QStringLiteral("Поворот изображения"))});
+        QVERIFY(rotate.did_run());
+        QCOMPARE(shown, row_file_path(photo_list, photos[1]));
+        QVERIFY(messages->texts().isEmpty());
         QVERIFY(viewer()->isVisible());
     }
 

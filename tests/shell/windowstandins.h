@@ -185,6 +185,14 @@ public:
     {
         return next_graphic_editor.rotate_row_image(photo_row, written_path, caption);
     }
+    bool rotate_file(const QString &path, QString &written_path, const QString &caption) override
+    {
+        return next_graphic_editor.rotate_file(path, written_path, caption);
+    }
+    bool rotate_file_set(const QStringList &paths, const std::vector<int> &rows, const QString &caption) override
+    {
+        return next_graphic_editor.rotate_file_set(paths, rows, caption);
+    }
     void show_coding_window_default(const QString &caption) override
     {
         next_connect.show_coding_window_default(caption);

@@ -23,6 +23,7 @@ class QToolButton;
 class SavePage;
 class ScanPage;
 class SetPanel;
+class SetupPage;
 
 // The graphic editor: one tool window, made with the program and never destroyed before it, in
 // which the user gathers pictures into a working set from files, the archive and the clipboard,
@@ -67,6 +68,7 @@ public:
     EditPage &edit_page() const { return *PanelEditImage; }
     SavePage &save_page() const { return *PanelSave; }
     PrintPage &print_page() const { return *PanelPrintPage; }
+    SetupPage &setup_page() const { return *PanelSetup; }
     SetItemWriter &writer() { return item_writer; }
     // The scan view: page 0's picture and the picture the edit page edits.
     ImageView &scan_view() const { return *IEV_to_crop; }
@@ -117,10 +119,9 @@ private:
     EditPage *PanelEditImage = nullptr;
     SavePage *PanelSave = nullptr;
     PrintPage *PanelPrintPage = nullptr;
-    std::array<QLabel *, ge_page_count> later_labels{}; // what the pages still to come say
+    SetupPage *PanelSetup = nullptr;
 
     void build_controls();
-    QWidget *later_page(int page);
     // Once per run, at the first opening: the set's width and the fixed panel heights.
     void ge_first_layout();
     void ge_apply_texts();

@@ -14,6 +14,7 @@
 #include "grapheditor/savepage/savepage.h"
 #include "grapheditor/scanpage/scanpage.h"
 #include "grapheditor/setpanel/setpanel.h"
+#include "grapheditor/setuppage/setuppage.h"
 #include "imageviews/imageview.h"
 #include "model/programsettings.h"
 #include "services/controlnames.h"
@@ -107,7 +108,9 @@ void TFormGE::build_controls()
     pages->addWidget(PanelSave);
     PanelPrintPage = new PrintPage(state, *this, *IEV_to_crop, item_writer, this);
     pages->addWidget(PanelPrintPage);
-    pages->addWidget(later_page(ge_page_setup));
+    PanelSetup = new SetupPage(state, this);
+    pages->addWidget(PanelSetup);
+    connect(PanelSetup, &SetupPage::delete_written_changed, PanelSave, &SavePage::apply_write_hints);
     connect(PanelSave, &SavePage::folder_menu_requested, this,
             [this] { PanelListOfScan->show_folder_menu(PanelSave->folder_file_chosen()); });
     connect(PanelListOfScan, &SetPanel::folder_command, PanelSave, &SavePage::run_folder_command);
@@ -128,20 +131,6 @@ void TFormGE::ge_first_layout()
     scale_form(this, 0, 0, true);
 }
 
-QWidget *TFormGE::later_page(int page)
-{
-    static const char *const names[ge_page_count]
-        = {"PanelScanImage", "PanelEditImage", "Panel_SAVE", "Panel_PRINT", "Panel_SETUP"};
-    QWidget *panel = make_holder(this, names[page]);
-    auto *column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    later_labels[page] = new QLabel(panel);
-    later_labels[page]->setAlignment(Qt::AlignCenter);
-    later_labels[page]->setWordWrap(true);
-    column->addWidget(later_labels[page], 1);
-    return panel;
-}
-
 void TFormGE::ge_apply_texts()
 {
     setWindowTitle(t_skanirovanie_graficheskij_redaktor_pechat);
@@ -159,9 +148,7 @@ void TFormGE::ge_apply_texts()
     PanelScanImage->apply_texts();
     PanelSave->apply_texts();
     PanelPrintPage->apply_texts();
-    // The page still to come says so under its own name.
-    later_labels[ge_page_setup]->setText(QLatin1Char('"') + page_buttons[ge_page_setup]->text() + QLatin1Char('"')
-                                         + t_eta_chast_programmy_esche_ne_gotova);
+    PanelSetup->apply_texts();
     PanelEditImage->apply_texts();
     ge_apply_hint_setting();
 }

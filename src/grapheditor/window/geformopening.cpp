@@ -6,6 +6,7 @@
 
 #include "grapheditor/scanpage/archivepanel.h"
 #include "grapheditor/scanpage/scanpage.h"
+#include "grapheditor/setuppage/setuppage.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
@@ -162,8 +163,8 @@ void TFormGE::ge_show_window()
 {
     closing = false;
     drives_to_reread = true;
-    // Ovals are cut out on the windows' own background until another colour is chosen.
-    state.oval_colour = common_background_color;
+    // Ovals are cut out on the background the settings page chose.
+    PanelSetup->recompute_oval_colour();
     show();
     ge_show_page(-1);
     PanelScanImage->ge_show_archive_panel(true);

@@ -8,6 +8,7 @@
 #include "grapheditor/savepage/savepage.h"
 #include "grapheditor/scanpage/scanpage.h"
 #include "grapheditor/setpanel/setpanel.h"
+#include "grapheditor/setuppage/setuppage.h"
 #include "imageviews/imageview.h"
 #include "imageviews/viewfit.h"
 #include "texts/catalogue_texts.h"
@@ -40,6 +41,8 @@ void TFormGE::ge_show_page(int page)
         PanelSave->ge_show_save_page();
     if (current == ge_page_print)
         PanelPrintPage->ge_show_print_page();
+    if (current == ge_page_setup)
+        PanelSetup->PAGE_setupShow();
     colour_page_buttons();
 }
 

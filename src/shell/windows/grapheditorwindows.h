@@ -2,6 +2,9 @@
 #include "shell/openeranswers.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 
 class ImageView;
@@ -39,6 +42,13 @@ public:
     // The rotate window on the picture of a photo row: true, with the file written, once the
     // rotated picture was written.
     virtual bool rotate_row_image(int photo_row, QString &written_path, const QString &caption) = 0;
+    // The rotate window on a picture file that is no photo row's: true, with the file written,
+    // once the rotated picture was written.
+    virtual bool rotate_file(const QString &path, QString &written_path, const QString &caption) = 0;
+    // The rotate window on a set of files (rows: each file's photo row, or -1), all turned by the
+    // quarter turn chosen on the first: true once the set was written.
+    virtual bool rotate_file_set(const QStringList &paths, const std::vector<int> &rows, const QString &caption)
+        = 0;
 };
 
 // The installed windows of the graphic editor's part, or without them windows that are not built

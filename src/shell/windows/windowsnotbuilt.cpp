@@ -241,6 +241,19 @@ bool GraphicEditorWindowsNotBuilt::rotate_row_image(int, QString &, const QStrin
     return false;
 }
 
+bool GraphicEditorWindowsNotBuilt::rotate_file(const QString &, QString &, const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
+bool GraphicEditorWindowsNotBuilt::rotate_file_set(const QStringList &, const std::vector<int> &,
+                                                   const QString &caption)
+{
+    report_window_not_built(caption);
+    return false;
+}
+
 // ---- The file service
 
 void FileServiceWindowsNotBuilt::open_file_service(int, int, int, int, int, const QString &caption)

@@ -104,6 +104,8 @@ public:
     void ge_bring_to_front() override { }
     bool run_auto_correction(int type, ImageView *view, const QString &caption) override;
     bool rotate_row_image(int photo_row, QString &written_path, const QString &caption) override;
+    bool rotate_file(const QString &path, QString &written_path, const QString &caption) override;
+    bool rotate_file_set(const QStringList &paths, const std::vector<int> &rows, const QString &caption) override;
 };
 
 class FileServiceWindowsNotBuilt : public FileServiceWindows

@@ -1,0 +1,348 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QToolButton>
+
+#include <memory>
+#include <vector>
+
+#include "builtprogram.h"
+#include "fakeuserinterface.h"
+#include "fixturealbum.h"
+#include "grapheditor/grapheditormodule.h"
+#include "grapheditor/rotate/jpegquarterturn.h"
+#include "grapheditor/rotate/rotateform.h"
+#include "imageviews/imageview.h"
+#include "imageviews/pictureloading.h"
+#include "imageviews/picturefiles/jpegwriter.h"
+#include "model/accessors.h"
+#include "model/listnumbers.h"
+#include "services/controlnames.h"
+#include "services/modaldriver.h"
+#include "shell/windows/grapheditorwindows.h"
+#include "storage/archivepaths.h"
+#include "testpictures.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+// Two pixels side by side: red on the left, blue on the right.
+QImage red_blue()
+{
+    QImage picture(2, 1, QImage::Format_RGB888);
+    picture.setPixelColor(0, 0, Qt::red);
+    picture.setPixelColor(1, 0, Qt::blue);
+    return picture;
+}
+
+// The colour a pixel is nearest to of red and blue.
+QString red_or_blue(const QImage &picture, int x, int y)
+{
+    const QColor colour = picture.pixelColor(x, y);
+    return colour.red() > colour.blue() ? QStringLiteral("red") : QStringLiteral("blue");
+}
+
+// The first bytes of a file: a coded file's own mark.
+QByteArray file_start(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(8) : QByteArray();
+}
+
+QImage read_plain(const QString &path)
+{
+    QImage picture(path);
+    return picture.convertToFormat(QImage::Format_RGB888);
+}
+
+// The buttons pressed in order by their names, then the write.
+void press_and_write(TFormRotatePic *window, const QStringList &buttons)
+{
+    for (const QString &name : buttons)
+        window->findChild<QToolButton *>(name)->click();
+    window->SB_1->click();
+}
+
+} // namespace
+
+// The rotate window in the program as build_program makes it: quarter turns chosen as
+// orientations, the free angle in hundredths, sets turned alike, lossless turns of JPEG files
+// and the small photos of rows renewed.
+class TestRotateWindow : public QObject
+{
+    Q_OBJECT
+
+    BuiltProgram program;
+    DrawnPictures pictures;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<FakeUserInterface> messages;
+
+    TFormRotatePic *window() const { return program->graphic_editor->rotate.form(); }
+
+    // A photo row whose file, photos/<name>, holds the picture in the file's own format.
+    int photo_row_with(const QString &name, const QImage &picture)
+    {
+        const int row = album->add_photo(name, picture);
+        const QString path = row_file_path(photo_list, row);
+        QFile::remove(path);
+        if (!picture.save(path))
+            return -1;
+        return row;
+    }
+
+    QString outside_file(const QString &name, const QImage &picture)
+    {
+        QDir().mkpath(album->outside());
+        const QString path = album->outside(name);
+        if (name.endsWith(QLatin1String(".jpg")))
+            write_jpeg_file(picture, path, 95);
+        else
+            picture.save(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase() { program.start(); }
+    void cleanupTestCase() { program.end(); }
+
+    void init()
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.pictures = &pictures;
+        options.access_code = QStringLiteral("4321");
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        messages = std::make_unique<FakeUserInterface>();
+    }
+
+    void cleanup()
+    {
+        messages.reset();
+        album.reset();
+    }
+
+    // The quarter buttons choose an orientation relative to the file: a second press of the
+    // same button turns no further, SB_6 then SB_7 turns by a half in one step. The row's file
+    // is written in its place, and its small photo renewed.
+    void quarterButtonsChooseOrientations_data()
+    {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("first"); // the top (or left) pixel's colour
+        QTest::newRow("clockwise") << QStringList{QStringLiteral("SB_7")} << QSize(1, 2) << QStringLiteral("red");
+        QTest::newRow("counter-clockwise") << QStringList{QStringLiteral("SB_6")} << QSize(1, 2)
+                                           << QStringLiteral("blue");
+        QTest::newRow("counter then clockwise")
+            << QStringList{QStringLiteral("SB_6"), QStringLiteral("SB_7")} << QSize(1, 2) << QStringLiteral("red");
+        QTest::newRow("counter-clockwise twice")
+            << QStringList{QStringLiteral("SB_6"), QStringLiteral("SB_6")} << QSize(1, 2) << QStringLiteral("blue");
+        QTest::newRow("half turn") << QStringList{QStringLiteral("SB_8")} << QSize(2, 1) << QStringLiteral("blue");
+        QTest::newRow("half after counter-clockwise")
+            << QStringList{QStringLiteral("SB_6"), QStringLiteral("SB_8")} << QSize(2, 1) << QStringLiteral("blue");
+    }
+    void quarterButtonsChooseOrientations()
+    {
+        QFETCH(QStringList, buttons);
+        QFETCH(QSize, size);
+        QFETCH(QString, first);
+        const int row = photo_row_with(QStringLiteral("rb.png"), red_blue());
+        QVERIFY(row >= 0);
+        const QString path = row_file_path(photo_list, row);
+        QVERIFY(!QFile::exists(row_small_photo_path_of(row)));
+        ModalDriver<TFormRotatePic> driver;
+        QString shown;
+        driver.when_shown([&](TFormRotatePic *w) {
+            shown = w->Label10->text();
+            press_and_write(w, buttons);
+        });
+        QString written;
+        QVERIFY(graphic_editor_windows().rotate_row_image(row, written, t_povorot_izobrazheniya));
+        QVERIFY(driver.did_run());
+        QCOMPARE(shown, path);
+        QCOMPARE(written, path);
+        QVERIFY(messages->message_texts().isEmpty());
+        const QImage turned = read_plain(path);
+        QCOMPARE(turned.size(), size);
+        QCOMPARE(red_or_blue(turned, 0, 0), first);
+        QVERIFY(QFile::exists(row_small_photo_path_of(row)));
+    }
+
+    // The free angle counts in hundredths: three steps up show 0.30 and hold the write back; three
+    // down make exactly no angle again.
+    void freeAngleStepsInHundredths()
+    {
+        const QString path = outside_file(QStringLiteral("steps.png"), pattern_picture(40, 20));
+        ModalDriver<TFormRotatePic> driver;
+        QStringList seen;
+        driver.when_shown([&](TFormRotatePic *w) {
+            for (int i = 0; i < 3; ++i)
+                w->SB_Plus->click();
+            seen << w->LabelAngle->text() << control_hint(w->SB_rotate)
+                 << QString::number(w->SB_1->isEnabled()) << QString::number(w->IEV_rotate->isVisible());
+            for (int i = 0; i < 3; ++i)
+                w->SB_minus->click();
+            seen << QString::number(w->free_hundredths) << QString::number(w->SB_1->isEnabled())
+                 << QString::number(w->IEV_rotate->isVisible()) << QString::number(w->SB_rotate->isVisible());
+            w->reject();
+        });
+        QString written;
+        QVERIFY(!graphic_editor_windows().rotate_file(path, written, t_povorot_izobrazheniya));
+        QVERIFY(driver.did_run());
+        QCOMPARE(seen,
+                 (QStringList{QStringLiteral("0.30"), QStringLiteral("Повернуть на угол [0.30] градусов"),
+                              QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"),
+                              QStringLiteral("0"), QStringLiteral("0")}));
+        QVERIFY(written.isEmpty());
+    }
+
+    // A free angle applied, then a quarter turn: the quarter turn counts from the orientation
+    // before the free angle.
+    void quarterTurnAfterFreeAngle()
+    {
+        const QString path = outside_file(QStringLiteral("free.png"), pattern_picture(40, 20));
+        ModalDriver<TFormRotatePic> driver;
+        int quarter = 99;
+        driver.when_shown([&](TFormRotatePic *w) {
+            w->set_free_angle(1234);
+            QCOMPARE(w->LabelAngle->text(), QStringLiteral("12.34"));
+            QVERIFY(!w->SB_1->isEnabled());
+            w->SB_rotate->click();
+            QVERIFY(w->SB_1->isEnabled());
+            QVERIFY(w->SB_rotate_buf->isChecked());
+            w->SB_7->click();
+            quarter = w->quarter_angle;
+            w->SB_1->click();
+        });
+        QString written;
+        QVERIFY(graphic_editor_windows().rotate_file(path, written, t_povorot_izobrazheniya));
+        QCOMPARE(quarter, -90);
+        const QImage turned = read_plain(path);
+        // 40 x 20 turned by 12.34 degrees is about 43 x 28; a quarter more makes it upright.
+        QVERIFY2(turned.width() >= 27 && turned.width() <= 30, qPrintable(QString::number(turned.width())));
+        QVERIFY2(turned.height() >= 42 && turned.height() <= 45, qPrintable(QString::number(turned.height())));
+    }
+
+    // A JPEG turned by quarters loses nothing: four quarter turns give the first pixels back, and
+    // a file whose sides are not whole blocks is still turned, by encoding it again.
+    void jpegQuarterTurnsAreLossless_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("clockwise") << QStringLiteral("SB_7");
+        QTest::newRow("counter-clockwise") << QStringLiteral("SB_6");
+    }
+    void jpegQuarterTurnsAreLossless()
+    {
+        QFETCH(QString, button);
+        const QString path = outside_file(QStringLiteral("lossless.jpg"), pattern_picture(64, 48));
+        const QImage first = read_plain(path);
+        for (int turn = 0; turn < 4; ++turn) {
+            ModalDriver<TFormRotatePic> driver;
+            driver.when_shown([&](TFormRotatePic *w) { press_and_write(w, {button}); });
+            QString written;
+            QVERIFY(graphic_editor_windows().rotate_file(path, written, t_povorot_izobrazheniya));
+            QCOMPARE(written, path);
+            QCOMPARE(read_plain(path).size(), turn % 2 == 0 ? QSize(48, 64) : QSize(64, 48));
+        }
+        QCOMPARE(read_plain(path), first);
+        QVERIFY(messages->message_texts().isEmpty());
+    }
+
+    void lossyFallbackForPartialBlocks()
+    {
+        QImage odd(21, 13, QImage::Format_RGB888);
+        odd.fill(Qt::green);
+        const QString path = outside_file(QStringLiteral("odd.jpg"), odd);
+        QCOMPARE(turn_jpeg_file_losslessly(path, 90), LosslessTurn::impossible);
+        QCOMPARE(read_plain(path).size(), QSize(21, 13));
+        ModalDriver<TFormRotatePic> driver;
+        driver.when_shown([&](TFormRotatePic *w) { press_and_write(w, {QStringLiteral("SB_6")}); });
+        QString written;
+        QVERIFY(graphic_editor_windows().rotate_file(path, written, t_povorot_izobrazheniya));
+        QCOMPARE(read_plain(path).size(), QSize(13, 21));
+    }
+
+    // A set takes the first file's quarter turn without showing the others; a file that cannot
+    // be opened is told and left as it is.
+    void setTakesTheFirstTurn_data()
+    {
+        QTest::addColumn<bool>("with_missing");
+        QTest::newRow("three files") << false;
+        QTest::newRow("one missing") << true;
+    }
+    void setTakesTheFirstTurn()
+    {
+        QFETCH(bool, with_missing);
+        QStringList paths;
+        for (int i = 0; i < 3; ++i)
+            paths << outside_file(QStringLiteral("set%1.jpg").arg(i), pattern_picture(64, 48));
+        const QString missing = album->outside(QStringLiteral("gone.jpg"));
+        if (with_missing)
+            paths.insert(1, missing);
+        std::vector<int> rows(std::size_t(paths.size()), -1);
+        ModalDriver<TFormRotatePic> driver;
+        QString title;
+        bool free_panel = true;
+        driver.when_shown([&](TFormRotatePic *w) {
+            title = w->LabelTitleSetOfPic->text();
+            free_panel = w->PanelRotateParameners->isVisible();
+            press_and_write(w, {QStringLiteral("SB_6")});
+        });
+        QVERIFY(graphic_editor_windows().rotate_file_set(paths, rows, t_povorot_izobrazheniya));
+        QCOMPARE(title, QStringLiteral("Поворот\nнабора изображений\n\n(%1 файлов)").arg(paths.size()));
+        QVERIFY(!free_panel);
+        for (const QString &path : paths) {
+            if (path == missing)
+                continue;
+            QCOMPARE(read_plain(path).size(), QSize(48, 64));
+        }
+        QCOMPARE(messages->message_texts(),
+                 with_missing ? QStringList{t_ne_mogu_otkryt_fajl + missing} : QStringList{});
+        QVERIFY(!QFile::exists(missing));
+    }
+
+    // A first file that cannot be opened is told, and the window does not show.
+    void unreadableFirstFileIsTold()
+    {
+        const QString missing = album->outside(QStringLiteral("none.jpg"));
+        ModalDriver<TFormRotatePic> driver;
+        driver.when_shown([](TFormRotatePic *) { });
+        QString written;
+        QVERIFY(!graphic_editor_windows().rotate_file(missing, written, t_povorot_izobrazheniya));
+        QCOMPARE(messages->message_texts(), QStringList{t_ne_mogu_otkryt_fajl + missing});
+        QVERIFY(!driver.did_run() || written.isEmpty());
+    }
+
+    // A coded file is turned deciphered and written enciphered, never with the save dialog.
+    void codedFileStaysCoded()
+    {
+        const int row = album->add_photo(QStringLiteral("secret.EIM"), red_blue().scaled(32, 16), true);
+        const QString path = row_file_path(photo_list, row);
+        const QByteArray coded_start = file_start(path);
+        QVERIFY(!coded_start.isEmpty());
+        ModalDriver<TFormRotatePic> driver;
+        bool dialog_offered = true;
+        driver.when_shown([&](TFormRotatePic *w) {
+            dialog_offered = w->CheckBox1->isVisible();
+            w->CheckBox1->setChecked(true);
+            press_and_write(w, {QStringLiteral("SB_7")});
+        });
+        QString written;
+        QVERIFY(graphic_editor_windows().rotate_row_image(row, written, t_povorot_izobrazheniya));
+        QVERIFY(!dialog_offered);
+        QCOMPARE(written, path);
+        QCOMPARE(file_start(path), coded_start);
+        ImageView view;
+        QVERIFY(load_image_file_into_view(path, &view, true, 0));
+        QCOMPARE(view.image().size(), QSize(16, 32));
+        QCOMPARE(red_or_blue(view.image().convertToFormat(QImage::Format_RGB888), 8, 2), QStringLiteral("red"));
+    }
+
+private:
+    static QString row_small_photo_path_of(int row) { return row_small_photo_path(photo_list, row); }
+};
+
+QTEST_MAIN(TestRotateWindow)
+#include "tst_gerotate.moc"
