@@ -25,6 +25,7 @@
 #include "connect/connecttab/startuppicturefile.h"
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/filemanagerpage.h"
+#include "grapheditor/rotate/rotateform.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
 #include "exifpictures.h"
@@ -309,6 +310,37 @@ private slots:
         QCOMPARE(list()->current, 0);
         QVERIFY(!control<QToolButton>("SpeedButton49")->isEnabled());
         QVERIFY(control<QToolButton>("SpeedButton59")->isEnabled());
+    }
+
+    // The rotate button opens the rotate window on the current file, a photo row's or a free
+    // one; a quarter turn written there turns the file and the row keeps it.
+    void rotateCurrentFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("row");
+        QTest::newRow("a photo row") << "a.jpg" << true;
+        QTest::newRow("a free file") << "new.jpg" << false;
+    }
+    void rotateCurrentFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, row);
+        open_on({file});
+        const QString path = editor()->state.current_entry.path;
+        QCOMPARE(editor()->state.current_entry.list > 0, row);
+        const QSize before = QImageReader(path).size();
+        QVERIFY(before.width() != before.height());
+        ModalDriver<TFormRotatePic> rotate;
+        rotate.when_shown([](TFormRotatePic *w) {
+            w->SB_7->click();
+            w->SB_1->click();
+        });
+        messages->clear();
+        control<QToolButton>("SB1_rotate_ADD")->click();
+        QVERIFY(rotate.did_run());
+        QVERIFY2(messages->texts().isEmpty(), qPrintable(messages->texts().join(QLatin1Char('|'))));
+        QCOMPARE(QImageReader(path).size(), before.transposed());
+        QCOMPARE(editor()->state.current_entry.path, path);
     }
 
     // Replacing a row's file: the row keeps its title, dates, references and comment; the old

@@ -137,13 +137,19 @@ void ConnectTab::SB1_rotate_ADDClick()
     if (entry.list == photo_list) {
         if (!graphic_editor_windows().rotate_row_image(entry.row, written, t_povorot_izobrazheniya))
             return;
-    } else {
-        // Free files go to the rotate window by their path, which it does not offer yet.
-        report_window_not_built(t_povorot_izobrazheniya);
+    } else if (!graphic_editor_windows().rotate_file(entry.path, written, t_povorot_izobrazheniya)) {
         return;
     }
     if (written.isEmpty())
         return;
+    if (entry.list <= 0) {
+        // A free file turned in place shows anew; one written under another name appears when
+        // its folder is read again.
+        loaded_picture_path.clear();
+        RefreshCurrentEntry();
+        host.main_list().load_current_thumbnail();
+        return;
+    }
     LBIEMV &entries = host.main_list();
     set_file_path(current_archive(), entry.list, entry.row, written);
     const int index = entries.find_item(entry.list, entry.row, 0);
