@@ -510,6 +510,8 @@ private slots:
         // The next run reads the information file and the user types a code.
         remove_access_code();
         QVERIFY(enter_access_code_text(entered) == (entered != QStringLiteral("qqq")));
+        // The file service settles under whatever code is typed there: only the Album's counts.
+        settle_staged_coded_files(AccessKey::derive(entered, current_archive().access_salt));
         for (const int row : std::as_const(rows)) {
             QVERIFY(opens_under(photo_file_path(row), opens));
             QVERIFY(opens_under(small_photo_target(row), opens));
