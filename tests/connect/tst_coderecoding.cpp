@@ -38,9 +38,11 @@
 #include "model/programsettings.h"
 #include "model/secretview.h"
 #include "model/smallphototargets.h"
+#include "shell/mainwindow.h"
 #include "storage/archivepaths.h"
 #include "storage/infofile.h"
 #include "testpictures.h"
+#include "windowshots.h"
 
 namespace {
 
@@ -517,6 +519,49 @@ private slots:
             QVERIFY(opens_under(small_photo_target(row), opens));
         }
         QCOMPARE(!staged_files_left().isEmpty(), staged_left);
+    }
+
+    // On a copy of the sample Album with two coded photos, shot at each step when KELVARA_SHOTS
+    // names a folder: the code changed, then removed.
+    void sampleAlbumShots()
+    {
+        if (qEnvironmentVariableIsEmpty("KELVARA_SHOTS"))
+            QSKIP("KELVARA_SHOTS not set");
+        std::unique_ptr<fixture::FixtureAlbum> sample = load_sample_album();
+        QVERIFY(sample);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        int coded = 0;
+        for (int row = 0; row < row_count(photo_list) && coded < 2; ++row) {
+            ImageView view;
+            int report = 1;
+            EncodingRecord record;
+            if (show_photo_row_image(row, &view, fit_none) && encode_source_row(row, &view, false, false, report, record))
+                ++coded;
+        }
+        QCOMPARE(coded, 2);
+        program->main->show();
+        TFormCPic *w = open_recode_page();
+        QVERIFY(w);
+        type_new_code(w, QStringLiteral("xyz"), QStringLiteral("xyz"));
+        QTest::mouseClick(w->SB_CHANGE_CODE, Qt::LeftButton);
+        save_shot(w, QStringLiteral("70-new-code-accepted"));
+        messages->answer(true);
+        messages->answer(true);
+        QVERIFY(w->recode_archive());
+
+        w = open_recode_page();
+        QVERIFY(w);
+        w->PageControlRecode->setCurrentWidget(w->TabSheet7);
+        QTest::mouseClick(w->RadioButton7, Qt::LeftButton);
+        save_shot(w, QStringLiteral("70-remove-page"));
+        messages->answer(true);
+        messages->answer(true);
+        QVERIFY(w->remove_access_code());
+        w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        save_shot(w, QStringLiteral("70-after-removal"));
+        w->close();
+        program->main->hide();
     }
 };
 
