@@ -11,7 +11,7 @@
 //              renamed into place, as a change of the code does.
 //   reference: per photo the PNG and its small PNG read and written beside them at compression 5
 //              with the same writer and read back, then renamed into place.
-// The runs change the code back and forth, so each round starts from coded files. The best time
+// Each timed change is followed by an untimed one back, so every run starts from the same files. The best time
 // of each counts, and the largest peak. Targets: within 1.5x the reference's time, two key
 // derivations per run, no more peak memory at 1,000 photos than at 100.
 //
@@ -169,14 +169,16 @@ int main(int argc, char **argv)
         return 1;
     }
     const QByteArray self = QFile::encodeName(app.applicationFilePath());
-    bool forth = true;
     for (const int n : {std::min(100, count), count}) {
         ChildRun best_ours, best_theirs;
         for (int round = 0; round < rounds; ++round) {
             const QByteArray number = QByteArray::number(n);
-            const ChildRun o = run_child({self, "--child", "kelvara", QFile::encodeName(coded), number,
-                                          forth ? QByteArray("forth") : QByteArray("back")});
-            forth = !forth;
+            const ChildRun o = run_child({self, "--child", "kelvara", QFile::encodeName(coded), number, "forth"});
+            // Untimed: the code changed back, so that every run starts from photos under "abc".
+            if (!run_child({self, "--child", "kelvara", QFile::encodeName(coded), number, "back"}).ok) {
+                std::printf("changing the code back failed\n");
+                return 1;
+            }
             const ChildRun t = run_child(
                 {self, "--child", "reference", QFile::encodeName(plain), number, QByteArray("forth")});
             if (!o.ok || !t.ok) {

@@ -115,6 +115,7 @@ class TestCodeRecoding : public QObject
         TFormCPic *w = program.open_coding_window_from_editors_menu();
         if (!w)
             return nullptr;
+        w->copy_proposal_shown = 1; // the proposal to copy sources has its own test
         QTest::mouseClick(w->SpeedButton22, Qt::LeftButton);
         return w->PageControl3->currentWidget() == w->TS_Recode ? w : nullptr;
     }
@@ -535,7 +536,8 @@ private slots:
             ImageView view;
             int report = 1;
             EncodingRecord record;
-            if (show_photo_row_image(row, &view, fit_none) && encode_source_row(row, &view, false, false, report, record))
+            if (show_photo_row_image(row, &view, fit_none)
+                && encode_source_row(row, &view, false, false, report, record))
                 ++coded;
         }
         QCOMPARE(coded, 2);

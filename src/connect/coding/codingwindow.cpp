@@ -109,6 +109,9 @@ void TFormCPic::build_controls()
     TS_Recode = build_recode_page();
     PageControl3->addTab(TS_Recode, t_perekodirovanie_alboma);
     PageControl3->setTabVisible(PageControl3->indexOf(TS_Recode), false);
+    TS_To_DELETE = build_sources_page();
+    PageControl3->addTab(TS_To_DELETE, t_fajly_dlya_udaleniya);
+    PageControl3->setTabVisible(PageControl3->indexOf(TS_To_DELETE), false);
     outer->addWidget(PageControl3, 1);
 
     build_new_code_panel();

@@ -83,6 +83,14 @@ public:
     void set_decode_format(bool png); // RadioButton7 / RadioButton8
     QList<int> recode_rows() const; // the coded rows a run goes over, in row order
 
+    // ---- The page of the sources folder ("Файлы для удаления")
+    void ask_copy_sources_once();
+    void refresh_sources_page();
+    bool check_sources_folder();
+    bool destroy_sources_folder(); // SB_delete_file: true when the folder is gone
+    bool move_sources_folder(); // SpeedButton21: true when the folder moved
+    bool choose_sources_target(QString &target); // the folder the sources folder becomes
+
     // ---- State
     int mode = 0;
     int new_code_mode = 0;
@@ -97,6 +105,10 @@ public:
     QList<int> coded_rows; // rows of list 1 with the coded flag when the window opened
     EncodingRecord record; // the photos coded and sources copied in this opening
     AccessKey pending_key; // the key of the new code accepted by "Новый код доступа"
+    int copy_sources = 0; // the copy-sources option of the run
+    int copy_proposal_shown = 0; // the proposal to copy sources was made in this run
+    QStringList found_sources; // the files under the sources folder at the last refresh
+    QString sources_target; // the folder chosen last for moving the sources folder
 
     // ---- Controls
     QToolButton *SB_exit = nullptr;
@@ -191,6 +203,14 @@ public:
     QLabel *LabelDecodeNote = nullptr;
     QPushButton *SB_DeleteCode = nullptr;
 
+    QWidget *TS_To_DELETE = nullptr;
+    QLabel *Label43 = nullptr;
+    QWidget *PanelLBIEMV_source = nullptr;
+    LBIEMV *source_list = nullptr;
+    ImageView *IEV_To_DEL = nullptr;
+    QPushButton *SB_delete_file = nullptr;
+    QPushButton *SpeedButton21 = nullptr;
+
     ImageView *IEV_SF = nullptr; // the hidden work view
 
 signals:
@@ -213,6 +233,8 @@ private:
     QWidget *build_coded_page();
     QWidget *build_recode_page();
     QWidget *build_remove_code_page();
+    QWidget *build_sources_page();
+    void show_found_source();
     void update_recode_buttons();
     void set_recode_panel_alarm(bool alarm);
     void build_new_code_panel();

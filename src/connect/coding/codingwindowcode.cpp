@@ -106,6 +106,7 @@ void TFormCPic::form_show()
     refresh_coded_page_visibility();
     if (mode == 0 && access_code_entered != 0)
         fill_encode_list_around_main_row();
+    refresh_sources_page();
     close_wait();
     SB_interrupt_Encode->hide();
     setWindowTitle(program_title());
@@ -138,6 +139,7 @@ bool TFormCPic::enter_access_code()
         refresh_code_page();
         count_coded_rows();
         refresh_coded_page_visibility();
+        refresh_sources_page();
         if (mode == 0)
             fill_encode_list_around_main_row();
     } else {

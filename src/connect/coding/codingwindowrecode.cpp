@@ -154,7 +154,8 @@ void TFormCPic::open_recode_page()
         return;
     const int recode = PageControl3->indexOf(TS_Recode);
     PageControl3->setTabVisible(recode, true);
-    for (QWidget *sheet : {TabSheet6, TabSheet4, TabSheet3})
+    ask_copy_sources_once();
+    for (QWidget *sheet : {TabSheet6, TabSheet4, TabSheet3, TS_To_DELETE})
         PageControl3->setTabVisible(PageControl3->indexOf(sheet), false);
     PageControl3->setCurrentWidget(TS_Recode);
     show_recode_page();
