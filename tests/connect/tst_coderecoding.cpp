@@ -29,6 +29,7 @@
 #include "imageviews/coded/codedpicture.h"
 #include "imageviews/imageops/basicops.h"
 #include "imageviews/imageview.h"
+#include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/rowpictures.h"
 #include "imageviews/viewfit.h"
 #include "model/accessors.h"
@@ -544,12 +545,22 @@ private slots:
         program->main->show();
         TFormCPic *w = open_recode_page();
         QVERIFY(w);
+        w->CheckBox5->setChecked(true);
         type_new_code(w, QStringLiteral("xyz"), QStringLiteral("xyz"));
         QTest::mouseClick(w->SB_CHANGE_CODE, Qt::LeftButton);
         save_shot(w, QStringLiteral("70-new-code-accepted"));
         messages->answer(true);
         messages->answer(true);
         QVERIFY(w->recode_archive());
+
+        // The former coded files wait in the sources folder.
+        w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        QVERIFY(w->PageControl3->isTabVisible(w->PageControl3->indexOf(w->TS_To_DELETE)));
+        w->PageControl3->setCurrentWidget(w->TS_To_DELETE);
+        QVERIFY(w->source_list->select_first());
+        save_shot(w, QStringLiteral("70-sources-page"));
+        w->close();
 
         w = open_recode_page();
         QVERIFY(w);
