@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 
 #include <memory>
 
@@ -334,6 +335,33 @@ private slots:
         QCOMPARE(int(archive_row(photo_list, row)->coded), 0);
         QCOMPARE(int(archive_row(photo_list, row)->secret), 0);
         QVERIFY(image_file_load_kind(row_small_photo_path(photo_list, row)) != load_kind_coded_small_photo);
+    }
+
+    // A plain copy takes none of the coded file's text along: it is no coded picture.
+    void decodedCopiesCarryNoCipherText_data()
+    {
+        QTest::addColumn<bool>("png");
+        QTest::newRow("jpg") << false;
+        QTest::newRow("png") << true;
+    }
+    void decodedCopiesCarryNoCipherText()
+    {
+        QFETCH(bool, png);
+        ImageView view;
+        const int row = coded_ready_row(view);
+        QVERIFY(row >= 0);
+        int report = 1;
+        EncodingRecord record;
+        QVERIFY(encode_source_row(row, &view, false, false, report, record));
+        ImageView decoded;
+        QVERIFY(show_photo_row_image(row, &decoded, fit_none));
+        QString path;
+        QVERIFY(write_decoded_copy(row, path, false, png, &decoded, png ? 5 : 90));
+        QVERIFY(!is_coded_picture_file(path));
+        QVERIFY(QImageReader(path).text(QString::fromLatin1(coded_picture_text_key)).isEmpty());
+        const PictureRead read = read_image_file(path, false, AccessKey());
+        QVERIFY(read.ok());
+        QVERIFY(!read.deciphered);
     }
 };
 

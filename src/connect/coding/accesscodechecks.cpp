@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "editing/coded/stagedcodedfiles.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
 #include "model/accessors.h"
@@ -30,6 +31,8 @@ bool enter_access_code_text(const QString &code)
     if (right) {
         set_access_key(std::move(key));
         access_code_entered = 1;
+        // A change of the code that stopped half way is settled under the code that opens.
+        settle_staged_coded_files(access_code_key());
     } else {
         key.wipe();
         remove_access_code();

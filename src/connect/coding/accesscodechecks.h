@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "editing/coded/stagedcodedfiles.h"
 #include "model/archiveoperations.h"
 
 // The check values of an access code, made from the key the code gives under the archive's salt
@@ -14,7 +15,7 @@ public:
 };
 
 // The version the coding window stores check values for.
-constexpr int access_code_check_version = 350;
+constexpr int access_code_check_version = album_code_check_version;
 
 // The typed code against the current archive's check values, with one derivation: the right
 // code becomes the run's key (access_code_entered 1, secret rows and photos shown); a wrong one leaves no key at all, the run's

@@ -106,6 +106,12 @@ void TFormCPic::build_controls()
     PageControl3->addTab(TabSheet6, t_vvod_koda_dostupa);
     PageControl3->addTab(TabSheet4, t_kodirovanie_izobrazhenij);
     PageControl3->addTab(TabSheet3, t_prosmotr_kodirovannyh_fajlov);
+    TS_Recode = build_recode_page();
+    PageControl3->addTab(TS_Recode, t_perekodirovanie_alboma);
+    PageControl3->setTabVisible(PageControl3->indexOf(TS_Recode), false);
+    TS_To_DELETE = build_sources_page();
+    PageControl3->addTab(TS_To_DELETE, t_fajly_dlya_udaleniya);
+    PageControl3->setTabVisible(PageControl3->indexOf(TS_To_DELETE), false);
     outer->addWidget(PageControl3, 1);
 
     build_new_code_panel();
@@ -215,7 +221,6 @@ QWidget *TFormCPic::build_code_page()
     recode->addWidget(remove_text);
     SpeedButton22 = coding_button(QStringLiteral("SpeedButton22"), t_perekodirovat_ili_udalit_kod_dostupa,
                                   PanelRecodeArchive);
-    SpeedButton22->setEnabled(false); // the change page is not part of this window yet
     recode->addWidget(SpeedButton22);
     column->addWidget(PanelRecodeArchive);
     column->addStretch(1);
@@ -223,6 +228,7 @@ QWidget *TFormCPic::build_code_page()
     connect(Edit3, &QLineEdit::textChanged, this,
             [this] { SpeedButton8->setEnabled(Edit3->text().size() >= shortest_code); });
     connect(SpeedButton8, &QPushButton::clicked, this, [this] { enter_access_code(); });
+    connect(SpeedButton22, &QPushButton::clicked, this, [this] { open_recode_page(); });
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { update_start_lock_setting(RadioButton1); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { update_start_lock_setting(RadioButton2); });
     SpeedButton8->setEnabled(false);

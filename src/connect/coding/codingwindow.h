@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "connect/coding/photoencoding.h"
+#include "imageviews/coded/accesskey.h"
 #include "model/listbox.h"
 #include "shell/openeranswers.h"
 
@@ -14,6 +15,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -70,6 +72,25 @@ public:
     bool write_album_file_plain(); // SpeedButton18
     void go_to_connection_editor(); // SpeedButton20
 
+    // ---- The page changing the access code ("Перекодирование Альбома")
+    void open_recode_page(); // SpeedButton22
+    void show_recode_page();
+    bool accept_new_code(); // SB_CHANGE_CODE: true when the new code waits for the run
+    bool recode_archive(); // SB_RecodeBase: true when the code changed
+    // SB_DeleteCode: every coded photo written back plain and the code removed; true when it was.
+    // (The run's key alone goes with the free function ::remove_access_code.)
+    bool remove_access_code();
+    void set_decode_format(bool png); // RadioButton7 / RadioButton8
+    QList<int> recode_rows() const; // the coded rows a run goes over, in row order
+
+    // ---- The page of the sources folder ("Файлы для удаления")
+    void ask_copy_sources_once();
+    void refresh_sources_page();
+    bool check_sources_folder();
+    bool destroy_sources_folder(); // SB_delete_file: true when the folder is gone
+    bool move_sources_folder(); // SpeedButton21: true when the folder moved
+    bool choose_sources_target(QString &target); // the folder the sources folder becomes
+
     // ---- State
     int mode = 0;
     int new_code_mode = 0;
@@ -83,6 +104,11 @@ public:
     int decode_level_jpg = 80; // their JPEG quality
     QList<int> coded_rows; // rows of list 1 with the coded flag when the window opened
     EncodingRecord record; // the photos coded and sources copied in this opening
+    AccessKey pending_key; // the key of the new code accepted by "Новый код доступа"
+    int copy_sources = 0; // the copy-sources option of the run
+    int copy_proposal_shown = 0; // the proposal to copy sources was made in this run
+    QStringList found_sources; // the files under the sources folder at the last refresh
+    QString sources_target; // the folder chosen last for moving the sources folder
 
     // ---- Controls
     QToolButton *SB_exit = nullptr;
@@ -151,6 +177,40 @@ public:
     QPushButton *SpeedButton1 = nullptr;
     QPushButton *SpeedButton2 = nullptr;
 
+    QWidget *TS_Recode = nullptr;
+    QTabWidget *PageControlRecode = nullptr;
+    QWidget *TabSheet5 = nullptr;
+    QWidget *TabSheet7 = nullptr;
+    QLabel *Label52 = nullptr;
+    QLabel *LabelRecodeTime = nullptr;
+    QLabel *LabelRecodeNote = nullptr;
+    QLabel *LabelEdit1 = nullptr;
+    QLabel *LabelEdit2 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    QPushButton *SB_CHANGE_CODE = nullptr;
+    QCheckBox *CheckBox5 = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QFrame *PanelRecodeBase = nullptr;
+    QPushButton *SB_RecodeBase = nullptr;
+    QFrame *PanelRecodeRegime = nullptr;
+    QRadioButton *RadioButton7 = nullptr; // PNG
+    QRadioButton *RadioButton8 = nullptr; // JPG
+    QSlider *TrackBarCompressPNG_JPG = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    QCheckBox *CheckBox4 = nullptr;
+    QProgressBar *ProgressBar2 = nullptr;
+    QLabel *LabelDecodeNote = nullptr;
+    QPushButton *SB_DeleteCode = nullptr;
+
+    QWidget *TS_To_DELETE = nullptr;
+    QLabel *Label43 = nullptr;
+    QWidget *PanelLBIEMV_source = nullptr;
+    LBIEMV *source_list = nullptr;
+    ImageView *IEV_To_DEL = nullptr;
+    QPushButton *SB_delete_file = nullptr;
+    QPushButton *SpeedButton21 = nullptr;
+
     ImageView *IEV_SF = nullptr; // the hidden work view
 
 signals:
@@ -171,6 +231,12 @@ private:
     QWidget *build_code_page();
     QWidget *build_encode_page();
     QWidget *build_coded_page();
+    QWidget *build_recode_page();
+    QWidget *build_remove_code_page();
+    QWidget *build_sources_page();
+    void show_found_source();
+    void update_recode_buttons();
+    void set_recode_panel_alarm(bool alarm);
     void build_new_code_panel();
     void form_show();
     void form_close();

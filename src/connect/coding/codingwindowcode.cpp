@@ -87,6 +87,9 @@ void TFormCPic::form_show()
     CheckBox6->setText(t_kopirovat_ishodnye_fajly_v_papku + QString::fromLatin1(secret_sources_folder_name)
                        + QLatin1Char(']'));
     code_unchanged = 1;
+    pending_key.wipe();
+    PageControl3->setTabVisible(PageControl3->indexOf(TabSheet6), true);
+    PageControl3->setTabVisible(PageControl3->indexOf(TS_Recode), false);
     PageControl3->setCurrentWidget(TabSheet6);
 
     count_coded_rows();
@@ -103,6 +106,7 @@ void TFormCPic::form_show()
     refresh_coded_page_visibility();
     if (mode == 0 && access_code_entered != 0)
         fill_encode_list_around_main_row();
+    refresh_sources_page();
     close_wait();
     SB_interrupt_Encode->hide();
     setWindowTitle(program_title());
@@ -135,6 +139,7 @@ bool TFormCPic::enter_access_code()
         refresh_code_page();
         count_coded_rows();
         refresh_coded_page_visibility();
+        refresh_sources_page();
         if (mode == 0)
             fill_encode_list_around_main_row();
     } else {
@@ -213,6 +218,7 @@ void TFormCPic::form_close()
     current_archive().change_count = changes;
     if (code_unchanged == 0)
         show_message(t_kod_dostupa_ne_izmenen);
+    pending_key.wipe();
     close_wait();
     encode_list->clear();
     for (ImageView *view : {ImageEnView3, ImageEnView2, IEV_SF})

@@ -149,6 +149,7 @@ bool TFormCPic::encode_current_entry()
         show_encode_entry();
     }
     refresh_coded_page_visibility();
+    refresh_sources_page();
     return encoded;
 }
 
@@ -212,6 +213,7 @@ int TFormCPic::encode_all_entries()
     encode_list->select_none();
     show_encode_entry();
     refresh_coded_page_visibility();
+    refresh_sources_page();
     close_wait();
     return encoded;
 }

@@ -37,6 +37,15 @@ QByteArray png_at_compression(const QImage &picture, int compression)
     return bytes;
 }
 
+// The picture's pixels alone: a picture read from a coded file still carries the coded file's
+// text chunk (its nonce, tag and salt), which a plain file must not take along, or readers would
+// take it for coded.
+QImage pixels_only(const QImage &picture)
+{
+    return QImage(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(), picture.format())
+        .copy();
+}
+
 } // namespace
 
 bool write_decoded_copy(int row, QString &path, bool with_dialog, bool png, ImageView *view, int level)
@@ -48,7 +57,7 @@ bool write_decoded_copy(int row, QString &path, bool with_dialog, bool png, Imag
         return write_image_file(path, true, true, 0, 0, view, photo_list, row);
     path = unique_file_name(path, true);
     CursorWait wait;
-    const QImage picture = to_24bit(view->image());
+    const QImage picture = pixels_only(to_24bit(view->image()));
     // A new JPEG carries no EXIF data: the coded file has none to give.
     const QByteArray bytes
         = png ? png_at_compression(picture, level) : encode_jpeg(picture, std::clamp(level, 50, 100));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editing/coded/stagedcodedfiles.h"
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "fileservice/servicepages/startupphoto.h"
 #include "imageviews/coded/accesskey.h"
@@ -205,6 +206,8 @@ bool AccessCodePage::SB_encodeClick()
         return false;
     PanelSetCOde->hide();
     AccessKey key = AccessKey::derive(EditCode->text(), current_archive().access_salt);
+    // A change of the code that stopped half way is settled first, under the Album's code only.
+    settle_staged_coded_files(key);
     const bool opened = show_last_coded_row(key);
     PanelSetCOde->show();
     if (!opened) {
@@ -219,6 +222,7 @@ bool AccessCodePage::SB_encodeClick()
 int AccessCodePage::SB_new_sphClick()
 {
     AccessKey key = AccessKey::derive(EditCode->text(), current_archive().access_salt);
+    settle_staged_coded_files(key);
     show_please_wait();
     // Nothing is written under a code before a coded photo deciphered with it: small photos coded
     // under a wrong code would be lost to the right one.

@@ -1,0 +1,582 @@
+#include <QtTest>
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+#include "app/program.h"
+#include "connect/coding/accesscodechecks.h"
+#include "connect/coding/accesscoderecoding.h"
+#include "connect/coding/codedfilenames.h"
+#include "connect/coding/codingwindow.h"
+#include "connect/coding/photoencoding.h"
+#include "connect/connectmodule.h"
+#include "connectioneditorprogram.h"
+#include "drivefakes.h"
+#include "editing/coded/stagedcodedfiles.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
+#include "imageviews/coded/accesskey.h"
+#include "imageviews/coded/codedpicture.h"
+#include "imageviews/imageops/basicops.h"
+#include "imageviews/imageview.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/rowpictures.h"
+#include "imageviews/viewfit.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/pathnames.h"
+#include "model/programsettings.h"
+#include "model/secretview.h"
+#include "model/smallphototargets.h"
+#include "shell/mainwindow.h"
+#include "storage/archivepaths.h"
+#include "storage/infofile.h"
+#include "testpictures.h"
+#include "windowshots.h"
+
+namespace {
+
+// Every file under the folder with its bytes.
+QMap<QString, QByteArray> files_under(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
+}
+
+bool opens_under(const QString &path, const QString &code)
+{
+    const QByteArray salt = coded_picture_file_salt(path);
+    return read_coded_picture_file(
+               path, AccessKey::derive(code, salt.isEmpty() ? current_archive().access_salt : salt))
+        .deciphered;
+}
+
+} // namespace
+
+// Changing the Album's access code in the coding window, as the program opens it from the
+// editors menu: accepting the new code, re-enciphering every coded photo and small photo all or
+// nothing, and settling what a change that stopped half way left behind.
+class TestCodeRecoding : public QObject
+{
+    Q_OBJECT
+
+    ConnectionEditorProgram program;
+    FakeMountTable mounts;
+    DrawnPictures pictures;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<fixture::MessageRecorder> messages;
+    QList<int> rows;
+
+    TFormCPic *window() const { return program->connect_part->coding_window.form(); }
+    QString photos() const { return album->album() + QStringLiteral("photos/"); }
+
+    // An Album of photos coded under "abc", its information file written.
+    void make_coded_album(int photos_count)
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.pictures = &pictures;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        rows.clear();
+        for (int i = 1; i <= photos_count; ++i)
+            rows.append(album->add_photo(QStringLiteral("img_%1.jpg").arg(i), pattern_picture(40 + i, 30)));
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        for (const int row : std::as_const(rows)) {
+            ImageView view;
+            int report = 1;
+            EncodingRecord record;
+            QVERIFY(show_photo_row_image(row, &view, fit_none));
+            QVERIFY(encode_source_row(row, &view, false, false, report, record));
+        }
+        QCOMPARE(write_archive_file(current_archive(), album->info_file()), 1);
+        current_archive().change_count = 0;
+    }
+
+    // The window open on its page that changes the code.
+    TFormCPic *open_recode_page()
+    {
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        if (!w)
+            return nullptr;
+        w->copy_proposal_shown = 1; // the proposal to copy sources has its own test
+        QTest::mouseClick(w->SpeedButton22, Qt::LeftButton);
+        return w->PageControl3->currentWidget() == w->TS_Recode ? w : nullptr;
+    }
+
+    static void type_new_code(TFormCPic *w, const QString &first, const QString &second)
+    {
+        w->Edit1->clear();
+        QTest::keyClicks(w->Edit1, first);
+        QTest::keyClicks(w->Edit2, second);
+    }
+
+    // The check values the information file holds.
+    QPair<int, int> stored_check_values() const
+    {
+        VIC2_BASE stored;
+        if (read_archive_file(stored, album->info_file()) != 1)
+            return {-1, -1};
+        return {stored.access_check_a, stored.access_check_b};
+    }
+
+    QStringList staged_files_left() const
+    {
+        QStringList left;
+        QDirIterator it(album->album(), {QStringLiteral("*.recode")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            left.append(it.next());
+        return left;
+    }
+
+private slots:
+    void initTestCase() { program.start_on_root(mounts); }
+    void cleanupTestCase() { program.end(); }
+
+    void init()
+    {
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
+        program_settings().coding_compression_level = 5;
+    }
+
+    void cleanup()
+    {
+        if (window() && window()->isVisible())
+            window()->close();
+        messages.reset();
+        album.reset();
+        remove_access_code();
+        access_code_entered = 1;
+        update_secret_view_flags();
+    }
+
+    // ---- Accepting the new code
+
+    void acceptingANewCode_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("typed again wrongly") << QStringLiteral("xyz") << QStringLiteral("xyw") << false
+                                             << QStringList{QStringLiteral("Ошибка повторного ввода кода")};
+        QTest::newRow("the current code") << QStringLiteral("abc") << QStringLiteral("abc") << false
+                                          << QStringList{QStringLiteral("Код совпадает с уже установленным")};
+        QTest::newRow("a new code")
+            << QStringLiteral("xyz") << QStringLiteral("xyz") << true
+            << QStringList{QStringLiteral(
+                   "Пожалуйста, сохраните свой код доступа и не забудьте записать файл Альбома")};
+    }
+    void acceptingANewCode()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, accepted);
+        QFETCH(QStringList, told);
+        make_coded_album(1);
+        TFormCPic *w = open_recode_page();
+        QVERIFY(w);
+        QCOMPARE(w->Label52->text(), QStringLiteral("В Альбоме 1 закодированных изображений"));
+        QTest::keyClicks(w->Edit1, first.left(2));
+        QVERIFY(!w->Edit2->isEnabled());
+        QTest::keyClicks(w->Edit1, first.mid(2));
+        QVERIFY(w->Edit2->isEnabled());
+        QVERIFY(!w->SB_CHANGE_CODE->isEnabled());
+        QTest::keyClicks(w->Edit2, second);
+        QVERIFY(w->SB_CHANGE_CODE->isEnabled());
+        QTest::mouseClick(w->SB_CHANGE_CODE, Qt::LeftButton);
+        QCOMPARE(messages->texts(), told);
+        QCOMPARE(w->SB_RecodeBase->isEnabled(), accepted);
+        QCOMPARE(w->pending_key.is_set(), accepted);
+        QCOMPARE(w->code_unchanged, accepted ? 0 : 1);
+        QVERIFY(w->Edit2->text().isEmpty());
+        // Typing again withdraws the run.
+        if (accepted) {
+            QTest::keyClicks(w->Edit1, QStringLiteral("q"));
+            QVERIFY(!w->SB_RecodeBase->isEnabled());
+        }
+    }
+
+    // ---- The change without coded photos
+
+    void changeWithoutCodedPhotos()
+    {
+        make_coded_album(0);
+        TFormCPic *w = open_recode_page();
+        QVERIFY(w);
+        QCOMPARE(w->Label52->text(), QStringLiteral("В Альбоме НЕТ закодированных изображений"));
+        QVERIFY(!w->CheckBox5->isVisible());
+        type_new_code(w, QStringLiteral("xyz"), QStringLiteral("xyz"));
+        QTest::mouseClick(w->SB_CHANGE_CODE, Qt::LeftButton);
+        messages->answer(true); // "Вы действительно желаете изменить код доступа?"
+        messages->answer(false); // not written now
+        QTest::mouseClick(w->SB_RecodeBase, Qt::LeftButton);
+        QCOMPARE(messages->texts().mid(1),
+                 (QStringList{QStringLiteral("Вы действительно желаете изменить код доступа?"),
+                              QStringLiteral("Код доступа изменен\n\nЗаписать Альбом?")}));
+        QVERIFY(!w->isVisible());
+        QVERIFY(current_archive().access_code_matches(QStringLiteral("xyz")));
+        QVERIFY(!current_archive().access_code_matches(QStringLiteral("abc")));
+        QVERIFY(key_is_album_code(access_code_key()));
+    }
+
+    // ---- The change over coded photos
+
+    void changeOverCodedPhotos()
+    {
+        make_coded_album(3);
+        QStringList coded;
+        QStringList small;
+        for (const int row : std::as_const(rows)) {
+            coded.append(photo_file_path(row));
+            small.append(small_photo_target(row));
+            QVERIFY(opens_under(coded.last(), QStringLiteral("abc")));
+            QVERIFY(opens_under(small.last(), QStringLiteral("abc")));
+        }
+        const QMap<QString, QByteArray> before = files_under(photos());
+        TFormCPic *w = open_recode_page();
+        QVERIFY(w);
+        QVERIFY(w->CheckBox5->isVisible());
+        w->CheckBox5->setChecked(true);
+        type_new_code(w, QStringLiteral("xyz"), QStringLiteral("xyz"));
+        QTest::mouseClick(w->SB_CHANGE_CODE, Qt::LeftButton);
+        messages->answer(true);
+        messages->answer(true);
+        QTest::mouseClick(w->SB_RecodeBase, Qt::LeftButton);
+
+        const QStringList told = messages->texts();
+        QVERIFY(told.contains(QStringLiteral("Вы действительно желаете изменить код доступа?")));
+        QVERIFY(told.contains(QStringLiteral("В Альбоме \n\n3\n\nзакодированных изображения")));
+        QVERIFY(messages->captions().contains(QStringLiteral("Перекодировать|Отмена")));
+        QVERIFY(told.contains(QStringLiteral("Код доступа изменен\nизображения перекодированы\n")));
+        QVERIFY(!told.contains(QStringLiteral("Код доступа не изменен")));
+        QVERIFY(!w->isVisible());
+        for (int i = 0; i < coded.size(); ++i) {
+            QVERIFY(opens_under(coded.at(i), QStringLiteral("xyz")));
+            QVERIFY(!opens_under(coded.at(i), QStringLiteral("abc")));
+            QVERIFY(opens_under(small.at(i), QStringLiteral("xyz")));
+            QVERIFY(!opens_under(small.at(i), QStringLiteral("abc")));
+        }
+        // The information file holds the new code already: no question leaves the disk behind.
+        VIC2_BASE stored;
+        QCOMPARE(read_archive_file(stored, album->info_file()), 1);
+        QVERIFY(stored.access_check_a != 0);
+        QCOMPARE(stored.access_check_a, current_archive().access_check_a);
+        QCOMPARE(stored.access_check_b, current_archive().access_check_b);
+        QVERIFY(current_archive().access_code_matches(QStringLiteral("xyz")));
+        QVERIFY(staged_files_left().isEmpty());
+        // The former coded files wait in the sources folder, under the old code.
+        const QString sources = secret_sources_folder();
+        const QStringList kept = QDir(sources).entryList(QDir::Files);
+        QCOMPARE(kept.size(), 3);
+        for (const QString &name : kept) {
+            QCOMPARE(files_under(sources).value(sources + name), before.value(photos() + name));
+            QVERIFY(opens_under(sources + name, QStringLiteral("abc")));
+            QVERIFY(!opens_under(sources + name, QStringLiteral("xyz")));
+        }
+        QVERIFY(key_is_album_code(access_code_key()));
+    }
+
+    // A photo that does not open stops the change whatever the user answers: the files stay as
+    // they were, none is left under the new code, and the old code still opens them all.
+    void aFailedPhotoChangesNothing_data()
+    {
+        QTest::addColumn<bool>("go_on");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("gone on to the end") << true;
+    }
+    void aFailedPhotoChangesNothing()
+    {
+        QFETCH(bool, go_on);
+        make_coded_album(3);
+        const QString broken = photo_file_path(rows.at(1));
+        {
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("not a picture");
+        }
+        const QMap<QString, QByteArray> photos_before = files_under(photos());
+        const QMap<QString, QByteArray> small_before = files_under(album->small_photos());
+        const QPair<int, int> values_before = stored_check_values();
+        const int a = current_archive().access_check_a;
+        TFormCPic *w = open_recode_page();
+        QVERIFY(w);
+        type_new_code(w, QStringLiteral("xyz"), QStringLiteral("xyz"));
+        QTest::mouseClick(w->SB_CHANGE_CODE, Qt::LeftButton);
+        messages->answer(true);
+        messages->answer(true);
+        messages->answer(go_on); // "Проблемы чтения файла ... Продолжим раскодирование?"
+        QTest::mouseClick(w->SB_RecodeBase, Qt::LeftButton);
+
+        const QStringList told = messages->texts();
+        QVERIFY(told.contains(QStringLiteral("Проблемы чтения файла\n") + broken
+                              + QStringLiteral("\nПродолжим раскодирование?")));
+        QVERIFY(told.contains(QStringLiteral("Были ошибки, код доступа не изменен")));
+        QCOMPARE(told.last(), QStringLiteral("Код доступа не изменен"));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(files_under(photos()), photos_before);
+        QCOMPARE(files_under(album->small_photos()), small_before);
+        QVERIFY(staged_files_left().isEmpty());
+        QCOMPARE(stored_check_values(), values_before);
+        QCOMPARE(current_archive().access_check_a, a);
+        QVERIFY(current_archive().access_code_matches(QStringLiteral("abc")));
+        for (const int row : {rows.at(0), rows.at(2)}) {
+            QVERIFY(opens_under(photo_file_path(row), QStringLiteral("abc")));
+            QVERIFY(opens_under(small_photo_target(row), QStringLiteral("abc")));
+        }
+    }
+
+    // The information file cannot take the new code: the staged files go, the old code stays.
+    void anUnwritableInformationFileChangesNothing()
+    {
+        make_coded_album(2);
+        const QMap<QString, QByteArray> photos_before = files_under(photos());
+        const QMap<QString, QByteArray> small_before = files_under(album->small_photos());
+        const int a = current_archive().access_check_a;
+        TFormCPic *w = open_recode_page();
+        QVERIFY(w);
+        current_archive().info_file_path = album->info_file() + QStringLiteral("/under-a-file.klv");
+        type_new_code(w, QStringLiteral("xyz"), QStringLiteral("xyz"));
+        QTest::mouseClick(w->SB_CHANGE_CODE, Qt::LeftButton);
+        messages->answer(true);
+        messages->answer(true);
+        QTest::mouseClick(w->SB_RecodeBase, Qt::LeftButton);
+        QVERIFY(messages->texts().contains(QStringLiteral("Были ошибки, код доступа не изменен")));
+        QCOMPARE(files_under(photos()), photos_before);
+        QCOMPARE(files_under(album->small_photos()), small_before);
+        QVERIFY(staged_files_left().isEmpty());
+        QCOMPARE(current_archive().access_check_a, a);
+        QVERIFY(current_archive().access_code_matches(QStringLiteral("abc")));
+        QVERIFY(key_is_album_code(access_code_key()));
+    }
+
+    // ---- Removing the code
+
+    void removingTheCode_data()
+    {
+        QTest::addColumn<bool>("name_taken"); // IMG_1.png exists already
+        QTest::addColumn<QString>("plain_name");
+        QTest::newRow("free name") << false << QStringLiteral("IMG_1.png");
+        QTest::newRow("name taken") << true << QStringLiteral("IMG_1_1.png");
+    }
+    void removingTheCode()
+    {
+        QFETCH(bool, name_taken);
+        QFETCH(QString, plain_name);
+        const QString trash = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash");
+        QDir(trash).removeRecursively();
+        make_coded_album(2);
+        const QString coded = photo_file_path(rows.at(0));
+        QCOMPARE(name_part_of(coded), QStringLiteral("IMG_1.EIM"));
+        const QImage picture = read_coded_picture_file(coded, access_code_key()).image;
+        if (name_taken)
+            fixture::FixtureAlbum::make_file(photos() + QStringLiteral("IMG_1.png"));
+        TFormCPic *w = open_recode_page();
+        QVERIFY(w);
+        w->PageControlRecode->setCurrentWidget(w->TabSheet7);
+        QTest::mouseClick(w->RadioButton7, Qt::LeftButton);
+        QCOMPARE(w->TrackBarCompressPNG_JPG->minimum(), 0);
+        QCOMPARE(w->TrackBarCompressPNG_JPG->maximum(), 9);
+        w->TrackBarCompressPNG_JPG->setValue(9);
+        QVERIFY(w->CheckBox1->isChecked());
+        messages->answer(true);
+        messages->answer(true);
+        QTest::mouseClick(w->SB_DeleteCode, Qt::LeftButton);
+
+        const QStringList told = messages->texts();
+        QVERIFY(told.contains(QStringLiteral("Вы действительно желаете удалить код доступа?")));
+        QVERIFY(told.contains(QStringLiteral("В Альбоме \n\n2\n\nзакодированных изображения")));
+        QVERIFY(messages->captions().contains(QStringLiteral("Раскодировать|Отмена")));
+        QVERIFY(told.contains(QStringLiteral("Код доступа удален\nизображения перекодированы\n")));
+        QVERIFY(!w->isVisible());
+        const QString plain = photos() + plain_name;
+        QCOMPARE(photo_file_path(rows.at(0)), plain);
+        // Written at compression 9, as the PNG writer writes that picture at 9.
+        QByteArray expected;
+        {
+            QBuffer buffer(&expected);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "png");
+            writer.setQuality(9);
+            const QImage rgb = to_24bit(picture);
+            QVERIFY(writer.write(
+                QImage(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), rgb.format()).copy()));
+        }
+        QFile written(plain);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), expected);
+        for (const int row : std::as_const(rows)) {
+            const VIC2_ELEMENT *element = archive_row(photo_list, row);
+            QCOMPARE(element->coded, 0);
+            QCOMPARE(element->secret, 0);
+            QVERIFY(!is_coded_picture_file(photo_file_path(row)));
+            QVERIFY(!is_coded_picture_file(small_photo_target(row)));
+            QVERIFY(!QImage(small_photo_target(row)).isNull());
+        }
+        QVERIFY(!QFileInfo::exists(coded));
+        QVERIFY(QFileInfo::exists(trash + QStringLiteral("/files/IMG_1.EIM")));
+        QVERIFY(QFileInfo::exists(trash + QStringLiteral("/files/IMG_2.EIM")));
+        QCOMPARE(current_archive().access_check_a, 0);
+        QCOMPARE(current_archive().access_check_b, 0);
+        QCOMPARE(current_archive().secret_option, 1);
+        QCOMPARE(stored_check_values(), qMakePair(0, 0));
+        QVERIFY(!access_code_is_set());
+        QVERIFY(staged_files_left().isEmpty());
+    }
+
+    // A coded photo that does not open keeps the code and every file, whatever the answer.
+    void aFailedRemovalChangesNothing_data()
+    {
+        QTest::addColumn<bool>("go_on");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("gone on to the end") << true;
+    }
+    void aFailedRemovalChangesNothing()
+    {
+        QFETCH(bool, go_on);
+        make_coded_album(3);
+        const QString broken = photo_file_path(rows.at(1));
+        {
+            QFile file(broken);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("not a picture");
+        }
+        const QMap<QString, QByteArray> photos_before = files_under(photos());
+        const QMap<QString, QByteArray> small_before = files_under(album->small_photos());
+        const QPair<int, int> values_before = stored_check_values();
+        TFormCPic *w = open_recode_page();
+        QVERIFY(w);
+        messages->answer(true);
+        messages->answer(true);
+        messages->answer(go_on);
+        QTest::mouseClick(w->SB_DeleteCode, Qt::LeftButton);
+        QVERIFY(messages->texts().contains(QStringLiteral("Были ошибки, код доступа не уничтожен")));
+        QCOMPARE(files_under(photos()), photos_before);
+        QCOMPARE(files_under(album->small_photos()), small_before);
+        QCOMPARE(stored_check_values(), values_before);
+        QVERIFY(current_archive().access_code_matches(QStringLiteral("abc")));
+        QVERIFY(access_code_is_set());
+        for (const int row : std::as_const(rows))
+            QCOMPARE(archive_row(photo_list, row)->coded, 1);
+    }
+
+    // ---- What a change that stopped half way leaves, settled when a code is entered
+
+    void stagedFilesAreSettled_data()
+    {
+        QTest::addColumn<bool>("committed"); // the information file took the new code
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("opens"); // the code that opens the photo afterwards
+        QTest::addColumn<bool>("staged_left");
+        QTest::newRow("stopped before the information file")
+            << false << QStringLiteral("abc") << QStringLiteral("abc") << false;
+        QTest::newRow("stopped after the information file")
+            << true << QStringLiteral("xyz") << QStringLiteral("xyz") << false;
+        QTest::newRow("a wrong code settles nothing")
+            << true << QStringLiteral("qqq") << QStringLiteral("abc") << true;
+    }
+    void stagedFilesAreSettled()
+    {
+        QFETCH(bool, committed);
+        QFETCH(QString, entered);
+        QFETCH(QString, opens);
+        QFETCH(bool, staged_left);
+        make_coded_album(2);
+        const AccessKey new_key = AccessKey::derive(QStringLiteral("xyz"), current_archive().access_salt);
+        QStringList staged;
+        for (const int row : std::as_const(rows))
+            QCOMPARE(stage_recoded_row(row, access_code_key(), new_key, 5, staged), RecodeStage::staged);
+        QCOMPARE(staged.size(), 4);
+        if (committed) {
+            int a = 0;
+            int b = 0;
+            QVERIFY(new_key.check_values(access_code_check_version, a, b));
+            QVERIFY(commit_access_check_values(a, b));
+        }
+        // The next run reads the information file and the user types a code.
+        remove_access_code();
+        QVERIFY(enter_access_code_text(entered) == (entered != QStringLiteral("qqq")));
+        // The file service settles under whatever code is typed there: only the Album's counts.
+        settle_staged_coded_files(AccessKey::derive(entered, current_archive().access_salt));
+        for (const int row : std::as_const(rows)) {
+            QVERIFY(opens_under(photo_file_path(row), opens));
+            QVERIFY(opens_under(small_photo_target(row), opens));
+        }
+        QCOMPARE(!staged_files_left().isEmpty(), staged_left);
+    }
+
+    // On a copy of the sample Album with two coded photos, shot at each step when KELVARA_SHOTS
+    // names a folder: the code changed, then removed.
+    void sampleAlbumShots()
+    {
+        if (qEnvironmentVariableIsEmpty("KELVARA_SHOTS"))
+            QSKIP("KELVARA_SHOTS not set");
+        std::unique_ptr<fixture::FixtureAlbum> sample = load_sample_album();
+        QVERIFY(sample);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        int coded = 0;
+        for (int row = 0; row < row_count(photo_list) && coded < 2; ++row) {
+            ImageView view;
+            int report = 1;
+            EncodingRecord record;
+            if (show_photo_row_image(row, &view, fit_none)
+                && encode_source_row(row, &view, false, false, report, record))
+                ++coded;
+        }
+        QCOMPARE(coded, 2);
+        program->main->show();
+        TFormCPic *w = open_recode_page();
+        QVERIFY(w);
+        w->CheckBox5->setChecked(true);
+        type_new_code(w, QStringLiteral("xyz"), QStringLiteral("xyz"));
+        QTest::mouseClick(w->SB_CHANGE_CODE, Qt::LeftButton);
+        save_shot(w, QStringLiteral("70-new-code-accepted"));
+        messages->answer(true);
+        messages->answer(true);
+        QVERIFY(w->recode_archive());
+
+        // The former coded files wait in the sources folder.
+        w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        QVERIFY(w->PageControl3->isTabVisible(w->PageControl3->indexOf(w->TS_To_DELETE)));
+        w->PageControl3->setCurrentWidget(w->TS_To_DELETE);
+        QVERIFY(w->source_list->select_first());
+        save_shot(w, QStringLiteral("70-sources-page"));
+        w->close();
+
+        w = open_recode_page();
+        QVERIFY(w);
+        w->PageControlRecode->setCurrentWidget(w->TabSheet7);
+        QTest::mouseClick(w->RadioButton7, Qt::LeftButton);
+        save_shot(w, QStringLiteral("70-remove-page"));
+        messages->answer(true);
+        messages->answer(true);
+        QVERIFY(w->remove_access_code());
+        w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        save_shot(w, QStringLiteral("70-after-removal"));
+        w->close();
+        program->main->hide();
+    }
+};
+
+QTEST_MAIN(TestCodeRecoding)
+#include "tst_coderecoding.moc"

@@ -1,0 +1,262 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/program.h"
+#include "connect/coding/accesscodechecks.h"
+#include "connect/coding/codedfilenames.h"
+#include "connect/coding/codingwindow.h"
+#include "connect/coding/sourcesfolder.h"
+#include "connect/connectmodule.h"
+#include "connectioneditorprogram.h"
+#include "drivefakes.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
+#include "imageviews/coded/accesskey.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/secretview.h"
+#include "services/modaldriver.h"
+#include "storage/attachedfileindex.h"
+#include "testpictures.h"
+
+// The coding window's page of the sources folder, as the program opens the window from the
+// editors menu: which folder it shows, destroying the folder and moving it, and the proposal to
+// keep copies of the sources.
+class TestSourcesFolder : public QObject
+{
+    Q_OBJECT
+
+    ConnectionEditorProgram program;
+    FakeMountTable mounts;
+    DrawnPictures pictures;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<fixture::MessageRecorder> messages;
+
+    TFormCPic *window() const { return program->connect_part->coding_window.form(); }
+    QString sources() const
+    {
+        return album->album() + QString::fromLatin1(secret_sources_folder_name) + QLatin1Char('/');
+    }
+
+    void make_album()
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.pictures = &pictures;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        album->add_photo(QStringLiteral("img_1.jpg"), pattern_picture(40, 30));
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        current_archive().change_count = 0;
+        drop_attached_file_index();
+    }
+
+    static bool write_file(const QString &path)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("plain copy") > 0;
+    }
+
+    bool page_shown() const
+    {
+        return window()->PageControl3->isTabVisible(window()->PageControl3->indexOf(window()->TS_To_DELETE));
+    }
+
+private slots:
+    void initTestCase() { program.start_on_root(mounts); }
+    void cleanupTestCase() { program.end(); }
+
+    void init() { messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no); }
+
+    void cleanup()
+    {
+        if (window() && window()->isVisible())
+            window()->close();
+        messages.reset();
+        album.reset();
+        remove_access_code();
+        access_code_entered = 1;
+        update_secret_view_flags();
+    }
+
+    // The page shows only while the folder holds files, and only to whoever entered the code.
+    void whenThePageShows_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no folder") << false << QStringList() << true << false;
+        QTest::newRow("an empty folder") << true << QStringList() << true << false;
+        QTest::newRow("files") << true << QStringList{QStringLiteral("a.jpg"), QStringLiteral("sub/b.jpg")}
+                               << true << true;
+        QTest::newRow("files, code not entered")
+            << true << QStringList{QStringLiteral("a.jpg")} << false << false;
+    }
+    void whenThePageShows()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QStringList, files);
+        QFETCH(bool, entered);
+        QFETCH(bool, shown);
+        make_album();
+        if (folder)
+            QVERIFY(QDir().mkpath(sources()));
+        for (const QString &name : files)
+            QVERIFY(write_file(sources() + name));
+        if (!entered) {
+            remove_access_code();
+            access_code_entered = 0;
+            update_secret_view_flags();
+        }
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        QCOMPARE(page_shown(), shown);
+        QCOMPARE(w->found_sources.size(), files.size());
+        QCOMPARE(w->SB_delete_file->isEnabled(), shown);
+    }
+
+    // Destroying deletes the listed files outright (none goes to the trash), never enters a link
+    // to a folder, and removes the folder; the next opening hides the page.
+    void destroyingTheFolder()
+    {
+        const QString trash = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash");
+        QDir(trash).removeRecursively();
+        make_album();
+        QVERIFY(write_file(sources() + QStringLiteral("IMG_1.jpg")));
+        QVERIFY(write_file(sources() + QStringLiteral("sub/IMG_2.jpg")));
+        const QString outside = album->outside(QStringLiteral("kept/keep.jpg"));
+        QVERIFY(write_file(outside));
+        QVERIFY(QFile::link(album->outside(QStringLiteral("kept")), sources() + QStringLiteral("link")));
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        QCOMPARE(w->found_sources.size(), 2);
+        messages->answer(true);
+        QTest::mouseClick(w->SB_delete_file, Qt::LeftButton);
+        QVERIFY(messages->texts().contains(QStringLiteral("Уничтожить папку с исходными файлами ?")));
+        QVERIFY(!QFileInfo::exists(sources()));
+        QVERIFY(QFileInfo::exists(outside));
+        QVERIFY(!QDir(trash + QStringLiteral("/files")).exists()
+                || QDir(trash + QStringLiteral("/files")).isEmpty());
+        QVERIFY(!page_shown());
+    }
+
+    // A folder holding a file connected to the Album is neither destroyed nor moved.
+    void aConnectedFileKeepsTheFolder_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::newRow("destroy") << false;
+        QTest::newRow("move") << true;
+    }
+    void aConnectedFileKeepsTheFolder()
+    {
+        QFETCH(bool, move);
+        make_album();
+        QVERIFY(write_file(sources() + QStringLiteral("IMG_1.jpg")));
+        album->add_file_row(other_file_list, QStringLiteral("connected"),
+                            QString::fromLatin1(secret_sources_folder_name) + QStringLiteral("/notes.txt"));
+        drop_attached_file_index();
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        messages->answer(true);
+        QVERIFY(!(move ? w->move_sources_folder() : w->destroy_sources_folder()));
+        QVERIFY(messages->texts().contains(
+            QStringLiteral("В папке имеются файлы, подключенные к Альбому\nДля перемещения/уничтожения "
+                           "используйте Редактор Подключения")));
+        QVERIFY(QFileInfo::exists(sources() + QStringLiteral("IMG_1.jpg")));
+    }
+
+    // The target of a move: a name with a point or a comma is refused, one inside the Album asks
+    // first, and after a move the next opening lists nothing.
+    void movingTheFolder_data()
+    {
+        QTest::addColumn<bool>("inside_album");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<QString>("told");
+        const QString bad = QStringLiteral(
+            "В названии папки нежелательно присутствие спецсимволов, точек(.) и запятых (,)");
+        QTest::newRow("a point") << false << QStringLiteral("my.sources") << true << false << bad;
+        QTest::newRow("a comma") << false << QStringLiteral("my,sources") << true << false << bad;
+        QTest::newRow("inside the Album, refused")
+            << true << QStringLiteral("kept") << false << false
+            << QStringLiteral("Вы перемещаете папку с подлинниками секретных файлов в папку Альбома?\n");
+        QTest::newRow("inside the Album, agreed")
+            << true << QStringLiteral("kept") << true << true
+            << QStringLiteral("Вы перемещаете папку с подлинниками секретных файлов в папку Альбома?\n");
+        QTest::newRow("elsewhere") << false << QStringLiteral("kept") << true << true << QString();
+    }
+    void movingTheFolder()
+    {
+        QFETCH(bool, inside_album);
+        QFETCH(QString, name);
+        QFETCH(bool, answer);
+        QFETCH(bool, moved);
+        QFETCH(QString, told);
+        make_album();
+        QVERIFY(write_file(sources() + QStringLiteral("IMG_1.jpg")));
+        const QString parent = inside_album ? album->album() + QStringLiteral("safe/") : album->outside();
+        QVERIFY(QDir().mkpath(parent));
+        const QString target = parent + name;
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        ModalDriver<QFileDialog> dialog;
+        dialog.when_shown([target](QFileDialog *d) {
+            d->selectFile(target);
+            static_cast<QDialog *>(d)->accept();
+        });
+        messages->answer(answer);
+        QCOMPARE(w->move_sources_folder(), moved);
+        const QStringList texts = messages->texts();
+        if (!told.isEmpty())
+            QVERIFY(std::any_of(texts.cbegin(), texts.cend(),
+                                [&told](const QString &text) { return text.startsWith(told); }));
+        QCOMPARE(QFileInfo::exists(target + QStringLiteral("/IMG_1.jpg")), moved);
+        QCOMPARE(QFileInfo::exists(sources() + QStringLiteral("IMG_1.jpg")), !moved);
+        w->close();
+        w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        QCOMPARE(page_shown(), !moved);
+    }
+
+    // The proposal to keep copies of the sources is made once a run; "Копировать" ticks the copy
+    // boxes of the encoding, change and removal pages.
+    void theCopyProposal()
+    {
+        make_album();
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        w->copy_proposal_shown = 0;
+        w->copy_sources = 0;
+        for (QCheckBox *box : {w->CheckBox6, w->CheckBox5, w->CheckBox4})
+            box->setChecked(false);
+        messages->answer(true);
+        QTest::mouseClick(w->SpeedButton22, Qt::LeftButton);
+        const QString proposal = QStringLiteral(
+            "При кодировании/раскодировании рекомендуется\nсохранять копии исходных файлов, установив\n[v] "
+            "копировать "
+            "исходные файлы.\n\nКопировать исходные файлы в папку\n\n.../Папка Альбома/_____Secret SRC ?");
+        QCOMPARE(messages->texts().count(proposal), 1);
+        QVERIFY(messages->captions().contains(QStringLiteral("Копировать|Удалять")));
+        for (QCheckBox *box : {w->CheckBox6, w->CheckBox5, w->CheckBox4})
+            QVERIFY(box->isChecked());
+        w->close();
+        w = program.open_coding_window_from_editors_menu();
+        QTest::mouseClick(w->SpeedButton22, Qt::LeftButton);
+        QCOMPARE(messages->texts().count(proposal), 1);
+    }
+};
+
+QTEST_MAIN(TestSourcesFolder)
+#include "tst_sourcesfolder.moc"
