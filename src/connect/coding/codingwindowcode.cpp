@@ -18,6 +18,7 @@
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
