@@ -25,6 +25,7 @@
 #include "editing/coded/stagedcodedfiles.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
+#include "forgottenaccesscode.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
 #include "imageviews/imageops/basicops.h"
@@ -163,9 +164,7 @@ private slots:
             window()->close();
         messages.reset();
         album.reset();
-        remove_access_code();
-        access_code_entered = 1;
-        update_secret_view_flags();
+        forget_access_code();
     }
 
     // ---- Accepting the new code

@@ -20,6 +20,7 @@
 #include "drivefakes.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
+#include "forgottenaccesscode.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -109,9 +110,7 @@ private slots:
             window()->close();
         messages.reset();
         album.reset();
-        remove_access_code();
-        access_code_entered = 1;
-        update_secret_view_flags();
+        forget_access_code();
     }
 
     // ---- Creating the code

@@ -20,6 +20,7 @@
 #include "drivefakes.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
+#include "forgottenaccesscode.h"
 #include "imageviews/coded/accesskey.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -84,9 +85,7 @@ private slots:
             window()->close();
         messages.reset();
         album.reset();
-        remove_access_code();
-        access_code_entered = 1;
-        update_secret_view_flags();
+        forget_access_code();
     }
 
     // The page shows only while the folder holds files, and only to whoever entered the code.
