@@ -112,6 +112,7 @@ private:
     // One picture written back to its file; true when written.
     bool write_one(const QString &path, int file_row, bool offer_dialog);
     void show_angle();
+    void check_quarter_button();
 };
 
 // The text of an angle in hundredths of a degree, two decimals ("0.30", "-12.34").

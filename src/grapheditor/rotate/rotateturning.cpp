@@ -83,7 +83,13 @@ void TFormRotatePic::turn_to_quarter_angle(int degrees)
     }
     ImageEn1->fit();
     quarter_angle = degrees;
-    switch (quarter_in_circle(degrees)) {
+    check_quarter_button();
+}
+
+// The quarter button of the shown orientation is the pressed one.
+void TFormRotatePic::check_quarter_button()
+{
+    switch (quarter_in_circle(quarter_angle)) {
     case 0:
         SB_5->setChecked(true);
         break;
@@ -118,20 +124,7 @@ void TFormRotatePic::set_free_angle(int hundredths)
         SB_rotate_buf->setChecked(true);
         show_free_angle_preview();
     } else {
-        switch (quarter_in_circle(quarter_angle)) {
-        case 0:
-            SB_5->setChecked(true);
-            break;
-        case 90:
-            SB_6->setChecked(true);
-            break;
-        case 180:
-            SB_8->setChecked(true);
-            break;
-        default:
-            SB_7->setChecked(true);
-            break;
-        }
+        check_quarter_button();
     }
 }
 
