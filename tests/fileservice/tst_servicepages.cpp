@@ -480,6 +480,41 @@ private slots:
         QCOMPARE(row_count(destinations[0]), before + 1);
     }
 
+    // A moved row changes the row indexes the possible-references set holds: the set is emptied,
+    // as in the list editor. A refused move leaves it.
+    void movingEmptiesThePossibleReferences_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<int>("left");
+        QTest::newRow("moved") << true << 0;
+        QTest::newRow("refused") << false << 1;
+    }
+    void movingEmptiesThePossibleReferences()
+    {
+        QFETCH(bool, confirmed);
+        QFETCH(int, left);
+        FixtureAlbum album(image_album());
+        current_archive().add_row(person_list, "Иванов", 0, 0);
+        current_archive().add_row(person_list, "Петров", 0, 0);
+        possible_references.clear();
+        possible_references.add(person_list, 1);
+        FileServiceState window;
+        ServicePagesState state(window);
+        RowsPage page(state);
+        page.TS_sortShow();
+        page.ComboBoxToMove->setCurrentIndex(0);
+        page.ComboBoxToMoveChange();
+        page.ListBoxToMove->setCurrentRow(0);
+        page.ListBoxToMoveClick();
+        page.ListBoxToMoveDest->setCurrentRow(0);
+        page.ListBoxToMoveDestClick();
+        FakeUserInterface ui;
+        ui.message_answers = {confirmed};
+        QCOMPARE(page.SpeedButton13Click(), confirmed);
+        QCOMPARE(possible_references.count(), left);
+        possible_references.clear();
+    }
+
     void sortNeedsTwoRows()
     {
         FixtureAlbum album(image_album());

@@ -9,7 +9,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "archive/archiverows.h"
+#include "editing/rowmoves/listswithrows.h"
+#include "editing/rowmoves/rowtransfer.h"
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "imageviews/picturecontrol.h"
 #include "model/accessors.h"
@@ -149,9 +150,7 @@ void RowsPage::TS_sortShow()
     }
     clear_lists();
     int current_position = -1;
-    for (int list = first_subject_list; list <= map_list; ++list) {
-        if (row_count(list) <= 0)
-            continue;
+    for (const int list : lists_with_rows(first_subject_list, map_list)) {
         ComboBoxToMove->addItem(list_name(list));
         LB_to_SORT->addItem(list_name(list));
         move_lists.push_back(list);
@@ -278,7 +277,7 @@ bool RowsPage::SpeedButton13Click()
         return false;
     bool moved = false;
     if (ask_custom_plain(SpeedButton13->text() + t_tri_voprosa, t_peremestit_knopka, t_otmena))
-        moved = copy_or_move_row(false, source_list, source_row, destination) >= 0;
+        moved = transfer_row(false, source_list, source_row, destination).new_row >= 0;
     TS_sortShow();
     return moved;
 }

@@ -23,6 +23,9 @@
 #include "listedit/listeditor/pagesofrowspage.h"
 #include "listedit/listeditor/rowpage.h"
 #include "listedit/listeditor/servicepage.h"
+#include "listedit/movepage/movepage.h"
+#include "listedit/sortpage/sortpage.h"
+#include "listedit/statustab/rowstatustabs.h"
 #include "model/accessors.h"
 #include "model/archiveoperations.h"
 #include "model/commonutilities.h"
@@ -127,6 +130,30 @@ void TFormListEditor_v3::make_pages()
     connect(list_files, &ListEditorListFiles::rows_added, this, [this] { lists_page->ListBoxMainListsClick(); });
     connect(service_page->new_archive_page, &ListEditorNewArchivePage::archive_erased, this,
             [this] { on_archive_erased(); });
+    make_row_service_pages();
+}
+
+void TFormListEditor_v3::make_row_service_pages()
+{
+    sort_page = new ListEditorSortPage(state, *this);
+    move_page = new ListEditorMovePage(state, *this);
+    service_page->place_in_sub_page(ServiceSubPage::sort, sort_page);
+    service_page->place_in_sub_page(ServiceSubPage::move_rows, move_page);
+    connect(service_page, &ListEditorServicePage::sub_page_changed, this, [this] { on_service_sub_page_changed(); });
+    connect(sort_page, &ListEditorSortPage::editor_list_reordered, this, [this] {
+        activate_editor_tab(ListEditorTab::lists);
+        lists_page->ListBoxMainListsClick();
+    });
+    row_status_tabs = std::make_unique<RowStatusTabs>(state, row_page, row_page->PageControlLE_bottom);
+}
+
+void TFormListEditor_v3::on_service_sub_page_changed()
+{
+    move_page->forget_chosen_lines();
+    if (service_page->sub_page_shown(ServiceSubPage::sort))
+        sort_page->TS_service_SORTShow();
+    if (service_page->sub_page_shown(ServiceSubPage::move_rows))
+        move_page->fill_move_source_lists();
 }
 
 void TFormListEditor_v3::make_menus()
@@ -584,10 +611,17 @@ void TFormListEditor_v3::PageControlEditListChange()
     if (lock_editor_without_access_code(row_pages))
         return;
     state.row_page_shown = shown == TabSheetEditString;
-    if (shown == TabSheetEditString && state.open && !state.being_prepared)
+    if (shown == TabSheetEditString && state.open && !state.being_prepared) {
         row_page->fill_reference_lists();
-    if (shown == TabSheetEditList && state.open && !state.being_prepared)
-        lists_page->select_current_row();
+        row_status_tabs->show_for_edited_row();
+    }
+    if (shown == TabSheetEditList && state.open && !state.being_prepared) {
+        // Rows moved into or out of the edited list: it is shown again.
+        if (move_page->take_editor_list_outdated())
+            lists_page->ListBoxMainListsClick();
+        else
+            lists_page->select_current_row();
+    }
     if (shown == TabSheetMainPhoto && state.open && !state.being_prepared
         && PageControlEditList->isTabVisible(PageControlEditList->indexOf(TabSheetMainPhoto)))
         main_photo_page->fill_main_photo_page();

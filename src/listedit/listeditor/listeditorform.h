@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 #include "editing/editorchanges/editorchanges.h"
 #include "listedit/listeditor/listeditorhost.h"
 #include "listedit/listeditor/listeditorstate.h"
@@ -11,12 +13,15 @@ class ArchiveTitleFields;
 class ListEditorListFiles;
 class ListEditorListsPage;
 class ListEditorMainPhotoPage;
+class ListEditorMovePage;
 class ListEditorPagesOfRowsPage;
 class ListEditorRowPage;
 class ListEditorServicePage;
+class ListEditorSortPage;
 class QAction;
 class QMenu;
 class QTabWidget;
+class RowStatusTabs;
 enum class ServiceSubPage;
 
 constexpr int list_editor_window_number = 27;
@@ -79,6 +84,9 @@ public:
     ListEditorMainPhotoPage *main_photo_page = nullptr;
     ListEditorPagesOfRowsPage *pages_of_rows_page = nullptr;
     ListEditorServicePage *service_page = nullptr;
+    ListEditorSortPage *sort_page = nullptr; // in the service sub-page "Сортировка"
+    ListEditorMovePage *move_page = nullptr; // in the service sub-page "Перемещение строк"
+    std::unique_ptr<RowStatusTabs> row_status_tabs; // the row page's status and player tabs
     ArchiveTitleFields *title_fields = nullptr; // the title on the lists page and the service page
     ListEditorListFiles *list_files = nullptr; // the lists page's menu of the list's text files
 
@@ -164,6 +172,8 @@ private:
     void layout_list_editor();
     void PageControlEditListChange();
     void show_service_sub_page(ServiceSubPage sub_page);
+    void make_row_service_pages();
+    void on_service_sub_page_changed();
     void on_list_menu_item(int tag);
     void write_album(bool backup);
     void on_archive_erased();

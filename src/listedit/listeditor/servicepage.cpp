@@ -108,3 +108,10 @@ bool ListEditorServicePage::sub_page_shown(ServiceSubPage sub_page) const
 {
     return PageControlService->currentWidget() == sheet(sub_page);
 }
+
+void ListEditorServicePage::place_in_sub_page(ServiceSubPage sub_page, QWidget *content)
+{
+    auto *column = new QVBoxLayout(sheet(sub_page));
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(content);
+}

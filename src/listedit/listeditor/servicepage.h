@@ -37,6 +37,8 @@ public:
     // The sub-page is made the shown one while the service page is shown.
     void show_sub_page(ServiceSubPage sub_page);
     bool sub_page_shown(ServiceSubPage sub_page) const;
+    // The sub-page's sheet shows the content, which the window makes.
+    void place_in_sub_page(ServiceSubPage sub_page, QWidget *content);
 
     // The sub-pages built so far; the others are plain sheets.
     ListEditorAlbumPage *album_page;

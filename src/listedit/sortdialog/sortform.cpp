@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "archive/archiverows.h"
+#include "editing/rowmoves/listorder.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/rowmainphoto.h"
@@ -553,7 +553,7 @@ void TForm_SORT::SB_SETClick()
         if (!references_mode) {
             std::vector<int> order;
             rows_widget->item_indexes(order);
-            reorder_list_rows(sort_list, order);
+            apply_list_order(sort_list, order);
         } else if (chosen_list > 0) {
             VIC2_ELEMENT &element = working.rows[sort_row];
             VIC2_REFERENCE &references = element.references[chosen_list];
