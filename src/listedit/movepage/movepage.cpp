@@ -66,6 +66,8 @@ ListEditorMovePage::ListEditorMovePage(ListEditorState &state, ListEditorHost &h
     Label75 = make_label(this, QStringLiteral("Label75"));
     Label73 = make_label(this, QStringLiteral("Label73"));
     Label74 = make_label(this, QStringLiteral("Label74"));
+    for (QLabel *label : {Label31, Label71, Label75, Label74})
+        label->setWordWrap(true);
     QFont strong = Label71->font();
     strong.setBold(true);
     for (QLabel *name : {Label71, Label75, Label74})

@@ -276,6 +276,8 @@ void ListEditorSortPage::set_captions()
     LabelListCaption->setText(t_spisok_2);
     LabelReferences->setText(t_spisok_ssylok);
     for (QLabel *advice : {LabelDateAdvice, LabelTextAdvice, LabelManualAdvice})
+        advice->setWordWrap(true);
+    for (QLabel *advice : {LabelDateAdvice, LabelTextAdvice, LabelManualAdvice})
         advice->setText(t_rekomenduetsya_pered_provedeniem_sortirovki_zapisat_rezervnuyu_kopiyu_informacionnogo);
     LabelDateTitle->setText(t_sortirovka_po_date);
     SB_sort_by_DATE->setText(t_vypolnit_sortirovku_po_date);

@@ -20,6 +20,8 @@ ListEditorPlayerTab::ListEditorPlayerTab(ListEditorState &state, QWidget *parent
     Label24 = make_label(this, QStringLiteral("Label24"));
     RB_use_external = make_radio(this, QStringLiteral("RB_use_external"));
     RB_internal_player = make_radio(this, QStringLiteral("RB_internal_player"));
+    // The long explanation wraps rather than widen the row page.
+    Label24->setWordWrap(true);
     column->addWidget(Label24);
     column->addWidget(RB_use_external);
     column->addWidget(RB_internal_player);

@@ -131,8 +131,8 @@ void ListEditorStatusTab::layout_status_tab()
             last_top = top;
             top += status_radio_step;
         }
-        group->setMinimumSize(status_radio_left + status_radio_width + status_radio_left,
-                              last_top + status_group_bottom);
+        // Only the height is kept: a narrow row page clips the captions rather than widening.
+        group->setMinimumHeight(last_top + status_group_bottom);
     }
 }
 
