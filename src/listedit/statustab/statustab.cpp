@@ -83,9 +83,11 @@ ListEditorStatusTab::ListEditorStatusTab(ListEditorState &state, QWidget *row_pa
     right->addWidget(GB_illustration);
     right->addWidget(GB_doc);
     right->addStretch(1);
-    columns->addLayout(left);
-    columns->addLayout(right);
-    columns->addStretch(1);
+    // The two columns share the tab's width; the groups take what their column gives them.
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    for (QGroupBox *group : {GB_status, GB_illustration, GB_secret, GB_doc})
+        group->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     for (QRadioButton *radio : {RB_32_status_STD, RB_32_status_BAD, RB_32_status_SPEC, RB_32_std,
                                 RB_32_only_illustration, RB_32_not_secret, RB_32_is_secret})
