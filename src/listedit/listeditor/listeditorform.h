@@ -12,6 +12,7 @@ class ListEditorListFiles;
 class ListEditorListsPage;
 class ListEditorMainPhotoPage;
 class ListEditorPagesOfRowsPage;
+class ListEditorPhotoPage;
 class ListEditorRowPage;
 class ListEditorServicePage;
 class QAction;
@@ -79,6 +80,7 @@ public:
     ListEditorMainPhotoPage *main_photo_page = nullptr;
     ListEditorPagesOfRowsPage *pages_of_rows_page = nullptr;
     ListEditorServicePage *service_page = nullptr;
+    ListEditorPhotoPage *photo_page = nullptr;
     ArchiveTitleFields *title_fields = nullptr; // the title on the lists page and the service page
     ListEditorListFiles *list_files = nullptr; // the lists page's menu of the list's text files
 
@@ -152,6 +154,7 @@ private:
 
     QWidget *sheet(ListEditorTab tab) const;
     void make_pages();
+    void connect_reference_pages();
     void make_menus();
     void FormShow();
     void FormClose();
