@@ -242,6 +242,7 @@ private slots:
         QCOMPARE(messages->texts(), asked ? QStringList{QStringLiteral("Страница содержит строки.\nВсе равно удалить?")}
                                           : QStringList());
         QCOMPARE(folder_count(person_list), left);
+        QCOMPARE(archive_change_count() > 0, left == 0);
         if (left == 0)
             QCOMPARE(view_rows(page()->list_rows_view), (QList<int>{0, 1, 2, 3, 4, 5}));
     }
@@ -253,12 +254,14 @@ private slots:
         open_pages_page();
         QCOMPARE(view_rows(page()->list_rows_view), (QList<int>{0, 2, 3, 4, 5}));
         QCOMPARE(view_rows(page()->page_rows_view), (QList<int>{1}));
+        QCOMPARE(archive_change_count(), 0);
         mark(page()->list_rows_view, {1, 3});
         QVERIFY(page()->SpeedButton15->isEnabled());
         QTest::mouseClick(page()->SpeedButton15, Qt::LeftButton);
         QCOMPARE(page_rows(person_list, 0), (QList<int>{1, 2, 4}));
         QCOMPARE(view_rows(page()->page_rows_view), (QList<int>{1, 2, 4}));
         QCOMPARE(view_rows(page()->list_rows_view), (QList<int>{0, 3, 5}));
+        QVERIFY(archive_change_count() > 0);
         mark(page()->page_rows_view, {0});
         QCOMPARE(page()->SB_Delite_Line_In_Folder->text(), QStringLiteral("Удалить строку со страницы"));
         QTest::mouseClick(page()->SB_Delite_Line_In_Folder, Qt::LeftButton);

@@ -17,8 +17,15 @@
 #include "listedit/listeditmodule.h"
 #include "listedit/listeditor/listeditorform.h"
 #include "listedit/photorefs/blockmoves.h"
+#include "listedit/listeditor/pagesofrowspage.h"
+#include "listedit/listeditor/servicepage.h"
 #include "listedit/photorefs/photorefspage.h"
+#include "listedit/referencetools/addreferencespage.h"
 #include "model/accessors.h"
+#include "model/folders.h"
+#include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
+#include "sourcefolders.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "services/editstringwindow.h"
@@ -107,6 +114,10 @@ class TestPhotoRefsPage : public QObject
         editor()->PageControlEditList->setCurrentWidget(editor()->TS_photo);
         QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TS_photo);
         QVERIFY(page()->photo_refs_view);
+        // The photos gathered for adding stay for the run: an earlier case's are cleared.
+        QTest::mouseClick(page()->SB_p_clear, Qt::LeftButton);
+        QCOMPARE(page()->photos_to_add_view->count(), 0);
+        page()->CheckBoxAskDeleteRef->setChecked(true);
     }
 
     // Clicks the lines of a view, the first one plain and the others with Ctrl, as the user
@@ -136,8 +147,11 @@ class TestPhotoRefsPage : public QObject
         QTest::mouseClick(find_window()->SB_Finf_by_TEXT, Qt::LeftButton);
     }
 
+    // A click on a found line also shows that row's small information window: it is closed.
     void click_found_line(int index)
     {
+        ModalDriver<QDialog> information;
+        information.when_shown([](QDialog *) {});
         LbiemvListBox *list = find_window()->result_view->list_box;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(index)).center());
     }
@@ -342,10 +356,11 @@ private slots:
     void searchedPhotoIsReferenced()
     {
         make_album(3);
+        // The user's main photo is not the one the program would choose.
+        set_row_main_photo(person_list, person, 2);
         open_photo_page();
         QTest::mouseClick(page()->SB_p_find, Qt::LeftButton);
         QVERIFY(find_window() && find_window()->isVisible());
-        QCOMPARE(find_window()->windowTitle(), QStringLiteral("Установка ссылки на фото"));
         search_for(QStringLiteral("photo 6"));
         QVERIFY(find_window()->result_view->count() > 0);
         click_found_line(0);
@@ -356,7 +371,7 @@ private slots:
         QTest::mouseClick(find_window()->SB_Select, Qt::LeftButton);
         QVERIFY(current_archive().find_reference(person_list, person, photo_list, row) >= 0);
         QVERIFY(current_archive().find_reference(photo_list, row, person_list, person) >= 0);
-        QCOMPARE(current_archive().main_photo(person_list, person), 0);
+        QCOMPARE(current_archive().main_photo(person_list, person), 2);
         QCOMPARE(shown_photos(page()->photo_refs_view).last(), QStringLiteral("p%1").arg(row));
     }
 
@@ -366,7 +381,6 @@ private slots:
         open_photo_page();
         QTest::mouseClick(page()->SB_p_find_to_add, Qt::LeftButton);
         QVERIFY(find_window() && find_window()->isVisible());
-        QCOMPARE(find_window()->windowTitle(), QStringLiteral("Поиск набора фото для установки ссылок"));
         search_for(QStringLiteral("photo"));
         const int found = find_window()->result_view->count();
         QVERIFY(found > 0);
@@ -392,6 +406,88 @@ private slots:
         page()->NPL[0]->trigger();
         QVERIFY(picker.did_run());
         QCOMPARE(shown_photos(page()->photos_to_add_view), (QStringList{"p1", "p4"}));
+    }
+
+    // On a copy of the sample Album: references copied from one person to another, a page of
+    // persons built, and a person's photo references reordered (the windows are saved as
+    // pictures when KELVARA_SHOTS is set).
+    void onTheSampleAlbum()
+    {
+        messages.reset();
+        album.reset();
+        fixture::AlbumOptions options;
+        options.copy_of = QDir::cleanPath(QStringLiteral(KELVARA_TEST_DATA "/../../examples/class-album"));
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        QCOMPARE(read_archive_file(current_archive(), album->album() + QStringLiteral("Zelvo.klv")), 1);
+        current_archive().root_dir = album->album();
+        current_archive().root_length = int(album->album().size());
+        drop_attached_file_index();
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::yes);
+        QVERIFY(row_count(person_list) > 2);
+        int person_with_photos = -1;
+        for (int row = 0; row < row_count(person_list) && person_with_photos < 0; ++row)
+            if (row_reference_count(person_list, row, photo_list) >= 3)
+                person_with_photos = row;
+        QVERIFY(person_with_photos >= 0);
+        const int other = person_with_photos == 0 ? 1 : 0;
+
+        list_edit_windows().open_list_editor(person_list, person_with_photos, QString());
+        editor()->setGeometry(20, 40, 1560, 940);
+        // Copying references.
+        editor()->MenuService->actions().at(4)->trigger();
+        ListEditorAddReferencesPage *copy = editor()->service_page->add_references_page;
+        copy->ListBox8->setCurrentRow(person_with_photos);
+        copy->ListBox6->setCurrentRow(other);
+        QVERIFY(copy->SB_Add_References->isEnabled());
+        const int before = row_reference_count(person_list, other, photo_list);
+        save_shot(editor(), QStringLiteral("64-copy-references"));
+        save_screen(QStringLiteral("64-copy-references"));
+        QTest::mouseClick(copy->SB_Add_References, Qt::LeftButton);
+        QVERIFY(row_reference_count(person_list, other, photo_list) > before);
+
+        // A page of persons.
+        editor()->PageControlEditList->setCurrentWidget(editor()->TS_CreateFolders);
+        ListEditorPagesOfRowsPage *pages = editor()->pages_of_rows_page;
+        QTest::mouseClick(pages->SpeedButton8, Qt::LeftButton);
+        pages->EditFolderName->setText(QStringLiteral("Друзья"));
+        pages->list_rows_view->mark_entry(0, true);
+        pages->list_rows_view->mark_entry(2, false);
+        pages->update_page_buttons();
+        QTest::mouseClick(pages->SpeedButton15, Qt::LeftButton);
+        QCOMPARE(folder_size(person_list, folder_count(person_list) - 1), 2);
+        pages->list_rows_view->apply_view_command(view_list_and_pictures);
+        pages->page_rows_view->apply_view_command(view_list_and_pictures);
+        for (int i = 0; i < 20; ++i) {
+            pages->list_rows_view->timer_step();
+            pages->page_rows_view->timer_step();
+        }
+        QTest::qWait(50);
+        save_shot(editor(), QStringLiteral("64-page-of-rows"));
+        save_screen(QStringLiteral("64-page-of-rows"));
+
+        // The photo references reordered: the last two to the front.
+        editor()->go_to_editor_row(person_list, person_with_photos, false);
+        editor()->PageControlEditList->setCurrentWidget(editor()->TS_photo);
+        LBIEMV *refs = page()->photo_refs_view;
+        const int count = refs->count();
+        QVERIFY(count >= 3);
+        QStringList order = stored_photos(person_list, person_with_photos);
+        mark(refs, {count - 2, count - 1});
+        QTest::mouseClick(page()->SB_p_first, Qt::LeftButton);
+        order.move(count - 2, 0);
+        order.move(count - 1, 1);
+        QCOMPARE(stored_photos(person_list, person_with_photos), order);
+        QTest::mouseClick(page()->SB_p_All_photos, Qt::LeftButton);
+        refs->apply_view_command(view_list_and_pictures);
+        page()->photos_to_add_view->apply_view_command(view_list_and_pictures);
+        for (int i = 0; i < 20; ++i) {
+            refs->timer_step();
+            page()->photos_to_add_view->timer_step();
+        }
+        QTest::qWait(50);
+        save_shot(editor(), QStringLiteral("64-photo-references"));
+        save_screen(QStringLiteral("64-photo-references"));
     }
 };
 

@@ -24,7 +24,9 @@
 #include "listedit/referencetools/findreferencespage.h"
 #include "listedit/referencetools/referenceproposals.h"
 #include "model/accessors.h"
+#include "model/commonutilities.h"
 #include "model/currentarchive.h"
+#include "model/kinship.h"
 #include "model/listnumbers.h"
 #include "shell/windows/listeditwindows.h"
 
@@ -256,6 +258,50 @@ private slots:
         QCOMPARE(row_reference_count(person_list, D, person_list), 0);
         click_line(add_page()->ListBox6, E);
         QVERIFY(!add_page()->SB_Add_References->isEnabled());
+    }
+
+    // Kinship copied from person to person: the target gets the source's relations, never one to
+    // itself nor a reference to itself; a relation of another kind asks first.
+    void kinshipIsCopied()
+    {
+        const int sibling = relation_encode(5, 0);
+        QCOMPARE(set_person_relation(A, B, sibling), 1);
+        QCOMPARE(set_person_relation(A, D, sibling), 1);
+        open_sub_page(ServiceSubPage::add_references);
+        choose_copy_rows(A, D);
+        QVERIFY(add_page()->CheckBox4->isEnabled());
+        add_page()->RadioButton14->setChecked(true);
+        add_page()->CheckBox4->setChecked(true);
+        QTest::mouseClick(add_page()->SB_Add_References, Qt::LeftButton);
+        QCOMPARE(messages->texts(), QStringList());
+        int kind = 0;
+        int second = 0;
+        decode_relation_cell(current_archive().relations, D, B, kind, second);
+        QCOMPARE(kind, 5);
+        QCOMPARE(relation_cell(current_archive().relations, D, D), 0);
+        QVERIFY(!references(person_list, D, person_list, D));
+        QVERIFY(references(person_list, D, person_list, B));
+        QVERIFY(references(person_list, B, person_list, D));
+    }
+
+    void conflictingKinshipAsks()
+    {
+        QCOMPARE(set_person_relation(A, B, relation_encode(5, 0)), 1);
+        QCOMPARE(set_person_relation(E, B, relation_encode(6, 0)), 1);
+        open_sub_page(ServiceSubPage::add_references);
+        choose_copy_rows(A, E);
+        add_page()->RadioButton14->setChecked(true);
+        add_page()->CheckBox4->setChecked(true);
+        messages->answer(false);
+        QTest::mouseClick(add_page()->SB_Add_References, Qt::LeftButton);
+        QCOMPARE(messages->texts(),
+                 (QStringList{QStringLiteral("Проблема установки родственной связи\n\n")
+                                  + person(E) + QLatin1Char('\n') + person(B),
+                              QStringLiteral("Были проблемы при установке родственных связей")}));
+        int kind = 0;
+        int second = 0;
+        decode_relation_cell(current_archive().relations, E, B, kind, second);
+        QCOMPARE(kind, 6);
     }
 
     // The proposals of one row on plain functions: a candidate set of the row's files.

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "imageviews/thumbnailview.h"
 #include "listedit/listeditor/editorwidgets.h"
 #include "listedit/referencetools/referencewidgets.h"
 #include "listedit/rowpages/pageorder.h"
@@ -80,12 +82,9 @@ QWidget *move_buttons_panel(QWidget *parent, const char *name, QLabel *&label, Q
 // The list box (0) or the thumbnail view (1) of a rows widget.
 QObject *view_control(LBIEMV *view, int which)
 {
-    const QString name = view->control_name(which);
-    if (name.isEmpty())
+    if (!view)
         return nullptr;
-    if (QObject *control = view->findChild<QObject *>(name))
-        return control;
-    return view->parentWidget() ? view->parentWidget()->findChild<QObject *>(name) : nullptr;
+    return which == 0 ? static_cast<QObject *>(view->list_box) : static_cast<QObject *>(view->thumbnail_view);
 }
 
 } // namespace
