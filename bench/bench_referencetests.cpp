@@ -17,6 +17,7 @@
 #include "listedit/referencetools/referenceproposals.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/kinship.h"
 #include "model/listnumbers.h"
 #include "storage/infofile.h"
 
@@ -42,6 +43,7 @@ void build_archive()
         person.reset_as(QStringLiteral("person %1").arg(i), 0);
         archive.lists[person_list].append_row(person);
     }
+    resize_relation_matrix(archive.relations, persons);
     // Person i is on photos i * 50 + k * 400 / 3 ...: three persons a photo, spread over the Album.
     for (int i = 0; i < persons; ++i)
         for (int k = 0; k < photos_a_person; ++k)

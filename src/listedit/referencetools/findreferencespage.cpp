@@ -66,6 +66,7 @@ ListEditorFindReferencesPage::ListEditorFindReferencesPage(QWidget *parent)
     LabelProposals = reference_label(this, "LabelProposals");
     CheckListBoxDopRef = new CheckListBox(this);
     CheckListBoxDopRef->setObjectName(QStringLiteral("CheckListBoxDopRef"));
+    CheckListBoxDopRef->setUniformItemSizes(true);
     LabelFrom = reference_label(this, "LabelFrom");
     Label114 = reference_label(this, "Label114");
     LabelObjSev_from = reference_label(this, "LabelObjSev_from");
@@ -223,10 +224,14 @@ void ListEditorFindReferencesPage::show_pair_row(int list, int row, QLabel *titl
 
 void ListEditorFindReferencesPage::show_proposals_added(int added)
 {
+    if (added <= 0)
+        return;
+    // Many lines at once: the list is laid out once, after the last.
     const QSignalBlocker quiet(CheckListBoxDopRef);
+    CheckListBoxDopRef->setUpdatesEnabled(false);
     for (int line = CheckListBoxDopRef->count(); line < proposals.lines.size(); ++line)
         CheckListBoxDopRef->add_check_line(proposals.lines[line], false);
-    (void)added;
+    CheckListBoxDopRef->setUpdatesEnabled(true);
 }
 
 void ListEditorFindReferencesPage::SpeedButton2Click()
