@@ -1,5 +1,7 @@
 #include "listedit/listeditor/pagesofrowspage.h"
 
+#include <utility>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDragEnterEvent>

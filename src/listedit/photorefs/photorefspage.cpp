@@ -1,5 +1,7 @@
 #include "listedit/photorefs/photorefspage.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,5 +1,7 @@
 #include "listedit/referencetools/addreferencespage.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>

@@ -1,5 +1,7 @@
 #include "listedit/referencetools/findreferencespage.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
