@@ -24,6 +24,8 @@
 #include "listedit/listeditor/rowpage.h"
 #include "listedit/listeditor/servicepage.h"
 #include "listedit/movepage/movepage.h"
+#include "listedit/photorefs/photorefspage.h"
+#include "listedit/referencetools/findreferencespage.h"
 #include "listedit/sortpage/sortpage.h"
 #include "listedit/statustab/rowstatustabs.h"
 #include "model/accessors.h"
@@ -114,7 +116,8 @@ void TFormListEditor_v3::make_pages()
     TabSheetMainPhoto = main_photo_page;
     TS_CreateFolders = pages_of_rows_page;
     TabSheetService = service_page;
-    TS_photo = make_holder(nullptr, QStringLiteral("TS_photo"));
+    photo_page = new ListEditorPhotoPage(state, *this);
+    TS_photo = photo_page;
     TabSheetSetSecret = make_holder(nullptr, QStringLiteral("TabSheetSetSecret"));
     for (QWidget *page : {TabSheetEditList, TabSheetEditString, TabSheetMainPhoto, TS_CreateFolders,
                           TabSheetService, TS_photo, TabSheetSetSecret})
@@ -131,6 +134,7 @@ void TFormListEditor_v3::make_pages()
     connect(service_page->new_archive_page, &ListEditorNewArchivePage::archive_erased, this,
             [this] { on_archive_erased(); });
     make_row_service_pages();
+    connect_reference_pages();
 }
 
 void TFormListEditor_v3::make_row_service_pages()
@@ -154,6 +158,18 @@ void TFormListEditor_v3::on_service_sub_page_changed()
         sort_page->TS_service_SORTShow();
     if (service_page->sub_page_shown(ServiceSubPage::move_rows))
         move_page->fill_move_source_lists();
+}
+
+void TFormListEditor_v3::connect_reference_pages()
+{
+    connect(lists_page, &ListEditorListsPage::photo_search_result, photo_page,
+            &ListEditorPhotoPage::take_photo_search_result);
+    ListEditorFindReferencesPage *find_page = service_page->find_references_page;
+    connect(find_page, &ListEditorFindReferencesPage::go_to_row_wanted, this,
+            [this](int list, int row) { go_to_editor_row(list, row, true); });
+    // The kinship setting shows on the proposals sub-page and on the row page.
+    connect(find_page->CheckBox5, &QCheckBox::toggled, row_page->CheckBox6, &QCheckBox::setChecked);
+    connect(row_page->CheckBox6, &QCheckBox::toggled, find_page->CheckBox5, &QCheckBox::setChecked);
 }
 
 void TFormListEditor_v3::make_menus()
@@ -627,6 +643,10 @@ void TFormListEditor_v3::PageControlEditListChange()
         main_photo_page->fill_main_photo_page();
     if (shown == TabSheetService)
         service_page->open_service_page();
+    if (shown == TS_CreateFolders && state.open && !state.being_prepared)
+        pages_of_rows_page->fill_pages_page(state.editor_list);
+    if (shown == TS_photo && state.open && !state.being_prepared)
+        photo_page->fill_photo_page();
 }
 
 void TFormListEditor_v3::show_service_sub_page(ServiceSubPage sub_page)

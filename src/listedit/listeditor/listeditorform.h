@@ -15,6 +15,7 @@ class ListEditorListsPage;
 class ListEditorMainPhotoPage;
 class ListEditorMovePage;
 class ListEditorPagesOfRowsPage;
+class ListEditorPhotoPage;
 class ListEditorRowPage;
 class ListEditorServicePage;
 class ListEditorSortPage;
@@ -87,6 +88,7 @@ public:
     ListEditorSortPage *sort_page = nullptr; // in the service sub-page "Сортировка"
     ListEditorMovePage *move_page = nullptr; // in the service sub-page "Перемещение строк"
     std::unique_ptr<RowStatusTabs> row_status_tabs; // the row page's status and player tabs
+    ListEditorPhotoPage *photo_page = nullptr;
     ArchiveTitleFields *title_fields = nullptr; // the title on the lists page and the service page
     ListEditorListFiles *list_files = nullptr; // the lists page's menu of the list's text files
 
@@ -160,6 +162,7 @@ private:
 
     QWidget *sheet(ListEditorTab tab) const;
     void make_pages();
+    void connect_reference_pages();
     void make_menus();
     void FormShow();
     void FormClose();

@@ -28,6 +28,7 @@
 #include "services/cp1251fields.h"
 #include "services/editstringinputs.h"
 #include "services/globalkeys.h"
+#include "shell/search/engine/findconditions.h"
 #include "shell/search/findentries.h"
 #include "shell/windows/shellwindows.h"
 #include "storage/rowmedia.h"
@@ -622,13 +623,25 @@ void ListEditorListsPage::start_editor_search(int origin)
     case search_persons:
         find_in_list(list_editor_search_owner, person_list, 0, this);
         break;
+    case search_photo_reference:
+        shell_windows().find_open(list_editor_search_owner, scope_one_list, 0, photo_list, none, this, QString(),
+                                  t_ustanovka_ssylki_na_foto);
+        break;
+    case search_photo_set:
+        shell_windows().find_open(list_editor_search_owner, scope_one_list, 1, photo_list, none, this, QString(),
+                                  t_poisk_nabora_foto_dlya_ustanovki_ssylok);
+        break;
     default:
         break;
     }
 }
 
-void ListEditorListsPage::take_search_result(int all_found, int list, int row, const LIST_BOX &)
+void ListEditorListsPage::take_search_result(int all_found, int list, int row, const LIST_BOX &found)
 {
+    if (search_origin == search_photo_reference || search_origin == search_photo_set) {
+        emit photo_search_result(search_origin, all_found, list, row, found);
+        return;
+    }
     on_editor_search_result(all_found ? 0 : 1, list, row);
 }
 

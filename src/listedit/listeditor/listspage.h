@@ -23,6 +23,9 @@ constexpr int search_in_all_lists = 0;
 constexpr int search_in_editor_list = 1;
 constexpr int search_row_page = 2;
 constexpr int search_other_refs = 4;
+// The photo page's searches: one photo to reference, and photos gathered for adding.
+constexpr int search_photo_reference = 8;
+constexpr int search_photo_set = 9;
 
 // The list editor's lists page (TabSheetEditList): the list chooser, the rows of the chosen
 // list as text and thumbnails, the list's and the row's names, adding and deleting rows, the
@@ -90,6 +93,9 @@ public:
 signals:
     // "Чтение/запись списка": the menu of the list's text files is wanted.
     void list_text_files_wanted();
+    // The search window answered one of the photo page's searches (origin): all_found set when
+    // every row shown was taken (found), else the chosen row.
+    void photo_search_result(int origin, int all_found, int list, int row, const LIST_BOX &found);
 
 private:
     ListEditorState &state;

@@ -10,6 +10,8 @@
 #include "listedit/listeditor/editorwidgets.h"
 #include "listedit/listeditor/loadsettingspage.h"
 #include "listedit/listeditor/newarchivepage.h"
+#include "listedit/referencetools/addreferencespage.h"
+#include "listedit/referencetools/findreferencespage.h"
 #include "services/namedwidgets.h"
 #include "texts/catalogue_texts.h"
 
@@ -27,8 +29,10 @@ ListEditorServicePage::ListEditorServicePage(ListEditorState &state, QWidget *pa
     TS_Create_New_Archive = new_archive_page;
     TS_service_SORT = make_holder(nullptr, QStringLiteral("TS_service_SORT"));
     TS_move_lines = make_holder(nullptr, QStringLiteral("TS_move_lines"));
-    TS_set_auto_references = make_holder(nullptr, QStringLiteral("TS_set_auto_references"));
-    TS_Add_References = make_holder(nullptr, QStringLiteral("TS_Add_References"));
+    find_references_page = new ListEditorFindReferencesPage;
+    TS_set_auto_references = find_references_page;
+    add_references_page = new ListEditorAddReferencesPage;
+    TS_Add_References = add_references_page;
     TS_SET_Status_SRC = make_holder(nullptr, QStringLiteral("TS_SET_Status_SRC"));
     load_page = new ListEditorLoadPage;
     TS_load = load_page;
@@ -39,8 +43,21 @@ ListEditorServicePage::ListEditorServicePage(ListEditorState &state, QWidget *pa
     connect(PageControlService, &QTabWidget::currentChanged, this, [this] {
         if (sub_page_shown(ServiceSubPage::load))
             load_page->fill_load_page();
+        follow_reference_sub_pages();
         emit sub_page_changed();
     });
+}
+
+void ListEditorServicePage::follow_reference_sub_pages()
+{
+    QWidget *shown = PageControlService->currentWidget();
+    if (last_sub_page == TS_Add_References && shown != TS_Add_References)
+        add_references_page->leave_add_references_page();
+    last_sub_page = shown;
+    if (shown == TS_Add_References)
+        add_references_page->fill_add_references_page(state.editor_list);
+    if (shown == TS_set_auto_references)
+        find_references_page->fill_find_references_page();
 }
 
 QWidget *ListEditorServicePage::sheet(ServiceSubPage sub_page) const

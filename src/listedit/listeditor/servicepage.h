@@ -4,7 +4,9 @@
 
 #include "listedit/listeditor/listeditorstate.h"
 
+class ListEditorAddReferencesPage;
 class ListEditorAlbumPage;
+class ListEditorFindReferencesPage;
 class ListEditorLoadPage;
 class ListEditorNewArchivePage;
 class QTabWidget;
@@ -44,6 +46,8 @@ public:
     ListEditorAlbumPage *album_page;
     ListEditorNewArchivePage *new_archive_page;
     ListEditorLoadPage *load_page;
+    ListEditorFindReferencesPage *find_references_page;
+    ListEditorAddReferencesPage *add_references_page;
 
 signals:
     // Another sub-page became the shown one.
@@ -63,4 +67,6 @@ private:
     QWidget *TS_load;
 
     QWidget *sheet(ServiceSubPage sub_page) const;
+    QWidget *last_sub_page = nullptr; // the sub-page shown before the current one
+    void follow_reference_sub_pages();
 };
