@@ -69,6 +69,10 @@ MultipagePage::MultipagePage(ConnectionEditorState &state, ConnectionEditorHost 
     auto *fill = new QVBoxLayout(&sheet);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(this);
+    // The connect tab's other pages keep their heights: the page control does not grow to this
+    // page's size while another page shows.
+    sheet.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     make_controls();
     make_lists();
     SetTexts();
@@ -232,18 +236,17 @@ void MultipagePage::make_controls()
 void MultipagePage::make_lists()
 {
     page_entries = new LBIEMV;
-    page_entries->create_simple(PanelDOC_pages, QStringLiteral("U"), 0, 0, 0);
+    // A double click opens the list's own viewer.
+    page_entries->create_simple(PanelDOC_pages, QStringLiteral("U"), 1, 0, 0);
     page_entries->init_thumb_size(page_thumbnail_height);
     page_entries->set_caption(QStringLiteral("K"));
     page_entries->apply_view_command(view_pictures_only);
     candidate_entries = new LBIEMV;
-    candidate_entries->create_simple(PanelFilesNotUsed, QStringLiteral("V"), 0, 0, 0);
+    candidate_entries->create_simple(PanelFilesNotUsed, QStringLiteral("V"), 1, 0, 0);
     candidate_entries->set_caption(QStringLiteral("L"));
     candidate_entries->apply_view_command(view_list_and_pictures);
     connect(page_entries, &LBIEMV::clicked, this, [this] { PanelDOC_pagesClick(); });
     connect(candidate_entries, &LBIEMV::clicked, this, [this] { PanelFilesNotUsedClick(); });
-    for (LBIEMV *list : {page_entries, candidate_entries})
-        connect(list, &LBIEMV::double_clicked, list, [list](QObject *sender) { list->on_double_click(sender); });
 }
 
 void MultipagePage::SetTexts()
@@ -351,6 +354,8 @@ void MultipagePage::ShowMultipagePage()
             candidate_entries->add_item(photo_list, row);
     }
     *archive_row(photo_list, main_item) = saved;
+    page_entries->apply_view_command(view_pictures_only);
+    candidate_entries->apply_view_command(view_list_and_pictures);
 
     page_entries->select_none();
     candidate_entries->select_none();
