@@ -3,6 +3,7 @@
 #include "connect/addeimage/addeimageform.h"
 #include "connect/coding/accesscodechecks.h"
 #include "connect/coding/codingwindow.h"
+#include "connect/codingtab/codingpage.h"
 #include "connect/attach/fileattacher.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "shell/heartbeat.h"
@@ -30,6 +31,12 @@ ConnectModule::ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives, Refe
                              connection_editor->open_connection_editor_at(list, row);
                          });
     };
+    // "Переход к редактору кодирования": the editor gives way to the coding window.
+    QObject::connect(editor->coding_page(), &CodingPage::coding_window_requested, connection_editor,
+                     [this, connection_editor](const LIST_BOX &rows) {
+                         connection_editor->close();
+                         show_coding_window_for_rows(rows);
+                     });
     // An Album read with an access code is locked until its code is entered in this run.
     QObject::connect(&archive_events(), &ArchiveEvents::read, connection_editor, [](const VIC2_BASE *archive) {
         if (archive == &current_archive() && archive->access_check_a != 0)

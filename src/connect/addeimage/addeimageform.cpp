@@ -12,10 +12,12 @@
 
 #include "connect/attach/fileattacher.h"
 #include "connect/attach/listdroptarget.h"
+#include "connect/codingtab/codingpage.h"
 #include "connect/connecttab/connecttab.h"
 #include "connect/filemanager/copypanel.h"
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/filemanagerpage.h"
+#include "connect/multipage/multipagepage.h"
 #include "connect/servicetab/othercodepage.h"
 #include "connect/servicetab/servicetab.h"
 #include "connect/servicetab/settingspage.h"
@@ -97,7 +99,9 @@ void TFormADD_EImage::make_pages(ReferencePanel &references)
     manager_page = new FileManagerPage(state, *this, drives, list_tab, copy_page);
     connect_page = new ConnectTab(state, *this, references);
     settings = new ConnectionSettingsPage(state);
-    other_code_page = new OtherCodePage;
+    other_code_page = new OtherCodePage(state, *list_tab);
+    multipage_editor = new MultipagePage(state, *this, *connect_page->page_control(), *connect_page->multipage_sheet());
+    coding = new CodingPage(state, *this, *list_tab, *connect_page->page_control());
     service_page = new ServiceTab(settings, other_code_page);
     PageControlTotalAdd->addTab(manager_page, QString());
     PageControlTotalAdd->addTab(connect_page, QString());
@@ -189,6 +193,8 @@ void TFormADD_EImage::LayOutPanels()
     copy_page->LayOutPanels();
     list_tab->LayOutPanels();
     connect_page->LayOutPanels();
+    multipage_editor->LayOutPanels();
+    coding->LayOutPanels();
 }
 
 // The busy window's text while the editor loads: the stage in brackets.
@@ -299,6 +305,7 @@ void TFormADD_EImage::FormShow()
         update_wait_text(loading_text(QStringLiteral("3.0]")));
     }
     settings->LoadSettings();
+    coding->OfferCodingPage();
     update_wait_text(loading_text(QStringLiteral("4.0]")));
     state.first_show_pending = false;
     update_font_buttons();

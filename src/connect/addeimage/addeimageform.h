@@ -14,6 +14,7 @@
 
 class ConnectTab;
 class ConnectionSettingsPage;
+class CodingPage;
 class CopyPanel;
 class DriveWatch;
 class FileAttacher;
@@ -21,6 +22,7 @@ class FileListTab;
 class FileManagerPage;
 class LBIEMV;
 class ListDropTarget;
+class MultipagePage;
 class OtherCodePage;
 class QAction;
 class QLabel;
@@ -104,6 +106,9 @@ public:
     ConnectTab *connect_tab() const { return connect_page; }
     ServiceTab *service_tab() const { return service_page; }
     ConnectionSettingsPage *settings_page() const { return settings; }
+    MultipagePage *multipage_page() const { return multipage_editor; }
+    CodingPage *coding_page() const { return coding; }
+    OtherCodePage *other_code() const { return other_code_page; }
     // Connects files from the main file list and answers the batch connect dialog.
     FileAttacher &attacher() const { return *file_attacher; }
 
@@ -227,6 +232,8 @@ private:
     ServiceTab *service_page = nullptr; // TabSheet11
     ConnectionSettingsPage *settings = nullptr; // TS_setup, on the service tab
     OtherCodePage *other_code_page = nullptr; // TS_next_code, on the service tab
+    MultipagePage *multipage_editor = nullptr; // TS_multipage, on the connect tab
+    CodingPage *coding = nullptr; // TabSheet21, on the connect tab
     LBIEMV *file_list_widget = nullptr; // the main file list
     std::unique_ptr<FileAttacher> file_attacher;
     ListDropTarget *list_drop = nullptr; // lines of the file lists dropped on the connect tab

@@ -5,10 +5,12 @@
 
 #include "connect/addeimage/addeimageform.h"
 #include "connect/attach/fileattacher.h"
+#include "connect/codingtab/codingpage.h"
 #include "connect/connecttab/connecttab.h"
 #include "connect/filemanager/copypanel.h"
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/filemanagerpage.h"
+#include "connect/multipage/multipagepage.h"
 #include "connect/pagestate/entryfiles.h"
 #include "connect/servicetab/othercodepage.h"
 #include "connect/servicetab/servicetab.h"
@@ -65,6 +67,8 @@ void TFormADD_EImage::PanelMainList_1Click()
     connect_page->offer_multipage_page(multipage);
     if (!multipage)
         state.multipage_visible = 0;
+    multipage_editor->ShowMultipagePage();
+    coding->UpdateCodingPage();
     manager_page->UpdateFileManagerButtons();
     connect_page->UpdateReferencePanel();
     connect_page->ShowProperties(true);

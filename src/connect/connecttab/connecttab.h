@@ -53,6 +53,9 @@ public:
     void show_selection_count(); // "Отмечено" and the marked count, the attach buttons' panel
     void clear_selection_count();
     void offer_multipage_page(bool offered);
+    // The tab's pages, which the window's own pages join.
+    QTabWidget *page_control() const { return PageControl3; }
+    QWidget *multipage_sheet() const { return TS_multipage; }
 
     // ---- The current entry
     void RefreshCurrentEntry();

@@ -1,0 +1,140 @@
+// Coding the current photo on the connection editor's coding page: encode_source_row (the picture
+// enciphered, written as a coded PNG at the coding window's compression 5, read back, the coded
+// small photo written) against writing the same picture as a plain PNG at the same compression.
+//
+// Each side runs in a child process of its own that makes a noisy picture (6000 x 4000 by
+// default), then times only its work; the parent prints the best wall time of each over the
+// rounds and each side's peak memory (the child's maximum resident set). The key is derived once
+// when the child sets the code, before the timing, as the program derives it once per code.
+// Target: coding within 1.3x the plain write.
+//
+//   bench_codingpage [--width W] [--height H] [--rounds R]
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "childrun.h"
+#include "connect/coding/photoencoding.h"
+#include "imageviews/coded/accesskey.h"
+#include "imageviews/imageview.h"
+#include "imageviews/picturefiles/wholefile.h"
+#include "model/programsettings.h"
+#include "model/secretview.h"
+#include "photopicture.h"
+#include "photorowsalbum.h"
+
+namespace {
+
+constexpr int compression = 5;
+
+// Qt's PNG writer maps a quality of 0..100 to zlib's level as the program's writers do.
+QByteArray plain_png(const QImage &picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(100 - (compression * 91 + 8) / 9);
+    return writer.write(picture) ? bytes : QByteArray();
+}
+
+int run_child(const QByteArray &side, const QString &folder, int width, int height)
+{
+    const QImage picture = make_photo(width, height, 4242u);
+    QDir().mkpath(folder + QStringLiteral("PHOTOS"));
+    QElapsedTimer timer;
+    if (side == "plain") {
+        timer.start();
+        const QByteArray bytes = plain_png(picture);
+        const bool written = !bytes.isEmpty() && bool(write_whole_file(folder + QStringLiteral("PHOTOS/P1.PNG"), bytes));
+        std::printf("%.3f\n", timer.nsecsElapsed() / 1e9);
+        return written ? 0 : 1;
+    }
+    QDir().mkpath(folder + QStringLiteral("___Lib/_SPH_"));
+    QDir().mkpath(folder + QStringLiteral("___Lib/_STD_"));
+    photo_rows_album::make_archive(folder, 1);
+    QFile source(folder + QStringLiteral("PHOTOS/P1.JPG"));
+    if (!source.open(QIODevice::WriteOnly) || source.write("plain source") <= 0)
+        return 1;
+    source.close();
+    if (!set_access_code(QStringLiteral("benchmark code"), make_access_salt()))
+        return 1;
+    access_code_entered = 1;
+    program_settings().coding_compression_level = compression;
+    ImageView view;
+    view.set_image(picture);
+    int report_flag = 0;
+    EncodingRecord record;
+    timer.start();
+    const bool coded = encode_source_row(0, &view, false, false, report_flag, record);
+    std::printf("%.3f\n", timer.nsecsElapsed() / 1e9);
+    return coded ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 6 && QByteArray(argv[1]) == "--child") {
+        QApplication app(argc, argv);
+        return run_child(argv[2], QString::fromLocal8Bit(argv[3]), atoi(argv[4]), atoi(argv[5]));
+    }
+    int width = 6000;
+    int height = 4000;
+    int rounds = 3;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QByteArray option(argv[i]);
+        const int value = atoi(argv[i + 1]);
+        if (option == "--width")
+            width = value;
+        else if (option == "--height")
+            height = value;
+        else if (option == "--rounds")
+            rounds = std::max(1, value);
+    }
+    QApplication app(argc, argv);
+    QTemporaryDir temporary;
+    if (!temporary.isValid())
+        return 1;
+    const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray w = QByteArray::number(width);
+    const QByteArray h = QByteArray::number(height);
+    double best[2] = {1e9, 1e9};
+    long peak[2] = {0, 0};
+    const char *sides[2] = {"coding", "plain"};
+    for (int round = 0; round < rounds; ++round) {
+        for (int s = 0; s < 2; ++s) {
+            const QString folder = temporary.path() + QStringLiteral("/%1-%2/").arg(sides[s]).arg(round);
+            QDir().mkpath(folder);
+            // The child prints its own time of the work alone on its first line.
+            const QString times = folder + QStringLiteral("time.txt");
+            const QList<QByteArray> arguments
+                = {"/bin/sh", "-c",
+                   QByteArray("\"$0\" --child ") + sides[s] + " \"$1\" " + w + " " + h + " > \"$2\"", self,
+                   QFile::encodeName(folder), QFile::encodeName(times)};
+            const ChildRun run = ::run_child(arguments);
+            QFile result(times);
+            if (!run.ok || !result.open(QIODevice::ReadOnly)) {
+                std::printf("%s: failed\n", sides[s]);
+                return 1;
+            }
+            best[s] = std::min(best[s], result.readLine().trimmed().toDouble());
+            peak[s] = std::max(peak[s], run.peak_kb);
+            QDir(folder).removeRecursively();
+        }
+    }
+    std::printf("picture %d x %d, PNG compression %d, best of %d\n", width, height, compression, rounds);
+    std::printf("coding (encode_source_row): %.3f s, peak %.1f MB\n", best[0], peak[0] / 1024.0);
+    std::printf("plain PNG write:            %.3f s, peak %.1f MB\n", best[1], peak[1] / 1024.0);
+    std::printf("ratio %.2f (target 1.30)\n", best[1] > 0 ? best[0] / best[1] : 0.0);
+    return 0;
+}
