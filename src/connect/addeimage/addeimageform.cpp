@@ -13,6 +13,7 @@
 #include "connect/attach/fileattacher.h"
 #include "connect/attach/listdroptarget.h"
 #include "connect/connecttab/connecttab.h"
+#include "connect/duplicates/comparepage.h"
 #include "connect/filemanager/copypanel.h"
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/filemanagerpage.h"
@@ -99,6 +100,8 @@ void TFormADD_EImage::make_pages(ReferencePanel &references)
     settings = new ConnectionSettingsPage(state);
     other_code_page = new OtherCodePage;
     service_page = new ServiceTab(settings, other_code_page);
+    duplicates_page = new ComparePage(state, *this);
+    service_page->add_page(duplicates_page, t_poisk_odinakovyh_fajlov);
     PageControlTotalAdd->addTab(manager_page, QString());
     PageControlTotalAdd->addTab(connect_page, QString());
     PageControlTotalAdd->addTab(service_page, QString());
@@ -189,6 +192,7 @@ void TFormADD_EImage::LayOutPanels()
     copy_page->LayOutPanels();
     list_tab->LayOutPanels();
     connect_page->LayOutPanels();
+    duplicates_page->LayOutPanels();
 }
 
 // The busy window's text while the editor loads: the stage in brackets.

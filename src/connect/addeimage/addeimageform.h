@@ -12,6 +12,7 @@
 #include "shell/heartbeat.h"
 #include "shell/openeranswers.h"
 
+class ComparePage;
 class ConnectTab;
 class ConnectionSettingsPage;
 class CopyPanel;
@@ -104,6 +105,7 @@ public:
     ConnectTab *connect_tab() const { return connect_page; }
     ServiceTab *service_tab() const { return service_page; }
     ConnectionSettingsPage *settings_page() const { return settings; }
+    ComparePage *compare_page() const { return duplicates_page; }
     // Connects files from the main file list and answers the batch connect dialog.
     FileAttacher &attacher() const { return *file_attacher; }
 
@@ -178,6 +180,7 @@ private:
     QString choose_file(const QString &folder, int kind, bool go_to) override;
     void go_to_row_file(int list, int row) override;
     void replace_current_file() override;
+    void detach_marked_files(bool delete_files) override;
     void refresh_row_titles() override;
     void clear_current_entry_view() override;
     void update_attach_buttons() override;
@@ -227,6 +230,7 @@ private:
     ServiceTab *service_page = nullptr; // TabSheet11
     ConnectionSettingsPage *settings = nullptr; // TS_setup, on the service tab
     OtherCodePage *other_code_page = nullptr; // TS_next_code, on the service tab
+    ComparePage *duplicates_page = nullptr; // TabSheet23, on the service tab
     LBIEMV *file_list_widget = nullptr; // the main file list
     std::unique_ptr<FileAttacher> file_attacher;
     ListDropTarget *list_drop = nullptr; // lines of the file lists dropped on the connect tab
