@@ -383,8 +383,7 @@ private slots:
         ModalDriver<TFormEditString> input;
         input.when_shown([](TFormEditString *window) {
             window->EditStringText->setText(QStringLiteral("Выпускной 2001"));
-            QTest::qWait(50);
-            save_screen(QStringLiteral("68-rename"));
+            save_shot(window, QStringLiteral("68-rename"));
             window->SB_Ok->click();
         });
         control<QAction>("N2")->trigger();

@@ -9,7 +9,6 @@
 #include <QShowEvent>
 #include <QToolButton>
 
-#include <algorithm>
 
 #include "archive/archiverows.h"
 #include "connect/filemanager/foundrows.h"
@@ -179,9 +178,10 @@ void ComparePage::SetComparePageTexts()
 
 void ComparePage::LayOutPanels()
 {
-    // The criteria and the groups take about half of the page, the members the rest.
-    Panel69->setMinimumWidth(width() * 497 / 992 * 201 / 497);
-    Panel69->setMaximumWidth(std::max(width() * 497 / 992, 200));
+    // The criteria and the groups take 344/992 of the page, the members and their labels the rest.
+    auto *halves = static_cast<QHBoxLayout *>(layout());
+    halves->setStretchFactor(Panel69, 344);
+    halves->setStretchFactor(Panel71, 992 - 344);
 }
 
 void ComparePage::showEvent(QShowEvent *event)
