@@ -51,7 +51,12 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
         const QString plain = as_folder_text(folder) + name;
         if (normalize_path(file.path) == normalize_path(plain))
             continue; // already where it would go
-        if (ask_about_names && names.contains(name)) {
+        if (steps && steps->answers_name_clash() && names.contains(name)) {
+            if (!steps->go_on_under_free_name(plain, move))
+                break;
+            if (waiting)
+                show_wait(wait_text); // a question closed it
+        } else if (ask_about_names && names.contains(name)) {
             if (!ask_custom(3, t_izmenyat_nazvaniya_fajlov_prodolzhit_kopirovanie, t_otmena_kopirovaniya_2,
                             t_fajl_s_takim_nazvaniem + plain + t_uzhe_suschestvuet_2))
                 break;

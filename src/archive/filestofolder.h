@@ -34,6 +34,11 @@ class FilesToFolderSteps
 public:
     virtual ~FilesToFolderSteps() = default;
     virtual void file_done(int index, const QString &new_path) = 0;
+    // A file's name is taken in the folder (plain_target is the path it would have had): true
+    // goes on under the first free numbered name, false ends the run. Without it (answers_name_clash
+    // false) the user is asked once for the run.
+    virtual bool answers_name_clash() const { return false; }
+    virtual bool go_on_under_free_name(const QString & /*plain_target*/, bool /*move*/) { return true; }
 };
 
 FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFolder> &files,

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "archive/archiverows.h"
+#include "archive/rowsofgonefiles.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
@@ -21,6 +21,7 @@
 #include "storage/attachedfileindex.h"
 #include "storage/filedeletion.h"
 #include "storage/filekinds.h"
+#include "storage/filesizes.h"
 #include "storage/folderscan.h"
 #include "texts/catalogue_texts.h"
 
@@ -43,6 +44,14 @@ bool exists_as_entry(const QString &path)
 }
 
 } // namespace
+
+bool FolderTreeDeletion::has_gone_file_row() const
+{
+    for (int i = 0; i < rows.count(); ++i)
+        if (!exists_as_entry(row_file_path(rows.list_at(i), rows.item_at(i))))
+            return true;
+    return false;
+}
 
 void FolderTreeDeletion::list_tree()
 {
@@ -111,9 +120,30 @@ bool FolderTreeDeletion::FolderSummary(int mode, const QString &chosen)
         (list == photo_list ? photos : list == video_list ? videos : list == sound_list ? sounds : other_rows) += 1;
     }
     close_wait();
+    if (mode == 2)
+        return show_statistics();
     if (mode != 1 || files.isEmpty())
         return true;
     return ask_custom(3, t_prodolzhit, t_otmena_udaleniya, summary_text());
+}
+
+bool FolderTreeDeletion::show_statistics() const
+{
+    if (files.isEmpty()) {
+        show_message(t_v_papke_2 + QStringLiteral("[ ") + QFileInfo(folder).fileName() + QStringLiteral(" ]")
+                     + t_fajly_ne_obnaruzheny);
+        return true;
+    }
+    if (!ask_custom(2, t_podschitat, t_otmena, summary_text() + t_podschitat_razmer_fajlov))
+        return true;
+    show_wait(t_podschet_razmera_fajlov);
+    qint64 total = 0;
+    for (const QString &file : files)
+        total += QFileInfo(file).isFile() ? file_size_of(file) : 0;
+    close_wait();
+    show_message(t_summarnyj_razmer + QString::number(files.size()) + t_fajlov_4
+                 + hundredths_text(double(total) / 1048576.0) + QStringLiteral(" Mb"));
+    return true;
 }
 
 bool FolderTreeDeletion::confirm_unlisted_files(int *warning) const
@@ -147,19 +177,11 @@ bool FolderTreeDeletion::delete_files()
         }
     }
 
-    // The rows of the files that went, the highest row first: no row left to delete moves.
-    std::vector<std::pair<int, int>> gone;
-    for (int i = 0; i < rows.count(); ++i) {
-        const QString path = row_file_path(rows.list_at(i), rows.item_at(i));
-        if (!exists_as_entry(path))
-            gone.emplace_back(rows.item_at(i), rows.list_at(i));
-    }
-    if (!gone.empty()) {
+    // The rows of the files that went leave the archive; a file the trash refused keeps its row.
+    if (has_gone_file_row()) {
         update_wait_text(t_otklyuchenie_istochnikov_ot_alboma);
-        std::sort(gone.begin(), gone.end(), std::greater<>());
         drop_attached_file_index();
-        for (const auto &[row, list] : gone)
-            rows_deleted += delete_row(current_archive(), list, row) > 0 ? 1 : 0;
+        rows_deleted += int(delete_rows_of_gone_files(rows).size());
         mark_archive_changed();
     }
     close_wait();

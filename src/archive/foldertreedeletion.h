@@ -13,6 +13,7 @@
 class FolderTreeDeletion
 {
 public:
+    // Mode 2, the statistics: the same summary, and on the user's wish the files' total size.
     // Mode 1, before a deletion: lists the folder tree, collects the connected rows, counts them
     // by list and asks whether to go on ("Продолжить" / "Отмена удаления"). False when the user
     // refused or the folder is the library folder or inside it.
@@ -43,5 +44,7 @@ public:
 
 private:
     void list_tree();
+    bool has_gone_file_row() const;
     QString summary_text() const;
+    bool show_statistics() const;
 };

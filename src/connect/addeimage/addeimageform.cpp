@@ -14,6 +14,7 @@
 #include "connect/attach/listdroptarget.h"
 #include "connect/codingtab/codingpage.h"
 #include "connect/connecttab/connecttab.h"
+#include "connect/duplicates/comparepage.h"
 #include "connect/filemanager/copypanel.h"
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/filemanagerpage.h"
@@ -103,6 +104,8 @@ void TFormADD_EImage::make_pages(ReferencePanel &references)
     multipage_editor = new MultipagePage(state, *this, *connect_page->page_control(), *connect_page->multipage_sheet());
     coding = new CodingPage(state, *this, *list_tab, *connect_page->page_control());
     service_page = new ServiceTab(settings, other_code_page);
+    duplicates_page = new ComparePage(state, *this);
+    service_page->add_page(duplicates_page, t_poisk_odinakovyh_fajlov);
     PageControlTotalAdd->addTab(manager_page, QString());
     PageControlTotalAdd->addTab(connect_page, QString());
     PageControlTotalAdd->addTab(service_page, QString());
@@ -195,6 +198,7 @@ void TFormADD_EImage::LayOutPanels()
     connect_page->LayOutPanels();
     multipage_editor->LayOutPanels();
     coding->LayOutPanels();
+    duplicates_page->LayOutPanels();
 }
 
 // The busy window's text while the editor loads: the stage in brackets.

@@ -12,6 +12,7 @@
 #include "shell/heartbeat.h"
 #include "shell/openeranswers.h"
 
+class ComparePage;
 class ConnectTab;
 class ConnectionSettingsPage;
 class CodingPage;
@@ -109,6 +110,7 @@ public:
     MultipagePage *multipage_page() const { return multipage_editor; }
     CodingPage *coding_page() const { return coding; }
     OtherCodePage *other_code() const { return other_code_page; }
+    ComparePage *compare_page() const { return duplicates_page; }
     // Connects files from the main file list and answers the batch connect dialog.
     FileAttacher &attacher() const { return *file_attacher; }
 
@@ -183,6 +185,7 @@ private:
     QString choose_file(const QString &folder, int kind, bool go_to) override;
     void go_to_row_file(int list, int row) override;
     void replace_current_file() override;
+    void detach_marked_files(bool delete_files) override;
     void refresh_row_titles() override;
     void clear_current_entry_view() override;
     void update_attach_buttons() override;
@@ -234,6 +237,7 @@ private:
     OtherCodePage *other_code_page = nullptr; // TS_next_code, on the service tab
     MultipagePage *multipage_editor = nullptr; // TS_multipage, on the connect tab
     CodingPage *coding = nullptr; // TabSheet21, on the connect tab
+    ComparePage *duplicates_page = nullptr; // TabSheet23, on the service tab
     LBIEMV *file_list_widget = nullptr; // the main file list
     std::unique_ptr<FileAttacher> file_attacher;
     ListDropTarget *list_drop = nullptr; // lines of the file lists dropped on the connect tab

@@ -216,6 +216,11 @@ void TFormADD_EImage::replace_current_file()
     list_tab->N22Click();
 }
 
+void TFormADD_EImage::detach_marked_files(bool delete_files)
+{
+    list_tab->DetachMarkedFiles(delete_files);
+}
+
 // ---- The connect tab
 
 void TFormADD_EImage::clear_current_entry_view()

@@ -52,6 +52,8 @@ void ConnectTab::make_list_menu()
     connect(N49, &QAction::triggered, this, [this] { host.show_settings_page(); });
     connect(N76, &QAction::triggered, this, [this] { host.open_current_entry(); });
     connect(N79, &QAction::triggered, this, [this] { host.rename_current_file(); });
+    connect(N78, &QAction::triggered, this, [this] { host.detach_marked_files(true); });
+    connect(N90, &QAction::triggered, this, [this] { host.detach_marked_files(false); });
     connect(N81, &QAction::triggered, this, [this] { SB_ADD_FILEClick(); });
     connect(N82, &QAction::triggered, this, [this] {
         host.attach_files(2);

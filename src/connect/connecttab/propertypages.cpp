@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "connect/connecttab/connecttab.h"
+#include "connect/pagestate/connectioneditorhost.h"
 #include "imageviews/imageview.h"
 #include "services/toolbuttons.h"
 #include "texts/catalogue_texts.h"
@@ -74,6 +75,7 @@ void ConnectTab::make_navigation_buttons()
     SB_Remove = make_tool_button(Panel45, QStringLiteral("SB_Remove"), QString(), text_button_look);
     row->addWidget(SB_Remove);
     SB_Remove->hide();
+    connect(SB_Remove, &QToolButton::clicked, this, [this] { host.detach_marked_files(false); });
 }
 
 void ConnectTab::make_property_page()

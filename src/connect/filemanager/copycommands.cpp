@@ -57,6 +57,35 @@ bool ask_with_option(const QString &text, const QString &check_text, bool &optio
     return yes;
 }
 
+// A copied file whose name is taken gets the first free numbered name, after the question while
+// its option is on; its check box clears the option.
+class NameClashQuestion final : public FilesToFolderSteps
+{
+public:
+    explicit NameClashQuestion(bool &ask)
+        : ask(ask)
+    {
+    }
+    void file_done(int, const QString &) override { }
+    bool answers_name_clash() const override { return true; }
+    bool go_on_under_free_name(const QString &plain_target, bool move) override
+    {
+        if (!ask)
+            return true;
+        int state = 1;
+        const bool go_on = ask_custom_with_check_dark(
+            t_zapisat_s_drugim_imenem, t_otmena_kopirovaniya,
+            t_fajl_2 + name_part_of(plain_target) + t_suschestvuet + (move ? t_peremeschaemyj_fajl : t_kopiruemyj_fajl)
+                + t_zapisat_s_drugim_imenem_2,
+            t_preduprezhdat_ob_izmenenii_nazvaniya, &state);
+        ask = state != 0;
+        return go_on;
+    }
+
+private:
+    bool &ask;
+};
+
 } // namespace
 
 int FileManagerPage::CopyMarkedFiles(bool move)
@@ -113,7 +142,8 @@ int FileManagerPage::CopyMarkedFiles(bool move)
         }
     }
 
-    const FilesToFolderRun run = transfer_files_to_folder(move, files, target);
+    NameClashQuestion names(state.options.ask_new_file_name);
+    const FilesToFolderRun run = transfer_files_to_folder(move, files, target, &names);
     list.unmark_all();
     // The left folder's listing shows where the files and their rows are now; found rows stay.
     if (run.copied > 0 && state.list_source != 2)

@@ -88,6 +88,8 @@ void FileListTab::make_list_menu()
         connect(item, &QAction::triggered, this, [this] { emit copy_files_asked(false); });
     connect(NS3, &QAction::triggered, this, [this] { emit copy_folder_asked(false); });
     connect(N56, &QAction::triggered, this, [this] { N56Click(); });
+    connect(N45, &QAction::triggered, this, [this] { DetachMarkedFiles(true); });
+    connect(N48, &QAction::triggered, this, [this] { DetachMarkedFiles(false); });
     connect(N20, &QAction::triggered, this, [this] { N20Click(); });
     connect(N22, &QAction::triggered, this, [this] { N22Click(); });
     const std::pair<QAction *, int> marks[] = {{NO1, 0}, {NO2, 1}, {NO3, 2}, {NO4, 3}, {NO5, 4}, {NO6, 5}};

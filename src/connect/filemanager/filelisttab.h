@@ -3,6 +3,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 #include "connect/filemanager/filelistfilters.h"
 #include "editing/filelists/sef.h"
 #include "shell/openeranswers.h"
@@ -93,6 +96,9 @@ public:
     // Before a file is deleted: true at once unless the row is a photo that a map row shows;
     // then the user is asked.
     bool confirm_delete_map_image(int list, int row);
+    // "Отключить от Альбома" and "Удалить файл": the marked rows leave the archive, and with
+    // delete_files the marked files go to the trash first. The number of rows or files done.
+    int DetachMarkedFiles(bool delete_files);
     // The open dialog in the path's folder (else the given one); path takes the chosen file.
     bool open_file_dialog_of_connection_editor(const QString &folder, const QString &filter_name,
                                                const QString &filter_mask, QString &path);
@@ -124,6 +130,8 @@ private:
     void make_list_menu();
     void SetFilterTexts();
     int collected_index_of(int list, int row, const QString &path) const;
+    // Rows that left the archive, highest first: the list, the collection and the found rows follow.
+    void forget_deleted_rows(const std::vector<std::pair<int, int>> &deleted);
     bool any_entry(bool photos, bool wanted); // some entry is (or is not) a photo, else a row
 
     ConnectionEditorState &state;

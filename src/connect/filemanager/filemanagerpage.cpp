@@ -185,6 +185,7 @@ void FileManagerPage::make_controls(QWidget *file_list_sheet, QWidget *copy_shee
     // A photo or video, or any file, chosen from the left folder.
     connect(N64, &QAction::triggered, this, [this] { host.choose_file_of_kind(1); });
     connect(N63, &QAction::triggered, this, [this] { host.choose_file_of_kind(4); });
+    make_folder_commands();
     connect(PopupMenuDIR, &QMenu::aboutToShow, this, [this] { UpdateFolderMenu(); });
 }
 

@@ -74,6 +74,11 @@ public:
     // "Удалить папку": the folder, its files (to the trash) and the rows of those files, after
     // the user's answers.
     void N4Click();
+    // "Переименовать папку": the left folder gets the typed name (its case kept); the rows of its
+    // connected files follow, and the information file is written at once.
+    void N2Click();
+    void N5Click(); // "Статистика (файлы в папке ...)": the folder's files, and their total size
+    void SB_create_dirClick(); // "Создать папку" in the left folder; the tree goes into it
 
     // ---- Copying into the target folder (the copy panel's buttons and the list menu's items)
     // The marked files of the main file list: the number that reached the target folder.
@@ -91,6 +96,8 @@ public:
 private:
     void make_controls(QWidget *file_list_sheet, QWidget *copy_sheet);
     void make_folder_menu();
+    void make_folder_commands();
+    void update_folder_commands(const QString &folder, const QString &label);
     void left_drive_click(int index);
     void OnDriveMenuItem(const QString &root);
     void follow_left_drive();
@@ -118,6 +125,9 @@ private:
     QAction *N23 = nullptr; // rows whose files lie outside the Album
     QAction *N24 = nullptr; // rows whose files lie beside the Album
     QAction *N4 = nullptr; // "Удалить папку"
+    QAction *N2 = nullptr; // "Переименовать папку"
+    QAction *N5 = nullptr; // "Статистика (файлы в папке ...)"
+    QAction *N89 = nullptr; // "Создать папку"
     QAction *N64 = nullptr; // "Поиск фото/видео"
     QAction *N63 = nullptr; // "Поиск файла"
 };

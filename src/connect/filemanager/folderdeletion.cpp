@@ -35,6 +35,7 @@ void FileManagerPage::UpdateFolderMenu()
     const QString label = QStringLiteral("  [ ") + last_folder_name(folder) + QStringLiteral(" ]");
     N4->setText(t_udalit_papku + label);
     N4->setEnabled(!folder_is_protected(folder));
+    update_folder_commands(folder, label);
 }
 
 void FileManagerPage::N4Click()

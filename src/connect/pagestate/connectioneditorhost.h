@@ -78,6 +78,9 @@ public:
     virtual void refresh_row_titles() = 0;
     // The current row's file replaced by another (FileListTab::N22Click).
     virtual void replace_current_file() = 0;
+    // "Отключить от Альбома" (the marked rows leave the archive) and, with delete_files,
+    // "Удалить файл" (their files go to the trash first) (FileListTab::DetachMarkedFiles).
+    virtual void detach_marked_files(bool delete_files) = 0;
 
     // ---- The connect tab
     virtual void clear_current_entry_view() = 0;

@@ -39,6 +39,11 @@ void ServiceTab::show_settings_page()
     PageControlService->setCurrentWidget(TS_setup);
 }
 
+void ServiceTab::add_page(QWidget *page, const QString &title)
+{
+    PageControlService->addTab(page, title);
+}
+
 void ServiceTab::offer_other_code(bool offered)
 {
     PageControlService->setTabVisible(PageControlService->indexOf(TS_next_code), offered);

@@ -19,6 +19,8 @@ public:
     // page the statistics are filled.
     void on_shown();
     void show_settings_page();
+    // A page the window makes for the tab, after those above, under its title.
+    void add_page(QWidget *page, const QString &title);
     void offer_other_code(bool offered);
     bool other_code_offered() const;
     void ShowStatistics() { } // the statistics page comes with the file tests

@@ -1,0 +1,174 @@
+// Disconnecting the marked entries of the main file list from the Album, and deleting their
+// files. Both questions come before anything changes; a connected file's row leaves the archive
+// only once its file reached the trash, so "Отмена", or a file the trash refuses, leaves the row
+// and the file as they were.
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "archive/archiverows.h"
+#include "archive/rowsofgonefiles.h"
+#include "connect/filemanager/filelisttab.h"
+#include "connect/filemanager/foundrows.h"
+#include "connect/pagestate/connectioneditorhost.h"
+#include "connect/pagestate/connectioneditorstate.h"
+#include "editing/filelists/sef.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/messagebox.h"
+#include "model/pathnames.h"
+#include "model/waitwindow.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/filedeletion.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+constexpr int titles_in_detach_question = 3;
+constexpr int names_in_delete_question = 4;
+constexpr int entries_without_wait_window = 3;
+
+} // namespace
+
+void FileListTab::forget_deleted_rows(const std::vector<std::pair<int, int>> &deleted)
+{
+    LBIEMV &entries = host.main_list();
+    // The rows went highest first: telling the lists in the same order keeps the rows below right.
+    for (const auto &[list, row] : deleted) {
+        entries.on_item_deleted(list, row, 0);
+        sef_renumber_after_row_delete(collected, list, row);
+        forget_deleted_row(state, list, row);
+    }
+}
+
+int FileListTab::DetachMarkedFiles(bool delete_files)
+{
+    if (host.attach_in_progress())
+        return 0;
+    LBIEMV &entries = host.main_list();
+    LIST_BOX marked;
+    std::vector<QString> paths;
+    const int n = entries.collect_marked(marked, paths, 0);
+    if (n == 0) {
+        show_message(t_fajly_ne_otmecheny);
+        return 0;
+    }
+
+    LIST_BOX rows;
+    QString lines;
+    for (int i = 0; i < n; ++i) {
+        const int list = marked.list_at(i);
+        const int row = marked.item_at(i);
+        if (!confirm_delete_map_image(list, row))
+            return 0;
+        if (list <= 0)
+            continue;
+        if (rows.count() < titles_in_detach_question)
+            lines += row_title(list, row) + QLatin1Char('\n');
+        else if (rows.count() == titles_in_detach_question)
+            lines += QStringLiteral("...\n");
+        rows.add(list, row);
+        paths[size_t(i)] = row_file_path(list, row);
+    }
+    if (rows.count() == 0 && !delete_files) {
+        show_message(t_podklyuchennye_k_albomu_fajly_ne_obnaruzheny);
+        return 0;
+    }
+
+    // Every question before anything changes.
+    if (rows.count() > 0 && state.options.ask_before_detach) {
+        const QString text = (rows.count() == 1 ? t_otklyuchit_fajl : t_otklyuchit_fajly) + lines + t_ot_alboma;
+        int ask = 1;
+        const bool agreed = ask_custom_with_check_dark(t_otklyuchit_ot_alboma, t_otmena, text,
+                                                       t_preduprezhdat_ob_otklyuchenii_ot_alboma, &ask);
+        state.options.ask_before_detach = ask != 0;
+        if (!agreed)
+            return 0;
+    }
+    if (delete_files) {
+        QString caption;
+        QString text;
+        if (n == 1) {
+            caption = t_unichtozhit_fajl;
+            text = t_udalit_fajl + t_vopros_i_dve_stroki + name_part_of(paths.front());
+        } else {
+            caption = t_unichtozhit_fajly;
+            text = t_udalit_fajly_2;
+            for (int i = 0; i < std::min(n, names_in_delete_question); ++i)
+                text += name_part_of(paths[size_t(i)]) + QLatin1Char('\n');
+            if (n > names_in_delete_question)
+                text += QStringLiteral("...");
+        }
+        if (!ask_custom(3, caption, t_otmena, text))
+            return 0;
+    }
+
+    host.clear_current_entry_view();
+    int done = 0;
+    if (delete_files) {
+        std::vector<QString> gone;
+        for (const QString &path : paths) {
+            if (delete_file_with_companion(path)) {
+                gone.push_back(path);
+                continue;
+            }
+            show_message(t_ne_mogu_udalit_fajl + path);
+            if (ask_yes_no(t_prekratit_udalenie))
+                break;
+        }
+        // The free files that went leave the lists; the rows of the files that went follow.
+        for (int i = 0; i < n; ++i)
+            if (marked.list_at(i) <= 0 && std::find(gone.begin(), gone.end(), paths[size_t(i)]) != gone.end())
+                RemoveListEntry(-1, 0, paths[size_t(i)], 0);
+        done = int(gone.size());
+    }
+    if (rows.count() > 0) {
+        mark_archive_changed();
+        if (detaching_drops_file_index(rows.count(), row_count(photo_list)))
+            drop_attached_file_index();
+        if (n > entries_without_wait_window)
+            show_wait(t_otklyuchenie_istochnikov_ot_alboma);
+        std::vector<std::pair<int, int>> deleted;
+        if (delete_files) {
+            deleted = delete_rows_of_gone_files(rows);
+        } else {
+            std::vector<std::pair<int, int>> order;
+            for (int i = 0; i < rows.count(); ++i)
+                order.emplace_back(rows.item_at(i), rows.list_at(i));
+            std::sort(order.begin(), order.end(), std::greater<>());
+            for (const auto &[row, list] : order)
+                if (delete_row(current_archive(), list, row) > 0)
+                    deleted.emplace_back(list, row);
+            done = int(deleted.size());
+        }
+        forget_deleted_rows(deleted);
+        // A deleted file's entry became a free file above: it goes now.
+        if (delete_files)
+            for (const auto &[list, row] : deleted)
+                RemoveListEntry(-1, 0, paths[size_t(marked.find(list, row))], 0);
+        if (n > entries_without_wait_window)
+            close_wait();
+    }
+
+    host.list_target_folder();
+    if (entries.count() > 0)
+        entries.unmark_all();
+    else
+        host.build_file_list();
+    state.entry_count = entries.count();
+    state.marked_count = entries.marked_count();
+    if (entries.current_index() >= state.entry_count)
+        entries.select_none();
+    host.list_click();
+    host.update_page_buttons();
+    host.update_file_manager_buttons();
+    host.update_attach_buttons();
+    return done;
+}

@@ -1,0 +1,537 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QToolButton>
+
+#include <memory>
+
+#include "app/program.h"
+#include "archive/rowsofgonefiles.h"
+#include "connect/addeimage/addeimageform.h"
+#include "connect/filemanager/copypanel.h"
+#include "connect/filemanager/filelisttab.h"
+#include "connect/filemanager/filemanagerpage.h"
+#include "connect/pagestate/connectionoptions.h"
+#include "connectioneditorprogram.h"
+#include "drivefakes.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "model/accessors.h"
+#include "model/archivefolders.h"
+#include "model/currentarchive.h"
+#include "model/listbox.h"
+#include "model/listnumbers.h"
+#include "model/pathnames.h"
+#include "services/editstringwindow.h"
+#include "services/modaldriver.h"
+#include "shell/mainwindow.h"
+#include "shell/windows/connectwindows.h"
+#include "storage/albumfolders.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
+
+namespace {
+
+using Editor = TFormADD_EImage;
+
+// Answers the next one-line input with the text.
+void type_into_input(ModalDriver<TFormEditString> &input, const QString &text)
+{
+    input.when_shown([text](TFormEditString *window) {
+        window->EditStringText->setText(text);
+        if (window->SB_Ok->isEnabled())
+            window->SB_Ok->click();
+        else
+            window->close();
+    });
+}
+
+QString trash_files_folder()
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash/files/");
+}
+
+} // namespace
+
+// The file manager's operations on folders and files in the connection editor, in the program as
+// build_program makes it, over a fixture Album and a folder outside it: copying and moving
+// folders and marked files, renaming and summarising folders, disconnecting and deleting files.
+class TestFolderOperations : public QObject
+{
+    Q_OBJECT
+
+    ConnectionEditorProgram program;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<fixture::MessageRecorder> messages;
+    FakeMountTable mounts;
+
+    Editor *editor() const { return program.editor(); }
+    template<class W = QWidget> W *control(const char *name) const { return control_of<W>(editor(), name); }
+    LBIEMV *list() const { return control<LBIEMV>("M1"); }
+    ConnectionOptions &options() const { return editor()->state.options; }
+
+    void open_at(const QString &folder)
+    {
+        connect_windows().open_connection_editor_at(0, 0, QString());
+        editor()->file_manager()->set_left_tree(folder);
+        editor()->file_list_tab()->BuildFileList();
+    }
+
+    void set_target(const QString &folder)
+    {
+        editor()->copy_panel()->set_target_tree(folder);
+        editor()->state.target_folder = as_folder_text(folder);
+    }
+
+    // A photo row connected to the file at the absolute path, which is made.
+    int connected_row(const QString &title, const QString &path)
+    {
+        fixture::FixtureAlbum::make_file(path);
+        const int row = album->add_file_row(photo_list, title, QStringLiteral("placeholder/") + title);
+        set_file_path(current_archive(), photo_list, row, path);
+        drop_attached_file_index();
+        return row;
+    }
+
+    void no_questions()
+    {
+        options().ask_before_copy = false;
+        options().ask_before_move = false;
+        options().ask_copy_inside_album = false;
+        options().ask_new_file_name = false;
+        options().ask_before_detach = false;
+    }
+
+private slots:
+    void initTestCase() { program.start(mounts); }
+    void cleanupTestCase() { program.end(); }
+
+    void init()
+    {
+        fixture::AlbumOptions album_options;
+        album_options.archive = true;
+        album_options.photos = 3;
+        album = std::make_unique<fixture::FixtureAlbum>(album_options);
+        QVERIFY(album->is_valid());
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
+        mount_root_only(mounts);
+        program->main->show();
+        options() = ConnectionOptions();
+    }
+
+    void cleanup()
+    {
+        program.close_editor();
+        options() = ConnectionOptions();
+        messages.reset();
+        album.reset();
+    }
+
+    // Copying or moving the left folder: which rows follow their files, and what is refused
+    // before anything changes.
+    void folderCopy_data()
+    {
+        QTest::addColumn<QString>("left"); // "outside", "trip" (in the Album)
+        QTest::addColumn<QString>("target"); // "album", "copies", "outside", "inner", "library"
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("rows_follow");
+        QTest::addColumn<QString>("message"); // the first message's start; empty: none
+        QTest::newRow("an outside folder copied into the Album") << "outside" << "album" << false << true << "";
+        QTest::newRow("a copy within the Album") << "trip" << "copies" << false << false << "";
+        QTest::newRow("a move within the Album") << "trip" << "copies" << true << true << "";
+        QTest::newRow("the target inside the left folder")
+            << "trip" << "inner" << false << false << "Не могу копировать папку\nсаму в себя\n\n";
+        QTest::newRow("the library folder")
+            << "trip" << "library" << false << false << "Операции копирования\nв служебной папке Альбома запрещены\n";
+    }
+    void folderCopy()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, target);
+        QFETCH(bool, move);
+        QFETCH(bool, rows_follow);
+        QFETCH(QString, message);
+        no_questions();
+        const QString source = left == QLatin1String("outside") ? album->outside(QStringLiteral("Card/"))
+                                                                 : album->album() + QStringLiteral("Trip/");
+        const int top = connected_row(QStringLiteral("top"), source + QStringLiteral("Top.jpg"));
+        const int deep = connected_row(QStringLiteral("deep"), source + QStringLiteral("Sub/Deep.jpg"));
+        const QString targets[][2] = {{QStringLiteral("album"), album->album()},
+                                      {QStringLiteral("copies"), album->album() + QStringLiteral("copies/")},
+                                      {QStringLiteral("outside"), album->outside(QStringLiteral("Out/"))},
+                                      {QStringLiteral("inner"), source + QStringLiteral("Sub/")},
+                                      {QStringLiteral("library"), album->library()}};
+        QString target_folder;
+        for (const auto &[name, folder] : targets)
+            if (name == target)
+                target_folder = folder;
+        QVERIFY(QDir().mkpath(target_folder));
+        open_at(source);
+        set_target(target_folder);
+
+        editor()->file_manager()->CopyFolder(move);
+
+        const QString folder_name = folder_name_of(source);
+        const QString arrived = target_folder + folder_name + QLatin1Char('/');
+        if (!message.isEmpty()) {
+            QCOMPARE(messages->texts().size(), 1);
+            QVERIFY2(messages->texts().first().startsWith(message), qPrintable(messages->texts().first()));
+            if (target == QLatin1String("inner"))
+                QVERIFY(messages->texts().first().endsWith(QStringLiteral("\nв папку\n") + path_display_text(target_folder)));
+            if (target == QLatin1String("library"))
+                QVERIFY(messages->texts().first().endsWith(archive_folders().library_folder));
+            QVERIFY(!QFileInfo::exists(arrived + QStringLiteral("Top.jpg")));
+        } else {
+            QCOMPARE(messages->texts(), QStringList());
+            QVERIFY(QFileInfo::exists(arrived + QStringLiteral("Sub/Deep.jpg")));
+        }
+        QCOMPARE(row_file_path(photo_list, top), (rows_follow ? arrived : source) + QStringLiteral("Top.jpg"));
+        QCOMPARE(row_file_path(photo_list, deep), (rows_follow ? arrived : source) + QStringLiteral("Sub/Deep.jpg"));
+    }
+
+    // A path far longer than 260 characters is copied like any other, its rows following.
+    void aLongPathIsCopied()
+    {
+        no_questions();
+        const QString source = album->outside(QString(120, QLatin1Char('a')) + QLatin1Char('/'));
+        const QString below = QString(120, QLatin1Char('b')) + QStringLiteral("/") + QString(60, QLatin1Char('c'))
+                              + QStringLiteral(".jpg");
+        const int row = connected_row(QStringLiteral("long"), source + below);
+        QVERIFY((album->album() + folder_name_of(source) + QLatin1Char('/') + below).size() > 260);
+        open_at(source);
+        set_target(album->album());
+
+        QVERIFY(editor()->file_manager()->CopyFolder(false));
+
+        QCOMPARE(messages->texts(), QStringList());
+        const QString arrived = album->album() + folder_name_of(source) + QLatin1Char('/') + below;
+        QVERIFY(QFileInfo::exists(arrived));
+        QCOMPARE(row_file_path(photo_list, row), arrived);
+    }
+
+    // A copy that fails (its target folder went meanwhile) says "Проблемы копирования", leaves no
+    // half folder and changes no row.
+    void aFailedCopyChangesNoRow()
+    {
+        no_questions();
+        const QString source = album->outside(QStringLiteral("Card/"));
+        const int row = connected_row(QStringLiteral("shot"), source + QStringLiteral("Shot.jpg"));
+        const QString gone = album->album() + QStringLiteral("gone/");
+        QVERIFY(QDir().mkpath(gone));
+        open_at(source);
+        set_target(gone);
+        QVERIFY(QDir(gone).removeRecursively());
+
+        QVERIFY(!editor()->file_manager()->CopyFolder(false));
+
+        QCOMPARE(messages->texts().size(), 1);
+        QVERIFY(messages->texts().first().startsWith(QStringLiteral("Проблемы копирования\n\n")));
+        QVERIFY(!QFileInfo::exists(gone));
+        QCOMPARE(row_file_path(photo_list, row), source + QStringLiteral("Shot.jpg"));
+    }
+
+    // Moving a folder with connected files out of the Album asks under its caption; "Нет"
+    // leaves everything in place.
+    void movingConnectedFilesOutOfTheAlbumAsks()
+    {
+        no_questions();
+        const QString trip = album->album() + QStringLiteral("Trip/");
+        const int row = connected_row(QStringLiteral("shot"), trip + QStringLiteral("Shot.jpg"));
+        const QString out = album->outside(QStringLiteral("Out/"));
+        QVERIFY(QDir().mkpath(out));
+        open_at(trip);
+        set_target(out);
+        messages->answer(false);
+
+        QVERIFY(!editor()->file_manager()->CopyFolder(true));
+
+        QCOMPARE(messages->messages.size(), 1);
+        QCOMPARE(messages->messages.first().caption, QStringLiteral("ПЕРЕМЕЩЕНИЕ  ПАПКИ"));
+        QVERIFY(QFileInfo::exists(trip + QStringLiteral("Shot.jpg")));
+        QVERIFY(!QFileInfo::exists(out + QStringLiteral("Trip")));
+        QCOMPARE(row_file_path(photo_list, row), trip + QStringLiteral("Shot.jpg"));
+    }
+
+    // A target already holding a folder of that name, in any letter case, is refused before
+    // any question is asked.
+    void aFolderNameTakenIsRefusedFirst()
+    {
+        const QString trip = album->album() + QStringLiteral("Trip/");
+        fixture::FixtureAlbum::make_file(trip + QStringLiteral("Shot.jpg"));
+        const QString copies = album->album() + QStringLiteral("copies/");
+        QVERIFY(QDir().mkpath(copies + QStringLiteral("TRIP")));
+        open_at(trip);
+        set_target(copies);
+
+        QVERIFY(!editor()->file_manager()->CopyFolder(false));
+
+        QCOMPARE(messages->texts().size(), 1);
+        QVERIFY(messages->texts().first().startsWith(QStringLiteral("Папка с таким именем уже существует\n\n")));
+        QCOMPARE(messages->captions(), QStringList());
+    }
+
+    // A file whose name is taken in the target folder gets "_" and the first free number, after
+    // the question while it is on; "Отмена копирования" copies nothing.
+    void aNameTakenGetsANumber_data()
+    {
+        QTest::addColumn<bool>("ask");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("copy"); // the name the copy got; empty: none
+        QTest::newRow("the question answered yes") << true << true << "Shot_1.jpg";
+        QTest::newRow("the question answered no") << true << false << "";
+        QTest::newRow("no question") << false << false << "Shot_1.jpg";
+    }
+    void aNameTakenGetsANumber()
+    {
+        QFETCH(bool, ask);
+        QFETCH(bool, answer);
+        QFETCH(QString, copy);
+        no_questions();
+        options().ask_new_file_name = ask;
+        const QString card = album->outside(QStringLiteral("Card/"));
+        fixture::FixtureAlbum::make_file(card + QStringLiteral("Shot.jpg"));
+        const QString copies = album->album() + QStringLiteral("copies/");
+        fixture::FixtureAlbum::make_file(copies + QStringLiteral("shot.JPG"));
+        open_at(card);
+        set_target(copies);
+        list()->mark_all();
+        messages->answer(answer);
+
+        const int done = editor()->file_manager()->CopyMarkedFiles(false);
+
+        QCOMPARE(done, copy.isEmpty() ? 0 : 1);
+        if (ask) {
+            QCOMPARE(messages->captions(), QStringList{QStringLiteral("Записать с другим именем|Отмена копирования")});
+            QCOMPARE(messages->texts().first(),
+                     QStringLiteral("Файл\nShot.jpg\nсуществует\n\nКопируемый файл записать с другим именем?"));
+        } else {
+            QCOMPARE(messages->texts(), QStringList());
+        }
+        if (!copy.isEmpty())
+            QVERIFY(QFileInfo::exists(copies + copy));
+        QCOMPARE(QDir(copies).entryList(QDir::Files).size(), copy.isEmpty() ? 1 : 2);
+    }
+
+    // Copying found rows skips a file that lies in the target folder already; when it was the
+    // only one there is nothing to copy.
+    void foundRowsInTheTargetFolderAreSkipped_data()
+    {
+        QTest::addColumn<bool>("with_other");
+        QTest::newRow("the only file") << false;
+        QTest::newRow("with a file elsewhere") << true;
+    }
+    void foundRowsInTheTargetFolderAreSkipped()
+    {
+        QFETCH(bool, with_other);
+        no_questions();
+        const QString photos = album->album() + QStringLiteral("photos/");
+        const QString card = album->outside(QStringLiteral("Card/"));
+        const int other = connected_row(QStringLiteral("other"), card + QStringLiteral("Other.jpg"));
+        open_at(photos);
+        set_target(photos);
+        LIST_BOX rows;
+        rows.add(photo_list, 0);
+        if (with_other)
+            rows.add(photo_list, other);
+        editor()->file_list_tab()->on_archive_search_result(0, 0, 0, rows);
+        list()->mark_all();
+        set_target(photos);
+
+        const int done = editor()->file_manager()->CopyMarkedFiles(false);
+
+        QCOMPARE(done, with_other ? 1 : 0);
+        if (with_other) {
+            QCOMPARE(messages->texts(), QStringList());
+            QVERIFY(QFileInfo::exists(photos + QStringLiteral("Other.jpg")));
+        } else {
+            QCOMPARE(messages->texts(), QStringList{QStringLiteral("Отсутствуют файлы для копирования")});
+        }
+        QCOMPARE(QDir(photos).entryList(QDir::Files).size(), with_other ? 4 : 3);
+    }
+
+    // The statistics of a folder: its files and, when asked, their total size.
+    void folderStatistics()
+    {
+        const QString stats = album->album() + QStringLiteral("Stats/");
+        QVERIFY(QDir().mkpath(stats + QStringLiteral("Sub")));
+        const qint64 sizes[] = {524288, 262144, 262144};
+        const QString names[] = {QStringLiteral("a.bin"), QStringLiteral("b.bin"), QStringLiteral("Sub/c.bin")};
+        for (int i = 0; i < 3; ++i) {
+            QFile file(stats + names[i]);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(sizes[i]));
+        }
+        open_at(stats);
+        messages->answer(true);
+
+        editor()->file_manager()->UpdateFolderMenu();
+        QVERIFY(control<QAction>("N5")->isEnabled());
+        QVERIFY(control<QAction>("N5")->text().startsWith(QStringLiteral("Статистика (файлы в папке")));
+        control<QAction>("N5")->trigger();
+
+        QCOMPARE(messages->captions(), QStringList{QStringLiteral("Подсчитать|Отмена")});
+        QVERIFY(messages->texts().first().startsWith(QStringLiteral("В папке Stats имеются файлы (3) шт.\n")));
+        QVERIFY(messages->texts().last().endsWith(QStringLiteral("Суммарный размер 3 файлов\n\n1.00 Mb")));
+    }
+
+    // Renaming a folder: another letter case is no new name; a new name takes the rows of the
+    // folder's files along, and the information file says so at once.
+    void renamingAFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the same name in other letters") << "TRIP" << "Название не изменено\nTrip";
+        QTest::newRow("a new name") << "Journey" << "";
+        QTest::newRow("a name taken") << "copies" << "Такая папка уже существует\n";
+    }
+    void renamingAFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const QString trip = album->album() + QStringLiteral("Trip/");
+        const int row = connected_row(QStringLiteral("shot"), trip + QStringLiteral("Sub/Shot.jpg"));
+        QVERIFY(QDir().mkpath(album->album() + QStringLiteral("Copies")));
+        QFile::remove(album->info_file());
+        open_at(trip);
+        ModalDriver<TFormEditString> input;
+        type_into_input(input, name);
+
+        editor()->file_manager()->N2Click();
+
+        QVERIFY(input.did_run());
+        if (!message.isEmpty()) {
+            QCOMPARE(messages->texts(), QStringList{message});
+            QCOMPARE(row_file_path(photo_list, row), trip + QStringLiteral("Sub/Shot.jpg"));
+            return;
+        }
+        QCOMPARE(messages->texts(), QStringList());
+        const QString renamed = album->album() + name + QStringLiteral("/Sub/Shot.jpg");
+        QVERIFY(QFileInfo::exists(renamed));
+        QCOMPARE(row_file_path(photo_list, row), renamed);
+        VIC2_BASE written;
+        QCOMPARE(read_archive_file(written, album->info_file()), 1);
+        QCOMPARE(written.lists[photo_list].rows[row].file_path,
+                 current_archive().lists[photo_list].rows[row].file_path);
+        QCOMPARE(editor()->state.left_folder, as_folder_text(album->album() + name));
+    }
+
+    // "Создать папку" makes the typed folder in the left folder, its case kept, and goes there.
+    void creatingAFolder()
+    {
+        const QString photos = album->album() + QStringLiteral("photos/");
+        open_at(photos);
+        ModalDriver<TFormEditString> input;
+        type_into_input(input, QStringLiteral("New Year"));
+
+        control<QToolButton>("SB_create_dir")->click();
+
+        QVERIFY(input.did_run());
+        QCOMPARE(messages->texts(), QStringList());
+        QVERIFY(QFileInfo(photos + QStringLiteral("New Year")).isDir());
+        QCOMPARE(editor()->state.left_folder, photos + QStringLiteral("New Year/"));
+    }
+
+    // Disconnecting many photos at once drops the index of connected files: above 5 percent.
+    void detachingDropsTheIndex_data()
+    {
+        QTest::addColumn<int>("detached");
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("6 of 100") << 6 << 100 << true;
+        QTest::newRow("5 of 100") << 5 << 100 << false;
+        QTest::newRow("no photos") << 1 << 0 << false;
+    }
+    void detachingDropsTheIndex()
+    {
+        QFETCH(int, detached);
+        QFETCH(int, photos);
+        QFETCH(bool, dropped);
+        QCOMPARE(detaching_drops_file_index(detached, photos), dropped);
+    }
+
+    // "Отключить от Альбома": the marked rows leave the archive, their files stay as free files;
+    // the rows found by a search drop the row and lower those above it.
+    void disconnectingMarkedRows()
+    {
+        no_questions();
+        const QString photos = album->album() + QStringLiteral("photos/");
+        LIST_BOX found;
+        for (int row = 0; row < 3; ++row)
+            found.add(photo_list, row);
+        open_at(photos);
+        editor()->file_list_tab()->on_archive_search_result(0, 0, 0, found);
+        QCOMPARE(list()->count(), 3);
+        const QString first_file = row_file_path(photo_list, 0);
+        const QString last_title = row_title(photo_list, 2);
+        list()->mark_entry(list()->find_item(photo_list, 0, 0), true);
+
+        editor()->file_list_tab()->ShowFileManagerListMenu(false);
+        QVERIFY(control<QAction>("N48")->isEnabled());
+        control<QAction>("N48")->trigger();
+
+        QCOMPARE(messages->texts(), QStringList());
+        QCOMPARE(row_count(photo_list), 2);
+        QVERIFY(QFileInfo::exists(first_file));
+        QCOMPARE(row_title(photo_list, 1), last_title);
+        LIST_BOX expected;
+        expected.add(photo_list, 0);
+        expected.add(photo_list, 1);
+        QCOMPARE(editor()->state.found_rows.list_numbers, expected.list_numbers);
+        QCOMPARE(editor()->state.found_rows.row_indexes, expected.row_indexes);
+        QCOMPARE(editor()->state.found_paths.size(), size_t(2));
+    }
+
+    // "Удалить файл": both questions come first; the files and their camera companions go to the
+    // trash and only then do their rows go; "Отмена" at either question leaves rows and files.
+    void deletingMarkedFiles_data()
+    {
+        QTest::addColumn<bool>("detach_answer");
+        QTest::addColumn<bool>("delete_answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("both answered yes") << true << true << true;
+        QTest::newRow("the disconnection refused") << false << true << false;
+        QTest::newRow("the deletion refused") << true << false << false;
+    }
+    void deletingMarkedFiles()
+    {
+        QFETCH(bool, detach_answer);
+        QFETCH(bool, delete_answer);
+        QFETCH(bool, deleted);
+        const QString trip = album->album() + QStringLiteral("Trip/");
+        const QString name = QStringLiteral("Gone%1.jpg").arg(QDateTime::currentMSecsSinceEpoch());
+        const int row = connected_row(QStringLiteral("gone"), trip + name);
+        fixture::FixtureAlbum::make_file(trip + QFileInfo(name).completeBaseName() + QStringLiteral(".THM"));
+        const QString loose = trip + QStringLiteral("Loose") + name;
+        fixture::FixtureAlbum::make_file(loose);
+        const int rows_before = row_count(photo_list);
+        open_at(trip);
+        QCOMPARE(list()->count(), 2);
+        list()->mark_all();
+        messages->answer(detach_answer);
+        messages->answer(delete_answer);
+
+        editor()->file_list_tab()->ShowFileManagerListMenu(false);
+        QVERIFY(control<QAction>("N45")->isEnabled());
+        control<QAction>("N45")->trigger();
+
+        QCOMPARE(messages->captions().size(), detach_answer ? 2 : 1);
+        QCOMPARE(QFileInfo::exists(trip + name), !deleted);
+        QCOMPARE(QFileInfo::exists(loose), !deleted);
+        QCOMPARE(row_count(photo_list), rows_before - (deleted ? 1 : 0));
+        if (!deleted) {
+            QCOMPARE(row_file_path(photo_list, row), trip + name);
+            return;
+        }
+        QVERIFY(QFileInfo::exists(trash_files_folder() + name));
+        QVERIFY(QFileInfo::exists(trash_files_folder() + QFileInfo(name).completeBaseName() + QStringLiteral(".THM")));
+        QCOMPARE(list()->count(), 0);
+    }
+};
+
+QTEST_MAIN(TestFolderOperations)
+#include "tst_folderoperations.moc"
