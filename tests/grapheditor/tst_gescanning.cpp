@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -256,6 +258,22 @@ private slots:
         editor()->close();
         QVERIFY(editor()->isVisible());
         QCOMPARE(messages->message_texts(), QStringList{t_byli_proizvedeny_izmeneniya_fajly_ne_zapisany_vse_ravno});
+    }
+
+    // Page 0 after a scan: the selection and zoom buttons over the scan view, and beside the
+    // thumbnails the list's scroll bar in the room they leave for it, not a bare strip.
+    void page0AfterAScan()
+    {
+        choose_dialog(false);
+        editor()->ge_select_page(ge_page_scan, true);
+        scanning().SB_ScanClick();
+        QCOMPARE(state().set.count(), 1);
+        QVERIFY(editor()->findChild<QWidget *>(QStringLiteral("Panel7"))->isVisible());
+        auto *stack = editor()->findChild<QStackedWidget *>(QStringLiteral("scan_stack"));
+        QCOMPARE(stack->currentWidget(), &editor()->scan_view());
+        auto *list = editor()->findChild<QListWidget *>(QStringLiteral("IEMV_scan_list"));
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        QVERIFY(list->iconSize().width() + list->verticalScrollBar()->width() <= list->width());
     }
 
     // A cancelled dialog scans nothing.
