@@ -32,6 +32,20 @@ bool is_feeder_entry(const QString &entry)
            || entry.contains(QStringLiteral("feeder"), Qt::CaseInsensitive);
 }
 
+// The colour entry of a "mode" option: "Color" as SANE names it, or the first that speaks of
+// colour ("24bit Color", "Colour").
+QString colour_mode_entry(const ScannerOption &mode)
+{
+    const QString standard = QStringLiteral("Color");
+    if (mode.strings.isEmpty() || mode.strings.contains(standard))
+        return standard;
+    for (const QString &entry : mode.strings) {
+        if (entry.contains(QStringLiteral("colo"), Qt::CaseInsensitive))
+            return entry;
+    }
+    return standard;
+}
+
 bool has_device(const QList<ScannerEntry> &devices, const QString &name)
 {
     for (const ScannerEntry &entry : devices) {
@@ -135,7 +149,7 @@ void GeScanning::ge_apply_scan_preset()
     const int dpi = state.scan_preset_dpi;
     QList<ScannerOption> options = device->options();
     if (const ScannerOption *mode = option_named(options, QStringLiteral("mode")))
-        device->set_option(mode->index, QStringLiteral("Color"), nullptr);
+        device->set_option(mode->index, colour_mode_entry(*mode), nullptr);
     options = device->options();
     if (const ScannerOption *resolution = option_named(options, QStringLiteral("resolution"))) {
         device->set_option(resolution->index, dpi, nullptr);
