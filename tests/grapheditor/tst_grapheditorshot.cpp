@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <QRadioButton>
+#include <QTemporaryDir>
+
 #include <memory>
 
 #include "fakeuserinterface.h"
@@ -9,6 +12,8 @@
 #include "grapheditor/savepage/savepage.h"
 #include "grapheditor/scanpage/archivepanel.h"
 #include "grapheditor/scanpage/scanpage.h"
+#include "grapheditor/scanning/gescanning.h"
+#include "grapheditor/scanning/scanoptionspanel.h"
 #include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/setuppage/setuppage.h"
 #include "grapheditor/window/geform.h"
@@ -20,6 +25,7 @@
 #include "services/modaldriver.h"
 #include "shell/windows/grapheditorwindows.h"
 #include "texts/catalogue_texts.h"
+#include "testscanner.h"
 #include "windowshots.h"
 
 namespace {
@@ -44,6 +50,7 @@ class TestGraphicEditorShot : public QObject
     Q_OBJECT
 
     std::unique_ptr<SampleAlbumStart> start;
+    QTemporaryDir scanner_folder;
 
 private slots:
     void initTestCase()
@@ -190,6 +197,34 @@ private slots:
         QTest::qWait(50);
         save_shot(editor, QStringLiteral("grapheditor-settings"));
         hold_for_screen_grab();
+        editor->close();
+    }
+
+    // Page 0 after two scans of SANE's test backend at the preset 300 dpi: the scanned pages in
+    // the set, the last one in the scan view under its selection and zoom buttons.
+    void scannedPages()
+    {
+        QVERIFY(write_test_scanner_configuration(scanner_folder.path(), true));
+        QVERIFY(keep_test_backend_loaded());
+        qputenv("SANE_CONFIG_DIR", scanner_folder.path().toLocal8Bit());
+        const FakeUserInterface answers;
+        TFormGE *editor = start->program->graphic_editor->editor.get();
+        work_row_set.clear();
+        graphic_editor_windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set, t_graficheskij_redaktor);
+        QVERIFY(editor->isVisible());
+        editor->ge_select_page(ge_page_scan, true);
+        editor->setup_page().Panel9->RadioButton1->click();
+        ModalDriver<QDialog> source;
+        source.when_shown([](QDialog *dialog) { dialog->accept(); });
+        editor->scanning().SB_ScanClick();
+        QVERIFY(source.did_run());
+        editor->scanning().SB_ScanClick();
+        QCOMPARE(editor->state.set.count(), 2);
+        QTest::qWait(50);
+        save_shot(editor, QStringLiteral("grapheditor-scanned"));
+        hold_for_screen_grab();
+        editor->setup_page().Panel9->RadioButtonSTD_SCAN->click();
+        editor->state.set.clear();
         editor->close();
     }
 

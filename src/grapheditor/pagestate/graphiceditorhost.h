@@ -28,6 +28,9 @@ public:
     virtual int ge_load_file_into_set(const QString &path, int list, int row) = 0;
     // A part cut out of the scan view's picture joins the set; the item cut from stays current.
     virtual void add_cut_out(const QImage &part, int dpi) = 0;
+    // The scan view's picture, just scanned, joins the set as a new unwritten item and becomes
+    // current; false when it could not be stored.
+    virtual bool add_scanned_picture() = 0;
 
     // ---- Page 0 and its archive panel
     virtual void ge_show_archive_panel(bool show) = 0;

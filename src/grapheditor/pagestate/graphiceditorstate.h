@@ -62,6 +62,11 @@ struct GraphicEditorState
     QString dialog_file_name; // the general save dialog's last name; empty before its first use
     int dialog_file_type = 3; // and its file type (imagefiletypes.h), JPEG at first
 
+    // ---- Scanning (kept for the run)
+    bool scan_without_dialog = false; // the scanner's own dialog is not shown
+    bool scan_preset = false; // the preset resolution applies
+    int scan_preset_dpi = 300; // 96, 150, 300, 400 or 600
+
     // The key of an item: its path, or its index as text without one.
     QString item_key(int index) const;
     // The scan view now shows the current item as stored.

@@ -164,6 +164,9 @@ void SetPanel::ge_size_thumbnails()
 {
     const double scale = logicalDpiX() / 96.0;
     const QSize size = set_thumbnail_size(width(), state.set.empty(), scale, 2, state.set.largest_size());
+    // The thumbnails leave room for the scroll bar, which shows there whenever the set holds a
+    // picture instead of a bare strip beside them.
+    IEMV_scan_list->setVerticalScrollBarPolicy(state.set.empty() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn);
     IEMV_scan_list->setIconSize(size);
     IEMV_scan_list->setGridSize(size + QSize(4, 4));
 }

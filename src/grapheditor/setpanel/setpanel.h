@@ -48,6 +48,8 @@ public:
     int ge_read_file(const QString &path);
     int ge_load_file_into_set(const QString &path, int list, int row);
     void add_cut_out(const QImage &part, int dpi);
+    // The scan view's picture, just scanned, as a new item made current; false when not stored.
+    bool add_scanned_picture();
     void SB_get_fileClick();
     void SB_LoadFileClick();
     void SB_pasteClick();
@@ -68,6 +70,9 @@ public:
 
 signals:
     void folder_command(FolderFileCommand command);
+    // The add menu's scanning lines: one page, or a feeder's pages.
+    void scan_requested();
+    void batch_scan_requested();
 
 public:
     // A drag from another list or thumbnail view is taken while page 0 or 2 shows; dropped on

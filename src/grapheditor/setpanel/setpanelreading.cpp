@@ -19,7 +19,6 @@
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "services/dropdownmenu.h"
-#include "shell/commandwindows.h"
 #include "shell/viewerfilekind.h"
 #include "texts/catalogue_texts.h"
 
@@ -112,9 +111,10 @@ void SetPanel::SB_get_fileClick()
     const int chosen = show_menu1_at(t_dobavit_izobrazhenie_dlya_redaktirovaniya, menu1_show_at_mouse);
     switch (chosen) {
     case add_scan:
+        emit scan_requested();
+        break;
     case add_batch_scan:
-        // Scanning comes with its own page of settings, which is not built yet.
-        report_window_not_built(chosen_menu1_caption(chosen));
+        emit batch_scan_requested();
         break;
     case add_paste:
         SB_pasteClick();
@@ -174,6 +174,18 @@ void SetPanel::SB_pasteClick()
     fit_view_capped(&view);
     IEMV_scan_list->scrollToItem(IEMV_scan_list->item(index), QAbstractItemView::PositionAtCenter);
     host.ge_arrange_left_panel(ge_page_scan);
+}
+
+bool SetPanel::add_scanned_picture()
+{
+    const int index = ge_put_into_set(scan_kind_scanned);
+    if (index < 0)
+        return false;
+    host.ge_update_page_buttons();
+    ge_size_thumbnails();
+    ge_select_last_item();
+    centre_current_thumbnail();
+    return true;
 }
 
 void SetPanel::add_cut_out(const QImage &part, int dpi)

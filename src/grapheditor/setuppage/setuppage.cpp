@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "grapheditor/pagestate/graphiceditorstate.h"
+#include "grapheditor/scanning/scanoptionspanel.h"
 #include "services/controlnames.h"
 #include "services/programstyle.h"
 #include "texts/catalogue_texts.h"
@@ -66,6 +67,9 @@ void SetupPage::build_controls()
     auto *outer = new QHBoxLayout(this);
     auto *column = new QVBoxLayout;
     outer->addLayout(column);
+    outer->addSpacing(24);
+    Panel9 = new ScanOptionsPanel(state, this);
+    outer->addWidget(Panel9, 0, Qt::AlignTop);
     outer->addStretch(1);
 
     // Writing pictures.
@@ -140,6 +144,7 @@ void SetupPage::build_controls()
 
 void SetupPage::apply_texts()
 {
+    Panel9->apply_texts();
     CheckBoxEXIF_Thnl->setText(t_formirovat_obnovlyat_izobrazhenie_predvaritelnogo_prosmotra_exif_thumbnail);
     Label10->setText(t_format_i_kachestvo_zapisi_izobrazhenij);
     set_control_hint(TrackBar1, t_kachestvo_zapisi_v_formate_jpg_ot_70_do);

@@ -11,6 +11,7 @@ class QLineEdit;
 class QRadioButton;
 class QSlider;
 class QToolButton;
+class ScanOptionsPanel;
 
 // The graphic editor's settings page: the options of writing (EXIF thumbnail, JPEG quality, the
 // general name and format of new files), the background of oval cut-outs and the editor's
@@ -50,6 +51,7 @@ public:
     QCheckBox *CheckBox3 = nullptr;
     QCheckBox *CheckBox2 = nullptr;
     QCheckBox *CheckBox4 = nullptr;
+    ScanOptionsPanel *Panel9 = nullptr; // the scanning options
 
     QColor other_colour = QColor(192, 192, 192); // RadioButton7's own, silver until one is chosen
 

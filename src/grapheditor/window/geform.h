@@ -13,6 +13,7 @@
 
 class DriveWatch;
 class EditPage;
+class GeScanning;
 class GraphicEditorCloseReceiver;
 class ImageView;
 class LBIEMV;
@@ -69,6 +70,7 @@ public:
     SavePage &save_page() const { return *PanelSave; }
     PrintPage &print_page() const { return *PanelPrintPage; }
     SetupPage &setup_page() const { return *PanelSetup; }
+    GeScanning &scanning() const { return *scanner; }
     SetItemWriter &writer() { return item_writer; }
     // The scan view: page 0's picture and the picture the edit page edits.
     ImageView &scan_view() const { return *IEV_to_crop; }
@@ -120,6 +122,7 @@ private:
     SavePage *PanelSave = nullptr;
     PrintPage *PanelPrintPage = nullptr;
     SetupPage *PanelSetup = nullptr;
+    GeScanning *scanner = nullptr;
 
     void build_controls();
     // Once per run, at the first opening: the set's width and the fixed panel heights.
@@ -144,6 +147,7 @@ private:
     void update_set_buttons() override;
     int ge_load_file_into_set(const QString &path, int list, int row) override;
     void add_cut_out(const QImage &part, int dpi) override;
+    bool add_scanned_picture() override;
     void ge_show_archive_panel(bool show) override;
     void ge_update_scan_buttons() override;
     void SB_ARClick() override;

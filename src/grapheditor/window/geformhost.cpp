@@ -43,6 +43,11 @@ void TFormGE::add_cut_out(const QImage &part, int dpi)
     PanelListOfScan->add_cut_out(part, dpi);
 }
 
+bool TFormGE::add_scanned_picture()
+{
+    return PanelListOfScan->add_scanned_picture();
+}
+
 void TFormGE::ge_show_archive_panel(bool show)
 {
     PanelScanImage->ge_show_archive_panel(show);

@@ -12,6 +12,8 @@
 #include "grapheditor/editpage/editpage.h"
 #include "grapheditor/printpage/printpage.h"
 #include "grapheditor/savepage/savepage.h"
+#include "grapheditor/scanning/gescanning.h"
+#include "grapheditor/scanning/scanoptionspanel.h"
 #include "grapheditor/scanpage/scanpage.h"
 #include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/setuppage/setuppage.h"
@@ -111,6 +113,11 @@ void TFormGE::build_controls()
     PanelSetup = new SetupPage(state, this);
     pages->addWidget(PanelSetup);
     connect(PanelSetup, &SetupPage::delete_written_changed, PanelSave, &SavePage::apply_write_hints);
+    scanner = new GeScanning(state, *this, *IEV_to_crop, this);
+    connect(PanelSetup->Panel9, &ScanOptionsPanel::select_scanner_requested, scanner,
+            &GeScanning::SB_select_scannerClick);
+    connect(PanelListOfScan, &SetPanel::scan_requested, scanner, &GeScanning::SB_ScanClick);
+    connect(PanelListOfScan, &SetPanel::batch_scan_requested, scanner, &GeScanning::SB_CopyClick);
     connect(PanelSave, &SavePage::folder_menu_requested, this,
             [this] { PanelListOfScan->show_folder_menu(PanelSave->folder_file_chosen()); });
     connect(PanelListOfScan, &SetPanel::folder_command, PanelSave, &SavePage::run_folder_command);
