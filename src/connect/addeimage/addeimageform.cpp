@@ -98,7 +98,7 @@ void TFormADD_EImage::make_pages(ReferencePanel &references)
     connect_page = new ConnectTab(state, *this, references);
     settings = new ConnectionSettingsPage(state);
     other_code_page = new OtherCodePage;
-    service_page = new ServiceTab(settings, other_code_page);
+    service_page = new ServiceTab(ServiceTabLinks{state, *this, *list_tab, *manager_page}, settings, other_code_page);
     PageControlTotalAdd->addTab(manager_page, QString());
     PageControlTotalAdd->addTab(connect_page, QString());
     PageControlTotalAdd->addTab(service_page, QString());
@@ -189,6 +189,7 @@ void TFormADD_EImage::LayOutPanels()
     copy_page->LayOutPanels();
     list_tab->LayOutPanels();
     connect_page->LayOutPanels();
+    service_page->LayOutPanels();
 }
 
 // The busy window's text while the editor loads: the stage in brackets.
