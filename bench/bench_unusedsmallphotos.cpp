@@ -83,7 +83,8 @@ int main(int argc, char **argv)
         best_search = std::min(best_search, timer.nsecsElapsed() / 1e6);
         deleted = unused.deleted;
         if (unused.deleted != orphans || unused.failed != 0) {
-            std::fprintf(stderr, "deleted %d of %d orphans, %d failed\n", unused.deleted, orphans, unused.failed);
+            std::fprintf(stderr, "deleted %d of %d orphans, %d failed\n", unused.deleted, orphans,
+                         unused.failed);
             return 1;
         }
     }

@@ -22,6 +22,7 @@
 #include "fixturealbum.h"
 #include "fixturemessages.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
 #include "model/archiverecords.h"
 #include "model/currentarchive.h"
@@ -31,7 +32,6 @@
 #include "model/secretview.h"
 #include "shell/mainwindow.h"
 #include "storage/archivepaths.h"
-#include "imageviews/smallphotos/smallphotomaker.h"
 #include "testpictures.h"
 #include "windowshots.h"
 
@@ -82,7 +82,10 @@ class TestServiceTab : public QObject
 
     Editor *editor() const { return program.editor(); }
     ServiceTab *service() const { return editor()->service_tab(); }
-    template<class W = QPushButton> W *control(const char *name) const { return control_of<W>(editor(), name); }
+    template<class W = QPushButton> W *control(const char *name) const
+    {
+        return control_of<W>(editor(), name);
+    }
     LBIEMV *upper() const { return control<LBIEMV>("SVT1"); }
     LBIEMV *lower() const { return control<LBIEMV>("SVB1"); }
 
@@ -122,10 +125,7 @@ private slots:
 
     void cleanupTestCase() { program.end(); }
 
-    void init()
-    {
-        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
-    }
+    void init() { messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no); }
 
     void cleanup()
     {
@@ -243,7 +243,8 @@ private slots:
         QCOMPARE(control<QLabel>("LabelSTAT_10")->text(), QStringLiteral("   Файлы в папке Альбома:   1"));
         QCOMPARE(control<QLabel>("LabelSTAT_11")->text(),
                  QStringLiteral("   Файлы в папках, \"параллельных\" папке Альбома:   1"));
-        QCOMPARE(control<QLabel>("LabelSTAT_12")->text(), QStringLiteral("   Файлы за пределами папки Альбома:   2"));
+        QCOMPARE(control<QLabel>("LabelSTAT_12")->text(),
+                 QStringLiteral("   Файлы за пределами папки Альбома:   2"));
         QCOMPARE(control<QLabel>("LabelSTAT_13")->text(),
                  QStringLiteral("   в том числе - на сменных носителях (CD...):   1"));
     }
@@ -312,8 +313,9 @@ private slots:
         QTest::addColumn<QStringList>("asked");
         QTest::newRow("500") << 500 << QStringList{};
         QTest::newRow("501") << 501
-                             << QStringList{"Создание малых фото может занять\nмного времени, т.к. потребуется "
-                                            "загрузка\n501 файлов (фотографий)"};
+                             << QStringList{
+                                    "Создание малых фото может занять\nмного времени, т.к. потребуется "
+                                    "загрузка\n501 файлов (фотографий)"};
     }
     void largeRewritesAsk()
     {
@@ -520,7 +522,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("orphans");
         QTest::addColumn<QString>("told");
-        QTest::newRow("two orphans") << QStringList{"900.SPH", "901.sph"} << QStringLiteral("Удалено 2 \"малых фото\"");
+        QTest::newRow("two orphans") << QStringList{"900.SPH", "901.sph"}
+                                     << QStringLiteral("Удалено 2 \"малых фото\"");
         QTest::newRow("none") << QStringList{} << QStringLiteral("Лишние \"малые фото\" не обнаружены");
     }
     void unusedSmallPhotos()
@@ -573,6 +576,7 @@ private slots:
         open_page("TabSheet18");
         control("SB_test_small_photo")->click();
         QCOMPARE(entry_titles(lower()), QStringList{row_title(photo_list, 5)});
+        QCOMPARE(upper()->count(), row_count(photo_list) - 1);
         lower()->select_entry(0);
         service()->PanelLBIEMV_SERVICE_bottomClick();
         save_shot(editor(), QStringLiteral("69-small-photo-test"));

@@ -10,6 +10,7 @@
 #include "connect/pagestate/connectioneditorstate.h"
 #include "connect/servicetab/servicetab.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvpassbatch.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
@@ -41,19 +42,23 @@ void ServiceTab::SB_TEST_file_existClick()
     SB_del_ALL_files_from_arch->setEnabled(false);
     show_wait(t_poisk_propavshih_fajlov_alboma);
     int found = 0;
-    for (int list = photo_list; list <= 5; ++list) {
-        const int rows = row_count(list);
-        for (int row = 0; row < rows; ++row) {
-            update_wait(found_line(found, row), 0, 0);
-            if (file_exists(row_file_path(list, row)))
-                continue;
-            // A file on another removable volume may only be away with its volume: it is
-            // listed apart and not counted.
-            if (row_file_on_other_drive(list, row)) {
-                lower->add_item_ex(list, row, 0);
-            } else {
-                upper->add_item_ex(list, row, 0);
-                ++found;
+    {
+        const LBIEMV::FillBatch upper_fill(*upper);
+        const LBIEMV::FillBatch lower_fill(*lower);
+        for (int list = photo_list; list <= 5; ++list) {
+            const int rows = row_count(list);
+            for (int row = 0; row < rows; ++row) {
+                update_wait(found_line(found, row), 0, 0);
+                if (file_exists(row_file_path(list, row)))
+                    continue;
+                // A file on another removable volume may only be away with its volume: it is
+                // listed apart and not counted.
+                if (row_file_on_other_drive(list, row)) {
+                    lower->add_item_ex(list, row, 0);
+                } else {
+                    upper->add_item_ex(list, row, 0);
+                    ++found;
+                }
             }
         }
     }
@@ -88,13 +93,16 @@ void ServiceTab::FindFilesByLocation(int test)
     // Rows on another removable volume (kind 2) belong to neither test.
     const int wanted = test == 2 ? path_kind_in_album_parent : path_kind_absolute;
     int found = 0;
-    for (int list = photo_list; list <= 5; ++list) {
-        const int rows = row_count(list);
-        for (int row = 0; row < rows; ++row) {
-            update_wait(found_line(found, row), 0, 0);
-            if (row_file_location(list, row) == wanted) {
-                upper->add_item_ex(list, row, 0);
-                ++found;
+    {
+        const LBIEMV::FillBatch upper_fill(*upper);
+        for (int list = photo_list; list <= 5; ++list) {
+            const int rows = row_count(list);
+            for (int row = 0; row < rows; ++row) {
+                update_wait(found_line(found, row), 0, 0);
+                if (row_file_location(list, row) == wanted) {
+                    upper->add_item_ex(list, row, 0);
+                    ++found;
+                }
             }
         }
     }

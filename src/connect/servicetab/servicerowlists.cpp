@@ -12,6 +12,7 @@
 #include "connect/pagestate/connectioneditorstate.h"
 #include "connect/servicetab/servicetab.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvpassbatch.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
@@ -94,13 +95,16 @@ void ServiceTab::SpeedButton4Click()
     Label15->setText(t_fajly_bez_ssylok);
     Label14->clear();
     int found = 0;
-    for (int list = photo_list; list <= 5; ++list) {
-        const int rows = row_count(list);
-        for (int row = 0; row < rows; ++row) {
-            const VIC2_ELEMENT *element = archive_row(list, row);
-            if (element && element->illustration_only != 1 && !row_has_reference_links(list, row)) {
-                upper->add_item_ex(list, row, 0);
-                ++found;
+    {
+        const LBIEMV::FillBatch upper_fill(*upper);
+        for (int list = photo_list; list <= 5; ++list) {
+            const int rows = row_count(list);
+            for (int row = 0; row < rows; ++row) {
+                const VIC2_ELEMENT *element = archive_row(list, row);
+                if (element && element->illustration_only != 1 && !row_has_reference_links(list, row)) {
+                    upper->add_item_ex(list, row, 0);
+                    ++found;
+                }
             }
         }
     }
@@ -118,16 +122,20 @@ void ServiceTab::SpeedButton6Click()
     Label14->setText(t_neispolzuemye_fajly_dlya_illyustracii);
     int used = 0;
     int unused = 0;
-    for (int list = photo_list; list <= 5; ++list) {
-        const int rows = row_count(list);
-        for (int row = 0; row < rows; ++row) {
-            const int role = illustration_is_used(list, row);
-            if (role == 1) {
-                upper->add_item_ex(list, row, 0);
-                ++used;
-            } else if (role == 0) {
-                lower->add_item_ex(list, row, 0);
-                ++unused;
+    {
+        const LBIEMV::FillBatch upper_fill(*upper);
+        const LBIEMV::FillBatch lower_fill(*lower);
+        for (int list = photo_list; list <= 5; ++list) {
+            const int rows = row_count(list);
+            for (int row = 0; row < rows; ++row) {
+                const int role = illustration_is_used(list, row);
+                if (role == 1) {
+                    upper->add_item_ex(list, row, 0);
+                    ++used;
+                } else if (role == 0) {
+                    lower->add_item_ex(list, row, 0);
+                    ++unused;
+                }
             }
         }
     }
@@ -219,12 +227,13 @@ void ServiceTab::SB_count_externalClick()
         return;
     }
     QString text = t_vsego_fajlov_v_albome + QString::number(count) + t_iz_nih_za_predelami_papki_alboma
-                   + QString::number(outside) + t_summarnyj_razmer_fajlov_za_predelami_papki + size_text_kb(total)
-                   + t_summarnyj_razmer_vneshnih_fajlov + size_text_kb(by_kind[path_kind_absolute])
-                   + t_summarnyj_razmer_fajlov_v_parallelnyh_papkah + size_text_kb(by_kind[path_kind_in_album_parent])
-                   + t_summarnyj_razmer_fajlov_na_drugih_nositelyah + size_text_kb(by_kind[path_kind_other_removable]);
+        + QString::number(outside) + t_summarnyj_razmer_fajlov_za_predelami_papki + size_text_kb(total)
+        + t_summarnyj_razmer_vneshnih_fajlov + size_text_kb(by_kind[path_kind_absolute])
+        + t_summarnyj_razmer_fajlov_v_parallelnyh_papkah + size_text_kb(by_kind[path_kind_in_album_parent])
+        + t_summarnyj_razmer_fajlov_na_drugih_nositelyah + size_text_kb(by_kind[path_kind_other_removable]);
     if (missing > 0)
-        text += t_ne_najdeno_fajlov + QString::number(missing) + t_iz_nih_na_cd_dvd + QString::number(missing_removable);
+        text += t_ne_najdeno_fajlov + QString::number(missing) + t_iz_nih_na_cd_dvd
+            + QString::number(missing_removable);
     show_message(text);
 }
 

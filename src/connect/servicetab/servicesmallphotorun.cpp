@@ -16,7 +16,7 @@ void ServiceTab::SetSmallPhotoRunning(int running_now)
         stop_requested = false;
     SB_interrupt_SPH->setVisible(running);
     for (QWidget *control : std::initializer_list<QWidget *>{upper, lower, IEV_TO_SMALL, SB_test_small_photo,
-                                                              SB_test_small_photo_list, SB_delete_not_used})
+                                                             SB_test_small_photo_list, SB_delete_not_used})
         control->setEnabled(!running);
 }
 

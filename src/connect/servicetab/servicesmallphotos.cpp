@@ -16,6 +16,7 @@
 #include "editing/smallphotos/smallphotorebuild.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvpassbatch.h"
 #include "imageviews/rowpictures.h"
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
@@ -50,7 +51,8 @@ QString percent_text(int i, int n)
 void draw_names_above_used()
 {
     VIC2_BASE &archive = current_archive();
-    archive.last_small_photo_number = std::max(archive.last_small_photo_number, highest_small_photo_number(archive));
+    archive.last_small_photo_number
+        = std::max(archive.last_small_photo_number, highest_small_photo_number(archive));
 }
 
 // The connection editor's screen during a rewrite of listed or all small photos.
@@ -146,19 +148,23 @@ void ServiceTab::TestSmallPhotos(int from_list)
     show_wait(t_poisk_malyh_foto);
     const int n = int(tested.size());
     int missing = 0;
-    for (int i = 0; i < n; ++i) {
-        update_wait(percent_text(i, n), 0, i * 100 / n);
-        const int row = tested[std::size_t(i)];
-        VIC2_ELEMENT *photo = archive_row(photo_list, row);
-        // A row without a name has no small photo, whatever files the folder holds; asking for
-        // its path would draw it a name.
-        if (!photo->small_photo_name.isEmpty() && file_exists(row_small_photo_path(photo_list, row))) {
-            upper->add_item_ex(photo_list, row, 0);
-            continue;
+    {
+        const LBIEMV::FillBatch upper_fill(*upper);
+        const LBIEMV::FillBatch lower_fill(*lower);
+        for (int i = 0; i < n; ++i) {
+            update_wait(percent_text(i, n), 0, i * 100 / n);
+            const int row = tested[std::size_t(i)];
+            VIC2_ELEMENT *photo = archive_row(photo_list, row);
+            // A row without a name has no small photo, whatever files the folder holds; asking for
+            // its path would draw it a name.
+            if (!photo->small_photo_name.isEmpty() && file_exists(row_small_photo_path(photo_list, row))) {
+                upper->add_item_ex(photo_list, row, 0);
+                continue;
+            }
+            lower->add_item_ex(photo_list, row, 0);
+            photo->small_photo_name.clear();
+            ++missing;
         }
-        lower->add_item_ex(photo_list, row, 0);
-        photo->small_photo_name.clear();
-        ++missing;
     }
     upper->update_thumb_size();
     lower->update_thumb_size();
@@ -168,6 +174,8 @@ void ServiceTab::TestSmallPhotos(int from_list)
     SB_create_small_photo_absent->setEnabled(missing > 0);
     SB_create_small_photo->setEnabled(false);
     PanelTestResultSmallPhoto->show();
+    // The first photo found is shown with its small photo.
+    upper->select_first();
     PanelLBIEMV_SERVICE_topClick();
 }
 
@@ -277,7 +285,8 @@ void ServiceTab::SB_create_ALL_of_small_photoClick()
     if (every_row) {
         links.state.allow_library_folder = 1;
         rebuild = prepare_small_photo_rebuild(SmallPhotoNaming::draw_new);
-        update_wait_text(t_udalenie_malyh_foto + QString::number(rebuild.kept_rows) + t_zakryvayushchaya_skobka);
+        update_wait_text(t_udalenie_malyh_foto + QString::number(rebuild.kept_rows)
+                         + t_zakryvayushchaya_skobka);
         const QString folder = as_folder_text(current_archive().small_photo_dir);
         if (!current_archive().small_photo_dir.isEmpty() && QDir(folder).exists()) {
             links.host.go_to_folder_of(folder);

@@ -13,7 +13,8 @@
 
 void ServiceTab::show_list_count(QLabel *label, int list)
 {
-    label->setText(QStringLiteral("   ") + list_name(list) + QStringLiteral(" - ") + QString::number(row_count(list)));
+    label->setText(QStringLiteral("   ") + list_name(list) + QStringLiteral(" - ")
+                   + QString::number(row_count(list)));
 }
 
 void ServiceTab::ShowStatistics()
@@ -57,15 +58,15 @@ void ServiceTab::ShowStatistics()
     LabelSTAT[9]->setText(t_fajly_v_papke_alboma + QString::number(inside));
     LabelSTAT[10]->setText(t_fajly_v_papkah_parallelnyh_papke_alboma + QString::number(beside));
     LabelSTAT[11]->setText(t_fajly_za_predelami_papki_alboma_2 + QString::number(outside));
-    LabelSTAT[12]->setText(removable != 0 ? t_v_tom_chisle_na_smennyh_nositelyah_cd + QString::number(removable)
-                                          : QString());
+    LabelSTAT[12]->setText(
+        removable != 0 ? t_v_tom_chisle_na_smennyh_nositelyah_cd + QString::number(removable) : QString());
 
     const QScreen *screen = QApplication::primaryScreen();
     Label_dpi_2->setText(QString::number(screen ? qRound(screen->logicalDotsPerInch()) : 96) + t_dpi);
     ensure_work_area_measured();
     const QRect area = available_work_area();
-    Label_dpi_3->setText(QString::number(area.width()) + QStringLiteral(" x ") + QString::number(area.height())
-                         + QStringLiteral(" (S.W.A.R.)"));
+    Label_dpi_3->setText(QString::number(area.width()) + QStringLiteral(" x ")
+                         + QString::number(area.height()) + QStringLiteral(" (S.W.A.R.)"));
     Label_dpi_4->clear();
 }
 

@@ -94,8 +94,8 @@ void ServiceTab::ResetServicePages()
     SpeedButton5->setEnabled(false);
     for (QLabel *label : {Label24_FN, Label25, Labell_TEST_fn, Label19, Label15, Label14})
         label->clear();
-    for (QPushButton *button : {SB_del_file_from_arch, SB_change_file_find, SB_del_ALL_files_from_arch,
-                                SB_TEST_go_to_file}) {
+    for (QPushButton *button :
+         {SB_del_file_from_arch, SB_change_file_find, SB_del_ALL_files_from_arch, SB_TEST_go_to_file}) {
         button->setEnabled(false);
         button->hide();
     }
@@ -119,8 +119,8 @@ void ServiceTab::PrepareServiceLists(int test)
 
     QString upper_caption;
     QString lower_caption;
-    for (QPushButton *button : {SB_del_file_from_arch, SB_change_file_find, SB_del_ALL_files_from_arch,
-                                SB_TEST_go_to_file})
+    for (QPushButton *button :
+         {SB_del_file_from_arch, SB_change_file_find, SB_del_ALL_files_from_arch, SB_TEST_go_to_file})
         button->hide();
     switch (test) {
     case 1:

@@ -155,7 +155,8 @@ QWidget *ServiceTab::make_result_panel()
     connect(lower, &LBIEMV::clicked, this, [this] { PanelLBIEMV_SERVICE_bottomClick(); });
     connect(SB_del_file_from_arch, &QPushButton::clicked, this, [this] { SB_del_file_from_archClick(); });
     connect(SB_change_file_find, &QPushButton::clicked, this, [this] { SB_change_file_findClick(); });
-    connect(SB_del_ALL_files_from_arch, &QPushButton::clicked, this, [this] { SB_del_ALL_files_from_archClick(); });
+    connect(SB_del_ALL_files_from_arch, &QPushButton::clicked, this,
+            [this] { SB_del_ALL_files_from_archClick(); });
     connect(SB_TEST_go_to_file, &QPushButton::clicked, this, [this] { SB_TEST_go_to_fileClick(); });
     return panel;
 }
@@ -206,11 +207,15 @@ QWidget *ServiceTab::make_small_photo_page()
     views->addWidget(IEV_TO_SMALL, 1);
     views->addWidget(IEV_small_photo, 0);
     result->addLayout(views, 1);
-    Label_GB = service_label(PanelTestResultSmallPhoto, QStringLiteral("Label_GB"), t_parametry_sglazhivaniya_malogo_foto);
+    Label_GB = service_label(PanelTestResultSmallPhoto, QStringLiteral("Label_GB"),
+                             t_parametry_sglazhivaniya_malogo_foto);
     result->addWidget(Label_GB);
-    RB_Lanczos3 = service_choice(PanelTestResultSmallPhoto, QStringLiteral("RB_Lanczos3"), QStringLiteral("Lanczos3"));
-    RB_Hermit = service_choice(PanelTestResultSmallPhoto, QStringLiteral("RB_Hermit"), QStringLiteral("Hermit"));
-    RB_Bicubic = service_choice(PanelTestResultSmallPhoto, QStringLiteral("RB_Bicubic"), t_bikubicheskoe_medlennyj_algoritm);
+    RB_Lanczos3 = service_choice(PanelTestResultSmallPhoto, QStringLiteral("RB_Lanczos3"),
+                                 QStringLiteral("Lanczos3"));
+    RB_Hermit
+        = service_choice(PanelTestResultSmallPhoto, QStringLiteral("RB_Hermit"), QStringLiteral("Hermit"));
+    RB_Bicubic = service_choice(PanelTestResultSmallPhoto, QStringLiteral("RB_Bicubic"),
+                                t_bikubicheskoe_medlennyj_algoritm);
     RB_BSpline = service_choice(PanelTestResultSmallPhoto, QStringLiteral("RB_BSpline"), t_splajn);
     auto *filters = new QButtonGroup(PanelTestResultSmallPhoto);
     for (QRadioButton *choice : {RB_Lanczos3, RB_Hermit, RB_Bicubic, RB_BSpline}) {
@@ -219,7 +224,8 @@ QWidget *ServiceTab::make_small_photo_page()
         connect(choice, &QRadioButton::toggled, this, [this] { take_filter_choice(); });
     }
     RB_Lanczos3->setChecked(true);
-    SB_create_small_photo = service_button(PanelTestResultSmallPhoto, "SB_create_small_photo", t_perepisat_maloe_foto);
+    SB_create_small_photo
+        = service_button(PanelTestResultSmallPhoto, "SB_create_small_photo", t_perepisat_maloe_foto);
     SB_create_small_photo_absent = service_button(PanelTestResultSmallPhoto, "SB_create_small_photo_absent",
                                                   t_perepisat_vse_otsutstvuyuschie_malye_foto);
     SB_create_ALL_of_small_photo = service_button(PanelTestResultSmallPhoto, "SB_create_ALL_of_small_photo",
@@ -232,12 +238,15 @@ QWidget *ServiceTab::make_small_photo_page()
     column->addStretch(0);
 
     connect(SB_test_small_photo, &QPushButton::clicked, this, [this] { SB_test_small_photoClick(); });
-    connect(SB_test_small_photo_list, &QPushButton::clicked, this, [this] { SB_test_small_photo_listClick(); });
+    connect(SB_test_small_photo_list, &QPushButton::clicked, this,
+            [this] { SB_test_small_photo_listClick(); });
     connect(SB_delete_not_used, &QPushButton::clicked, this, [this] { SB_delete_notClick(); });
     connect(SB_interrupt_SPH, &QPushButton::clicked, this, [this] { SB_interrupt_SPHClick(); });
     connect(SB_create_small_photo, &QPushButton::clicked, this, [this] { SB_create_small_photoClick(); });
-    connect(SB_create_small_photo_absent, &QPushButton::clicked, this, [this] { SB_create_small_photo_absentClick(); });
-    connect(SB_create_ALL_of_small_photo, &QPushButton::clicked, this, [this] { SB_create_ALL_of_small_photoClick(); });
+    connect(SB_create_small_photo_absent, &QPushButton::clicked, this,
+            [this] { SB_create_small_photo_absentClick(); });
+    connect(SB_create_ALL_of_small_photo, &QPushButton::clicked, this,
+            [this] { SB_create_ALL_of_small_photoClick(); });
     return page;
 }
 
@@ -252,8 +261,8 @@ QWidget *ServiceTab::make_references_page()
     SpeedButton6 = service_button(page, "SpeedButton6", t_fajly_tolko_dlya_illyustracii);
     SpeedButton5 = service_button(page, "SpeedButton5", t_fajly_na_stranicu_ustanovki_ssylok);
     SpeedButton12 = service_button(page, "SpeedButton12", t_perejti_k_fajlu_2);
-    for (QWidget *control : std::initializer_list<QWidget *>{Label23, SpeedButton4, SpeedButton7, SpeedButton6,
-                                                              SpeedButton5, SpeedButton12})
+    for (QWidget *control : std::initializer_list<QWidget *>{Label23, SpeedButton4, SpeedButton7,
+                                                             SpeedButton6, SpeedButton5, SpeedButton12})
         column->addWidget(control);
     column->addStretch(1);
     connect(SpeedButton4, &QPushButton::clicked, this, [this] { SpeedButton4Click(); });
@@ -271,9 +280,10 @@ QWidget *ServiceTab::make_external_page()
     auto *column = new QVBoxLayout(page);
     SB_count_external = service_button(page, "SB_count_external",
                                        t_podschitat_razmer_fajlov_nahodyaschihsya_za_predelami_papki_alboma);
-    SB_copy_all_ext = service_button(page, "SB_copy_all_ext", t_skopirovat_v_papku_alboma_vse_fajly_raspolozhennye_za);
-    SB_copy_only_ext
-        = service_button(page, "SB_copy_only_ext", t_skopirovat_v_papku_alboma_vneshnie_fajly_za_isklyucheniem);
+    SB_copy_all_ext
+        = service_button(page, "SB_copy_all_ext", t_skopirovat_v_papku_alboma_vse_fajly_raspolozhennye_za);
+    SB_copy_only_ext = service_button(page, "SB_copy_only_ext",
+                                      t_skopirovat_v_papku_alboma_vneshnie_fajly_za_isklyucheniem);
     SB_copy_only_parallel
         = service_button(page, "SB_copy_only_parallel", t_skopirovat_v_papku_alboma_vneshnie_fajly_tolko_iz);
     for (QPushButton *button : {SB_count_external, SB_copy_all_ext, SB_copy_only_ext, SB_copy_only_parallel})
@@ -293,9 +303,10 @@ QWidget *ServiceTab::make_row_list_page()
     auto *column = new QVBoxLayout(page);
     Label4 = service_label(page, QStringLiteral("Label4"), t_sozdat_spisok_iz_fajlov);
     column->addWidget(Label4);
-    const QString captions[] = {t_fajl_tolko_dlya_illyustracii, t_mnogostranichnoe_foto,
-                                t_mnogostranichnoe_foto_so_stranicami, t_neobyazatelnoe_foto_video,
-                                t_osoboe_foto_video, t_fajly_bez_ssylok, t_fajly_s_odnoj_ssylkoj};
+    const QString captions[]
+        = {t_fajl_tolko_dlya_illyustracii, t_mnogostranichnoe_foto, t_mnogostranichnoe_foto_so_stranicami,
+           t_neobyazatelnoe_foto_video,    t_osoboe_foto_video,     t_fajly_bez_ssylok,
+           t_fajly_s_odnoj_ssylkoj};
     auto *choices = new QButtonGroup(page);
     for (int i = 0; i < 7; ++i) {
         QRadioButton *choice = service_choice(page, QStringLiteral("RB_L_%1").arg(i + 1), captions[i]);
@@ -332,7 +343,7 @@ void ServiceTab::LayOutPanels()
     IEV_TO_SMALL->setMinimumSize(200, 200);
     PanelLBIEMV_SERVICE_top->setMinimumHeight(160);
     PanelLBIEMV_SERVICE_bottom->setMinimumHeight(100);
-    PageControl5->setMinimumWidth(380);
+    PageControl5->setMinimumWidth(470);
     for (QLabel *label : LabelSTAT)
         label->setMinimumHeight(label->fontMetrics().height() + 4);
 }

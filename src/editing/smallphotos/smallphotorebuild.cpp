@@ -59,7 +59,8 @@ QString delete_unkept_small_photos(const QString &folder, const QSet<QString> &k
     return QString();
 }
 
-SmallPhotoRebuildResult write_rebuild_small_photos(const SmallPhotoRebuild &rebuild, SmallPhotoRebuildRun &run)
+SmallPhotoRebuildResult write_rebuild_small_photos(const SmallPhotoRebuild &rebuild,
+                                                   SmallPhotoRebuildRun &run)
 {
     SmallPhotoRebuildResult result;
     const int n = int(rebuild.rows.size());

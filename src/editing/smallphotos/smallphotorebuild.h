@@ -62,4 +62,5 @@ struct SmallPhotoRebuildResult
 
 // The loop over the rows: each small photo is read from its file and written under the row's
 // name or a new one.
-SmallPhotoRebuildResult write_rebuild_small_photos(const SmallPhotoRebuild &rebuild, SmallPhotoRebuildRun &run);
+SmallPhotoRebuildResult write_rebuild_small_photos(const SmallPhotoRebuild &rebuild,
+                                                   SmallPhotoRebuildRun &run);
