@@ -72,7 +72,7 @@ void ServiceTab::ShowStatistics()
 
 void ServiceTab::SpeedButton9Click()
 {
-    PageControlService->setCurrentWidget(TabSheet13);
+    PageControlService->setCurrentWidget(tab_of(TabSheet13));
     PageControl4->setCurrentWidget(TabSheet15);
     PageControl5->setCurrentWidget(TabSheet18);
 }

@@ -67,7 +67,7 @@ void ServiceTab::PageControlServiceChange()
     const CursorWait cursor;
     close_wait();
     ResetServicePages();
-    if (PageControlService->currentWidget() == TabSheet12)
+    if (PageControlService->currentWidget() == tab_of(TabSheet12))
         ShowStatistics();
 }
 

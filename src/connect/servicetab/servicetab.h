@@ -108,6 +108,7 @@ public:
 
 private:
     void make_pages();
+    QWidget *tab_of(QWidget *page) const; // the tab that shows the page (its scroll area)
     QWidget *make_statistics_page();
     QWidget *make_connected_files_page();
     QWidget *make_file_tests_page();

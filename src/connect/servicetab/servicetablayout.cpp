@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,7 +38,27 @@ QRadioButton *service_choice(QWidget *parent, const QString &name, const QString
     return choice;
 }
 
+// The page in a scroll area: the service pages are tall, and the window must still fit small
+// screens.
+QWidget *scrolled(QWidget *page)
+{
+    auto *area = new QScrollArea;
+    area->setObjectName(page->objectName() + QStringLiteral("_scroll"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(page);
+    return area;
+}
+
 } // namespace
+
+QWidget *ServiceTab::tab_of(QWidget *page) const
+{
+    for (QWidget *widget = page; widget; widget = widget->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(widget); area && area->widget() == page)
+            return area;
+    return page;
+}
 
 void ServiceTab::make_pages()
 {
@@ -47,10 +68,10 @@ void ServiceTab::make_pages()
     TabSheet12 = make_statistics_page();
     TabSheet13 = make_connected_files_page();
     TS_dop_list = make_row_list_page();
-    PageControlService->addTab(TabSheet12, QString());
-    PageControlService->addTab(TabSheet13, QString());
+    PageControlService->addTab(scrolled(TabSheet12), QString());
+    PageControlService->addTab(scrolled(TabSheet13), QString());
     PageControlService->addTab(TS_next_code, QString());
-    PageControlService->addTab(TS_dop_list, QString());
+    PageControlService->addTab(scrolled(TS_dop_list), QString());
     PageControlService->addTab(TS_setup, QString());
     PageControlService->setTabVisible(PageControlService->indexOf(TS_next_code), false);
     connect(PageControlService, &QTabWidget::currentChanged, this, [this] { PageControlServiceChange(); });
@@ -324,9 +345,9 @@ QWidget *ServiceTab::make_row_list_page()
 
 void ServiceTab::SetServiceTabTexts()
 {
-    PageControlService->setTabText(PageControlService->indexOf(TabSheet12), t_statistika);
-    PageControlService->setTabText(PageControlService->indexOf(TabSheet13), t_podklyuchennye_fajly);
-    PageControlService->setTabText(PageControlService->indexOf(TS_dop_list), t_spisok);
+    PageControlService->setTabText(PageControlService->indexOf(tab_of(TabSheet12)), t_statistika);
+    PageControlService->setTabText(PageControlService->indexOf(tab_of(TabSheet13)), t_podklyuchennye_fajly);
+    PageControlService->setTabText(PageControlService->indexOf(tab_of(TS_dop_list)), t_spisok);
     PageControlService->setTabText(PageControlService->indexOf(TS_setup), t_nastrojki_podklyucheniya);
     PageControlService->setTabText(PageControlService->indexOf(TS_next_code), t_drugoj_kod_dostupa);
     PageControl4->setTabText(PageControl4->indexOf(TabSheet15), t_proverki);
@@ -340,9 +361,9 @@ void ServiceTab::LayOutPanels()
 {
     // The small photo is shown at its own size; the picture it is made from beside it.
     IEV_small_photo->setFixedSize(144, 144);
-    IEV_TO_SMALL->setMinimumSize(200, 200);
-    PanelLBIEMV_SERVICE_top->setMinimumHeight(160);
-    PanelLBIEMV_SERVICE_bottom->setMinimumHeight(100);
+    IEV_TO_SMALL->setMinimumSize(144, 144);
+    PanelLBIEMV_SERVICE_top->setMinimumHeight(120);
+    PanelLBIEMV_SERVICE_bottom->setMinimumHeight(80);
     PageControl5->setMinimumWidth(470);
     for (QLabel *label : LabelSTAT)
         label->setMinimumHeight(label->fontMetrics().height() + 4);
