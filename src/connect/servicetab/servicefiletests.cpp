@@ -65,6 +65,7 @@ void ServiceTab::SB_TEST_file_existClick()
     upper->update_thumb_size();
     lower->update_thumb_size();
     SB_del_ALL_files_from_arch->setEnabled(found > 0);
+    select_first_result();
     close_wait();
     if (found > 0)
         show_message(t_obnaruzheny_propavshie_fajly + QString::number(found) + t_fajlov);
@@ -109,6 +110,7 @@ void ServiceTab::FindFilesByLocation(int test)
     upper->update_thumb_size();
     SB_TEST_go_to_file->setVisible(found > 0);
     SB_TEST_go_to_file->setEnabled(false);
+    select_first_result();
     close_wait();
     if (found == 0)
         show_message(t_takie_fajly_ne_obnaruzheny_2);

@@ -109,9 +109,10 @@ void ServiceTab::SpeedButton4Click()
         }
     }
     upper->update_thumb_size();
+    SpeedButton7->setEnabled(found > 0);
+    select_first_result();
     if (found == 0)
         show_message(t_fajly_bez_ssylok_ne_obnaruzheny);
-    SpeedButton7->setEnabled(found > 0);
 }
 
 void ServiceTab::SpeedButton6Click()
@@ -141,6 +142,7 @@ void ServiceTab::SpeedButton6Click()
     }
     upper->update_thumb_size();
     lower->update_thumb_size();
+    select_first_result();
     if (used + unused == 0)
         show_message(t_fajly_tolko_dlya_illyustracii_ne_obnaruzheny);
     SpeedButton5->setEnabled(unused > 0);

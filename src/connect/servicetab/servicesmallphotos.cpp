@@ -175,8 +175,9 @@ void ServiceTab::TestSmallPhotos(int from_list)
     SB_create_small_photo->setEnabled(false);
     PanelTestResultSmallPhoto->show();
     // The first photo found is shown with its small photo.
-    upper->select_first();
-    PanelLBIEMV_SERVICE_topClick();
+    select_first_result();
+    if (upper->count() == 0)
+        PanelLBIEMV_SERVICE_topClick();
 }
 
 void ServiceTab::ShowServicePhoto()

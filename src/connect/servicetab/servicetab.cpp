@@ -156,6 +156,14 @@ void ServiceTab::PrepareServiceLists(int test)
 
 // ---- The result lists
 
+void ServiceTab::select_first_result()
+{
+    if (upper->count() == 0)
+        return;
+    upper->select_first();
+    PanelLBIEMV_SERVICE_topClick();
+}
+
 void ServiceTab::PanelLBIEMV_SERVICE_topClick()
 {
     Labell_TEST_fn->clear();

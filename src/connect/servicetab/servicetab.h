@@ -61,6 +61,8 @@ public:
     void PanelLBIEMV_SERVICE_topClick();
     void PanelLBIEMV_SERVICE_bottomClick();
     void ClearSmallPhotoView();
+    // The first entry found is selected as a click selects it: the list shows from its start.
+    void select_first_result();
     int service_test = 0; // the test whose results the lists hold (0 none)
 
     // ---- Statistics (servicestatistics.cpp)
