@@ -211,7 +211,8 @@ private slots:
         QCOMPARE(control<QTabWidget>("PageControlTotalAdd")->currentWidget(), control("TabSheet11"));
         QCOMPARE(control<QTabWidget>("PageControlService")->currentWidget(),
                  static_cast<QWidget *>(settings()));
-        QCOMPARE(control<QTabWidget>("PageControlService")->tabText(0),
+        QCOMPARE(control<QTabWidget>("PageControlService")
+                     ->tabText(control<QTabWidget>("PageControlService")->indexOf(settings())),
                  QStringLiteral("Настройки подключения"));
         save_shot(editor(), QStringLiteral("connection-editor-settings"));
 

@@ -28,6 +28,7 @@
 #include "model/albumkind.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
+#include "model/rowrecords.h"
 #include "model/listnumbers.h"
 #include "model/programconstants.h"
 #include "model/programsettings.h"
@@ -565,6 +566,35 @@ private slots:
             names << archive_row(photo_list, row)->small_photo_name;
         names.removeDuplicates();
         QCOMPARE(names.size(), 3);
+        QVERIFY(ui.message_texts().isEmpty());
+    }
+
+    // A row on another removable volume keeps its small photo: while the volume is away its
+    // picture cannot be read again; while it is there the small photo is written under its name.
+    void rebuildKeepsSmallPhotosOfOtherVolumes_data()
+    {
+        QTest::addColumn<bool>("volume_there");
+        QTest::addColumn<int>("written");
+        QTest::newRow("volume away") << false << 2;
+        QTest::newRow("volume there") << true << 3;
+    }
+    void rebuildKeepsSmallPhotosOfOtherVolumes()
+    {
+        QFETCH(bool, volume_there);
+        QFETCH(int, written);
+        FixtureAlbum album(image_album());
+        album.add_photos(Photo::with_small_photo, 3);
+        VIC2_ELEMENT &away = *archive_row(photo_list, 2);
+        away.path_kind = path_kind_other_removable;
+        away.file_path = volume_there ? album.photo_path(2) : album.outside(QStringLiteral("gone/p2.jpg"));
+        const QString name = away.small_photo_name;
+        if (volume_there) // then it is written again
+            QVERIFY(QFile::remove(album.small_photo_path(2)));
+        SmallPhotosPage page;
+        FakeUserInterface ui;
+        QCOMPARE(page.SB_all_small_photoClick(), written);
+        QCOMPARE(archive_row(photo_list, 2)->small_photo_name, name);
+        QVERIFY(QFile::exists(album.small_photo_path(2)));
         QVERIFY(ui.message_texts().isEmpty());
     }
 

@@ -103,7 +103,7 @@ void TFormADD_EImage::make_pages(ReferencePanel &references)
     other_code_page = new OtherCodePage(state, *list_tab);
     multipage_editor = new MultipagePage(state, *this, *connect_page->page_control(), *connect_page->multipage_sheet());
     coding = new CodingPage(state, *this, *list_tab, *connect_page->page_control());
-    service_page = new ServiceTab(settings, other_code_page);
+    service_page = new ServiceTab(ServiceTabLinks{state, *this, *list_tab, *manager_page}, settings, other_code_page);
     duplicates_page = new ComparePage(state, *this);
     service_page->add_page(duplicates_page, t_poisk_odinakovyh_fajlov);
     PageControlTotalAdd->addTab(manager_page, QString());
@@ -199,6 +199,7 @@ void TFormADD_EImage::LayOutPanels()
     multipage_editor->LayOutPanels();
     coding->LayOutPanels();
     duplicates_page->LayOutPanels();
+    service_page->LayOutPanels();
 }
 
 // The busy window's text while the editor loads: the stage in brackets.

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "imageviews/smallphotos/smallphotomaker.h"
+#include "editing/smallphotos/smallphotorebuild.h"
 #include "model/accessors.h"
 #include "model/archiveoperations.h"
 #include "model/commonutilities.h"
@@ -62,6 +62,43 @@ int SmallPhotosPage::small_photo_stop_requested()
     return 0;
 }
 
+namespace {
+
+// The file service's screen during a rebuild: the stop button, Esc, and a question a failure.
+class FileServiceRebuildRun final : public SmallPhotoRebuildRun
+{
+public:
+    explicit FileServiceRebuildRun(SmallPhotoStop &stop)
+        : stop(stop)
+    {
+    }
+
+    bool break_off(int i, int n) override
+    {
+        if (stop.small_photo_stop_requested() == 1) {
+            interrupted = true;
+        } else if (update_wait(QString::number(i + 1), 0, qRound(double(i) / n * 100)) == esc_pressed) {
+            interrupted = true;
+            close_wait();
+            show_message(t_sozdanie_malyh_foto_prervano_esc);
+        }
+        return interrupted;
+    }
+
+    bool go_on_after_failure(int row) override
+    {
+        return ask_custom_plain(t_ne_udalos_zpisat_maloe_foto_dlya + row_title(photo_list, row), t_prodolzhit_zapis,
+                                t_prekratit_zapis_malyh_foto);
+    }
+
+    bool interrupted = false; // by the stop button or Esc
+
+private:
+    SmallPhotoStop &stop;
+};
+
+} // namespace
+
 int SmallPhotosPage::SB_all_small_photoClick()
 {
     VIC2_BASE &archive = current_archive();
@@ -70,54 +107,28 @@ int SmallPhotosPage::SB_all_small_photoClick()
         show_message(t_papka_s_malymi_foto_ne_obnaruzhena);
         return 0;
     }
-    show_wait(t_udalenie_vseh_malyh_foto);
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    for (const QString &name : names) {
-        const QString path = folder + name;
-        if (upper_extension_of_path(path) != small_photo_extension)
-            continue;
-        if (!QFile::remove(path)) {
-            close_wait();
-            show_message(t_problema_pri_udalenii_fajla + path + two_line_breaks_text
-                         + t_udalenie_fajlov_prekrascheno_udalite_sph);
-            return 0;
-        }
-    }
-    close_wait();
     mark_archive_changed();
     // Rows keep their small-photo names: new names start above the highest, so that no two rows
     // ever share one.
-    archive.last_small_photo_number = highest_small_photo_number(archive);
-    mark_archive_changed();
+    const SmallPhotoRebuild rebuild = prepare_small_photo_rebuild(SmallPhotoNaming::keep);
+    show_wait(t_udalenie_vseh_malyh_foto);
+    const QString undeleted = delete_unkept_small_photos(folder, rebuild.kept_files);
+    close_wait();
+    if (!undeleted.isEmpty()) {
+        show_message(t_problema_pri_udalenii_fajla + undeleted + two_line_breaks_text
+                     + t_udalenie_fajlov_prekrascheno_udalite_sph);
+        return 0;
+    }
     stop_requested = false;
     SB_interrupt_SPH->show();
 
     show_wait(t_sozdanie_malyh_foto_mnogotochie);
-    bool interrupted = false;
-    int written = 0;
-    const int rows = row_count(photo_list);
-    for (int row = 0; row < rows; ++row) {
-        if (small_photo_stop_requested() == 1) {
-            interrupted = true;
-            break;
-        }
-        if (update_wait(QString::number(row + 1), 0, qRound(double(row) / rows * 100)) == esc_pressed) {
-            interrupted = true;
-            close_wait();
-            show_message(t_sozdanie_malyh_foto_prervano_esc);
-            break;
-        }
-        if (write_small_photo_from_view(photo_list, row, nullptr)) {
-            ++written;
-        } else if (!ask_custom_plain(t_ne_udalos_zpisat_maloe_foto_dlya + row_title(photo_list, row),
-                                     t_prodolzhit_zapis, t_prekratit_zapis_malyh_foto)) {
-            break;
-        }
-    }
+    FileServiceRebuildRun run(*this);
+    const SmallPhotoRebuildResult result = write_rebuild_small_photos(rebuild, run);
     close_wait();
-    if (interrupted)
+    if (run.interrupted)
         show_message(t_byli_oshibki_pri_zapisi_malyh_foto);
     SB_interrupt_SPH->hide();
     mark_archive_changed();
-    return written;
+    return result.written;
 }
