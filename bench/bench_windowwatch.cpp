@@ -193,7 +193,9 @@ int run_until_usable(const WatchOptions &o)
     }
     XSetErrorHandler(no_errors);
     const Window root = DefaultRootWindow(d);
-    XSelectInput(d, root, SubstructureNotifyMask);
+    // Maps of top-level windows, and the answers to pings, which a client sends to the root
+    // for the structure listeners.
+    XSelectInput(d, root, SubstructureNotifyMask | StructureNotifyMask);
     XSync(d, False);
     const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
     const Atom ping = XInternAtom(d, "_NET_WM_PING", False);
