@@ -3,6 +3,13 @@
 // references are loaded from an SQLite file into plain vectors for comparison.
 //
 //   bench_infofile [rows ...]      default: 10000 100000 1000000
+//   bench_infofile --make FOLDER [rows]    writes FOLDER/Zelvo.klv and FOLDER/rows.sqlite
+//   bench_infofile --read FILE             reads the information file into the program's
+//                                          archive and ends, printing what the archive keeps
+//   bench_infofile --sqlite FILE           loads the SQLite file into plain vectors and ends
+// The last two are the whole-process comparison, each started from outside (one command):
+//   bench/wholeprocess.py "sqlite=--exit -- bench_infofile --sqlite F/rows.sqlite"
+//                         "read=--exit -- bench_infofile --read F/Zelvo.klv"
 //
 // The persons stay at 2,000 for every size, so that the growth measured is growth with the
 // photo rows.
@@ -26,6 +33,8 @@
 #include <sqlite3.h>
 #include <time.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -356,7 +365,6 @@ SizeFigures run(QTextStream &out, int rows, int repetitions)
             }
             timer.stop();
             read.take(timer, peak_kb() - before);
-            malloc_trim(0);
             archive_kb = std::max(archive_kb, resident_kb() - before);
             counted_kb = qint64(archive_memory_bytes(archive) / 1024);
             matrix_bytes = qint64(relation_matrix_bytes(archive.relations));
@@ -503,16 +511,55 @@ void print_typical_row(QTextStream &out)
 
 } // namespace
 
+// One step of the whole-process comparison, or the files it works on; -1 when the arguments
+// name none of them.
+int run_single_step(int argc, char **argv, QTextStream &out)
+{
+    if (argc < 3)
+        return -1;
+    const QByteArray step = argv[1];
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    if (step == "--make") {
+        const int rows = argc > 3 ? std::max(1, atoi(argv[3])) : 100000;
+        VIC2_BASE archive;
+        build_archive(archive, rows, person_count);
+        const bool written = write_archive_file(archive, path + QStringLiteral("/Zelvo.klv"))
+            && make_database(path + QStringLiteral("/rows.sqlite"), rows, person_count);
+        return written ? 0 : 1;
+    }
+    if (step == "--read") {
+        const qint64 before = resident_kb();
+        if (!read_archive_file(current_archive(), path))
+            return 1;
+        const qint64 kept = resident_kb() - before;
+        const qint64 file_kb = std::max<qint64>(QFile(path).size() / 1024, 1);
+        out << QStringLiteral("archive in memory %1 KB = %2 x the file (target 2.5)\n")
+                   .arg(kept)
+                   .arg(double(kept) / file_kb, 0, 'f', 2);
+        return 0;
+    }
+    if (step == "--sqlite") {
+        std::vector<PlainRow> photos;
+        std::vector<PlainPerson> people;
+        std::vector<std::pair<int, int>> refs;
+        return load_database(path, photos, people, refs) < 0 ? 1 : 0;
+    }
+    return -1;
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    current_archive(); // the program's own archive exists, as when the program runs
+    const int single = run_single_step(argc, argv, out);
+    if (single >= 0)
+        return single;
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i)
         sizes.push_back(QString::fromLocal8Bit(argv[i]).toInt());
     if (sizes.empty())
         sizes = {10000, 100000, 1000000};
-    current_archive(); // the program's own archive exists, as when the program runs
     print_typical_row(out);
     std::vector<SizeFigures> figures;
     for (int rows : sizes)

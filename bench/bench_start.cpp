@@ -3,6 +3,8 @@
 // with its small photo present), 2,000 persons, 4N mutual references and the title row.
 //
 //   bench_start [rows] [repetitions]      default: 100000 5
+//   bench_start --make-album FOLDER [rows]  only writes the Album into FOLDER, for the start
+//                                         from outside (bench/wholeprocess.py)
 //
 // Each repetition is a fresh program over the same Album, as a new start would be. Besides the
 // time to the usable window it prints where that time went (the application and its style, the
@@ -192,6 +194,14 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quiet);
+    if (argc > 2 && qstrcmp(argv[1], "--make-album") == 0) {
+        QCoreApplication maker(argc, argv);
+        QTextStream out(stdout);
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        QDir().mkpath(folder);
+        const QString album_root = QDir(folder).canonicalPath() + QLatin1Char('/');
+        return make_album(album_root, argc > 3 ? std::max(1, atoi(argv[3])) : 100000, out) ? 0 : 1;
+    }
     const int rows = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
     const int repetitions = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
 

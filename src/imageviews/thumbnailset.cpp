@@ -107,8 +107,27 @@ int IEMV_STD::load_thumbnail(int index)
     return 1;
 }
 
+void IEMV_STD::bring_back_pictures_in_sight()
+{
+    if (!view || !view->bounded_hold())
+        return;
+    const ThumbnailView::StoreType store = view->store_type;
+    for (const int i : view->indexes_in_sight()) {
+        if (!view->needs_reading(i))
+            continue;
+        const ThumbnailSource source = view->image_source(i);
+        view->store_type = source.side > 0 ? ThumbnailView::StoreType::thumb : ThumbnailView::StoreType::normal;
+        set_thumbnail_from_file(i, view.data(), source.path, source.coded);
+        if (view->needs_reading(i))
+            view->show_placeholder(i); // unreadable now: not read again on every tick
+    }
+    view->store_type = store;
+}
+
 int IEMV_STD::load_visible_thumbnails()
 {
+    if (view && count > 0)
+        bring_back_pictures_in_sight();
     if (!view || done || count == 0)
         return 1;
     int made = 0;
@@ -148,8 +167,13 @@ int IEMV_STD::load_pending_thumbnails()
 bool continue_thumbnail_loading()
 {
     IEMV_STD &set = standard_thumbnail_set;
-    if (!set.view || set.done || set.count == 0 || !set.view->isVisible())
+    if (!set.view || set.count == 0 || !set.view->isVisible())
         return false;
+    if (set.done) {
+        // Every thumbnail was loaded once; those let go are read again when they come in sight.
+        set.bring_back_pictures_in_sight();
+        return false;
+    }
     return set.load_pending_thumbnails() == 0;
 }
 

@@ -47,6 +47,9 @@ public:
     // small photo nor its main photo file exists.
     int load_thumbnail(int index);
     int load_visible_thumbnails(); // one lazy pass; returns done
+    // The pictures in sight that a bounded hold let go without keeping their bytes are read
+    // again as they were read.
+    void bring_back_pictures_in_sight();
     int load_pending_thumbnails(); // the heartbeat's step; returns done
     void select_item(int index);
     void set_thumb_size(int size);

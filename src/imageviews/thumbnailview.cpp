@@ -145,7 +145,8 @@ void ThumbnailView::swap_images(int a, int b)
 
 void ThumbnailView::clear()
 {
-    thumbs.clear();
+    // The slots' room goes too: a long set's slots are not kept for the next fill.
+    std::vector<Thumb>().swap(thumbs);
     held = 0;
     packed_total = 0;
     selected = -1;

@@ -60,6 +60,7 @@ void Heartbeat::first_tick()
     emit first_tick_preparation();
     if (!main_timer_enabled)
         return;
+    emit show_before_read();
     emit load_start_archive();
     emit show_main_window();
     first_load_done = 1;

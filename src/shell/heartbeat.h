@@ -7,8 +7,8 @@
 class QTimer;
 
 // The heartbeat: the start window's timer and the only clock beside the message loop. Its
-// first tick brings up the main window and reads the archive, the next ones fade the main
-// window in, and from then on every tick does one small step of idle work. The tick is a plain
+// first tick brings up the main window, painted with what it has, then reads the archive and
+// fills the window; the next ones fade the main window in, and from then on every tick does one small step of idle work. The tick is a plain
 // function (heartbeat_tick) so that tests drive it without a running timer.
 //
 // The heartbeat knows no window: it tells what a tick asks for through its signals, which the
@@ -79,6 +79,9 @@ public:
 
 signals:
     void first_tick_preparation(); // the main window's and the start's preparation before the load
+    // The main window shows and paints what it has before the read, so that the user sees it
+    // at once; what depends on the archive is filled in at show_main_window.
+    void show_before_read();
     void load_start_archive(); // the start reads the Album's information file
     void show_main_window(); // show, bring to the front, repaint
     void set_main_window_alpha(int alpha); // 255: opaque, blending off

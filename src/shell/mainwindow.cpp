@@ -15,6 +15,7 @@
 #include "services/ondemandforms.h"
 #include "services/screenarea.h"
 #include "shell/heartbeat.h"
+#include "shell/paintedwait.h"
 #include "shell/homemosaic.h"
 #include "shell/maincommands.h"
 #include "shell/startarchive.h"
@@ -124,8 +125,23 @@ bool TFormMain_v3::take_file_service_home_request()
 
 // ---- What the heartbeat and other windows ask
 
+void TFormMain_v3::show_before_read()
+{
+    waiting_for_read = true;
+    show();
+    raise();
+    activateWindow();
+    wait_until_painted(this);
+}
+
 void TFormMain_v3::show_for_heartbeat()
 {
+    // The work of the first show that needs the archive was held back while it was read.
+    if (waiting_for_read) {
+        waiting_for_read = false;
+        if (isVisible())
+            FormShow();
+    }
     show();
     raise();
     activateWindow();
@@ -137,7 +153,8 @@ void TFormMain_v3::set_alpha_for_heartbeat(int alpha)
     setWindowOpacity(alpha >= 254 ? 1.0 : alpha / 255.0);
     if (isHidden())
         show();
-    repaint();
+    // Painted with the next pass of the message loop: a step of the fade does not wait for it.
+    update();
 }
 
 void TFormMain_v3::lbiemv_timer_step()

@@ -148,6 +148,8 @@ public:
 
     // ---- Window state
     int first_show = 1;
+    // Set while the window is shown before the first read: its first show's work waits for it.
+    bool waiting_for_read = false;
     int home_picture_shown = 0;
     int list_button_font_size = 14;
     int list_button_height = 64;
@@ -237,6 +239,8 @@ public:
     // ---- What the heartbeat and other windows ask of the window (mainwindow.cpp)
     // The preparation before the first load; once per window.
     void first_tick_preparation();
+    // Shown and painted before the first read; the first show's work waits for show_for_heartbeat.
+    void show_before_read();
     void show_for_heartbeat(); // show, bring to the front, repaint
     void set_alpha_for_heartbeat(int alpha);
     // One lazy-loading step of both list widgets (the heartbeat's idle step), and the hint

@@ -601,9 +601,11 @@ void TFormMain_v3::FormShow()
     setWindowTitle(QString());
     fit_form_to_work_area(this);
     apply_small_screen_rules();
-    if (first_show)
-        first_show_work();
-    else if (!splash_showing)
+    if (first_show) {
+        // Shown before the first read, the window waits for it with this work.
+        if (!waiting_for_read)
+            first_show_work();
+    } else if (!splash_showing)
         set_timer_mode(2);
     update_title();
     update_list_button_captions();

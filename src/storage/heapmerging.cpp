@@ -12,3 +12,10 @@ bool merge_small_blocks_when_freed()
     return false;
 #endif
 }
+
+void return_freed_memory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}

@@ -9,3 +9,9 @@
 // setting (another C library, or a checking allocator under the sanitizers): nothing changes
 // there.
 bool merge_small_blocks_when_freed();
+
+// Hands the free memory at the top of the heap and the free whole pages inside it back to the
+// system. After a read the decoded file and the reader's working lists are freed, but the
+// allocator keeps their pages: the running program would hold them as long as it runs. Nothing
+// where the allocator cannot do it.
+void return_freed_memory();

@@ -17,6 +17,7 @@
 #include "storage/archivefiles.h"
 #include "storage/archivestream.h"
 #include "storage/derivedrepair.h"
+#include "storage/heapmerging.h"
 #include "storage/infofileblocks.h"
 #include "storage/textfiles.h"
 #include "texts/catalogue_texts.h"
@@ -401,6 +402,9 @@ int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only, 
         show_message(damaged_file_text(path, QStringLiteral("не хватило памяти, чтобы прочитать его")));
         return 0;
     }
+    // The archive read before, the decoded file and the reader's working lists are gone: their
+    // pages go back to the system instead of staying with the program while it runs.
+    return_freed_memory();
     info_read_failure = info_read_ok;
     return 1;
 }

@@ -5,8 +5,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/program.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "programstate.h"
 #include "shell/heartbeat.h"
@@ -15,6 +17,35 @@
 #include "shell/startarchive.h"
 #include "shell/startwindow.h"
 #include "startfixture.h"
+
+namespace {
+
+// Counts the paints a widget gets itself.
+class PaintCount : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// What the main window was when the information file had been read.
+struct WindowAtRead
+{
+    bool read = false;
+    bool visible = false;
+    bool exposed = false;
+    int paints = 0;
+    QString title;
+};
+
+} // namespace
 
 // The whole start on the offscreen platform: the start window, the splash, the main window
 // and the heartbeat's ticks over an Album written beforehand.
@@ -64,6 +95,71 @@ private slots:
         program->show();
         QVERIFY(start.TimerMain->isActive());
         QTest::qWait(100);
+        program.reset();
+        reset_program_state();
+    }
+
+    // The main window is up and painted before the information file is read, so that the user
+    // sees it at once; once the file is read it shows the Album as it always did.
+    void main_window_is_painted_before_the_read()
+    {
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        QCOMPARE(write_fixture_archive(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Выпуск 2008"), 6),
+                 6);
+        reset_program_state();
+        std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
+        record_messages();
+        TFormMain_v3 *window = program->main.get();
+        PaintCount count;
+        window->installEventFilter(&count);
+        WindowAtRead at_read;
+        QObject::connect(&archive_events(), &ArchiveEvents::read, window, [&](const VIC2_BASE *) {
+            at_read.read = true;
+            at_read.visible = window->isVisible();
+            at_read.exposed = window->windowHandle() && window->windowHandle()->isExposed();
+            at_read.paints = count.paints;
+            at_read.title = window->LL_title->text();
+        });
+        heartbeat().main_timer_enabled = 1;
+        heartbeat_tick();
+
+        QVERIFY(at_read.read);
+        QVERIFY(at_read.visible);
+        QVERIFY(at_read.exposed);
+        QVERIFY(at_read.paints > 0);
+        QVERIFY(at_read.title.isEmpty()); // nothing of the Album was shown before it was read
+        QCOMPARE(window->LL_title->text(), QStringLiteral("Выпуск 2008"));
+        QVERIFY(window->PP_current_object->isHidden());
+        QCOMPARE(window->SB_list_A->text(), QStringLiteral("Личности"));
+        QVERIFY(shown_messages.isEmpty());
+        program.reset();
+        reset_program_state();
+    }
+
+    // A step of the fade-in sets the window's opacity and leaves its paint to the message loop:
+    // the ticks of the fade do not each wait for a paint of the whole window.
+    void fade_steps_leave_the_paint_to_the_message_loop()
+    {
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        QCOMPARE(write_fixture_archive(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Выпуск 2008"), 6),
+                 6);
+        reset_program_state();
+        std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
+        record_messages();
+        TFormMain_v3 *window = program->main.get();
+        heartbeat().main_timer_enabled = 1;
+        heartbeat_tick();
+        QCoreApplication::processEvents();
+        PaintCount count;
+        window->installEventFilter(&count);
+        for (int tick = 2; tick <= 6; ++tick)
+            heartbeat_tick();
+        QCOMPARE(count.paints, 0);
+        QVERIFY(window->windowOpacity() > 0.0);
+        QCoreApplication::processEvents();
+        QVERIFY(count.paints > 0);
         program.reset();
         reset_program_state();
     }

@@ -214,6 +214,9 @@ void TFormVP_24::build_left_panel()
     thumbnails->setSpacing(0);
     IEMView_VP = new ThumbnailView(PanelThumbnails);
     IEMView_VP->setObjectName(QStringLiteral("IEMView_VP"));
+    // A person's photos may be many thousand: the column holds decoded only the pictures in
+    // sight and near them, as the list widgets do.
+    IEMView_VP->set_bounded_hold(true);
     thumbnails->addWidget(IEMView_VP, 1);
     PanelThumbSize = make_panel(PanelThumbnails, QStringLiteral("PanelThumbSize"));
     // "Размер картинки:" above its three buttons and the scroll box: the panel is narrow.

@@ -31,6 +31,7 @@
 #include "shell/media/mediaopening.h"
 #include "shell/media/soundplayback.h"
 #include "shell/windows/albumwindows.h"
+#include "storage/heapmerging.h"
 #include "storage/userfolders.h"
 #include "texts/catalogue_texts.h"
 
@@ -242,6 +243,8 @@ void TFormVP_24::FormClose()
     standard_thumbnail_set.reset();
     empty_window();
     IEMView_VP->set_scroll_bar_mode(ThumbnailView::ScrollBarMode::never);
+    // The column's pictures and texts are gone; their pages go back to the system.
+    return_freed_memory();
     stop_media();
     stop_all_playback();
     heartbeat().mosaic_enabled = mosaic_was_enabled;
