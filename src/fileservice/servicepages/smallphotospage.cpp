@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "imageviews/smallphotos/smallphotomaker.h"
+#include "imageviews/smallphotos/smallphotorowrun.h"
 #include "model/accessors.h"
 #include "model/archiveoperations.h"
 #include "model/commonutilities.h"
@@ -96,7 +96,13 @@ int SmallPhotosPage::SB_all_small_photoClick()
     bool interrupted = false;
     int written = 0;
     const int rows = row_count(photo_list);
+    // The pictures are decoded and resampled on every core; each row's file is written here, in
+    // the order of the rows.
+    SmallPhotoRowRun run(true);
+    int next_row = 0;
     for (int row = 0; row < rows; ++row) {
+        while (next_row < rows && !run.full())
+            run.add(next_row++);
         if (small_photo_stop_requested() == 1) {
             interrupted = true;
             break;
@@ -107,7 +113,7 @@ int SmallPhotosPage::SB_all_small_photoClick()
             show_message(t_sozdanie_malyh_foto_prervano_esc);
             break;
         }
-        if (write_small_photo_from_view(photo_list, row, nullptr)) {
+        if (run.take().made == SmallPhotoMade::written) {
             ++written;
         } else if (!ask_custom_plain(t_ne_udalos_zpisat_maloe_foto_dlya + row_title(photo_list, row),
                                      t_prodolzhit_zapis, t_prekratit_zapis_malyh_foto)) {
