@@ -2,6 +2,8 @@
 // size (the median of one change). Then the slide show's effects 1 to 226, each played for its
 // 1000 ms between two full-screen pictures of 1920 x 1080 at the display's 60 frames a second:
 // each effect's slowest frame, its median frame and the frames over the frame time of 16.7 ms.
+// A frame is drawn into the one picture the change keeps and painted into a window-sized
+// picture, as the slide show's cover paints it.
 // The slide show and the mosaic draw their frames on the one user-interface thread.
 //
 // A frame's time is the processor time the drawing thread spent on it, so that other work on a
@@ -54,15 +56,23 @@ struct FrameTimes
 };
 
 // The times of each frame of one change played at frames_per_second.
+// As the slide show plays it: each frame drawn into the one frame picture kept for the change,
+// then painted into a window-sized picture as the cover paints it into the window's back buffer.
 FrameTimes frame_times(const QImage &from, const QImage &to, TransitionEffect effect, int frames_per_second)
 {
     FrameTimes times;
     const int frames = std::max(2, duration * frames_per_second / 1000);
+    QImage frame;
+    QImage window(to.size(), QImage::Format_RGB32);
     for (int i = 1; i < frames; ++i) {
         QElapsedTimer clock;
         clock.start();
         const double started = thread_milliseconds();
-        const QImage frame = transition_frame(from, to, effect, i * duration / frames, duration);
+        draw_transition_frame(frame, from, to, effect, i * duration / frames, duration);
+        {
+            QPainter painter(&window);
+            painter.drawImage(window.rect(), frame);
+        }
         times.processor.push_back(thread_milliseconds() - started);
         times.slowest_wall = std::max(times.slowest_wall, clock.nsecsElapsed() / 1e6);
         if (frame.isNull())

@@ -35,6 +35,9 @@ public:
         update();
     }
     const QImage &current() const { return frame; }
+    // The frame's own picture, drawn into in place: its memory serves every frame of a change.
+    QImage &frame_buffer() { return frame; }
+    void frame_drawn() { update(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -115,7 +118,8 @@ void ViewTransition::run(TransitionEffect effect, int duration)
 void ViewTransition::step()
 {
     const int elapsed = int(std::min<qint64>(now() - started, length));
-    cover->set_frame(transition_frame(start, end, running_effect, elapsed, length));
+    draw_transition_frame(cover->frame_buffer(), start, end, running_effect, elapsed, length);
+    cover->frame_drawn();
     ++frames;
     if (elapsed >= length)
         finish();
