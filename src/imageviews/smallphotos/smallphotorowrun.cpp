@@ -1,5 +1,7 @@
 #include "imageviews/smallphotos/smallphotorowrun.h"
 
+#include <utility>
+
 #include "imageviews/rowpictures.h"
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "model/accessors.h"
