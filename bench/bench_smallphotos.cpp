@@ -2,8 +2,9 @@
 //
 // The benchmark makes its own set of photos (4000 x 3000, camera-like JPEG), then makes their
 // small photos, each run in a fresh process: with Kelvara's small-photo path (DCT-scaled
-// decoding, Lanczos3 into the 140-pixel box, JPEG quality 100) and with `vipsthumbnail -s 140`
-// writing quality 100 as well. The two take turns for a few rounds (the machine may be busy with
+// decoding, Lanczos3 into the 140-pixel box, JPEG quality 100) on the program's pool of workers,
+// one for each core the process may run on (run the benchmark under taskset to give it fewer),
+// and with one `vipsthumbnail -s 140` process writing quality 100 as well. The two take turns for a few rounds (the machine may be busy with
 // other work); the best wall time of each counts, and the largest peak memory (the children's
 // maximum resident set). It prints photos per second, CPU time, peak memory and their ratios.
 //
@@ -19,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -32,8 +34,8 @@
 #include <vector>
 
 #include "childrun.h"
-#include "imageviews/picturefiles/picturereader.h"
 #include "imageviews/smallphotos/smallphotoimage.h"
+#include "imageviews/smallphotos/smallphotopool.h"
 #include "photopicture.h"
 
 namespace {
@@ -69,19 +71,24 @@ QStringList photo_paths(const QString &folder)
     return paths;
 }
 
-// The child's work: the small photos of every photo of the folder, as Kelvara makes them.
+// The child's work: the small photos of every photo of the folder, as Kelvara makes them, on
+// the pool of workers the program uses (one per core the process may run on), each file written
+// by the main thread in the order of the photos.
 int run_kelvara(const QString &in_folder, const QString &out_folder)
 {
     const QStringList paths = photo_paths(in_folder);
-    int n = 0;
-    for (const QString &path : paths) {
-        const PictureRead read = read_picture_file(path, small_photo_side);
-        if (!read.ok())
+    SmallPhotoPool pool;
+    qsizetype next = 0;
+    for (qsizetype n = 0; n < paths.size(); ++n) {
+        while (next < paths.size() && !pool.full()) {
+            pool.add(SmallPhotoWork{int(next), paths[next], ResampleFilter::lanczos3});
+            ++next;
+        }
+        const SmallPhotoWorked made = pool.take();
+        if (!made.read() || made.small.isNull())
             return 2;
-        const QImage small = small_photo_image(read.image, ResampleFilter::lanczos3);
-        const QByteArray bytes = small_photo_file_content(small, false, AccessKey());
-        QFile out(QStringLiteral("%1/%2.SPH").arg(out_folder).arg(++n));
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        QFile out(QStringLiteral("%1/%2.SPH").arg(out_folder).arg(n + 1));
+        if (!out.open(QIODevice::WriteOnly) || out.write(made.content) != made.content.size())
             return 3;
     }
     return 0;
@@ -210,8 +217,9 @@ int main(int argc, char **argv)
                 vips_run.seconds, vips_run.cpu_seconds, vips_run.peak_kb / 1024.0, their_size.width(),
                 their_size.height());
     std::printf("\n(best of %d rounds; peak memory: the largest of any round)\n", rounds);
-    std::printf("rate ratio (Kelvara / vipsthumbnail): %.2f x   (target: at least 1.20 x)\n",
-                our_rate / their_rate);
+    std::printf("rate ratio (Kelvara on %d workers / one vipsthumbnail process): %.2f x   (target on 8 "
+                "cores: at least 4 x)\n",
+                std::max(1, QThread::idealThreadCount()), our_rate / their_rate);
     std::printf("CPU time ratio (vipsthumbnail / Kelvara): %.2f x\n",
                 vips_run.cpu_seconds / kelvara.cpu_seconds);
     std::printf("peak memory ratio (Kelvara / vipsthumbnail): %.2f   (target: at most 1.00)\n",

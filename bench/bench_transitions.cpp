@@ -2,6 +2,8 @@
 // size (the median of one change). Then the slide show's effects 1 to 226, each played for its
 // 1000 ms between two full-screen pictures of 1920 x 1080 at the display's 60 frames a second:
 // each effect's slowest frame, its median frame and the frames over the frame time of 16.7 ms.
+// A frame is drawn into the one picture the change keeps and painted into a window-sized
+// picture, as the slide show's cover paints it.
 // The slide show and the mosaic draw their frames on the one user-interface thread.
 //
 // A frame's time is the processor time the drawing thread spent on it, so that other work on a
@@ -54,15 +56,41 @@ struct FrameTimes
 };
 
 // The times of each frame of one change played at frames_per_second.
-FrameTimes frame_times(const QImage &from, const QImage &to, TransitionEffect effect, int frames_per_second)
+// As the slide show plays it: each frame drawn into the one frame picture kept for the change,
+// then painted into a window-sized picture as the cover paints it into the window's back buffer.
+// The frame picture and the window's picture are kept from one change to the next, as the
+// slide show keeps them.
+struct Screen
+{
+    QImage frame;
+    QImage window;
+};
+
+FrameTimes frame_times(Screen &screen, const QImage &from, const QImage &to, TransitionEffect effect,
+                       int frames_per_second)
 {
     FrameTimes times;
     const int frames = std::max(2, duration * frames_per_second / 1000);
+    QImage &frame = screen.frame;
+    QImage &window = screen.window;
+    if (window.size() != to.size()) {
+        window = QImage(to.size(), QImage::Format_RGB32);
+        window.fill(Qt::black);
+    }
+    // Made before the change as the slide show makes it when it takes the old look.
+    if (frame.size() != to.size()) {
+        frame = QImage(to.size(), QImage::Format_RGB32);
+        frame.fill(Qt::black);
+    }
     for (int i = 1; i < frames; ++i) {
         QElapsedTimer clock;
         clock.start();
         const double started = thread_milliseconds();
-        const QImage frame = transition_frame(from, to, effect, i * duration / frames, duration);
+        draw_transition_frame(frame, from, to, effect, i * duration / frames, duration);
+        {
+            QPainter painter(&window);
+            painter.drawImage(window.rect(), frame);
+        }
         times.processor.push_back(thread_milliseconds() - started);
         times.slowest_wall = std::max(times.slowest_wall, clock.nsecsElapsed() / 1e6);
         if (frame.isNull())
@@ -100,9 +128,10 @@ int main(int argc, char *argv[])
     const QImage small_from = make_picture(QSize(56, 42), 1);
     const QImage small_to = make_picture(QSize(56, 42), 2);
     std::printf("Mosaic pictures, 56x42: median ms per frame\n");
+    Screen small_screen;
     double small_worst = 0;
     for (TransitionEffect effect : transition_effects()) {
-        const double ms = median(frame_times(small_from, small_to, effect, mosaic_frames).processor);
+        const double ms = median(frame_times(small_screen, small_from, small_to, effect, mosaic_frames).processor);
         small_worst = std::max(small_worst, ms);
         std::printf("  effect %3d  %8.3f\n", int(effect), ms);
     }
@@ -110,6 +139,7 @@ int main(int argc, char *argv[])
 
     const QImage from = make_picture(QSize(1920, 1080), 1);
     const QImage to = make_picture(QSize(1920, 1080), 2);
+    Screen screen;
     std::printf("Slide show, 1920x1080, %d ms at %d frames a second (%.1f ms a frame)\n", duration,
                 frames_per_second, frame_budget);
     std::printf("  number  drawn as  slowest ms  median ms  frames over  slowest wall ms\n");
@@ -118,7 +148,7 @@ int main(int argc, char *argv[])
     int effects_within = 0;
     for (int number = first_transition_number; number <= last_transition_number; ++number) {
         const TransitionEffect effect = transition_effect_for_number(number);
-        const FrameTimes measured = frame_times(from, to, effect, frames_per_second);
+        const FrameTimes measured = frame_times(screen, from, to, effect, frames_per_second);
         const std::vector<double> &times = measured.processor;
         const double slowest = times.empty() ? -1 : *std::max_element(times.begin(), times.end());
         const long over

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "imageviews/imageview.h"
 
@@ -29,12 +30,10 @@ public:
         hide();
     }
 
-    void set_frame(const QImage &picture)
-    {
-        frame = picture;
-        update();
-    }
     const QImage &current() const { return frame; }
+    // The frame's own picture, drawn into in place: its memory serves every frame of a change.
+    QImage &frame_buffer() { return frame; }
+    void frame_drawn() { update(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -90,6 +89,12 @@ void ViewTransition::prepare()
     finish();
     // The frames are drawn from 32-bit pictures; converted once here, not for every frame.
     start = look().convertToFormat(QImage::Format_RGB32);
+    // The frame picture is made (and its memory touched) now, before the change, not at its
+    // first frame.
+    if (!start.isNull() && (spare_frame.size() != start.size() || spare_frame.format() != start.format())) {
+        spare_frame = QImage(start.size(), QImage::Format_RGB32);
+        spare_frame.fill(Qt::black);
+    }
 }
 
 void ViewTransition::run(TransitionEffect effect, int duration)
@@ -105,7 +110,10 @@ void ViewTransition::run(TransitionEffect effect, int duration)
         return;
     }
     cover->setGeometry(view->rect());
-    cover->set_frame(start);
+    // The first frame is the old look, drawn into the picture every frame of the change uses.
+    cover->frame_buffer() = std::exchange(spare_frame, QImage());
+    draw_transition_frame(cover->frame_buffer(), start, end, running_effect, 0, length);
+    cover->frame_drawn();
     cover->raise();
     cover->show();
     started = now();
@@ -115,7 +123,8 @@ void ViewTransition::run(TransitionEffect effect, int duration)
 void ViewTransition::step()
 {
     const int elapsed = int(std::min<qint64>(now() - started, length));
-    cover->set_frame(transition_frame(start, end, running_effect, elapsed, length));
+    draw_transition_frame(cover->frame_buffer(), start, end, running_effect, elapsed, length);
+    cover->frame_drawn();
     ++frames;
     if (elapsed >= length)
         finish();
@@ -127,7 +136,8 @@ void ViewTransition::finish()
         return;
     timer.stop();
     cover->hide();
-    cover->set_frame(QImage());
+    spare_frame = std::exchange(cover->frame_buffer(), QImage());
+    cover->frame_drawn();
     start = QImage();
     end = QImage();
     emit finished();

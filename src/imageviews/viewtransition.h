@@ -56,6 +56,9 @@ private:
     TransitionCover *cover;
     QImage start;
     QImage end;
+    // The frame picture between changes: the next change draws into the same memory, so that no
+    // frame waits for a new picture to be made.
+    QImage spare_frame;
     TransitionEffect running_effect = TransitionEffect::none;
     int length = 0;
     int frames = 0;

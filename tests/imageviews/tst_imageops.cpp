@@ -118,6 +118,102 @@ QColor at(const ImageOpResult &result, int x, int y)
     return result.picture.pixelColor(x, y);
 }
 
+
+// A free turn as the plain definition computes it, one sample at a time: bicubic (Catmull-Rom)
+// weights of the inverse turn, the background beyond the edges. The fast paths must give the
+// very same bytes.
+QImage reference_rotation(const QImage &picture, double degrees, const QColor &background, QSize size)
+{
+    const QImage src = picture.convertToFormat(QImage::Format_RGB888);
+    const auto weights = [](float t, float w[4]) {
+        const float t2 = t * t;
+        const float t3 = t2 * t;
+        w[0] = -0.5f * t3 + t2 - 0.5f * t;
+        w[1] = 1.5f * t3 - 2.5f * t2 + 1.0f;
+        w[2] = -1.5f * t3 + 2.0f * t2 + 0.5f * t;
+        w[3] = 0.5f * t3 - 0.5f * t2;
+    };
+    const auto byte = [](float v) { return uchar(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+    const double radians = degrees * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const int sw = src.width();
+    const int sh = src.height();
+    const uchar fill[3] = {uchar(background.red()), uchar(background.green()), uchar(background.blue())};
+    QImage out(size, QImage::Format_RGB888);
+    for (int y = 0; y < size.height(); ++y) {
+        const double dy = y + 0.5 - size.height() / 2.0;
+        double sx = (0.5 - size.width() / 2.0) * c - dy * s + sw / 2.0 - 0.5;
+        double sy = (0.5 - size.width() / 2.0) * s + dy * c + sh / 2.0 - 0.5;
+        uchar *o = out.scanLine(y);
+        for (int x = 0; x < size.width(); ++x, o += 3, sx += c, sy += s) {
+            if (sx <= -1.0 || sy <= -1.0 || sx >= sw || sy >= sh) {
+                std::copy(fill, fill + 3, o);
+                continue;
+            }
+            const int ix = int(std::floor(sx));
+            const int iy = int(std::floor(sy));
+            float wx[4];
+            float wy[4];
+            weights(float(sx - ix), wx);
+            weights(float(sy - iy), wy);
+            float acc[3] = {0, 0, 0};
+            for (int j = 0; j < 4; ++j) {
+                const int row = iy - 1 + j;
+                float across[3] = {0, 0, 0};
+                for (int i = 0; i < 4; ++i) {
+                    const int col = ix - 1 + i;
+                    const bool inside = row >= 0 && row < sh && col >= 0 && col < sw;
+                    const uchar *p = inside ? src.constScanLine(row) + col * 3 : fill;
+                    for (int k = 0; k < 3; ++k)
+                        across[k] += wx[i] * p[k];
+                }
+                for (int k = 0; k < 3; ++k)
+                    acc[k] += wy[j] * across[k];
+            }
+            for (int k = 0; k < 3; ++k)
+                o[k] = byte(acc[k]);
+        }
+    }
+    return out;
+}
+
+// Each channel equalised as the plain definition says: the cumulative count of each level from
+// the first level in use, spread over 0 to 255.
+QImage reference_equalised(const QImage &picture)
+{
+    const QImage src = picture.convertToFormat(QImage::Format_RGB888);
+    std::vector<std::vector<qint64>> counts(3, std::vector<qint64>(256, 0));
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x)
+            for (int c = 0; c < 3; ++c)
+                ++counts[size_t(c)][src.constScanLine(y)[x * 3 + c]];
+    const qint64 total = qint64(src.width()) * src.height();
+    std::vector<std::vector<uchar>> tables(3, std::vector<uchar>(256));
+    for (size_t c = 0; c < 3; ++c) {
+        qint64 first = 0;
+        for (qint64 n : counts[c])
+            if (n > 0) {
+                first = n;
+                break;
+            }
+        qint64 running = 0;
+        for (size_t v = 0; v < 256; ++v) {
+            running += counts[c][v];
+            const double value = double(running - first) * 255.0 / double(total - first);
+            tables[c][v] = total > first ? uchar(std::clamp(std::lround(value), 0L, 255L)) : uchar(v);
+        }
+    }
+    QImage out = src.copy();
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            for (int c = 0; c < 3; ++c) {
+                uchar &sample = out.scanLine(y)[x * 3 + c];
+                sample = tables[size_t(c)][sample];
+            }
+    return out;
+}
+
 } // namespace
 
 class TestImageOps : public QObject
@@ -490,6 +586,47 @@ private slots:
         // An angle that is no number turns nothing, and a whole number of turns is the picture.
         QVERIFY(!rotated_by(picture, std::nan("")).ok());
         QVERIFY(same_pixels(rotated_by(picture, 720.0).picture, picture));
+    }
+
+    // A free turn gives the bytes of the plain definition, inside the picture and along its
+    // edges, for odd sizes and several angles.
+    void freeRotationAsDefined_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("7 degrees") << QSize(131, 70) << 7.0;
+        QTest::newRow("-33.5 degrees") << QSize(64, 97) << -33.5;
+        QTest::newRow("100 degrees") << QSize(45, 45) << 100.0;
+        QTest::newRow("0.3 degrees") << QSize(73, 41) << 0.3;
+        QTest::newRow("tiny picture") << QSize(3, 2) << 12.0;
+    }
+    void freeRotationAsDefined()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, degrees);
+        const QImage picture = pattern_picture(size.width(), size.height()).convertToFormat(QImage::Format_RGB888);
+        const ImageOpResult turned = rotated_by(picture, degrees, QColor(10, 200, 30));
+        QVERIFY(turned.ok());
+        const QImage expected = reference_rotation(picture, degrees, QColor(10, 200, 30), turned.picture.size());
+        QVERIFY(same_pixels(turned.picture, expected));
+    }
+
+    // Equalising counts every sample, whatever the width (the counting takes pixels by fours).
+    void equalisedAsDefined_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("width of fours") << QSize(64, 33);
+        QTest::newRow("odd width") << QSize(67, 29);
+        QTest::newRow("narrower than four") << QSize(3, 50);
+        QTest::newRow("one pixel") << QSize(1, 1);
+    }
+    void equalisedAsDefined()
+    {
+        QFETCH(QSize, size);
+        const QImage picture = pattern_picture(size.width(), size.height()).convertToFormat(QImage::Format_RGB888);
+        const ImageOpResult equalised = histogram_equalized(picture);
+        QVERIFY(equalised.ok());
+        QVERIFY(same_pixels(equalised.picture, reference_equalised(picture)));
     }
 
     // ---- Sizes and resolution

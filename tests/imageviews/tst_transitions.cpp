@@ -1,5 +1,10 @@
 #include <QtTest>
 
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
 #include "imageviews/imageops/transitions.h"
 #include "testpictures.h"
 
@@ -349,6 +354,124 @@ private slots:
             QVERIFY2(drawn.contains(effect), qPrintable(QString::number(number)));
             if (transition_effect_of_number(number) != TransitionEffect::none)
                 QCOMPARE(effect, transition_effect_of_number(number));
+        }
+    }
+
+    // A frame drawn into the picture kept for the change is the frame transition_frame makes, at
+    // every step and at the ends; the kept picture keeps its memory from frame to frame.
+    void keptFrameIsTheFrame_data() { add_effect_rows(); }
+    void keptFrameIsTheFrame()
+    {
+        QFETCH(TransitionEffect, effect);
+        const QImage from = rgb32(pattern_picture(41, 29));
+        const QImage to = rgb32(pattern_picture(41, 29).mirrored(true, false));
+        QImage kept;
+        draw_transition_frame(kept, from, to, effect, 1, 500);
+        const uchar *memory = kept.constBits();
+        for (int t = -10; t <= 520; t += 17) {
+            draw_transition_frame(kept, from, to, effect, t, 500);
+            QCOMPARE(kept.constBits(), memory);
+            QCOMPARE(kept.format(), QImage::Format_RGB32);
+            const QImage made = transition_frame(from, to, effect, t, 500);
+            QVERIFY2(max_sample_difference(kept, made) == 0, qPrintable(QString::number(t)));
+        }
+    }
+
+    // Another size, another format or nothing at all: the kept picture follows.
+    void keptFrameFollowsThePictures()
+    {
+        QImage kept(10, 10, QImage::Format_ARGB32);
+        const QImage from = pattern_picture(30, 20);
+        const QImage to = pattern_picture(30, 20).mirrored(true, true);
+        draw_transition_frame(kept, from, to, TransitionEffect::cross_dissolve, 100, 200);
+        QCOMPARE(kept.size(), QSize(30, 20));
+        QCOMPARE(kept.format(), QImage::Format_RGB32);
+        QCOMPARE(max_sample_difference(kept, transition_frame(from, to, TransitionEffect::cross_dissolve, 100, 200)), 0);
+        draw_transition_frame(kept, QImage(), QImage(), TransitionEffect::cross_dissolve, 100, 200);
+        QVERIFY(kept.isNull());
+    }
+
+    // The slides and pushes place the two pictures as a painter draws them on black, the new one
+    // over the old one.
+    void slidesAsPainted_data()
+    {
+        QTest::addColumn<TransitionEffect>("effect");
+        QTest::addColumn<int>("old_dx"); // the old picture's offset per edge, -1, 0 or 1
+        QTest::addColumn<int>("old_dy");
+        QTest::addColumn<int>("new_dx"); // the new picture's: offset edge - size (-1), size - edge (1)
+        QTest::addColumn<int>("new_dy");
+        QTest::newRow("13") << TransitionEffect::slide_from_top_left << 0 << 0 << -1 << -1;
+        QTest::newRow("14") << TransitionEffect::slide_from_top_right << 0 << 0 << 1 << -1;
+        QTest::newRow("15") << TransitionEffect::slide_from_bottom_left << 0 << 0 << -1 << 1;
+        QTest::newRow("16") << TransitionEffect::slide_from_bottom_right << 0 << 0 << 1 << 1;
+        QTest::newRow("17") << TransitionEffect::push_left_right << 1 << 0 << -1 << 0;
+        QTest::newRow("18") << TransitionEffect::slide_left_right << 0 << 0 << -1 << 0;
+        QTest::newRow("19") << TransitionEffect::push_right_left << -1 << 0 << 1 << 0;
+        QTest::newRow("20") << TransitionEffect::slide_right_left << 0 << 0 << 1 << 0;
+        QTest::newRow("21") << TransitionEffect::push_top_down << 0 << 1 << 0 << -1;
+        QTest::newRow("22") << TransitionEffect::slide_top_down << 0 << 0 << 0 << -1;
+        QTest::newRow("23") << TransitionEffect::push_bottom_up << 0 << -1 << 0 << 1;
+        QTest::newRow("24") << TransitionEffect::slide_bottom_up << 0 << 0 << 0 << 1;
+    }
+    void slidesAsPainted()
+    {
+        QFETCH(TransitionEffect, effect);
+        QFETCH(int, old_dx);
+        QFETCH(int, old_dy);
+        QFETCH(int, new_dx);
+        QFETCH(int, new_dy);
+        const int w = 37;
+        const int h = 23;
+        const QImage from = rgb32(pattern_picture(w, h));
+        const QImage to = rgb32(pattern_picture(w, h).mirrored(true, true));
+        const auto place = [](int sign, int edge, int size) {
+            return sign < 0 ? edge - size : sign > 0 ? size - edge : 0;
+        };
+        const auto old_place = [](int sign, int edge) { return sign * edge; };
+        for (int t = 10; t < 1000; t += 45) {
+            const double p = t / 1000.0;
+            const int edge_x = int(std::lround(p * w));
+            const int edge_y = int(std::lround(p * h));
+            QImage expected(w, h, QImage::Format_RGB32);
+            expected.fill(Qt::black);
+            {
+                QPainter painter(&expected);
+                painter.drawImage(QPoint(old_place(old_dx, edge_x), old_place(old_dy, edge_y)), from);
+                painter.drawImage(QPoint(place(new_dx, edge_x, w), place(new_dy, edge_y, h)), to);
+            }
+            QVERIFY2(max_sample_difference(transition_frame(from, to, effect, t, 1000), expected) == 0,
+                     qPrintable(QString::number(t)));
+        }
+    }
+
+    // Fading through black or white mixes each sample with the colour's by the step's weight.
+    void throughAColour_data()
+    {
+        QTest::addColumn<TransitionEffect>("effect");
+        QTest::addColumn<int>("level");
+        QTest::newRow("fade") << TransitionEffect::fade_out_in << 0;
+        QTest::newRow("flash") << TransitionEffect::flash << 255;
+    }
+    void throughAColour()
+    {
+        QFETCH(TransitionEffect, effect);
+        QFETCH(int, level);
+        const QImage from = rgb32(pattern_picture(19, 11));
+        const QImage to = rgb32(pattern_picture(19, 11).mirrored(true, false));
+        for (int t = 1; t < 1000; t += 111) {
+            const double p = t / 1000.0;
+            const QImage &near = p < 0.5 ? from : to;
+            const int weight = int(std::clamp(std::lround((p < 0.5 ? p * 2 : (1 - p) * 2) * 256), 0L, 256L));
+            const QImage frame = transition_frame(from, to, effect, t, 1000);
+            for (int y = 0; y < near.height(); ++y)
+                for (int x = 0; x < near.width(); ++x) {
+                    const QRgb a = near.pixel(x, y);
+                    const QRgb f = frame.pixel(x, y);
+                    const auto mix = [&](int v) { return (v * (256 - weight) + level * weight) >> 8; };
+                    QCOMPARE(qRed(f), mix(qRed(a)));
+                    QCOMPARE(qGreen(f), mix(qGreen(a)));
+                    QCOMPARE(qBlue(f), mix(qBlue(a)));
+                }
         }
     }
 

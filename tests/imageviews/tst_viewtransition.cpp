@@ -67,12 +67,19 @@ private slots:
         QCOMPARE(player.shown_frame().size(), QSize(80, 60));
 
         bool saw_a_mix = false;
+        const uchar *frame_memory = nullptr;
         while (player.is_running()) {
             now += 100;
             const int before = player.frames_shown();
             QTRY_VERIFY_WITH_TIMEOUT(player.frames_shown() > before, 30000); // the player's own timer
             const QColor c = centre_of(player.shown_frame());
             saw_a_mix = saw_a_mix || (c.isValid() && !near(c, old_colour) && !near(c, new_colour));
+            // Every frame of the change is drawn into the one picture.
+            if (player.is_running()) {
+                if (!frame_memory)
+                    frame_memory = player.shown_frame().constBits();
+                QCOMPARE(player.shown_frame().constBits(), frame_memory);
+            }
         }
         QVERIFY(saw_a_mix);
         QCOMPARE(finished.count(), 1);

@@ -6,7 +6,7 @@
 
 #include "archive/archiverows.h"
 #include "editing/connecting/batchconnector.h"
-#include "imageviews/smallphotos/smallphotomaker.h"
+#include "imageviews/smallphotos/smallphotorowrun.h"
 #include "imageviews/smallphotos/unreadablephotos.h"
 #include "model/accessors.h"
 #include "model/listbox.h"
@@ -53,7 +53,13 @@ int write_missing_small_photos(SmallPhotoStop &stop, BatchConnector &estimates)
     // Photos whose pictures cannot be read are told once, after the run, not one box a file:
     // a question a file would also stop the run at the first Return.
     QStringList unreadable;
+    // The pictures are decoded and resampled on every core; each row's file is written here, in
+    // the order of the rows.
+    SmallPhotoRowRun run(false);
+    int next = 0;
     for (int i = 0; i < count; ++i) {
+        while (next < count && !run.full())
+            run.add(missing[std::size_t(next++)]);
         if (stop.small_photo_stop_requested() == 1) {
             broken_off = true;
             break;
@@ -64,7 +70,7 @@ int write_missing_small_photos(SmallPhotoStop &stop, BatchConnector &estimates)
             break;
         }
         const int row = missing[std::size_t(i)];
-        const SmallPhotoMade made = write_small_photo_in_run(row, nullptr);
+        const SmallPhotoMade made = run.take().made;
         if (made == SmallPhotoMade::unreadable) {
             unreadable.append(row_file_path(photo_list, row));
             continue;

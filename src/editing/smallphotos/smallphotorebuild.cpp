@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "imageviews/smallphotos/smallphotomaker.h"
+#include "imageviews/smallphotos/smallphotorowrun.h"
 #include "model/accessors.h"
 #include "model/archiveoperations.h"
 #include "model/archiverecords.h"
@@ -64,18 +65,27 @@ SmallPhotoRebuildResult write_rebuild_small_photos(const SmallPhotoRebuild &rebu
 {
     SmallPhotoRebuildResult result;
     const int n = int(rebuild.rows.size());
+    // The pictures are decoded and resampled on every core; each row's file is written here, in
+    // the order of the rows, so that a run broken off after a row leaves the later ones as they
+    // were and new names are drawn in row order.
+    SmallPhotoRowRun workers(true);
+    int added = 0;
     for (int i = 0; i < n; ++i) {
+        for (; added < n && !workers.full(); ++added) {
+            const SmallPhotoRebuildRow &next = rebuild.rows[std::size_t(added)];
+            workers.add(next.row, next.new_name);
+        }
         if (run.break_off(i, n)) {
             result.broken_off = true;
             break;
         }
-        const SmallPhotoRebuildRow &next = rebuild.rows[std::size_t(i)];
-        if (make_small_photo(photo_list, next.row, nullptr, true, next.new_name)) {
+        const SmallPhotoRowMade made = workers.take();
+        if (made.made == SmallPhotoMade::written) {
             ++result.written;
             continue;
         }
         ++result.failed;
-        if (!run.go_on_after_failure(next.row)) {
+        if (!run.go_on_after_failure(made.row)) {
             result.broken_off = true;
             break;
         }

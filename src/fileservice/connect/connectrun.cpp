@@ -4,11 +4,14 @@
 #include <QPalette>
 #include <QToolButton>
 
+#include <deque>
+
 #include "editing/connecting/fileregistration.h"
 #include "editing/referencepanel/checklistbox.h"
 #include "fileservice/connect/connectpage.h"
 #include "imageviews/imageview.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
+#include "imageviews/smallphotos/smallphotorowrun.h"
 #include "imageviews/smallphotos/unreadablephotos.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
@@ -310,8 +313,19 @@ void ConnectPage::connect_files(bool all)
     int counter = 0;
     // Photos whose pictures cannot be read are told once, after the run, not one box a file.
     QStringList unreadable;
+    // The small photos are decoded and resampled on every core while the next files connect;
+    // each row's file is written here, in the order of the rows.
+    SmallPhotoRowRun run(false);
+    std::deque<QString> run_paths;
+    const auto take_small_photo = [&](const SmallPhotoRowMade &made) {
+        if (made.made == SmallPhotoMade::unreadable)
+            unreadable.append(run_paths.front());
+        run_paths.pop_front();
+    };
     for (std::size_t i = 0; i < marked.size(); ++i) {
         const FileServiceEntry &entry = marked[i];
+        for (SmallPhotoRowMade made; run.take_finished(made);)
+            take_small_photo(made);
         process_messages();
         if (stop_requested)
             break;
@@ -327,15 +341,20 @@ void ConnectPage::connect_files(bool all)
         row = connect_file(entry.path, entry.kind, small_photo_none, auto_reference_set);
         if (row < 0)
             continue;
-        if (small && entry.kind == photo_list
-            && write_small_photo_in_run(row, nullptr) == SmallPhotoMade::unreadable)
-            unreadable.append(entry.path);
+        if (small && entry.kind == photo_list) {
+            while (run.full())
+                take_small_photo(run.take());
+            run.add(row);
+            run_paths.push_back(entry.path);
+        }
         connect_list.push_back(FileServiceEntry{entry.kind, entry.kind, row, entry.path});
         host.remember_folder(folder_part_of(entry.path));
         ++counter;
         if (update_wait(QString::number(counter), 0, int((i + 1) * 100 / marked.size())) == esc_pressed)
             break;
     }
+    while (!run.empty())
+        take_small_photo(run.take());
     close_wait();
     common_connect_tail(start_index);
     tell_unreadable_photos(unreadable);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "imageviews/imageops/correctionlevels.h"
 
@@ -70,12 +72,34 @@ ImageOpResult histogram_equalized(const QImage &picture)
     const QImage src = picture.convertToFormat(QImage::Format_RGB888);
     if (src.isNull())
         return working_copy(picture);
+    // Four sets of counts, the pixels of a row taken by each in turn: neighbouring pixels are
+    // often alike, and a count need not wait for the one before it.
+    constexpr size_t sets = 4;
+    std::vector<std::array<std::uint32_t, 256>> set_counts(sets * 3);
     std::array<std::array<qint64, 256>, 3> counts{};
+    const int width = src.width();
+    qint64 since_flush = 0; // pixels counted in the sets since they went into the totals
     for (int y = 0; y < src.height(); ++y) {
         const uchar *p = src.constScanLine(y);
-        for (int x = 0; x < src.width() * 3; x += 3)
+        int x = 0;
+        for (; x + int(sets) <= width; x += int(sets), p += sets * 3)
+            for (size_t s = 0; s < sets; ++s)
+                for (size_t c = 0; c < 3; ++c)
+                    ++set_counts[s * 3 + c][p[s * 3 + c]];
+        for (; x < width; ++x, p += 3)
             for (size_t c = 0; c < 3; ++c)
-                ++counts[c][p[x + int(c)]];
+                ++counts[c][p[c]];
+        // A set's counts go into the totals before they could overflow.
+        since_flush += width;
+        if (since_flush >= (qint64(1) << 30) || y == src.height() - 1) {
+            since_flush = 0;
+            for (size_t s = 0; s < sets; ++s)
+                for (size_t c = 0; c < 3; ++c)
+                    for (size_t v = 0; v < 256; ++v) {
+                        counts[c][v] += set_counts[s * 3 + c][v];
+                        set_counts[s * 3 + c][v] = 0;
+                    }
+        }
     }
     const qint64 total = qint64(src.width()) * src.height();
     std::array<LevelTable, 3> tables;

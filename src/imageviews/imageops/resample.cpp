@@ -5,6 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 
@@ -118,21 +122,37 @@ inline uchar to_byte(float v)
     return static_cast<uchar>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
 }
 
-// A source row's samples as floats, filtered across into the output width.
+// A source row's samples as floats, filtered across into the output width. The samples of a
+// pixel are kept four floats apart (a three-sample pixel padded with a zero), so that one
+// pixel's samples are summed at once; out holds `channels` floats a pixel and one float more
+// at its end, which a padded pixel may write.
 template<int channels>
 void filter_across(const uchar *in, int in_w, const AxisWeights &hx, int width, float *source, float *out)
 {
-    for (int i = 0; i < in_w * channels; ++i)
-        source[i] = float(in[i]);
+    for (int i = 0; i < in_w; ++i) {
+        for (int c = 0; c < channels; ++c)
+            source[i * 4 + c] = float(in[i * channels + c]);
+        if constexpr (channels == 3)
+            source[i * 4 + 3] = 0.0f;
+    }
     for (int x = 0; x < width; ++x) {
         const float *wx = &hx.weights[std::size_t(x) * hx.stride];
-        const float *p = source + std::size_t(hx.first[x]) * channels;
-        float acc[channels] = {};
-        for (int k = 0; k < hx.count[x]; ++k, p += channels)
-            for (int c = 0; c < channels; ++c)
+        const float *p = source + std::size_t(hx.first[x]) * 4;
+        const int count = hx.count[x];
+#if defined(__SSE2__)
+        // The same products summed in the same order as below, four samples at a time.
+        __m128 acc = _mm_setzero_ps();
+        for (int k = 0; k < count; ++k, p += 4)
+            acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(wx[k]), _mm_loadu_ps(p)));
+        _mm_storeu_ps(out + x * channels, acc);
+#else
+        float acc[4] = {};
+        for (int k = 0; k < count; ++k, p += 4)
+            for (int c = 0; c < 4; ++c)
                 acc[c] += wx[k] * p[c];
         for (int c = 0; c < channels; ++c)
             out[x * channels + c] = acc[c];
+#endif
     }
 }
 
@@ -153,14 +173,15 @@ QImage resample_channels(const QImage &src, int width, int height, ResampleFilte
     // long, simple loop the compiler vectorises). The output rows draw on source rows in rising
     // order, so a row stays in the ring for as long as it is needed.
     const std::size_t row_samples = std::size_t(width) * channels;
+    const std::size_t ring_stride = row_samples + 1; // the padded last pixel's spare float
     const int ring_rows = vy.stride;
-    std::vector<float> ring(std::size_t(ring_rows) * row_samples);
+    std::vector<float> ring(std::size_t(ring_rows) * ring_stride);
     std::vector<int> ring_source(std::size_t(ring_rows), -1);
-    std::vector<float> source_row(std::size_t(in_w) * channels);
+    std::vector<float> source_row(std::size_t(in_w) * 4);
     std::vector<float> mix(row_samples);
     const auto filtered = [&](int sy) -> const float * {
         const std::size_t slot = std::size_t(sy % ring_rows);
-        float *row = &ring[slot * row_samples];
+        float *row = &ring[slot * ring_stride];
         if (ring_source[slot] != sy) {
             filter_across<channels>(src.constScanLine(sy), in_w, hx, width, source_row.data(), row);
             ring_source[slot] = sy;

@@ -1,7 +1,8 @@
 #include "imageviews/imageops/transitions.h"
 
+#include <QRect>
+
 #include <numbers>
-#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -61,6 +62,14 @@ void copy_row(QImage &out, const QImage &source, int y)
     copy_span(out, source, y, 0, out.width());
 }
 
+// The whole of source into out (both of one size and format).
+void copy_picture(QImage &out, const QImage &source)
+{
+    const std::size_t bytes = std::size_t(out.width()) * sizeof(QRgb);
+    for (int y = 0; y < out.height(); ++y)
+        std::memcpy(out.scanLine(y), source.constScanLine(y), bytes);
+}
+
 std::uint32_t weight_of(double p)
 {
     return std::uint32_t(std::clamp(std::lround(p * 256), 0L, 256L));
@@ -87,42 +96,75 @@ void mix_span(QImage &out, const QImage &a, const QImage &b, int y, int x0, int 
               (x1 - x0) * int(sizeof(QRgb)), weight);
 }
 
-QImage blended(const QImage &a, const QImage &b, std::uint32_t weight)
+void blended(QImage &out, const QImage &a, const QImage &b, std::uint32_t weight)
 {
-    QImage out(a.size(), QImage::Format_RGB32);
     for (int y = 0; y < a.height(); ++y)
         mix_span(out, a, b, y, 0, a.width(), weight);
-    return out;
 }
 
-QImage blended_with(const QImage &a, QRgb colour, std::uint32_t weight)
+// Each channel of a mixed with the colour's: mixed once, then a table a byte.
+void blended_with(QImage &out, const QImage &a, QRgb colour, std::uint32_t weight)
 {
-    QImage plain(a.width(), 1, QImage::Format_RGB32);
-    plain.fill(colour);
-    QImage out(a.size(), QImage::Format_RGB32);
+    const std::uint16_t keep = std::uint16_t(256 - weight);
+    const std::array<std::uint16_t, 4> towards = {
+        std::uint16_t(qBlue(colour) * weight), std::uint16_t(qGreen(colour) * weight),
+        std::uint16_t(qRed(colour) * weight), std::uint16_t(qAlpha(colour) * weight)};
+    std::array<std::array<uchar, 256>, 4> table{};
+    for (std::size_t c = 0; c < 4; ++c)
+        for (int v = 0; v < 256; ++v)
+            table[c][std::size_t(v)] = uchar(std::uint16_t(std::uint16_t(v * keep) + towards[c]) >> 8);
     const int count = a.width() * int(sizeof(QRgb));
-    for (int y = 0; y < a.height(); ++y)
-        mix_bytes(a.constScanLine(y), plain.constScanLine(0), out.scanLine(y), count, weight);
-    return out;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *pa = a.constScanLine(y);
+        uchar *po = out.scanLine(y);
+        for (int i = 0; i < count; ++i)
+            po[i] = table[std::size_t(i & 3)][pa[i]];
+    }
 }
 
 // From a through the colour to b: the first half towards the colour, the second away from it.
-QImage through_colour(const QImage &a, const QImage &b, QRgb colour, double p)
+void through_colour(QImage &out, const QImage &a, const QImage &b, QRgb colour, double p)
 {
     if (p < 0.5)
-        return blended_with(a, colour, weight_of(p * 2));
-    return blended_with(b, colour, weight_of((1 - p) * 2));
+        blended_with(out, a, colour, weight_of(p * 2));
+    else
+        blended_with(out, b, colour, weight_of((1 - p) * 2));
 }
 
-// The pictures drawn at their offsets on a black frame, the second one over the first.
-QImage painted(const QImage &first, QPoint first_at, const QImage &second, QPoint second_at)
+// The part of row y of out that the picture covers when its top left corner is at at.
+void put_shifted_row(QImage &out, const QImage &picture, QPoint at, int y)
 {
-    QImage out(first.size(), QImage::Format_RGB32);
-    out.fill(Qt::black);
-    QPainter painter(&out);
-    painter.drawImage(first_at, first);
-    painter.drawImage(second_at, second);
-    return out;
+    const int source_y = y - at.y();
+    if (source_y < 0 || source_y >= picture.height())
+        return;
+    const int x0 = std::max(0, at.x());
+    const int x1 = std::min(out.width(), at.x() + picture.width());
+    if (x1 > x0)
+        std::memcpy(row_of(out, y) + x0, row_of(picture, source_y) + (x0 - at.x()),
+                    std::size_t(x1 - x0) * sizeof(QRgb));
+}
+
+// The pictures placed at their offsets on a black frame, the second one over the first; row by
+// row, each pixel written once or twice at most.
+void painted(QImage &out, const QImage &first, QPoint first_at, const QImage &second, QPoint second_at)
+{
+    const std::size_t bytes = std::size_t(out.width()) * sizeof(QRgb);
+    const QRect first_rect(first_at, first.size());
+    const QRect second_rect(second_at, second.size());
+    for (int y = 0; y < out.height(); ++y) {
+        const bool second_covers = y >= second_rect.top() && y <= second_rect.bottom()
+            && second_rect.left() <= 0 && second_rect.right() >= out.width() - 1;
+        if (second_covers) {
+            put_shifted_row(out, second, second_at, y);
+            continue;
+        }
+        const bool first_covers = y >= first_rect.top() && y <= first_rect.bottom()
+            && first_rect.left() <= 0 && first_rect.right() >= out.width() - 1;
+        if (!first_covers)
+            std::memset(out.scanLine(y), 0, bytes);
+        put_shifted_row(out, first, first_at, y);
+        put_shifted_row(out, second, second_at, y);
+    }
 }
 
 // The picture stretched into the rectangle of out, nearest pixels (fast enough for every frame).
@@ -227,11 +269,11 @@ double bar_progress(int bar, double p)
     return std::clamp((p - delay) / span, 0.0, 1.0);
 }
 
-QImage wipe_frame(const QImage &a, const QImage &b, TransitionEffect effect, double p)
+void wipe_frame(QImage &out, const QImage &a, const QImage &b, TransitionEffect effect, double p)
 {
     const int w = a.width();
     const int h = a.height();
-    QImage out = a.copy();
+    copy_picture(out, a);
     const int edge_x = rounded(p * w);
     const int edge_y = rounded(p * h);
     for (int y = 0; y < h; ++y) {
@@ -252,16 +294,16 @@ QImage wipe_frame(const QImage &a, const QImage &b, TransitionEffect effect, dou
             break;
         }
     }
-    return out;
+    return;
 }
 
-QImage shape_frame(const QImage &a, const QImage &b, TransitionEffect effect, double p)
+void shape_frame(QImage &out, const QImage &a, const QImage &b, TransitionEffect effect, double p)
 {
     const int w = a.width();
     const int h = a.height();
     const double cx = w / 2.0;
     const double cy = h / 2.0;
-    QImage out = a.copy();
+    copy_picture(out, a);
     for (int y = 0; y < h; ++y) {
         const double dy = std::abs(y + 0.5 - cy);
         std::pair<int, int> span{0, 0};
@@ -289,10 +331,10 @@ QImage shape_frame(const QImage &a, const QImage &b, TransitionEffect effect, do
         }
         copy_span(out, b, y, span.first, span.second);
     }
-    return out;
+    return;
 }
 
-QImage blinds_frame(const QImage &a, const QImage &b, TransitionEffect effect, double p)
+void blinds_frame(QImage &out, const QImage &a, const QImage &b, TransitionEffect effect, double p)
 {
     const int w = a.width();
     const int h = a.height();
@@ -304,7 +346,7 @@ QImage blinds_frame(const QImage &a, const QImage &b, TransitionEffect effect, d
         = effect == TransitionEffect::horizontal_blinds || effect == TransitionEffect::crisscross;
     const bool upright
         = effect == TransitionEffect::vertical_blinds || effect == TransitionEffect::crisscross;
-    QImage out = a.copy();
+    copy_picture(out, a);
     for (int y = 0; y < h; ++y) {
         if (level && y % band_y < open_y) {
             copy_row(out, b, y);
@@ -314,10 +356,10 @@ QImage blinds_frame(const QImage &a, const QImage &b, TransitionEffect effect, d
             for (int x = 0; x < w; x += band_x)
                 copy_span(out, b, y, x, x + std::min(open_x, band_x));
     }
-    return out;
+    return;
 }
 
-QImage scattered_frame(const QImage &a, const QImage &b, TransitionEffect effect, double p)
+void scattered_frame(QImage &out, const QImage &a, const QImage &b, TransitionEffect effect, double p)
 {
     const int w = a.width();
     const int h = a.height();
@@ -325,7 +367,6 @@ QImage scattered_frame(const QImage &a, const QImage &b, TransitionEffect effect
     if (effect == TransitionEffect::random_points) {
         const std::vector<std::uint16_t> &tile = scatter_tile();
         std::array<QRgb, tile_side> mask{}; // all ones where the new picture shows
-        QImage out(a.size(), QImage::Format_RGB32);
         for (int y = 0; y < h; ++y) {
             const std::uint16_t *t = tile.data() + std::size_t((y % tile_side) * tile_side);
             const int shift = (y / tile_side) * 89;
@@ -341,16 +382,16 @@ QImage scattered_frame(const QImage &a, const QImage &b, TransitionEffect effect
                         = (pa[start + i] & ~mask[std::size_t(i)]) | (pb[start + i] & mask[std::size_t(i)]);
             }
         }
-        return out;
+        return;
     }
-    QImage out = a.copy();
+    copy_picture(out, a);
     if (effect == TransitionEffect::random_squares) {
         const int side = std::max(1, std::min(w, h) / square_count);
         for (int y = 0; y < h; ++y)
             for (int column = 0; column * side < w; ++column)
                 if (scatter(column, y / side) < limit)
                     copy_span(out, b, y, column * side, (column + 1) * side);
-        return out;
+        return;
     }
     // random_strips
     const int strip = std::max(1, (w + strip_count - 1) / strip_count);
@@ -361,10 +402,10 @@ QImage scattered_frame(const QImage &a, const QImage &b, TransitionEffect effect
     for (int y = 0; y < h; ++y)
         for (const auto &span : spans)
             copy_span(out, b, y, span.first, span.second);
-    return out;
+    return;
 }
 
-QImage stretched_frame(const QImage &a, const QImage &b, TransitionEffect effect, double p)
+void stretched_frame(QImage &out, const QImage &a, const QImage &b, TransitionEffect effect, double p)
 {
     const int w = a.width();
     const int h = a.height();
@@ -377,7 +418,7 @@ QImage stretched_frame(const QImage &a, const QImage &b, TransitionEffect effect
     case TransitionEffect::stretch_from_right:
     case TransitionEffect::stretch_from_top:
     case TransitionEffect::stretch_from_bottom: {
-        QImage out = a.copy();
+        copy_picture(out, a);
         QRect target;
         if (effect == TransitionEffect::stretch_from_left)
             target = QRect(0, 0, grown_x, h);
@@ -388,11 +429,11 @@ QImage stretched_frame(const QImage &a, const QImage &b, TransitionEffect effect
         else
             target = QRect(0, h - grown_y, w, grown_y);
         draw_stretched(out, b, target);
-        return out;
+        return;
     }
     default: {
         // The old picture shrinks over the new one.
-        QImage out = b.copy();
+        copy_picture(out, b);
         QRect target(0, 0, kept_x, kept_y);
         if (effect == TransitionEffect::squeeze_to_top_right)
             target.moveLeft(w - kept_x);
@@ -405,12 +446,12 @@ QImage stretched_frame(const QImage &a, const QImage &b, TransitionEffect effect
         else if (effect == TransitionEffect::page_flip)
             target = QRect(0, 0, kept_x, h);
         draw_stretched(out, a, target);
-        return out;
+        return;
     }
     }
 }
 
-QImage curved_frame(const QImage &a, const QImage &b, TransitionEffect effect, double p)
+void curved_frame(QImage &out, const QImage &a, const QImage &b, TransitionEffect effect, double p)
 {
     const int w = a.width();
     const int h = a.height();
@@ -423,7 +464,7 @@ QImage curved_frame(const QImage &a, const QImage &b, TransitionEffect effect, d
     std::vector<double> edge(std::size_t(breadth), 0.0);
     for (int i = 0; i < breadth; ++i)
         edge[std::size_t(i)] = p * (length + bulge) - bulge * (1 - std::sin(std::numbers::pi * (i + 0.5) / breadth));
-    QImage out = a.copy();
+    copy_picture(out, a);
     for (int y = 0; y < h; ++y) {
         if (across) {
             const int reached = std::clamp(int(std::ceil(edge[std::size_t(y)])), 0, w);
@@ -441,14 +482,14 @@ QImage curved_frame(const QImage &a, const QImage &b, TransitionEffect effect, d
         copy_span(out, b, y, left.first, left.second);
         copy_span(out, b, y, right.first, right.second);
     }
-    return out;
+    return;
 }
 
-QImage bars_frame(const QImage &a, const QImage &b, TransitionEffect effect, double p)
+void bars_frame(QImage &out, const QImage &a, const QImage &b, TransitionEffect effect, double p)
 {
     const int w = a.width();
     const int h = a.height();
-    QImage out = a.copy();
+    copy_picture(out, a);
     if (effect == TransitionEffect::bars_in_from_left || effect == TransitionEffect::bars_in_from_right) {
         const int band = std::max(1, (h + bar_count - 1) / bar_count);
         for (int y = 0; y < h; ++y) {
@@ -458,7 +499,7 @@ QImage bars_frame(const QImage &a, const QImage &b, TransitionEffect effect, dou
             else
                 copy_span(out, b, y, w - reached, w);
         }
-        return out;
+        return;
     }
     const int band = std::max(1, (w + bar_count - 1) / bar_count);
     for (int y = 0; y < h; ++y) {
@@ -467,10 +508,10 @@ QImage bars_frame(const QImage &a, const QImage &b, TransitionEffect effect, dou
             if (from_edge < rounded(bar_progress(bar, p) * h))
                 copy_span(out, b, y, bar * band, (bar + 1) * band);
     }
-    return out;
+    return;
 }
 
-QImage clock_frame(const QImage &a, const QImage &b, double p)
+void clock_frame(QImage &out, const QImage &a, const QImage &b, double p)
 {
     const int w = a.width();
     const int h = a.height();
@@ -480,7 +521,7 @@ QImage clock_frame(const QImage &a, const QImage &b, double p)
     const double reach = turn_of(std::sin(angle), std::cos(angle));
     // Left and right of the middle the hand's turn grows or falls steadily along a row.
     const int middle = std::clamp(int(std::ceil(cx - 0.5)), 0, w);
-    QImage out = a.copy();
+    copy_picture(out, a);
     for (int y = 0; y < h; ++y) {
         const double up = cy - (y + 0.5);
         const auto shows = [&](int x) { return turn_of(x + 0.5 - cx, up) < reach; };
@@ -489,10 +530,10 @@ QImage clock_frame(const QImage &a, const QImage &b, double p)
         copy_span(out, b, y, left.first, left.second);
         copy_span(out, b, y, right.first, right.second);
     }
-    return out;
+    return;
 }
 
-QImage soft_wipe_frame(const QImage &a, const QImage &b, TransitionEffect effect, double p)
+void soft_wipe_frame(QImage &out, const QImage &a, const QImage &b, TransitionEffect effect, double p)
 {
     const int w = a.width();
     const int h = a.height();
@@ -508,7 +549,7 @@ QImage soft_wipe_frame(const QImage &a, const QImage &b, TransitionEffect effect
     std::vector<std::uint32_t> weights;
     for (int distance = full; distance < soft_end; ++distance)
         weights.push_back(weight_of(std::clamp((edge + soft - (distance + 0.5)) / soft, 0.0, 1.0)));
-    QImage out = a.copy();
+    copy_picture(out, a);
     if (across) {
         // The band's weights byte by byte in the order of the row, for one mix of the band.
         const bool from_left = effect == TransitionEffect::soft_wipe_from_left;
@@ -531,7 +572,7 @@ QImage soft_wipe_frame(const QImage &a, const QImage &b, TransitionEffect effect
                     = uchar(std::uint16_t(std::uint16_t(pa[i] * (256 - t)) + std::uint16_t(pb[i] * t)) >> 8);
             }
         }
-        return out;
+        return;
     }
     for (int y = 0; y < h; ++y) {
         const int distance = effect == TransitionEffect::soft_wipe_from_top ? y : h - 1 - y;
@@ -540,10 +581,10 @@ QImage soft_wipe_frame(const QImage &a, const QImage &b, TransitionEffect effect
         else if (distance < soft_end)
             mix_span(out, a, b, y, 0, w, weights[std::size_t(distance - full)]);
     }
-    return out;
+    return;
 }
 
-QImage frame_between(const QImage &a, const QImage &b, TransitionEffect effect, double p)
+void frame_between(QImage &out, const QImage &a, const QImage &b, TransitionEffect effect, double p)
 {
     const int w = a.width();
     const int h = a.height();
@@ -551,56 +592,76 @@ QImage frame_between(const QImage &a, const QImage &b, TransitionEffect effect, 
     const int edge_y = rounded(p * h);
     switch (effect) {
     case TransitionEffect::none:
-        return b;
+        copy_picture(out, b);
+        return;
     case TransitionEffect::cross_dissolve:
-        return blended(a, b, weight_of(p));
+        blended(out, a, b, weight_of(p));
+        return;
     case TransitionEffect::fade_out_in:
-        return through_colour(a, b, qRgb(0, 0, 0), p);
+        through_colour(out, a, b, qRgb(0, 0, 0), p);
+        return;
     case TransitionEffect::flash:
-        return through_colour(a, b, qRgb(255, 255, 255), p);
+        through_colour(out, a, b, qRgb(255, 255, 255), p);
+        return;
     case TransitionEffect::wipe_left_right:
     case TransitionEffect::wipe_right_left:
     case TransitionEffect::wipe_top_down:
     case TransitionEffect::wipe_bottom_up:
-        return wipe_frame(a, b, effect, p);
+        wipe_frame(out, a, b, effect, p);
+        return;
     case TransitionEffect::slide_from_top_left:
-        return painted(a, {0, 0}, b, {edge_x - w, edge_y - h});
+        painted(out, a, {0, 0}, b, {edge_x - w, edge_y - h});
+        return;
     case TransitionEffect::slide_from_top_right:
-        return painted(a, {0, 0}, b, {w - edge_x, edge_y - h});
+        painted(out, a, {0, 0}, b, {w - edge_x, edge_y - h});
+        return;
     case TransitionEffect::slide_from_bottom_left:
-        return painted(a, {0, 0}, b, {edge_x - w, h - edge_y});
+        painted(out, a, {0, 0}, b, {edge_x - w, h - edge_y});
+        return;
     case TransitionEffect::slide_from_bottom_right:
-        return painted(a, {0, 0}, b, {w - edge_x, h - edge_y});
+        painted(out, a, {0, 0}, b, {w - edge_x, h - edge_y});
+        return;
     case TransitionEffect::push_left_right:
-        return painted(a, {edge_x, 0}, b, {edge_x - w, 0});
+        painted(out, a, {edge_x, 0}, b, {edge_x - w, 0});
+        return;
     case TransitionEffect::slide_left_right:
-        return painted(a, {0, 0}, b, {edge_x - w, 0});
+        painted(out, a, {0, 0}, b, {edge_x - w, 0});
+        return;
     case TransitionEffect::push_right_left:
-        return painted(a, {-edge_x, 0}, b, {w - edge_x, 0});
+        painted(out, a, {-edge_x, 0}, b, {w - edge_x, 0});
+        return;
     case TransitionEffect::slide_right_left:
-        return painted(a, {0, 0}, b, {w - edge_x, 0});
+        painted(out, a, {0, 0}, b, {w - edge_x, 0});
+        return;
     case TransitionEffect::push_top_down:
-        return painted(a, {0, edge_y}, b, {0, edge_y - h});
+        painted(out, a, {0, edge_y}, b, {0, edge_y - h});
+        return;
     case TransitionEffect::slide_top_down:
-        return painted(a, {0, 0}, b, {0, edge_y - h});
+        painted(out, a, {0, 0}, b, {0, edge_y - h});
+        return;
     case TransitionEffect::push_bottom_up:
-        return painted(a, {0, -edge_y}, b, {0, h - edge_y});
+        painted(out, a, {0, -edge_y}, b, {0, h - edge_y});
+        return;
     case TransitionEffect::slide_bottom_up:
-        return painted(a, {0, 0}, b, {0, h - edge_y});
+        painted(out, a, {0, 0}, b, {0, h - edge_y});
+        return;
     case TransitionEffect::random_points:
     case TransitionEffect::random_squares:
     case TransitionEffect::random_strips:
-        return scattered_frame(a, b, effect, p);
+        scattered_frame(out, a, b, effect, p);
+        return;
     case TransitionEffect::expanding_rectangle:
     case TransitionEffect::expanding_circle:
     case TransitionEffect::expanding_diamond:
     case TransitionEffect::split_vertical_out:
     case TransitionEffect::split_horizontal_out:
-        return shape_frame(a, b, effect, p);
+        shape_frame(out, a, b, effect, p);
+        return;
     case TransitionEffect::horizontal_blinds:
     case TransitionEffect::vertical_blinds:
     case TransitionEffect::crisscross:
-        return blinds_frame(a, b, effect, p);
+        blinds_frame(out, a, b, effect, p);
+        return;
     case TransitionEffect::stretch_from_left:
     case TransitionEffect::stretch_from_right:
     case TransitionEffect::stretch_from_top:
@@ -611,26 +672,31 @@ QImage frame_between(const QImage &a, const QImage &b, TransitionEffect effect, 
     case TransitionEffect::squeeze_to_bottom_right:
     case TransitionEffect::squeeze_to_centre:
     case TransitionEffect::page_flip:
-        return stretched_frame(a, b, effect, p);
+        stretched_frame(out, a, b, effect, p);
+        return;
     case TransitionEffect::curved_wipe_from_left:
     case TransitionEffect::curved_wipe_from_right:
     case TransitionEffect::curved_wipe_from_top:
     case TransitionEffect::curved_wipe_from_bottom:
-        return curved_frame(a, b, effect, p);
+        curved_frame(out, a, b, effect, p);
+        return;
     case TransitionEffect::bars_in_from_left:
     case TransitionEffect::bars_in_from_right:
     case TransitionEffect::bars_in_from_top:
     case TransitionEffect::bars_in_from_bottom:
-        return bars_frame(a, b, effect, p);
+        bars_frame(out, a, b, effect, p);
+        return;
     case TransitionEffect::clock_wipe:
-        return clock_frame(a, b, p);
+        clock_frame(out, a, b, p);
+        return;
     case TransitionEffect::soft_wipe_from_left:
     case TransitionEffect::soft_wipe_from_right:
     case TransitionEffect::soft_wipe_from_top:
     case TransitionEffect::soft_wipe_from_bottom:
-        return soft_wipe_frame(a, b, effect, p);
+        soft_wipe_frame(out, a, b, effect, p);
+        return;
     }
-    return b;
+    copy_picture(out, b);
 }
 
 } // namespace
@@ -715,5 +781,30 @@ QImage transition_frame(const QImage &from, const QImage &to, TransitionEffect e
     const QImage a = frame_of(from, size);
     if (elapsed <= 0)
         return a;
-    return frame_between(a, b, effect, double(elapsed) / duration);
+    QImage out(size, QImage::Format_RGB32);
+    frame_between(out, a, b, effect, double(elapsed) / duration);
+    return out;
+}
+
+void draw_transition_frame(QImage &frame, const QImage &from, const QImage &to, TransitionEffect effect,
+                           int elapsed, int duration)
+{
+    if (from.isNull() && to.isNull()) {
+        frame = QImage();
+        return;
+    }
+    const QSize size = to.isNull() ? from.size() : to.size();
+    if (frame.size() != size || frame.format() != QImage::Format_RGB32)
+        frame = QImage(size, QImage::Format_RGB32);
+    const QImage b = frame_of(to, size);
+    if (duration <= 0 || elapsed >= duration) {
+        copy_picture(frame, b);
+        return;
+    }
+    const QImage a = frame_of(from, size);
+    if (elapsed <= 0) {
+        copy_picture(frame, a);
+        return;
+    }
+    frame_between(frame, a, b, effect, double(elapsed) / duration);
 }

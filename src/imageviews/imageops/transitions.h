@@ -4,7 +4,8 @@
 #include <QList>
 
 // Transition effects between two pictures: frame t of the change from one picture to the next.
-// Every frame is a new picture; the two given pictures are never changed.
+// transition_frame makes every frame a new picture; draw_transition_frame draws it into one
+// picture kept from frame to frame. The two given pictures are never changed.
 //
 // The effects keep the numbers under which the archive's transition lists have always stored
 // them (the mosaic's cycle, the slide show's chosen effect), so that a stored choice still names
@@ -87,3 +88,9 @@ TransitionEffect transition_effect_for_number(int number);
 // elapsed above 0. A null picture when both are null.
 QImage transition_frame(const QImage &from, const QImage &to, TransitionEffect effect, int elapsed,
                         int duration);
+// The same frame drawn into frame, whose memory is kept from one frame to the next: it is made
+// anew only when it has not the frame's size or is not 32-bit RGB. Frame must not share its
+// pixels with another picture (that would copy them at every frame); both pictures null leave
+// it null.
+void draw_transition_frame(QImage &frame, const QImage &from, const QImage &to, TransitionEffect effect,
+                           int elapsed, int duration);

@@ -3,7 +3,12 @@
 #include <numbers>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -66,6 +71,32 @@ inline uchar rounded_byte(float v)
 {
     return static_cast<uchar>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
 }
+
+#if defined(__SSE2__)
+// The samples of the 24-bit pixel at p as four floats (the fourth is the next byte's: unused).
+inline __m128 samples_at(const uchar *p)
+{
+    std::uint32_t bytes = 0;
+    std::memcpy(&bytes, p, sizeof bytes);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(bytes)), zero);
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
+}
+
+// The 4 x 4 pixels from the top left one at first, weighted across by wx and down by wy.
+inline __m128 neighbourhood_sum(const uchar *first, qsizetype line_bytes, const float wx[4], const float wy[4])
+{
+    __m128 acc = _mm_setzero_ps();
+    for (int j = 0; j < 4; ++j) {
+        const uchar *p = first + j * line_bytes;
+        __m128 across = _mm_setzero_ps();
+        for (int i = 0; i < 4; ++i)
+            across = _mm_add_ps(across, _mm_mul_ps(_mm_set1_ps(wx[i]), samples_at(p + i * 3)));
+        acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(wy[j]), across));
+    }
+    return acc;
+}
+#endif
 
 } // namespace
 
@@ -158,6 +189,20 @@ ImageOpResult rotated_by(const QImage &picture, double degrees, const QColor &ba
             float wy[4];
             cubic_weights(float(sx - ix), wx);
             cubic_weights(float(sy - iy), wy);
+#if defined(__SSE2__)
+            // Inside the picture (with a byte to spare after the last sample read) the three
+            // samples of a pixel are summed at once, the same products in the same order.
+            if (ix >= 1 && ix + 3 < sw && iy >= 1 && iy + 2 < sh) {
+                const __m128 sum = neighbourhood_sum(src.constScanLine(iy - 1) + (ix - 1) * 3,
+                                                     src.bytesPerLine(), wx, wy);
+                float lanes[4];
+                _mm_storeu_ps(lanes, sum);
+                out[0] = rounded_byte(lanes[0]);
+                out[1] = rounded_byte(lanes[1]);
+                out[2] = rounded_byte(lanes[2]);
+                continue;
+            }
+#endif
             float acc[3] = {0, 0, 0};
             for (int j = 0; j < 4; ++j) {
                 const int row = iy - 1 + j;

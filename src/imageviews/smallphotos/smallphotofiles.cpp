@@ -60,6 +60,19 @@ bool small_photo_folder_ready(const QString &folder)
     return made;
 }
 
+// A small photo is the program's own cache: it is written over, never sent to the trash.
+bool write_small_photo_content(const QString &path, const QByteArray &content)
+{
+    const bool written = bool(write_whole_file(path, content));
+    if (written) {
+        written_small_photos.append(path);
+        count_archive_change(1);
+    } else {
+        tell_write_failed(path);
+    }
+    return written;
+}
+
 } // namespace
 
 bool load_small_photo_into_view(const QString &path, ImageView *view, bool coded)
@@ -92,16 +105,16 @@ bool write_small_photo_picture(const QImage &small_photo, const QString &path, b
         return false; // nothing may be written coded without the code; no disk is at fault
     if (!small_photo_folder_ready(folder_part_of(path)))
         return false;
-    // A small photo is the program's own cache: it is written over, never sent to the trash.
-    const bool written
-        = bool(write_whole_file(path, small_photo_file_content(small_photo, coded, access_code_key())));
-    if (written) {
-        written_small_photos.append(path);
-        count_archive_change(1);
-    } else {
-        tell_write_failed(path);
-    }
-    return written;
+    return write_small_photo_content(path, small_photo_file_content(small_photo, coded, access_code_key()));
+}
+
+bool write_plain_small_photo_content(const QByteArray &content, const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    if (!small_photo_folder_ready(folder_part_of(path)))
+        return false;
+    return write_small_photo_content(path, content);
 }
 
 bool write_small_photo_file(const ImageView *view, const QString &path, bool coded)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -21,6 +22,9 @@ bool load_small_photo_into_view(const QString &path, ImageView *view, bool coded
 // user (while the setting file_messages_on is on) and offers to stop such messages for the run. A
 // coded small photo is not written while no access code is set (false, without a message).
 bool write_small_photo_picture(const QImage &small_photo, const QString &path, bool coded);
+// The same for a plain small photo whose file content was coded already (small_photo_file_content,
+// as a worker makes it); false for an empty path.
+bool write_plain_small_photo_content(const QByteArray &content, const QString &path);
 // The same with the view's picture; false without a view.
 bool write_small_photo_file(const ImageView *view, const QString &path, bool coded);
 bool write_plain_small_photo_file(const ImageView *view, const QString &path);

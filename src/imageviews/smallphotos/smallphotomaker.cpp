@@ -65,6 +65,25 @@ SmallPhotoMade make_reporting(int list, int row, const QImage *picture, bool rep
 
 } // namespace
 
+SmallPhotoMade write_small_photo_of_row(int row, bool report_unreadable, bool new_name)
+{
+    return make_reporting(photo_list, row, nullptr, report_unreadable, true, new_name);
+}
+
+SmallPhotoMade write_made_small_photo(int row, const QImage &small, const QByteArray &content,
+                                      bool new_name)
+{
+    CursorWait wait;
+    if (small.isNull())
+        return SmallPhotoMade::not_written;
+    const QString path = new_name ? new_small_photo_target(row) : small_photo_target(row);
+    const bool written = write_plain_small_photo_content(content, path);
+    if (!written)
+        show_small_photo_write_error(photo_list, row, path);
+    count_archive_change(1);
+    return written ? SmallPhotoMade::written : SmallPhotoMade::not_written;
+}
+
 bool make_small_photo_from_picture(int list, int row, const QImage *picture, bool report, bool new_name)
 {
     return make_reporting(list, row, picture, report, report, new_name) == SmallPhotoMade::written;

@@ -1,6 +1,7 @@
 #pragma once
 
 class ImageView;
+class QByteArray;
 class QImage;
 
 // The small-photo maker: takes a photo row's picture (from a view, or read from its file at a
@@ -32,3 +33,13 @@ SmallPhotoMade write_small_photo_in_run(int row, const ImageView *view);
 // has no small-photo file, its picture is taken (from the view, or read from the file), one
 // change is counted on the first counter and the maker writes it without reports.
 void ensure_small_photo(int list, int row, const ImageView *view);
+// The maker over one photo row from its file, under the row's name (or, with new_name, under a
+// newly drawn one): an unreadable photo told when report_unreadable, a failed write always told
+// (as write_small_photo_from_view tells it).
+SmallPhotoMade write_small_photo_of_row(int row, bool report_unreadable, bool new_name = false);
+// The maker's end for a plain photo row whose small photo a worker made from the row's file
+// (make_small_photo_work): written under the row's name (or a newly drawn one), counted and a
+// failed write told as by write_small_photo_of_row. A null small photo (a picture without width
+// or height) writes and counts nothing.
+SmallPhotoMade write_made_small_photo(int row, const QImage &small, const QByteArray &content,
+                                      bool new_name = false);
