@@ -10,7 +10,9 @@
 #include "model/currentarchive.h"
 #include "model/programsettings.h"
 #include "model/secretview.h"
+#include "sourcefolders.h"
 #include "storage/albumfolders.h"
+#include "storage/attachedfileindex.h"
 #include "storage/filedeletion.h"
 #include "storage/infofile.h"
 
@@ -250,6 +252,21 @@ bool copy_folder_tree(const QString &from, const QString &to)
         }
     }
     return true;
+}
+
+std::unique_ptr<FixtureAlbum> load_sample_album()
+{
+    AlbumOptions options;
+    // The sample lies beside the tests in the source tree (cleaned by text: tests/data may not exist).
+    options.copy_of = QDir::cleanPath(QStringLiteral(KELVARA_TEST_DATA "/../../examples/class-album"));
+    auto album = std::make_unique<FixtureAlbum>(options);
+    if (!album->is_valid()
+        || read_archive_file(current_archive(), album->album() + QStringLiteral("Zelvo.klv")) != 1)
+        return nullptr;
+    current_archive().root_dir = album->album();
+    current_archive().root_length = int(album->album().size());
+    drop_attached_file_index();
+    return album;
 }
 
 } // namespace fixture

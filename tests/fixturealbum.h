@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 class QImage;
 
 // The fixture Album of every test folder, built in a temporary folder:
@@ -115,5 +117,10 @@ QStringList row_titles(int list);
 
 // Copies a folder tree; false when anything could not be copied.
 bool copy_folder_tree(const QString &from, const QString &to);
+
+// A copy of the sample Album (examples/class-album) read as the current archive, rooted at the
+// copy, its index of connected files to be built afresh; null when the copy or the reading failed.
+// An Album made before must be gone first: each restores the folder settings it found.
+std::unique_ptr<FixtureAlbum> load_sample_album();
 
 } // namespace fixture

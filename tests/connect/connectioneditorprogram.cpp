@@ -79,20 +79,6 @@ TFormCPic *ConnectionEditorProgram::open_coding_window_from_editors_menu()
     return chosen && window && window->isVisible() ? window : nullptr;
 }
 
-std::unique_ptr<fixture::FixtureAlbum> load_sample_album()
-{
-    fixture::AlbumOptions options;
-    options.copy_of = QDir::cleanPath(QStringLiteral(KELVARA_TEST_DATA "/../../examples/class-album"));
-    auto album = std::make_unique<fixture::FixtureAlbum>(options);
-    if (!album->is_valid()
-        || read_archive_file(current_archive(), album->album() + QStringLiteral("Zelvo.klv")) != 1)
-        return nullptr;
-    current_archive().root_dir = album->album();
-    current_archive().root_length = int(album->album().size());
-    drop_attached_file_index();
-    return album;
-}
-
 void mount_root_only(FakeMountTable &mounts)
 {
     mounts.mountinfo.clear();

@@ -8,15 +8,13 @@
 #include <memory>
 
 #include "builtprogram.h"
+#include "fixturealbum.h"
 
 class FakeMountTable;
 class QToolButton;
 class MountTable;
 class TFormADD_EImage;
 class TFormCPic;
-namespace fixture {
-class FixtureAlbum;
-}
 
 // The program as main() builds it, for the connection editor's tests: started once for a test
 // run over a mount table the test sets, the editor opened the way a user opens it.
@@ -43,9 +41,7 @@ private:
     BuiltProgram built;
 };
 
-// A copy of the sample Album (examples/class-album) read as the current archive, rooted at the
-// copy, its index of connected files to be built afresh; null when the copy or the reading failed.
-std::unique_ptr<fixture::FixtureAlbum> load_sample_album();
+using fixture::load_sample_album;
 
 // The mount table holds the root file system alone.
 void mount_root_only(FakeMountTable &mounts);

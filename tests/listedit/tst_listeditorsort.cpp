@@ -109,14 +109,8 @@ class TestListEditorSort : public QObject
     {
         messages.reset();
         album.reset();
-        fixture::AlbumOptions options;
-        options.copy_of = QDir::cleanPath(QStringLiteral(KELVARA_TEST_DATA "/../../examples/class-album"));
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        QCOMPARE(read_archive_file(current_archive(), album->album() + QStringLiteral("Zelvo.klv")), 1);
-        current_archive().root_dir = album->album();
-        current_archive().root_length = int(album->album().size());
-        drop_attached_file_index();
+        album = fixture::load_sample_album();
+        QVERIFY(album);
         messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
     }
 

@@ -559,14 +559,8 @@ private slots:
     void onTheSampleAlbum()
     {
         album.reset();
-        fixture::AlbumOptions options;
-        options.copy_of = QDir::cleanPath(QStringLiteral(KELVARA_TEST_DATA "/../../examples/class-album"));
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        QCOMPARE(read_archive_file(current_archive(), album->album() + QStringLiteral("Zelvo.klv")), 1);
-        current_archive().root_dir = album->album();
-        current_archive().root_length = int(album->album().size());
-        drop_attached_file_index();
+        album = fixture::load_sample_album();
+        QVERIFY(album);
         user_photo_folder.clear();
         int row = 0;
         while (row < row_count(person_list) && row_reference_count(person_list, row, photo_list) < 2)
