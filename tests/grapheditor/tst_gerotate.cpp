@@ -303,6 +303,31 @@ private slots:
         QVERIFY(!QFile::exists(missing));
     }
 
+    // The photo rows of a set are turned in their files, and each row's small photo is made
+    // again from its turned file, the first one's and the unseen ones' alike.
+    void setOfRowsRenewsTheirSmallPhotos()
+    {
+        QStringList paths;
+        std::vector<int> rows;
+        for (int i = 0; i < 3; ++i) {
+            const int row = photo_row_with(QStringLiteral("row%1.jpg").arg(i), pattern_picture(64, 48));
+            QVERIFY(row >= 0);
+            QVERIFY(!QFile::exists(row_small_photo_path_of(row)));
+            paths << row_file_path(photo_list, row);
+            rows.push_back(row);
+        }
+        ModalDriver<TFormRotatePic> driver;
+        driver.when_shown([](TFormRotatePic *w) { press_and_write(w, {QStringLiteral("SB_7")}); });
+        QVERIFY(graphic_editor_windows().rotate_file_set(paths, rows, t_povorot_izobrazheniya));
+        QVERIFY(messages->message_texts().isEmpty());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            QCOMPARE(read_plain(paths[int(i)]).size(), QSize(48, 64));
+            const QImage small(row_small_photo_path_of(rows[i]));
+            QVERIFY2(!small.isNull(), qPrintable(paths[int(i)]));
+            QVERIFY(small.height() > small.width());
+        }
+    }
+
     // A first file that cannot be opened is told, and the window does not show.
     void unreadableFirstFileIsTold()
     {

@@ -111,6 +111,9 @@ private:
     bool entry(const QString &path, int shown_row, int files);
     // One picture written back to its file; true when written.
     bool write_one(const QString &path, int file_row, bool offer_dialog);
+    // An unseen plain JPEG of a set turned by quarters in its file alone; false when that cannot
+    // be done and the picture must be opened and written as any other.
+    bool turn_unseen_jpeg(int degrees);
     void show_angle();
     void check_quarter_button();
 };

@@ -8,6 +8,7 @@
 #include "imageviews/imageview.h"
 #include "imageviews/picturewriters/imagewriter.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
+#include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
 #include "model/waitwindow.h"
@@ -43,6 +44,22 @@ bool TFormRotatePic::write_one(const QString &path, int file_row, bool offer_dia
     return true;
 }
 
+bool TFormRotatePic::turn_unseen_jpeg(int degrees)
+{
+    if (degrees % 360 == 0 || path_has_eim_extension(current_path)
+        || (row >= 0 && row_photo_is_secret(photo_list, row) != 0))
+        return false;
+    if (turn_jpeg_file_losslessly(current_path, degrees) != LosslessTurn::written)
+        return false;
+    jpeg_lossless_update_exif(current_path);
+    // The small photo is read from the turned file at its reduced scale: the whole picture is
+    // never decoded.
+    if (row >= 0)
+        write_small_photo_from_view(photo_list, row, nullptr);
+    written_path = current_path;
+    return true;
+}
+
 void TFormRotatePic::write_pictures()
 {
     if (!image_write_allowed())
@@ -64,6 +81,8 @@ void TFormRotatePic::write_pictures()
         row = set_rows[std::size_t(i)];
         Label10->setText(current_path);
         if (i > 0) {
+            if (turn_unseen_jpeg(angle))
+                continue;
             if (!open_rotate_picture()) {
                 every_one = false;
                 continue;
