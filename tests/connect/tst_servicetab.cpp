@@ -21,7 +21,9 @@
 #include "drivefakes.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
+#include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
 #include "model/archiverecords.h"
@@ -30,7 +32,9 @@
 #include "model/pathnames.h"
 #include "model/rowrecords.h"
 #include "model/secretview.h"
+#include "services/modaldriver.h"
 #include "shell/mainwindow.h"
+#include "shell/quickviewer.h"
 #include "storage/archivepaths.h"
 #include "testpictures.h"
 #include "windowshots.h"
@@ -478,6 +482,51 @@ private slots:
         QVERIFY(messages->texts().contains("Были ошибки\nпри записи \"малых фото\""));
         QVERIFY(!QFile::exists(row_small_photo_path(photo_list, 2)));
         QVERIFY(!control("SB_interrupt_SPH")->isVisible());
+    }
+
+    // ---- The quick viewer
+
+    // After the small-photo test (row 0 without its small photo: rows 1 and 2 in the upper list,
+    // row 0 in the lower), a double click opens the row it lands on; the picture shows the row
+    // last selected in either list.
+    void doubleClickOpensTheRow_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("upper list, second line") << "upper" << 2;
+        QTest::newRow("lower list") << "lower" << 0;
+        QTest::newRow("picture, first found selected") << "picture" << 1;
+        QTest::newRow("picture, lower line clicked") << "lower line, picture" << 0;
+    }
+    void doubleClickOpensTheRow()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, shown);
+        make_album(3);
+        QFile::remove(album->small_photo_path(0));
+        open_page("TabSheet18");
+        control("SB_test_small_photo")->click();
+        QCOMPARE(upper()->count(), 2);
+        QCOMPARE(lower()->count(), 1);
+        const auto line_point = [](LBIEMV *list, int line) {
+            return list->list_box->visualItemRect(list->list_box->item(line)).center();
+        };
+        if (where.startsWith("lower line"))
+            QTest::mouseClick(lower()->list_box->viewport(), Qt::LeftButton, {}, line_point(lower(), 0));
+        int row = -1;
+        ModalDriver<TFormSmallView> driver;
+        driver.when_shown([&](TFormSmallView *w) {
+            if (!w->ImageEnViewSmallView->is_empty())
+                row = w->shown_row;
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        if (where == "upper")
+            QTest::mouseDClick(upper()->list_box->viewport(), Qt::LeftButton, {}, line_point(upper(), 1));
+        else if (where == "lower")
+            QTest::mouseDClick(lower()->list_box->viewport(), Qt::LeftButton, {}, line_point(lower(), 0));
+        else
+            QTest::mouseDClick(control<QWidget>("IEV_TO_SMALL"), Qt::LeftButton);
+        QCOMPARE(row, shown);
     }
 
     // ---- Lists and checks

@@ -232,6 +232,26 @@ private slots:
         QCOMPARE(doubles.size(), 2);
     }
 
+    // A double click whose release never reaches the view (the window it opened took it) does not
+    // swallow the next click.
+    void clickAfterADoubleClickWithoutItsRelease()
+    {
+        QSignalSpy clicks(w, &LBIEMV::clicked);
+        for (QWidget *view : {static_cast<QWidget *>(w->list_box), static_cast<QWidget *>(w->thumbnail_view)}) {
+            auto *viewport = static_cast<QAbstractScrollArea *>(view)->viewport();
+            const bool list = view == w->list_box;
+            const QPoint first = list ? line_point(1) : thumb_point(1);
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, first);
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, first, viewport->mapToGlobal(first), Qt::LeftButton,
+                              Qt::LeftButton, {});
+            QApplication::sendEvent(viewport, &dbl);
+            clicks.clear();
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, list ? line_point(3) : thumb_point(3));
+            QCOMPARE(clicks.size(), 1);
+            QCOMPARE(w->current, 3);
+        }
+    }
+
     // A right press selects the entry under it (over the list the current entry is meant) and
     // tells the owner whether the selection moved.
     void rightClickSelects()

@@ -152,6 +152,7 @@ void TFormADD_EImage::connect_list_requests(ShellWindows &windows)
 {
     connect_list_widget_requests(file_list_widget, windows);
     copy_page->connect_list_requests(windows);
+    service_page->connect_list_requests(windows);
 }
 
 void TFormADD_EImage::SetTexts()

@@ -15,6 +15,7 @@
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "services/textfit.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/archivepaths.h"
 #include "texts/catalogue_texts.h"
 
@@ -53,6 +54,17 @@ void ServiceTab::show_settings_page()
 void ServiceTab::add_page(QWidget *page, const QString &title)
 {
     PageControlService->addTab(page, title);
+}
+
+void ServiceTab::connect_list_requests(ShellWindows &windows)
+{
+    connect_list_widget_requests(upper, windows);
+    connect_list_widget_requests(lower, windows);
+    // The picture shows the row last selected in either list.
+    connect(IEV_TO_SMALL, &ImageView::double_clicked, this, [this, &windows] {
+        if (row_exists(service_list, service_row))
+            windows.show_small_view_row(service_list, service_row);
+    });
 }
 
 void ServiceTab::offer_other_code(bool offered)

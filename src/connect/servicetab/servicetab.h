@@ -15,6 +15,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class ShellWindows;
 struct ConnectionEditorState;
 
 // What the service tab reaches of the window: the state the pages share, what the window answers
@@ -54,6 +55,9 @@ public:
     void add_page(QWidget *page, const QString &title);
     void offer_other_code(bool offered);
     bool other_code_offered() const;
+    // A double click on either result list, or on the picture of the selected row, opens that
+    // row in the shell's quick viewer.
+    void connect_list_requests(ShellWindows &windows);
 
     // ---- Pages and the result lists (servicetab.cpp)
     void PageControlServiceChange();
