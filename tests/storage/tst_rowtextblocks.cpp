@@ -6,6 +6,7 @@
 
 #include "infofilefixture.h"
 #include "model/archiverecords.h"
+#include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "storage/cp1251.h"
 #include "storage/infofile.h"
@@ -181,6 +182,28 @@ private slots:
         rows.clear();
         QCOMPARE(copy.title, QStringLiteral("Фото 9"));
         QCOMPARE(copy.file_path, QStringLiteral("Папка/IMG_9.JPG"));
+    }
+
+    // The sample Album is written back as it was read, byte for byte but for the file's own
+    // path, which it stores; written again after another read, the bytes are the same.
+    void theSampleAlbumIsWrittenBackAsRead()
+    {
+        const std::unique_ptr<FixtureAlbum> album = fixture::load_sample_album();
+        QVERIFY(album);
+        const QString path = album->album() + QStringLiteral("Zelvo.klv");
+        const QByteArray before = plain_form(path);
+        QVERIFY(write_archive_file(current_archive(), path));
+        const QByteArray written = plain_form(path);
+        const QByteArray own_name = "Zelvo.klv";
+        const qsizetype old_path_end = before.indexOf(own_name) + own_name.size();
+        const qsizetype new_path_end = written.indexOf(own_name) + own_name.size();
+        QVERIFY(old_path_end > own_name.size() && new_path_end > own_name.size());
+        QCOMPARE(written.mid(new_path_end), before.mid(old_path_end));
+
+        const QByteArray stored = file_bytes(path);
+        QCOMPARE(read_archive_file(current_archive(), path), 1);
+        QVERIFY(write_archive_file(current_archive(), path));
+        QCOMPARE(file_bytes(path), stored);
     }
 };
 
