@@ -397,19 +397,19 @@ namespace {
 // the list's text blocks when it has them.
 void read_row_items(VIC2_ELEMENT &row, int references_stored, RowTextBlocks *texts)
 {
-    const auto row_text = [texts](QByteArrayView bytes) {
-        return texts ? texts->text(bytes) : cp1251_to_text(bytes);
+    const auto row_text = [texts](QByteArrayView bytes, int slot) {
+        return texts ? texts->text(bytes, slot) : cp1251_to_text(bytes);
     };
     STREAM_CURSOR in;
     row.main_photo = in.number();
     const int path_kind = number_within(in, row_byte_field_min, row_byte_field_max);
-    row.title = row_text(in.text_bytes());
+    row.title = row_text(in.text_bytes(), 0);
     const QByteArrayView path = in.text_bytes();
-    row.file_path = row_text(path);
+    row.file_path = row_text(path, 1);
     // Paths keep their case; only doubled separators are collapsed.
     if (has_doubled_slash(path))
         row.file_path = clean_path(row.file_path);
-    row.small_photo_name = row_text(in.text_bytes());
+    row.small_photo_name = row_text(in.text_bytes(), 2);
     if (!in.skip_zero()) {
         QString reserved;
         in.text(reserved);

@@ -32,3 +32,15 @@ QString RowTextBlocks::text(QByteArrayView cp1251)
     owner.d->ref();
     return QString(QString::DataPointer(owner.d, characters, n));
 }
+
+QString RowTextBlocks::text(QByteArrayView cp1251, int slot)
+{
+    if (slot < 0 || slot >= slot_count)
+        return text(cp1251);
+    const std::size_t k = std::size_t(slot);
+    if (cp1251.size() == last_bytes[k].size() && !cp1251.isEmpty() && cp1251 == last_bytes[k])
+        return last_texts[k];
+    last_bytes[k] = cp1251;
+    last_texts[k] = text(cp1251);
+    return last_texts[k];
+}

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
+
 // The texts of the rows a list read makes (titles, paths, small-photo names), decoded one after
 // another into blocks of a few kilobytes that they share, instead of each into an allocation of
 // its own: an archive of many thousand rows holds three texts a row, and each allocation of its
@@ -20,6 +22,12 @@ public:
 
     // The text of Windows-1251 bytes; a long one gets a block of its own.
     QString text(QByteArrayView cp1251);
+    // The same for one of a row's texts (a slot per text: the title, the path, ...): a text
+    // equal to the one the row before had there is that text again, shared, as rows of one
+    // event or one person often have the same title.
+    QString text(QByteArrayView cp1251, int slot);
+
+    static constexpr int slot_count = 3;
 
     // The characters a block holds, the first and the largest (they grow from the first, so
     // that a list of a few rows takes little more than its texts).
@@ -34,4 +42,8 @@ private:
     QString block; // holds the block being filled, empty itself; null before the first text
     qsizetype used = 0; // characters of the block taken, each text's zero included
     qsizetype room = 0; // characters of the block
+    // The last text made for each slot, with its bytes (which stay where they are while the
+    // list is read).
+    std::array<QByteArrayView, slot_count> last_bytes{};
+    std::array<QString, slot_count> last_texts;
 };

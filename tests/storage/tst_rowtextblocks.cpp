@@ -24,7 +24,9 @@ QByteArray cp1251_bytes(int length, int seed)
     QByteArray bytes(length, Qt::Uninitialized);
     for (int i = 0; i < length; ++i) {
         const int k = (i + seed) % 3;
-        bytes[i] = char(k == 0 ? 0xC0 + (i + seed) % 64 : k == 1 ? '0' + (i + seed) % 10 : 'a' + (i + seed) % 26);
+        bytes[i] = char(k == 0       ? 0xC0 + (i + seed) % 64
+                            : k == 1 ? '0' + (i + seed) % 10
+                                     : 'a' + (i + seed) % 26);
     }
     return bytes;
 }
@@ -107,8 +109,8 @@ private slots:
         QFETCH(QString, change);
         QFETCH(bool, alone);
         const TextChange &apply = text_changes()[change];
-        const QStringList words = {QStringLiteral("первый abc"), QStringLiteral("второй abc"),
-                                   QStringLiteral("третий abc")};
+        const QStringList words
+            = {QStringLiteral("первый abc"), QStringLiteral("второй abc"), QStringLiteral("третий abc")};
         auto texts = std::make_unique<std::vector<QString>>();
         {
             RowTextBlocks blocks;
@@ -138,8 +140,9 @@ private slots:
     }
 
     // A read's rows share their texts' blocks: the pass over the rows as they are read only
-    // looks at them. A title changed after the read leaves the other rows' texts, and the
-    // archive is written back as it was read, byte for byte.
+    // looks at them. Rows one after another with the same title share that one text. A title
+    // changed after the read leaves the other rows' texts, and the archive is written back as it
+    // was read, byte for byte.
     void readRowsShareTheirTexts()
     {
         FixtureAlbum album;
@@ -148,7 +151,10 @@ private slots:
             written.clear(0);
             written.root_dir = album.album();
             for (int r = 0; r < 50; ++r) {
-                written.add_row(photo_list, QStringLiteral("Фото %1").arg(r), photo_list, 1);
+                // Rows 20 to 29 have one title, as the photos of one event often have.
+                const QString title
+                    = r >= 20 && r < 30 ? QStringLiteral("Поход 1985") : QStringLiteral("Фото %1").arg(r);
+                written.add_row(photo_list, title, photo_list, 1);
                 VIC2_ELEMENT &row = written.lists[photo_list].rows.last();
                 row.file_path = QStringLiteral("Папка/IMG_%1.JPG").arg(r);
                 row.small_photo_name = QStringLiteral("%1.SPH").arg(r + 1);
@@ -178,6 +184,13 @@ private slots:
         QCOMPARE(rows[8].title, QStringLiteral("Фото 8"));
         QCOMPARE(rows[8].file_path, QStringLiteral("Папка/IMG_8"));
         QCOMPARE(rows[6].small_photo_name, QStringLiteral("7.SPH"));
+        for (int r = 21; r < 30; ++r)
+            QCOMPARE(rows[r].title.constData(), rows[20].title.constData());
+        QVERIFY(rows[19].title.constData() != rows[20].title.constData());
+        rows[21].title += QStringLiteral(", второй день");
+        QCOMPARE(rows[20].title, QStringLiteral("Поход 1985"));
+        QCOMPARE(rows[21].title, QStringLiteral("Поход 1985, второй день"));
+        QCOMPARE(rows[22].title, QStringLiteral("Поход 1985"));
         const VIC2_ELEMENT copy = rows[9];
         rows.clear();
         QCOMPARE(copy.title, QStringLiteral("Фото 9"));
