@@ -48,9 +48,13 @@ std::size_t side_memory_bytes(const ROW_SIDE &side)
 std::size_t text_memory_bytes(const QString &text)
 {
     // An empty text has no characters of its own; a text shared between records is counted
-    // with each (the reader makes every text its own).
+    // with each. The reader decodes the rows' texts into blocks they share: a share of a block
+    // that holds other texts too is its characters and their ending zero.
     if (text.isEmpty())
         return 0;
+    const QString::DataPointer &d = text.data_ptr();
+    if (!text.isDetached() && (d.freeSpaceAtBegin() > 0 || d.freeSpaceAtEnd() > 0))
+        return (std::size_t(text.size()) + 1) * sizeof(char16_t);
     return text_header_bytes + (std::size_t(text.capacity()) + 1) * sizeof(char16_t);
 }
 

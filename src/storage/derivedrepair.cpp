@@ -62,9 +62,10 @@ void DerivedRowPass::row(int list, int row)
     // without looking for a volume that may not be mounted.
     if (list == photo_list && is_eim_file(element->file_path))
         element->secret = 1;
-    // A path kept relative to the Album cannot start at the root (drive_colon_position).
+    // A path kept relative to the Album cannot start at the root (drive_colon_position). Only
+    // read: the row's texts share their blocks, and a changing access would copy the path.
     if (list >= first_file_list && list <= last_file_list && element->path_kind == path_kind_in_album
-        && !element->file_path.isEmpty() && element->file_path.front() == QLatin1Char('/'))
+        && element->file_path.startsWith(QLatin1Char('/')))
         paths_clean = false;
     if (list > album_list)
         element->illustration_only = 0;

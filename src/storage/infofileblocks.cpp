@@ -8,6 +8,7 @@
 #include "storage/infofile.h"
 #include "storage/pageprefault.h"
 #include "storage/pathtexts.h"
+#include "storage/rowtextblocks.h"
 
 #include <algorithm>
 #include <new>
@@ -392,19 +393,23 @@ namespace {
 // The items of a row, read into a new row. Whatever most rows leave empty is read without
 // making anything, so a row holds only what its file gives it. The row's own items are read
 // through a cursor; the few parts most rows leave empty are read, when present, by their own
-// readers, with the cursor's place handed over and taken back.
-void read_row_items(VIC2_ELEMENT &row, int references_stored)
+// readers, with the cursor's place handed over and taken back. The row's three texts go into
+// the list's text blocks when it has them.
+void read_row_items(VIC2_ELEMENT &row, int references_stored, RowTextBlocks *texts)
 {
+    const auto row_text = [texts](QByteArrayView bytes, int slot) {
+        return texts ? texts->text(bytes, slot) : cp1251_to_text(bytes);
+    };
     STREAM_CURSOR in;
     row.main_photo = in.number();
     const int path_kind = number_within(in, row_byte_field_min, row_byte_field_max);
-    in.text(row.title);
+    row.title = row_text(in.text_bytes(), 0);
     const QByteArrayView path = in.text_bytes();
-    row.file_path = cp1251_to_text(path);
+    row.file_path = row_text(path, 1);
     // Paths keep their case; only doubled separators are collapsed.
     if (has_doubled_slash(path))
         row.file_path = clean_path(row.file_path);
-    in.text(row.small_photo_name);
+    row.small_photo_name = row_text(in.text_bytes(), 2);
     if (!in.skip_zero()) {
         QString reserved;
         in.text(reserved);
@@ -556,7 +561,7 @@ void read_row_items(VIC2_ELEMENT &row, int references_stored)
 void read_row(VIC2_ELEMENT &row, int references_stored)
 {
     row.clear();
-    read_row_items(row, references_stored);
+    read_row_items(row, references_stored, nullptr);
 }
 
 void write_row(VIC2_ELEMENT &row, int references_stored)
@@ -657,6 +662,7 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
     if (more_than_a_stretch)
         heap.emplace();
     PageReadier readier;
+    RowTextBlocks texts;
     const auto stretch_bytes = [n](int first) {
         return qsizetype(std::min(prefault_rows, n - first)) * qsizetype(sizeof(VIC2_ELEMENT));
     };
@@ -670,7 +676,7 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
             readier.ready(room, room_bytes);
         }
         // Each row is made where it stays and read into there.
-        read_row_items(list.rows.emplace_back(), references_stored);
+        read_row_items(list.rows.emplace_back(), references_stored, &texts);
         if (!info_stream_intact())
             break;
         check_read_allocation();
