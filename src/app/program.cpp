@@ -250,6 +250,9 @@ void Program::connect_heartbeat()
                      [start_archive] { start_archive->setup_start_tables(); });
     QObject::connect(&beat, &Heartbeat::load_start_archive, start.get(),
                      [start_archive] { start_archive->load_start_archive(); });
+    // While the first read fills its fresh archive, the main window shown before it answers.
+    QObject::connect(&storage_window_requests(), &StorageWindowRequests::reading_step, start.get(),
+                     [start_archive] { start_archive->take_turn_while_reading(); });
     QObject::connect(&beat, &Heartbeat::show_before_read, window, &TFormMain_v3::show_before_read);
     QObject::connect(&beat, &Heartbeat::show_main_window, window, &TFormMain_v3::show_for_heartbeat);
     // The first show asks a new Album's title and kind; the Album is written right after.

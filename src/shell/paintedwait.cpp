@@ -27,3 +27,8 @@ void wait_until_painted(QWidget *window)
     window->repaint();
     QCoreApplication::processEvents(flags);
 }
+
+void answer_window_system()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

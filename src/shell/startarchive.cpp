@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include "archive/archivefolders.h"
@@ -18,6 +19,7 @@
 #include "model/textutils.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
+#include "shell/paintedwait.h"
 #include "storage/archivefiles.h"
 #include "storage/archivestream.h"
 #include "storage/backups.h"
@@ -61,6 +63,10 @@ void add_title_row_to_foreign_archive()
 
 // Copies of refused information files beside one another, at most.
 constexpr int max_damaged_copies = 1000;
+
+// How often the start's read lets the window's thread answer the window system: well within
+// what a user notices, and seldom enough that the read hardly slows.
+constexpr int turn_interval_ms = 10;
 
 } // namespace
 
@@ -171,6 +177,8 @@ int StartArchive::load_start_archive()
     const QString path = start_information_file_path();
     int read = 0;
     if (QFileInfo::exists(path)) {
+        const QScopedValueRollback<bool> during_read(reading, true);
+        since_turn.invalidate();
         read = read_archive_file(archive, path, 0, 0);
     }
     if (read) {
@@ -206,6 +214,16 @@ int StartArchive::load_start_archive()
 
     archive_loaded = read ? 1 : 0;
     return archive_loaded;
+}
+
+void StartArchive::take_turn_while_reading()
+{
+    if (!reading)
+        return;
+    if (since_turn.isValid() && since_turn.elapsed() < turn_interval_ms)
+        return;
+    answer_window_system();
+    since_turn.start();
 }
 
 int StartArchive::write_new_archive()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,8 @@ public:
     // copied aside nor written over by the new archive the start makes.
     int refused_for_memory = 0;
     StartFolders start_folders; // what the command line named, for the first read
+    bool reading = false; // true while load_start_archive reads the information file
+    QElapsedTimer since_turn; // since the window's thread last took a turn during that read
 
     // The Album folder from the command line or the current folder, redirected by the first line
     // of "START.pth" in it; then the library folder and every derived folder. 0 when no folder
@@ -39,6 +42,11 @@ public:
     // archive. A folder without one keeps a new, empty archive whose first write creates the file
     // in the Album folder. Returns 1 when a file was read; only the first call does anything.
     int load_start_archive();
+
+    // A step of the read (storage_window_requests().reading_step()): while the start reads, the
+    // main window, shown before the read, answers the window system at the first step and then
+    // every few milliseconds. Input that needs the archive waits for the read to end.
+    void take_turn_while_reading();
 
     // A new archive made at start (no file, or a refused one) is written as soon as the first
     // show gave it its title row, so that an exit without changes does not lose it. A refused

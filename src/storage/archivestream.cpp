@@ -8,6 +8,7 @@
 #include "model/waitwindow.h"
 #include "storage/cp1251.h"
 #include "storage/pageprefault.h"
+#include "storage/readingsteps.h"
 #include "storage/safefilewrite.h"
 #include "texts/catalogue_texts.h"
 
@@ -735,11 +736,12 @@ void report_archive_progress(int total, int step, int n, int i)
 {
     const int overall = total > 0 ? std::min(100, int(qint64(step) * 100 / total)) : 100;
     const int share = n > 0 ? std::min(100, int(qint64(i) * 100 / n)) : 100;
-    if (splash_showing) {
+    if (splash_showing)
         update_splash_progress(-1, std::max(overall, share));
-        return;
-    }
-    update_wait(QString::number(overall) + QStringLiteral("%]  ...  ") + QStringLiteral("[")
-                    + QString::number(share) + QStringLiteral("%"),
-                0, 0);
+    else
+        update_wait(QString::number(overall) + QStringLiteral("%]  ...  ") + QStringLiteral("[")
+                        + QString::number(share) + QStringLiteral("%"),
+                    0, 0);
+    // The progress just shown is painted in the turn a read's step may give the window.
+    report_reading_step();
 }

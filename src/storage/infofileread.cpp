@@ -19,11 +19,13 @@
 #include "storage/derivedrepair.h"
 #include "storage/heapmerging.h"
 #include "storage/infofileblocks.h"
+#include "storage/readingsteps.h"
 #include "storage/textfiles.h"
 #include "texts/catalogue_texts.h"
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 QStringList written_small_photos;
 int small_photo_folder_check = 0;
@@ -321,6 +323,8 @@ int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only, 
 
     show_archive_wait(t_chtenie_informacionnogo_fajla_arhiva);
     clear_output_stream();
+    // Until the fresh archive replaces the one in memory, the window's thread may take turns.
+    std::optional<ReadingSteps> steps(std::in_place);
     ++progress_step;
     report_archive_progress(progress_total, progress_step, 100, 0);
 
@@ -361,6 +365,7 @@ int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only, 
             read_header(fresh, path, found);
         if (!info_stream_damaged && header_only == 0)
             read_body(fresh, found, pass);
+        steps.reset();
         if (info_stream_damaged) {
             release_stream_buffer();
             info_file_version = version_before;

@@ -19,6 +19,9 @@ signals:
     void refresh_main_window(); // before a save, while the video window asks for it
     void restore_history_folder(); // the connection editor goes back to its history folder
     void open_connection_editor_at(int list, int row);
+    // A read of the information file reached another step while it fills a fresh archive that
+    // nothing else holds yet (storage/readingsteps.h): the window's thread may take a turn.
+    void reading_step();
 };
 
 // The one object, made on first use.

@@ -187,6 +187,7 @@ private slots:
         QVERIFY(requests.listened(&StorageWindowRequests::refresh_main_window));
         QVERIFY(requests.listened(&StorageWindowRequests::restore_history_folder));
         QVERIFY(requests.listened(&StorageWindowRequests::open_connection_editor_at));
+        QVERIFY(requests.listened(&StorageWindowRequests::reading_step));
         const ArchiveEvents &events = archive_events();
         QVERIFY(events.listened(&ArchiveEvents::index_attached_file));
         QVERIFY(events.listened(&ArchiveEvents::invalidate_attached_file_index));
@@ -217,6 +218,7 @@ private slots:
         QVERIFY(!requests.listened(&StorageWindowRequests::stop_all_playback));
         QVERIFY(!requests.listened(&StorageWindowRequests::refresh_main_window));
         QVERIFY(!requests.listened(&StorageWindowRequests::open_connection_editor_at));
+        QVERIFY(!requests.listened(&StorageWindowRequests::reading_step));
     }
 
     // A long listing let go leaves no pile of small unmerged blocks behind, for one later merge of

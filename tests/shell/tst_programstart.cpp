@@ -45,6 +45,16 @@ struct WindowAtRead
     QString title;
 };
 
+// What a timer found each time it fired during the start's read.
+struct TurnDuringRead
+{
+    bool reading = false;
+    int loaded = 0;
+    int persons = -1;
+    bool visible = false;
+    bool exposed = false;
+};
+
 } // namespace
 
 // The whole start on the offscreen platform: the start window, the splash, the main window
@@ -132,6 +142,52 @@ private slots:
         QCOMPARE(window->LL_title->text(), QStringLiteral("Выпуск 2008"));
         QVERIFY(window->PP_current_object->isHidden());
         QCOMPARE(window->SB_list_A->text(), QStringLiteral("Личности"));
+        QVERIFY(shown_messages.isEmpty());
+        program.reset();
+        reset_program_state();
+    }
+
+    // The read of a large information file lets the window's thread take turns: a timer that
+    // runs from the start of the read fires while the file is still being read, finds the main
+    // window shown and, each time, the archive in memory untouched (nothing half-read reaches it);
+    // the Album is all there once the read ends.
+    void window_takes_turns_while_the_file_is_read()
+    {
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        constexpr int persons = 1000;
+        QCOMPARE(write_fixture_archive(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Выпуск 2008"), persons),
+                 persons);
+        reset_program_state();
+        std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
+        record_messages();
+        TFormMain_v3 *window = program->main.get();
+        const StartArchive &start_archive = program->start->start_archive;
+        QList<TurnDuringRead> turns;
+        QTimer timer;
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, window, [&] {
+            turns.append({start_archive.reading, start_archive.archive_loaded, current_archive().list_size(7),
+                          window->isVisible(), window->windowHandle() && window->windowHandle()->isExposed()});
+        });
+        // Running from after the window was shown to the moment the read hands over its archive.
+        QObject::connect(&heartbeat(), &Heartbeat::show_before_read, window, [&] { timer.start(); });
+        QObject::connect(&archive_events(), &ArchiveEvents::read, window, [&](const VIC2_BASE *) { timer.stop(); });
+        heartbeat().main_timer_enabled = 1;
+        heartbeat_tick();
+
+        QVERIFY(!turns.isEmpty());
+        for (const TurnDuringRead &turn : std::as_const(turns)) {
+            QVERIFY(turn.reading);
+            QCOMPARE(turn.loaded, -1);
+            QCOMPARE(turn.persons, 0);
+            QVERIFY(turn.visible);
+            QVERIFY(turn.exposed);
+        }
+        QCOMPARE(start_archive.archive_loaded, 1);
+        QVERIFY(!start_archive.reading);
+        QCOMPARE(current_archive().list_size(7), persons);
+        QCOMPARE(window->LL_title->text(), QStringLiteral("Выпуск 2008"));
         QVERIFY(shown_messages.isEmpty());
         program.reset();
         reset_program_state();
