@@ -30,6 +30,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cstdio>
 #include <utility>
@@ -72,7 +73,12 @@ public:
     void show_wait(const QString &text) override { screen_user_interface().show_wait(text); }
     int update_wait(const QString &text, int resize, int percent) override
     {
-        return screen_user_interface().update_wait(text, resize, percent);
+        QElapsedTimer clock;
+        clock.start();
+        const int answer = screen_user_interface().update_wait(text, resize, percent);
+        wait_updates_ns += clock.nsecsElapsed();
+        ++wait_updates;
+        return answer;
     }
     void close_wait() override { screen_user_interface().close_wait(); }
     void show_wait_cursor() override { screen_user_interface().show_wait_cursor(); }
@@ -90,6 +96,8 @@ public:
     }
 
     int questions = 0;
+    int wait_updates = 0;
+    qint64 wait_updates_ns = 0; // spent in the wait window's updates
 };
 
 struct BenchFolders
@@ -171,8 +179,9 @@ std::vector<std::pair<int, QString>> set_up_album(const BenchFolders &folders, i
 
 bool rows_followed(const BenchFolders &folders, const std::vector<std::pair<int, QString>> &connected)
 {
+    const QString new_folder = folders.album + QStringLiteral("BENCH/");
     for (const auto &[row, path] : connected)
-        if (row_file_path(1, row) != folders.album + QStringLiteral("BENCH/") + path.mid(folders.source.size()))
+        if (row_file_path(1, row) != new_folder + path.mid(folders.source.size()))
             return false;
     return true;
 }
@@ -230,6 +239,12 @@ int copy_on_page(QApplication &app, const QString &work, int file_count)
     page.set_copy_target(folders.album);
     page.show();
     page.update_copy_page();
+    // The user sees the page before pressing: shown on the screen and painted.
+    QElapsedTimer showing;
+    showing.start();
+    while (!(page.windowHandle() && page.windowHandle()->isExposed()) && !showing.hasExpired(5000))
+        app.processEvents(QEventLoop::AllEvents, 20);
+    page.repaint();
     app.processEvents();
     if (!page.SB_copy_folder->isEnabled()) {
         std::fprintf(stderr, "the copy page offers no folder copy\n");
@@ -242,9 +257,10 @@ int copy_on_page(QApplication &app, const QString &work, int file_count)
     const qint64 ms = clock.elapsed();
     const bool followed = rows_followed(folders, connected);
     const bool copied = QFileInfo(folders.album + QStringLiteral("BENCH")).isDir();
-    std::printf("page: %s, %zu rows %s, %d question(s) answered; %lld ms from the press\n",
+    std::printf("page: %s, %zu rows %s, %d question(s) answered; %lld ms from the press, %d updates of the "
+                "wait window in %.1f ms\n",
                 copied ? "copied" : "NOT COPIED", connected.size(), followed ? "followed" : "NOT FOLLOWED",
-                screen.questions, ms);
+                screen.questions, ms, screen.wait_updates, double(screen.wait_updates_ns) / 1e6);
     install_user_interface(nullptr);
     current_archive().clear(0);
     return copied && followed ? 0 : 1;
