@@ -42,6 +42,7 @@
 #include "model/currentarchive.h"
 #include "model/pathnames.h"
 #include "model/userinterface.h"
+#include "model/waitwindow.h"
 #include "quietservicehost.h"
 #include "services/screenuserinterface.h"
 #include "services/sharedservicewindows.h"
@@ -70,7 +71,14 @@ public:
         ++questions;
         return true;
     }
-    void show_wait(const QString &text) override { screen_user_interface().show_wait(text); }
+    void show_wait(const QString &text) override
+    {
+        QElapsedTimer clock;
+        clock.start();
+        screen_user_interface().show_wait(text);
+        shows_ns += clock.nsecsElapsed();
+        ++shows;
+    }
     int update_wait(const QString &text, int resize, int percent) override
     {
         QElapsedTimer clock;
@@ -80,7 +88,13 @@ public:
         ++wait_updates;
         return answer;
     }
-    void close_wait() override { screen_user_interface().close_wait(); }
+    void close_wait() override
+    {
+        QElapsedTimer clock;
+        clock.start();
+        screen_user_interface().close_wait();
+        shows_ns += clock.nsecsElapsed();
+    }
     void show_wait_cursor() override { screen_user_interface().show_wait_cursor(); }
     void restore_cursor() override { screen_user_interface().restore_cursor(); }
     void set_splash_bars(int, int) override { }
@@ -98,6 +112,8 @@ public:
     int questions = 0;
     int wait_updates = 0;
     qint64 wait_updates_ns = 0; // spent in the wait window's updates
+    int shows = 0;
+    qint64 shows_ns = 0; // spent showing and closing the wait window
 };
 
 struct BenchFolders
@@ -225,6 +241,7 @@ int copy_on_page(QApplication &app, const QString &work, int file_count)
     SharedServiceWindows windows;
     windows.make_wait_window();
     windows.install();
+    wait_window_suppressed = 0; // as in the running program, once its start is over
     AnsweringScreen screen;
     install_user_interface(&screen);
     const auto connected = set_up_album(folders, file_count);
@@ -257,10 +274,11 @@ int copy_on_page(QApplication &app, const QString &work, int file_count)
     const qint64 ms = clock.elapsed();
     const bool followed = rows_followed(folders, connected);
     const bool copied = QFileInfo(folders.album + QStringLiteral("BENCH")).isDir();
-    std::printf("page: %s, %zu rows %s, %d question(s) answered; %lld ms from the press, %d updates of the "
-                "wait window in %.1f ms\n",
+    std::printf("page: %s, %zu rows %s, %d question(s) answered; %lld ms from the press; the wait window shown "
+                "%d times and updated %d times, in %.1f and %.1f ms\n",
                 copied ? "copied" : "NOT COPIED", connected.size(), followed ? "followed" : "NOT FOLLOWED",
-                screen.questions, ms, screen.wait_updates, double(screen.wait_updates_ns) / 1e6);
+                screen.questions, ms, screen.shows, screen.wait_updates, double(screen.shows_ns) / 1e6,
+                double(screen.wait_updates_ns) / 1e6);
     install_user_interface(nullptr);
     current_archive().clear(0);
     return copied && followed ? 0 : 1;
