@@ -7,10 +7,14 @@ round (A B A B ...), so that a change in the machine's load falls on all of them
 figure is the median of the rounds, printed with its range and its ratio to the first case (the
 reference).
 
-  bench/wholeprocess.py [--rounds N] [--display :N] [--watch PATH] CASE [CASE ...]
+  bench/wholeprocess.py [--rounds N] [--display :N] [--watch PATH] [--between COMMAND] CASE [CASE ...]
 
   CASE   name=watch options -- program [arguments]     (the watcher's options: see
          bench_windowwatch.cpp; "--exit" for a program that is timed to its exit)
+
+--between is a shell command run before every run of every case, outside the time: it clears
+what the run before left (a copy's target) and waits for the disks (sync), so that each run
+starts alike.
 
 A display is started (Xvfb with a black root) when --display names one that is not running.
 
@@ -75,6 +79,7 @@ def main():
     parser.add_argument("--display", default=":71")
     parser.add_argument("--watch", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                         "bench_windowwatch"))
+    parser.add_argument("--between", default="", help="shell command run, untimed, before every run")
     parser.add_argument("cases", nargs="+")
     args = parser.parse_args()
     if args.rounds < 5:
@@ -99,6 +104,8 @@ def main():
     try:
         for round_number in range(args.rounds):
             for name, options, command in cases:
+                if args.between:
+                    subprocess.run(args.between, shell=True, check=False)
                 figures, text = run_case(args.watch, options, command, env)
                 if figures is None:
                     print("%s, round %d: failed: %s" % (name, round_number + 1, text), file=sys.stderr)

@@ -178,17 +178,16 @@ enum class Naming {
     replacing, // a hidden temporary name renamed over whatever has the name
 };
 
-// Writes the copy of in (read from its start) as an unnamed file of the folder, or under a hidden
-// temporary name, and names it target. naming_failed is set when an unnamed file could not be
-// made or named, so that the caller may try again with a temporary name.
+// Writes the copy of in (read from its current offset: the start of a file just opened) as an
+// unnamed file of the folder, or under a hidden temporary name, and names it target.
+// naming_failed is set when an unnamed file could not be made or named, so that the caller may
+// try again with a temporary name.
 TransferResult write_copy(int in, const struct stat &info, const QByteArray &folder_name,
                           const QByteArray &target_name, Naming naming, TransferProgress *progress,
                           bool &naming_failed)
 {
     const bool unnamed = naming == Naming::unnamed;
     naming_failed = false;
-    if (::lseek(in, 0, SEEK_SET) != 0)
-        return TransferResult::failed;
     QByteArray temporary_name;
     FileDescriptor out;
     if (unnamed) {
@@ -265,6 +264,8 @@ TransferResult copy_open_file(int in, const struct stat &info, const QByteArray 
         = write_copy(in, info, folder, target, Naming::unnamed, progress, naming_failed);
     if (!naming_failed)
         return result;
+    if (::lseek(in, 0, SEEK_SET) != 0)
+        return TransferResult::failed;
     return write_copy(in, info, folder, target, Naming::temporary, progress, naming_failed);
 }
 
@@ -344,6 +345,33 @@ TransferResult copy_native_file_into_place(const QByteArray &source, const QByte
     if (opened != TransferResult::done)
         return opened;
     return copy_open_file(in.get(), info, target, progress);
+}
+
+TransferResult copy_native_file_into_made_folder(const QByteArray &source, const QByteArray &target,
+                                                 TransferProgress *progress)
+{
+    FileDescriptor in;
+    struct stat info;
+    if (!open_regular_file(source, in, info))
+        return TransferResult::failed;
+    // Nobody sees the folder before it is whole, so the copy is written under its name at once; one
+    // that fails is removed at once. Made with the source's permissions, less the umask.
+    FileDescriptor out(
+        ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 0777));
+    if (!out.valid())
+        return errno == EEXIST ? TransferResult::exists : TransferResult::failed;
+    auto give_up = [&](TransferResult result) {
+        out.close();
+        ::unlink(target.constData());
+        return result;
+    };
+    const TransferResult copied = copy_contents(in.get(), out.get(), info.st_size, progress);
+    if (copied != TransferResult::done)
+        return give_up(copied);
+    const std::array<timespec, 2> times = {info.st_atim, info.st_mtim};
+    if (::futimens(out.get(), times.data()) != 0 || !out.close())
+        return give_up(TransferResult::failed);
+    return TransferResult::done;
 }
 
 TransferResult copy_file_over(const QString &source, const QString &target)

@@ -44,6 +44,12 @@ TransferResult copy_native_file_into_place(const QByteArray &source, const QByte
                                            TransferProgress *progress);
 TransferResult move_native_file_into_place(const QByteArray &source, const QByteArray &target,
                                            TransferProgress *progress);
+// The copy into a hidden folder the caller made for the work and holds, which no one sees before
+// it is whole and which goes as a whole when the work fails: written straight under its name,
+// never replacing a file, kept whole or removed, with the source's permissions and modification
+// time as every copy.
+TransferResult copy_native_file_into_made_folder(const QByteArray &source, const QByteArray &target,
+                                                 TransferProgress *progress);
 TransferResult move_native_by_copy(const QByteArray &source, const QByteArray &target,
                                    TransferProgress *progress);
 

@@ -71,18 +71,20 @@ std::vector<FolderEntry> entries_of(const QByteArray &folder)
     return entries;
 }
 
-void collect_files(const QByteArray &folder, QStringList &paths)
+void collect_files(const QByteArray &folder, QStringList &paths, qint64 &bytes)
 {
     std::vector<QByteArray> folders;
     for (const FolderEntry &entry : entries_of(folder)) {
         // A link is copied as a link: nothing of it is a connected file of the tree.
-        if (entry.kind == EntryKind::folder)
+        if (entry.kind == EntryKind::folder) {
             folders.push_back(joined(folder, entry.name));
-        else if (entry.kind == EntryKind::file)
+        } else if (entry.kind == EntryKind::file) {
             paths.append(QFile::decodeName(joined(folder, entry.name)));
+            bytes += entry.size;
+        }
     }
     for (const QByteArray &sub : folders)
-        collect_files(sub, paths);
+        collect_files(sub, paths, bytes);
 }
 
 // Removes a tree that holds nothing but folders (bottom up); true when the folder is gone.
@@ -194,8 +196,9 @@ private:
     {
         if (progress && !progress->next_file(QFile::decodeName(from), size))
             return stop(TransferResult::broken_off, from, to);
+        // A copy goes into a folder this walk made: no name there can be taken yet.
         const TransferResult result = move ? move_native_file_into_place(from, to, progress)
-                                           : copy_native_file_into_place(from, to, progress);
+                                           : copy_native_file_into_made_folder(from, to, progress);
         if (result != TransferResult::done)
             return stop(result == TransferResult::exists ? TransferResult::failed : result, from, to);
         ++outcome.files_done;
@@ -219,13 +222,16 @@ private:
 
 } // namespace
 
-QStringList tree_file_paths(const QString &folder)
+QStringList tree_file_paths(const QString &folder, qint64 *total_bytes)
 {
     QStringList paths;
     QByteArray name = QFile::encodeName(clean_path(folder));
     while (name.size() > 1 && name.endsWith('/'))
         name.chop(1);
-    collect_files(name, paths);
+    qint64 bytes = 0;
+    collect_files(name, paths, bytes);
+    if (total_bytes)
+        *total_bytes = bytes;
     return paths;
 }
 

@@ -11,8 +11,9 @@
 // like any other; the paths this gives as text show such bytes as a replacement character.
 
 // The files of a tree in their real case: each folder's files by name, then its sub-folders by
-// name; nothing below a link to a folder.
-QStringList tree_file_paths(const QString &folder);
+// name; nothing below a link to a folder. With total_bytes, also the sum of their sizes, taken in
+// the same walk.
+QStringList tree_file_paths(const QString &folder, qint64 *total_bytes = nullptr);
 qint64 tree_file_size(const QStringList &paths);
 
 struct TreeTransfer

@@ -24,6 +24,7 @@ bool WaitWindowProgress::ask()
     asked_at = done_before_file + current_done;
     if (update_wait(text, 0, percent()) == esc_answer)
         stopped = true;
+    since_asked.start(); // from the answer: a slow screen does not make every file ask
     return !stopped;
 }
 
@@ -44,7 +45,8 @@ bool WaitWindowProgress::next_file(const QString &, qint64 size)
     current_done = 0;
     ++file_number;
     text = QString::number(file_number);
-    if (asked_at >= 0 && done_before_file - asked_at < tree_poll_bytes)
+    if (asked_at >= 0
+        && (done_before_file - asked_at < tree_poll_bytes || !since_asked.hasExpired(tree_poll_ms)))
         return !stopped;
     return ask();
 }

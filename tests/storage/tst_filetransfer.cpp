@@ -413,6 +413,48 @@ private slots:
         QCOMPARE(QFileInfo(source).size(), 3 * transfer_piece_size);
     }
 
+    // A tree copy writes its files straight under their names in the hidden folder it made.
+    void aCopyIntoAMadeFolderIsWholeOrNothingAndReplacesNothing_data()
+    {
+        QTest::addColumn<QString>("case_name");
+        QTest::newRow("whole") << QStringLiteral("whole");
+        QTest::newRow("name taken") << QStringLiteral("taken");
+        QTest::newRow("broken off") << QStringLiteral("broken off");
+    }
+    void aCopyIntoAMadeFolderIsWholeOrNothingAndReplacesNothing()
+    {
+        QFETCH(QString, case_name);
+        const QByteArray bytes = random_bytes(3 * transfer_piece_size);
+        const QString source = write(QStringLiteral("a/big.mov"), bytes);
+        const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1'500'000'000);
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(QDir().mkpath(root + QStringLiteral("b")));
+        const QString target = root + QStringLiteral("b/big.mov");
+        if (case_name == QLatin1String("taken"))
+            write(QStringLiteral("b/big.mov"), "old");
+        StopAfter stop(1);
+        const TransferResult result = copy_native_file_into_made_folder(
+            QFile::encodeName(source), QFile::encodeName(target),
+            case_name == QLatin1String("broken off") ? &stop : nullptr);
+
+        QCOMPARE(read(source), bytes);
+        if (case_name == QLatin1String("whole")) {
+            QCOMPARE(result, TransferResult::done);
+            QCOMPARE(read(target), bytes);
+            QCOMPARE(QFileInfo(target).lastModified(), stamp);
+        } else if (case_name == QLatin1String("taken")) {
+            QCOMPARE(result, TransferResult::exists);
+            QCOMPARE(read(target), QByteArray("old"));
+        } else {
+            QCOMPARE(result, TransferResult::broken_off);
+            QVERIFY(entries(root + QStringLiteral("b")).isEmpty());
+        }
+    }
+
     void aMissingSourceFails()
     {
         QVERIFY(QDir().mkpath(root + QStringLiteral("b")));

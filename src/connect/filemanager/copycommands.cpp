@@ -206,7 +206,8 @@ bool FileManagerPage::CopyFolder(bool move)
 
     // The rows that follow their files: all of a moved folder, those coming into the Album on a copy.
     std::vector<FileToFolder> connected;
-    const QStringList files = tree_file_paths(source);
+    qint64 tree_bytes = 0;
+    const QStringList files = tree_file_paths(source, &tree_bytes);
     if (move || moves_into_album(source, new_folder)) {
         show_wait(t_poisk_podklyuchennyh_fajlov);
         const TreeConnections connections(source);
@@ -227,7 +228,7 @@ bool FileManagerPage::CopyFolder(bool move)
 
     show_wait((move ? t_peremeschenie_papki_2 : t_kopirovanie_papki) + QStringLiteral(" [ ") + name
               + QStringLiteral(" ]..."));
-    WaitWindowProgress progress(tree_file_size(files));
+    WaitWindowProgress progress(tree_bytes);
     const TreeTransfer done = transfer_folder_tree(move, source, new_folder, &progress);
     close_wait();
     // A move that stopped half way leaves the files that went in the new folder: their rows follow.

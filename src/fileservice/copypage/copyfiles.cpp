@@ -34,11 +34,12 @@ void CopyPage::add_source_entry(const FileServiceEntry &given)
     copy_source.push_back(entry);
 }
 
-void CopyPage::collect_tree_source(const QString &folder)
+qint64 CopyPage::collect_tree_source(const QString &folder)
 {
     copy_source.clear();
     const TreeConnections connections(folder);
-    for (const QString &path : tree_file_paths(folder)) {
+    qint64 bytes = 0;
+    for (const QString &path : tree_file_paths(folder, &bytes)) {
         FileServiceEntry entry;
         entry.path = path;
         entry.kind = file_kind_of_path(path);
@@ -48,6 +49,7 @@ void CopyPage::collect_tree_source(const QString &folder)
             entry.kind = entry.list;
         copy_source.push_back(entry);
     }
+    return bytes;
 }
 
 int CopyPage::build_copy_source(int kind)

@@ -140,8 +140,9 @@ public:
 
     // ---- Copying whole folders
     int copy_folder_to_folder(bool move, const QString &source, int subfolder_count, const QString &target);
+    // tree_bytes: the size of the tree's files when the caller has just listed it; -1 lists it.
     bool confirm_and_copy_folder(const QString &source, const QString &target, bool move, int subfolder_count,
-                                 int &folder_question_switch);
+                                 int &folder_question_switch, qint64 tree_bytes = -1);
     void repoint_copied_rows(const QString &source, const QString &new_folder, bool moved);
     void copy_current_folder_to_album(); // SB_copy_to_AFClick of the files tab
 
@@ -183,8 +184,9 @@ private:
     void build_controls();
     void connect_controls();
     void add_source_entry(const FileServiceEntry &entry);
-    // The copy source of a whole folder tree, its connected files found from the rows' side.
-    void collect_tree_source(const QString &folder);
+    // The copy source of a whole folder tree, its connected files found from the rows' side; the
+    // size of all the tree's files.
+    qint64 collect_tree_source(const QString &folder);
     void refresh_target_after_copy();
     int all_files_kind(); // the copy kind of the buttons for all files
     std::vector<FileToFolder> copy_source_files() const; // the copy source for the archive's transfers

@@ -105,7 +105,7 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
         return 0;
     }
 
-    collect_tree_source(from);
+    const qint64 tree_bytes = collect_tree_source(from);
     int connected = 0;
     for (const FileServiceEntry &entry : copy_source)
         if (entry.list != 0)
@@ -113,7 +113,7 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
     copy_source_connected = connected;
 
     const QString new_folder = to + name + QLatin1Char('/');
-    if (!confirm_and_copy_folder(from, to, move, subfolder_count, no_folder_question)) {
+    if (!confirm_and_copy_folder(from, to, move, subfolder_count, no_folder_question, tree_bytes)) {
         CB_move->setChecked(no_folder_question == 0);
         // A move between file systems that stopped half way: the rows of the files that reached
         // the new folder follow them.
@@ -148,7 +148,7 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
 }
 
 bool CopyPage::confirm_and_copy_folder(const QString &source, const QString &target, bool move,
-                                       int subfolder_count, int &folder_question_switch)
+                                       int subfolder_count, int &folder_question_switch, qint64 tree_bytes)
 {
     const QString album_folder = archive_folders().album_folder;
     const QString title = move ? t_peremestit_papku_2 : t_kopirovat_papku_2;
@@ -177,10 +177,12 @@ bool CopyPage::confirm_and_copy_folder(const QString &source, const QString &tar
             return false;
     }
 
-    const QStringList files = tree_file_paths(source);
+    // The wait window's share of the bytes: from the listing the caller made, else its own.
+    if (tree_bytes < 0)
+        tree_file_paths(source, &tree_bytes);
     show_wait((move ? t_peremeschenie_papki_2 : t_kopirovanie_papki) + blank_text + blank_bracketed(name)
               + ellipsis_text);
-    WaitWindowProgress progress(tree_file_size(files));
+    WaitWindowProgress progress(tree_bytes);
     const TreeTransfer done = transfer_folder_tree(move, source, as_folder_text(target) + name, &progress);
     close_wait();
     if (done.result == TransferResult::done)
