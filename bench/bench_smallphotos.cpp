@@ -4,11 +4,13 @@
 // small photos, each run in a fresh process: with Kelvara's small-photo path (DCT-scaled
 // decoding, Lanczos3 into the 140-pixel box, JPEG quality 100) on the program's pool of workers,
 // one for each core the process may run on (run the benchmark under taskset to give it fewer),
-// and with one `vipsthumbnail -s 140` process writing quality 100 as well. The two take turns for a few rounds (the machine may be busy with
+// and with one `vipsthumbnail -s 140` process writing quality 100 as well. Kelvara's child is
+// bench_smallphotochild, which holds the small-photo code alone; with --library-child it is this
+// program itself, linked with the whole image-views library and the libraries it loads at start. The two take turns for a few rounds (the machine may be busy with
 // other work); the best wall time of each counts, and the largest peak memory (the children's
 // maximum resident set). It prints photos per second, CPU time, peak memory and their ratios.
 //
-//   bench_smallphotos [--count N] [--width W] [--height H] [--rounds R] [--keep]
+//   bench_smallphotos [--count N] [--width W] [--height H] [--rounds R] [--keep] [--library-child]
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,6 +114,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int count = 200, width = 4000, height = 3000, rounds = 3;
     bool keep = false;
+    bool library_child = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--count") && i + 1 < args.size())
@@ -124,6 +127,8 @@ int main(int argc, char **argv)
             rounds = std::max(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--keep"))
             keep = true;
+        else if (args[i] == QLatin1String("--library-child"))
+            library_child = true;
     }
     const QString vips = QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail"));
     if (vips.isEmpty()) {
@@ -163,6 +168,14 @@ int main(int argc, char **argv)
 
     QList<QByteArray> our_args = {QFile::encodeName(app.applicationFilePath()), "--child",
                                   QFile::encodeName(photos), QFile::encodeName(ours)};
+    if (!library_child) {
+        const QString child = app.applicationDirPath() + QStringLiteral("/bench_smallphotochild");
+        if (!QFileInfo(child).isExecutable()) {
+            std::printf("%s not found\n", qPrintable(child));
+            return 1;
+        }
+        our_args = {QFile::encodeName(child), QFile::encodeName(photos), QFile::encodeName(ours)};
+    }
     QList<QByteArray> vips_args
         = {QFile::encodeName(vips), "-s", "140", "-o", QFile::encodeName(theirs) + "/%s.jpg[Q=100]"};
     for (const QString &p : paths)

@@ -13,6 +13,7 @@
 #include "imageviews/exif/imageinfotext.h"
 #include "imageviews/exif/imageparams.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/smallphotos/smallphotofilesahead.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -64,6 +65,8 @@ FileAttacher::FileAttacher(FileAttacherHost &host, ConnectionOptions &options, A
 {
 }
 
+FileAttacher::~FileAttacher() = default;
+
 // ---- One file
 
 // The list a file goes to and, for a video or sound, its player; false (after telling the user)
@@ -108,7 +111,8 @@ int FileAttacher::attach_kind(const QString &path, int &kind, bool &player, bool
 // unreadable picture is told with the others at the run's end and the row is kept.
 bool FileAttacher::write_small_photo(int row, const QString &path)
 {
-    const SmallPhotoMade made = write_small_photo_in_run(row, nullptr);
+    const SmallPhotoMade made
+        = in_batch && ahead ? ahead->write_for_row(row, path) : write_small_photo_in_run(row, nullptr);
     if (made == SmallPhotoMade::written)
         return true;
     if (in_batch) {
@@ -369,6 +373,18 @@ bool FileAttacher::choose_rows(const QString &title, LIST_BOX &chosen)
 QStringList FileAttacher::take_unreadable_files()
 {
     return std::exchange(unreadable, QStringList());
+}
+
+void FileAttacher::begin_files(const QStringList &files)
+{
+    ahead.reset();
+    if (options.attach_small_photos)
+        ahead = std::make_unique<SmallPhotoFilesAhead>(files);
+}
+
+void FileAttacher::end_files()
+{
+    ahead.reset();
 }
 
 void FileAttacher::add_all_finished(int file_count, int, int copied_count, const QString &first_copied_path)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "editing/connecting/batchconnection.h"
 #include "editing/connecting/batchconnector.h"
 #include "shell/openeranswers.h"
@@ -11,6 +13,7 @@ class FileAttacherHost;
 struct AttachState;
 struct ConnectionOptions;
 struct ImageParams;
+class SmallPhotoFilesAhead;
 
 // Connecting files from the connection editor's main file list: one file at once, or the marked
 // (or all) files through the batch connect dialog, which calls back for every file. Each file
@@ -25,6 +28,7 @@ public:
     // the file service.
     FileAttacher(FileAttacherHost &host, ConnectionOptions &options, AttachState &attach,
                  QString &current_file_path);
+    ~FileAttacher() override;
     // The file service's connector: the current file it shares and its row chooser.
     void share_with(BatchConnector &service) { service_side = &service; }
 
@@ -51,6 +55,10 @@ public:
     bool choose_rows(const QString &title, LIST_BOX &chosen) override;
     bool failure_told() const override { return refusal_told; }
     QStringList take_unreadable_files() override;
+    // The small photos of the dialog's run are decoded and resampled on every core, ahead of
+    // the files.
+    void begin_files(const QStringList &files) override;
+    void end_files() override;
     QString attach_time_estimate(int count, const QString &prefix) override
     {
         return format_attach_time_estimate(count, prefix);
@@ -73,4 +81,5 @@ private:
     bool in_batch = false; // called by the batch connect dialog
     bool refusal_told = false; // the last file was refused with a message of its own
     QStringList unreadable;
+    std::unique_ptr<SmallPhotoFilesAhead> ahead; // during a run of the dialog with small photos
 };

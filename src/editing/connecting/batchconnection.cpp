@@ -4,6 +4,7 @@
 
 #include "editing/connecting/fileregistration.h"
 #include "editing/pickers/rowpickers.h"
+#include "imageviews/smallphotos/smallphotofilesahead.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/commonutilities.h"
 #include "model/listbox.h"
@@ -17,6 +18,8 @@ FileBatchConnector::FileBatchConnector(QString &current_file_path)
 {
 }
 
+FileBatchConnector::~FileBatchConnector() = default;
+
 bool FileBatchConnector::attach_source_file_for(const QString &path, const QString &, int &list, int &row)
 {
     const int kind = file_kind_of_path(path);
@@ -27,10 +30,24 @@ bool FileBatchConnector::attach_source_file_for(const QString &path, const QStri
     row = connect_file(path, kind, small_photo_none, LIST_BOX());
     list = kind;
     // An unreadable picture is told with the others at the run's end, not one box a file.
-    if (row >= 0 && small_photos && kind == photo_list
-        && write_small_photo_in_run(row, nullptr) == SmallPhotoMade::unreadable)
-        unreadable.append(path);
+    if (row >= 0 && small_photos && kind == photo_list) {
+        const SmallPhotoMade made = ahead ? ahead->write_for_row(row, path) : write_small_photo_in_run(row, nullptr);
+        if (made == SmallPhotoMade::unreadable)
+            unreadable.append(path);
+    }
     return row >= 0;
+}
+
+void FileBatchConnector::begin_files(const QStringList &files)
+{
+    ahead.reset();
+    if (small_photos)
+        ahead = std::make_unique<SmallPhotoFilesAhead>(files);
+}
+
+void FileBatchConnector::end_files()
+{
+    ahead.reset();
 }
 
 QStringList FileBatchConnector::take_unreadable_files()

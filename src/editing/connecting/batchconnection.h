@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 #include "editing/connecting/batchconnector.h"
+
+class SmallPhotoFilesAhead;
 
 // The batch connect dialog's single-file attach, as the file service registers a file
 // (connect_file): a new row of the file's kind with its path, EXIF date, sound, camera preview
@@ -13,6 +18,7 @@ class FileBatchConnector : public BatchConnector
 {
 public:
     explicit FileBatchConnector(QString &current_file_path);
+    ~FileBatchConnector() override;
 
     bool attach_source_file_for(const QString &path, const QString &text, int &list, int &row) override;
     bool attach_small_photos() const override { return small_photos; }
@@ -21,9 +27,13 @@ public:
     // One row picked among the title row and the subject rows 7 to 14.
     bool choose_rows(const QString &title, LIST_BOX &chosen) override;
     QStringList take_unreadable_files() override;
+    // The small photos of a run are decoded and resampled on every core, ahead of the files.
+    void begin_files(const QStringList &files) override;
+    void end_files() override;
 
 private:
     QString &current_file_path;
     bool small_photos = true;
     QStringList unreadable;
+    std::unique_ptr<SmallPhotoFilesAhead> ahead; // during a run with small photos
 };

@@ -29,6 +29,12 @@ public:
     // The photos attached since the last call whose pictures could not be read: the run tells
     // them once at its end.
     virtual QStringList take_unreadable_files() { return {}; }
+    // The dialog's run over its files begins: the files it will attach one after the other, in
+    // this order (some may be refused or skipped). The small photos may be made ahead meanwhile.
+    virtual void begin_files(const QStringList & /*files*/) { }
+    // The run ended, at its last file or stopped: what was made ahead for files not attached is
+    // dropped.
+    virtual void end_files() { }
     // The dialog's small-photo time estimate; the editor's own question about small photos is
     // not asked once an estimate was shown.
     virtual QString attach_time_estimate(int count, const QString &prefix)

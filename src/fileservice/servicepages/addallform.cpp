@@ -427,6 +427,7 @@ void TFormAddAll::SB_ADDClick()
 
 void TFormAddAll::attach_files(const QStringList &list, int mode, int new_row)
 {
+    connector->begin_files(list);
     for (int i = 0; i < list.size(); ++i) {
         process_messages();
         if (run_state == 0)
@@ -448,6 +449,7 @@ void TFormAddAll::attach_files(const QStringList &list, int mode, int new_row)
             break;
         }
     }
+    connector->end_files();
 }
 
 void TFormAddAll::SB_COPY_and_ADDClick()
