@@ -25,6 +25,7 @@
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
 #include "storage/folderscan.h"
+#include "storage/heapmerging.h"
 #include "storage/removablevolumes.h"
 #include "texts/catalogue_texts.h"
 
@@ -51,6 +52,9 @@ int FileListTab::BuildFileList(int mode, bool force)
         list_mode = std::max(mode, 0);
         state.list_source = 0;
         sef_clear(collected);
+        // The entries of the last build go before the folder is read, not after: a folder of a
+        // million files is never held twice.
+        host.main_list().clear();
         connected_at_build = 0;
         // The controls go back to their defaults without filtering on the way.
         filters_held = true;
@@ -78,6 +82,10 @@ int FileListTab::BuildFileList(int mode, bool force)
         close_wait();
     }
     ApplyListFilters();
+    // The listing's names, sort keys and the last build's entries are freed by now: their pages
+    // go back to the system instead of staying with the program for the run.
+    if (changed)
+        return_freed_memory();
     if (same_mode && mode >= 0 && state.entry_count == 0)
         show_message(t_takie_fajly_ne_najdeny);
     return state.entry_count;
