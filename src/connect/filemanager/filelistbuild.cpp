@@ -25,7 +25,6 @@
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
 #include "storage/folderscan.h"
-#include "storage/heapmerging.h"
 #include "storage/removablevolumes.h"
 #include "texts/catalogue_texts.h"
 
@@ -82,10 +81,6 @@ int FileListTab::BuildFileList(int mode, bool force)
         close_wait();
     }
     ApplyListFilters();
-    // The listing's names, sort keys and the last build's entries are freed by now: their pages
-    // go back to the system instead of staying with the program for the run.
-    if (changed)
-        return_freed_memory();
     if (same_mode && mode >= 0 && state.entry_count == 0)
         show_message(t_takie_fajly_ne_najdeny);
     return state.entry_count;
