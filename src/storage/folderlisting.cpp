@@ -8,7 +8,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <utility>
 
 #include "model/pathnames.h"
 
@@ -47,8 +46,8 @@ struct FolderListing::Reader
 
     enum class Kind { file, folder, other };
     // The next entry other than "." and ".."; false at the end. Links to files count as files,
-    // links to folders as neither. The name's bytes stay valid until the next call.
-    bool next(const char *&name, Kind &kind)
+    // links to folders as neither.
+    bool next(QByteArray &name, Kind &kind)
     {
         if (!dir)
             return false;
@@ -57,7 +56,7 @@ struct FolderListing::Reader
             if (std::strcmp(bytes, ".") == 0 || std::strcmp(bytes, "..") == 0)
                 continue;
             kind = kind_of(entry);
-            name = bytes;
+            name = QByteArray(bytes);
             return true;
         }
         ::closedir(dir);
@@ -131,8 +130,7 @@ void FolderListing::open_next_folder()
 void FolderListing::read_entries(int &entries)
 {
     // Entries are read in small runs between looks at the clock.
-    // A file's name is decoded straight from the directory's bytes; only a folder keeps them.
-    const char *name = nullptr;
+    QByteArray name;
     Reader::Kind kind = Reader::Kind::other;
     bool more = true;
     for (int n = 0; n < 64; ++n, ++entries) {
@@ -140,13 +138,11 @@ void FolderListing::read_entries(int &entries)
         if (!more)
             break;
         if (kind == Reader::Kind::file) {
-            QString text = QFile::decodeName(name);
-            QCollatorSortKey key = collator.sortKey(text);
-            names.push_back({std::move(key), std::move(text), QByteArray(), false});
+            const QString text = QFile::decodeName(name);
+            names.push_back({collator.sortKey(text), text, QByteArray(), false});
         } else if (kind == Reader::Kind::folder && with_subfolders) {
-            QString text = QFile::decodeName(name);
-            QCollatorSortKey key = collator.sortKey(text);
-            names.push_back({std::move(key), std::move(text), QByteArray(name), true});
+            const QString text = QFile::decodeName(name);
+            names.push_back({collator.sortKey(text), text, name, true});
         }
     }
     if (more)
@@ -179,11 +175,7 @@ void FolderListing::list_ordered_names()
         Name &file = names[std::size_t(ordered[listed])];
         if (file.folder)
             break;
-        // Made at its exact size: the path is kept as long as the list that shows it.
-        QString path;
-        path.reserve(reading_folder.text.size() + file.name.size());
-        path.append(reading_folder.text).append(file.name);
-        found.append(std::move(path));
+        found.append(reading_folder.text + file.name);
         // Let go a little at a time: 200,000 names freed at once would hold the window up.
         file.key.reset();
         file.name = QString();

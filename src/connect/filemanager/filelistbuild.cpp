@@ -51,9 +51,6 @@ int FileListTab::BuildFileList(int mode, bool force)
         list_mode = std::max(mode, 0);
         state.list_source = 0;
         sef_clear(collected);
-        // The entries of the last build go before the folder is read, not after: a folder of a
-        // million files is never held twice.
-        host.main_list().clear();
         connected_at_build = 0;
         // The controls go back to their defaults without filtering on the way.
         filters_held = true;
