@@ -7,7 +7,11 @@
 // are no photos. Against them, in the same run, a plain QDirIterator listing of the folder's
 // names.
 //
-// Targets: building at most 4x the plain listing, each refilter at most 2x.
+// Each build also gives its time per 1,000 files, and the process's memory is given before the
+// editor opens, after the builds (resident) and at its peak (VmHWM): the cost of the list is the
+// difference. The folder's listing alone (the names the list is built from) is timed beside.
+//
+// Targets: building at most 3x the plain listing, each refilter at most 2x.
 //
 //   bench_mainfilelist [--files N]
 
@@ -21,8 +25,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
@@ -30,6 +36,7 @@
 #include "connect/filemanager/filemanagerpage.h"
 #include "connect/connectmodule.h"
 #include "connectedphotosarchive.h"
+#include "photorowsalbum.h"
 #include "programalbum.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "shell/windows/connectwindows.h"
@@ -57,6 +64,14 @@ double time_ms(const std::function<void()> &work)
     clock.start();
     work();
     return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// The processor time of the calling thread: on a loaded machine a steadier figure than the clock's.
+double thread_cpu_ms()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 double plain_listing(const QString &folder)
@@ -94,6 +109,7 @@ int main(int argc, char **argv)
             connected << folder + QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
     make_connected_photos_archive(album, connected);
 
+    const long before_kb = photo_rows_album::status_kb("VmRSS:");
     connect_windows().open_connection_editor_at(0, 0, QString());
     TFormADD_EImage &editor = *program->connect_part->editor;
     FileListTab &file_list = *editor.file_list_tab();
@@ -117,8 +133,18 @@ int main(int argc, char **argv)
         const double plain = plain_listing(folder);
         std::printf("%-28s  %9.1f  %8d\n", qPrintable(QStringLiteral("QDirIterator, turn %1").arg(turn)), plain,
                     files);
+        std::vector<QString> paths;
+        const double listed = time_ms([&] { editor.file_manager()->CollectFolderFiles(0, paths); });
+        std::printf("%-28s  %9.1f  %8d  %5.2fx\n", "the folder's listing alone", listed, int(paths.size()),
+                    listed / std::max(0.001, plain));
+        paths = std::vector<QString>();
+        const double cpu_before = thread_cpu_ms();
         const double built = time_ms([&] { file_list.BuildFileList(0, true); });
-        report("built", built, entries.count(), plain, 4);
+        const double built_cpu = thread_cpu_ms() - cpu_before;
+        report("built", built, entries.count(), plain, 3);
+        std::printf("%-28s  %9.2f\n", "built, per 1,000 files", built * 1000.0 / std::max(1, files));
+        std::printf("%-28s  %9.1f  (%.2f per 1,000 files)\n", "built, the thread's cpu", built_cpu,
+                    built_cpu * 1000.0 / std::max(1, files));
         const std::pair<const char *, const char *> filters[]
             = {{"refiltered: connected", "SB_ff_added"},
                {"refiltered: free", "SB_ff_not_added"},
@@ -132,6 +158,11 @@ int main(int argc, char **argv)
             report(what, ms, entries.count(), plain, 2);
         }
     }
+    const long after_kb = photo_rows_album::status_kb("VmRSS:");
+    const long peak_kb = photo_rows_album::status_kb("VmHWM:");
+    std::printf("\nresident before the editor %.0f MB, after the builds %.0f MB (%+.0f MB), peak %.0f MB\n",
+                photo_rows_album::mb(before_kb), photo_rows_album::mb(after_kb),
+                photo_rows_album::mb(after_kb - before_kb), photo_rows_album::mb(peak_kb));
     editor.close();
     return missed == 0 ? 0 : 1;
 }
