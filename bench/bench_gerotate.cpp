@@ -118,7 +118,7 @@ int main(int argc, char **argv)
     QDir().mkpath(plain_folder);
 
     TFormRotatePic window;
-    std::vector<double> plain_times, set_times, free_times, vips_times;
+    std::vector<double> plain_times, set_times, free_times, vips_times, set_ratios, free_ratios;
     bool set_written = true, free_written = true;
     for (int round = 0; round < rounds; ++round) {
         // The reference: each file decoded and encoded plainly.
@@ -156,6 +156,8 @@ int main(int argc, char **argv)
         timer.restart();
         free_written = window.rotate_file(free_copy, written) && free_written;
         free_times.push_back(timer.nsecsElapsed() / 1e9);
+        set_ratios.push_back(set_times.back() / plain_times.back());
+        free_ratios.push_back(free_times.back() / vips_times.back());
         std::printf("round %d: set %.3f s, plain %.3f s (%.2f); free %.3f s, vips %.3f s (%.2f)\n", round + 1,
                     set_times.back(), plain_times.back(), set_times.back() / plain_times.back(), free_times.back(),
                     vips_times.back(), free_times.back() / vips_times.back());
@@ -168,9 +170,11 @@ int main(int argc, char **argv)
     std::printf("    rotate window, lossless       %.3f s  (%.3f s a file)\n", set, set / files);
     std::printf("    plain decode + encode         %.3f s  (%.3f s a file)\n", plain, plain / files);
     std::printf("    ratio                         %.2f (limit 0.75)\n", set / plain);
+    std::printf("    median of the rounds' ratios  %.2f\n", median(set_ratios));
     std::printf("free angle 12.34 (%s), median of %d\n", free_written ? "written" : "NOT written", rounds);
     std::printf("    rotate window                 %.3f s\n", free_angle);
     std::printf("    vips rotate (1 thread)        %.3f s\n", vips);
     std::printf("    ratio                         %.2f (limit 2)\n", free_angle / vips);
+    std::printf("    median of the rounds' ratios  %.2f\n", median(free_ratios));
     return 0;
 }
