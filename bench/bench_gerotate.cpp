@@ -1,29 +1,37 @@
 // The rotate window on large photos, in one run with its references:
-//   - a set of N 24-megapixel JPEGs (6000 x 4000) turned a quarter and written, against a plain
-//     libjpeg-turbo decode and encode (quality 90) of each file;
+//   - a set of N 24-megapixel JPEGs (6000 x 4000), each the file of a photo row, turned a quarter
+//     and written with their small photos renewed, against a plain libjpeg-turbo decode and encode
+//     (quality 90) of each file;
 //   - one of them turned by a free angle of 12.34 degrees and written, against
 //     `vips rotate in.jpg out.jpg 12.34 --interpolate bicubic` with one thread.
-// The JPEGs are made by the benchmark in a temporary folder.
+// Each round times the reference and ours one after the other; the figures are the medians of
+// the rounds. With --exif each photo carries a camera's EXIF block with its thumbnail, which every
+// write keeps fitted to the picture. The JPEGs are made by the benchmark in a temporary folder.
 //
-//   bench_gerotate [--files N]
+//   bench_gerotate [--files N] [--rounds R] [--exif]
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
+#include <exiv2/exiv2.hpp>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "childrun.h"
 #include "grapheditor/rotate/rotateform.h"
+#include "imageviews/exif/exifrewrite.h"
+#include "imageviews/exif/exifupkeep.h"
 #include "imageviews/picturefiles/jpegwriter.h"
+#include "imageviews/picturefiles/wholefile.h"
 #include "photopicture.h"
+#include "photorowsalbum.h"
 #include "programalbum.h"
 
 namespace {
@@ -57,66 +65,116 @@ bool plain_decode_encode(const QString &in, const QString &out)
     return written;
 }
 
+// The photo as a camera writes it: a JPEG with an EXIF block and its thumbnail.
+bool write_camera_jpeg(const QImage &photo, const QString &path, bool exif)
+{
+    QByteArray bytes = encode_jpeg(photo, 90);
+    if (exif)
+        bytes = jpeg_with_edited_exif(bytes, [&photo](Exiv2::ExifData &data, const QByteArray &) {
+            data["Exif.Image.Make"] = "Zenit";
+            data["Exif.Image.Model"] = "Zenit Digital 24";
+            data["Exif.Image.Orientation"] = uint16_t(1);
+            data["Exif.Photo.DateTimeOriginal"] = "2020:05:17 10:21:33";
+            data["Exif.Photo.ExposureTime"] = Exiv2::URational(1, 250);
+            data["Exif.Photo.FNumber"] = Exiv2::URational(56, 10);
+            fit_exif_to_picture(data, photo);
+            return true;
+        });
+    return !bytes.isEmpty() && bool(write_whole_file(path, bytes));
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     use_offscreen_screen_unless_set();
     QApplication app(argc, argv);
-    const int files = count_argument(app.arguments(), QStringLiteral("--files"), 20);
-    QTemporaryDir folder;
-    if (!folder.isValid())
+    const QStringList arguments = app.arguments();
+    const int files = count_argument(arguments, QStringLiteral("--files"), 20);
+    const int rounds = count_argument(arguments, QStringLiteral("--rounds"), 1);
+    const bool exif = arguments.contains(QStringLiteral("--exif"));
+    ProgramAlbum album;
+    if (!album.is_valid() || !QDir().mkpath(album.path + QStringLiteral("PHOTOS")))
         return 1;
-    std::printf("making %d JPEGs of %d x %d...\n", files, photo_width, photo_height);
+    // Photo rows whose files are the JPEGs, so that each write renews a small photo.
+    photo_rows_album::make_archive(album.path, files);
+    std::printf("making %d JPEGs of %d x %d%s...\n", files, photo_width, photo_height, exif ? " with EXIF" : "");
     QStringList paths;
+    std::vector<int> rows;
     for (int i = 0; i < files; ++i) {
-        const QString path = folder.filePath(QStringLiteral("p%1.jpg").arg(i));
-        const QImage photo = make_photo(photo_width, photo_height, quint32(i + 1));
-        if (!write_jpeg_file(photo, path, 90))
+        const QString path = album.path + QStringLiteral("PHOTOS/P%1.JPG").arg(i + 1);
+        if (!write_camera_jpeg(make_photo(photo_width, photo_height, quint32(i + 1)), path, exif))
             return 1;
         paths << path;
+        rows.push_back(i);
+    }
+    const QString plain_folder = album.temporary_path() + QStringLiteral("/plain/");
+    QDir().mkpath(plain_folder);
+
+    TFormRotatePic window;
+    std::vector<double> plain_times, set_times, free_times, vips_times, set_ratios, free_ratios;
+    bool set_written = true, free_written = true;
+    for (int round = 0; round < rounds; ++round) {
+        // The reference: each file decoded and encoded plainly.
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < files; ++i)
+            plain_decode_encode(paths[i], plain_folder + QStringLiteral("p%1.jpg").arg(i));
+        plain_times.push_back(timer.nsecsElapsed() / 1e9);
+
+        // The set turned a quarter through the window.
+        QTimer::singleShot(0, &window, [&window] {
+            window.SB_6->click();
+            window.SB_1->click();
+        });
+        timer.restart();
+        set_written = window.rotate_file_set(paths, rows) && set_written;
+        set_times.push_back(timer.nsecsElapsed() / 1e9);
+
+        // A free angle on one file through the window, and vips on the same file.
+        const QString free_in = paths.constFirst();
+        const QString vips_out = plain_folder + QStringLiteral("vips.jpg");
+        const ChildRun vips = run_child({"env", "VIPS_CONCURRENCY=1", "vips", "rotate", free_in.toUtf8(),
+                                         vips_out.toUtf8(), "12.34", "--interpolate", "bicubic"});
+        vips_times.push_back(vips.seconds);
+        // The free angle is written to a copy, so that the set's files stay 6000 x 4000.
+        const QString free_copy = plain_folder + QStringLiteral("free.jpg");
+        QFile::remove(free_copy);
+        QFile::copy(free_in, free_copy);
+        QTimer::singleShot(0, &window, [&window] {
+            window.set_free_angle(1234);
+            window.SB_rotate->click();
+            window.SB_1->click();
+        });
+        QString written;
+        timer.restart();
+        free_written = window.rotate_file(free_copy, written) && free_written;
+        free_times.push_back(timer.nsecsElapsed() / 1e9);
+        set_ratios.push_back(set_times.back() / plain_times.back());
+        free_ratios.push_back(free_times.back() / vips_times.back());
+        std::printf("round %d: set %.3f s, plain %.3f s (%.2f); free %.3f s, vips %.3f s (%.2f)\n", round + 1,
+                    set_times.back(), plain_times.back(), set_times.back() / plain_times.back(), free_times.back(),
+                    vips_times.back(), free_times.back() / vips_times.back());
     }
 
-    // The reference: each file decoded and encoded plainly.
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString &path : paths)
-        plain_decode_encode(path, path + QStringLiteral(".plain.jpg"));
-    const double plain = timer.nsecsElapsed() / 1e9;
-
-    // The set turned a quarter through the window.
-    TFormRotatePic window;
-    QTimer::singleShot(0, &window, [&window] {
-        window.SB_6->click();
-        window.SB_1->click();
-    });
-    timer.restart();
-    const bool set_written = window.rotate_file_set(paths, std::vector<int>(std::size_t(files), -1));
-    const double set = timer.nsecsElapsed() / 1e9;
-
-    // A free angle on one file through the window, and vips on the same file.
-    const QString free_in = paths.constFirst();
-    const QString vips_out = folder.filePath(QStringLiteral("vips.jpg"));
-    const ChildRun vips = run_child(
-        {"env", "VIPS_CONCURRENCY=1", "vips", "rotate", free_in.toUtf8(), vips_out.toUtf8(), "12.34", "--interpolate",
-         "bicubic"});
-    QTimer::singleShot(0, &window, [&window] {
-        window.set_free_angle(1234);
-        window.SB_rotate->click();
-        window.SB_1->click();
-    });
-    QString written;
-    timer.restart();
-    const bool free_written = window.rotate_file(free_in, written);
-    const double free_angle = timer.nsecsElapsed() / 1e9;
-
-    std::printf("quarter turn of a set of %d (%s)\n", files, set_written ? "written" : "NOT written");
+    const double set = median(set_times), plain = median(plain_times);
+    const double free_angle = median(free_times), vips = median(vips_times);
+    std::printf("quarter turn of a set of %d (%s), median of %d\n", files, set_written ? "written" : "NOT written",
+                rounds);
     std::printf("    rotate window, lossless       %.3f s  (%.3f s a file)\n", set, set / files);
     std::printf("    plain decode + encode         %.3f s  (%.3f s a file)\n", plain, plain / files);
     std::printf("    ratio                         %.2f (limit 0.75)\n", set / plain);
-    std::printf("free angle 12.34 (%s)\n", free_written ? "written" : "NOT written");
+    std::printf("    median of the rounds' ratios  %.2f\n", median(set_ratios));
+    std::printf("free angle 12.34 (%s), median of %d\n", free_written ? "written" : "NOT written", rounds);
     std::printf("    rotate window                 %.3f s\n", free_angle);
-    std::printf("    vips rotate (1 thread)        %.3f s\n", vips.seconds);
-    std::printf("    ratio                         %.2f (limit 2)\n", free_angle / vips.seconds);
+    std::printf("    vips rotate (1 thread)        %.3f s\n", vips);
+    std::printf("    ratio                         %.2f (limit 2)\n", free_angle / vips);
+    std::printf("    median of the rounds' ratios  %.2f\n", median(free_ratios));
     return 0;
 }

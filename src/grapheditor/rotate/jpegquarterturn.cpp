@@ -1,5 +1,6 @@
 #include "grapheditor/rotate/jpegquarterturn.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,14 @@
 
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <cstddef>
+
+#include "imageviews/exif/exifupkeep.h"
+#include "imageviews/exif/jpegexifblock.h"
+#include "imageviews/picturefiles/exiforientation.h"
+#include "imageviews/picturefiles/jpegreader.h"
+#include "imageviews/smallphotos/smallphotoimage.h"
 #include "storage/filedeletion.h"
 
 namespace {
@@ -57,8 +66,10 @@ QByteArray jpeg_turned_losslessly(const QByteArray &jpeg, int degrees)
     return result;
 }
 
-LosslessTurn turn_jpeg_file_losslessly(const QString &path, int degrees)
+LosslessTurn turn_jpeg_file_losslessly(const QString &path, int degrees, QImage *small_source)
 {
+    if (small_source)
+        *small_source = QImage();
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return LosslessTurn::failed;
@@ -71,10 +82,29 @@ LosslessTurn turn_jpeg_file_losslessly(const QString &path, int degrees)
     const QByteArray turned = jpeg_turned_losslessly(bytes, degrees);
     if (turned.isEmpty())
         return LosslessTurn::impossible;
+    // One reduced decode of the turned picture serves the EXIF thumbnail and the small photo.
+    QImage stored;
+    if (small_source) {
+        PictureRead read = read_jpeg_data(reinterpret_cast<const uchar *>(turned.constData()),
+                                          std::size_t(turned.size()), std::max(exif_thumbnail_width, small_photo_side),
+                                          JpegOrientation::as_stored);
+        if (read.ok())
+            stored = std::move(read.image);
+    }
+    // EXIF data the library refuses does not stop the turn.
+    QByteArray fitted = jpeg_with_fitted_exif(turned, stored);
+    const QByteArray &written = fitted.isEmpty() ? turned : fitted;
     if (!QFileInfo(path).isWritable())
         make_file_writable(false, path);
     QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(turned) != turned.size() || !target.commit())
+    if (!target.open(QIODevice::WriteOnly) || target.write(written) != written.size() || !target.commit())
         return LosslessTurn::failed;
+    if (small_source && !stored.isNull()) {
+        QBuffer exif_reader;
+        exif_reader.setData(written);
+        exif_reader.open(QIODevice::ReadOnly);
+        const int orientation = exif_orientation_in_tiff(jpeg_exif_block(exif_reader));
+        *small_source = orientation == upright_orientation ? stored : upright_picture(stored, orientation);
+    }
     return LosslessTurn::written;
 }

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 
+#include "grapheditor/rotate/keptmemory.h"
 #include "imageviews/imageview.h"
 #include "imageviews/viewsetup.h"
 #include "model/listnumbers.h"
@@ -244,6 +245,8 @@ void TFormRotatePic::set_captions()
 
 bool TFormRotatePic::entry(const QString &path, int shown_row, int files)
 {
+    // Each large photo of the run reuses the memory of the one before it.
+    const KeptPictureMemory kept_memory;
     current_path = path;
     row = shown_row;
     set_size = files;

@@ -7,6 +7,7 @@
 #include <vector>
 
 class ImageView;
+class QImage;
 class QCheckBox;
 class QLabel;
 class QSlider;
@@ -114,6 +115,9 @@ private:
     // An unseen plain JPEG of a set turned by quarters in its file alone; false when that cannot
     // be done and the picture must be opened and written as any other.
     bool turn_unseen_jpeg(int degrees);
+    // The row's small photo from the turned picture a lossless turn decoded at a reduced scale,
+    // or, without one, from the shown picture.
+    void renew_small_photo(int file_row, const QImage &turned_source);
     void show_angle();
     void check_quarter_button();
 };

@@ -1,10 +1,10 @@
 #include "grapheditor/rotate/rotateform.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 
 #include "grapheditor/rotate/jpegquarterturn.h"
-#include "imageviews/exif/exifupkeep.h"
 #include "imageviews/imageview.h"
 #include "imageviews/picturewriters/imagewriter.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
@@ -18,30 +18,38 @@ bool TFormRotatePic::write_one(const QString &path, int file_row, bool offer_dia
     const bool coded = path_has_eim_extension(path);
     bool written = false;
     QString target = path;
+    // A JPEG turned without loss gives its small photo's source from the turned file's bytes.
+    QImage small_source;
     if (!offer_dialog && !coded && !free_angle_applied) {
-        // Quarter turns only: a JPEG is turned without decoding it again; an unturned picture
-        // is left as it is.
-        if (quarter_angle % 360 == 0) {
+        // Quarter turns only: a JPEG is turned without decoding it again, its EXIF block fitted
+        // in the same write; an unturned picture is left as it is.
+        if (quarter_angle % 360 == 0)
             written = true;
-        } else if (turn_jpeg_file_losslessly(path, quarter_angle) == LosslessTurn::written) {
-            jpeg_lossless_update_exif(path);
-            written = true;
-        }
+        else
+            written = turn_jpeg_file_losslessly(path, quarter_angle, file_row >= 0 ? &small_source : nullptr)
+                == LosslessTurn::written;
     }
     if (!written) {
+        // The writer carries the source's EXIF data, fitted to the picture, into a JPEG.
         const int list = file_row >= 0 ? photo_list : 0;
         written = write_image_file(target, offer_dialog, true, 0, 0, ImageEn1, list, file_row >= 0 ? file_row : -1,
                                    path);
-        if (written && !coded)
-            jpeg_lossless_update_exif(target);
     }
     if (!written)
         return false;
     // The row's small photo from the plain turned picture, whoever asked for the turn.
     if (file_row >= 0)
-        write_small_photo_from_view(photo_list, file_row, ImageEn1);
+        renew_small_photo(file_row, small_source);
     written_path = target;
     return true;
+}
+
+void TFormRotatePic::renew_small_photo(int file_row, const QImage &turned_source)
+{
+    if (turned_source.isNull())
+        write_small_photo_from_view(photo_list, file_row, ImageEn1);
+    else
+        make_small_photo_from_picture(photo_list, file_row, &turned_source, true, false);
 }
 
 bool TFormRotatePic::turn_unseen_jpeg(int degrees)
@@ -49,13 +57,18 @@ bool TFormRotatePic::turn_unseen_jpeg(int degrees)
     if (degrees % 360 == 0 || path_has_eim_extension(current_path)
         || (row >= 0 && row_photo_is_secret(photo_list, row) != 0))
         return false;
-    if (turn_jpeg_file_losslessly(current_path, degrees) != LosslessTurn::written)
+    // The small photo comes from the turned picture at the reduced scale the turn decoded for
+    // the EXIF thumbnail: the whole picture is never decoded, nor the file read again.
+    QImage small_source;
+    if (turn_jpeg_file_losslessly(current_path, degrees, row >= 0 ? &small_source : nullptr)
+        != LosslessTurn::written)
         return false;
-    jpeg_lossless_update_exif(current_path);
-    // The small photo is read from the turned file at its reduced scale: the whole picture is
-    // never decoded.
-    if (row >= 0)
-        write_small_photo_from_view(photo_list, row, nullptr);
+    if (row >= 0) {
+        if (small_source.isNull())
+            write_small_photo_from_view(photo_list, row, nullptr);
+        else
+            make_small_photo_from_picture(photo_list, row, &small_source, true, false);
+    }
     written_path = current_path;
     return true;
 }
