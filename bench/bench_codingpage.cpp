@@ -3,8 +3,9 @@
 // small photo written) against writing the same picture as a plain PNG at the same compression.
 //
 // Each side runs in a child process of its own that makes a noisy picture (6000 x 4000 by
-// default), then times only its work; the parent prints the best wall time of each over the
-// rounds and each side's peak memory (the child's maximum resident set). The key is derived once
+// default), then times only its work; the sides alternate round by round, and the parent prints
+// each round, the median and the best wall time of each and each side's peak memory (the child's
+// maximum resident set). The key is derived once
 // when the child sets the code, before the timing, as the program derives it once per code.
 // Target: coding within 1.3x the plain write.
 //
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "childrun.h"
 #include "connect/coding/photoencoding.h"
@@ -108,11 +110,12 @@ int main(int argc, char **argv)
     const QByteArray self = QFile::encodeName(QCoreApplication::applicationFilePath());
     const QByteArray w = QByteArray::number(width);
     const QByteArray h = QByteArray::number(height);
-    double best[2] = {1e9, 1e9};
+    std::vector<double> times_of[2];
     long peak[2] = {0, 0};
     const char *sides[2] = {"coding", "plain"};
     for (int round = 0; round < rounds; ++round) {
-        for (int s = 0; s < 2; ++s) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const int s = round % 2 == 0 ? turn : 1 - turn;
             const QString folder = temporary.path() + QStringLiteral("/%1-%2/").arg(sides[s]).arg(round);
             QDir().mkpath(folder);
             // The child prints its own time of the work alone on its first line.
@@ -127,14 +130,27 @@ int main(int argc, char **argv)
                 std::printf("%s: failed\n", sides[s]);
                 return 1;
             }
-            best[s] = std::min(best[s], result.readLine().trimmed().toDouble());
+            times_of[s].push_back(result.readLine().trimmed().toDouble());
             peak[s] = std::max(peak[s], run.peak_kb);
             QDir(folder).removeRecursively();
         }
+        std::printf("  round %d: coding %.3f s, plain %.3f s\n", round + 1, times_of[0].back(), times_of[1].back());
     }
-    std::printf("picture %d x %d, PNG compression %d, best of %d\n", width, height, compression, rounds);
-    std::printf("coding (encode_source_row): %.3f s, peak %.1f MB\n", best[0], peak[0] / 1024.0);
-    std::printf("plain PNG write:            %.3f s, peak %.1f MB\n", best[1], peak[1] / 1024.0);
-    std::printf("ratio %.2f (target 1.30)\n", best[1] > 0 ? best[0] / best[1] : 0.0);
+    double best[2];
+    double median[2];
+    for (int s = 0; s < 2; ++s) {
+        std::vector<double> sorted = times_of[s];
+        std::sort(sorted.begin(), sorted.end());
+        best[s] = sorted.front();
+        const std::size_t middle = sorted.size() / 2;
+        median[s] = sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    }
+    std::printf("picture %d x %d, PNG compression %d, %d rounds\n", width, height, compression, rounds);
+    std::printf("coding (encode_source_row): median %.3f s, best %.3f s, peak %.1f MB\n", median[0], best[0],
+                peak[0] / 1024.0);
+    std::printf("plain PNG write:            median %.3f s, best %.3f s, peak %.1f MB\n", median[1], best[1],
+                peak[1] / 1024.0);
+    std::printf("ratio of medians %.2f, of bests %.2f (target 1.30)\n", median[1] > 0 ? median[0] / median[1] : 0.0,
+                best[1] > 0 ? best[0] / best[1] : 0.0);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QRandomGenerator>
 
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "connect/coding/codedfilenames.h"
 #include "connect/coding/photodecoding.h"
 #include "connect/coding/photoencoding.h"
+#include "connect/coding/writtenfilecheck.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
 #include "imageviews/coded/accesskey.h"
@@ -275,6 +277,57 @@ private slots:
         QVERIFY(!QFile::exists(photos() + QStringLiteral("IMG_1.EIM")));
         QCOMPARE(current_archive().change_count, 0);
         QVERIFY(record.coded_rows.isEmpty());
+    }
+
+    // After a coded file is written it is read back and must hold every byte that was encoded: a
+    // write damaged on its way (a byte changed in any piece read back, the file cut short or
+    // grown, emptied or gone) is caught, and its file removed.
+    void damagedWritesAreCaught_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<qint64>("where");
+        QTest::addColumn<bool>("kept");
+        constexpr qint64 size = (qint64(5) << 20) + 7; // more than one piece read back
+        QTest::newRow("whole") << 0 << qint64(0) << true;
+        QTest::newRow("first byte changed") << 1 << qint64(0) << false;
+        QTest::newRow("a byte changed in the first piece") << 1 << qint64(123457) << false;
+        QTest::newRow("a byte changed in the second piece") << 1 << (qint64(4) << 20) + 11 << false;
+        QTest::newRow("last byte changed") << 1 << size - 1 << false;
+        QTest::newRow("cut short by a byte") << 2 << size - 1 << false;
+        QTest::newRow("cut short to one piece") << 2 << (qint64(4) << 20) << false;
+        QTest::newRow("a byte more") << 3 << size << false;
+        QTest::newRow("emptied") << 2 << qint64(0) << false;
+        QTest::newRow("gone") << 4 << qint64(0) << false;
+    }
+    void damagedWritesAreCaught()
+    {
+        QFETCH(int, damage);
+        QFETCH(qint64, where);
+        QFETCH(bool, kept);
+        QByteArray encoded((qint64(5) << 20) + 7, Qt::Uninitialized);
+        QRandomGenerator random(67);
+        for (char &byte : encoded)
+            byte = char(random.bounded(256));
+        const QString path = photos() + QStringLiteral("IMG_1.EIM");
+        QVERIFY(write_bytes(path, encoded));
+        QFile file(path);
+        if (damage == 1) {
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(where));
+            const char changed = char(encoded.at(where) ^ 0x10);
+            QCOMPARE(file.write(&changed, 1), qint64(1));
+        } else if (damage == 2) {
+            QVERIFY(file.resize(where));
+        } else if (damage == 3) {
+            QVERIFY(file.open(QIODevice::Append));
+            QCOMPARE(file.write("x", 1), qint64(1));
+        } else if (damage == 4) {
+            QVERIFY(QFile::remove(path));
+        }
+        file.close();
+
+        QCOMPARE(file_holds_bytes(path, encoded), kept);
+        QCOMPARE(keep_file_if_it_holds(path, encoded), kept);
+        QCOMPARE(QFile::exists(path), kept);
     }
 
     // A coded row, an empty view or no code: nothing is written.

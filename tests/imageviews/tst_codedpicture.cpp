@@ -237,6 +237,26 @@ private slots:
         QVERIFY(!write_coded_picture_file(picture, QString(), key, 9));
     }
 
+    // Sizes the reader opens again: it decodes at 32 bits a pixel within the decoders' limit.
+    void sizesThatOpen_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a large photo") << 6000 << 4000 << true;
+        QTest::newRow("at the limit") << 16384 << 16384 << true;
+        QTest::newRow("a row past the limit") << 16384 << 16385 << false;
+        QTest::newRow("too long a row") << 268435457 << 1 << false;
+        QTest::newRow("no width") << 0 << 10 << false;
+    }
+    void sizesThatOpen()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, opens);
+        QCOMPARE(coded_picture_size_opens(width, height), opens);
+    }
+
     void compressionLevels()
     {
         // Level 0 reaches the PNG writer as "stored": the file holds every enciphered sample.

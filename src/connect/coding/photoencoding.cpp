@@ -2,13 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 #include <cerrno>
 
 #include "connect/coding/codedfilenames.h"
+#include "connect/coding/writtenfilecheck.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
-#include "imageviews/imageops/basicops.h"
 #include "imageviews/imageview.h"
 #include "imageviews/picturefiles/wholefile.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
@@ -46,32 +47,22 @@ QString write_coded_file_beside(const QString &source, bool replace_name, const 
     return {};
 }
 
-// The coded file gives back the picture under the key, pixel for pixel.
-bool reads_back_as(const QString &path, const AccessKey &key, const QImage &picture)
-{
-    const PictureRead read = read_coded_picture_file(path, key);
-    return read.ok() && read.deciphered && read.image.convertToFormat(QImage::Format_RGB888) == picture;
-}
-
 } // namespace
 
 QString write_checked_coded_file(const QImage &picture, const QString &source, bool replace_name,
                                  const AccessKey &key, int compression)
 {
-    const QImage rgb = to_24bit(picture).convertToFormat(QImage::Format_RGB888);
-    QString target;
-    {
-        const QByteArray coded = encode_coded_picture(rgb, key, compression, key.salt());
-        if (coded.isEmpty())
-            return {};
-        target = write_coded_file_beside(source, replace_name, coded);
-    }
-    if (target.isEmpty())
+    // A picture too large for the reader would make a coded file the program could never open.
+    if (!coded_picture_size_opens(picture.width(), picture.height()))
         return {};
-    if (!reads_back_as(target, key, rgb)) {
-        QFile::remove(target);
+    const QByteArray coded = encode_coded_picture(picture, key, compression, key.salt());
+    if (coded.isEmpty())
         return {};
-    }
+    const QString target = write_coded_file_beside(source, replace_name, coded);
+    // The file read back must hold every byte the encoder gave: a write damaged on its way leaves
+    // no coded file. The bytes in memory are compared, not a second decoding of the picture.
+    if (target.isEmpty() || !keep_file_if_it_holds(target, coded))
+        return {};
     return target;
 }
 

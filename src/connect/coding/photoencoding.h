@@ -20,8 +20,8 @@ struct EncodingRecord
 // Encodes one photo row (an index in list 1) whose picture the view holds: the picture is
 // enciphered under the run's access code and written as a coded file beside its source
 // (upper-cased name with "EIM", or with replace_name the first free "<n>.EIM"), never over
-// another file. The file is written whole under a temporary name and renamed, then read back
-// under the key; only when it gives the same pixels does the row take it (coded flag 1, secret
+// another file. The file is written whole under a temporary name and renamed, then read back;
+// only when it holds every byte that was encoded does the row take it (coded flag 1, secret
 // flag 1 with automatic_secret, its small photo coded) and the source and its ".THM" go to the
 // trash, with copy_source first copied into the sources folder. Otherwise "Проблемы с записью
 // файла" and the row, its source and the folder stay as they were. report_flag: 1 tells the
@@ -32,8 +32,8 @@ bool encode_source_row(int row, ImageView *view, bool replace_name, bool copy_so
 
 // The core of encoding: the picture enciphered under the key and written as a coded file beside
 // source (named as encode_source_row names it) under a temporary name and renamed, never over
-// another file, then read back; the file written when it gives the picture's pixels again, else
-// empty (a file that read back wrongly is removed).
+// another file, then read back; the file written when it holds every encoded byte, else empty (a
+// file that read back wrongly is removed). A picture too large to be read again is not written.
 QString write_checked_coded_file(const QImage &picture, const QString &source, bool replace_name,
                                  const AccessKey &key, int compression);
 

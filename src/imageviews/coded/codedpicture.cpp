@@ -186,9 +186,10 @@ QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int
     const QByteArray named_salt = salt.size() == AccessKey::salt_bytes ? salt : QByteArray();
     const int version = named_salt.isEmpty() ? 1 : 2;
     // The pixels are flipped and enciphered in one copy of the picture, so that a large photo is
-    // held no more often than it must be.
-    QImage coded = to_24bit(picture).convertToFormat(QImage::Format_RGB888).copy();
-    if (coded.isNull())
+    // held no more often than it must be: a converted picture is that copy already.
+    QImage coded = to_24bit(picture).convertToFormat(QImage::Format_RGB888);
+    coded.detach();
+    if (coded.isNull() || coded.constBits() == picture.constBits())
         return {};
     flip_rows_in_place(coded);
     unsigned char nonce[nonce_bytes];
@@ -198,7 +199,11 @@ QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int
     if (!cipher_pixels(coded, ad, nonce, tag, key))
         return {};
     coded.setText(QString::fromLatin1(coded_picture_text_key), chunk_text(named_salt, nonce, tag));
+    // Enciphered samples do not compress: the PNG is about as large as the samples, and is given
+    // that room at once rather than grown (and copied) piece by piece.
     QByteArray png;
+    const qsizetype row_bytes = 1 + qsizetype(coded.width()) * 3;
+    png.reserve(row_bytes * coded.height() + row_bytes * coded.height() / 512 + 64 * 1024);
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
@@ -206,6 +211,11 @@ QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int
     if (!writer.write(coded))
         return {};
     return png;
+}
+
+bool coded_picture_size_opens(int width, int height)
+{
+    return width > 0 && height > 0 && qint64(width) * 4 * height <= max_decoded_bytes;
 }
 
 bool write_coded_picture_file(const QImage &picture, const QString &path, const AccessKey &key,

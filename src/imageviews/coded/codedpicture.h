@@ -26,6 +26,9 @@ extern const char coded_picture_text_key[]; // the PNG text chunk's keyword
 // without one, of version 1.
 QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int compression,
                                 const QByteArray &salt = QByteArray());
+// True when a coded picture of this size opens again: its reader decodes it at 32 bits a pixel,
+// within the decoders' limit (pictureread.h).
+bool coded_picture_size_opens(int width, int height);
 // The coded picture written as the whole file (wholefile.h): a failed write leaves the old file.
 bool write_coded_picture_file(const QImage &picture, const QString &path, const AccessKey &key,
                               int compression);
