@@ -7,6 +7,8 @@
 #include <array>
 #include <utility>
 
+#include "imageviews/lbiemv/lbiemvlinemodel.h"
+#include "imageviews/lbiemv/lbiemvlineprefix.h"
 #include "services/textwidth.h"
 
 namespace {
@@ -25,9 +27,10 @@ public:
         flat.fill(-1);
     }
 
-    double width_of(const QString &text)
+    // From `start` on, so that a line kept as a prefix and a title sums as its whole text does.
+    double width_of(const QString &text, double start = 0)
     {
-        double width = 0;
+        double width = start;
         for (const QChar c : text)
             width += advance(c);
         return width;
@@ -56,21 +59,27 @@ private:
 
 } // namespace
 
-int widest_line_width(const std::vector<QString> &lines, std::size_t from, const QFont &font, int cap)
+int widest_line_width(const LbiemvLineModel &lines, std::size_t from, const QFont &font, int cap)
 {
-    if (from >= lines.size())
+    const auto total = std::size_t(lines.count());
+    if (from >= total)
         return 0;
     AdvanceTable table(font);
+    // A line's estimate is the sum of its characters' advances: its prefix's and its title's.
+    std::array<double, 4> prefix_widths{};
+    for (std::size_t p = 0; p < prefix_widths.size(); ++p)
+        prefix_widths[p] = table.width_of(line_prefix_text(LbiemvLinePrefix(p)));
     std::vector<std::pair<double, std::size_t>> estimates;
-    estimates.reserve(lines.size() - from);
-    for (std::size_t i = from; i < lines.size(); ++i)
-        estimates.emplace_back(table.width_of(lines[i]), i);
+    estimates.reserve(total - from);
+    for (std::size_t i = from; i < total; ++i)
+        estimates.emplace_back(
+            table.width_of(lines.kept_text(int(i)), prefix_widths[std::size_t(lines.kept_prefix(int(i)))]), i);
     const std::size_t n = std::min(measured_lines, estimates.size());
     std::partial_sort(estimates.begin(), estimates.begin() + std::ptrdiff_t(n), estimates.end(),
                       [](const auto &a, const auto &b) { return a.first > b.first; });
     int widest = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        widest = std::max(widest, text_width_of(lines[estimates[k].second], font));
+        widest = std::max(widest, text_width_of(lines.text(int(estimates[k].second)), font));
         if (widest >= cap)
             return cap;
     }
