@@ -11,6 +11,7 @@
 
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/lbiemv/lbiemvhooks.h"
+#include "imageviews/lbiemv/lbiemvlinewidths.h"
 #include "imageviews/thumbnailview.h"
 #include "imageviews/thumbnailviewtools.h"
 #include "model/currentarchive.h"

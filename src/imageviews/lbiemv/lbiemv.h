@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "imageviews/lbiemv/lbiemvlineprefix.h"
@@ -22,6 +23,7 @@ struct VIC2_BASE;
 
 class LbiemvListBox;
 class LbiemvSplitter;
+class LbiemvWidestLines;
 
 // Control numbers: the digits after the widget's name prefix in each control's object name.
 constexpr int lbiemv_panel = 1;
@@ -356,6 +358,7 @@ private:
     // The lines of a fill, given to the list at its end: the entries' titles and their prefixes.
     std::vector<QString> filled_lines;
     std::vector<LbiemvLinePrefix> filled_prefixes;
+    std::unique_ptr<LbiemvWidestLines> filled_widths; // the fill's lines, estimated as they come
     std::size_t fill_first_line = 0; // the list's first line of the fill
     StepwiseRelease cleared_paths; // a long list's entry paths, freed after a reset
     QString parent_hint; // the owner panel's own hint, kept while hints are switched off

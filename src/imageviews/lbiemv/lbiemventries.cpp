@@ -119,17 +119,26 @@ void LBIEMV::begin_fill()
         return;
     filling = true;
     fill_first_line = std::size_t(list_box->count());
+    if (widest_line < widest_line_limit)
+        filled_widths = std::make_unique<LbiemvWidestLines>(list_box->font());
 }
 
 void LBIEMV::end_fill()
 {
     if (!is_created())
         return;
-    // The lines go to the list at once, and the widest is measured once.
+    // The lines go to the list at once, and the widest of those estimated is measured once.
     list_box->lines()->append(std::move(filled_lines), std::move(filled_prefixes));
     filled_lines = std::vector<QString>();
     filled_prefixes = std::vector<LbiemvLinePrefix>();
-    measure_filled_lines(fill_first_line);
+    if (filled_widths) {
+        const int width = filled_widths->widest(*list_box->lines(), widest_line_limit);
+        filled_widths.reset();
+        if (width > widest_line) {
+            widest_line = width;
+            set_list_columns(0);
+        }
+    }
     filling = false;
 }
 
@@ -198,6 +207,8 @@ int LBIEMV::add_entry(const QString &text, int list, int row, const QString &pat
     // few lines only); a row's path is kept as the row stores it now.
     const LbiemvLinePrefix prefix = line_prefix_of(list);
     if (filling) {
+        if (filled_widths)
+            filled_widths->add(fill_first_line + filled_lines.size(), prefix, text);
         filled_lines.push_back(text);
         filled_prefixes.push_back(prefix);
     } else {

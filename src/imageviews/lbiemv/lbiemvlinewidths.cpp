@@ -4,11 +4,8 @@
 #include <QHash>
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 #include "imageviews/lbiemv/lbiemvlinemodel.h"
-#include "imageviews/lbiemv/lbiemvlineprefix.h"
 #include "services/textwidth.h"
 
 namespace {
@@ -17,11 +14,20 @@ namespace {
 // line's width by a little only, never past a line that is clearly wider.
 constexpr std::size_t measured_lines = 16;
 
+// The heap's order: the narrowest estimate on top; of equal ones, the later line (so that the
+// first of equal lines stay).
+bool wider_estimate(const std::pair<double, std::size_t> &a, const std::pair<double, std::size_t> &b)
+{
+    return a.first > b.first || (a.first == b.first && a.second < b.second);
+}
+
+} // namespace
+
 // Character advances in one font; the characters of Latin and Cyrillic texts in a flat table.
-class AdvanceTable
+class LbiemvAdvanceTable
 {
 public:
-    explicit AdvanceTable(const QFont &font)
+    explicit LbiemvAdvanceTable(const QFont &font)
         : metrics(font)
     {
         flat.fill(-1);
@@ -57,31 +63,47 @@ private:
     }
 };
 
-} // namespace
-
-int widest_line_width(const LbiemvLineModel &lines, std::size_t from, const QFont &font, int cap)
+LbiemvWidestLines::LbiemvWidestLines(const QFont &font)
+    : font(font)
+    , table(std::make_unique<LbiemvAdvanceTable>(font))
 {
-    const auto total = std::size_t(lines.count());
-    if (from >= total)
-        return 0;
-    AdvanceTable table(font);
-    // A line's estimate is the sum of its characters' advances: its prefix's and its title's.
-    std::array<double, 4> prefix_widths{};
     for (std::size_t p = 0; p < prefix_widths.size(); ++p)
-        prefix_widths[p] = table.width_of(line_prefix_text(LbiemvLinePrefix(p)));
-    std::vector<std::pair<double, std::size_t>> estimates;
-    estimates.reserve(total - from);
-    for (std::size_t i = from; i < total; ++i)
-        estimates.emplace_back(
-            table.width_of(lines.kept_text(int(i)), prefix_widths[std::size_t(lines.kept_prefix(int(i)))]), i);
-    const std::size_t n = std::min(measured_lines, estimates.size());
-    std::partial_sort(estimates.begin(), estimates.begin() + std::ptrdiff_t(n), estimates.end(),
-                      [](const auto &a, const auto &b) { return a.first > b.first; });
+        prefix_widths[p] = table->width_of(line_prefix_text(LbiemvLinePrefix(p)));
+    widest_estimates.reserve(measured_lines);
+}
+
+LbiemvWidestLines::~LbiemvWidestLines() = default;
+
+void LbiemvWidestLines::add(std::size_t row, LbiemvLinePrefix prefix, const QString &text)
+{
+    const std::pair<double, std::size_t> estimate{table->width_of(text, prefix_widths[std::size_t(prefix)]), row};
+    if (widest_estimates.size() < measured_lines) {
+        widest_estimates.push_back(estimate);
+        std::push_heap(widest_estimates.begin(), widest_estimates.end(), wider_estimate);
+    } else if (wider_estimate(estimate, widest_estimates.front())) {
+        std::pop_heap(widest_estimates.begin(), widest_estimates.end(), wider_estimate);
+        widest_estimates.back() = estimate;
+        std::push_heap(widest_estimates.begin(), widest_estimates.end(), wider_estimate);
+    }
+}
+
+int LbiemvWidestLines::widest(const LbiemvLineModel &lines, int cap) const
+{
+    std::vector<std::pair<double, std::size_t>> measured = widest_estimates;
+    std::sort(measured.begin(), measured.end(), wider_estimate);
     int widest = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        widest = std::max(widest, text_width_of(lines.text(int(estimates[k].second)), font));
+    for (const auto &[estimate, row] : measured) {
+        widest = std::max(widest, text_width_of(lines.text(int(row)), font));
         if (widest >= cap)
             return cap;
     }
     return widest;
+}
+
+int widest_line_width(const LbiemvLineModel &lines, std::size_t from, const QFont &font, int cap)
+{
+    LbiemvWidestLines widest(font);
+    for (auto row = from; row < std::size_t(lines.count()); ++row)
+        widest.add(row, lines.kept_prefix(int(row)), lines.kept_text(int(row)));
+    return widest.widest(lines, cap);
 }

@@ -45,46 +45,69 @@ LbiemvStoredPath stored_row_path(VIC2_BASE &archive, int list, int row)
     }
 }
 
+namespace {
+
+// The folders one list's paths are joined to: an archive's own and its parent, a few more when
+// the list outlives an archive; past this many, a path is joined at once.
+constexpr std::size_t most_folders = 255;
+
+} // namespace
+
 void LbiemvPaths::push_back(const QString &path)
 {
     texts.push_back(path);
-    rests.emplace_back();
-    ways.push_back(LbiemvPathWay::made);
+    kept.push_back({});
 }
 
 void LbiemvPaths::push_back(LbiemvStoredPath stored)
 {
-    texts.push_back(std::move(stored.text));
-    rests.push_back(std::move(stored.rest));
-    ways.push_back(stored.way);
+    if (stored.way == LbiemvPathWay::joined) {
+        const int place = folder_place(stored.text);
+        if (place < 0) {
+            push_back(tidied_entry_path(joined_path(stored.text, stored.rest)));
+            return;
+        }
+        texts.push_back(std::move(stored.rest));
+        kept.push_back({LbiemvPathWay::joined, std::uint8_t(place)});
+        return;
+    }
+    texts.push_back(stored.way == LbiemvPathWay::on_volume ? std::move(stored.rest) : std::move(stored.text));
+    kept.push_back({stored.way, 0});
+}
+
+int LbiemvPaths::folder_place(const QString &folder)
+{
+    for (std::size_t i = folders.size(); i-- > 0;)
+        if (folders[i] == folder)
+            return int(i);
+    if (folders.size() >= most_folders)
+        return -1;
+    folders.push_back(folder);
+    return int(folders.size()) - 1;
 }
 
 void LbiemvPaths::reserve(std::size_t n)
 {
     texts.reserve(n);
-    rests.reserve(n);
-    ways.reserve(n);
+    kept.reserve(n);
 }
 
 void LbiemvPaths::resize(std::size_t n)
 {
     texts.resize(n);
-    rests.resize(n);
-    ways.resize(n, LbiemvPathWay::made);
+    kept.resize(n);
 }
 
 void LbiemvPaths::erase(std::size_t index)
 {
     texts.erase(texts.begin() + std::ptrdiff_t(index));
-    rests.erase(rests.begin() + std::ptrdiff_t(index));
-    ways.erase(ways.begin() + std::ptrdiff_t(index));
+    kept.erase(kept.begin() + std::ptrdiff_t(index));
 }
 
 void LbiemvPaths::swap_entries(std::size_t a, std::size_t b)
 {
     std::swap(texts[a], texts[b]);
-    std::swap(rests[a], rests[b]);
-    std::swap(ways[a], ways[b]);
+    std::swap(kept[a], kept[b]);
 }
 
 std::vector<QString> LbiemvPaths::made_paths() const
@@ -99,26 +122,26 @@ std::vector<QString> LbiemvPaths::made_paths() const
 void LbiemvPaths::release_to(StepwiseRelease &release)
 {
     release.take(texts);
-    release.take(rests);
-    ways = std::vector<LbiemvPathWay>();
+    kept = std::vector<Kept>();
+    folders = std::vector<QString>();
 }
 
 void LbiemvPaths::make(std::size_t index) const
 {
     QString &text = texts[index];
-    switch (ways[index]) {
+    Kept &how = kept[index];
+    switch (how.way) {
     case LbiemvPathWay::made:
         return;
     case LbiemvPathWay::tidied:
         text = tidied_entry_path(text);
         break;
     case LbiemvPathWay::joined:
-        text = tidied_entry_path(joined_path(text, rests[index]));
+        text = tidied_entry_path(joined_path(folders[how.folder], text));
         break;
     case LbiemvPathWay::on_volume:
-        text = tidied_entry_path(find_on_removable_volumes(rests[index]));
+        text = tidied_entry_path(find_on_removable_volumes(text));
         break;
     }
-    rests[index] = QString();
-    ways[index] = LbiemvPathWay::made;
+    how = {};
 }

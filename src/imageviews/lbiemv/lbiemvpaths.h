@@ -43,11 +43,11 @@ public:
     bool empty() const { return texts.empty(); }
     QString &operator[](std::size_t index) const
     {
-        if (ways[index] != LbiemvPathWay::made)
+        if (kept[index].way != LbiemvPathWay::made)
             make(index);
         return texts[index];
     }
-    bool is_made(std::size_t index) const { return ways[index] == LbiemvPathWay::made; }
+    bool is_made(std::size_t index) const { return kept[index].way == LbiemvPathWay::made; }
 
     void push_back(const QString &path);
     void push_back(LbiemvStoredPath stored);
@@ -66,10 +66,18 @@ public:
     }
 
 private:
-    void make(std::size_t index) const;
+    struct Kept
+    {
+        LbiemvPathWay way = LbiemvPathWay::made;
+        std::uint8_t folder = 0; // joined: the folder's place in folders
+    };
 
-    // Per entry: the made path, or its stored text until it is made; the rest; how it is made.
+    void make(std::size_t index) const;
+    int folder_place(const QString &folder);
+
+    // Per entry: the made path, or until it is made the path or the rest as its row stores it;
+    // how it is made. The folders joined to (an archive's one or two) are kept once.
     mutable std::vector<QString> texts;
-    mutable std::vector<QString> rests;
-    mutable std::vector<LbiemvPathWay> ways;
+    mutable std::vector<Kept> kept;
+    std::vector<QString> folders;
 };
