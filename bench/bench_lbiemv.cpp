@@ -40,6 +40,10 @@
 //       "plain=--min-width 1000 -- build/bench/bench_lbiemv --rows 100000 --window plain"
 //       "list=--min-width 1000 -- build/bench/bench_lbiemv --rows 100000 --window list"
 //       "empty=--min-width 1000 -- build/bench/bench_lbiemv --rows 100000 --window empty"
+// Give the display a session bus, or DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent: without
+// one, the first window makes libdbus fork dbus-launch with the whole Album in memory, and each
+// page of it written afterwards (the list's shared strings are counted in their rows) costs a
+// copy-on-write fault that a desktop session never pays.
 //
 //   bench_lbiemv [--rows N] [--passes P] [--mode NAME] [--no-full] [--keep] [--screenshots FOLDER]
 //   bench_lbiemv --against-plain [--rows N] [--rounds R]
