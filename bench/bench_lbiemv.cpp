@@ -23,7 +23,31 @@
 // With --screenshots FOLDER each way of showing also saves the window at its first paint and
 // scrolled to the middle (after a heartbeat tick) as <mode>-top.png and <mode>-middle.png.
 //
+// --against-plain times the list alone against a plain QListView of the same lines (one space
+// and the row's title, in a QStringListModel, uniform line heights), each side in a fresh process
+// over the same rows in memory, in turns (list, plain, list, plain, ...), --rounds rounds (at
+// least 5). Each side's clock starts with the rows and ends when the first paint that shows the
+// lines has finished (the event loop's turn that painted them is over); the plain side makes its
+// lines inside the clock, as the list makes its own. A third side, "ready", is the plain
+// QListView given lines made before its clock (the view's own work alone). It prints the medians
+// and the list's ratio to each.
+//   Target: the list at most 1.5 times the plain QListView (100,000 rows and fewer).
+//
+// --window list|plain|empty shows the same as a program's own window (1024 x 768, filled before
+// it is shown; empty: the window over the rows without a list) and runs until it is closed, for
+// bench/wholeprocess.py to time from outside:
+//   bench/wholeprocess.py --display :72 --watch build/bench/bench_windowwatch
+//       "plain=--min-width 1000 -- build/bench/bench_lbiemv --rows 100000 --window plain"
+//       "list=--min-width 1000 -- build/bench/bench_lbiemv --rows 100000 --window list"
+//       "empty=--min-width 1000 -- build/bench/bench_lbiemv --rows 100000 --window empty"
+// Give the display a session bus, or DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent: without
+// one, the first window makes libdbus fork dbus-launch with the whole Album in memory, and each
+// page of it written afterwards (the list's shared strings are counted in their rows) costs a
+// copy-on-write fault that a desktop session never pays.
+//
 //   bench_lbiemv [--rows N] [--passes P] [--mode NAME] [--no-full] [--keep] [--screenshots FOLDER]
+//   bench_lbiemv --against-plain [--rows N] [--rounds R]
+//   bench_lbiemv --window list|plain|empty [--rows N]
 
 #include <QApplication>
 #include <QDir>
@@ -34,10 +58,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
@@ -280,6 +306,208 @@ int run_scenario(const Scenario &scenario, const QString &album, int rows, int p
     return missed ? missed_exit_code : 0;
 }
 
+// ---- The list against a plain QListView of the same lines
+
+constexpr double against_plain_target = 1.5;
+constexpr int against_plain_target_rows = 100000;
+
+// The lines a plain list shows for the rows: as the list widget writes them, one space and the
+// title.
+QStringList plain_lines(int rows)
+{
+    const VIC2_BASE &archive = current_archive();
+    QStringList lines;
+    lines.reserve(rows);
+    for (int i = 0; i < rows; ++i)
+        lines.append(QLatin1Char(' ') + archive.lists[1].rows[i].title);
+    return lines;
+}
+
+QListView *make_plain_view(QWidget *parent)
+{
+    auto *view = new QListView(parent);
+    view->setGeometry(parent->rect());
+    view->setUniformItemSizes(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    return view;
+}
+
+// Fills the view with the lines in a new model; the model is the view's child.
+void fill_plain_view(QListView *view, const QStringList &lines)
+{
+    auto *model = new QStringListModel(lines, view);
+    view->setModel(model);
+    view->setCurrentIndex(model->index(0));
+}
+
+void make_list_widget(LBIEMV &widget, QWidget *panel)
+{
+    LbiemvOptions options;
+    options.button_group = 1;
+    options.show_information_buttons = 1;
+    widget.create(panel, QStringLiteral("B"), options);
+}
+
+// One side, in its own process: the rows made in memory, the empty window shown, then the clock
+// from the fill to the end of the event loop's turn that painted the lines. Prints
+// "side fill_ms paint_ms finished_ms".
+int run_against_plain_side(const QString &side, const QString &album, int rows)
+{
+    make_archive(album, rows);
+    LIST_BOX box;
+    for (int i = 0; i < rows; ++i)
+        box.add(1, i);
+    QWidget window;
+    window.resize(1024, 768);
+    auto *panel = new QWidget(&window);
+    panel->setGeometry(0, 0, 1024, 768);
+    window.show();
+    QApplication::processEvents();
+
+    const bool plain = side != QLatin1String("list");
+    QStringList ready_lines;
+    if (side == QLatin1String("ready"))
+        ready_lines = plain_lines(rows);
+    LBIEMV widget;
+    QListView *view = nullptr;
+    QWidget *root = nullptr;
+    if (plain) {
+        view = make_plain_view(panel);
+        view->show();
+        root = view;
+    } else {
+        make_list_widget(widget, panel);
+        root = &widget;
+    }
+    QApplication::processEvents();
+
+    QElapsedTimer clock;
+    PaintWatch watch(root, clock);
+    qApp->installEventFilter(&watch);
+    clock.start();
+    if (!ready_lines.isEmpty())
+        fill_plain_view(view, ready_lines);
+    else if (plain)
+        fill_plain_view(view, plain_lines(rows));
+    else
+        widget.fill_from_list_box(box, 0);
+    const qint64 filled_ns = clock.nsecsElapsed();
+    watch.ready_ns = filled_ns;
+    qint64 finished_ns = -1;
+    while (watch.shown_ns < 0 && clock.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (watch.shown_ns >= 0)
+            finished_ns = clock.nsecsElapsed();
+    }
+    qApp->removeEventFilter(&watch);
+    if (finished_ns < 0)
+        return 1;
+    const int shown = plain ? view->model()->rowCount() : widget.count();
+    if (shown != rows)
+        return 1;
+    std::printf("%s %.3f %.3f %.3f\n", qPrintable(side), filled_ns / 1e6, watch.shown_ns / 1e6, finished_ns / 1e6);
+    std::fflush(stdout);
+    return 0;
+}
+
+double median_of(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+int run_against_plain(int rows, int rounds)
+{
+    QTemporaryDir temporary;
+    const QString album = QDir(temporary.path()).canonicalPath() + QStringLiteral("/Album/");
+    if (!temporary.isValid() || !QDir().mkpath(album + QStringLiteral("___Lib/_SPH_"))
+        || !QDir().mkpath(album + QStringLiteral("___Lib/_STD_"))) {
+        std::fprintf(stderr, "cannot make the Album in %s\n", qPrintable(temporary.path()));
+        return 1;
+    }
+    std::printf("%d photo rows in memory, the list alone against a plain QListView of the same lines,\n"
+                "window 1024 x 768, each side a fresh process, in turns, %d rounds. ms from the start of\n"
+                "the fill: fill done, first paint begun, first paint finished.\n\n",
+                rows, rounds);
+    const QStringList sides = {QStringLiteral("list"), QStringLiteral("plain"), QStringLiteral("ready")};
+    std::vector<double> finished[3];
+    std::vector<double> filled[3];
+    for (int round = 0; round < rounds; ++round) {
+        for (int s = 0; s < 3; ++s) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--rows"), QString::number(rows), QStringLiteral("--child-side"), sides[s],
+                         album});
+            if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit
+                || child.exitCode() != 0) {
+                std::printf("%s, round %d: failed\n", qPrintable(sides[s]), round + 1);
+                return 1;
+            }
+            const QStringList words = QString::fromUtf8(child.readAllStandardOutput()).simplified().split(' ');
+            if (words.size() < 4) {
+                std::printf("%s, round %d: no figures\n", qPrintable(sides[s]), round + 1);
+                return 1;
+            }
+            filled[s].push_back(words[1].toDouble());
+            finished[s].push_back(words[3].toDouble());
+            std::printf("round %d  %-5s  fill %7.1f  paint begun %7.1f  paint finished %7.1f\n", round + 1,
+                        qPrintable(sides[s]), words[1].toDouble(), words[2].toDouble(), words[3].toDouble());
+            std::fflush(stdout);
+        }
+    }
+    std::printf("\nmedian of %d rounds, ms from the start of the fill (range of the painted figure):\n", rounds);
+    const double list_ms = median_of(finished[0]);
+    for (int s = 0; s < 3; ++s) {
+        const double ms = median_of(finished[s]);
+        std::printf("  %-5s  fill %7.1f  painted %7.1f  (%.1f-%.1f)  list %.2fx\n", qPrintable(sides[s]),
+                    median_of(filled[s]), ms, *std::min_element(finished[s].begin(), finished[s].end()),
+                    *std::max_element(finished[s].begin(), finished[s].end()), ms > 0 ? list_ms / ms : 0);
+    }
+    const double plain_ms = median_of(finished[1]);
+    const double ratio = plain_ms > 0 ? list_ms / plain_ms : 0;
+    if (rows <= against_plain_target_rows && ratio > against_plain_target) {
+        std::printf("MISSED: %.2fx, target %.1fx\n", ratio, against_plain_target);
+        return 1;
+    }
+    std::printf("Target met: the list at most %.1fx the plain QListView\n", against_plain_target);
+    return 0;
+}
+
+// A program's own window over the rows in memory, filled before it is shown, for a watcher
+// outside the process.
+int run_window(const QString &side, int rows)
+{
+    QTemporaryDir temporary;
+    const QString album = QDir(temporary.path()).canonicalPath() + QStringLiteral("/Album/");
+    if (!temporary.isValid() || !QDir().mkpath(album + QStringLiteral("___Lib/_SPH_"))
+        || !QDir().mkpath(album + QStringLiteral("___Lib/_STD_")))
+        return 1;
+    make_archive(album, rows);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("bench_lbiemv ") + side);
+    window.resize(1024, 768);
+    auto *panel = new QWidget(&window);
+    panel->setGeometry(0, 0, 1024, 768);
+    LBIEMV widget;
+    if (side == QLatin1String("plain")) {
+        fill_plain_view(make_plain_view(panel), plain_lines(rows));
+    } else if (side == QLatin1String("list")) {
+        LIST_BOX box;
+        for (int i = 0; i < rows; ++i)
+            box.add(1, i);
+        make_list_widget(widget, panel);
+        widget.fill_from_list_box(box, 0);
+    } else if (side != QLatin1String("empty")) {
+        std::fprintf(stderr, "--window list, plain or empty\n");
+        return 1;
+    }
+    window.show();
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -297,6 +525,15 @@ int main(int argc, char **argv)
     const bool full = !args.contains(QStringLiteral("--no-full"));
     const QString mode = value_of(QStringLiteral("--mode"), QString());
     const QString screenshots = value_of(QStringLiteral("--screenshots"), QString());
+
+    const int side_at = int(args.indexOf(QStringLiteral("--child-side")));
+    if (side_at >= 0 && side_at + 2 < args.size())
+        return run_against_plain_side(args[side_at + 1], args[side_at + 2], rows);
+    if (args.contains(QStringLiteral("--against-plain")))
+        return run_against_plain(rows, std::max(5, value_of(QStringLiteral("--rounds"), QStringLiteral("5")).toInt()));
+    const QString window_side = value_of(QStringLiteral("--window"), QString());
+    if (!window_side.isEmpty())
+        return run_window(window_side, rows);
 
     // A child runs one way of showing on the Album its parent made.
     const int child_at = int(args.indexOf(QStringLiteral("--child")));

@@ -8,7 +8,12 @@
 #include "imageviews/lbiemv/stepwiserelease.h"
 #include "imageviews/thumbnailview.h"
 #include "model/accessors.h"
+#include "imageviews/lbiemv/lbiemvlinemodel.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/pathnames.h"
+#include "model/rowrecords.h"
+#include "storage/archivepaths.h"
 #include "thumbnailalbum.h"
 
 using namespace thumbnail_album;
@@ -559,6 +564,161 @@ private slots:
         current_archive().lists[7].rows[1].main_photo = -7;
         current_archive().lists[7].rows[1].clear_references();
         QCOMPARE(add_item_photos_to_lbiemv(7, 1, 0, *w), 0);
+    }
+
+    // A long fill makes neither the lines nor the paths of its entries: a line is made when it
+    // is first painted (or measured), a path when it is first read.
+    void linesAndPathsAreMadeWhenFirstNeeded()
+    {
+        current_archive().lists[photo_list].rows[0].title = QStringLiteral("photo 0 of the longer lines");
+        const int many = 3000;
+        LIST_BOX box;
+        for (int i = 0; i < many; ++i)
+            box.add(photo_list, 0);
+        // Near the end a line narrower than the others, never among the measured; the view asks
+        // for the very last line itself.
+        box.add(photo_list, 1);
+        box.add(photo_list, 0);
+        QCOMPARE(w->fill_from_list_box(box, 0), many + 2);
+        const LbiemvLineModel *lines = w->list_box->lines();
+        const int last = many;
+        QVERIFY(lines->kept_prefix(last) != LbiemvLinePrefix::none);
+        QVERIFY(!w->paths.is_made(std::size_t(last)));
+        QVERIFY(!w->paths.is_made(0));
+
+        QTest::qWait(50); // the first paint
+        QVERIFY(w->list_box->viewport()->rect().contains(w->list_box->visualRect(w->list_box->model()->index(0, 0))));
+        QCOMPARE(lines->kept_prefix(0), LbiemvLinePrefix::none); // painted
+        QVERIFY(!w->list_box->viewport()->rect().intersects(
+            w->list_box->visualRect(w->list_box->model()->index(last, 0))));
+        QVERIFY(lines->kept_prefix(last) != LbiemvLinePrefix::none);
+        QVERIFY(!w->paths.is_made(std::size_t(last)));
+
+        const QModelIndex last_index = w->list_box->model()->index(last, 0);
+        w->list_box->scrollTo(last_index);
+        QTest::qWait(50);
+        QVERIFY(w->list_box->viewport()->rect().intersects(w->list_box->visualRect(last_index)));
+        QCOMPARE(lines->kept_prefix(last), LbiemvLinePrefix::none);
+        QCOMPARE(w->line_text(last), QStringLiteral(" photo 1"));
+        int list = -1, row = -1;
+        QString path;
+        QCOMPARE(w->entry_at(last, list, row, path), 1);
+        QCOMPARE(path, album->photo_path(1));
+        QVERIFY(w->paths.is_made(std::size_t(last)));
+        check_invariants(w);
+    }
+
+    // What changes in a row between its entry's adding and the entry's first show: the entry
+    // still shows and names what the row was when it was added, unless the owner gives it a new
+    // text; a deleted row's entry keeps the path it was added with.
+    void editedBeforeTheFirstShow_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("through_items"); // added one by one (add_item) instead of a fill
+        QTest::addColumn<int>("list"); // of entry 2 afterwards
+        QTest::addColumn<QString>("line"); // of entry 2
+        for (const bool items : {false, true}) {
+            const char *way = items ? ", added one by one" : ", filled";
+            QTest::newRow(qPrintable(QStringLiteral("title changed") + way))
+                << "title" << items << photo_list << " photo 2";
+            QTest::newRow(qPrintable(QStringLiteral("file moved") + way))
+                << "file" << items << photo_list << " photo 2";
+            QTest::newRow(qPrintable(QStringLiteral("text given by the owner") + way))
+                << "text" << items << photo_list << " given";
+            QTest::newRow(qPrintable(QStringLiteral("row deleted") + way)) << "delete" << items << 0 << " p2";
+            QTest::newRow(qPrintable(QStringLiteral("file moved, then the row deleted") + way))
+                << "file, delete" << items << 0 << " p2";
+        }
+    }
+
+    void editedBeforeTheFirstShow()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, through_items);
+        QFETCH(int, list);
+        QFETCH(QString, line);
+        window->hide(); // nothing is painted until the edit is made
+        const QString added_path = album->photo_path(2);
+        if (through_items) {
+            for (int i = 0; i < 4; ++i)
+                w->add_item_ex(photo_list, i, 0);
+        } else {
+            w->fill_from_list_box(photos(4), 0);
+        }
+        QVERIFY(!w->paths.is_made(2));
+        VIC2_BASE &archive = current_archive();
+        if (edit == QLatin1String("title"))
+            archive.lists[photo_list].rows[2].title = QStringLiteral("renamed");
+        if (edit.startsWith(QLatin1String("file")))
+            set_file_path(archive, photo_list, 2, album->album() + QStringLiteral("moved/elsewhere.jpg"));
+        if (edit == QLatin1String("text"))
+            w->set_entry_text(2, QStringLiteral("given"));
+        if (edit.endsWith(QLatin1String("delete"))) {
+            QVERIFY(delete_row(archive, photo_list, 2));
+            QCOMPARE(w->on_item_deleted(photo_list, 2, 0), 2);
+        }
+
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(20);
+        QCOMPARE(w->lists[2], list);
+        QCOMPARE(w->line_text(2), line);
+        QCOMPARE(lines(w).at(2), line);
+        QCOMPARE(w->paths[2], added_path);
+        int entry_list = -1, row = -1;
+        QString path;
+        w->entry_at(2, entry_list, row, path);
+        QCOMPARE(path, added_path);
+        // The entries after it still show their own rows.
+        QCOMPARE(w->line_text(3), QStringLiteral(" photo 3"));
+        QCOMPARE(w->paths[3], album->photo_path(3));
+        check_invariants(w);
+    }
+
+    // An entry's path kept as its row stores it is, once made, the path the row gives.
+    void storedPathsAsTheRowsGiveThem_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("path_kind");
+        QTest::addColumn<QString>("stored"); // the row's stored path; "!" keeps the Album's own
+        QTest::newRow("in the Album") << photo_list << 1 << path_kind_in_album << "!";
+        QTest::newRow("in the Album, a doubled separator") << photo_list << 1 << path_kind_in_album
+                                                           << "photos//p1.jpg";
+        QTest::newRow("beside the Album") << photo_list << 1 << path_kind_in_album_parent << "Other/p.jpg";
+        QTest::newRow("anywhere") << photo_list << 1 << path_kind_absolute << "/somewhere/else.jpg";
+        QTest::newRow("anywhere, a doubled separator")
+            << photo_list << 1 << path_kind_absolute << "/somewhere//else.jpg";
+        QTest::newRow("removable, whole") << photo_list << 1 << path_kind_other_removable << "/media/card/a.jpg";
+        QTest::newRow("removable, on its volume") << photo_list << 1 << path_kind_other_removable << "DCIM/a.jpg";
+        QTest::newRow("a video row") << video_list << 0 << path_kind_in_album << "!";
+        QTest::newRow("a person: the main photo") << person_list << 1 << path_kind_in_album << "!";
+        QTest::newRow("a person: the main photo elsewhere") << person_list << 1 << path_kind_absolute << "/x//y.jpg";
+    }
+
+    void storedPathsAsTheRowsGiveThem()
+    {
+        QFETCH(int, list);
+        QFETCH(int, row);
+        QFETCH(int, path_kind);
+        QFETCH(QString, stored);
+        VIC2_BASE &archive = current_archive();
+        const int file_list = list == person_list ? photo_list : list;
+        const int file_row = list == person_list ? archive.main_photo(list, row) : row;
+        VIC2_ELEMENT &element = archive.lists[file_list].rows[file_row];
+        if (stored != QLatin1String("!")) {
+            element.path_kind = path_kind;
+            element.file_path = stored;
+        }
+        const QString expected = clean_path(full_file_path(archive, list, row));
+        QVERIFY(!expected.isEmpty() || path_kind == path_kind_other_removable);
+        LIST_BOX box;
+        box.add(list, row);
+        w->fill_from_list_box(box, 0);
+        QCOMPARE(w->paths[0], expected);
+        w->clear();
+        w->add_item_ex(list, row, 0);
+        QCOMPARE(w->paths[0], expected);
     }
 };
 

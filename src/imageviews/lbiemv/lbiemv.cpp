@@ -11,6 +11,7 @@
 
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/lbiemv/lbiemvhooks.h"
+#include "imageviews/lbiemv/lbiemvlinewidths.h"
 #include "imageviews/thumbnailview.h"
 #include "imageviews/thumbnailviewtools.h"
 #include "model/currentarchive.h"
@@ -90,7 +91,7 @@ void LBIEMV::timer_step()
 void LBIEMV::reset_fields()
 {
     static_cast<LbiemvSettings &>(*this) = LbiemvSettings();
-    cleared_paths.take(paths);
+    paths.release_to(cleared_paths);
     static_cast<LbiemvEntries &>(*this) = LbiemvEntries();
 }
 
@@ -533,7 +534,7 @@ void LBIEMV::reset(VIC2_BASE *with_archive)
         caption_text.clear();
         button_panel->hide();
     }
-    cleared_paths.take(paths);
+    paths.release_to(cleared_paths);
     static_cast<LbiemvEntries &>(*this) = LbiemvEntries();
     apply_hint_setting();
     if (with_archive)

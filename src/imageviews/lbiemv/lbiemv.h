@@ -6,8 +6,11 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "imageviews/lbiemv/lbiemvlineprefix.h"
+#include "imageviews/lbiemv/lbiemvpaths.h"
 #include "imageviews/lbiemv/stepwiserelease.h"
 #include "model/listbox.h"
 
@@ -20,6 +23,7 @@ struct VIC2_BASE;
 
 class LbiemvListBox;
 class LbiemvSplitter;
+class LbiemvWidestLines;
 
 // Control numbers: the digits after the widget's name prefix in each control's object name.
 constexpr int lbiemv_panel = 1;
@@ -71,7 +75,7 @@ struct LbiemvOptions
 // struct, so that a reset gives every field its first value.
 struct LbiemvEntries
 {
-    std::vector<QString> paths; // per entry: the file path, its case kept
+    LbiemvPaths paths; // per entry: the file path, its case kept (made when first read)
     std::vector<int> loaded;
     std::vector<int> marks;
     std::vector<int> lists;
@@ -316,7 +320,8 @@ private:
     void place_buttons();
     void arrange_controls();
     void fill_parent();
-    QString line_prefix(int list) const;
+    LbiemvLinePrefix line_prefix_of(int list) const;
+    QString line_prefix(int list) const { return line_prefix_text(line_prefix_of(list)); }
     QString entry_title(int index) const;
     // The file of an archive row; empty for a row the archive does not have (an entry kept from
     // before rows were deleted), whose title, path and picture stay empty.
@@ -350,7 +355,10 @@ private:
     enum class ListAlign { client, left, right, bottom };
     ListAlign list_align = ListAlign::client;
     bool filling = false; // a fill keeps the panel hidden until all its entries are in
-    std::vector<QString> filled_lines; // the lines of a fill, given to the list at its end
+    // The lines of a fill, given to the list at its end: the entries' titles and their prefixes.
+    std::vector<QString> filled_lines;
+    std::vector<LbiemvLinePrefix> filled_prefixes;
+    std::unique_ptr<LbiemvWidestLines> filled_widths; // the fill's lines, estimated as they come
     std::size_t fill_first_line = 0; // the list's first line of the fill
     StepwiseRelease cleared_paths; // a long list's entry paths, freed after a reset
     QString parent_hint; // the owner panel's own hint, kept while hints are switched off

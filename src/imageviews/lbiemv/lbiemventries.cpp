@@ -45,20 +45,18 @@ QString path_key(const QString &path)
     return normalize_path(path);
 }
 
-// clean_path without a copy for the usual path that has no doubled separator: a fill of many
-// thousand rows makes one path per row.
 QString tidy_path(const QString &path)
 {
-    return path.contains(QLatin1String("//")) ? clean_path(path) : path;
+    return tidied_entry_path(path);
 }
 
 } // namespace
 
-QString LBIEMV::line_prefix(int list) const
+LbiemvLinePrefix LBIEMV::line_prefix_of(int list) const
 {
     if (prefix_mode)
-        return list > free_entry_list ? QStringLiteral("[+]") : QStringLiteral("     ");
-    return QStringLiteral(" ");
+        return list > free_entry_list ? LbiemvLinePrefix::plus : LbiemvLinePrefix::spaces;
+    return LbiemvLinePrefix::space;
 }
 
 bool LBIEMV::row_exists(int list, int row) const
@@ -108,7 +106,7 @@ void LBIEMV::measure_filled_lines(std::size_t from)
     if (widest_line >= widest_line_limit)
         return;
     const int width
-        = widest_line_width(list_box->lines()->texts(), from, list_box->font(), widest_line_limit);
+        = widest_line_width(*list_box->lines(), from, list_box->font(), widest_line_limit);
     if (width > widest_line) {
         widest_line = width;
         set_list_columns(0);
@@ -121,16 +119,26 @@ void LBIEMV::begin_fill()
         return;
     filling = true;
     fill_first_line = std::size_t(list_box->count());
+    if (widest_line < widest_line_limit)
+        filled_widths = std::make_unique<LbiemvWidestLines>(list_box->font());
 }
 
 void LBIEMV::end_fill()
 {
     if (!is_created())
         return;
-    // The lines go to the list at once, and the widest is measured once.
-    list_box->lines()->append(std::move(filled_lines));
+    // The lines go to the list at once, and the widest of those estimated is measured once.
+    list_box->lines()->append(std::move(filled_lines), std::move(filled_prefixes));
     filled_lines = std::vector<QString>();
-    measure_filled_lines(fill_first_line);
+    filled_prefixes = std::vector<LbiemvLinePrefix>();
+    if (filled_widths) {
+        const int width = filled_widths->widest(*list_box->lines(), widest_line_limit);
+        filled_widths.reset();
+        if (width > widest_line) {
+            widest_line = width;
+            set_list_columns(0);
+        }
+    }
     filling = false;
 }
 
@@ -150,6 +158,7 @@ int LBIEMV::fill_from_list_box(const LIST_BOX &box, int make_thumbnails)
             show_list_building_wait(n);
         thumbnail_view->store_type = ThumbnailView::StoreType::thumb;
         filled_lines.reserve(std::size_t(n));
+        filled_prefixes.reserve(std::size_t(n));
         paths.reserve(std::size_t(n));
         lists.reserve(std::size_t(n));
         rows.reserve(std::size_t(n));
@@ -183,9 +192,10 @@ void LBIEMV::reserve_entries(int n)
     marks.reserve(size);
     rows.reserve(size);
     loaded.reserve(size);
-    if (filling)
+    if (filling) {
         filled_lines.reserve(size);
-    else if (list_box)
+        filled_prefixes.reserve(size);
+    } else if (list_box)
         list_box->lines()->reserve(n);
 }
 
@@ -193,15 +203,23 @@ int LBIEMV::add_entry(const QString &text, int list, int row, const QString &pat
 {
     if (!is_created())
         return 0;
-    const QString line = line_prefix(list) + text;
-    if (filling)
-        filled_lines.push_back(line);
+    // The line and the path are kept as given and made when first needed (a long fill shows a
+    // few lines only); a row's path is kept as the row stores it now.
+    const LbiemvLinePrefix prefix = line_prefix_of(list);
+    if (filling) {
+        if (filled_widths)
+            filled_widths->add(fill_first_line + filled_lines.size(), prefix, text);
+        filled_lines.push_back(text);
+        filled_prefixes.push_back(prefix);
+    } else {
+        list_box->lines()->append(prefix, text);
+    }
+    if (!path.isEmpty())
+        paths.push_back(LbiemvStoredPath{path, {}, LbiemvPathWay::tidied});
+    else if (list > 0 && row_exists(list, row))
+        paths.push_back(stored_row_path(*archive, list, row));
     else
-        list_box->addItem(line);
-    QString stored = path;
-    if (stored.isEmpty() && list > 0 && archive)
-        stored = row_file_path_of(list, row);
-    paths.push_back(tidy_path(stored));
+        paths.push_back(QString());
     lists.push_back(list);
     marks.push_back(0);
     rows.push_back(row);
@@ -213,7 +231,7 @@ int LBIEMV::add_entry(const QString &text, int list, int row, const QString &pat
         const int added = list_box->count() - 1;
         unmeasured_from = unmeasured_from < 0 ? added : std::min(unmeasured_from, added);
     } else if (!filling) {
-        measure_line(line);
+        measure_line(line_text(list_box->count() - 1));
     }
     if (load_now) {
         const int before = thumbnail_count;
@@ -243,10 +261,9 @@ int LBIEMV::add_item_ex(int list, int row, int load_now)
 {
     if (!is_created())
         return 0;
+    // The entry keeps the row's path as the row stores it; it is made when first needed.
     const VIC2_ELEMENT *element = row_of(archive, list, row);
-    const QString path
-        = list >= first_file_list && list <= last_file_list ? row_file_path_of(list, row) : QString();
-    return add_entry(element ? element->title : QString(), list, row, path, load_now);
+    return add_entry(element ? element->title : QString(), list, row, QString(), load_now);
 }
 
 int LBIEMV::add_item(int list, int row)
@@ -363,7 +380,7 @@ int LBIEMV::delete_entry(int index)
         --unmeasured_from;
     if (is_free(lists[index]))
         --free_count;
-    paths.erase(paths.begin() + index);
+    paths.erase(std::size_t(index));
     loaded.erase(loaded.begin() + index);
     marks.erase(marks.begin() + index);
     lists.erase(lists.begin() + index);
@@ -608,7 +625,7 @@ void LBIEMV::swap_entries(int a, int b, int select, int centre)
         }
         thumbnail_view->swap_images(a, b);
     }
-    std::swap(paths[a], paths[b]);
+    paths.swap_entries(std::size_t(a), std::size_t(b));
     std::swap(loaded[a], loaded[b]);
     std::swap(marks[a], marks[b]);
     std::swap(lists[a], lists[b]);

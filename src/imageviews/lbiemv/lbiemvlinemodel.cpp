@@ -17,7 +17,7 @@ QVariant LbiemvLineModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= count())
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return lines[std::size_t(index.row())];
+        return made_line(std::size_t(index.row()));
     return {};
 }
 
@@ -30,12 +30,21 @@ Qt::ItemFlags LbiemvLineModel::flags(const QModelIndex &index) const
 
 QString LbiemvLineModel::text(int row) const
 {
-    return row >= 0 && row < count() ? lines[std::size_t(row)] : QString();
+    return row >= 0 && row < count() ? made_line(std::size_t(row)) : QString();
+}
+
+const QString &LbiemvLineModel::made_line(std::size_t row) const
+{
+    if (prefixes[row] != LbiemvLinePrefix::none) {
+        lines[row] = line_prefix_text(prefixes[row]) + lines[row];
+        prefixes[row] = LbiemvLinePrefix::none;
+    }
+    return lines[row];
 }
 
 void LbiemvLineModel::set_text(int row, const QString &text)
 {
-    if (row < 0 || row >= count() || lines[std::size_t(row)] == text)
+    if (row < 0 || row >= count() || made_line(std::size_t(row)) == text)
         return;
     lines[std::size_t(row)] = text;
     const QModelIndex changed = index(row);
@@ -46,17 +55,34 @@ void LbiemvLineModel::append(const QString &text)
 {
     beginInsertRows(QModelIndex(), count(), count());
     lines.push_back(text);
+    prefixes.push_back(LbiemvLinePrefix::none);
     endInsertRows();
 }
 
-void LbiemvLineModel::append(std::vector<QString> &&texts)
+void LbiemvLineModel::append(LbiemvLinePrefix prefix, const QString &title)
+{
+    beginInsertRows(QModelIndex(), count(), count());
+    lines.push_back(title);
+    prefixes.push_back(prefix);
+    endInsertRows();
+}
+
+void LbiemvLineModel::append(std::vector<QString> &&texts, std::vector<LbiemvLinePrefix> &&text_prefixes)
 {
     if (texts.empty())
         return;
+    text_prefixes.resize(texts.size(), LbiemvLinePrefix::none);
     beginInsertRows(QModelIndex(), count(), count() + int(texts.size()) - 1);
-    lines.insert(lines.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+    if (lines.empty()) {
+        lines = std::move(texts);
+        prefixes = std::move(text_prefixes);
+    } else {
+        lines.insert(lines.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+        prefixes.insert(prefixes.end(), text_prefixes.begin(), text_prefixes.end());
+    }
     endInsertRows();
     texts.clear();
+    text_prefixes.clear();
 }
 
 void LbiemvLineModel::remove(int row)
@@ -65,6 +91,7 @@ void LbiemvLineModel::remove(int row)
         return;
     beginRemoveRows(QModelIndex(), row, row);
     lines.erase(lines.begin() + row);
+    prefixes.erase(prefixes.begin() + row);
     endRemoveRows();
 }
 
@@ -74,6 +101,7 @@ void LbiemvLineModel::keep_first(int keep)
         return;
     beginRemoveRows(QModelIndex(), keep, count() - 1);
     lines.resize(std::size_t(keep));
+    prefixes.resize(std::size_t(keep));
     endRemoveRows();
 }
 
@@ -83,5 +111,6 @@ void LbiemvLineModel::clear()
         return;
     beginResetModel();
     cleared_lines.take(lines);
+    prefixes = std::vector<LbiemvLinePrefix>();
     endResetModel();
 }

@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QString>
 
+#include "imageviews/lbiemv/lbiemvlineprefix.h"
 #include "imageviews/lbiemv/stepwiserelease.h"
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 
 // The text lines of a list widget's list: one string per entry and nothing else, so that a list
 // of many thousand entries costs a string each. Lines can be appended one by one or many at
-// once (one insertion for the view to take in).
+// once (one insertion for the view to take in). A line can be given as a prefix and the entry's
+// title: it is made the first time it is read (painted, measured, searched) and kept then, so
+// that a long fill makes no line that is never shown.
 class LbiemvLineModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -26,14 +29,25 @@ public:
     QString text(int row) const;
     void set_text(int row, const QString &text);
     void append(const QString &text);
-    void reserve(int n) { lines.reserve(std::size_t(std::max(0, n))); }
-    void append(std::vector<QString> &&texts);
+    void append(LbiemvLinePrefix prefix, const QString &title);
+    void reserve(int n)
+    {
+        lines.reserve(std::size_t(std::max(0, n)));
+        prefixes.reserve(std::size_t(std::max(0, n)));
+    }
+    // Titles with their prefixes (none: whole lines).
+    void append(std::vector<QString> &&texts, std::vector<LbiemvLinePrefix> &&text_prefixes);
     void remove(int row);
     void keep_first(int keep); // the lines from keep on are removed
     void clear();
-    const std::vector<QString> &texts() const { return lines; }
+    // A line as it is kept: its prefix (none once made) and its title or whole text.
+    LbiemvLinePrefix kept_prefix(int row) const { return prefixes[std::size_t(row)]; }
+    const QString &kept_text(int row) const { return lines[std::size_t(row)]; }
 
 private:
-    std::vector<QString> lines;
+    const QString &made_line(std::size_t row) const;
+
+    mutable std::vector<QString> lines;
+    mutable std::vector<LbiemvLinePrefix> prefixes;
     StepwiseRelease cleared_lines; // a long list's lines, freed after it is cleared
 };

@@ -4,9 +4,8 @@
 #include <QHash>
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
+#include "imageviews/lbiemv/lbiemvlinemodel.h"
 #include "services/textwidth.h"
 
 namespace {
@@ -15,19 +14,29 @@ namespace {
 // line's width by a little only, never past a line that is clearly wider.
 constexpr std::size_t measured_lines = 16;
 
+// The heap's order: the narrowest estimate on top; of equal ones, the later line (so that the
+// first of equal lines stay).
+bool wider_estimate(const std::pair<double, std::size_t> &a, const std::pair<double, std::size_t> &b)
+{
+    return a.first > b.first || (a.first == b.first && a.second < b.second);
+}
+
+} // namespace
+
 // Character advances in one font; the characters of Latin and Cyrillic texts in a flat table.
-class AdvanceTable
+class LbiemvAdvanceTable
 {
 public:
-    explicit AdvanceTable(const QFont &font)
+    explicit LbiemvAdvanceTable(const QFont &font)
         : metrics(font)
     {
         flat.fill(-1);
     }
 
-    double width_of(const QString &text)
+    // From `start` on, so that a line kept as a prefix and a title sums as its whole text does.
+    double width_of(const QString &text, double start = 0)
     {
-        double width = 0;
+        double width = start;
         for (const QChar c : text)
             width += advance(c);
         return width;
@@ -54,25 +63,47 @@ private:
     }
 };
 
-} // namespace
-
-int widest_line_width(const std::vector<QString> &lines, std::size_t from, const QFont &font, int cap)
+LbiemvWidestLines::LbiemvWidestLines(const QFont &font)
+    : font(font)
+    , table(std::make_unique<LbiemvAdvanceTable>(font))
 {
-    if (from >= lines.size())
-        return 0;
-    AdvanceTable table(font);
-    std::vector<std::pair<double, std::size_t>> estimates;
-    estimates.reserve(lines.size() - from);
-    for (std::size_t i = from; i < lines.size(); ++i)
-        estimates.emplace_back(table.width_of(lines[i]), i);
-    const std::size_t n = std::min(measured_lines, estimates.size());
-    std::partial_sort(estimates.begin(), estimates.begin() + std::ptrdiff_t(n), estimates.end(),
-                      [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (std::size_t p = 0; p < prefix_widths.size(); ++p)
+        prefix_widths[p] = table->width_of(line_prefix_text(LbiemvLinePrefix(p)));
+    widest_estimates.reserve(measured_lines);
+}
+
+LbiemvWidestLines::~LbiemvWidestLines() = default;
+
+void LbiemvWidestLines::add(std::size_t row, LbiemvLinePrefix prefix, const QString &text)
+{
+    const std::pair<double, std::size_t> estimate{table->width_of(text, prefix_widths[std::size_t(prefix)]), row};
+    if (widest_estimates.size() < measured_lines) {
+        widest_estimates.push_back(estimate);
+        std::push_heap(widest_estimates.begin(), widest_estimates.end(), wider_estimate);
+    } else if (wider_estimate(estimate, widest_estimates.front())) {
+        std::pop_heap(widest_estimates.begin(), widest_estimates.end(), wider_estimate);
+        widest_estimates.back() = estimate;
+        std::push_heap(widest_estimates.begin(), widest_estimates.end(), wider_estimate);
+    }
+}
+
+int LbiemvWidestLines::widest(const LbiemvLineModel &lines, int cap) const
+{
+    std::vector<std::pair<double, std::size_t>> measured = widest_estimates;
+    std::sort(measured.begin(), measured.end(), wider_estimate);
     int widest = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        widest = std::max(widest, text_width_of(lines[estimates[k].second], font));
+    for (const auto &[estimate, row] : measured) {
+        widest = std::max(widest, text_width_of(lines.text(int(row)), font));
         if (widest >= cap)
             return cap;
     }
     return widest;
+}
+
+int widest_line_width(const LbiemvLineModel &lines, std::size_t from, const QFont &font, int cap)
+{
+    LbiemvWidestLines widest(font);
+    for (auto row = from; row < std::size_t(lines.count()); ++row)
+        widest.add(row, lines.kept_prefix(int(row)), lines.kept_text(int(row)));
+    return widest.widest(lines, cap);
 }
