@@ -19,16 +19,13 @@
 //
 // (one command: the two cases follow the script's options on its line).
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
 
-#include "imageviews/smallphotos/smallphotoimage.h"
-#include "imageviews/smallphotos/smallphotopool.h"
+#include "smallphotochildrun.h"
 
 int main(int argc, char **argv)
 {
@@ -40,24 +37,11 @@ int main(int argc, char **argv)
     const QString out_folder = QString::fromLocal8Bit(argv[2]);
     QElapsedTimer timer;
     timer.start();
-    QStringList paths;
-    for (const QString &name : QDir(in_folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
-        paths << in_folder + QLatin1Char('/') + name;
-    SmallPhotoPool pool;
-    qsizetype next = 0;
-    for (qsizetype n = 0; n < paths.size(); ++n) {
-        while (next < paths.size() && !pool.full()) {
-            pool.add(SmallPhotoWork{int(next), paths[next], ResampleFilter::lanczos3});
-            ++next;
-        }
-        const SmallPhotoWorked made = pool.take();
-        if (!made.read() || made.small.isNull())
-            return 2;
-        QFile out(QStringLiteral("%1/%2.SPH").arg(out_folder).arg(n + 1));
-        if (!out.open(QIODevice::WriteOnly) || out.write(made.content) != made.content.size())
-            return 3;
-    }
+    const QStringList paths = small_photo_sources(in_folder);
+    int workers = 0;
+    if (const int failed = write_small_photos_on_pool(paths, out_folder, &workers))
+        return failed;
     std::printf("work %lld ms, %lld photos, %d workers\n", static_cast<long long>(timer.elapsed()),
-                static_cast<long long>(paths.size()), pool.workers());
+                static_cast<long long>(paths.size()), workers);
     return 0;
 }

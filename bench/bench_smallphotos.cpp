@@ -39,6 +39,7 @@
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "imageviews/smallphotos/smallphotopool.h"
 #include "photopicture.h"
+#include "smallphotochildrun.h"
 
 namespace {
 
@@ -64,36 +65,12 @@ bool make_photo_set(const QString &folder, int count, int width, int height)
     return ok;
 }
 
-QStringList photo_paths(const QString &folder)
-{
-    QStringList paths;
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
-    for (const QString &name : names)
-        paths << folder + QLatin1Char('/') + name;
-    return paths;
-}
-
 // The child's work: the small photos of every photo of the folder, as Kelvara makes them, on
 // the pool of workers the program uses (one per core the process may run on), each file written
 // by the main thread in the order of the photos.
 int run_kelvara(const QString &in_folder, const QString &out_folder)
 {
-    const QStringList paths = photo_paths(in_folder);
-    SmallPhotoPool pool;
-    qsizetype next = 0;
-    for (qsizetype n = 0; n < paths.size(); ++n) {
-        while (next < paths.size() && !pool.full()) {
-            pool.add(SmallPhotoWork{int(next), paths[next], ResampleFilter::lanczos3});
-            ++next;
-        }
-        const SmallPhotoWorked made = pool.take();
-        if (!made.read() || made.small.isNull())
-            return 2;
-        QFile out(QStringLiteral("%1/%2.SPH").arg(out_folder).arg(n + 1));
-        if (!out.open(QIODevice::WriteOnly) || out.write(made.content) != made.content.size())
-            return 3;
-    }
-    return 0;
+    return write_small_photos_on_pool(small_photo_sources(in_folder), out_folder);
 }
 
 int count_small_photos(const QString &folder, QSize *first_size)
@@ -153,7 +130,7 @@ int main(int argc, char **argv)
         return 1;
     }
     qint64 bytes = 0;
-    const QStringList paths = photo_paths(photos);
+    const QStringList paths = small_photo_sources(photos);
     for (const QString &p : paths)
         bytes += QFileInfo(p).size();
     std::printf("  %.1f s, %.1f MB of JPEG (%.2f MB a photo)\n", timer.elapsed() / 1000.0, bytes / 1e6,
