@@ -63,16 +63,28 @@ class TestProgramStart : public QObject
 {
     Q_OBJECT
 
+    // The program built over the folder, its messages recorded. With persons, an Album
+    // "Выпуск 2008" of that many persons is written there first (null when it could not be);
+    // without, the folder is a new Album folder.
+    static std::unique_ptr<Program> start_over_album(const QTemporaryDir &dir, int persons)
+    {
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        if (persons > 0
+            && write_fixture_archive(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Выпуск 2008"), persons)
+                != persons)
+            return nullptr;
+        reset_program_state();
+        std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
+        record_messages();
+        return program;
+    }
+
 private slots:
     void start_shows_the_loaded_album()
     {
         QTemporaryDir dir;
-        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
-        QCOMPARE(write_fixture_archive(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Выпуск 2008"), 6),
-                 6);
-        reset_program_state();
-        std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
-        record_messages();
+        std::unique_ptr<Program> program = start_over_album(dir, 6);
+        QVERIFY(program);
         TFormStart &start = *program->start;
         TFormMain_v3 *FormMain = program->main.get();
         Heartbeat &beat = heartbeat();
@@ -114,12 +126,8 @@ private slots:
     void main_window_is_painted_before_the_read()
     {
         QTemporaryDir dir;
-        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
-        QCOMPARE(write_fixture_archive(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Выпуск 2008"), 6),
-                 6);
-        reset_program_state();
-        std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
-        record_messages();
+        std::unique_ptr<Program> program = start_over_album(dir, 6);
+        QVERIFY(program);
         TFormMain_v3 *window = program->main.get();
         PaintCount count;
         window->installEventFilter(&count);
@@ -154,13 +162,9 @@ private slots:
     void window_takes_turns_while_the_file_is_read()
     {
         QTemporaryDir dir;
-        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
         constexpr int persons = 1000;
-        QCOMPARE(write_fixture_archive(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Выпуск 2008"), persons),
-                 persons);
-        reset_program_state();
-        std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
-        record_messages();
+        std::unique_ptr<Program> program = start_over_album(dir, persons);
+        QVERIFY(program);
         TFormMain_v3 *window = program->main.get();
         const StartArchive &start_archive = program->start->start_archive;
         QList<TurnDuringRead> turns;
@@ -198,12 +202,8 @@ private slots:
     void fade_steps_leave_the_paint_to_the_message_loop()
     {
         QTemporaryDir dir;
-        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
-        QCOMPARE(write_fixture_archive(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Выпуск 2008"), 6),
-                 6);
-        reset_program_state();
-        std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
-        record_messages();
+        std::unique_ptr<Program> program = start_over_album(dir, 6);
+        QVERIFY(program);
         TFormMain_v3 *window = program->main.get();
         heartbeat().main_timer_enabled = 1;
         heartbeat_tick();
@@ -226,10 +226,7 @@ private slots:
     void progress_strip_is_centred_and_gives_way_to_questions()
     {
         QTemporaryDir dir;
-        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
-        reset_program_state();
-        std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
-        record_messages();
+        std::unique_ptr<Program> program = start_over_album(dir, 0);
         TFormLoadProcess *splash = program->splash.get();
         QCOMPARE(splash->picture_loaded, 0);
         QVERIFY(splash->isVisible());

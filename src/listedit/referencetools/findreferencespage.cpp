@@ -224,8 +224,22 @@ void ListEditorFindReferencesPage::show_pair_row(int list, int row, QLabel *titl
     show_item_small_photo(list, row, picture);
 }
 
-void ListEditorFindReferencesPage::show_proposals_added(int added)
+void ListEditorFindReferencesPage::forget_chosen_row()
 {
+    clear_proposals();
+    clear_shown_pair();
+    {
+        const QSignalBlocker quiet(ListBox10);
+        ListBox10->setCurrentRow(-1);
+    }
+    chosen_row = -1;
+    SpeedButton2->setEnabled(false);
+}
+
+void ListEditorFindReferencesPage::show_proposals_added(int added, const QString &none_found)
+{
+    if (added == 0)
+        show_message(none_found);
     if (added <= 0)
         return;
     // Many lines at once: the list is laid out once, after the last.
@@ -245,43 +259,23 @@ void ListEditorFindReferencesPage::SpeedButton2Click()
     LIST_BOX files;
     collect_row_files(chosen_list, chosen_row, files, true);
     const int added = propose_references(chosen_list, chosen_row, files, 0, false, proposals);
-    show_proposals_added(added);
-    if (added == 0)
-        show_message(t_vozmozhnye_dopolnitelnye_ssylki_ne_obnaruzheny);
+    show_proposals_added(added, t_vozmozhnye_dopolnitelnye_ssylki_ne_obnaruzheny);
 }
 
 void ListEditorFindReferencesPage::SpeedButton20Click()
 {
     CursorWait wait;
-    clear_proposals();
-    clear_shown_pair();
-    {
-        const QSignalBlocker quiet(ListBox10);
-        ListBox10->setCurrentRow(-1);
-    }
-    chosen_row = -1;
-    SpeedButton2->setEnabled(false);
+    forget_chosen_row();
     const int added = propose_references_for_all_lists(proposals);
-    show_proposals_added(added);
-    if (added == 0)
-        show_message(t_vozmozhnye_dopolnitelnye_ssylki_ne_obnaruzheny);
+    show_proposals_added(added, t_vozmozhnye_dopolnitelnye_ssylki_ne_obnaruzheny);
 }
 
 void ListEditorFindReferencesPage::SB_test_cross_refClick()
 {
     CursorWait wait;
-    clear_proposals();
-    clear_shown_pair();
-    {
-        const QSignalBlocker quiet(ListBox10);
-        ListBox10->setCurrentRow(-1);
-    }
-    chosen_row = -1;
-    SpeedButton2->setEnabled(false);
+    forget_chosen_row();
     const int added = find_one_way_references(proposals);
-    show_proposals_added(added);
-    if (added == 0)
-        show_message(t_otsutstvuyuschie_vzaimnye_ssylki_ne_obnaruzheny);
+    show_proposals_added(added, t_otsutstvuyuschie_vzaimnye_ssylki_ne_obnaruzheny);
 }
 
 void ListEditorFindReferencesPage::select_proposal(int line)

@@ -74,7 +74,10 @@ private:
 
     void clear_proposals();
     void clear_shown_pair();
-    void show_proposals_added(int added);
+    // A search over every row: no proposals, no shown pair and no chosen row.
+    void forget_chosen_row();
+    // The lines of the proposals just added; none_found is told when the search added none.
+    void show_proposals_added(int added, const QString &none_found);
     void show_pair_row(int list, int row, QLabel *title, QLabel *list_label, ImageView *picture);
     void row_of_picture(bool from, int &list, int &row) const;
 };
