@@ -34,6 +34,9 @@ bool output_unencodable = false;
 constexpr qint64 max_stream_file_size = qint64(1) << 30;
 // The loaded stream is made and decoded this much at a time.
 constexpr qint64 load_stretch = qint64(2) << 20;
+// The file is read into the buffer this much at a time, a piece that stays in the processor's
+// cache until it is passed through the substitution.
+constexpr qint64 read_stretch = qint64(256) << 10;
 
 qsizetype bytes_left()
 {
@@ -449,7 +452,7 @@ int write_block(QIODevice &file, const char *bytes, qint64 count)
 int load_stream(const QString &path, bool header_only)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         stream_error = stream_error_open_read;
         return 0;
     }
@@ -471,35 +474,36 @@ int load_stream(const QString &path, bool header_only)
         return 0;
     }
 
-    // The file's bytes are passed through the substitution straight from the mapped file into
-    // the buffer: one pass over the data, no copy of it first.
-    QByteArray bytes(size, Qt::Uninitialized);
+    // The file is read a stretch at a time straight into the buffer and passed through the
+    // substitution there while the stretch is still in the cache: the system copies the bytes
+    // from its cache without making a page of the program's for each 4 KB of the file, as a
+    // mapping of the file would.
+    // The buffer lies on large pages: it is written whole at once and let go after the read.
+    QByteArray bytes(storage_on_large_pages<char>(size + 1, true));
+    bytes.resize(size);
     unsigned char *out = reinterpret_cast<unsigned char *>(bytes.data());
     // The stream never holds a zero byte: the data ends at the first one, and nothing after it
     // is ever decoded.
     qint64 got = 0;
-    if (const uchar *mapped = file.map(0, size)) {
-        // A stretch at a time, written while still in the cache; the pages of the stretches
-        // after the first are made by a second thread meanwhile.
+    {
+        // The pages of the stretches after the first are made by a second thread meanwhile.
         PageReadier readier;
         prefault_pages(out, std::min<qint64>(load_stretch, size));
         if (size > load_stretch)
             readier.ready(out + load_stretch, size - load_stretch);
         while (got < size) {
-            const qint64 n = std::min<qint64>(load_stretch, size - got);
-            const qint64 kept = translate_to_zero(mapped + got, out + got, n);
+            const qint64 read = read_block(file, bytes.data() + got, std::min<qint64>(read_stretch, size - got));
+            if (read < 0) {
+                stream_error = stream_error_read;
+                return 0;
+            }
+            if (read == 0)
+                break; // the file ended sooner than its size said
+            const qint64 kept = translate_to_zero(out + got, out + got, read);
             got += kept;
-            if (kept < n)
+            if (kept < read)
                 break;
         }
-        file.unmap(const_cast<uchar *>(mapped));
-    } else {
-        got = read_block(file, bytes.data(), size);
-        if (got < 0) {
-            stream_error = stream_error_read;
-            return 0;
-        }
-        got = translate_to_zero(out, out, got);
     }
     file.close();
     if (got == 0) {

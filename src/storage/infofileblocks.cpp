@@ -33,6 +33,9 @@ constexpr int version_packed_flags = 322; // flags packed as a * 100 + b
 constexpr int old_address_fill_lines = 14;
 // Rows whose block's pages are asked for at once while a list is read (about 2 MB).
 constexpr int prefault_rows = int((qsizetype(2) << 20) / qsizetype(sizeof(VIC2_ELEMENT)));
+// Rows read between two looks at whether the heap has grown (a look costs a few nanoseconds;
+// the rows between two take a few kilobytes of it).
+constexpr int heap_check_rows = 64;
 // A row reads at least this many bytes besides its reference lists.
 constexpr int row_min_bytes = 10;
 constexpr int date_min_bytes = 2;
@@ -651,7 +654,9 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
 
     const int n = read_item_count(row_min_bytes + std::max(references_stored, 0));
     start_large_list(n);
-    list.rows.reserve(n);
+    // A large list's block of rows lies on large pages: making its pages is most of what making
+    // the rows costs.
+    list.rows = QList<VIC2_ELEMENT>(storage_on_large_pages<VIC2_ELEMENT>(n));
     // The rows are made one after another through their block. Its pages are made a stretch
     // ahead of the rows read, never more than the rows read so far show the file holds: the
     // first stretch at once, each further one by a second thread while the stretch before it
@@ -670,6 +675,9 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
         prefault_pages(list.rows.data(), stretch_bytes(0));
     for (int i = 0; i < n; ++i) {
         report_row_progress(n, i);
+        // The heap's new steps get large pages before the records reach them.
+        if (more_than_a_stretch && (i % heap_check_rows == 0 || i % prefault_rows == 0))
+            heap->ask_for_large_pages_ahead();
         if (more_than_a_stretch && i % prefault_rows == 0 && i + prefault_rows < n) {
             readier.ready(list.rows.data() + i + prefault_rows, stretch_bytes(i + prefault_rows));
             const auto [room, room_bytes] = heap->fresh_room();

@@ -1,5 +1,7 @@
 #include "storage/pageprefault.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstdint>
 #include <system_error>
@@ -40,7 +42,58 @@ void populate(void *begin, qsizetype bytes)
     Q_UNUSED(bytes);
 #endif
 }
+// What the system says of its large pages: their size, and whether a block may ask for them.
+qsizetype system_large_page_bytes()
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    QFile enabled(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    if (!enabled.open(QIODevice::ReadOnly) || enabled.readAll().contains("[never]"))
+        return 0;
+    QFile size(QStringLiteral("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size"));
+    if (!size.open(QIODevice::ReadOnly))
+        return 0;
+    const qsizetype bytes = size.readAll().trimmed().toLongLong();
+    // A power of two above the small page, as every system's large page is.
+    if (bytes < 2 * qsizetype(sysconf(_SC_PAGESIZE)) || (bytes & (bytes - 1)) != 0)
+        return 0;
+    return bytes;
+#else
+    return 0;
+#endif
+}
+
+// The advice for the whole large pages inside the block.
+void advise_large_pages(void *begin, qsizetype bytes, [[maybe_unused]] int advice)
+{
+    const qsizetype page = large_page_bytes();
+    if (page <= 0 || !begin || bytes < page)
+        return;
+#if defined(__linux__)
+    const std::uintptr_t mask = std::uintptr_t(page) - 1;
+    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(begin) + mask) & ~mask;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(begin) + std::uintptr_t(bytes)) & ~mask;
+    // A system that refuses only leaves the block in small pages.
+    if (end > start)
+        madvise(reinterpret_cast<void *>(start), end - start, advice);
+#endif
+}
 } // namespace
+
+qsizetype large_page_bytes()
+{
+    static const qsizetype bytes = system_large_page_bytes();
+    return bytes;
+}
+
+void ask_for_large_pages(void *begin, qsizetype bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    advise_large_pages(begin, bytes, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(begin);
+    Q_UNUSED(bytes);
+#endif
+}
 
 void prefault_pages(void *begin, qsizetype bytes)
 {
@@ -103,8 +156,10 @@ void PageReadier::work()
 HeapSteps::HeapSteps()
 {
 #if defined(__GLIBC__)
-    if (mallopt(M_TOP_PAD, heap_step) == 1)
+    if (mallopt(M_TOP_PAD, heap_step) == 1) {
         start = static_cast<char *>(sbrk(0));
+        advised_to = start;
+    }
 #endif
 }
 
@@ -113,6 +168,29 @@ HeapSteps::~HeapSteps()
 #if defined(__GLIBC__)
     if (start)
         mallopt(M_TOP_PAD, default_heap_step);
+#endif
+#if defined(__linux__) && defined(MADV_NOHUGEPAGE)
+    // The large pages made stay; but where records are freed and their pages given back, the
+    // system would otherwise fill the holes again to make large pages of them.
+    if (advised_from && advised_to > advised_from)
+        advise_large_pages(advised_from, advised_to - advised_from, MADV_NOHUGEPAGE);
+#endif
+}
+
+void HeapSteps::ask_for_large_pages_ahead()
+{
+#if defined(__GLIBC__)
+    if (!start || large_page_bytes() <= 0)
+        return;
+    char *end = static_cast<char *>(sbrk(0)); // the allocator's own record: no system call
+    if (end == reinterpret_cast<char *>(-1) || end <= advised_to)
+        return;
+    // From the first large page after the end seen last: the records reach the grown part only
+    // from there.
+    ask_for_large_pages(advised_to, end - advised_to);
+    if (!advised_from)
+        advised_from = advised_to;
+    advised_to = end;
 #endif
 }
 

@@ -1,6 +1,10 @@
 #include <QtTest>
 
+#include <QByteArray>
+#include <QList>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -22,6 +26,14 @@ std::unique_ptr<unsigned char[]> patterned_block(qsizetype bytes, unsigned char 
         block[size_t(i)] = static_cast<unsigned char>(seed + i * 7);
     return block;
 }
+
+// An item of a list on large pages: larger than a byte and not a divisor of the large page.
+struct Item
+{
+    qsizetype a = 0;
+    qsizetype b = 0;
+    char rest[24] = {};
+};
 
 bool has_pattern(const unsigned char *block, qsizetype bytes, unsigned char seed)
 {
@@ -103,7 +115,7 @@ private slots:
     {
         std::vector<std::unique_ptr<unsigned char[]>> records;
         {
-            const HeapSteps heap;
+            HeapSteps heap;
             PageReadier readier;
             bool grown = false;
 #if defined(__SANITIZE_ADDRESS__)
@@ -113,6 +125,8 @@ private slots:
 #endif
             for (int i = 0; i < most && !grown; ++i) {
                 records.push_back(patterned_block(72, static_cast<unsigned char>(i)));
+                if (i % 500 == 0)
+                    heap.ask_for_large_pages_ahead();
                 if (i % 20000 == 0) {
                     const auto [room, bytes] = heap.fresh_room();
                     QVERIFY(bytes >= 0);
@@ -127,6 +141,67 @@ private slots:
         }
         for (size_t i = 0; i < records.size(); ++i)
             QVERIFY(has_pattern(records[i].get(), 72, static_cast<unsigned char>(i)));
+    }
+
+    // Storage on large pages is ordinary storage to the list that holds it: items appended up to
+    // the count asked for and beyond it, put in front, copied and changed in the copy, all stay
+    // as written. A large block's first item starts within one item of a large page.
+    void listsOnLargePagesHoldTheirItems_data()
+    {
+        QTest::addColumn<qsizetype>("count");
+        QTest::newRow("none") << qsizetype(0);
+        QTest::newRow("a few, ordinary storage") << qsizetype(10);
+        QTest::newRow("several large pages") << qsizetype(5 << 20) / qsizetype(sizeof(Item)) + 3;
+    }
+    void listsOnLargePagesHoldTheirItems()
+    {
+        QFETCH(qsizetype, count);
+        QList<Item> items(storage_on_large_pages<Item>(count));
+        QVERIFY(items.isEmpty());
+        QVERIFY(items.capacity() >= count);
+        const qsizetype page = large_page_bytes();
+        if (page > 0 && count * qsizetype(sizeof(Item)) >= 4 * page)
+            QVERIFY(reinterpret_cast<std::uintptr_t>(items.constData()) % std::uintptr_t(page) < sizeof(Item));
+        for (qsizetype i = 0; i < count + 100; ++i)
+            items.append(Item{i, i * 3});
+        items.prepend(Item{-1, -3});
+        QCOMPARE(items.size(), count + 101);
+        QList<Item> copy = items;
+        copy[1].a = 77;
+        copy.append(Item{1, 2});
+        QCOMPARE(items.size(), count + 101);
+        QCOMPARE(items.front().a, -1);
+        for (qsizetype i = 0; i < count + 100; ++i) {
+            QCOMPARE(items[i + 1].a, i);
+            QCOMPARE(items[i + 1].b, i * 3);
+        }
+        QCOMPARE(copy[1].a, qsizetype(77));
+        QCOMPARE(copy.back().a, qsizetype(1));
+    }
+
+    // A stream's bytes on large pages, the last one whole: the bytes end with the zero byte every
+    // QByteArray keeps after its data, through resizing, cutting short and appending.
+    void bytesOnLargePagesEndWithAZero_data()
+    {
+        QTest::addColumn<qsizetype>("count");
+        QTest::newRow("a few, ordinary storage") << qsizetype(300);
+        QTest::newRow("several large pages") << (qsizetype(9) << 20) + 5;
+    }
+    void bytesOnLargePagesEndWithAZero()
+    {
+        QFETCH(qsizetype, count);
+        QByteArray bytes(storage_on_large_pages<char>(count + 1, true));
+        bytes.resize(count);
+        QCOMPARE(bytes.size(), count);
+        QCOMPARE(bytes.constData()[count], '\0');
+        std::memset(bytes.data(), 'x', size_t(count));
+        QCOMPARE(bytes.count('x'), count);
+        bytes.truncate(count - 7);
+        QCOMPARE(bytes.constData()[count - 7], '\0');
+        bytes.append("end");
+        QVERIFY(bytes.endsWith("xend"));
+        QCOMPARE(bytes.size(), count - 4);
+        QCOMPARE(bytes.constData()[count - 4], '\0');
     }
 };
 
