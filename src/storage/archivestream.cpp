@@ -13,6 +13,7 @@
 #include "texts/catalogue_texts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -31,6 +32,9 @@ int progress_step = 0;
 
 namespace {
 bool output_unencodable = false;
+// The bytes load_stream made, and how far from their start the pages were given back.
+const char *loaded_bytes = nullptr;
+qsizetype let_go_until = 0;
 constexpr qint64 max_stream_file_size = qint64(1) << 30;
 // The loaded stream is made and decoded this much at a time.
 constexpr qint64 load_stretch = qint64(2) << 20;
@@ -492,16 +496,17 @@ int load_stream(const QString &path, bool header_only)
         if (size > load_stretch)
             readier.ready(out + load_stretch, size - load_stretch);
         while (got < size) {
-            const qint64 read = read_block(file, bytes.data() + got, std::min<qint64>(read_stretch, size - got));
-            if (read < 0) {
+            const qint64 count
+                = read_block(file, bytes.data() + got, std::min<qint64>(read_stretch, size - got));
+            if (count < 0) {
                 stream_error = stream_error_read;
                 return 0;
             }
-            if (read == 0)
+            if (count == 0)
                 break; // the file ended sooner than its size said
-            const qint64 kept = translate_to_zero(out + got, out + got, read);
+            const qint64 kept = translate_to_zero(out + got, out + got, count);
             got += kept;
-            if (kept < read)
+            if (kept < count)
                 break;
         }
     }
@@ -513,12 +518,32 @@ int load_stream(const QString &path, bool header_only)
     bytes.truncate(got);
     report_archive_progress(100, 1, 100, 1);
     stream_buffer = std::move(bytes);
+    loaded_bytes = stream_buffer.constData();
+    let_go_until = 0;
     return 1;
+}
+
+void let_go_of_bytes_before(qsizetype offset)
+{
+    const qsizetype page = large_page_bytes();
+    if (page <= 0 || !loaded_bytes || stream_buffer.constData() != loaded_bytes)
+        return;
+    // Whole large pages only: the bytes before the first and after the last stay.
+    const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(loaded_bytes);
+    const std::uintptr_t from = base + std::uintptr_t(let_go_until);
+    const std::uintptr_t to
+        = (base + std::uintptr_t(std::min(offset, stream_buffer.size()))) & ~(std::uintptr_t(page) - 1);
+    if (to <= from)
+        return;
+    give_back_large_pages(reinterpret_cast<void *>(from), qsizetype(to - from));
+    let_go_until = qsizetype(to - base);
 }
 
 void release_stream_buffer()
 {
     stream_buffer = QByteArray();
+    loaded_bytes = nullptr;
+    let_go_until = 0;
     read_position = 0;
 }
 

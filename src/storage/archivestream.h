@@ -314,6 +314,12 @@ void mark_output_unencodable();
 int load_stream(const QString &path, bool header_only);
 // Lets the loaded bytes go once they are decoded (read_position back to 0).
 void release_stream_buffer();
+// While a large stream is read, the pages of the bytes already decoded go back to the system, so
+// that the records read from them are made in those pages instead of fresh ones: the whole large
+// pages of the bytes load_stream made that lie before offset are given back. Those bytes then
+// read as zero bytes, which end the data: nothing may read them again. Nothing for a buffer set
+// otherwise than by load_stream.
+void let_go_of_bytes_before(qsizetype offset);
 void clear_output_stream();
 // A failed store gives the system's error number (errno) in system_error when one is passed, so
 // that the message can say why; 0 when the system gave none.

@@ -678,6 +678,12 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
         // The heap's new steps get large pages before the records reach them.
         if (more_than_a_stretch && (i % heap_check_rows == 0 || i % prefault_rows == 0))
             heap->ask_for_large_pages_ahead();
+        if (more_than_a_stretch && i % prefault_rows == 0 && i > 0) {
+            // The file's bytes read so far have given their rows: their pages go back to the
+            // system, and the rows and texts still to come are made in them.
+            texts.forget_bytes_before(stream_buffer.constData() + read_position);
+            let_go_of_bytes_before(read_position);
+        }
         if (more_than_a_stretch && i % prefault_rows == 0 && i + prefault_rows < n) {
             readier.ready(list.rows.data() + i + prefault_rows, stretch_bytes(i + prefault_rows));
             const auto [room, room_bytes] = heap->fresh_room();

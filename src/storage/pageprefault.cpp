@@ -42,13 +42,24 @@ void populate(void *begin, qsizetype bytes)
     Q_UNUSED(bytes);
 #endif
 }
-// What the system says of its large pages: their size, and whether a block may ask for them.
-qsizetype system_large_page_bytes()
+// What the system says of its large pages: their size, whether a block may ask for them, and
+// whether every block has them without asking.
+struct LargePages
+{
+    qsizetype bytes = 0;
+    bool always = false;
+};
+
+qsizetype system_large_page_bytes(bool &always)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     QFile enabled(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
-    if (!enabled.open(QIODevice::ReadOnly) || enabled.readAll().contains("[never]"))
+    if (!enabled.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray mode = enabled.readAll();
+    if (mode.contains("[never]"))
+        return 0;
+    always = mode.contains("[always]");
     QFile size(QStringLiteral("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size"));
     if (!size.open(QIODevice::ReadOnly))
         return 0;
@@ -58,8 +69,19 @@ qsizetype system_large_page_bytes()
         return 0;
     return bytes;
 #else
+    Q_UNUSED(always);
     return 0;
 #endif
+}
+
+const LargePages &large_pages()
+{
+    static const LargePages pages = [] {
+        LargePages found;
+        found.bytes = system_large_page_bytes(found.always);
+        return found;
+    }();
+    return pages;
 }
 
 // The advice for the whole large pages inside the block.
@@ -81,14 +103,23 @@ void advise_large_pages(void *begin, qsizetype bytes, [[maybe_unused]] int advic
 
 qsizetype large_page_bytes()
 {
-    static const qsizetype bytes = system_large_page_bytes();
-    return bytes;
+    return large_pages().bytes;
 }
 
 void ask_for_large_pages(void *begin, qsizetype bytes)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     advise_large_pages(begin, bytes, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(begin);
+    Q_UNUSED(bytes);
+#endif
+}
+
+void give_back_large_pages(void *begin, qsizetype bytes)
+{
+#if defined(__linux__) && defined(MADV_DONTNEED)
+    advise_large_pages(begin, bytes, MADV_DONTNEED);
 #else
     Q_UNUSED(begin);
     Q_UNUSED(bytes);
@@ -172,7 +203,8 @@ HeapSteps::~HeapSteps()
 #if defined(__linux__) && defined(MADV_NOHUGEPAGE)
     // The large pages made stay; but where records are freed and their pages given back, the
     // system would otherwise fill the holes again to make large pages of them.
-    if (advised_from && advised_to > advised_from)
+    // Where every block has large pages without asking, the heap stays as the system keeps it.
+    if (advised_from && advised_to > advised_from && !large_pages().always)
         advise_large_pages(advised_from, advised_to - advised_from, MADV_NOHUGEPAGE);
 #endif
 }

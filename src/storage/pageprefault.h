@@ -3,11 +3,12 @@
 #include <QArrayDataPointer>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
-#include <new>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <utility>
 
@@ -27,6 +28,11 @@ qsizetype large_page_bytes();
 // write) and which is not yet written there.
 void ask_for_large_pages(void *begin, qsizetype bytes);
 
+// Gives the whole large pages inside the block back to the system: the block stays the caller's,
+// and those pages read as zero bytes afterwards. For a block whose bytes were read and are not
+// needed again while it is still held.
+void give_back_large_pages(void *begin, qsizetype bytes);
+
 // The storage of a QList or QByteArray for n items, its first item at the start of a large page
 // (or within one item of it) and the large pages asked for up to the last whole one inside the
 // n items; with whole_last_page also the one the items end in (for a block freed soon after it
@@ -45,7 +51,8 @@ template<typename T> QArrayDataPointer<T> storage_on_large_pages(qsizetype n, bo
         return QArrayDataPointer<T>(header, items, 0);
     }
     // Room for the items skipped to reach the boundary, and for the rest of the last large page.
-    const qsizetype extra = (page + item - 1) / item + 1 + (whole_last_page ? (page + item - 1) / item + 1 : 0);
+    const qsizetype extra
+        = (page + item - 1) / item + 1 + (whole_last_page ? (page + item - 1) / item + 1 : 0);
     auto [header, items] = Data::allocate(n + extra);
     if (!header)
         throw std::bad_alloc();

@@ -3,6 +3,7 @@
 #include "storage/cp1251.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 
 void RowTextBlocks::start_block(qsizetype chars)
@@ -31,6 +32,15 @@ QString RowTextBlocks::text(QByteArrayView cp1251)
     used += n + 1;
     owner.d->ref();
     return QString(QString::DataPointer(owner.d, characters, n));
+}
+
+void RowTextBlocks::forget_bytes_before(const char *end)
+{
+    for (std::size_t k = 0; k < last_bytes.size(); ++k)
+        if (!last_bytes[k].isEmpty() && std::less<const char *>()(last_bytes[k].data(), end)) {
+            last_bytes[k] = QByteArrayView();
+            last_texts[k] = QString();
+        }
 }
 
 QString RowTextBlocks::text(QByteArrayView cp1251, int slot)

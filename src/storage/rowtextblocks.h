@@ -29,6 +29,10 @@ public:
 
     static constexpr int slot_count = 3;
 
+    // The bytes before end are let go by their owner: no text made from now on is compared with
+    // them (the next text of a slot that last had such bytes is made anew).
+    void forget_bytes_before(const char *end);
+
     // The characters a block holds, the first and the largest (they grow from the first, so
     // that a list of a few rows takes little more than its texts).
     static constexpr qsizetype first_block_chars = 256;

@@ -3,6 +3,7 @@
 #include "infofilefixture.h"
 #include "model/archivememory.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "storage/archivefiles.h"
 #include "storage/infofile.h"
 #include "storage/infofileblocks.h"
@@ -291,6 +292,61 @@ private slots:
         QCOMPARE(read_archive_file(archive, album.info_file()), 1);
         QCOMPARE(info_read_failure, int(info_read_ok));
         QCOMPARE(archive.name, QStringLiteral("Выпуск 1987 года"));
+    }
+
+    // A large list gives the pages of the file's bytes it has read back to the system while it
+    // reads on: the rows read are the rows written, whether each row's texts differ from the row
+    // before or stay the same over many rows (the texts shared from rows whose bytes were given
+    // back), and the file written back is the one read, byte for byte.
+    void largeListsReadWhileTheirBytesGoBack_data()
+    {
+        QTest::addColumn<int>("same_title_rows");
+        QTest::newRow("every title its own") << 1;
+        QTest::newRow("long runs of one title") << 25000;
+    }
+    void largeListsReadWhileTheirBytesGoBack()
+    {
+        QFETCH(int, same_title_rows);
+        constexpr int rows = 60000;
+        const auto title = [same_title_rows](int r) {
+            return QStringLiteral("Выпускной вечер в актовом зале школы, снимок %1").arg(r / same_title_rows);
+        };
+        const auto path = [](int r) {
+            return QStringLiteral("Фото/Выпуск/%1/IMG_%2.JPG").arg(r / 1000).arg(r, 6, 10, QLatin1Char('0'));
+        };
+        FixtureAlbum album;
+        {
+            VIC2_BASE written;
+            written.clear(0);
+            written.root_dir = album.album();
+            VIC2_OBJECT &photos = written.lists[photo_list];
+            photos.rows.reserve(rows);
+            for (int r = 0; r < rows; ++r) {
+                VIC2_ELEMENT row;
+                row.title = title(r);
+                row.file_path = path(r);
+                row.small_photo_name = QString::number(r + 1) + QStringLiteral(".SPH");
+                row.row_kind = photo_list;
+                photos.rows.append(row);
+            }
+            photos.row_count();
+            photos.update_flags();
+            QVERIFY(write_archive_file(written, album.info_file()));
+        }
+        const QByteArray before = file_bytes(album.info_file());
+        QVERIFY(before.size() > (qsizetype(6) << 20));
+
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, album.info_file()), 1);
+        const QList<VIC2_ELEMENT> &photos = read.lists[photo_list].rows;
+        QCOMPARE(photos.size(), rows);
+        for (int r = 0; r < rows; ++r) {
+            QCOMPARE(photos[r].title, title(r));
+            QCOMPARE(photos[r].file_path, path(r));
+            QCOMPARE(photos[r].small_photo_name, QString::number(r + 1) + QStringLiteral(".SPH"));
+        }
+        QVERIFY(write_archive_file(read, album.info_file()));
+        QCOMPARE(file_bytes(album.info_file()), before);
     }
 };
 

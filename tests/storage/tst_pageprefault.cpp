@@ -161,7 +161,8 @@ private slots:
         QVERIFY(items.capacity() >= count);
         const qsizetype page = large_page_bytes();
         if (page > 0 && count * qsizetype(sizeof(Item)) >= 4 * page)
-            QVERIFY(reinterpret_cast<std::uintptr_t>(items.constData()) % std::uintptr_t(page) < sizeof(Item));
+            QVERIFY(reinterpret_cast<std::uintptr_t>(items.constData()) % std::uintptr_t(page)
+                    < sizeof(Item));
         for (qsizetype i = 0; i < count + 100; ++i)
             items.append(Item{i, i * 3});
         items.prepend(Item{-1, -3});
