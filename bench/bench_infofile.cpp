@@ -11,6 +11,14 @@
 //   bench/wholeprocess.py "sqlite=--exit -- bench_infofile --sqlite F/rows.sqlite"
 //                         "read=--exit -- bench_infofile --read F/Zelvo.klv"
 //
+// Both steps are this one program, so that the process's start (libraries, the program's static
+// texts, the Qt core application) and its end cost both sides the same. --read does what the
+// program does to read its Album: read_archive_file into the program's own archive, the derived
+// data and settings included; the archive is freed at the exit, as the program's exit clears it.
+// Its reader asks the system for large pages for its large blocks (the decoded file, the rows,
+// the heap's steps). --sqlite opens the file read-only and steps through three SELECTs into
+// vectors of std::string and int (the C library's allocator as it stands), freed before the exit.
+//
 // The persons stay at 2,000 for every size, so that the growth measured is growth with the
 // photo rows.
 //
