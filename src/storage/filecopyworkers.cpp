@@ -1,5 +1,7 @@
 #include "storage/filecopyworkers.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <system_error>
 #include <utility>
@@ -33,7 +35,7 @@ FileCopyWorkers::~FileCopyWorkers()
 
 int FileCopyWorkers::threads_for_tree_copy()
 {
-    const int cores = int(std::thread::hardware_concurrency());
+    const int cores = QThread::idealThreadCount(); // the cores this process may run on
     return cores < 2 ? 0 : std::min(cores, most_copy_threads);
 }
 
