@@ -633,6 +633,9 @@ private slots:
         QTest::newRow("a file gone") << 22 << QList<int>{30} << -1 << 30 << int(TransferResult::failed);
         QTest::newRow("two gone: the first is told")
             << 22 << QList<int>{38, 31} << -1 << 31 << int(TransferResult::failed);
+        // Copied at the same time on different threads, the later may fail first.
+        QTest::newRow("side by side: the first is told")
+            << 22 << QList<int>{34, 33, 32, 31} << -1 << 31 << int(TransferResult::failed);
         QTest::newRow("the last file gone") << 42 << QList<int>{60} << -1 << 60 << int(TransferResult::failed);
         QTest::newRow("broken off") << -1 << QList<int>{} << 40 << 40 << int(TransferResult::broken_off);
         QTest::newRow("a file gone before the break")
