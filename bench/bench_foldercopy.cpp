@@ -15,9 +15,13 @@
 //
 // For example (one command line each):
 //   bench_foldercopy --make /tmp/fc 2000 512
-//   bench/wholeprocess.py --rounds 5 --between "rm -rf /tmp/fc/Album/BENCH /tmp/fc/cp/BENCH; sync"
+//   bench_foldercopy --make /tmp/fc0 0
+//   bench/wholeprocess.py --rounds 5 --between "rm -rf /tmp/fc/Album/BENCH /tmp/fc/cp/BENCH /tmp/fc0/Album/BENCH; sync"
 //       "cp=--exit -- cp -r /tmp/fc/camera/BENCH /tmp/fc/cp/"
+//       "empty=--exit -- build/bench/bench_foldercopy --page /tmp/fc0 0"
 //       "page=--exit -- build/bench/bench_foldercopy --page /tmp/fc 2000"
+// The "empty" case copies an empty folder the same way: what the process takes to start, show the
+// page and end, which a user who presses the button in the running program does not wait for.
 //
 // The work folder (default: the system's temporary folder) must have room for four times the
 // data. Every run is preceded by sync, so that no run pays for the write-back of the one before.
@@ -222,6 +226,7 @@ int make_work_folder(const QString &work, int file_count, qint64 file_size)
     }
     QDir().mkpath(folders.album + QStringLiteral("___Lib/"));
     QDir().mkpath(folders.base + QStringLiteral("cp"));
+    QDir().mkpath(folders.source); // also with no files, for the process's own time
     if (!write_source(folders, file_count, file_size))
         return 1;
     sync_disks();

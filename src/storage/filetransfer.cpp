@@ -8,16 +8,21 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "model/pathnames.h"
 
 namespace {
 
 constexpr qint64 compare_piece_size = qint64(1) << 20;
+// The read buffer of a copy between file systems: the file's size up to a megabyte, and enough
+// for a file that grew since it was opened to be read in few calls.
+constexpr qint64 buffer_least_size = qint64(64) << 10;
 constexpr int name_attempts = 10000;
 
 // Closes a descriptor when it goes out of scope.
@@ -88,7 +93,9 @@ int rename_no_replace(const QByteArray &from, const QByteArray &to, bool folder)
 TransferResult copy_contents(int in, int out, qint64 size, TransferProgress *progress)
 {
     bool kernel_copy = true;
-    std::vector<char> buffer;
+    // Left unfilled: a copy between file systems needs no zeroed megabyte per file.
+    std::unique_ptr<char[]> buffer;
+    const size_t buffer_size = size_t(qBound(buffer_least_size, size, compare_piece_size));
     qint64 done = 0;
     for (;;) {
         qint64 piece = 0;
@@ -109,16 +116,16 @@ TransferResult copy_contents(int in, int out, qint64 size, TransferProgress *pro
                 if (n < 0)
                     return TransferResult::failed;
             } else {
-                if (buffer.empty())
-                    buffer.resize(size_t(compare_piece_size));
-                n = ::read(in, buffer.data(), qMin<size_t>(buffer.size(), size_t(want)));
+                if (!buffer)
+                    buffer.reset(new char[buffer_size]);
+                n = ::read(in, buffer.get(), qMin<size_t>(buffer_size, size_t(want)));
                 if (n < 0 && errno == EINTR)
                     continue;
                 if (n < 0)
                     return TransferResult::failed;
                 ssize_t written = 0;
                 while (written < n) {
-                    const ssize_t w = ::write(out, buffer.data() + written, size_t(n - written));
+                    const ssize_t w = ::write(out, buffer.get() + written, size_t(n - written));
                     if (w < 0 && errno == EINTR)
                         continue;
                     if (w <= 0)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "model/pathnames.h"
+#include "storage/filecopyworkers.h"
 
 namespace {
 
@@ -145,23 +147,43 @@ public:
 
     TreeTransfer outcome;
     QByteArray premade; // a folder made already, not to be made again
+    // Where a copy's files of one piece go, when it has threads for them; the walk goes on meanwhile.
+    FileCopyWorkers *workers = nullptr;
+
+    // Waits for the files handed to the workers and takes their part of the outcome: a failure
+    // among them comes first when it lies before where the walk itself stopped, as it would have
+    // stopped the walk there. True when the walk and every copy were whole.
+    bool take_workers_outcome(bool whole)
+    {
+        if (!workers)
+            return whole;
+        // Also after a stop: the few files handed over lie before it and may have failed.
+        workers->finish();
+        outcome.files_done += workers->files_copied();
+        const FileCopyWorkers::Failure &failure = workers->first_failure();
+        if (failure.position < 0 || (!whole && stopped_at >= 0 && stopped_at < failure.position))
+            return whole;
+        outcome.result
+            = failure.result == TransferResult::exists ? TransferResult::failed : failure.result;
+        outcome.failed_source = QFile::decodeName(failure.source);
+        outcome.failed_target = QFile::decodeName(failure.target);
+        return false;
+    }
 
     // Makes target (the folder of this level) and fills it from folder; false once anything
     // stopped the walk.
     bool walk(const QByteArray &folder, const QByteArray &target)
     {
+        ++position;
         struct stat info;
         if (::stat(folder.constData(), &info) != 0
-            || (target != premade && ::mkdir(target.constData(), info.st_mode & 0777) != 0)) {
-            outcome.result = errno == EEXIST ? TransferResult::exists : TransferResult::failed;
-            outcome.failed_source = QFile::decodeName(folder);
-            outcome.failed_target = QFile::decodeName(target);
-            return false;
-        }
+            || (target != premade && ::mkdir(target.constData(), info.st_mode & 0777) != 0))
+            return stop(errno == EEXIST ? TransferResult::exists : TransferResult::failed, folder, target);
         std::vector<QByteArray> folders;
         for (const FolderEntry &entry : entries_of(folder)) {
             const QByteArray from = joined(folder, entry.name);
             const QByteArray to = joined(target, entry.name);
+            ++position;
             if (entry.kind == EntryKind::link) {
                 if (!copy_link(from, to))
                     return false;
@@ -183,9 +205,12 @@ public:
 private:
     bool move;
     TransferProgress *progress;
+    qint64 position = 0; // of the folder or entry the walk is at, in the walk's order
+    qint64 stopped_at = -1;
 
     bool stop(TransferResult result, const QByteArray &from, const QByteArray &to)
     {
+        stopped_at = position;
         outcome.result = result;
         outcome.failed_source = QFile::decodeName(from);
         outcome.failed_target = QFile::decodeName(to);
@@ -194,8 +219,14 @@ private:
 
     bool transfer_file(const QByteArray &from, qint64 size, const QByteArray &to)
     {
+        if (workers && workers->failed())
+            return false; // the failure is told with the workers' outcome
         if (progress && !progress->next_file(QFile::decodeName(from), size))
             return stop(TransferResult::broken_off, from, to);
+        // A file of one piece never asks the progress: one of the workers copies it. A larger one
+        // is copied here, asking the progress after each piece.
+        if (workers && size <= transfer_piece_size && workers->add(position, from, size, to))
+            return true;
         // A copy goes into a folder this walk made: no name there can be taken yet.
         const TransferResult result = move ? move_native_file_into_place(from, to, progress)
                                            : copy_native_file_into_made_folder(from, to, progress);
@@ -307,7 +338,14 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
         return outcome;
     }
     walk.premade = building;
-    if (!walk.walk(QFile::encodeName(source), building)) {
+    const int threads = FileCopyWorkers::threads_for_tree_copy();
+    std::optional<FileCopyWorkers> workers;
+    if (threads > 0) {
+        workers.emplace(threads);
+        walk.workers = &*workers;
+    }
+    // Every copy the workers have under way ends before anything is removed or named.
+    if (!walk.take_workers_outcome(walk.walk(QFile::encodeName(source), building))) {
         remove_tree(building); // an unfinished copy leaves nothing behind
         return walk.outcome;
     }

@@ -32,7 +32,8 @@ int remove_stale_parts(const QString &folder);
 // (TransferResult::exists when it does; nothing is done then). A copy is built under a hidden
 // name beside new_folder and renamed to it, never over anything, once whole; one that fails or is
 // broken off takes away everything it made, and what one ended with the program left is cleared
-// by the next copy into that folder. A move within one file system is one rename of the folder;
+// by the next copy into that folder. Its files are copied on a few threads (filecopyworkers.h);
+// the progress is asked from the caller's thread only, file by file in the walk's order. A move within one file system is one rename of the folder;
 // across file systems each file is moved on its own (copy, check, remove) straight into
 // new_folder, so a move that fails, is broken off or is ended with the program leaves the files
 // that reached new_folder there, in sight, and the others where they were, and no new_folder at

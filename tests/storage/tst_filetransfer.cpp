@@ -162,6 +162,51 @@ class TestFileTransfer : public QObject
         return file.readAll();
     }
 
+    // Records the files of a tree as they come; before the file numbered remove_at (1 the first)
+    // it removes the given sources, as another program might, and it answers "stop" before the
+    // file numbered stop_at.
+    class TreeWatch : public TransferProgress
+    {
+    public:
+        bool next_file(const QString &path, qint64) override
+        {
+            seen.append(path);
+            if (seen.size() == remove_at)
+                for (const QString &gone : to_remove)
+                    QFile::remove(gone);
+            return seen.size() != stop_at;
+        }
+        bool keep_going(qint64) override
+        {
+            ++pieces;
+            return true;
+        }
+        QStringList seen;
+        int pieces = 0;
+        int remove_at = -1;
+        QStringList to_remove;
+        int stop_at = -1;
+    };
+
+    // A tree of many files in three folders, of sizes that vary from file to file (some empty);
+    // the files' paths.
+    QStringList write_many_files(const QString &folder, int count)
+    {
+        QStringList paths;
+        QRandomGenerator sizes(11);
+        for (int i = 0; i < count; ++i) {
+            const QString sub = i % 3 == 0 ? QString() : QStringLiteral("day%1/").arg(i % 3);
+            const qint64 size = i % 7 == 0 ? 0 : sizes.bounded(200000);
+            const QString path = folder + sub + QStringLiteral("img_%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(random_bytes(size)) != size)
+                return {};
+            paths.append(path);
+        }
+        return paths;
+    }
+
 private slots:
     void init()
     {
@@ -500,6 +545,124 @@ private slots:
         QCOMPARE(done.result, TransferResult::broken_off);
         QVERIFY(entries(root + QStringLiteral("album")).isEmpty());
         QCOMPARE(entries(root + QStringLiteral("src/PHOTOS")).size(), 2);
+    }
+
+    // A tree copy goes on several threads: every file arrives whole, with its time, whatever its
+    // size, the wait window still sees every file in the walk's order and is asked after each
+    // piece of a large file, and nothing else is left beside the copy. From another file system
+    // the copy is read and written rather than copied by the kernel.
+    void aTreeCopyIsWholeWhateverItsFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("other_system");
+        QTest::addColumn<int>("pieces");
+        QTest::newRow("many files") << QStringLiteral("many") << false << 0;
+        QTest::newRow("an empty file") << QStringLiteral("empty") << false << 0;
+        QTest::newRow("a sparse file") << QStringLiteral("sparse") << false << 0;
+        QTest::newRow("one whole piece") << QStringLiteral("one piece") << false << 0;
+        QTest::newRow("a file larger than a piece") << QStringLiteral("larger") << false << 1;
+        QTest::newRow("many files from another file system") << QStringLiteral("many") << true << 0;
+        QTest::newRow("a larger file from another file system") << QStringLiteral("larger") << true << 1;
+    }
+    void aTreeCopyIsWholeWhateverItsFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, other_system);
+        QFETCH(int, pieces);
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
+        if (other_system && !other_file_system(other))
+            QSKIP("no second file system at /dev/shm");
+        const QString source = (other_system ? other.path() + QLatin1Char('/') : root + QStringLiteral("src/"))
+            + QStringLiteral("PHOTOS/");
+        QVERIFY(QDir().mkpath(source));
+        QStringList files = write_many_files(source, kind == QLatin1String("many") ? 60 : 5);
+        QVERIFY(!files.isEmpty());
+        const QString special = source + QStringLiteral("deep/special.bin");
+        QVERIFY(QDir().mkpath(source + QStringLiteral("deep")));
+        {
+            QFile file(special);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == QLatin1String("sparse")) {
+                // A hole of three megabytes, then a few bytes.
+                QVERIFY(file.resize(3 << 20));
+                QVERIFY(file.seek(3 << 20));
+                QCOMPARE(file.write("end"), 3);
+            } else if (kind == QLatin1String("one piece")) {
+                QCOMPARE(file.write(random_bytes(transfer_piece_size)), transfer_piece_size);
+            } else if (kind == QLatin1String("larger")) {
+                QCOMPARE(file.write(random_bytes(transfer_piece_size + 1)), transfer_piece_size + 1);
+            }
+        }
+        files.append(special);
+        const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1'300'000'000);
+        for (const QString &path : files) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        }
+
+        QVERIFY(QDir().mkpath(root + QStringLiteral("album")));
+        const QString target = root + QStringLiteral("album/PHOTOS/");
+        TreeWatch watch;
+        const TreeTransfer done = transfer_folder_tree(false, source, target, &watch);
+        QCOMPARE(done.result, TransferResult::done);
+        QCOMPARE(done.files_done, files.size());
+        QCOMPARE(watch.seen, tree_file_paths(source));
+        QCOMPARE(watch.pieces, pieces);
+        for (const QString &path : files) {
+            const QString copy = target + path.mid(source.size());
+            QCOMPARE(read(copy), read(path));
+            QCOMPARE(QFileInfo(copy).lastModified(), stamp);
+        }
+        QCOMPARE(tree_file_paths(target).size(), files.size());
+        QCOMPARE(entries(root + QStringLiteral("album")), QStringList{QStringLiteral("PHOTOS")});
+    }
+
+    // A tree copy that fails or is broken off among many files leaves nothing, also when the
+    // failing file is being copied beside others; the file told is the first that failed in the
+    // walk's order, as when the files are copied one by one.
+    void aTreeCopyOfManyFilesThatStopsLeavesNothing_data()
+    {
+        // The files by number in the walk's order (1 the first): 1-20 in the folder itself, 21-40
+        // in day1, 41-60 in day2. A file is removed once its folder was listed.
+        QTest::addColumn<int>("remove_at");
+        QTest::addColumn<QList<int>>("removed");
+        QTest::addColumn<int>("stop_at");
+        QTest::addColumn<int>("told");
+        QTest::addColumn<int>("result");
+        QTest::newRow("a file gone") << 22 << QList<int>{30} << -1 << 30 << int(TransferResult::failed);
+        QTest::newRow("two gone: the first is told")
+            << 22 << QList<int>{38, 31} << -1 << 31 << int(TransferResult::failed);
+        // Copied at the same time on different threads, the later may fail first.
+        QTest::newRow("side by side: the first is told")
+            << 22 << QList<int>{34, 33, 32, 31} << -1 << 31 << int(TransferResult::failed);
+        QTest::newRow("the last file gone") << 42 << QList<int>{60} << -1 << 60 << int(TransferResult::failed);
+        QTest::newRow("broken off") << -1 << QList<int>{} << 40 << 40 << int(TransferResult::broken_off);
+        QTest::newRow("a file gone before the break")
+            << 3 << QList<int>{12} << 16 << 12 << int(TransferResult::failed);
+    }
+    void aTreeCopyOfManyFilesThatStopsLeavesNothing()
+    {
+        QFETCH(int, remove_at);
+        QFETCH(QList<int>, removed);
+        QFETCH(int, stop_at);
+        QFETCH(int, told);
+        QFETCH(int, result);
+        const QString source = root + QStringLiteral("src/PHOTOS/");
+        QVERIFY(!write_many_files(source, 60).isEmpty());
+        const QStringList order = tree_file_paths(source);
+        TreeWatch watch;
+        watch.remove_at = remove_at;
+        for (const int number : removed)
+            watch.to_remove.append(order[number - 1]);
+        watch.stop_at = stop_at;
+
+        QVERIFY(QDir().mkpath(root + QStringLiteral("album")));
+        const TreeTransfer done = transfer_folder_tree(false, source, root + QStringLiteral("album/PHOTOS"), &watch);
+        QCOMPARE(int(done.result), result);
+        QCOMPARE(done.failed_source, order[told - 1]);
+        QVERIFY(entries(root + QStringLiteral("album")).isEmpty());
+        QCOMPARE(tree_file_paths(source).size(), order.size() - removed.size());
     }
 
     void treeIsNotCopiedOverAnExistingFolderNorIntoItself()
