@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 #include "imageviews/mediadecoder.h"
 
 VideoFile::VideoFile(std::unique_ptr<VideoFrameSource> opened)

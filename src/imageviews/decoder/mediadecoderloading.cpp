@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QPluginLoader>
 
+#include <utility>
+
 // Compiled apart from the library's batches: only this file knows the build's module folder.
 #ifndef KELVARA_MODULE_FOLDER
 #define KELVARA_MODULE_FOLDER ""
