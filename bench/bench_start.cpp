@@ -10,9 +10,9 @@
 // windows made right after the main window's first paint). Besides the time to the usable window
 // it prints where that time went (the application and its style, the windows of the first show,
 // the main window's first paint and the parts made after it, the first tick that reads the
-// information file and shows the window, the last paint), how many mosaic sources had been looked for by then (the mosaic finds its photos on
-// the heartbeat, after the window is up), and how long after that the mosaic showed its first
-// picture and the fade-in ended.
+// information file and shows the window, the last paint), how many mosaic sources had been
+// looked for by then (the mosaic finds its photos on the heartbeat, after the window is up), and
+// how long after that the mosaic showed its first picture and the fade-in ended.
 
 #include <QApplication>
 #include <QDir>

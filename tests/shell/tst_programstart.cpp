@@ -111,7 +111,8 @@ class TestProgramStart : public QObject
     // "Выпуск 2008" of that many persons is written there first (null when it could not be);
     // without, the folder is a new Album folder.
     // As main() starts it (as_main_does), the parts are made at the show before the read.
-    static std::unique_ptr<Program> start_over_album(const QTemporaryDir &dir, int persons, bool as_main_does = false)
+    static std::unique_ptr<Program> start_over_album(const QTemporaryDir &dir, int persons,
+                                                     bool as_main_does = false)
     {
         const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
         if (persons > 0
@@ -120,7 +121,8 @@ class TestProgramStart : public QObject
             return nullptr;
         reset_program_state();
         const QStringList arguments{QStringLiteral("kelvara"), root};
-        std::unique_ptr<Program> program = as_main_does ? build_program_for_start(arguments) : build_program(arguments);
+        std::unique_ptr<Program> program
+            = as_main_does ? build_program_for_start(arguments) : build_program(arguments);
         record_messages();
         return program;
     }
