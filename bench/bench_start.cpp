@@ -6,16 +6,18 @@
 //   bench_start --make-album FOLDER [rows]  only writes the Album into FOLDER, for the start
 //                                         from outside (bench/wholeprocess.py)
 //
-// Each repetition is a fresh program over the same Album, as a new start would be. Besides the
-// time to the usable window it prints where that time went (the application and its style, the
-// windows, the first tick that reads the information file and shows the window, the first
-// paint), how many mosaic sources had been looked for by then (the mosaic finds its photos on
-// the heartbeat, after the window is up), and how long after that the mosaic showed its first
-// picture and the fade-in ended.
+// Each repetition is a fresh program over the same Album, built as main() builds it (the parts'
+// windows made right after the main window's first paint). Besides the time to the usable window
+// it prints where that time went (the application and its style, the windows of the first show,
+// the main window's first paint and the parts made after it, the first tick that reads the
+// information file and shows the window, the last paint), how many mosaic sources had been
+// looked for by then (the mosaic finds its photos on the heartbeat, after the window is up), and
+// how long after that the mosaic showed its first picture and the fade-in ended.
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -120,10 +122,34 @@ bool make_album(const QString &root, int rows, QTextStream &out)
     return true;
 }
 
+// The time of the first paint a widget gets, on a clock.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(const QElapsedTimer &clock)
+        : clock_(clock)
+    {
+    }
+    double ms = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && ms < 0)
+            ms = clock_.nsecsElapsed() / 1e6;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer &clock_;
+};
+
 struct StartFigures
 {
     double application_ms = 0; // the application object and the program's style
-    double windows_ms = 0; // build_program: the windows in their order, everything connected
+    double windows_ms = 0; // build_program_for_start: the windows of the first show, connected
+    double painted_ms = -1; // from the program's first line to the main window's first paint
+    double parts_ms = -1; // from the program's first line to the parts' windows made
     double first_tick_ms = 0; // from the first show to the end of the first tick (read, show)
     double usable_ms = 0; // from the program's first line to the painted, shown main window
     qsizetype sources_at_usable = 0; // mosaic sources looked for by then
@@ -151,17 +177,24 @@ StartFigures start_once(int argc, char **argv, const QString &root)
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvara"));
     f.application_ms = clock.nsecsElapsed() / 1e6;
 
-    std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
+    std::unique_ptr<Program> program = build_program_for_start({QStringLiteral("kelvara"), root});
     const double built = clock.nsecsElapsed() / 1e6;
     f.windows_ms = built - f.application_ms;
+    TFormMain_v3 *window = program->main.get();
+    FirstPaint first_paint(clock);
+    window->installEventFilter(&first_paint);
+    // After the program's own connection: the parts are made by then.
+    QObject::connect(&heartbeat(), &Heartbeat::show_before_read, window,
+                     [&f, &clock] { f.parts_ms = clock.nsecsElapsed() / 1e6; });
 
     program->show();
-    TFormMain_v3 *window = program->main.get();
     wait_for([window] { return heartbeat().first_load_done != 0 && window->isVisible(); }, 60000);
     f.first_tick_ms = clock.nsecsElapsed() / 1e6 - built;
     // The first paint and whatever the show queued: then the window answers a click at once.
     QCoreApplication::processEvents();
     f.usable_ms = clock.nsecsElapsed() / 1e6;
+    f.painted_ms = first_paint.ms;
+    window->removeEventFilter(&first_paint);
     if (window->mosaic)
         f.sources_at_usable = window->mosaic->sources().size();
 
@@ -229,7 +262,8 @@ int main(int argc, char **argv)
           });
     for (const StartFigures &f : runs)
         out << QStringLiteral(
-                   "usable main window %1 ms (application %2, windows %3, first tick %4); "
+                   "usable main window %1 ms (application %2, windows %3, first tick %4; first paint "
+                   "at %8 ms, the parts' windows made by %9 ms); "
                    "mosaic sources looked for by then %5; first mosaic picture +%6 ms, fade-in over "
                    "+%7 ms\n")
                    .arg(f.usable_ms, 0, 'f', 1)
@@ -238,7 +272,9 @@ int main(int argc, char **argv)
                    .arg(f.first_tick_ms, 0, 'f', 1)
                    .arg(f.sources_at_usable)
                    .arg(f.first_picture_ms, 0, 'f', 1)
-                   .arg(f.opaque_ms, 0, 'f', 1);
+                   .arg(f.opaque_ms, 0, 'f', 1)
+                   .arg(f.painted_ms, 0, 'f', 1)
+                   .arg(f.parts_ms, 0, 'f', 1);
     out << QStringLiteral("best: usable main window %1 ms (target 500)\n").arg(best->usable_ms, 0, 'f', 1);
     return 0;
 }

@@ -134,11 +134,29 @@ std::unique_ptr<Program> build_program(const QStringList &arguments)
 {
     Q_ASSERT(!built_program);
     std::unique_ptr<Program> program(new Program);
-    program->build(arguments);
+    program->build_first_show(arguments);
+    program->make_parts();
     return program;
 }
 
-void Program::build(const QStringList &arguments)
+std::unique_ptr<Program> build_program_for_start(const QStringList &arguments)
+{
+    Q_ASSERT(!built_program);
+    std::unique_ptr<Program> program(new Program);
+    program->build_first_show(arguments);
+    // Connected after the main window's own show before the read: the window is painted first.
+    Program *built = program.get();
+    const auto make_parts_once = [built] {
+        if (!built->parts_made())
+            built->make_parts();
+    };
+    QObject::connect(&heartbeat(), &Heartbeat::show_before_read, built->start.get(), make_parts_once);
+    return program;
+}
+
+// What the first show needs: the start and splash windows, the shared windows, the main window,
+// the media window and the viewers, connected to the heartbeat and the lower layers.
+void Program::build_first_show(const QStringList &arguments)
 {
     built_program = this;
     // Long listings free hundreds of thousands of small blocks: they are merged as they go.
@@ -161,6 +179,18 @@ void Program::build(const QStringList &arguments)
     make_main_window();
     make_media_window(); // previews, F5 and the storage stops play through it from now on
     make_viewers(); // double clicks in the lists show here from now on
+
+    connect_heartbeat();
+    connect_list_widgets();
+    install_lower_hooks();
+}
+
+// The parts: each part's module with its windows, installed as the windows of its part and
+// connected.
+void Program::make_parts()
+{
+    // The reference panel the file service and the connection editor host.
+    parts->reference_panel = std::make_unique<SetReferencePanel>(*shell);
     make_file_service();
     make_list_edit();
     make_connect_part();
@@ -168,10 +198,14 @@ void Program::build(const QStringList &arguments)
     make_graphic_editor();
     install_windows();
 
-    connect_heartbeat();
+    connect_parts_to_heartbeat();
     connect_keys();
-    connect_list_widgets();
-    install_lower_hooks();
+    install_part_hooks();
+}
+
+bool Program::parts_made() const
+{
+    return graphic_editor != nullptr;
 }
 
 void Program::make_main_window()
@@ -192,7 +226,6 @@ void Program::make_viewers()
 {
     shell = std::make_unique<ShellModule>(*main, *media, start->start_archive);
     install_shell_windows(shell.get());
-    parts->reference_panel = std::make_unique<SetReferencePanel>(*shell);
 }
 
 void Program::make_file_service()
@@ -262,7 +295,6 @@ void Program::connect_heartbeat()
                      &TFormMain_v3::set_alpha_for_heartbeat);
     QObject::connect(&beat, &Heartbeat::repaint_requested, window, [window] { window->repaint(); });
     QObject::connect(&beat, &Heartbeat::close_splash, splash.get(), &TFormLoadProcess::close_splash);
-    file_service->follow_splash(*splash); // after the splash's own close (just above)
     QObject::connect(&beat, &Heartbeat::raise_message_window, window, &bring_message_box_to_front);
     QObject::connect(&beat, &Heartbeat::rotate_mosaic, window, [window] {
         if (window->mosaic)
@@ -277,6 +309,12 @@ void Program::connect_heartbeat()
             photo_viewer->reference_widget->timer_step();
     });
     beat.set_thumbnail_loading(&parts->thumbnail_loading);
+}
+
+void Program::connect_parts_to_heartbeat()
+{
+    Heartbeat &beat = heartbeat();
+    file_service->follow_splash(*splash); // after the splash's own close (connect_heartbeat)
     // The drive polls in their order: the file service's (added with its window), the
     // connection editor's, then the graphic editor's.
     beat.add_drive_polling_window(connect_part->drive_polling_window());
@@ -326,6 +364,17 @@ void Program::install_lower_hooks()
                      [viewers] { viewers->close_small_view(); });
     QObject::connect(requests, &StorageWindowRequests::stop_all_playback, window, &stop_all_playback);
     QObject::connect(requests, &StorageWindowRequests::stop_media, window, &stop_media);
+    install_file_kind_probe(&viewer_file_kind_probe());
+    install_companion_sound_player(&parts->companion_sound);
+    QObject::connect(&screen_placement(), &ScreenPlacement::main_window_placed, window,
+                     &TFormMain_v3::remember_size);
+}
+
+// What the lower layers ask of the parts.
+void Program::install_part_hooks()
+{
+    TFormMain_v3 *window = main.get();
+    StorageWindowRequests *requests = &storage_window_requests();
     // Storage's operations open the connection editor on a row they name.
     ConnectModule *connection = connect_part.get();
     QObject::connect(requests, &StorageWindowRequests::open_connection_editor_at, window,
@@ -334,12 +383,8 @@ void Program::install_lower_hooks()
                      });
     QObject::connect(requests, &StorageWindowRequests::restore_history_folder, window,
                      [connection] { connection->restore_history_folder(); });
-    install_file_kind_probe(&viewer_file_kind_probe());
     install_access_code_deriver(&parts->access_code_checks);
-    install_companion_sound_player(&parts->companion_sound);
     install_info_lines_viewer(&parts->info_lines);
-    QObject::connect(&screen_placement(), &ScreenPlacement::main_window_placed, window,
-                     &TFormMain_v3::remember_size);
 }
 
 // ---- Taking down
@@ -396,7 +441,7 @@ void Program::show()
 
 int run_program(QApplication &app)
 {
-    std::unique_ptr<Program> program = build_program(QCoreApplication::arguments());
+    std::unique_ptr<Program> program = build_program_for_start(QCoreApplication::arguments());
     program->show();
     const int result = app.exec();
     program.reset();

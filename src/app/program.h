@@ -19,9 +19,13 @@ class TFormStart;
 
 // The program, built in one place: its windows in their fixed order, each part's module installed
 // as the windows of that part, the implementations of the interfaces the lower layers reach the
-// screen through, and every signal connected. main() builds it through run_program; the window tests build it through
-// build_program on a fixture Album. One program at a time: building a second one while the
-// first lives is not allowed.
+// screen through, and every signal connected. It is built in two steps, the same in either way
+// of building it: first what the first show needs (the start and splash windows, the main
+// window, the media window and the viewers), then the parts (the file service, the list editor,
+// the connection editor, the album editor and the graphic editor). main() builds it through
+// run_program, which makes the parts right after the main window's first paint, before the
+// Album is read; the window tests build it whole through build_program on a fixture Album. One
+// program at a time: building a second one while the first lives is not allowed.
 class Program
 {
 public:
@@ -47,10 +51,15 @@ public:
     // The first show: the heartbeat starts.
     void show();
 
+    // Whether the parts' modules are made (see build_program_for_start).
+    bool parts_made() const;
+
 private:
     friend std::unique_ptr<Program> build_program(const QStringList &arguments);
+    friend std::unique_ptr<Program> build_program_for_start(const QStringList &arguments);
     Program();
-    void build(const QStringList &arguments);
+    void build_first_show(const QStringList &arguments);
+    void make_parts();
     void make_main_window();
     void make_media_window();
     void make_viewers();
@@ -60,10 +69,12 @@ private:
     void make_albums();
     void make_graphic_editor();
     void connect_heartbeat();
+    void connect_parts_to_heartbeat();
     void connect_keys();
     void connect_list_widgets();
     void install_windows();
     void install_lower_hooks();
+    void install_part_hooks();
 
     class Parts;
     std::unique_ptr<Parts> parts;
@@ -71,6 +82,12 @@ private:
 
 // Builds the program over the arguments (the first is the program; see read_start_path_from).
 std::unique_ptr<Program> build_program(const QStringList &arguments);
+
+// The program as a start builds it: what the first show needs now, the parts' modules (their
+// windows, installed and connected as build_program does) when the heartbeat shows the main
+// window before the read, right after its first paint, so that the window is on the screen
+// sooner. Nothing reaches a part before then: the show before the read takes no input.
+std::unique_ptr<Program> build_program_for_start(const QStringList &arguments);
 
 // The whole run: the program built over the application's arguments, shown, the event loop, and
 // the program taken down again. The application's exit code.

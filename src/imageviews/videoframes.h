@@ -5,8 +5,10 @@
 
 #include <memory>
 
-// One video file opened for reading single frames with FFmpeg (libavformat, libavcodec,
-// libswscale). Frames are numbered from 0 in display order.
+class VideoFrameSource;
+
+// One video file opened for reading single frames (through the decoder module, mediadecoder.h).
+// Frames are numbered from 0 in display order.
 class VideoFile
 {
 public:
@@ -24,12 +26,8 @@ public:
     QImage frame(int index);
 
 private:
-    struct Streams;
-    explicit VideoFile(std::unique_ptr<Streams> streams);
-    bool seek_to(int index);
-    QImage decode_until(qint64 target, bool next_one, int index);
+    explicit VideoFile(std::unique_ptr<VideoFrameSource> source);
 
-    std::unique_ptr<Streams> d;
+    std::unique_ptr<VideoFrameSource> source;
     int frames = 0;
-    int next_index = -1; // the frame the decoder delivers next without a seek, or -1
 };

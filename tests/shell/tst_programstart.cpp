@@ -7,7 +7,12 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "albums/albumsmodule.h"
 #include "app/program.h"
+#include "connect/connectmodule.h"
+#include "fileservice/fileservicemodule.h"
+#include "grapheditor/grapheditormodule.h"
+#include "listedit/listeditmodule.h"
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "programstate.h"
@@ -16,6 +21,11 @@
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
 #include "shell/startwindow.h"
+#include "shell/windows/albumwindows.h"
+#include "shell/windows/connectwindows.h"
+#include "shell/windows/fileservicewindows.h"
+#include "shell/windows/grapheditorwindows.h"
+#include "shell/windows/listeditwindows.h"
 #include "startfixture.h"
 
 namespace {
@@ -45,6 +55,40 @@ struct WindowAtRead
     QString title;
 };
 
+// Whether a program's parts were made when its main window got each of its paints.
+class PartsAtPaint : public QObject
+{
+public:
+    explicit PartsAtPaint(const Program &program)
+        : program_(program)
+    {
+    }
+    QList<bool> made;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            made.append(program_.parts_made());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const Program &program_;
+};
+
+// Whether each part's module answers the windows of its part.
+bool every_part_installed(const Program &program)
+{
+    return program.file_service && program.list_edit && program.connect_part && program.albums
+        && program.graphic_editor
+        && &file_service_windows() == static_cast<FileServiceWindows *>(program.file_service.get())
+        && &list_edit_windows() == static_cast<ListEditWindows *>(program.list_edit.get())
+        && &connect_windows() == static_cast<ConnectWindows *>(program.connect_part.get())
+        && &album_windows() == static_cast<AlbumWindows *>(program.albums.get())
+        && &graphic_editor_windows() == static_cast<GraphicEditorWindows *>(program.graphic_editor.get());
+}
+
 // What a timer found each time it fired during the start's read.
 struct TurnDuringRead
 {
@@ -66,7 +110,9 @@ class TestProgramStart : public QObject
     // The program built over the folder, its messages recorded. With persons, an Album
     // "Выпуск 2008" of that many persons is written there first (null when it could not be);
     // without, the folder is a new Album folder.
-    static std::unique_ptr<Program> start_over_album(const QTemporaryDir &dir, int persons)
+    // As main() starts it (as_main_does), the parts are made at the show before the read.
+    static std::unique_ptr<Program> start_over_album(const QTemporaryDir &dir, int persons,
+                                                     bool as_main_does = false)
     {
         const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
         if (persons > 0
@@ -74,7 +120,9 @@ class TestProgramStart : public QObject
                 != persons)
             return nullptr;
         reset_program_state();
-        std::unique_ptr<Program> program = build_program({QStringLiteral("kelvara"), root});
+        const QStringList arguments{QStringLiteral("kelvara"), root};
+        std::unique_ptr<Program> program
+            = as_main_does ? build_program_for_start(arguments) : build_program(arguments);
         record_messages();
         return program;
     }
@@ -193,6 +241,41 @@ private slots:
         QCOMPARE(current_archive().list_size(7), persons);
         QCOMPARE(window->LL_title->text(), QStringLiteral("Выпуск 2008"));
         QVERIFY(shown_messages.isEmpty());
+        program.reset();
+        reset_program_state();
+    }
+
+    // Started as main() starts it, the program paints its main window before it makes the
+    // parts' modules (the file service, the editors): they are made, installed and connected
+    // right after that first paint, before the Album is read, and the start ends as a whole
+    // build's does.
+    void parts_are_made_after_the_first_paint()
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<Program> program = start_over_album(dir, 6, true);
+        QVERIFY(program);
+        QVERIFY(!program->parts_made());
+        QVERIFY(!program->file_service);
+        QVERIFY(!program->graphic_editor);
+        TFormMain_v3 *window = program->main.get();
+        PartsAtPaint paints(*program);
+        window->installEventFilter(&paints);
+        bool installed_at_read = false;
+        QObject::connect(&archive_events(), &ArchiveEvents::read, window,
+                         [&](const VIC2_BASE *) { installed_at_read = every_part_installed(*program); });
+        heartbeat().main_timer_enabled = 1;
+        heartbeat_tick();
+
+        QVERIFY(!paints.made.isEmpty());
+        QVERIFY(!paints.made.first()); // the first paint came before the parts
+        QVERIFY(installed_at_read);
+        QVERIFY(every_part_installed(*program));
+        for (int tick = 2; tick <= 23; ++tick)
+            heartbeat_tick();
+        QCOMPARE(window->windowOpacity(), 1.0);
+        QCOMPARE(window->LL_title->text(), QStringLiteral("Выпуск 2008"));
+        QCOMPARE(window->SB_list_A->text(), QStringLiteral("Личности"));
+        QVERIFY(shown_messages.isEmpty()); // nothing asked a part before it was made
         program.reset();
         reset_program_state();
     }
