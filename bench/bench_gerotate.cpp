@@ -5,7 +5,8 @@
 //   - one of them turned by a free angle of 12.34 degrees and written, against
 //     `vips rotate in.jpg out.jpg 12.34 --interpolate bicubic` with one thread.
 // Each round times the reference and ours one after the other; the figures are the medians of
-// the rounds. With --exif each photo carries a camera's EXIF block with its thumbnail, which every
+// the rounds. Beside the times of the set and its reference, the processor time each took is given
+// (this process's, user and system): it moves less with the machine's load. With --exif each photo carries a camera's EXIF block with its thumbnail, which every
 // write keeps fitted to the picture. The JPEGs are made by the benchmark in a temporary folder.
 //
 //   bench_gerotate [--files N] [--rounds R] [--exif]
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "childrun.h"
@@ -83,6 +85,14 @@ bool write_camera_jpeg(const QImage &photo, const QString &path, bool exif)
     return !bytes.isEmpty() && bool(write_whole_file(path, bytes));
 }
 
+// The processor time this process has used, in seconds.
+double processor_seconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -119,14 +129,17 @@ int main(int argc, char **argv)
 
     TFormRotatePic window;
     std::vector<double> plain_times, set_times, free_times, vips_times, set_ratios, free_ratios;
+    std::vector<double> plain_cpu, set_cpu, cpu_ratios;
     bool set_written = true, free_written = true;
     for (int round = 0; round < rounds; ++round) {
         // The reference: each file decoded and encoded plainly.
         QElapsedTimer timer;
         timer.start();
+        double cpu = processor_seconds();
         for (int i = 0; i < files; ++i)
             plain_decode_encode(paths[i], plain_folder + QStringLiteral("p%1.jpg").arg(i));
         plain_times.push_back(timer.nsecsElapsed() / 1e9);
+        plain_cpu.push_back(processor_seconds() - cpu);
 
         // The set turned a quarter through the window.
         QTimer::singleShot(0, &window, [&window] {
@@ -134,8 +147,11 @@ int main(int argc, char **argv)
             window.SB_1->click();
         });
         timer.restart();
+        cpu = processor_seconds();
         set_written = window.rotate_file_set(paths, rows) && set_written;
         set_times.push_back(timer.nsecsElapsed() / 1e9);
+        set_cpu.push_back(processor_seconds() - cpu);
+        cpu_ratios.push_back(set_cpu.back() / plain_cpu.back());
 
         // A free angle on one file through the window, and vips on the same file.
         const QString free_in = paths.constFirst();
@@ -158,9 +174,11 @@ int main(int argc, char **argv)
         free_times.push_back(timer.nsecsElapsed() / 1e9);
         set_ratios.push_back(set_times.back() / plain_times.back());
         free_ratios.push_back(free_times.back() / vips_times.back());
-        std::printf("round %d: set %.3f s, plain %.3f s (%.2f); free %.3f s, vips %.3f s (%.2f)\n", round + 1,
-                    set_times.back(), plain_times.back(), set_times.back() / plain_times.back(), free_times.back(),
-                    vips_times.back(), free_times.back() / vips_times.back());
+        std::printf("round %d: set %.3f s, plain %.3f s (%.2f; processor %.3f s, %.3f s: %.2f); free %.3f s, "
+                    "vips %.3f s (%.2f)\n",
+                    round + 1, set_times.back(), plain_times.back(), set_times.back() / plain_times.back(),
+                    set_cpu.back(), plain_cpu.back(), cpu_ratios.back(), free_times.back(), vips_times.back(),
+                    free_times.back() / vips_times.back());
     }
 
     const double set = median(set_times), plain = median(plain_times);
@@ -171,6 +189,8 @@ int main(int argc, char **argv)
     std::printf("    plain decode + encode         %.3f s  (%.3f s a file)\n", plain, plain / files);
     std::printf("    ratio                         %.2f (limit 0.75)\n", set / plain);
     std::printf("    median of the rounds' ratios  %.2f\n", median(set_ratios));
+    std::printf("    processor time, set / plain   %.3f s / %.3f s a file, median ratio %.2f\n",
+                median(set_cpu) / files, median(plain_cpu) / files, median(cpu_ratios));
     std::printf("free angle 12.34 (%s), median of %d\n", free_written ? "written" : "NOT written", rounds);
     std::printf("    rotate window                 %.3f s\n", free_angle);
     std::printf("    vips rotate (1 thread)        %.3f s\n", vips);

@@ -328,6 +328,44 @@ private slots:
         }
     }
 
+    // A set's large first file shows from a decode at the scale the screen needs; showing it 1:1
+    // and a write that encodes it again from the view take the whole picture, turned as shown.
+    void largeFirstFileOfASetIsWholeWhereNeeded_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("one_to_one");
+        QTest::newRow("whole blocks, shown 1:1") << QSize(2560, 1920) << true;
+        QTest::newRow("partial blocks, shown 1:1") << QSize(2561, 1921) << true;
+        QTest::newRow("partial blocks, written from the view") << QSize(2561, 1921) << false;
+    }
+    void largeFirstFileOfASetIsWholeWhereNeeded()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, one_to_one);
+        const QString first = outside_file(QStringLiteral("large.jpg"), pattern_picture(size.width(), size.height()));
+        const QString second = outside_file(QStringLiteral("second.jpg"), pattern_picture(64, 48));
+        ModalDriver<TFormRotatePic> driver;
+        QSize shown, shown_one_to_one;
+        driver.when_shown([&](TFormRotatePic *w) {
+            w->SB_6->click();
+            shown = w->ImageEn1->image().size();
+            if (one_to_one) {
+                w->SB_9->click();
+                shown_one_to_one = w->ImageEn1->image().size();
+                w->SB_10->click();
+            }
+            w->SB_1->click();
+        });
+        QVERIFY(graphic_editor_windows().rotate_file_set({first, second}, {-1, -1}, t_povorot_izobrazheniya));
+        QVERIFY(shown.width() < size.height() && shown.height() < size.width());
+        QVERIFY(qAbs(double(shown.width()) / shown.height() - double(size.height()) / size.width()) < 0.01);
+        if (one_to_one)
+            QCOMPARE(shown_one_to_one, size.transposed());
+        QCOMPARE(read_plain(first).size(), size.transposed());
+        QCOMPARE(read_plain(second).size(), QSize(48, 64));
+        QVERIFY(messages->message_texts().isEmpty());
+    }
+
     // A first file that cannot be opened is told, and the window does not show.
     void unreadableFirstFileIsTold()
     {

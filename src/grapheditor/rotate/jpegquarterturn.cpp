@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "grapheditor/rotate/blockmeans.h"
 #include "imageviews/exif/exifupkeep.h"
 #include "imageviews/exif/jpegexifblock.h"
 #include "imageviews/picturefiles/exiforientation.h"
@@ -42,7 +43,10 @@ bool looks_like_jpeg(const QByteArray &bytes)
 
 } // namespace
 
-QByteArray jpeg_turned_losslessly(const QByteArray &jpeg, int degrees)
+namespace {
+
+// The turn of JPEG bytes; with planes, they are filled from the turned coefficients on the way.
+QByteArray turned_jpeg_bytes(const QByteArray &jpeg, int degrees, EighthPlanes *planes)
 {
     const int operation = quarter_transform(degrees);
     if (operation == TJXOP_NONE || !looks_like_jpeg(jpeg))
@@ -54,6 +58,10 @@ QByteArray jpeg_turned_losslessly(const QByteArray &jpeg, int degrees)
     transform.op = operation;
     // Refused rather than trimmed when an edge block would not stay whole; markers are copied.
     transform.options = TJXOPT_PERFECT;
+    if (planes) {
+        transform.data = planes;
+        transform.customFilter = collect_eighth_planes;
+    }
     unsigned char *turned = nullptr;
     unsigned long turned_size = 0;
     QByteArray result;
@@ -64,6 +72,13 @@ QByteArray jpeg_turned_losslessly(const QByteArray &jpeg, int degrees)
     tjFree(turned);
     tjDestroy(handle);
     return result;
+}
+
+} // namespace
+
+QByteArray jpeg_turned_losslessly(const QByteArray &jpeg, int degrees)
+{
+    return turned_jpeg_bytes(jpeg, degrees, nullptr);
 }
 
 LosslessTurn turn_jpeg_file_losslessly(const QString &path, int degrees, QImage *small_source)
@@ -79,15 +94,20 @@ LosslessTurn turn_jpeg_file_losslessly(const QString &path, int degrees, QImage 
         return LosslessTurn::impossible;
     if (quarter_transform(degrees) == TJXOP_NONE)
         return degrees % 360 == 0 ? LosslessTurn::written : LosslessTurn::impossible;
-    const QByteArray turned = jpeg_turned_losslessly(bytes, degrees);
+    // The turned picture at an eighth of its size comes from the coefficients the turn handles,
+    // for the EXIF thumbnail and the small photo alike, as a reduced decode would give it.
+    EighthPlanes planes;
+    const bool collect = prepare_eighth_planes(planes, bytes);
+    const QByteArray turned = turned_jpeg_bytes(bytes, degrees, collect ? &planes : nullptr);
     if (turned.isEmpty())
         return LosslessTurn::impossible;
-    // One reduced decode of the turned picture serves the EXIF thumbnail and the small photo.
-    QImage stored;
-    if (small_source) {
+    const int reduced_box = std::max(exif_thumbnail_width, small_photo_side);
+    QImage stored = collect ? picture_from_eighth_planes(planes, turned, reduced_box) : QImage();
+    planes = EighthPlanes();
+    if (stored.isNull() && small_source) {
+        // Otherwise one reduced decode of the turned picture serves both.
         PictureRead read = read_jpeg_data(reinterpret_cast<const uchar *>(turned.constData()),
-                                          std::size_t(turned.size()), std::max(exif_thumbnail_width, small_photo_side),
-                                          JpegOrientation::as_stored);
+                                          std::size_t(turned.size()), reduced_box, JpegOrientation::as_stored);
         if (read.ok())
             stored = std::move(read.image);
     }

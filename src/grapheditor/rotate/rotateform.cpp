@@ -188,7 +188,10 @@ void TFormRotatePic::build_controls()
 
     connect(SB_1, &QToolButton::clicked, this, [this] { write_pictures(); });
     connect(SB_2, &QToolButton::clicked, this, [this] { reject(); });
-    connect(SB_9, &QToolButton::clicked, this, [this] { ImageEn1->set_zoom(100); });
+    connect(SB_9, &QToolButton::clicked, this, [this] {
+        ensure_full_picture();
+        ImageEn1->set_zoom(100);
+    });
     connect(SB_10, &QToolButton::clicked, this, [this] { ImageEn1->fit(); });
     connect(SB_5, &QToolButton::clicked, this, [this] { restore_picture(); });
     connect(SB_6, &QToolButton::clicked, this, [this] { turn_to_quarter_angle(90); });

@@ -45,6 +45,8 @@ public:
 
     // ---- Steps
     bool open_rotate_picture();
+    // The shown picture at its full size, turned as shown; false when the file cannot be read.
+    bool ensure_full_picture();
     void set_rotate_controls(bool no_pending);
     void turn_to_quarter_angle(int degrees);
     void show_free_angle_preview();
@@ -62,6 +64,10 @@ public:
     int free_hundredths = 0; // the pending free angle, hundredths of a degree, positive clockwise
     int angle_step = 10; // SB_Plus and SB_minus, in hundredths
     bool free_angle_applied = false; // the picture was turned by a free angle since it was read
+    // A set's first file is shown from a decode at the reduced scale the screen needs; the whole
+    // picture is read only when something needs more than the fitted view (1:1, a write from
+    // the view).
+    bool picture_reduced = false;
     QColor preview_background = QColor(0, 96, 128);
     QStringList set_paths;
     std::vector<int> set_rows;
@@ -116,8 +122,9 @@ private:
     // be done and the picture must be opened and written as any other.
     bool turn_unseen_jpeg(int degrees);
     // The row's small photo from the turned picture a lossless turn decoded at a reduced scale,
-    // or, without one, from the shown picture.
-    void renew_small_photo(int file_row, const QImage &turned_source);
+    // or, without one, from the shown picture (from the written file at path while the view
+    // shows a reduced copy).
+    void renew_small_photo(const QString &path, int file_row, const QImage &turned_source);
     void show_angle();
     void check_quarter_button();
 };

@@ -1,17 +1,22 @@
 #include "grapheditor/rotate/rotateform.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
+#include <QScreen>
 #include <QSlider>
 #include <QToolButton>
 
 #include <algorithm>
 
+#include "imageviews/coded/accesskey.h"
 #include "imageviews/imageops/turns.h"
 #include "imageviews/imageview.h"
 #include "imageviews/pictureloading.h"
 #include "imageviews/picturewriters/imagewriter.h"
 #include "imageviews/viewfit.h"
+#include "imageviews/viewsetup.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
@@ -21,6 +26,18 @@
 #include "texts/catalogue_texts.h"
 
 namespace {
+
+// The box a picture is decoded for when only the fitted view shows it: the JPEG reader decodes
+// at least twice the size that fits the box, so half the screen's longer side gives a picture
+// no smaller than one that fills the whole screen.
+int screen_decode_box(const QWidget *widget)
+{
+    const QScreen *screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return 0;
+    const QSize pixels = screen->size() * screen->devicePixelRatio();
+    return std::max(1, std::max(pixels.width(), pixels.height()) / 2);
+}
 
 // A quarter angle brought into 0..359.
 int quarter_in_circle(int degrees)
@@ -33,8 +50,21 @@ int quarter_in_circle(int degrees)
 bool TFormRotatePic::open_rotate_picture()
 {
     const bool coded = row >= 0 ? row_photo_is_secret(photo_list, row) != 0 : path_has_eim_extension(current_path);
-    const bool loaded = load_image_file_into_view(current_path, ImageEn1, coded, fit_whole)
-        && !ImageEn1->load_aborted() && !ImageEn1->is_empty();
+    picture_reduced = false;
+    bool loaded = false;
+    if (set_size > 0 && !coded) {
+        // A set is only turned by quarters and written from its files: what the view shows is
+        // all that is needed of the picture, and a large JPEG decodes for that at a reduced scale.
+        CursorWait wait;
+        ImageEn1->set_shown(false);
+        const PictureRead read = read_image_file(current_path, false, access_code_key(), screen_decode_box(this));
+        put_read_into_view(ImageEn1, read, fit_whole, ViewShowing::show);
+        loaded = read.ok() && !ImageEn1->load_aborted();
+        picture_reduced = loaded && read.image.size() != QImageReader(current_path).size();
+    } else {
+        loaded = load_image_file_into_view(current_path, ImageEn1, coded, fit_whole);
+    }
+    loaded = loaded && !ImageEn1->load_aborted() && !ImageEn1->is_empty();
     ImageEn1->setVisible(true);
     SB_10->setChecked(true);
     ImageEn1->fit();
@@ -49,6 +79,28 @@ bool TFormRotatePic::open_rotate_picture()
     if (loaded)
         SB_5->setChecked(true);
     return loaded;
+}
+
+bool TFormRotatePic::ensure_full_picture()
+{
+    if (!picture_reduced)
+        return true;
+    CursorWait wait;
+    PictureRead read = read_image_file(current_path, false, access_code_key());
+    if (!read.ok())
+        return false;
+    picture_reduced = false;
+    const int turn = quarter_in_circle(quarter_angle);
+    if (turn != 0) {
+        ImageOpResult turned = turned_by_quarters(read.image, turn);
+        if (!turned.ok())
+            return false;
+        read.image = std::move(turned.picture);
+    }
+    ImageEn1->set_image(read.image);
+    apply_zoom_filter_setting(ImageEn1);
+    ImageEn1->fit();
+    return true;
 }
 
 void TFormRotatePic::set_rotate_controls(bool no_pending)
@@ -130,7 +182,7 @@ void TFormRotatePic::set_free_angle(int hundredths)
 
 void TFormRotatePic::show_free_angle_preview()
 {
-    if (free_hundredths == 0 || ImageEn1->is_empty())
+    if (free_hundredths == 0 || ImageEn1->is_empty() || !ensure_full_picture())
         return;
     CursorWait wait;
     const QImage &picture = ImageEn1->image();
@@ -149,7 +201,7 @@ void TFormRotatePic::show_free_angle_preview()
 void TFormRotatePic::apply_free_angle()
 {
     const int hundredths = free_hundredths;
-    if (hundredths != 0) {
+    if (hundredths != 0 && ensure_full_picture()) {
         CursorWait wait;
         ImageOpResult turned = rotated_by(ImageEn1->image(), -hundredths / 100.0);
         if (turned.ok()) {

@@ -5,7 +5,9 @@
 #include <QLabel>
 
 #include "grapheditor/rotate/jpegquarterturn.h"
+#include "imageviews/coded/accesskey.h"
 #include "imageviews/imageview.h"
+#include "imageviews/pictureloading.h"
 #include "imageviews/picturewriters/imagewriter.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
@@ -29,7 +31,7 @@ bool TFormRotatePic::write_one(const QString &path, int file_row, bool offer_dia
             written = turn_jpeg_file_losslessly(path, quarter_angle, file_row >= 0 ? &small_source : nullptr)
                 == LosslessTurn::written;
     }
-    if (!written) {
+    if (!written && ensure_full_picture()) {
         // The writer carries the source's EXIF data, fitted to the picture, into a JPEG.
         const int list = file_row >= 0 ? photo_list : 0;
         written = write_image_file(target, offer_dialog, true, 0, 0, ImageEn1, list, file_row >= 0 ? file_row : -1,
@@ -39,17 +41,25 @@ bool TFormRotatePic::write_one(const QString &path, int file_row, bool offer_dia
         return false;
     // The row's small photo from the plain turned picture, whoever asked for the turn.
     if (file_row >= 0)
-        renew_small_photo(file_row, small_source);
+        renew_small_photo(target, file_row, small_source);
     written_path = target;
     return true;
 }
 
-void TFormRotatePic::renew_small_photo(int file_row, const QImage &turned_source)
+void TFormRotatePic::renew_small_photo(const QString &path, int file_row, const QImage &turned_source)
 {
-    if (turned_source.isNull())
-        write_small_photo_from_view(photo_list, file_row, ImageEn1);
-    else
+    if (!turned_source.isNull()) {
         make_small_photo_from_picture(photo_list, file_row, &turned_source, true, false);
+        return;
+    }
+    if (!picture_reduced) {
+        write_small_photo_from_view(photo_list, file_row, ImageEn1);
+        return;
+    }
+    // The view shows a reduced copy, and the file already holds the picture as it was written.
+    const PictureRead read = read_image_file(path, false, access_code_key());
+    if (read.ok())
+        make_small_photo_from_picture(photo_list, file_row, &read.image, true, false);
 }
 
 bool TFormRotatePic::turn_unseen_jpeg(int degrees)
