@@ -284,3 +284,29 @@ bool FolderListing::step(int budget_ms, int max_entries)
     }
     return finished;
 }
+
+QStringList subfolder_names(const QString &folder)
+{
+    QStringList names;
+    const QByteArray native = QFile::encodeName(as_folder_text(folder));
+    DIR *dir = ::opendir(native.constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *bytes = entry->d_name;
+        if (std::strcmp(bytes, ".") == 0 || std::strcmp(bytes, "..") == 0)
+            continue;
+        bool is_folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            is_folder = ::fstatat(::dirfd(dir), bytes, &info, 0) == 0 && S_ISDIR(info.st_mode);
+        }
+        if (!is_folder)
+            continue;
+        const QString name = QFile::decodeName(bytes);
+        if (QFile::encodeName(name) == bytes)
+            names.append(name);
+    }
+    ::closedir(dir);
+    return names;
+}

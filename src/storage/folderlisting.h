@@ -104,3 +104,9 @@ private:
     int folders_done = 0;
     int folders_known = 1;
 };
+
+// The names of the folders in the folder, hidden ones and links to folders too, in no order: read
+// straight from the directory, so that a folder of a million files costs a pass over its names
+// and no file-information object for each. Names that are no valid text are left out, as Qt's
+// own listings leave them out (such a folder could not be opened through its shown path).
+QStringList subfolder_names(const QString &folder);

@@ -6,7 +6,7 @@
 
 #include "storage/drives.h"
 
-class QFileSystemModel;
+class FolderTreeModel;
 
 // One folder tree of the file manager: the folders of one volume, from its root, with one folder
 // chosen. The tree shows folders only; a folder's file names are read when asked for.
@@ -38,7 +38,7 @@ private:
     void take_clicked(const QModelIndex &index);
     void reveal_current();
 
-    QFileSystemModel *folders;
+    FolderTreeModel *folders;
     QString current;
     QString drive_root;
     bool choosing = false; // code sets the view's current line
