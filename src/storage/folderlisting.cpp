@@ -39,8 +39,8 @@ struct FolderListing::Reader
 
     enum class Kind { file, folder, other };
     // The next entry other than "." and ".."; false at the end. Links to files count as files,
-    // links to folders as neither.
-    bool next(QByteArray &name, Kind &kind)
+    // links to folders as neither. The name's bytes stay until the next call.
+    bool next(const char *&name, Kind &kind)
     {
         if (!dir)
             return false;
@@ -49,7 +49,7 @@ struct FolderListing::Reader
             if (std::strcmp(bytes, ".") == 0 || std::strcmp(bytes, "..") == 0)
                 continue;
             kind = kind_of(entry);
-            name = QByteArray(bytes);
+            name = bytes;
             return true;
         }
         ::closedir(dir);
@@ -114,6 +114,7 @@ void FolderListing::open_next_folder()
     reading_folder = pending.back();
     pending.pop_back();
     names.clear();
+    name_bytes.clear();
     ranked.clear();
     key_bytes.clear();
     collator_keys.clear();
@@ -123,18 +124,22 @@ void FolderListing::open_next_folder()
     reading = std::make_unique<Reader>(reading_folder.native);
 }
 
-void FolderListing::add_name(const QString &text, const QByteArray &native, bool folder)
+void FolderListing::add_name(const char *bytes, bool folder)
 {
+    const std::size_t length = std::strlen(bytes);
+    const std::size_t offset = name_bytes.size();
+    const bool plain = std::all_of(bytes, bytes + length, [](char c) { return (unsigned char)c < 0x80; });
+    name_bytes.insert(name_bytes.end(), bytes, bytes + length);
     const auto index = std::uint32_t(names.size());
-    names.push_back({text, native});
+    names.push_back({std::uint32_t(offset), std::uint32_t(length), plain});
     if (short_keys) {
-        const std::size_t offset = key_bytes.size();
-        std::uint32_t length = 0;
-        if (sort_keys.append(text, key_bytes, length)) {
+        const std::size_t key_offset = key_bytes.size();
+        std::uint32_t key_length = 0;
+        if (plain && sort_keys.append(QLatin1StringView(bytes, qsizetype(length)), key_bytes, key_length)) {
             std::uint64_t head = 0;
             for (std::uint32_t n = 0; n < 8; ++n)
-                head = (head << 8) | (n < length ? key_bytes[offset + n] : 0u);
-            ranked.push_back({head, std::uint32_t(offset), length, index, folder});
+                head = (head << 8) | (n < key_length ? key_bytes[key_offset + n] : 0u);
+            ranked.push_back({head, std::uint32_t(key_offset), key_length, index, folder});
             return;
         }
         // The folder is ordered through the collator's keys, made once it is read.
@@ -142,6 +147,26 @@ void FolderListing::add_name(const QString &text, const QByteArray &native, bool
         key_bytes = std::vector<std::uint8_t>();
     }
     ranked.push_back({0, 0, 0, index, folder});
+}
+
+QString FolderListing::name_text(std::uint32_t index) const
+{
+    const Name &name = names[index];
+    const char *bytes = name_bytes.data() + name.offset;
+    if (name.plain)
+        return QString::fromLatin1(bytes, qsizetype(name.length));
+    return QFile::decodeName(QByteArray(bytes, qsizetype(name.length)));
+}
+
+bool FolderListing::name_less(std::uint32_t a, std::uint32_t b) const
+{
+    const Name &x = names[a];
+    const Name &y = names[b];
+    if (!x.plain || !y.plain)
+        return name_text(a) < name_text(b);
+    // ASCII texts compare as their bytes.
+    const int c = std::memcmp(name_bytes.data() + x.offset, name_bytes.data() + y.offset, std::min(x.length, y.length));
+    return c != 0 ? c < 0 : x.length < y.length;
 }
 
 bool FolderListing::RankedLess::operator()(const Ranked &x, const Ranked &y) const
@@ -152,7 +177,7 @@ bool FolderListing::RankedLess::operator()(const Ranked &x, const Ranked &y) con
         const int c = (*collator_keys)[x.index].compare((*collator_keys)[y.index]);
         if (c != 0)
             return c < 0;
-        return (*names)[x.index].name < (*names)[y.index].name;
+        return listing->name_less(x.index, y.index);
     }
     if (x.head != y.head)
         return x.head < y.head;
@@ -165,17 +190,17 @@ bool FolderListing::RankedLess::operator()(const Ranked &x, const Ranked &y) con
     }
     if (x.length != y.length)
         return x.length < y.length;
-    return (*names)[x.index].name < (*names)[y.index].name;
+    return listing->name_less(x.index, y.index);
 }
 
 void FolderListing::make_collator_keys()
 {
     const std::size_t end = std::min(names.size(), collator_keys.size() + std::size_t(keying_chunk));
     while (collator_keys.size() < end)
-        collator_keys.push_back(sort_keys.collator().sortKey(names[collator_keys.size()].name));
+        collator_keys.push_back(sort_keys.collator().sortKey(name_text(std::uint32_t(collator_keys.size()))));
     if (collator_keys.size() < names.size())
         return;
-    order.start(std::move(ranked), RankedLess{nullptr, &names, &collator_keys});
+    order.start(std::move(ranked), RankedLess{nullptr, this, &collator_keys});
     ranked = std::vector<Ranked>();
     phase = Phase::ordering;
 }
@@ -183,7 +208,7 @@ void FolderListing::make_collator_keys()
 void FolderListing::read_entries(int &entries)
 {
     // Entries are read in small runs between looks at the clock.
-    QByteArray name;
+    const char *name = nullptr;
     Reader::Kind kind = Reader::Kind::other;
     bool more = true;
     for (int n = 0; n < 64; ++n, ++entries) {
@@ -191,9 +216,9 @@ void FolderListing::read_entries(int &entries)
         if (!more)
             break;
         if (kind == Reader::Kind::file)
-            add_name(QFile::decodeName(name), QByteArray(), false);
+            add_name(name, false);
         else if (kind == Reader::Kind::folder && with_subfolders)
-            add_name(QFile::decodeName(name), name, true);
+            add_name(name, true);
     }
     if (more)
         return;
@@ -203,7 +228,7 @@ void FolderListing::read_entries(int &entries)
         phase = Phase::keying;
         return;
     }
-    order.start(std::move(ranked), RankedLess{key_bytes.data(), &names, nullptr});
+    order.start(std::move(ranked), RankedLess{key_bytes.data(), this, nullptr});
     ranked = std::vector<Ranked>();
     phase = Phase::ordering;
 }
@@ -223,10 +248,16 @@ void FolderListing::list_ordered_names()
     for (int n = 0; n < listing_chunk && listed < ordered.size(); ++n, ++listed) {
         if (ordered[listed].folder)
             break;
-        Name &file = names[ordered[listed].index];
-        found.append(reading_folder.text + file.name);
-        // Let go a little at a time: 200,000 names freed at once would hold the window up.
-        file.name = QString();
+        // One allocation for each path: most names are ASCII, their text their bytes.
+        const Name &file = names[ordered[listed].index];
+        QString path;
+        path.reserve(reading_folder.text.size() + qsizetype(file.length));
+        path.append(reading_folder.text);
+        if (file.plain)
+            path.append(QLatin1StringView(name_bytes.data() + file.offset, qsizetype(file.length)));
+        else
+            path.append(name_text(ordered[listed].index));
+        found.append(std::move(path));
     }
     if (listed < ordered.size() && !ordered[listed].folder)
         return;
@@ -234,11 +265,12 @@ void FolderListing::list_ordered_names()
     int subfolders = 0;
     for (auto it = ordered.crbegin(); it != ordered.crend() && it->folder; ++it) {
         const Name &sub = names[it->index];
-        pending.push_back(
-            {reading_folder.native + sub.native + '/', reading_folder.text + sub.name + QLatin1Char('/')});
+        pending.push_back({reading_folder.native + QByteArray(name_bytes.data() + sub.offset, qsizetype(sub.length)) + '/',
+                           reading_folder.text + name_text(it->index) + QLatin1Char('/')});
         ++subfolders;
     }
-    names.clear();
+    names = std::vector<Name>();
+    name_bytes = std::vector<char>();
     order.clear();
     folders_known += subfolders;
     ++folders_done;

@@ -6,7 +6,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -42,7 +41,7 @@ public:
 
 private:
     void open_next_folder();
-    void add_name(const QString &text, const QByteArray &native, bool folder);
+    void add_name(const char *bytes, bool folder);
     void read_entries(int &entries);
     void make_collator_keys();
     void list_ordered_names();
@@ -60,16 +59,19 @@ private:
     struct Reader;
     std::unique_ptr<Reader> reading; // the folder being read
     Folder reading_folder; // ends with '/'
-    // The names of the folder being read, each with its sort key: the keys are made as the names
-    // come, and the names are put in order a little at a time once the folder is read, so that a
-    // folder of 200,000 files never holds the window up at its end.
+    // The names of the folder being read, their own bytes one after another in name_bytes: the
+    // keys are made as the names come, and the names are put in order a little at a time once the
+    // folder is read, so that a folder of 200,000 files never holds the window up at its end.
     struct Name
     {
-        QString name;
-        QByteArray native; // folders only: the name's own bytes
+        std::uint32_t offset; // in name_bytes
+        std::uint32_t length;
+        bool plain; // ASCII only: its text is its bytes
     };
-    // A deque: a folder of 200,000 names grows without moving what it holds.
-    std::deque<Name> names;
+    std::vector<Name> names;
+    std::vector<char> name_bytes;
+    QString name_text(std::uint32_t index) const;
+    bool name_less(std::uint32_t a, std::uint32_t b) const; // as their texts compare
     // What the ordering moves about: a name's place in names and its key, the key's first bytes
     // kept at hand so that most comparisons read nothing else.
     struct Ranked
@@ -85,7 +87,7 @@ private:
     struct RankedLess
     {
         const std::uint8_t *keys = nullptr;
-        const std::deque<Name> *names = nullptr;
+        const FolderListing *listing = nullptr;
         const std::vector<QCollatorSortKey> *collator_keys = nullptr;
         bool operator()(const Ranked &x, const Ranked &y) const;
     };

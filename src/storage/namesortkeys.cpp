@@ -82,21 +82,31 @@ void NameSortKeys::prepare()
 
 bool NameSortKeys::append(const QString &name, std::vector<std::uint8_t> &buffer, std::uint32_t &length)
 {
+    return append_text(reinterpret_cast<const char16_t *>(name.utf16()), name.size(), buffer, length);
+}
+
+bool NameSortKeys::append(QLatin1StringView name, std::vector<std::uint8_t> &buffer, std::uint32_t &length)
+{
+    return append_text(reinterpret_cast<const unsigned char *>(name.data()), name.size(), buffer, length);
+}
+
+template<class Char>
+bool NameSortKeys::append_text(const Char *text, qsizetype size, std::vector<std::uint8_t> &buffer,
+                               std::uint32_t &length)
+{
     prepare();
     if (!usable)
         return false;
     const std::size_t start = buffer.size();
-    const char16_t *text = reinterpret_cast<const char16_t *>(name.utf16());
-    const qsizetype size = name.size();
     for (qsizetype i = 0; i < size;) {
-        const char16_t c = text[i];
+        const char16_t c = char16_t(text[i]);
         if (is_digit(c)) {
             // A number: its digits without leading zeros (one zero for zero), after their count, so
             // that numbers compare by value.
             qsizetype end = i;
-            while (end < size && is_digit(text[end]))
+            while (end < size && is_digit(char16_t(text[end])))
                 ++end;
-            while (i < end - 1 && text[i] == u'0')
+            while (i < end - 1 && text[i] == Char('0'))
                 ++i;
             if (end - i > longest_number) {
                 buffer.resize(start);
@@ -105,7 +115,7 @@ bool NameSortKeys::append(const QString &name, std::vector<std::uint8_t> &buffer
             buffer.push_back(digit_place);
             buffer.push_back(std::uint8_t(end - i));
             for (; i < end; ++i)
-                buffer.push_back(std::uint8_t(text[i] - u'0' + 1));
+                buffer.push_back(std::uint8_t(text[i] - Char('0') + 1));
             continue;
         }
         if (c >= place.size() || place[c] == 0) {

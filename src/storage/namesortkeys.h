@@ -28,11 +28,14 @@ public:
     // Appends the name's key to the buffer and gives its length; false (nothing appended) for a
     // name the keys do not cover.
     bool append(const QString &name, std::vector<std::uint8_t> &buffer, std::uint32_t &length);
+    bool append(QLatin1StringView name, std::vector<std::uint8_t> &buffer, std::uint32_t &length);
     // The collator the keys agree with.
     const QCollator &collator() const { return names_collator; }
 
 private:
     bool table_agrees() const;
+    template<class Char> bool append_text(const Char *text, qsizetype size, std::vector<std::uint8_t> &buffer,
+                                          std::uint32_t &length);
 
     QCollator names_collator;
     bool prepared = false;

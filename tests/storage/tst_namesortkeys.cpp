@@ -82,6 +82,12 @@ private slots:
             QVERIFY2(keys.append(name, bytes, length), qPrintable(name));
             lengths.push_back(length);
             QCOMPARE(bytes.size(), starts.back() + lengths.back());
+            // A name read as its ASCII bytes has the same key.
+            const QByteArray latin1 = name.toLatin1();
+            std::vector<std::uint8_t> from_bytes;
+            std::uint32_t bytes_length = 0;
+            QVERIFY(keys.append(QLatin1StringView(latin1), from_bytes, bytes_length));
+            QCOMPARE(from_bytes, std::vector<std::uint8_t>(bytes.begin() + std::ptrdiff_t(starts.back()), bytes.end()));
         }
         for (qsizetype a = 0; a < names.size(); ++a) {
             for (qsizetype b = 0; b < names.size(); ++b) {
@@ -120,6 +126,11 @@ private slots:
         std::uint32_t length = 99;
         QVERIFY(!keys.append(name, bytes, length));
         QCOMPARE(bytes, (std::vector<std::uint8_t>{1, 2, 3}));
+        if (name.size() > 200) {
+            const QByteArray latin1 = name.toLatin1();
+            QVERIFY(!keys.append(QLatin1StringView(latin1), bytes, length));
+            QCOMPARE(bytes, (std::vector<std::uint8_t>{1, 2, 3}));
+        }
     }
 };
 
