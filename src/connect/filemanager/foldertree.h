@@ -11,8 +11,8 @@ class FolderTreeModel;
 // One folder tree of the file manager: the folders of one volume, from its root, with one folder
 // chosen. The tree shows folders only; a folder's file names are read when asked for.
 // Choosing a folder, by the user or by code, tells the owner once through folder_changed. The
-// chosen folder is kept in sight: the model reads folders lazily, so the tree scrolls to it again
-// as the folders above it are read, and when it is shown.
+// chosen folder is kept in sight: the model reads a folder again when it changes on disk, so the
+// tree scrolls to it again when folders above it are read again, and when it is shown.
 class FolderTree final : public QTreeView
 {
     Q_OBJECT
