@@ -131,28 +131,28 @@ bool NameSortKeys::append_text(const Char *text, qsizetype size, std::vector<std
 
 bool NameSortKeys::table_agrees() const
 {
-    const QStringList names = probe_names();
-    std::vector<std::vector<std::uint8_t>> keys;
+    // In the collator's order, each name's key must not be below the one before it, and equal to
+    // it just where the collator finds the two equal: then every pair agrees.
+    QStringList names = probe_names();
+    std::stable_sort(names.begin(), names.end(),
+                     [this](const QString &a, const QString &b) { return names_collator.compare(a, b) < 0; });
     NameSortKeys self_check = *this;
     self_check.usable = true;
-    for (const QString &name : names) {
+    std::vector<std::uint8_t> before;
+    for (qsizetype n = 0; n < names.size(); ++n) {
         std::vector<std::uint8_t> key;
         std::uint32_t length = 0;
-        if (!self_check.append(name, key, length))
+        if (!self_check.append(names[n], key, length))
             return false;
-        keys.push_back(std::move(key));
-    }
-    for (qsizetype a = 0; a < names.size(); ++a) {
-        for (qsizetype b = a + 1; b < names.size(); ++b) {
-            const std::vector<std::uint8_t> &x = keys[std::size_t(a)];
-            const std::vector<std::uint8_t> &y = keys[std::size_t(b)];
-            const std::size_t common = std::min(x.size(), y.size());
-            int c = common == 0 ? 0 : std::memcmp(x.data(), y.data(), common);
+        if (n > 0) {
+            const std::size_t common = std::min(before.size(), key.size());
+            int c = common == 0 ? 0 : std::memcmp(before.data(), key.data(), common);
             if (c == 0)
-                c = x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
-            if (sign_of(c) != sign_of(names_collator.compare(names[a], names[b])))
+                c = before.size() < key.size() ? -1 : before.size() > key.size() ? 1 : 0;
+            if (sign_of(c) != sign_of(names_collator.compare(names[n - 1], names[n])))
                 return false;
         }
+        before = std::move(key);
     }
     return true;
 }
