@@ -13,7 +13,11 @@
 //
 // Targets: building at most 3x the plain listing, each refilter at most 2x.
 //
-//   bench_mainfilelist [--files N]
+// A folder of a million files takes a while to make and much disk: --folder DIR makes the files in
+// DIR once and moves DIR into the Album for the run and back afterwards (on the same volume as
+// the temporary folder), so later runs of the same N reuse it.
+//
+//   bench_mainfilelist [--files N] [--folder DIR]
 
 #include <QApplication>
 #include <QDir>
@@ -39,6 +43,7 @@
 #include "photorowsalbum.h"
 #include "programalbum.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "model/pathnames.h"
 #include "shell/windows/connectwindows.h"
 #include "storage/filekinds.h"
 
@@ -86,6 +91,34 @@ double plain_listing(const QString &folder)
     });
 }
 
+// The files of a kept folder: the names of make_folder, counted.
+bool kept_folder_fits(const QString &folder, int files)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        return false;
+    const qsizetype count = dir.entryList(QDir::Files | QDir::Hidden | QDir::System).size();
+    return count == files && QFile::exists(folder + QStringLiteral("IMG_%1.JPG").arg(0, 5, 10, QLatin1Char('0')));
+}
+
+// Moves the kept folder back when the run ends.
+struct KeptFolder
+{
+    QString kept;
+    QString in_album;
+    ~KeptFolder()
+    {
+        if (!kept.isEmpty() && !QDir().rename(in_album, kept))
+            std::fprintf(stderr, "cannot move %s back to %s\n", qPrintable(in_album), qPrintable(kept));
+    }
+};
+
+QString text_argument(const QStringList &args, const QString &name)
+{
+    const qsizetype at = args.indexOf(name);
+    return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -97,7 +130,22 @@ int main(int argc, char **argv)
     const ProgramAlbum album_folder;
     const QString &album = album_folder.path;
     const QString folder = album + QStringLiteral("photos/");
-    if (!album_folder.is_valid() || !make_folder(folder, files)) {
+    const QString kept = text_argument(app.arguments(), QStringLiteral("--folder"));
+    KeptFolder kept_folder;
+    bool made = album_folder.is_valid();
+    if (made && !kept.isEmpty()) {
+        const QString kept_path = as_folder_text(QDir(kept).absolutePath());
+        if (!QDir(kept_path).exists())
+            made = make_folder(kept_path, files);
+        made = made && kept_folder_fits(kept_path, files) && QDir().rename(kept_path, folder.chopped(1));
+        if (made) {
+            kept_folder.kept = kept_path.chopped(1);
+            kept_folder.in_album = folder.chopped(1);
+        }
+    } else if (made) {
+        made = make_folder(folder, files);
+    }
+    if (!made) {
         std::fprintf(stderr, "cannot make the Album in %s\n", qPrintable(album_folder.temporary_path()));
         return 1;
     }

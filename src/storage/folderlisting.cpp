@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <utility>
 
 #include "model/pathnames.h"
 
@@ -16,15 +17,7 @@ namespace {
 // The work of one look at the clock, in comparisons and in names listed.
 constexpr int ordering_chunk = 2048;
 constexpr int listing_chunk = 512;
-
-// A collator of the C locale compares plain character codes and knows no numbers.
-QCollator name_collator()
-{
-    QCollator collator(QLocale(QLocale::Russian, QLocale::Russia));
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
+constexpr int keying_chunk = 512;
 
 } // namespace
 
@@ -46,8 +39,8 @@ struct FolderListing::Reader
 
     enum class Kind { file, folder, other };
     // The next entry other than "." and ".."; false at the end. Links to files count as files,
-    // links to folders as neither.
-    bool next(QByteArray &name, Kind &kind)
+    // links to folders as neither. The name's bytes stay until the next call.
+    bool next(const char *&name, Kind &kind)
     {
         if (!dir)
             return false;
@@ -56,7 +49,7 @@ struct FolderListing::Reader
             if (std::strcmp(bytes, ".") == 0 || std::strcmp(bytes, "..") == 0)
                 continue;
             kind = kind_of(entry);
-            name = QByteArray(bytes);
+            name = bytes;
             return true;
         }
         ::closedir(dir);
@@ -98,7 +91,6 @@ private:
 
 FolderListing::FolderListing(const QString &folder, bool with_subfolders)
     : with_subfolders(with_subfolders)
-    , collator(name_collator())
 {
     if (folder.isEmpty()) {
         finished = true;
@@ -122,74 +114,164 @@ void FolderListing::open_next_folder()
     reading_folder = pending.back();
     pending.pop_back();
     names.clear();
+    name_bytes.clear();
+    ranked.clear();
+    key_bytes.clear();
+    collator_keys.clear();
+    short_keys = true;
     listed = 0;
     phase = Phase::reading;
     reading = std::make_unique<Reader>(reading_folder.native);
 }
 
+void FolderListing::add_name(const char *bytes, bool folder)
+{
+    const std::size_t length = std::strlen(bytes);
+    const std::size_t offset = name_bytes.size();
+    const bool plain = std::all_of(bytes, bytes + length, [](char c) { return (unsigned char)c < 0x80; });
+    name_bytes.insert(name_bytes.end(), bytes, bytes + length);
+    const auto index = std::uint32_t(names.size());
+    names.push_back({std::uint32_t(offset), std::uint32_t(length), plain});
+    if (short_keys) {
+        const std::size_t key_offset = key_bytes.size();
+        std::uint32_t key_length = 0;
+        if (plain && sort_keys.append(QLatin1StringView(bytes, qsizetype(length)), key_bytes, key_length)) {
+            std::uint64_t head = 0;
+            for (std::uint32_t n = 0; n < 8; ++n)
+                head = (head << 8) | (n < key_length ? key_bytes[key_offset + n] : 0u);
+            ranked.push_back({head, std::uint32_t(key_offset), key_length, index, folder});
+            return;
+        }
+        // The folder is ordered through the collator's keys, made once it is read.
+        short_keys = false;
+        key_bytes = std::vector<std::uint8_t>();
+    }
+    ranked.push_back({0, 0, 0, index, folder});
+}
+
+QString FolderListing::name_text(std::uint32_t index) const
+{
+    const Name &name = names[index];
+    const char *bytes = name_bytes.data() + name.offset;
+    if (name.plain)
+        return QString::fromLatin1(bytes, qsizetype(name.length));
+    return QFile::decodeName(QByteArray(bytes, qsizetype(name.length)));
+}
+
+bool FolderListing::name_less(std::uint32_t a, std::uint32_t b) const
+{
+    const Name &x = names[a];
+    const Name &y = names[b];
+    if (!x.plain || !y.plain)
+        return name_text(a) < name_text(b);
+    // ASCII texts compare as their bytes.
+    const int c = std::memcmp(name_bytes.data() + x.offset, name_bytes.data() + y.offset, std::min(x.length, y.length));
+    return c != 0 ? c < 0 : x.length < y.length;
+}
+
+bool FolderListing::RankedLess::operator()(const Ranked &x, const Ranked &y) const
+{
+    if (x.folder != y.folder)
+        return !x.folder;
+    if (collator_keys) {
+        const int c = (*collator_keys)[x.index].compare((*collator_keys)[y.index]);
+        if (c != 0)
+            return c < 0;
+        return listing->name_less(x.index, y.index);
+    }
+    if (x.head != y.head)
+        return x.head < y.head;
+    // The keys compare as their bytes, a key that is the start of another first.
+    const std::uint32_t common = std::min(x.length, y.length);
+    if (common > 8) {
+        const int c = std::memcmp(keys + x.offset + 8, keys + y.offset + 8, common - 8);
+        if (c != 0)
+            return c < 0;
+    }
+    if (x.length != y.length)
+        return x.length < y.length;
+    return listing->name_less(x.index, y.index);
+}
+
+void FolderListing::make_collator_keys()
+{
+    const std::size_t end = std::min(names.size(), collator_keys.size() + std::size_t(keying_chunk));
+    while (collator_keys.size() < end)
+        collator_keys.push_back(sort_keys.collator().sortKey(name_text(std::uint32_t(collator_keys.size()))));
+    if (collator_keys.size() < names.size())
+        return;
+    order.start(std::move(ranked), RankedLess{nullptr, this, &collator_keys});
+    ranked = std::vector<Ranked>();
+    phase = Phase::ordering;
+}
+
 void FolderListing::read_entries(int &entries)
 {
     // Entries are read in small runs between looks at the clock.
-    QByteArray name;
+    const char *name = nullptr;
     Reader::Kind kind = Reader::Kind::other;
     bool more = true;
     for (int n = 0; n < 64; ++n, ++entries) {
         more = reading->next(name, kind);
         if (!more)
             break;
-        if (kind == Reader::Kind::file) {
-            const QString text = QFile::decodeName(name);
-            names.push_back({collator.sortKey(text), text, QByteArray(), false});
-        } else if (kind == Reader::Kind::folder && with_subfolders) {
-            const QString text = QFile::decodeName(name);
-            names.push_back({collator.sortKey(text), text, name, true});
-        }
+        if (kind == Reader::Kind::file)
+            add_name(name, false);
+        else if (kind == Reader::Kind::folder && with_subfolders)
+            add_name(name, true);
     }
     if (more)
         return;
     reading.reset();
-    // Names in the order a person reads them ("img2" before "img10", case not regarded), a tie
-    // broken by the names themselves; the files before the sub-folders.
-    order.start(int(names.size()), [this](int a, int b) {
-        const Name &x = names[std::size_t(a)];
-        const Name &y = names[std::size_t(b)];
-        if (x.folder != y.folder)
-            return !x.folder;
-        const int c = x.key->compare(*y.key);
-        return c != 0 ? c < 0 : x.name < y.name;
-    });
+    if (!short_keys) {
+        collator_keys.reserve(names.size());
+        phase = Phase::keying;
+        return;
+    }
+    order.start(std::move(ranked), RankedLess{key_bytes.data(), this, nullptr});
+    ranked = std::vector<Ranked>();
     phase = Phase::ordering;
 }
 
 void FolderListing::list_ordered_names()
 {
-    const std::vector<int> &ordered = order.order();
+    const std::vector<Ranked> &ordered = order.order();
     // Room for the folder's files before the first of them, so that the list does not grow (and
     // move) a piece at a time; it grows at least by half, for the folders still to come.
     if (listed == 0) {
+        key_bytes = std::vector<std::uint8_t>();
+        collator_keys = std::vector<QCollatorSortKey>();
         const qsizetype needed = found.size() + qsizetype(ordered.size());
         if (found.capacity() < needed)
             found.reserve(std::max(needed, found.capacity() + found.capacity() / 2));
     }
     for (int n = 0; n < listing_chunk && listed < ordered.size(); ++n, ++listed) {
-        Name &file = names[std::size_t(ordered[listed])];
-        if (file.folder)
+        if (ordered[listed].folder)
             break;
-        found.append(reading_folder.text + file.name);
-        // Let go a little at a time: 200,000 names freed at once would hold the window up.
-        file.key.reset();
-        file.name = QString();
+        // One allocation for each path: most names are ASCII, their text their bytes.
+        const Name &file = names[ordered[listed].index];
+        QString path;
+        path.reserve(reading_folder.text.size() + qsizetype(file.length));
+        path.append(reading_folder.text);
+        if (file.plain)
+            path.append(QLatin1StringView(name_bytes.data() + file.offset, qsizetype(file.length)));
+        else
+            path.append(name_text(ordered[listed].index));
+        found.append(std::move(path));
     }
-    if (listed < ordered.size() && !names[std::size_t(ordered[listed])].folder)
+    if (listed < ordered.size() && !ordered[listed].folder)
         return;
     // The sub-folders are read in name order: the first one is taken next.
     int subfolders = 0;
-    for (auto it = ordered.crbegin(); it != ordered.crend() && names[std::size_t(*it)].folder; ++it) {
-        const Name &sub = names[std::size_t(*it)];
-        pending.push_back({reading_folder.native + sub.native + '/', reading_folder.text + sub.name + QLatin1Char('/')});
+    for (auto it = ordered.crbegin(); it != ordered.crend() && it->folder; ++it) {
+        const Name &sub = names[it->index];
+        pending.push_back({reading_folder.native + QByteArray(name_bytes.data() + sub.offset, qsizetype(sub.length)) + '/',
+                           reading_folder.text + name_text(it->index) + QLatin1Char('/')});
         ++subfolders;
     }
-    names.clear();
+    names = std::vector<Name>();
+    name_bytes = std::vector<char>();
+    order.clear();
     folders_known += subfolders;
     ++folders_done;
     phase = Phase::reading;
@@ -200,9 +282,9 @@ bool FolderListing::step(int budget_ms, int max_entries)
     QElapsedTimer clock;
     clock.start();
     int entries = 0;
-    if (!collator_ready && !finished) {
-        collator.sortKey(QStringLiteral("0"));
-        collator_ready = true;
+    if (!keys_ready && !finished) {
+        sort_keys.prepare();
+        keys_ready = true;
         if (clock.elapsed() >= budget_ms)
             return finished;
     }
@@ -218,6 +300,9 @@ bool FolderListing::step(int budget_ms, int max_entries)
             }
             read_entries(entries);
             break;
+        case Phase::keying:
+            make_collator_keys();
+            break;
         case Phase::ordering:
             if (order.advance(ordering_chunk))
                 phase = Phase::listing;
@@ -230,4 +315,30 @@ bool FolderListing::step(int budget_ms, int max_entries)
             break;
     }
     return finished;
+}
+
+QStringList subfolder_names(const QString &folder)
+{
+    QStringList names;
+    const QByteArray native = QFile::encodeName(as_folder_text(folder));
+    DIR *dir = ::opendir(native.constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *bytes = entry->d_name;
+        if (std::strcmp(bytes, ".") == 0 || std::strcmp(bytes, "..") == 0)
+            continue;
+        bool is_folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            is_folder = ::fstatat(::dirfd(dir), bytes, &info, 0) == 0 && S_ISDIR(info.st_mode);
+        }
+        if (!is_folder)
+            continue;
+        const QString name = QFile::decodeName(bytes);
+        if (QFile::encodeName(name) == bytes)
+            names.append(name);
+    }
+    ::closedir(dir);
+    return names;
 }

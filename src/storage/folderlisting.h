@@ -1,16 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCollator>
 #include <QString>
 #include <QStringList>
 
-#include <deque>
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
+#include "storage/namesortkeys.h"
 #include "storage/stepwiseorder.h"
-
 
 // The files of a folder, alone or with every folder below it, listed a little at a time so that
 // a folder of tens of thousands of files never holds the window up: each step reads for at most
@@ -41,7 +41,9 @@ public:
 
 private:
     void open_next_folder();
+    void add_name(const char *bytes, bool folder);
     void read_entries(int &entries);
+    void make_collator_keys();
     void list_ordered_names();
 
     bool with_subfolders;
@@ -57,24 +59,56 @@ private:
     struct Reader;
     std::unique_ptr<Reader> reading; // the folder being read
     Folder reading_folder; // ends with '/'
-    // The names of the folder being read, each with its sort key: the keys are made as the names
-    // come, and the names are put in order a little at a time once the folder is read, so that a
-    // folder of 200,000 files never holds the window up at its end.
+    // The names of the folder being read, their own bytes one after another in name_bytes: the
+    // keys are made as the names come, and the names are put in order a little at a time once the
+    // folder is read, so that a folder of 200,000 files never holds the window up at its end.
     struct Name
     {
-        std::optional<QCollatorSortKey> key; // let go once the name is listed
-        QString name;
-        QByteArray native; // folders only: the name's own bytes
+        std::uint32_t offset; // in name_bytes
+        std::uint32_t length;
+        bool plain; // ASCII only: its text is its bytes
+    };
+    std::vector<Name> names;
+    std::vector<char> name_bytes;
+    QString name_text(std::uint32_t index) const;
+    bool name_less(std::uint32_t a, std::uint32_t b) const; // as their texts compare
+    // What the ordering moves about: a name's place in names and its key, the key's first bytes
+    // kept at hand so that most comparisons read nothing else.
+    struct Ranked
+    {
+        std::uint64_t head; // the key's first eight bytes, the first the highest
+        std::uint32_t offset; // the key in key_bytes
+        std::uint32_t length;
+        std::uint32_t index; // in names
         bool folder;
     };
-    // A deque: a folder of 200,000 names grows without moving what it holds.
-    std::deque<Name> names;
-    enum class Phase { reading, ordering, listing };
+    // Names in the order a person reads them, a tie broken by the names themselves; the files
+    // before the sub-folders. Through the short keys, or the collator's when a name has none.
+    struct RankedLess
+    {
+        const std::uint8_t *keys = nullptr;
+        const FolderListing *listing = nullptr;
+        const std::vector<QCollatorSortKey> *collator_keys = nullptr;
+        bool operator()(const Ranked &x, const Ranked &y) const;
+    };
+    std::vector<Ranked> ranked;
+    std::vector<std::uint8_t> key_bytes; // the keys of the folder's names, one after another
+    bool short_keys = true; // every name of the folder so far has a short key
+    // The collator's keys of the folder's names, made a little at a time once the folder is read,
+    // when a name has no short key.
+    std::vector<QCollatorSortKey> collator_keys;
+    enum class Phase { reading, keying, ordering, listing };
     Phase phase = Phase::reading;
-    StepwiseOrder order;
+    StepwiseOrder<Ranked, RankedLess> order;
     std::size_t listed = 0; // the names of the order that are in found
-    QCollator collator;
-    bool collator_ready = false; // its first use loads the language's rules: a step of its own
+    NameSortKeys sort_keys;
+    bool keys_ready = false; // the first key loads the language's rules: a step of its own
     int folders_done = 0;
     int folders_known = 1;
 };
+
+// The names of the folders in the folder, hidden ones and links to folders too, in no order: read
+// straight from the directory, so that a folder of a million files costs a pass over its names
+// and no file-information object for each. Names that are no valid text are left out, as Qt's
+// own listings leave them out (such a folder could not be opened through its shown path).
+QStringList subfolder_names(const QString &folder);

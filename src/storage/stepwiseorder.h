@@ -1,28 +1,107 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <functional>
+#include <utility>
 #include <vector>
 
-// The order of n items (their indexes 0..n-1) made a little at a time by a stable merge sort:
-// each call of advance does about the given number of comparisons, so that ordering the names
-// of a folder of 200,000 files never holds the window up for long.
-class StepwiseOrder
+// Items put in order a little at a time by a stable merge sort: each call of advance does about
+// the given number of comparisons, so that ordering the names of a folder of 200,000 files never
+// holds the window up for long. The items themselves are moved (keep them small and plain), and
+// Less is a plain comparison the compiler can see into.
+template<class Item, class Less> class StepwiseOrder
 {
 public:
-    using Less = std::function<bool(int, int)>;
+    explicit StepwiseOrder(Less less = Less())
+        : less(std::move(less))
+    {
+    }
 
-    void start(int n, Less less);
+    // Starts ordering the items, taken over; the comparison's data must stay while ordering.
+    void start(std::vector<Item> items, Less new_less)
+    {
+        less = std::move(new_less);
+        current = std::move(items);
+        next.resize(current.size());
+        finished = false;
+        presorting = true;
+        merging = false;
+        width = first_run;
+        lo = 0;
+    }
+
     // Orders on for about budget comparisons; true once the order is made.
-    bool advance(int budget);
+    bool advance(int budget)
+    {
+        int work = 0;
+        const std::size_t n = current.size();
+        while (!finished && work < budget) {
+            if (presorting) {
+                if (lo < n) {
+                    const std::size_t end = std::min(lo + first_run, n);
+                    std::stable_sort(current.begin() + std::ptrdiff_t(lo),
+                                     current.begin() + std::ptrdiff_t(end), less);
+                    lo = end;
+                    work += run_cost;
+                    continue;
+                }
+                presorting = false;
+                lo = 0;
+                finished = width >= n;
+                continue;
+            }
+            if (!merging) {
+                if (lo >= n) {
+                    // A pass is over: the runs are twice as long.
+                    std::swap(current, next);
+                    width *= 2;
+                    lo = 0;
+                    finished = width >= n;
+                    continue;
+                }
+                mid = std::min(lo + width, n);
+                hi = std::min(lo + 2 * width, n);
+                left = lo;
+                right = mid;
+                out = lo;
+                merging = true;
+            }
+            // Equal items keep their order: the left run's goes first.
+            while (out < hi && work < budget) {
+                if (right >= hi || (left < mid && !less(current[right], current[left])))
+                    next[out++] = current[left++];
+                else
+                    next[out++] = current[right++];
+                ++work;
+            }
+            if (out == hi) {
+                merging = false;
+                lo = hi;
+            }
+        }
+        if (finished)
+            next = std::vector<Item>();
+        return finished;
+    }
+
     bool done() const { return finished; }
-    // The indexes in order, once done.
-    const std::vector<int> &order() const { return current; }
+    // The items in order, once done.
+    const std::vector<Item> &order() const { return current; }
+    void clear()
+    {
+        current = std::vector<Item>();
+        next = std::vector<Item>();
+        finished = true;
+    }
 
 private:
+    // The runs sorted whole before the merging starts, and what sorting one costs in comparisons.
+    static constexpr std::size_t first_run = 32;
+    static constexpr int run_cost = 32 * 5;
+
     Less less;
-    std::vector<int> current;
-    std::vector<int> next;
+    std::vector<Item> current;
+    std::vector<Item> next;
     bool finished = true;
     bool presorting = false; // short runs are sorted first, then merged in passes
     std::size_t width = 0; // the length of the ordered runs this pass merges in pairs

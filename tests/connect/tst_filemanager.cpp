@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QFileSystemModel>
 #include <QToolButton>
 
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/filemanagerpage.h"
 #include "connect/filemanager/foldertree.h"
+#include "connect/filemanager/foldertreemodel.h"
 #include "connect/pagestate/connectionoptions.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
@@ -399,7 +399,7 @@ private slots:
         for (FolderTree *tree :
              {control<FolderTree>("DirectoryListBox1"), control<FolderTree>("DirectoryListBox2")}) {
             QCOMPARE(tree->folder(), last);
-            auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+            auto *model = qobject_cast<FolderTreeModel *>(tree->model());
             // The folder's line is below those of its 149 neighbours once they are read.
             QTRY_COMPARE(model->rowCount(model->index(many.chopped(1))), 150);
             QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(model->index(last.chopped(1))).center()));
@@ -418,7 +418,7 @@ private slots:
         const QString chosen = parent + QStringLiteral("b/");
         open_at(chosen);
         FolderTree *tree = control<FolderTree>("DirectoryListBox1");
-        auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+        auto *model = qobject_cast<FolderTreeModel *>(tree->model());
         QTRY_COMPARE(model->rowCount(model->index(parent.chopped(1))), 3);
         QCOMPARE(tree->currentIndex(), model->index(chosen.chopped(1)));
         QSignalSpy told(tree, &FolderTree::folder_changed);
@@ -688,7 +688,7 @@ private slots:
 
         // Walking the left tree down into the photos lists them.
         FolderTree *tree = control<FolderTree>("DirectoryListBox1");
-        auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+        auto *model = qobject_cast<FolderTreeModel *>(tree->model());
         QVERIFY(model);
         tree->setCurrentIndex(model->index(photos()));
         QCOMPARE(editor()->state.left_folder, photos());
@@ -702,7 +702,7 @@ private slots:
         QCOMPARE(editor()->state.left_folder, card);
         QCOMPARE(list()->count(), 2);
         FolderTree *target_tree = control<FolderTree>("DirectoryListBox2");
-        target_tree->setCurrentIndex(qobject_cast<QFileSystemModel *>(target_tree->model())->index(photos().chopped(1)));
+        target_tree->setCurrentIndex(qobject_cast<FolderTreeModel *>(target_tree->model())->index(photos().chopped(1)));
         QTest::mouseClick(control<QTabWidget>("PageControl2")->tabBar(), Qt::LeftButton, {},
                           control<QTabWidget>("PageControl2")->tabBar()->tabRect(1).center());
         QCOMPARE(editor()->state.copy_panel_shown, 1);

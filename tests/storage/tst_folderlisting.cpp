@@ -177,6 +177,44 @@ private slots:
         QVERIFY2(most_in_a_step <= 512, qPrintable(QString::number(most_in_a_step)));
         QCOMPARE(listing.paths(), expected);
     }
+
+    // A folder whose names are not all plain letters, digits and punctuation is ordered through
+    // the collator's own keys, in the same order, ties broken by the names.
+    void namesOfOtherLettersAreOrderedAsTheCollator_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("cyrillic among latin")
+            << QStringList{"IMG_10.jpg", "img_2.jpg", QStringLiteral("Фото1.jpg"), QStringLiteral("фото10.jpg"),
+                           QStringLiteral("ёлка.jpg"), QStringLiteral("Ель.jpg"), "A.jpg", "a.JPG", "img_02.jpg"};
+        QTest::newRow("accents") << QStringList{QStringLiteral("é.jpg"), "e.jpg", "E1.jpg", QStringLiteral("ê.jpg"),
+                                                "f.jpg"};
+        QTest::newRow("plain only") << QStringList{"b10", "B9", "a", "A", "_a", "a.b"};
+    }
+
+    void namesOfOtherLettersAreOrderedAsTheCollator()
+    {
+        QFETCH(QStringList, names);
+        const QString folder = base + QStringLiteral("letters/");
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString &name : names) {
+            QFile file(folder + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCollator collator(QLocale(QLocale::Russian, QLocale::Russia));
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
+            const int c = collator.compare(a, b);
+            return c != 0 ? c < 0 : a < b;
+        });
+        QStringList expected;
+        for (const QString &name : names)
+            expected << folder + name;
+        FolderListing listing(folder, false);
+        while (!listing.step(0, 3)) {
+        }
+        QCOMPARE(listing.paths(), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFolderListing)

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "connect/filemanager/filelistfilters.h"
@@ -17,6 +18,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "model/pathnames.h"
 #include "model/messagebox.h"
 #include "model/rowrecords.h"
 #include "model/textutils.h"
@@ -27,6 +29,36 @@
 #include "storage/folderscan.h"
 #include "storage/removablevolumes.h"
 #include "texts/catalogue_texts.h"
+
+namespace {
+
+// Whether the scans leave a file out goes by its extension alone: a folder of a million files
+// has a handful of extensions, each looked up once.
+class SkippedExtensions
+{
+public:
+    bool skipped(const QString &path)
+    {
+        const qsizetype dot = last_dot_of_name(path);
+        const QStringView extension = dot < 0 ? QStringView() : QStringView(path).mid(dot);
+        for (const auto &[seen, skip] : known)
+            if (seen.has_dot == (dot >= 0) && QStringView(seen.text) == extension)
+                return skip;
+        const bool skip = extension_in_skip_list(path);
+        known.push_back({{extension.toString(), dot >= 0}, skip});
+        return skip;
+    }
+
+private:
+    struct Extension
+    {
+        QString text; // from the dot on
+        bool has_dot;
+    };
+    std::vector<std::pair<Extension, bool>> known;
+};
+
+} // namespace
 
 FileListFilters FileListTab::list_filters() const
 {
@@ -67,8 +99,9 @@ int FileListTab::BuildFileList(int mode, bool force)
         show_wait(t_sostavlenie_spiska_fajlov);
         sef_reserve(collected, int(paths.size()));
         RemovableVolumes volumes;
+        SkippedExtensions skipped;
         for (const QString &path : paths) {
-            if (extension_in_skip_list(path))
+            if (skipped.skipped(path))
                 continue;
             sef_add_path(collected, path, volumes);
         }

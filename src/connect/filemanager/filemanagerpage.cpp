@@ -453,10 +453,12 @@ int FileManagerPage::CollectFolderFiles(int mode, std::vector<QString> &paths)
     paths.clear();
     show_wait(t_poisk_fajlov_v_papke);
     if (mode == 0 || mode == 2) {
+        // The listing's paths are the folder's text joined with each name.
         const QString folder = mode == 0 ? DirectoryListBox1->folder() : host.target_tree_folder();
-        if (!folder.isEmpty())
-            for (const QString &name : folder_file_names(folder))
-                paths.push_back(joined_path(folder, name));
+        FolderListing listing(folder, false);
+        while (!listing.step(folder_listing_step_ms, folder_listing_step_entries)) {
+        }
+        paths.assign(listing.paths().cbegin(), listing.paths().cend());
     } else if (mode == 1) {
         FolderListing listing(DirectoryListBox1->folder(), true);
         while (!listing.step(folder_listing_step_ms, folder_listing_step_entries)) {

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHeaderView>
 
+#include "connect/filemanager/foldertreemodel.h"
 #include "model/pathnames.h"
 #include "storage/folderlisting.h"
 
@@ -27,10 +27,8 @@ QString model_path(const QString &folder)
 
 FolderTree::FolderTree(QWidget *parent)
     : QTreeView(parent)
-    , folders(new QFileSystemModel(this))
+    , folders(new FolderTreeModel(this))
 {
-    folders->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    folders->setRootPath(QStringLiteral("/"));
     // A folder that vanishes under the tree (deleted by another program, a card pulled) makes the
     // view move its current line to a neighbour while the model removes it: that is no choice of
     // the user's. Connected before the view's own handlers, so the flag is up while they run.
@@ -45,8 +43,8 @@ FolderTree::FolderTree(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &index) { take_clicked(index); });
-    // A folder read above the chosen one may put lines before it.
-    connect(folders, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
+    // A folder read again above the chosen one may put lines before it.
+    connect(folders, &FolderTreeModel::folder_read, this, [this](const QString &path) {
         if (!current.isEmpty() && current.startsWith(as_folder_text(path)))
             reveal_current();
     });

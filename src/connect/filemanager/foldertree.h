@@ -6,13 +6,13 @@
 
 #include "storage/drives.h"
 
-class QFileSystemModel;
+class FolderTreeModel;
 
 // One folder tree of the file manager: the folders of one volume, from its root, with one folder
 // chosen. The tree shows folders only; a folder's file names are read when asked for.
 // Choosing a folder, by the user or by code, tells the owner once through folder_changed. The
-// chosen folder is kept in sight: the model reads folders lazily, so the tree scrolls to it again
-// as the folders above it are read, and when it is shown.
+// chosen folder is kept in sight: the model reads a folder again when it changes on disk, so the
+// tree scrolls to it again when folders above it are read again, and when it is shown.
 class FolderTree final : public QTreeView
 {
     Q_OBJECT
@@ -38,7 +38,7 @@ private:
     void take_clicked(const QModelIndex &index);
     void reveal_current();
 
-    QFileSystemModel *folders;
+    FolderTreeModel *folders;
     QString current;
     QString drive_root;
     bool choosing = false; // code sets the view's current line
