@@ -13,6 +13,21 @@
 
 #include "storage/folderlisting.h"
 
+namespace {
+// The order a listing gives: the Russian collator with numbers by value and case not regarded,
+// ties broken by the names.
+void sort_as_the_collator(QStringList &names)
+{
+    QCollator collator(QLocale(QLocale::Russian, QLocale::Russia));
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
+        const int c = collator.compare(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
+} // namespace
+
 // Listing a folder, alone or with its tree, a step at a time: the order of the paths, the links
 // it does not follow, and steps that end after their entries however fast the disk answers.
 class TestFolderListing : public QObject
@@ -153,13 +168,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             names << name;
         }
-        QCollator collator(QLocale(QLocale::Russian, QLocale::Russia));
-        collator.setNumericMode(true);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
-            const int c = collator.compare(a, b);
-            return c != 0 ? c < 0 : a < b;
-        });
+        sort_as_the_collator(names);
         QStringList expected;
         for (const QString &name : names)
             expected << root + name;
@@ -200,13 +209,7 @@ private slots:
             QFile file(folder + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QCollator collator(QLocale(QLocale::Russian, QLocale::Russia));
-        collator.setNumericMode(true);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
-            const int c = collator.compare(a, b);
-            return c != 0 ? c < 0 : a < b;
-        });
+        sort_as_the_collator(names);
         QStringList expected;
         for (const QString &name : names)
             expected << folder + name;
