@@ -200,26 +200,49 @@ void save_screenshots(QWidget &window, LBIEMV &widget, const QString &folder, co
     QApplication::processEvents();
 }
 
-int run_scenario(const Scenario &scenario, const QString &album, int rows, int passes, bool full,
-                 const QString &screenshots)
+// The photo rows 0..rows-1 of the archive in memory, as a list box.
+LIST_BOX photo_rows_box(int rows)
 {
-    make_archive(album, rows);
     LIST_BOX box;
     for (int i = 0; i < rows; ++i)
         box.add(1, i);
+    return box;
+}
 
+// A window of 1024 x 768 with a panel over all of it, where the list is made.
+struct PanelWindow
+{
     QWidget window;
-    window.resize(1024, 768);
-    auto *panel = new QWidget(&window);
-    panel->setGeometry(0, 0, 1024, 768);
-    window.show();
-    QApplication::processEvents();
+    QWidget *panel = new QWidget(&window);
 
-    LBIEMV widget;
+    PanelWindow()
+    {
+        window.resize(1024, 768);
+        panel->setGeometry(0, 0, 1024, 768);
+    }
+};
+
+void make_list_widget(LBIEMV &widget, QWidget *panel)
+{
     LbiemvOptions options;
     options.button_group = 1;
     options.show_information_buttons = 1;
     widget.create(panel, QStringLiteral("B"), options);
+}
+
+int run_scenario(const Scenario &scenario, const QString &album, int rows, int passes, bool full,
+                 const QString &screenshots)
+{
+    make_archive(album, rows);
+    const LIST_BOX box = photo_rows_box(rows);
+
+    PanelWindow shown;
+    QWidget &window = shown.window;
+    window.show();
+    QApplication::processEvents();
+
+    LBIEMV widget;
+    make_list_widget(widget, shown.panel);
     QApplication::processEvents();
 
     QElapsedTimer clock;
@@ -340,28 +363,16 @@ void fill_plain_view(QListView *view, const QStringList &lines)
     view->setCurrentIndex(model->index(0));
 }
 
-void make_list_widget(LBIEMV &widget, QWidget *panel)
-{
-    LbiemvOptions options;
-    options.button_group = 1;
-    options.show_information_buttons = 1;
-    widget.create(panel, QStringLiteral("B"), options);
-}
-
 // One side, in its own process: the rows made in memory, the empty window shown, then the clock
 // from the fill to the end of the event loop's turn that painted the lines. Prints
 // "side fill_ms paint_ms finished_ms".
 int run_against_plain_side(const QString &side, const QString &album, int rows)
 {
     make_archive(album, rows);
-    LIST_BOX box;
-    for (int i = 0; i < rows; ++i)
-        box.add(1, i);
-    QWidget window;
-    window.resize(1024, 768);
-    auto *panel = new QWidget(&window);
-    panel->setGeometry(0, 0, 1024, 768);
-    window.show();
+    const LIST_BOX box = photo_rows_box(rows);
+    PanelWindow side_window;
+    QWidget *panel = side_window.panel;
+    side_window.window.show();
     QApplication::processEvents();
 
     const bool plain = side != QLatin1String("list");
@@ -486,25 +497,19 @@ int run_window(const QString &side, int rows)
         || !QDir().mkpath(album + QStringLiteral("___Lib/_STD_")))
         return 1;
     make_archive(album, rows);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("bench_lbiemv ") + side);
-    window.resize(1024, 768);
-    auto *panel = new QWidget(&window);
-    panel->setGeometry(0, 0, 1024, 768);
+    PanelWindow shown;
+    shown.window.setWindowTitle(QStringLiteral("bench_lbiemv ") + side);
     LBIEMV widget;
     if (side == QLatin1String("plain")) {
-        fill_plain_view(make_plain_view(panel), plain_lines(rows));
+        fill_plain_view(make_plain_view(shown.panel), plain_lines(rows));
     } else if (side == QLatin1String("list")) {
-        LIST_BOX box;
-        for (int i = 0; i < rows; ++i)
-            box.add(1, i);
-        make_list_widget(widget, panel);
-        widget.fill_from_list_box(box, 0);
+        make_list_widget(widget, shown.panel);
+        widget.fill_from_list_box(photo_rows_box(rows), 0);
     } else if (side != QLatin1String("empty")) {
         std::fprintf(stderr, "--window list, plain or empty\n");
         return 1;
     }
-    window.show();
+    shown.window.show();
     return QApplication::exec();
 }
 
