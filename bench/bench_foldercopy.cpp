@@ -40,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "agreeingscreen.h"
 #include "fileservice/copypage/copypage.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
@@ -66,7 +67,7 @@ using BenchHost = QuietServiceHost;
 
 // The person at the screen during a copy on the page: presses the first button of every
 // question and watches the program's own wait window.
-class AnsweringScreen : public UserInterface
+class AnsweringScreen : public AgreeingScreen
 {
 public:
     bool show_message_box(int, int, int, const QString &, const QString &, const QString &, const QString &,
@@ -101,17 +102,6 @@ public:
     }
     void show_wait_cursor() override { screen_user_interface().show_wait_cursor(); }
     void restore_cursor() override { screen_user_interface().restore_cursor(); }
-    void set_splash_bars(int, int) override { }
-    void splash_step() override { }
-    int choose_from_menu(const QString &, const QList<MENU_CHOICE> &) override { return 0; }
-    bool run_open_dialog(const QString &, const QString &, const QString &, QString *) override
-    {
-        return false;
-    }
-    bool choose_save_file(const QString &, const QString &, const QString &, QString &) override
-    {
-        return false;
-    }
 
     int questions = 0;
     int wait_updates = 0;
