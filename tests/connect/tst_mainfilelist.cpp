@@ -277,6 +277,39 @@ private slots:
         QVERIFY(editor_control<QRadioButton>("RB_all_files")->isEnabled());
     }
 
+    // The listing with sub-folders is offered where a folder has one, hidden or reached by a link,
+    // and not where it holds files only.
+    void subfolderListingOfferedWhereThereAreSome_data()
+    {
+        QTest::addColumn<QString>("inside"); // what the folder holds besides a.jpg
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("files only") << QStringLiteral("b.jpg") << false;
+        QTest::newRow("a sub-folder") << QStringLiteral("inner/") << true;
+        QTest::newRow("a hidden sub-folder") << QStringLiteral(".inner/") << true;
+        QTest::newRow("a link to a folder") << QStringLiteral("link->") << true;
+        QTest::newRow("a link to a file") << QStringLiteral("link->a.jpg") << false;
+    }
+    void subfolderListingOfferedWhereThereAreSome()
+    {
+        QFETCH(QString, inside);
+        QFETCH(bool, offered);
+        const QString folder = album->outside(QStringLiteral("offer/"));
+        fixture::FixtureAlbum::make_file(folder + QStringLiteral("a.jpg"));
+        if (inside.startsWith(QLatin1String("link->"))) {
+            const QString target = inside.mid(6);
+            if (target.isEmpty())
+                QVERIFY(QDir().mkpath(album->outside(QStringLiteral("elsewhere/"))));
+            QVERIFY(QFile::link(target.isEmpty() ? album->outside(QStringLiteral("elsewhere")) : folder + target,
+                                folder + QStringLiteral("link")));
+        } else if (inside.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir().mkpath(folder + inside));
+        } else {
+            fixture::FixtureAlbum::make_file(folder + inside);
+        }
+        open_at(folder);
+        QCOMPARE(editor_control<QToolButton>("SB_ff_subfolder")->isVisible(), offered);
+    }
+
     // An empty folder: choosing it again says nothing was found; coming to it from the listing
     // with sub-folders does not.
     void anEmptyFolder()

@@ -4,7 +4,6 @@
 
 #include "connect/filemanager/filemanagerpage.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -360,8 +359,7 @@ void FileManagerPage::DirectoryListBox1Change()
     AddPathToHistory(folder, true);
     host.update_copy_panel();
     // The listing with sub-folders is offered only where there are some.
-    host.offer_subfolder_listing(
-        !QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    host.offer_subfolder_listing(!subfolder_names(folder).isEmpty());
     follow_left_drive();
     UpdateFolderMenu();
 }
