@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -29,16 +30,22 @@ void init_upper_table()
     // The table is the fixed rule of upper_char; nothing needs building.
 }
 
+namespace {
+
+// upper_char without a branch, so that a loop over a text's characters is done several at a time.
+inline char16_t upper_unit(char16_t u)
+{
+    const bool small_latin = char16_t(u - u'a') < 26;
+    const bool small_cyrillic = char16_t(u - u'а') < 32;
+    const bool yo = u == u'ё';
+    return char16_t(u - (small_latin || small_cyrillic ? 0x20 : 0) - (yo ? u'ё' - u'Ё' : 0));
+}
+
+} // namespace
+
 QChar upper_char(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'а' && u <= u'я')
-        return QChar(char16_t(u - 0x20));
-    if (u == u'ё')
-        return QChar(u'Ё');
-    if (u >= u'a' && u <= u'z')
-        return QChar(char16_t(u - 0x20));
-    return c;
+    return QChar(upper_unit(c.unicode()));
 }
 
 QString upper_text(const QString &text)
@@ -47,10 +54,10 @@ QString upper_text(const QString &text)
         return text;
     // Written once into a new text: a copy that is then rewritten would write every character twice.
     QString result(text.size(), Qt::Uninitialized);
-    const QChar *from = text.constData();
-    QChar *to = result.data();
+    const auto *from = reinterpret_cast<const char16_t *>(text.constData());
+    auto *to = reinterpret_cast<char16_t *>(result.data());
     for (qsizetype i = 0; i < text.size(); ++i)
-        to[i] = upper_char(from[i]);
+        to[i] = upper_unit(from[i]);
     return result;
 }
 
@@ -255,6 +262,42 @@ QString collapse_doubled_char(const QString &text, QChar c)
 QString normalize_path(const QString &path)
 {
     return upper_text(collapse_doubled_char(path, path_separator));
+}
+
+void normalize_path_into(QStringView path, QString &key)
+{
+    key.resize(path.size());
+    auto *to = reinterpret_cast<char16_t *>(key.data());
+    const char16_t *from = path.utf16();
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        // A separator followed by another is left out: a run of them leaves its last.
+        if (from[i] == u'/' && i + 1 < path.size() && from[i + 1] == u'/')
+            continue;
+        to[n++] = upper_unit(from[i]);
+    }
+    key.truncate(n);
+}
+
+bool normalized_path_is(std::initializer_list<QStringView> pieces, QStringView key)
+{
+    // Read from the end, where paths of one folder differ. A run of separators counts once, also
+    // where it runs over from one piece into the next.
+    qsizetype k = key.size();
+    bool after_separator = false;
+    for (auto piece = std::rbegin(pieces); piece != std::rend(pieces); ++piece) {
+        const char16_t *chars = piece->utf16();
+        for (qsizetype i = piece->size(); i-- > 0;) {
+            const char16_t c = chars[i];
+            const bool separator = c == u'/';
+            if (separator && after_separator)
+                continue;
+            after_separator = separator;
+            if (k == 0 || key.utf16()[--k] != upper_unit(c))
+                return false;
+        }
+    }
+    return k == 0;
 }
 
 QString folder_path_normalized(const QString &path, bool folder_only)

@@ -3,6 +3,9 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <initializer_list>
 #include <vector>
 
 // Text operations that every layer shares and that need no widgets: upper case by the
@@ -42,6 +45,11 @@ QString bracketed_number(int n, bool blank_before, bool blank_after);
 // collapsed to one and the text is upper-cased, so that two spellings of one path compare
 // equal. Folder keys end with '/'.
 QString normalize_path(const QString &path);
+// normalize_path written into key, whose room is used again: a listing of many files makes each
+// file's key without a new text for each.
+void normalize_path_into(QStringView path, QString &key);
+// Whether normalize_path of the pieces joined one after another is key, read without making it.
+bool normalized_path_is(std::initializer_list<QStringView> pieces, QStringView key);
 QString collapse_doubled_char(const QString &text, QChar c);
 QString folder_path_normalized(const QString &path, bool folder_only);
 QString path_normalized_with_separator(const QString &path);

@@ -177,8 +177,9 @@ void FIND_SRC::add_entry(int list, int row, const QString &path)
     list_numbers.push_back(list);
     row_indexes.push_back(row);
     key_chars.push_back(key_char_of(key, key_position));
-    entry_keys.push_back(key);
-    entries_by_key[key].push_back({list, row});
+    const std::uint64_t hash = AttachedKeyTable::hash_of(key);
+    entries_by_key.insert(hash, list, row);
+    entry_hashes.push_back(hash);
 }
 
 void FIND_SRC::add_entry_if_absent(int list, int row, const QString &path)
@@ -192,37 +193,24 @@ bool FIND_SRC::remove_entry(int list, int row)
     const int i = find_entry(list, row);
     if (i < 0)
         return false;
-    const QString key = entry_keys[std::size_t(i)];
-    auto found = entries_by_key.find(key);
-    if (found != entries_by_key.end()) {
-        std::vector<std::pair<int, int>> &rows = found.value();
-        const auto at = std::find(rows.begin(), rows.end(), std::pair<int, int>(list, row));
-        if (at != rows.end())
-            rows.erase(at);
-        if (rows.empty())
-            entries_by_key.erase(found);
-    }
+    entries_by_key.remove(entry_hashes[std::size_t(i)], list, row);
     list_numbers.erase(list_numbers.begin() + i);
     row_indexes.erase(row_indexes.begin() + i);
     key_chars.erase(key_chars.begin() + i);
-    entry_keys.erase(entry_keys.begin() + i);
+    entry_hashes.erase(entry_hashes.begin() + i);
     return true;
 }
 
 bool FIND_SRC::lookup(const QString &path, int &list, int &row) const
 {
-    const auto found = entries_by_key.constFind(path);
-    if (found == entries_by_key.constEnd())
-        return false;
     // The key an entry was made with may be stale: only the row's current path counts.
-    for (const std::pair<int, int> &entry : found.value()) {
-        if (attached_row_key(entry.first, entry.second) == path) {
-            list = entry.first;
-            row = entry.second;
-            return true;
-        }
-    }
-    return false;
+    return entries_by_key.find(AttachedKeyTable::hash_of(path), [&](int entry_list, int entry_row) {
+        if (!attached_row_key_is(entry_list, entry_row, path))
+            return false;
+        list = entry_list;
+        row = entry_row;
+        return true;
+    });
 }
 
 void FIND_SRC_ARRAY::clear()
@@ -250,6 +238,33 @@ QString attached_row_key(int list, int row)
         return attached_file_key(clean_path(element->file_path));
     const QString full = row_file_path(list, row);
     return full.isEmpty() ? QString() : attached_file_key(full);
+}
+
+bool attached_row_key_is(int list, int row, QStringView key)
+{
+    if (list < first_file_list || list > last_file_list)
+        return key.isEmpty();
+    const VIC2_ELEMENT *element = archive_row(list, row);
+    if (!element || element->file_path.isEmpty())
+        return key.isEmpty();
+    // The pieces attached_row_key joins, compared where they lie.
+    const QString &stored = element->file_path;
+    const VIC2_BASE &archive = current_archive();
+    const auto joined_is = [&](const QString &folder) {
+        if (folder.isEmpty())
+            return normalized_path_is({stored}, key);
+        const QStringView separator = folder.endsWith(QLatin1Char('/')) ? QStringView() : QStringView(u"/");
+        return normalized_path_is({folder, separator, stored}, key);
+    };
+    switch (element->path_kind) {
+    case path_kind_in_album:
+        return joined_is(archive.root_dir);
+    case path_kind_in_album_parent:
+        return joined_is(archive.root_parent_dir);
+    default:
+        // A row on another removable volume is keyed by its stored path, as any other by its own.
+        return normalized_path_is({stored}, key);
+    }
 }
 
 // ---------------------------------------------------------------- the index

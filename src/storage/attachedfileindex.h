@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QChar>
-#include <QHash>
 #include <QString>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "model/inexactdate.h"
+#include "storage/attachedkeytable.h"
 
 class RemovableVolumes;
 
@@ -29,10 +30,10 @@ struct FIND_SRC
     std::vector<QChar> key_chars; // the key's character at key_position
     int key_position = 0; // n - 1 for keys below 6 characters, else n - 5
     int path_length = 0; // the key length n shared by the entries
-    // The keys the entries were entered with, and the entries (list, row) of each key in entry
-    // order: a question reaches its candidates at once instead of walking the bucket.
-    std::vector<QString> entry_keys;
-    QHash<QString, std::vector<std::pair<int, int>>> entries_by_key;
+    // The hashes of the keys the entries were entered with, and the entries (list, row) by them:
+    // a question reaches its candidates at once instead of walking the bucket.
+    std::vector<std::uint64_t> entry_hashes;
+    AttachedKeyTable entries_by_key;
 
     void clear();
     void set_path_length(int n);
@@ -77,6 +78,8 @@ extern int making_small_photo;
 // The key of a path (normalize_path) and the key of a row's file.
 QString attached_file_key(const QString &path);
 QString attached_row_key(int list, int row);
+// Whether attached_row_key (list, row) is key, read without making it.
+bool attached_row_key_is(int list, int row, QStringView key);
 
 void build_attached_file_index();
 void drop_attached_file_index();

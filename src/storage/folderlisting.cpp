@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "model/pathnames.h"
+#include "storage/pageprefault.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ namespace {
 constexpr int ordering_chunk = 2048;
 constexpr int listing_chunk = 512;
 constexpr int keying_chunk = 512;
+// A folder with this many names makes its paths on large pages.
+constexpr std::size_t paths_on_large_pages = 16384;
 
 } // namespace
 
@@ -129,24 +132,34 @@ void FolderListing::add_name(const char *bytes, bool folder)
     const std::size_t length = std::strlen(bytes);
     const std::size_t offset = name_bytes.size();
     const bool plain = std::all_of(bytes, bytes + length, [](char c) { return (unsigned char)c < 0x80; });
+    // A folder of many files grows these onto large pages.
+    make_room_on_large_pages(name_bytes, length);
     name_bytes.insert(name_bytes.end(), bytes, bytes + length);
     const auto index = std::uint32_t(names.size());
+    make_room_on_large_pages(names, 1);
     names.push_back({std::uint32_t(offset), std::uint32_t(length), plain});
+    make_room_on_large_pages(ranked, 1);
     if (short_keys) {
+        // A number's key takes two bytes more than its digits.
+        make_room_on_large_pages(key_bytes, 3 * length);
         const std::size_t key_offset = key_bytes.size();
         std::uint32_t key_length = 0;
         if (plain && sort_keys.append(QLatin1StringView(bytes, qsizetype(length)), key_bytes, key_length)) {
+            // Numbered names share their first eight bytes by the thousand: sixteen decide most.
             std::uint64_t head = 0;
+            std::uint64_t next_head = 0;
             for (std::uint32_t n = 0; n < 8; ++n)
                 head = (head << 8) | (n < key_length ? key_bytes[key_offset + n] : 0u);
-            ranked.push_back({head, std::uint32_t(key_offset), key_length, index, folder});
+            for (std::uint32_t n = 8; n < 16; ++n)
+                next_head = (next_head << 8) | (n < key_length ? key_bytes[key_offset + n] : 0u);
+            ranked.push_back({head, next_head, std::uint32_t(key_offset), key_length, index, folder});
             return;
         }
         // The folder is ordered through the collator's keys, made once it is read.
         short_keys = false;
         key_bytes = std::vector<std::uint8_t>();
     }
-    ranked.push_back({0, 0, 0, index, folder});
+    ranked.push_back({0, 0, 0, 0, index, folder});
 }
 
 QString FolderListing::name_text(std::uint32_t index) const
@@ -181,10 +194,12 @@ bool FolderListing::RankedLess::operator()(const Ranked &x, const Ranked &y) con
     }
     if (x.head != y.head)
         return x.head < y.head;
+    if (x.next_head != y.next_head)
+        return x.next_head < y.next_head;
     // The keys compare as their bytes, a key that is the start of another first.
     const std::uint32_t common = std::min(x.length, y.length);
-    if (common > 8) {
-        const int c = std::memcmp(keys + x.offset + 8, keys + y.offset + 8, common - 8);
+    if (common > 16) {
+        const int c = std::memcmp(keys + x.offset + 16, keys + y.offset + 16, common - 16);
         if (c != 0)
             return c < 0;
     }
@@ -242,9 +257,16 @@ void FolderListing::list_ordered_names()
         key_bytes = std::vector<std::uint8_t>();
         collator_keys = std::vector<QCollatorSortKey>();
         const qsizetype needed = found.size() + qsizetype(ordered.size());
-        if (found.capacity() < needed)
-            found.reserve(std::max(needed, found.capacity() + found.capacity() / 2));
+        if (ordered.size() >= paths_on_large_pages && !heap)
+            heap.emplace();
+        if (found.capacity() < needed) {
+            QStringList grown(storage_on_large_pages<QString>(std::max(needed, found.capacity() + found.capacity() / 2)));
+            grown.append(std::move(found));
+            found = std::move(grown);
+        }
     }
+    if (heap)
+        heap->ask_for_large_pages_ahead();
     for (int n = 0; n < listing_chunk && listed < ordered.size(); ++n, ++listed) {
         if (ordered[listed].folder)
             break;
@@ -294,6 +316,7 @@ bool FolderListing::step(int budget_ms, int max_entries)
             if (!reading) {
                 if (pending.empty()) {
                     finished = true;
+                    heap.reset();
                     break;
                 }
                 open_next_folder();

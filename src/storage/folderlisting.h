@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "storage/namesortkeys.h"
+#include "storage/pageprefault.h"
 #include "storage/stepwiseorder.h"
 
 // The files of a folder, alone or with every folder below it, listed a little at a time so that
@@ -77,6 +79,7 @@ private:
     struct Ranked
     {
         std::uint64_t head; // the key's first eight bytes, the first the highest
+        std::uint64_t next_head; // its next eight
         std::uint32_t offset; // the key in key_bytes
         std::uint32_t length;
         std::uint32_t index; // in names
@@ -102,6 +105,9 @@ private:
     StepwiseOrder<Ranked, RankedLess> order;
     std::size_t listed = 0; // the names of the order that are in found
     NameSortKeys sort_keys;
+    // While the paths of a folder of many files are made: the heap they come from grows onto
+    // large pages.
+    std::optional<HeapSteps> heap;
     bool keys_ready = false; // the first key loads the language's rules: a step of its own
     int folders_done = 0;
     int folders_known = 1;

@@ -11,6 +11,7 @@
 #include <new>
 #include <thread>
 #include <utility>
+#include <vector>
 
 // A large block that is about to be written through gets its pages from the system in one call
 // instead of one fault for each page as the writing reaches it. Only the whole pages inside the
@@ -68,6 +69,24 @@ template<typename T> QArrayDataPointer<T> storage_on_large_pages(qsizetype n, bo
         : end & ~(std::uintptr_t(page) - 1);
     ask_for_large_pages(reinterpret_cast<void *>(boundary), qsizetype(advised_end - boundary));
     return QArrayDataPointer<T>(header, first, 0);
+}
+
+// Room for n items in all, the room past the items there asking for large pages: for a vector
+// about to be filled up to about n (a large page is made whole when its first byte is written).
+template<typename T> void reserve_on_large_pages(std::vector<T> &items, std::size_t n)
+{
+    if (n <= items.capacity())
+        return;
+    items.reserve(n);
+    ask_for_large_pages(items.data() + items.size(), qsizetype((n - items.size()) * sizeof(T)));
+}
+
+// Room for `more` items after the vector's own, growing as the vector grows (to twice its room),
+// onto large pages: for a vector filled a little at a time to an end not known before.
+template<typename T> void make_room_on_large_pages(std::vector<T> &items, std::size_t more)
+{
+    if (items.size() + more > items.capacity())
+        reserve_on_large_pages(items, std::max(items.size() + more, 2 * items.capacity()));
 }
 
 // The same, done by a second thread while the caller works through the block before it: the

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "storage/pageprefault.h"
+
 // Items put in order a little at a time by a stable merge sort: each call of advance does about
 // the given number of comparisons, so that ordering the names of a folder of 200,000 files never
 // holds the window up for long. The items themselves are moved (keep them small and plain), and
@@ -22,6 +24,8 @@ public:
     {
         less = std::move(new_less);
         current = std::move(items);
+        next.clear();
+        reserve_on_large_pages(next, current.size());
         next.resize(current.size());
         finished = false;
         presorting = true;

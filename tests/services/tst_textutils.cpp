@@ -17,6 +17,8 @@ private slots:
                                         << QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
         QTest::newRow("digits and signs stay") << QStringLiteral("1/2 - №5") << QStringLiteral("1/2 - №5");
         QTest::newRow("other letters stay") << QStringLiteral("éўі") << QStringLiteral("éўі");
+        QTest::newRow("neighbours of the letters stay")
+            << QStringLiteral("`@[{\u040f\u042f\u0450\u0452") << QStringLiteral("`@[{\u040f\u042f\u0450\u0452");
         QTest::newRow("empty") << QString() << QString();
     }
     void upperText()
@@ -43,6 +45,26 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, expected);
         QCOMPARE(normalize_path(path), expected);
+        // Made into a key that held a longer one and is shared, and read from the path in two
+        // pieces split anywhere, a run of separators split too.
+        QString key = QStringLiteral("/A LONGER KEY FROM BEFORE/X.JPG");
+        const QString shared = key;
+        normalize_path_into(path, key);
+        QCOMPARE(key, expected);
+        QCOMPARE(shared, QStringLiteral("/A LONGER KEY FROM BEFORE/X.JPG"));
+        for (qsizetype at = 0; at <= path.size(); ++at) {
+            const QStringView left = QStringView(path).left(at);
+            const QStringView right = QStringView(path).mid(at);
+            QVERIFY(normalized_path_is({left, right}, expected));
+            QVERIFY(!normalized_path_is({left, right}, expected + QLatin1Char('X')));
+            QVERIFY(!normalized_path_is({left, right}, QLatin1Char('/') + expected));
+        }
+        if (!expected.isEmpty()) {
+            QString other = expected;
+            other.back() = other.back() == QLatin1Char('Q') ? QLatin1Char('R') : QLatin1Char('Q');
+            QVERIFY(!normalized_path_is({path}, other));
+            QVERIFY(!normalized_path_is({path}, expected.chopped(1)));
+        }
     }
 
     void pathFolders_data()

@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "fakeuserinterface.h"
 #include "infofilefixture.h"
@@ -9,6 +11,7 @@
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/attachedkeytable.h"
 #include "storage/drives.h"
 #include "storage/filedates.h"
 #include "storage/folderscan.h"
@@ -104,6 +107,52 @@ private slots:
         drive_table.clear();
     }
 
+    // Rows entered and removed at random under a few hashes that share their places (so that
+    // runs of rows wrap past the table's end and move back as rows leave) come back under each
+    // hash exactly as entered, in their order, while the table grows.
+    void key_table_keeps_each_hash_s_rows_in_order()
+    {
+        AttachedKeyTable table;
+        std::vector<std::tuple<std::uint64_t, int, int>> entered;
+        QRandomGenerator random(71);
+        const auto rows_under = [](const AttachedKeyTable &t, std::uint64_t hash) {
+            std::vector<std::pair<int, int>> rows;
+            t.find(hash, [&rows](int list, int row) {
+                rows.emplace_back(list, row);
+                return false;
+            });
+            return rows;
+        };
+        for (int step = 0; step < 3000; ++step) {
+            // Every hash's own place is the table's last one or near it, whatever its size.
+            const std::uint64_t hash = (std::uint64_t(random.bounded(6)) << 32) | (0xffffffffu - random.bounded(3));
+            if (!entered.empty() && random.bounded(3) == 0) {
+                const auto at = entered.begin() + random.bounded(int(entered.size()));
+                const auto [gone_hash, list, row] = *at;
+                QVERIFY(table.remove(gone_hash, list, row));
+                QVERIFY(!table.remove(gone_hash ^ 1, list, row));
+                entered.erase(at);
+            } else {
+                const int list = 1 + random.bounded(5);
+                const int row = step;
+                table.insert(hash, list, row);
+                entered.emplace_back(hash, list, row);
+            }
+            QCOMPARE(table.size(), entered.size());
+            std::vector<std::pair<int, int>> expected;
+            for (const auto &[h, list, row] : entered)
+                if (h == hash)
+                    expected.emplace_back(list, row);
+            QCOMPARE(rows_under(table, hash), expected);
+        }
+        for (const auto &[hash, list, row] : entered) {
+            bool stopped_at_it = false;
+            QVERIFY(table.find(hash, [&](int l, int r) { return stopped_at_it = l == list && r == row; }));
+            QVERIFY(stopped_at_it);
+        }
+        QVERIFY(rows_under(table, 12345).empty());
+    }
+
     void key_position_follows_the_length_data()
     {
         QTest::addColumn<int>("length");
@@ -140,7 +189,7 @@ private slots:
         QVERIFY(bucket.remove_entry(2, 0));
         QVERIFY(!bucket.remove_entry(2, 0));
         QCOMPARE(bucket.find_entry(3, 4), 0);
-        QCOMPARE(bucket.entries_by_key.size(), qsizetype(1));
+        QCOMPARE(bucket.entries_by_key.size(), std::size_t(1));
     }
 
     void empty_archive_answers_no_after_one_build()

@@ -27,7 +27,6 @@
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
 #include "storage/folderscan.h"
-#include "storage/removablevolumes.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -98,12 +97,12 @@ int FileListTab::BuildFileList(int mode, bool force)
             build_attached_file_index();
         show_wait(t_sostavlenie_spiska_fajlov);
         sef_reserve(collected, int(paths.size()));
-        RemovableVolumes volumes;
+        SefListingScratch scratch;
         SkippedExtensions skipped;
         for (const QString &path : paths) {
             if (skipped.skipped(path))
                 continue;
-            sef_add_path(collected, path, volumes);
+            sef_add_path(collected, path, scratch);
         }
         sef_count(collected);
         connected_at_build = collected.connected;
@@ -203,10 +202,8 @@ void FileListTab::UpdateListEntry(int index, int list, const QString &path, int 
     const bool keep_path = new_path == QLatin1String(" ");
     const int i = collected_index_of(old_list, old_row, old_path);
     if (i >= 0) {
-        if (!keep_path) {
+        if (!keep_path)
             collected.paths[size_t(i)] = new_path;
-            collected.keys[size_t(i)] = normalize_path(new_path);
-        }
         collected.kinds[size_t(i)] = list != 0 ? list : std::max(file_kind_of_path(collected.paths[size_t(i)]), 0);
         collected.lists[size_t(i)] = list;
         collected.rows[size_t(i)] = row;

@@ -35,6 +35,7 @@
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/folderlisting.h"
+#include "storage/pageprefault.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -450,19 +451,18 @@ int FileManagerPage::CollectFolderFiles(int mode, std::vector<QString> &paths)
 {
     paths.clear();
     show_wait(t_poisk_fajlov_v_papke);
-    if (mode == 0 || mode == 2) {
-        // The listing's paths are the folder's text joined with each name.
-        const QString folder = mode == 0 ? DirectoryListBox1->folder() : host.target_tree_folder();
-        FolderListing listing(folder, false);
+    // The listing's paths are the folder's text joined with each name.
+    const auto list_folder = [&paths](const QString &folder, bool with_subfolders) {
+        FolderListing listing(folder, with_subfolders);
         while (!listing.step(folder_listing_step_ms, folder_listing_step_entries)) {
         }
+        reserve_on_large_pages(paths, std::size_t(listing.paths().size()));
         paths.assign(listing.paths().cbegin(), listing.paths().cend());
-    } else if (mode == 1) {
-        FolderListing listing(DirectoryListBox1->folder(), true);
-        while (!listing.step(folder_listing_step_ms, folder_listing_step_entries)) {
-        }
-        paths.assign(listing.paths().cbegin(), listing.paths().cend());
-    }
+    };
+    if (mode == 0 || mode == 2)
+        list_folder(mode == 0 ? DirectoryListBox1->folder() : host.target_tree_folder(), false);
+    else if (mode == 1)
+        list_folder(DirectoryListBox1->folder(), true);
     close_wait();
     return int(paths.size());
 }

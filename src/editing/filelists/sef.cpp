@@ -12,7 +12,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
-#include "storage/removablevolumes.h"
+#include "storage/pageprefault.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ template<typename T> void erase_at(std::vector<T> &values, int i)
         values.erase(values.begin() + i);
 }
 
-void add_file(SEF &list, int row_list, int row, int kind, const QString &path, RemovableVolumes &volumes)
+void add_file(SEF &list, int row_list, int row, int kind, const QString &path, SefListingScratch &scratch)
 {
     QString file = path;
     if (row_list != 0) {
@@ -35,14 +35,14 @@ void add_file(SEF &list, int row_list, int row, int kind, const QString &path, R
         if (file.isEmpty())
             file = full_file_path(current_archive(), row_list, row);
     }
-    // The entry's key is the one the attached-file index looks the file up by.
-    QString key = attached_file_key(file);
     if (row_list == 0 && kind == 0) {
         kind = file_kind_of_path(file);
         list.last_kind = kind;
         if (kind < 1)
             return;
-        list.last_found = find_attached_file_by_key(file, key, kind, row_list, row, false, volumes);
+        // The key the index of connected files looks the file up by.
+        normalize_path_into(file, scratch.key);
+        list.last_found = find_attached_file_by_key(file, scratch.key, kind, row_list, row, false, scratch.volumes);
         if (list.last_found)
             list.last_kind = row_list;
         kind = list.last_kind;
@@ -54,7 +54,6 @@ void add_file(SEF &list, int row_list, int row, int kind, const QString &path, R
     list.rows.push_back(row);
     list.paths.push_back(file);
     list.names.push_back(name);
-    list.keys.push_back(std::move(key));
 }
 
 } // namespace
@@ -71,19 +70,19 @@ void sef_clear(SEF &list)
 
 void sef_add_file(SEF &list, int row_list, int row, int kind, const QString &path)
 {
-    RemovableVolumes volumes;
-    add_file(list, row_list, row, kind, path, volumes);
+    SefListingScratch scratch;
+    add_file(list, row_list, row, kind, path, scratch);
 }
 
 void sef_reserve(SEF &list, int n)
 {
+    // A long list's room is made in large pages: far fewer faults than one each 4 KB.
     const auto size = std::size_t(std::max(0, n));
-    list.kinds.reserve(size);
-    list.lists.reserve(size);
-    list.rows.reserve(size);
-    list.paths.reserve(size);
-    list.names.reserve(size);
-    list.keys.reserve(size);
+    reserve_on_large_pages(list.kinds, size);
+    reserve_on_large_pages(list.lists, size);
+    reserve_on_large_pages(list.rows, size);
+    reserve_on_large_pages(list.paths, size);
+    reserve_on_large_pages(list.names, size);
 }
 
 void sef_add_path(SEF &list, const QString &path)
@@ -91,9 +90,9 @@ void sef_add_path(SEF &list, const QString &path)
     sef_add_file(list, 0, 0, 0, path);
 }
 
-void sef_add_path(SEF &list, const QString &path, RemovableVolumes &volumes)
+void sef_add_path(SEF &list, const QString &path, SefListingScratch &scratch)
 {
-    add_file(list, 0, 0, 0, path, volumes);
+    add_file(list, 0, 0, 0, path, scratch);
 }
 
 int sef_get(const SEF &list, int i, int &row_list, int &row, QString &path, QString &name)
@@ -145,8 +144,8 @@ int sef_count(SEF &list)
 int sef_find_path(const SEF &list, const QString &path)
 {
     const QString key = normalize_path(path);
-    for (int i = 0; i < int(list.keys.size()); ++i)
-        if (list.keys[size_t(i)] == key)
+    for (int i = 0; i < int(list.paths.size()); ++i)
+        if (normalized_path_is({list.paths[size_t(i)]}, key))
             return i;
     return -1;
 }
@@ -161,7 +160,6 @@ int sef_remove_at(SEF &list, int i, bool from_strip)
     erase_at(list.rows, i);
     erase_at(list.paths, i);
     erase_at(list.names, i);
-    erase_at(list.keys, i);
     sef_count(list);
     if (from_strip && list.owner)
         list.owner->delete_entry(i);

@@ -5,9 +5,10 @@
 
 #include <vector>
 
+#include "storage/removablevolumes.h"
+
 class LBIEMV;
 class LIST_BOX;
-class RemovableVolumes;
 
 // A list of files: what a folder holds (alone or with all its sub-folders), or any other set of
 // files, with what the archive knows of each: its kind, whether it is connected and as which row,
@@ -15,7 +16,8 @@ class RemovableVolumes;
 // run, and the connection editor builds its main file list from one; a list can show itself in a
 // list widget, one line per file, with "[+]" before the connected ones.
 //
-// Paths keep their real case; they are compared by their case-folded keys (normalize_path).
+// Paths keep their real case; they are compared by their keys (normalize_path), read from the
+// paths where they lie.
 struct SEF
 {
     int count = 0; // entries; kept equal to the size of kinds by sef_count
@@ -35,7 +37,6 @@ struct SEF
     std::vector<int> rows; // the row in that list (0 when not connected)
     std::vector<QString> paths; // the full path, its case kept
     std::vector<QString> names; // the row's title when connected, else the file's name
-    std::vector<QString> keys; // normalize_path of each path: what sef_find_path compares
 
     QPointer<LBIEMV> owner; // the widget the list was last shown in
 };
@@ -52,8 +53,15 @@ void sef_add_file(SEF &list, int row_list, int row, int kind, const QString &pat
 // has to a larger place.
 void sef_reserve(SEF &list, int n);
 void sef_add_path(SEF &list, const QString &path);
-// The same over one reading of the mount table, for a listing of many files.
-void sef_add_path(SEF &list, const QString &path, RemovableVolumes &volumes);
+// What a listing of many files reads once for all of them: the mount table, and the room each
+// file's key is made in.
+struct SefListingScratch
+{
+    RemovableVolumes volumes;
+    QString key;
+};
+// The same for one file of such a listing.
+void sef_add_path(SEF &list, const QString &path, SefListingScratch &scratch);
 
 // Entry i's kind, and its list, row, path and name; i must be below count.
 int sef_get(const SEF &list, int i, int &row_list, int &row, QString &path, QString &name);

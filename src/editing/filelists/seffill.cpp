@@ -117,10 +117,10 @@ int sef_fill_from_folder(SEF &list, const QString &folder, bool clear_first, boo
     // percentage.
     const int work = strip ? 2 * total : total;
     // The mount table is read once for the whole listing, not once a file outside the Album.
-    RemovableVolumes volumes;
+    SefListingScratch scratch;
     sef_reserve(list, int(list.kinds.size()) + total);
     for (int i = 0; i < total && !broken; ++i) {
-        sef_add_path(list, paths[i], volumes);
+        sef_add_path(list, paths[i], scratch);
         if (long_listing && steps.entry_done())
             broken = steps.report(QString(), (i + 1) * 100 / std::max(1, work));
     }

@@ -21,6 +21,7 @@
 #include "services/timerstatescope.h"
 #include "storage/archivepaths.h"
 #include "storage/filekinds.h"
+#include "storage/pageprefault.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
@@ -186,15 +187,16 @@ int LBIEMV::fill_from_list_box(const LIST_BOX &box, int make_thumbnails)
 
 void LBIEMV::reserve_entries(int n)
 {
+    // A long list's room is made in large pages: far fewer faults than one each 4 KB.
     const auto size = std::size_t(std::max(0, n));
     paths.reserve(size);
-    lists.reserve(size);
-    marks.reserve(size);
-    rows.reserve(size);
-    loaded.reserve(size);
+    reserve_on_large_pages(lists, size);
+    reserve_on_large_pages(marks, size);
+    reserve_on_large_pages(rows, size);
+    reserve_on_large_pages(loaded, size);
     if (filling) {
-        filled_lines.reserve(size);
-        filled_prefixes.reserve(size);
+        reserve_on_large_pages(filled_lines, size);
+        reserve_on_large_pages(filled_prefixes, size);
     } else if (list_box)
         list_box->lines()->reserve(n);
 }

@@ -7,6 +7,7 @@
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
 #include "storage/archivepaths.h"
+#include "storage/pageprefault.h"
 #include "storage/removablevolumes.h"
 
 QString tidied_entry_path(const QString &path)
@@ -88,8 +89,8 @@ int LbiemvPaths::folder_place(const QString &folder)
 
 void LbiemvPaths::reserve(std::size_t n)
 {
-    texts.reserve(n);
-    kept.reserve(n);
+    reserve_on_large_pages(texts, n);
+    reserve_on_large_pages(kept, n);
 }
 
 void LbiemvPaths::resize(std::size_t n)
