@@ -18,17 +18,39 @@
 // the temporary folder), so later runs of the same N reuse it.
 //
 //   bench_mainfilelist [--files N] [--folder DIR]
+//
+// Whole processes, for bench/wholeprocess.py, each timed to its exit (the process ends as soon as
+// its window is painted: nothing a user waits for comes after):
+//
+//   bench_mainfilelist --make-album DIR N   writes an Album into DIR: photos/ of N files as above,
+//                                           every other one a connected photo row
+//   bench_mainfilelist --process plain DIR  DIR/photos/ listed by a QDirIterator into a plain
+//                                           QListView, shown and painted
+//   bench_mainfilelist --process album DIR  the program started on the Album as main() starts it,
+//                                           up to its main window shown after the read
+//   bench_mainfilelist --process list DIR   the same, then the connection editor opened on
+//                                           DIR/photos/ with its main file list built and painted
+//
+//   bench/wholeprocess.py --rounds 5
+//       "plain=--exit -- build/bench/bench_mainfilelist --process plain /tmp/mfl-album"
+//       "album=--exit -- build/bench/bench_mainfilelist --process album /tmp/mfl-album"
+//       "list=--exit -- build/bench/bench_mainfilelist --process list /tmp/mfl-album"
+//
+// The list's own cost as a whole process is list less album.
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListView>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -43,9 +65,15 @@
 #include "photorowsalbum.h"
 #include "programalbum.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/pathnames.h"
+#include "services/programstyle.h"
+#include "shell/heartbeat.h"
+#include "shell/mainwindow.h"
 #include "shell/windows/connectwindows.h"
 #include "storage/filekinds.h"
+#include "storage/infofile.h"
 
 namespace {
 
@@ -119,12 +147,105 @@ QString text_argument(const QStringList &args, const QString &name)
     return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
 }
 
+// Every other file of the folder (as make_folder names them) as a connected photo row.
+QStringList connected_files(const QString &folder, int files)
+{
+    QStringList connected;
+    for (int i = 0; i < files; i += 2)
+        if (i % 4 != 3)
+            connected << folder + QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
+    return connected;
+}
+
+int make_album(const QString &dir, int files)
+{
+    QDir().mkpath(dir);
+    const QString root = as_folder_text(QDir(dir).canonicalPath());
+    const QString folder = root + QStringLiteral("photos/");
+    if (!QDir().mkpath(root + QStringLiteral("___Lib/_SPH_")) || !QDir().mkpath(root + QStringLiteral("___Lib/_STD_"))
+        || !make_folder(folder, files)) {
+        std::fprintf(stderr, "cannot make the Album in %s\n", qPrintable(root));
+        return 1;
+    }
+    make_connected_photos_archive(root, connected_files(folder, files));
+    VIC2_BASE &archive = current_archive();
+    archive.name = QStringLiteral("Файлы");
+    archive.add_row(title_list, archive.name, title_list, 1);
+    if (write_archive_file(archive, root + QStringLiteral("Zelvo.klv")) == 0) {
+        std::fprintf(stderr, "cannot write the information file in %s\n", qPrintable(root));
+        return 1;
+    }
+    std::printf("%s: %d files, %d of them connected\n", qPrintable(root), files,
+                int(current_archive().lists[photo_list].rows.size()));
+    return 0;
+}
+
+void wait_until(const std::function<bool()> &done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Shown and painted, then the process ends at once.
+[[noreturn]] void paint_and_end(QWidget &window)
+{
+    QApplication::processEvents();
+    window.repaint();
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+int run_process(QApplication &app, const QString &side, const QString &dir)
+{
+    const QString root = as_folder_text(QDir(dir).canonicalPath());
+    const QString folder = root + QStringLiteral("photos/");
+    if (side == QLatin1String("plain")) {
+        QStringList names;
+        QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System);
+        while (walk.hasNext()) {
+            walk.next();
+            names << walk.fileName();
+        }
+        QStringListModel model(names);
+        QListView view;
+        view.setUniformItemSizes(true);
+        view.setModel(&model);
+        view.resize(1024, 768);
+        view.show();
+        paint_and_end(view);
+    }
+    if (side != QLatin1String("album") && side != QLatin1String("list")) {
+        std::fprintf(stderr, "--process plain, album or list\n");
+        return 1;
+    }
+    app.setApplicationName(QStringLiteral("Kelvara"));
+    apply_program_style(app);
+    std::unique_ptr<Program> program = build_program_for_start({QStringLiteral("kelvara"), root});
+    program->show();
+    QWidget &main_window = *program->main;
+    wait_until([&main_window] { return heartbeat().first_load_done != 0 && main_window.isVisible(); });
+    if (side == QLatin1String("album"))
+        paint_and_end(main_window);
+    connect_windows().open_connection_editor_at(0, 0, QString());
+    TFormADD_EImage &editor = *program->connect_part->editor;
+    editor.file_manager()->set_left_tree(folder);
+    paint_and_end(editor);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     use_offscreen_screen_unless_set();
+    if (argc > 3 && qstrcmp(argv[1], "--make-album") == 0) {
+        QCoreApplication maker(argc, argv);
+        return make_album(QString::fromLocal8Bit(argv[2]), std::max(1, std::atoi(argv[3])));
+    }
     QApplication app(argc, argv);
+    if (argc > 3 && qstrcmp(argv[1], "--process") == 0)
+        return run_process(app, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     const int files = count_argument(app.arguments(), QStringLiteral("--files"), 20000);
 
     const ProgramAlbum album_folder;
@@ -151,10 +272,7 @@ int main(int argc, char **argv)
     }
     std::unique_ptr<Program> program = album_folder.start_program();
     build_extension_tables();
-    QStringList connected;
-    for (int i = 0; i < files; i += 2)
-        if (i % 4 != 3)
-            connected << folder + QStringLiteral("IMG_%1.JPG").arg(i, 5, 10, QLatin1Char('0'));
+    const QStringList connected = connected_files(folder, files);
     make_connected_photos_archive(album, connected);
 
     const long before_kb = photo_rows_album::status_kb("VmRSS:");

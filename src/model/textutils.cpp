@@ -266,15 +266,28 @@ QString normalize_path(const QString &path)
 
 void normalize_path_into(QStringView path, QString &key)
 {
-    key.resize(path.size());
+    normalize_path_into({path}, key);
+}
+
+void normalize_path_into(std::initializer_list<QStringView> pieces, QString &key)
+{
+    qsizetype size = 0;
+    for (QStringView piece : pieces)
+        size += piece.size();
+    key.resize(size);
     auto *to = reinterpret_cast<char16_t *>(key.data());
-    const char16_t *from = path.utf16();
     qsizetype n = 0;
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        // A separator followed by another is left out: a run of them leaves its last.
-        if (from[i] == u'/' && i + 1 < path.size() && from[i + 1] == u'/')
-            continue;
-        to[n++] = upper_unit(from[i]);
+    // A run of separators leaves one, also where it runs over from one piece into the next.
+    bool after_separator = false;
+    for (QStringView piece : pieces) {
+        const char16_t *from = piece.utf16();
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            const bool separator = from[i] == u'/';
+            if (separator && after_separator)
+                continue;
+            after_separator = separator;
+            to[n++] = upper_unit(from[i]);
+        }
     }
     key.truncate(n);
 }

@@ -46,8 +46,9 @@ QString bracketed_number(int n, bool blank_before, bool blank_after);
 // equal. Folder keys end with '/'.
 QString normalize_path(const QString &path);
 // normalize_path written into key, whose room is used again: a listing of many files makes each
-// file's key without a new text for each.
+// file's key without a new text for each. Also of pieces joined one after another.
 void normalize_path_into(QStringView path, QString &key);
+void normalize_path_into(std::initializer_list<QStringView> pieces, QString &key);
 // Whether normalize_path of the pieces joined one after another is key, read without making it.
 bool normalized_path_is(std::initializer_list<QStringView> pieces, QStringView key);
 QString collapse_doubled_char(const QString &text, QChar c);

@@ -71,17 +71,55 @@ bool in_array(int list, int path_kind, const FIND_SRC_ARRAY &array)
     return &array_for(list, path_kind) == &array;
 }
 
+// The texts a row's key is made of, where the row and the archive keep them: its folder (the
+// Album's, or the Album's parent's), a separator where the folder has none at its end, and the
+// stored path. False when the row names no file.
+struct RowKeyPieces
+{
+    QStringView folder;
+    QStringView separator;
+    QStringView stored;
+};
+
+bool row_key_pieces(int list, int row, RowKeyPieces &pieces)
+{
+    if (list < first_file_list || list > last_file_list)
+        return false;
+    const VIC2_ELEMENT *element = archive_row(list, row);
+    if (!element || element->file_path.isEmpty())
+        return false; // no file connected yet: it names no file, not its base folder
+    pieces.stored = element->file_path;
+    // A row on another removable volume is kept below the volume's mount root (or, stored whole,
+    // as it stands) and keyed so: whichever volume holds it now does not change its key. Any
+    // other row outside the Album is keyed by its stored path too.
+    const VIC2_BASE &archive = current_archive();
+    const QString *folder = element->path_kind == path_kind_in_album          ? &archive.root_dir
+                            : element->path_kind == path_kind_in_album_parent ? &archive.root_parent_dir
+                                                                              : nullptr;
+    if (folder && !folder->isEmpty()) {
+        pieces.folder = *folder;
+        if (!folder->endsWith(QLatin1Char('/')))
+            pieces.separator = u"/";
+    }
+    return true;
+}
+
+// A row of the build: its key's length, hash and character at the key position.
 struct PendingEntry
 {
     int list;
     int row;
-    QString key;
+    int length;
+    std::uint64_t hash;
+    QChar key_char;
 };
 
 // One pass of the build: every row of the lists that belongs to the array, in list and row order.
 void build_pass(FIND_SRC_ARRAY &array, int first_list, int last_list)
 {
     std::vector<PendingEntry> pending;
+    // Each row's key is made in this one text.
+    QString key;
     for (int list = first_list; list <= last_list; ++list) {
         const VIC2_OBJECT *object = archive_list(list);
         if (!object)
@@ -89,22 +127,36 @@ void build_pass(FIND_SRC_ARRAY &array, int first_list, int last_list)
         for (int row = 0; row < object->rows.size(); ++row) {
             if (!in_array(list, object->rows[row].path_kind, array))
                 continue;
-            QString key = attached_row_key(list, row);
+            RowKeyPieces pieces;
+            if (!row_key_pieces(list, row, pieces))
+                continue;
+            normalize_path_into({pieces.folder, pieces.separator, pieces.stored}, key);
             if (key.isEmpty())
                 continue; // an empty path matches no file
             const int n = int(key.size());
             array.lowest = std::min(array.lowest, n);
             array.highest = std::max(array.highest, n);
-            pending.push_back({list, row, std::move(key)});
+            pending.push_back({list, row, n, AttachedKeyTable::hash_of(key), key_char_of(key, key_position_for(n))});
         }
     }
     if (pending.empty())
         return;
     array.buckets.resize(std::size_t(array.highest - array.lowest + 1));
-    for (int n = array.lowest; n <= array.highest; ++n)
-        array.bucket(n).set_path_length(n);
+    std::vector<std::size_t> counts(array.buckets.size());
     for (const PendingEntry &entry : pending)
-        array.bucket(int(entry.key.size())).add_entry(entry.list, entry.row, entry.key);
+        ++counts[std::size_t(entry.length - array.lowest)];
+    for (int n = array.lowest; n <= array.highest; ++n) {
+        FIND_SRC &bucket = array.bucket(n);
+        bucket.set_path_length(n);
+        const std::size_t count = counts[std::size_t(n - array.lowest)];
+        bucket.list_numbers.reserve(count);
+        bucket.row_indexes.reserve(count);
+        bucket.key_chars.reserve(count);
+        bucket.entry_hashes.reserve(count);
+        bucket.entries_by_key.reserve(count);
+    }
+    for (const PendingEntry &entry : pending)
+        array.bucket(entry.length).add_keyed_entry(entry.list, entry.row, entry.hash, entry.key_char);
 }
 
 bool lookup_in(const FIND_SRC_ARRAY &array, const QString &key, int &list, int &row)
@@ -174,10 +226,14 @@ int FIND_SRC::find_entry(int list, int row) const
 void FIND_SRC::add_entry(int list, int row, const QString &path)
 {
     const QString key = attached_file_key(path);
+    add_keyed_entry(list, row, AttachedKeyTable::hash_of(key), key_char_of(key, key_position));
+}
+
+void FIND_SRC::add_keyed_entry(int list, int row, std::uint64_t hash, QChar key_char)
+{
     list_numbers.push_back(list);
     row_indexes.push_back(row);
-    key_chars.push_back(key_char_of(key, key_position));
-    const std::uint64_t hash = AttachedKeyTable::hash_of(key);
+    key_chars.push_back(key_char);
     entries_by_key.insert(hash, list, row);
     entry_hashes.push_back(hash);
 }
@@ -227,44 +283,19 @@ QString attached_file_key(const QString &path)
 
 QString attached_row_key(int list, int row)
 {
-    if (list < first_file_list || list > last_file_list)
-        return QString();
-    const VIC2_ELEMENT *element = archive_row(list, row);
-    if (!element || element->file_path.isEmpty())
-        return QString(); // no file connected yet: it names no file, not its base folder
-    // A row on another removable volume is kept below the volume's mount root (or, stored whole,
-    // as it stands) and keyed so: whichever volume holds it now does not change its key.
-    if (element->path_kind == path_kind_other_removable)
-        return attached_file_key(clean_path(element->file_path));
-    const QString full = row_file_path(list, row);
-    return full.isEmpty() ? QString() : attached_file_key(full);
+    QString key;
+    RowKeyPieces pieces;
+    if (row_key_pieces(list, row, pieces))
+        normalize_path_into({pieces.folder, pieces.separator, pieces.stored}, key);
+    return key;
 }
 
 bool attached_row_key_is(int list, int row, QStringView key)
 {
-    if (list < first_file_list || list > last_file_list)
+    RowKeyPieces pieces;
+    if (!row_key_pieces(list, row, pieces))
         return key.isEmpty();
-    const VIC2_ELEMENT *element = archive_row(list, row);
-    if (!element || element->file_path.isEmpty())
-        return key.isEmpty();
-    // The pieces attached_row_key joins, compared where they lie.
-    const QString &stored = element->file_path;
-    const VIC2_BASE &archive = current_archive();
-    const auto joined_is = [&](const QString &folder) {
-        if (folder.isEmpty())
-            return normalized_path_is({stored}, key);
-        const QStringView separator = folder.endsWith(QLatin1Char('/')) ? QStringView() : QStringView(u"/");
-        return normalized_path_is({folder, separator, stored}, key);
-    };
-    switch (element->path_kind) {
-    case path_kind_in_album:
-        return joined_is(archive.root_dir);
-    case path_kind_in_album_parent:
-        return joined_is(archive.root_parent_dir);
-    default:
-        // A row on another removable volume is keyed by its stored path, as any other by its own.
-        return normalized_path_is({stored}, key);
-    }
+    return normalized_path_is({pieces.folder, pieces.separator, pieces.stored}, key);
 }
 
 // ---------------------------------------------------------------- the index

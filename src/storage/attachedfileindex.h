@@ -39,6 +39,9 @@ struct FIND_SRC
     void set_path_length(int n);
     int find_entry(int list, int row) const; // -1 absent
     void add_entry(int list, int row, const QString &path);
+    // The same for an entry whose key the caller has read already: its hash and its character
+    // at key_position.
+    void add_keyed_entry(int list, int row, std::uint64_t hash, QChar key_char);
     void add_entry_if_absent(int list, int row, const QString &path);
     bool remove_entry(int list, int row);
     // path is a key already; the first entry whose row's current key equals it.

@@ -19,6 +19,12 @@ void AttachedKeyTable::place(const Slot &slot)
     places[i] = slot;
 }
 
+void AttachedKeyTable::reserve(std::size_t n)
+{
+    while (places.size() < 2 * n)
+        grow();
+}
+
 void AttachedKeyTable::grow()
 {
     const std::size_t size = places.empty() ? 16 : places.size() * 2;

@@ -16,6 +16,8 @@ class AttachedKeyTable
 public:
     static std::uint64_t hash_of(QStringView key);
 
+    // Room for n rows in all without growing on the way.
+    void reserve(std::size_t n);
     void insert(std::uint64_t hash, int list, int row);
     bool remove(std::uint64_t hash, int list, int row); // false when the row is not entered so
     std::size_t size() const { return count; }

@@ -108,6 +108,26 @@ private slots:
         QVERIFY(QDir().mkpath(base + QStringLiteral("d")));
         QVERIFY(model.index(base + QStringLiteral("d")).isValid());
     }
+
+    // The count of a folder's sub-folders: read for a folder not opened yet, none where it holds
+    // files only or does not exist, and the folder's own once it changed and the change was told,
+    // though the tree has not read it again yet.
+    void subfolderCounts()
+    {
+        const QString base = dir.path() + QStringLiteral("/counts/");
+        QVERIFY(QDir().mkpath(base + QStringLiteral("one/inner")));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("files")));
+        QFile file(base + QStringLiteral("files/a.jpg"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        FolderTreeModel model;
+        QCOMPARE(model.subfolder_count(base), 2);
+        QCOMPARE(model.subfolder_count(base + QStringLiteral("one")), 1);
+        QCOMPARE(model.subfolder_count(base + QStringLiteral("files")), 0);
+        QCOMPARE(model.subfolder_count(base + QStringLiteral("none")), 0);
+        QVERIFY(QDir().mkpath(base + QStringLiteral("files/new")));
+        QTRY_COMPARE(model.subfolder_count(base + QStringLiteral("files")), 1);
+    }
 };
 
 QTEST_MAIN(TestFolderTreeModel)

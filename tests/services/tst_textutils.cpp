@@ -56,6 +56,8 @@ private slots:
             const QStringView left = QStringView(path).left(at);
             const QStringView right = QStringView(path).mid(at);
             QVERIFY(normalized_path_is({left, right}, expected));
+            normalize_path_into({left, right}, key);
+            QCOMPARE(key, expected);
             QVERIFY(!normalized_path_is({left, right}, expected + QLatin1Char('X')));
             QVERIFY(!normalized_path_is({left, right}, QLatin1Char('/') + expected));
         }

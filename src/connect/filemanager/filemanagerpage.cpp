@@ -360,7 +360,7 @@ void FileManagerPage::DirectoryListBox1Change()
     AddPathToHistory(folder, true);
     host.update_copy_panel();
     // The listing with sub-folders is offered only where there are some.
-    host.offer_subfolder_listing(!subfolder_names(folder).isEmpty());
+    host.offer_subfolder_listing(DirectoryListBox1->folder_has_subfolders());
     follow_left_drive();
     UpdateFolderMenu();
 }

@@ -69,6 +69,11 @@ void FolderTree::set_folder(const QString &folder, const QString &root)
         emit folder_changed();
 }
 
+bool FolderTree::folder_has_subfolders() const
+{
+    return !current.isEmpty() && folders->subfolder_count(model_path(current)) > 0;
+}
+
 void FolderTree::reveal_current()
 {
     const QModelIndex at = folders->index(model_path(current));

@@ -27,6 +27,9 @@ public:
     void set_folder(const QString &folder, const QString &root);
     // The files of the chosen folder by name, hidden ones too: names only.
     QStringList file_names() const;
+    // Whether the chosen folder holds folders, as the tree shows them (read for it when it did
+    // not yet).
+    bool folder_has_subfolders() const;
 
 signals:
     void folder_changed();

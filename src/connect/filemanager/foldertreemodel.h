@@ -32,6 +32,9 @@ public:
     // when there is no such folder.
     QModelIndex index(const QString &path) const;
     QString filePath(const QModelIndex &index) const; // "/a/b", "/" for the root
+    // The sub-folders of a folder: read now unless the tree holds them and no change of the folder
+    // waits to be read; 0 when there is no such folder.
+    int subfolder_count(const QString &path) const;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
