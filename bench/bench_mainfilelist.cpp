@@ -26,6 +26,7 @@
 //                                           every other one a connected photo row
 //   bench_mainfilelist --process plain DIR  DIR/photos/ listed by a QDirIterator into a plain
 //                                           QListView, shown and painted
+//   bench_mainfilelist --process bare DIR   the same without the listing: an empty QListView
 //   bench_mainfilelist --process album DIR  the program started on the Album as main() starts it,
 //                                           up to its main window shown after the read
 //   bench_mainfilelist --process list DIR   the same, then the connection editor opened on
@@ -36,7 +37,7 @@
 //       "album=--exit -- build/bench/bench_mainfilelist --process album /tmp/mfl-album"
 //       "list=--exit -- build/bench/bench_mainfilelist --process list /tmp/mfl-album"
 //
-// The list's own cost as a whole process is list less album.
+// The list's own cost as a whole process is list less album, the listing's plain less bare.
 
 #include <QApplication>
 #include <QDir>
@@ -201,12 +202,14 @@ int run_process(QApplication &app, const QString &side, const QString &dir)
 {
     const QString root = as_folder_text(QDir(dir).canonicalPath());
     const QString folder = root + QStringLiteral("photos/");
-    if (side == QLatin1String("plain")) {
+    if (side == QLatin1String("plain") || side == QLatin1String("bare")) {
         QStringList names;
-        QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System);
-        while (walk.hasNext()) {
-            walk.next();
-            names << walk.fileName();
+        if (side == QLatin1String("plain")) {
+            QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::System);
+            while (walk.hasNext()) {
+                walk.next();
+                names << walk.fileName();
+            }
         }
         QStringListModel model(names);
         QListView view;
@@ -217,7 +220,7 @@ int run_process(QApplication &app, const QString &side, const QString &dir)
         paint_and_end(view);
     }
     if (side != QLatin1String("album") && side != QLatin1String("list")) {
-        std::fprintf(stderr, "--process plain, album or list\n");
+        std::fprintf(stderr, "--process bare, plain, album or list\n");
         return 1;
     }
     app.setApplicationName(QStringLiteral("Kelvara"));
