@@ -29,15 +29,19 @@
 //   bench_mainfilelist --process bare DIR   the same without the listing: an empty QListView
 //   bench_mainfilelist --process album DIR  the program started on the Album as main() starts it,
 //                                           up to its main window shown after the read
-//   bench_mainfilelist --process list DIR   the same, then the connection editor opened on
-//                                           DIR/photos/ with its main file list built and painted
+//   bench_mainfilelist --process editor DIR the same, then the connection editor opened on an
+//                                           empty folder DIR/empty/ and painted
+//   bench_mainfilelist --process list DIR   the same, the editor opened on DIR/photos/ with its
+//                                           main file list built and painted
 //
 //   bench/wholeprocess.py --rounds 5
 //       "plain=--exit -- build/bench/bench_mainfilelist --process plain /tmp/mfl-album"
+//       "bare=--exit -- build/bench/bench_mainfilelist --process bare /tmp/mfl-album"
 //       "album=--exit -- build/bench/bench_mainfilelist --process album /tmp/mfl-album"
+//       "editor=--exit -- build/bench/bench_mainfilelist --process editor /tmp/mfl-album"
 //       "list=--exit -- build/bench/bench_mainfilelist --process list /tmp/mfl-album"
 //
-// The list's own cost as a whole process is list less album, the listing's plain less bare.
+// The list's own cost as a whole process is list less editor, the listing's plain less bare.
 
 #include <QApplication>
 #include <QDir>
@@ -219,8 +223,8 @@ int run_process(QApplication &app, const QString &side, const QString &dir)
         view.show();
         paint_and_end(view);
     }
-    if (side != QLatin1String("album") && side != QLatin1String("list")) {
-        std::fprintf(stderr, "--process bare, plain, album or list\n");
+    if (side != QLatin1String("album") && side != QLatin1String("editor") && side != QLatin1String("list")) {
+        std::fprintf(stderr, "--process bare, plain, album, editor or list\n");
         return 1;
     }
     app.setApplicationName(QStringLiteral("Kelvara"));
@@ -233,7 +237,13 @@ int run_process(QApplication &app, const QString &side, const QString &dir)
         paint_and_end(main_window);
     connect_windows().open_connection_editor_at(0, 0, QString());
     TFormADD_EImage &editor = *program->connect_part->editor;
-    editor.file_manager()->set_left_tree(folder);
+    // The editor alone: on an empty folder beside the photos.
+    const QString empty = root + QStringLiteral("empty/");
+    if (side == QLatin1String("editor") && !QDir().mkpath(empty)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(empty));
+        return 1;
+    }
+    editor.file_manager()->set_left_tree(side == QLatin1String("editor") ? empty : folder);
     paint_and_end(editor);
 }
 
