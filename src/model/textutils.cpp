@@ -261,7 +261,9 @@ QString collapse_doubled_char(const QString &text, QChar c)
 
 QString normalize_path(const QString &path)
 {
-    return upper_text(collapse_doubled_char(path, path_separator));
+    QString key;
+    normalize_path_into(path, key);
+    return key;
 }
 
 void normalize_path_into(QStringView path, QString &key)

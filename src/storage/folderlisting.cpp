@@ -26,23 +26,25 @@ constexpr std::size_t paths_on_large_pages = 16384;
 
 // An open folder read straight from the directory: Qt's iterators leave out a name that is no
 // valid text, and they make a file-information object for each entry.
-struct FolderListing::Reader
+class DirectoryReader
 {
-    explicit Reader(const QByteArray &folder)
+public:
+    explicit DirectoryReader(const QByteArray &folder)
         : dir(::opendir(folder.constData()))
     {
     }
-    ~Reader()
+    ~DirectoryReader()
     {
         if (dir)
             ::closedir(dir);
     }
-    Reader(const Reader &) = delete;
-    Reader &operator=(const Reader &) = delete;
+    DirectoryReader(const DirectoryReader &) = delete;
+    DirectoryReader &operator=(const DirectoryReader &) = delete;
 
-    enum class Kind { file, folder, other };
-    // The next entry other than "." and ".."; false at the end. Links to files count as files,
-    // links to folders as neither. The name's bytes stay until the next call.
+    // Links to files count as files; a link to a folder is told apart from the folders in it.
+    enum class Kind { file, folder, folder_link, other };
+    // The next entry other than "." and ".."; false at the end. The name's bytes stay until the
+    // next call.
     bool next(const char *&name, Kind &kind)
     {
         if (!dir)
@@ -61,32 +63,34 @@ struct FolderListing::Reader
     }
 
 private:
+    // What a link leads to.
+    Kind kind_of_link(const char *name) const
+    {
+        struct stat info;
+        if (::fstatat(::dirfd(dir), name, &info, 0) != 0)
+            return Kind::other;
+        return S_ISREG(info.st_mode) ? Kind::file : S_ISDIR(info.st_mode) ? Kind::folder_link : Kind::other;
+    }
+
     Kind kind_of(const dirent *entry) const
     {
         if (entry->d_type == DT_REG)
             return Kind::file;
         if (entry->d_type == DT_DIR)
             return Kind::folder;
-        struct stat info;
-        if (entry->d_type == DT_LNK) {
-            // A link is listed when it leads to a file; a link to a folder is not entered.
-            if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0)
-                return Kind::other;
-            return S_ISREG(info.st_mode) ? Kind::file : Kind::other;
-        }
+        if (entry->d_type == DT_LNK)
+            return kind_of_link(entry->d_name);
         if (entry->d_type != DT_UNKNOWN)
             return Kind::other;
         // Some file systems do not tell the kind in the directory.
+        struct stat info;
         if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
             return Kind::other;
         if (S_ISREG(info.st_mode))
             return Kind::file;
         if (S_ISDIR(info.st_mode))
             return Kind::folder;
-        if (S_ISLNK(info.st_mode) && ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0
-            && S_ISREG(info.st_mode))
-            return Kind::file;
-        return Kind::other;
+        return S_ISLNK(info.st_mode) ? kind_of_link(entry->d_name) : Kind::other;
     }
 
     DIR *dir = nullptr;
@@ -124,7 +128,7 @@ void FolderListing::open_next_folder()
     short_keys = true;
     listed = 0;
     phase = Phase::reading;
-    reading = std::make_unique<Reader>(reading_folder.native);
+    reading = std::make_unique<DirectoryReader>(reading_folder.native);
 }
 
 void FolderListing::add_name(const char *bytes, bool folder)
@@ -224,15 +228,15 @@ void FolderListing::read_entries(int &entries)
 {
     // Entries are read in small runs between looks at the clock.
     const char *name = nullptr;
-    Reader::Kind kind = Reader::Kind::other;
+    DirectoryReader::Kind kind = DirectoryReader::Kind::other;
     bool more = true;
     for (int n = 0; n < 64; ++n, ++entries) {
         more = reading->next(name, kind);
         if (!more)
             break;
-        if (kind == Reader::Kind::file)
+        if (kind == DirectoryReader::Kind::file)
             add_name(name, false);
-        else if (kind == Reader::Kind::folder && with_subfolders)
+        else if (kind == DirectoryReader::Kind::folder && with_subfolders)
             add_name(name, true);
     }
     if (more)
@@ -343,25 +347,15 @@ bool FolderListing::step(int budget_ms, int max_entries)
 QStringList subfolder_names(const QString &folder)
 {
     QStringList names;
-    const QByteArray native = QFile::encodeName(as_folder_text(folder));
-    DIR *dir = ::opendir(native.constData());
-    if (!dir)
-        return names;
-    while (const dirent *entry = ::readdir(dir)) {
-        const char *bytes = entry->d_name;
-        if (std::strcmp(bytes, ".") == 0 || std::strcmp(bytes, "..") == 0)
-            continue;
-        bool is_folder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat info;
-            is_folder = ::fstatat(::dirfd(dir), bytes, &info, 0) == 0 && S_ISDIR(info.st_mode);
-        }
-        if (!is_folder)
+    DirectoryReader reader(QFile::encodeName(as_folder_text(folder)));
+    const char *bytes = nullptr;
+    DirectoryReader::Kind kind = DirectoryReader::Kind::other;
+    while (reader.next(bytes, kind)) {
+        if (kind != DirectoryReader::Kind::folder && kind != DirectoryReader::Kind::folder_link)
             continue;
         const QString name = QFile::decodeName(bytes);
         if (QFile::encodeName(name) == bytes)
             names.append(name);
     }
-    ::closedir(dir);
     return names;
 }

@@ -14,6 +14,8 @@
 #include "storage/pageprefault.h"
 #include "storage/stepwiseorder.h"
 
+class DirectoryReader;
+
 // The files of a folder, alone or with every folder below it, listed a little at a time so that
 // a folder of tens of thousands of files never holds the window up: each step reads for at most
 // the time and about the number of entries it is given. Paths come back in their real case, each
@@ -58,8 +60,7 @@ private:
         QString text;
     };
     std::vector<Folder> pending; // folders still to read, the next one last
-    struct Reader;
-    std::unique_ptr<Reader> reading; // the folder being read
+    std::unique_ptr<DirectoryReader> reading; // the folder being read
     Folder reading_folder; // ends with '/'
     // The names of the folder being read, their own bytes one after another in name_bytes: the
     // keys are made as the names come, and the names are put in order a little at a time once the

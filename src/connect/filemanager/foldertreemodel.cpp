@@ -124,20 +124,18 @@ QModelIndex FolderTreeModel::index(const QString &path) const
     return index_of(node);
 }
 
-int FolderTreeModel::subfolder_count(const QString &path) const
+int FolderTreeModel::subfolder_count(const QString &path)
 {
     const QModelIndex at = index(path);
     if (!at.isValid())
         return 0;
-    // Reading folders changes the model, as looking a path up does.
-    auto *self = const_cast<FolderTreeModel *>(this);
     Node *node = node_of(at);
     const QString own = path_of(node);
-    if (!node->read)
-        self->read_children(node);
-    else if (self->changed.remove(own)) {
-        self->read_again(own);
-        emit self->folder_read(own);
+    if (!node->read) {
+        read_children(node);
+    } else if (changed.remove(own)) {
+        read_again(own);
+        emit folder_read(own);
     }
     return int(node->children.size());
 }

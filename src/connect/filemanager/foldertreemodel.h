@@ -34,7 +34,7 @@ public:
     QString filePath(const QModelIndex &index) const; // "/a/b", "/" for the root
     // The sub-folders of a folder: read now unless the tree holds them and no change of the folder
     // waits to be read; 0 when there is no such folder.
-    int subfolder_count(const QString &path) const;
+    int subfolder_count(const QString &path);
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
