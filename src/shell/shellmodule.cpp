@@ -117,12 +117,12 @@ void ShellModule::show_small_info(int list, int row)
 }
 
 void ShellModule::find_open(int owner, int scope, int mode, int list, LIST_BOX &set,
-                            SearchResultReceiver *receiver, const QString &text, const QString &)
+                            SearchResultReceiver *receiver, const QString &text, const QString &caption)
 {
     if (!find && !create_form_on_demand(TFormFind_3::window_number))
         return;
     if (find)
-        find->find_open(owner, scope, mode, list, set, receiver, text);
+        find->find_open(owner, scope, mode, list, set, receiver, text, caption);
 }
 
 bool ShellModule::show_memorable_dates(int mode, const QString &)

@@ -21,7 +21,9 @@
 #include "listedit/listeditor/servicepage.h"
 #include "listedit/photorefs/photorefspage.h"
 #include "listedit/referencetools/addreferencespage.h"
+#include "listedit/listeditor/listspage.h"
 #include "model/accessors.h"
+#include "model/albumkind.h"
 #include "model/folders.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
@@ -387,6 +389,38 @@ private slots:
         click_found_line(0);
         QTest::mouseClick(find_window()->SB_SelectList, Qt::LeftButton);
         QCOMPARE(page()->photos_to_add_view->count(), found);
+    }
+
+    // The search window carries the title the photo page gives its search; a plain search of
+    // the editor keeps the program's title.
+    void theSearchWindowIsTitled_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Найти/добавить ссылку на фото") << QStringLiteral("one") << QStringLiteral("Установка ссылки на фото");
+        QTest::newRow("Поиск фото/набора фото для добавления")
+            << QStringLiteral("set") << QStringLiteral("Поиск набора фото для установки ссылок");
+        QTest::newRow("Поиск строки в Альбоме") << QStringLiteral("plain") << program_title();
+    }
+    void theSearchWindowIsTitled()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, title);
+        open_photo_page();
+        // Another titled search first, so that a title left from it would show.
+        QTest::mouseClick(search == QLatin1String("set") ? page()->SB_p_find : page()->SB_p_find_to_add,
+                          Qt::LeftButton);
+        QVERIFY(find_window() && find_window()->isVisible());
+        find_window()->close();
+        if (search == QLatin1String("one"))
+            QTest::mouseClick(page()->SB_p_find, Qt::LeftButton);
+        else if (search == QLatin1String("set"))
+            QTest::mouseClick(page()->SB_p_find_to_add, Qt::LeftButton);
+        else
+            editor()->MenuFindInAlbum->trigger();
+        QVERIFY(find_window()->isVisible());
+        QCOMPARE(find_window()->windowTitle(), title);
+        QCOMPARE(find_window()->LabelTitle->text(), title);
     }
 
     // "Фото для строки списка": the real row picker on the persons; the photos of the picked

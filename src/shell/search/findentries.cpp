@@ -4,11 +4,11 @@
 #include "shell/search/engine/findconditions.h"
 #include "shell/search/findwindow.h"
 #include "shell/windows/shellwindows.h"
-#include "texts/catalogue_texts.h"
 
 void find_open_scope(int owner, int scope, int mode, int list, LIST_BOX &set, SearchResultReceiver *receiver)
 {
-    shell_windows().find_open(owner, scope, mode, list, set, receiver, QString(), t_poisk);
+    // The plain searches keep the window's own title.
+    shell_windows().find_open(owner, scope, mode, list, set, receiver, QString(), QString());
 }
 
 void find_in_list(int owner, int list, int mode, SearchResultReceiver *receiver)

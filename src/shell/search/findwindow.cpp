@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "imageviews/lbiemv/lbiemv.h"
+#include "model/albumkind.h"
 #include "model/messagebox.h"
 #include "services/bevel.h"
 #include "services/formplacement.h"
@@ -498,7 +499,7 @@ void TFormFind_3::connect_handlers()
 // ---- The request
 
 void TFormFind_3::find_open(int owner_code, int scope_code, int request_mode, int list, const LIST_BOX &set,
-                            SearchResultReceiver *result_receiver, const QString &text)
+                            SearchResultReceiver *result_receiver, const QString &text, const QString &caption)
 {
     ++request_number;
     receiver = result_receiver;
@@ -548,6 +549,10 @@ void TFormFind_3::find_open(int owner_code, int scope_code, int request_mode, in
         form_show();
     else
         show();
+    // After the show, whose first run gives the window the program's title.
+    const QString title = caption.isEmpty() ? program_title() : caption;
+    setWindowTitle(title);
+    LabelTitle->setText(title);
     raise();
     activateWindow();
 

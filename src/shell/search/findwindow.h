@@ -77,9 +77,10 @@ public:
 
     // ---- Entry (findentries.h has the program's wrappers)
     // Opens the window for the request; a request while the window is open replaces the
-    // previous one. Nothing is shown when the scope has no row to search.
+    // previous one. Nothing is shown when the scope has no row to search. The window is titled
+    // by the opener's caption, or by the program's title without one.
     void find_open(int owner_code, int scope_code, int request_mode, int list, const LIST_BOX &set,
-                   SearchResultReceiver *result_receiver, const QString &text);
+                   SearchResultReceiver *result_receiver, const QString &text, const QString &caption = QString());
     void bring_to_front();
 
     // ---- The main face

@@ -7,14 +7,18 @@
 
 #include "imageviews/lbiemv/lbiemv.h"
 #include "mainwindowfixture.h"
+#include "model/albumkind.h"
 #include "model/listboxfill.h"
 #include "model/listnumbers.h"
 #include "model/mainselection.h"
 #include "searchalbum.h"
 #include "services/editstringwindow.h"
+#include "shell/maincommands.h"
 #include "shell/mainwindow.h"
+#include "shell/search/engine/findconditions.h"
 #include "shell/search/findwindow.h"
 #include "shell/shellmodule.h"
+#include "shell/windows/shellwindows.h"
 #include "startfixture.h"
 #include "windowqueue.h"
 
@@ -105,6 +109,31 @@ private slots:
         QCOMPARE(main_current_list, list);
         QCOMPARE(main_current_row, row);
         QVERIFY(main_window()->isEnabled());
+    }
+
+    // The window carries the caption its opener passes through the shell's windows, and the
+    // program's title when the opener passes none.
+    void theOpenerTitlesTheWindow_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Установка ссылки на фото") << QStringLiteral("Установка ссылки на фото");
+        QTest::newRow("no caption") << QString();
+    }
+    void theOpenerTitlesTheWindow()
+    {
+        QFETCH(QString, caption);
+        LIST_BOX none;
+        // A titled request first, so that a title left from it would show.
+        shell_windows().find_open(0, scope_subject_lists, 0, 0, none, main_window()->commands, QString(),
+                                  QStringLiteral("Поиск набора фото для установки ссылок"));
+        QVERIFY(find() && find()->isVisible());
+        QTest::keyClick(find(), Qt::Key_Escape);
+        shell_windows().find_open(0, scope_subject_lists, 0, 0, none, main_window()->commands, QString(), caption);
+        QVERIFY(find()->isVisible());
+        const QString title = caption.isEmpty() ? program_title() : caption;
+        QCOMPARE(find()->windowTitle(), title);
+        QCOMPARE(find()->LabelTitle->text(), title);
+        QTest::keyClick(find(), Qt::Key_Escape);
     }
 };
 
