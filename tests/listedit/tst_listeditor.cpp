@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -15,7 +17,13 @@
 #include "fixturealbum.h"
 #include "fixturemessages.h"
 #include "listedit/listeditmodule.h"
+#include "editing/referencepanel/checklistbox.h"
+#include "imageviews/lbiemv/lbiemv.h"
 #include "listedit/listeditor/listeditorform.h"
+#include "listedit/listeditor/mainphotopage.h"
+#include "listedit/listeditor/rowpage.h"
+#include "listedit/movepage/movepage.h"
+#include "listedit/sortpage/sortpage.h"
 #include "model/accessors.h"
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
@@ -341,6 +349,46 @@ private slots:
         editor()->MenuHints->trigger();
         QCOMPARE(program_settings().show_hints, 1);
         QVERIFY(control<QCheckBox>("CheckBox14")->isChecked());
+    }
+
+    // Closing the window empties the working views of every page, not only the lists page:
+    // nothing of the visit is held until the next one fills them again.
+    void closingEmptiesEveryPage()
+    {
+        current_archive().set_mutual_reference(person_list, 1, photo_list, 0, true);
+        archive_row(person_list, 1)->comment.lines = QStringList{QStringLiteral("комментарий")};
+        archive_row(person_list, 1)->dates.append(archive_row(person_list, 1)->first_date);
+        list_edit_windows().open_list_editor(person_list, 1, QString());
+        ListEditorRowPage *row = editor()->row_page;
+        editor()->PageControlEditList->setCurrentWidget(editor()->TabSheetEditString);
+        QVERIFY(row->CheckListBox_PPL->count() > 0);
+        QVERIFY(row->CheckListBoxPhoto->count() > 0);
+        QVERIFY(!row->MemoSelListComment->toPlainText().isEmpty());
+        QCOMPARE(row->ListBoxListOfDates->count(), 1);
+        editor()->PageControlEditList->setCurrentWidget(editor()->TabSheetMainPhoto);
+        QVERIFY(editor()->main_photo_page->main_photo_view);
+        QVERIFY(editor()->main_photo_page->main_photo_view->count() > 0);
+        editor()->MenuService->actions().at(1)->trigger();
+        QVERIFY(editor()->sort_page->ListBoxObjToSort->count() > 0);
+        editor()->MenuService->actions().at(2)->trigger();
+        QVERIFY(editor()->move_page->ListBox2->count() > 0);
+
+        editor()->close();
+        QVERIFY(!editor()->isVisible());
+        QCOMPARE(row->CheckListBox_PPL->count(), 0);
+        QCOMPARE(row->CheckListBoxPhoto->count(), 0);
+        QCOMPARE(row->CheckListBoxPossibleRef->count(), 0);
+        QVERIFY(row->MemoSelListComment->toPlainText().isEmpty());
+        QCOMPARE(row->ListBoxListOfDates->count(), 0);
+        QCOMPARE(editor()->main_photo_page->main_photo_view->count(), 0);
+        QCOMPARE(editor()->sort_page->ListBoxObjToSort->count(), 0);
+        QCOMPARE(editor()->move_page->ListBox2->count(), 0);
+
+        // The next visit fills them again.
+        list_edit_windows().open_list_editor(person_list, 1, QString());
+        editor()->PageControlEditList->setCurrentWidget(editor()->TabSheetEditString);
+        QVERIFY(row->CheckListBox_PPL->count() > 0);
+        QCOMPARE(row->ListBoxListOfDates->count(), 1);
     }
 };
 

@@ -22,6 +22,7 @@
 #include "listedit/listeditor/listspage.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/inexactdate.h"
 #include "model/listnumbers.h"
 #include "services/editstringwindow.h"
 #include "services/menulinechoice.h"
@@ -30,9 +31,12 @@
 #include "shell/mainwindow.h"
 #include "shell/windows/listeditwindows.h"
 #include "storage/archivepaths.h"
+#include "listedit/listeditor/rowpage.h"
+#include "testdates.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 #include "windowshots.h"
+#include "windowstandins.h"
 
 namespace {
 
@@ -56,6 +60,19 @@ bool tab_shown(QTabWidget *pages, QWidget *sheet)
 }
 
 const ColouredPictures coloured_pictures;
+
+// The date editor, standing in: it sets the date it is given to the 5th of May 1985.
+class DateEditorStandIn : public StandInWindows
+{
+public:
+    int edited = 0;
+    bool edit_date(VIC2_DATE &date, bool, int, const QString &) override
+    {
+        ++edited;
+        date = date_point(5, 5, 1985);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -91,6 +108,23 @@ class TestListEditorLists : public QObject
         const auto &lists = page()->chooser_lists;
         const auto at = std::find(lists.begin(), lists.end(), list);
         return at == lists.end() ? -1 : int(at - lists.begin());
+    }
+
+    // A click on the chooser's line of the list, as the user chooses it.
+    void click_list(int list)
+    {
+        auto *chooser = control<QListWidget>("ListBoxMainLists");
+        QListWidgetItem *item = chooser->item(chooser_line(list));
+        chooser->scrollToItem(item);
+        QTest::mouseClick(chooser->viewport(), Qt::LeftButton, {}, chooser->visualItemRect(item).center());
+    }
+
+    // A click on line index of the rows widget.
+    void click_row(int index)
+    {
+        LbiemvListBox *list = rows_view()->list_box;
+        list->scrollTo(list->model()->index(index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(index)).center());
     }
 
 private slots:
@@ -375,6 +409,94 @@ private slots:
         QCOMPARE(editor()->PageControlEditList->currentWidget(),
                  row_page ? editor()->TabSheetEditString : editor()->TabSheetEditList);
     }
+
+    // The first date of the edited row on the lists page: the date's name and text, and the way
+    // to the other dates; offered for a chosen row of any list but the map, for the row clicked.
+    void theFirstDateButtons_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the persons") << int(person_list) << true << QStringLiteral("Дата рождения");
+        QTest::newRow("the photos") << int(photo_list) << true << QStringLiteral("Дата");
+        QTest::newRow("an empty list") << int(group_list) << false << QString();
+        QTest::newRow("the map") << int(map_list) << false << QString();
+    }
+    void theFirstDateButtons()
+    {
+        QFETCH(int, list);
+        QFETCH(bool, offered);
+        QFETCH(QString, name);
+        if (list == map_list)
+            add_rows(map_list, 2);
+        archive_list(list)->first_date_name.clear();
+        for (int row = 0; row < row_count(list); ++row)
+            archive_row(list, row)->first_date = date_point(1, 2, 1970 + row);
+        // Another list with its buttons offered first, so that the choice must take them back.
+        list_edit_windows().open_list_editor(person_list, 0, QString());
+        auto *first = control<QToolButton>("SB_date_first");
+        auto *text = control<QToolButton>("SpeedButton10");
+        auto *others = control<QToolButton>("SB_go_to_edit_dates");
+        QVERIFY(first->isEnabled());
+        click_list(list);
+        QCOMPARE(editor()->state.editor_list, list);
+        QCOMPARE(first->isEnabled(), offered);
+        QCOMPARE(text->isEnabled(), offered);
+        QCOMPARE(others->isEnabled(), offered);
+        QCOMPARE(others->text(), QStringLiteral("Другие даты, комментарий, адрес..."));
+        if (!offered)
+            return;
+        QCOMPARE(first->text(), name);
+        const int row = editor()->state.editor_row;
+        QCOMPARE(text->text(), date_display_text(date_point(1, 2, 1970 + row)));
+        // A click on another row shows that row's date.
+        const int other = row == 0 ? 1 : 0;
+        click_row(other);
+        QCOMPARE(editor()->state.editor_row, other);
+        QVERIFY(text->isEnabled());
+        QCOMPARE(text->text(), date_display_text(date_point(1, 2, 1970 + other)));
+    }
+
+    // The first date's two buttons open the date editor on the edited row's first date, in
+    // place; the buttons show the date it set.
+    void editingTheFirstDate_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("SB_date_first") << QStringLiteral("SB_date_first");
+        QTest::newRow("SpeedButton10") << QStringLiteral("SpeedButton10");
+    }
+    void editingTheFirstDate()
+    {
+        QFETCH(QString, button);
+        list_edit_windows().open_list_editor(person_list, 1, QString());
+        const int changes = current_archive().change_count;
+        DateEditorStandIn dates;
+        QTest::mouseClick(control<QToolButton>(button.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(dates.edited, 1);
+        QCOMPARE(archive_row(person_list, 1)->first_date, date_point(5, 5, 1985));
+        QVERIFY(!(archive_row(person_list, 0)->first_date == date_point(5, 5, 1985)));
+        QCOMPARE(control<QToolButton>("SpeedButton10")->text(), date_display_text(date_point(5, 5, 1985)));
+        QVERIFY(current_archive().change_count > changes);
+        QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetEditList);
+    }
+
+    // "Другие даты, комментарий, адрес...": the row page of the edited row, on its dates.
+    void goingToTheOtherDates()
+    {
+        archive_row(person_list, 2)->dates.append(date_point(1, 1, 2001));
+        list_edit_windows().open_list_editor(person_list, 2, QString());
+        ListEditorRowPage *row_page = editor()->row_page;
+        row_page->PageControlLE_bottom->setCurrentWidget(row_page->TabSheet5);
+        QTest::mouseClick(control<QToolButton>("SB_go_to_edit_dates"), Qt::LeftButton);
+        QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetEditString);
+        QVERIFY(editor()->state.row_page_shown);
+        QCOMPARE(row_page->PageControlLE_bottom->currentWidget(), row_page->TS_elt_dates);
+        QCOMPARE(row_page->EditNameSelectedString->text(), row_title(person_list, 2));
+        QCOMPARE(row_page->ListBoxListOfDates->count(), 1);
+        QCOMPARE(row_page->ListBoxListOfDates->item(0)->text(),
+                 QStringLiteral("   ") + date_display_text(date_point(1, 1, 2001)));
+    }
+
 
     // From the editors menu, as the user opens it: the lists page on the current list.
     void theListsPageFromTheEditorsMenu()

@@ -23,6 +23,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/programsettings.h"
+#include "services/controlnames.h"
 #include "services/editstringwindow.h"
 #include "services/globalkeys.h"
 #include "services/modaldriver.h"
@@ -506,6 +507,37 @@ private slots:
         QVERIFY(control<QCheckBox>("CheckBox14")->isChecked());
         for (const auto &control_hint : hinted)
             QCOMPARE(control<QWidget>(control_hint.name)->toolTip(), control_hint.hint);
+    }
+
+    // The hints of the sort, move, main-photo and photo pages follow the switch too.
+    void theOtherPagesHintsFollowTheSwitch_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sort page: SB_sort_to_first") << QStringLiteral("SB_sort_to_first");
+        QTest::newRow("sort page: ListBoxSortResult") << QStringLiteral("ListBoxSortResult");
+        QTest::newRow("move page: SpeedButton42") << QStringLiteral("SpeedButton42");
+        QTest::newRow("move page: ListBox4") << QStringLiteral("ListBox4");
+        QTest::newRow("main-photo page: SB_set_main_photo") << QStringLiteral("SB_set_main_photo");
+        QTest::newRow("main-photo page: SB_Crop") << QStringLiteral("SB_Crop");
+        QTest::newRow("photo page: SB_p_find") << QStringLiteral("SB_p_find");
+        QTest::newRow("photo page: SB_p_All_photos") << QStringLiteral("SB_p_All_photos");
+    }
+    void theOtherPagesHintsFollowTheSwitch()
+    {
+        QFETCH(QString, name);
+        program_settings().show_hints = 1;
+        list_edit_windows().open_list_editor(person_list, 1, QString());
+        auto *hinted = editor()->findChild<QWidget *>(name);
+        QVERIFY(hinted);
+        const QString hint = control_hint(hinted);
+        QVERIFY(!hint.isEmpty());
+        QCOMPARE(hinted->toolTip(), hint);
+        handle_global_key(Qt::Key_F11);
+        QCOMPARE(program_settings().show_hints, 0);
+        QCOMPARE(hinted->toolTip(), QString());
+        control<QCheckBox>("CheckBox14")->click();
+        QCOMPARE(program_settings().show_hints, 1);
+        QCOMPARE(hinted->toolTip(), hint);
     }
 
     // Hints switched off while the editor was closed stay off when it opens.

@@ -14,6 +14,7 @@
 
 #include "app/program.h"
 #include "builtprogram.h"
+#include "fakeuserinterface.h"
 #include "editing/referencepanel/checklistbox.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
@@ -26,6 +27,9 @@
 #include "listedit/sortdialog/sortform.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/commonutilities.h"
+#include "model/inexactdate.h"
+#include "model/kinship.h"
 #include "model/listnumbers.h"
 #include "services/modaldriver.h"
 #include "shell/mainwindow.h"
@@ -36,6 +40,7 @@
 #include "testdates.h"
 #include "testpictures.h"
 #include "windowshots.h"
+#include "windowstandins.h"
 
 namespace {
 
@@ -60,6 +65,28 @@ bool linked(int list, int row, int list2, int row2)
 {
     return current_archive().find_reference(list, row, list2, row2) >= 0;
 }
+
+int kinship(int i, int j)
+{
+    return relation_cell(current_archive().relations, i, j);
+}
+
+// The search window, recorded: the list it would search.
+class SearchStandIn : public StandInWindows
+{
+public:
+    int searches = 0;
+    int search_list = -1;
+    SearchResultReceiver *receiver = nullptr;
+
+    void find_open(int, int, int, int list, LIST_BOX &, SearchResultReceiver *answer, const QString &,
+                   const QString &) override
+    {
+        ++searches;
+        search_list = list;
+        receiver = answer;
+    }
+};
 
 
 } // namespace
@@ -396,6 +423,165 @@ private slots:
         QCOMPARE(lines->currentRow(), row);
         QVERIFY(!ticked(lines, row));
         QVERIFY(!linked(person_list, 1, list, row));
+        QCOMPARE(editor()->state.editor_row, 1);
+    }
+
+
+    // ---- Kinship
+
+    // With "Устанавливать тип родственной связи для Личностей" ticked, a person ticked for a
+    // person asks the kinship kind by the kinship words; the kind is set both ways through the
+    // person-relation operation, whose date check may refuse it. Person 1 is a man born in 1960.
+    void tickingAPersonAsksTheKinship_data()
+    {
+        QTest::addColumn<bool>("setting");
+        QTest::addColumn<int>("chosen"); // the menu line's id: the kind + 1, 0 nothing chosen
+        QTest::addColumn<int>("born"); // person 2's birth year
+        QTest::addColumn<bool>("confirmed"); // the answer to the date question
+        QTest::addColumn<bool>("father_before"); // person 0 is person 1's father already
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("referenced");
+        QTest::addColumn<int>("kind"); // cell (1, 2)
+        QTest::addColumn<int>("inverse"); // cell (2, 1)
+        QTest::addColumn<QString>("message");
+        QTest::newRow("сын") << true << 2 << 1990 << true << false << true << true << 1 << 3 << QString();
+        QTest::newRow("nothing chosen") << true << 0 << 1990 << true << false << true << false << 0 << 0 << QString();
+        QTest::newRow("Не установлено") << true << 1 << 1990 << true << false << true << true << 0 << 0 << QString();
+        QTest::newRow("a son born before his father, refused")
+            << true << 2 << 1950 << false << false << true << false << 0 << 0 << QStringLiteral("Дата рождения");
+        QTest::newRow("a son born before his father, confirmed")
+            << true << 2 << 1950 << true << false << true << true << 1 << 3 << QStringLiteral("Дата рождения");
+        QTest::newRow("a second father") << true << 4 << 1930 << true << true << true << false << 0 << 0
+                                         << QStringLiteral("Данный тип связи может быть только единственным");
+        QTest::newRow("the setting off") << false << 2 << 1990 << true << false << false << true << 0 << 0 << QString();
+    }
+    void tickingAPersonAsksTheKinship()
+    {
+        QFETCH(bool, setting);
+        QFETCH(int, chosen);
+        QFETCH(int, born);
+        QFETCH(bool, confirmed);
+        QFETCH(bool, father_before);
+        QFETCH(bool, asked);
+        QFETCH(bool, referenced);
+        QFETCH(int, kind);
+        QFETCH(int, inverse);
+        QFETCH(QString, message);
+        archive_row(person_list, 1)->row_kind = 1;
+        archive_row(person_list, 1)->first_date = date_point(1, 1, 1960);
+        archive_row(person_list, 2)->first_date = date_point(1, 1, born);
+        if (father_before) {
+            reset_date(archive_row(person_list, 0)->first_date);
+            QCOMPARE(set_person_relation(1, 0, 3), 1);
+        }
+        open_row_page(person_list, 1);
+        page()->CheckBox6->setChecked(setting);
+        FakeUserInterface screen;
+        screen.one_button_confirms = true;
+        screen.menu_answers << chosen;
+        screen.message_answers << confirmed;
+        CheckListBox *persons = page()->CheckListBox_PPL;
+        persons->item(2)->setCheckState(Qt::Checked);
+        QCOMPARE(screen.menus.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(screen.menus[0].title, QStringLiteral("для person 1\nperson 2\nявляется"));
+            QCOMPARE(screen.menus[0].lines.size(), kinship_kind_count);
+            QCOMPARE(screen.menus[0].lines[0].caption, QStringLiteral("Не установлено"));
+            QCOMPARE(screen.menus[0].lines[1].caption, QStringLiteral("сын"));
+            QCOMPARE(screen.menus[0].lines[3].caption, QStringLiteral("отец"));
+        }
+        QCOMPARE(linked(person_list, 1, person_list, 2), referenced);
+        QCOMPARE(linked(person_list, 2, person_list, 1), referenced);
+        QCOMPARE(ticked(persons, 2), referenced);
+        QCOMPARE(kinship(1, 2), kind);
+        QCOMPARE(kinship(2, 1), inverse);
+        if (message.isEmpty())
+            QCOMPARE(screen.message_texts(), QStringList());
+        else
+            QVERIFY(screen.message_texts().size() == 1 && screen.message_texts().first().startsWith(message));
+    }
+
+    // Unticking a person of a person clears the kinship with the reference.
+    void untickingAPersonClearsTheKinship()
+    {
+        archive_row(person_list, 1)->row_kind = 1;
+        QCOMPARE(set_person_relation(1, 2, 1), 1);
+        QCOMPARE(kinship(2, 1), 3);
+        open_row_page(person_list, 1);
+        page()->CheckBox6->setChecked(true);
+        FakeUserInterface screen;
+        CheckListBox *persons = page()->CheckListBox_PPL;
+        QVERIFY(ticked(persons, 2));
+        persons->item(2)->setCheckState(Qt::Unchecked);
+        QVERIFY(screen.menus.isEmpty());
+        QVERIFY(!linked(person_list, 1, person_list, 2));
+        QVERIFY(!linked(person_list, 2, person_list, 1));
+        QCOMPARE(kinship(1, 2), 0);
+        QCOMPARE(kinship(2, 1), 0);
+    }
+
+    // ---- Further dates and the search of "Все списки"
+
+    // The delete button names the selected further date; without a name, or without a chosen
+    // date, it reads "Удалить дату".
+    void theDeleteButtonNamesTheDate_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("none chosen") << -1 << QStringLiteral("Удалить дату");
+        QTest::newRow("without a name") << 0 << QStringLiteral("Удалить дату");
+        QTest::newRow("named выпуск") << 1 << QStringLiteral("Удалить дату [выпуск]");
+    }
+    void theDeleteButtonNamesTheDate()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, caption);
+        VIC2_ELEMENT *person = archive_row(person_list, 1);
+        person->dates.append(date_point(1, 1, 2000));
+        person->dates.append(timed(date_point(1, 1, 2001), -1, QStringLiteral("выпуск")));
+        open_row_page(person_list, 1);
+        QListWidget *dates = page()->ListBoxListOfDates;
+        // The named date first, so that a caption left from it would show.
+        dates->setCurrentRow(1);
+        QCOMPARE(page()->SpeedButton36->text(), QStringLiteral("Удалить дату [выпуск]"));
+        if (line < 0)
+            page()->show_row_dates();
+        else
+            QTest::mouseClick(dates->viewport(), Qt::LeftButton, {}, dates->visualItemRect(dates->item(line)).center());
+        QCOMPARE(page()->SpeedButton36->text(), caption);
+        QCOMPARE(page()->SpeedButton36->isEnabled(), line >= 0);
+    }
+
+    // The search button of "Все списки" searches the list the tab shows; the row found is
+    // selected in its list, not ticked. Without a list it is not offered.
+    void searchingTheOtherList_data()
+    {
+        QTest::addColumn<int>("persons");
+        QTest::newRow("the persons shown") << 3;
+        QTest::newRow("no list") << 0;
+    }
+    void searchingTheOtherList()
+    {
+        QFETCH(int, persons);
+        if (persons == 0)
+            make_album(0);
+        open_row_page(photo_list, 1);
+        page()->PageControlLE_top->setCurrentWidget(page()->TS_other_ref);
+        QToolButton *search = page()->SB_find_edit;
+        QCOMPARE(search->isEnabled(), persons > 0);
+        if (persons == 0)
+            return;
+        QCOMPARE(search->text(), QStringLiteral("Поиск в установленном списке"));
+        SearchStandIn windows;
+        QTest::mouseClick(search, Qt::LeftButton);
+        QCOMPARE(windows.searches, 1);
+        QCOMPARE(windows.search_list, int(person_list));
+        QCOMPARE(editor()->lists_page->search_origin, int(search_other_refs));
+        QVERIFY(windows.receiver);
+        windows.receiver->take_search_result(0, person_list, 2, LIST_BOX());
+        QCOMPARE(page()->CheckListBoxRefToList->currentRow(), 2);
+        QVERIFY(!ticked(page()->CheckListBoxRefToList, 2));
+        QVERIFY(!linked(photo_list, 1, person_list, 2));
         QCOMPARE(editor()->state.editor_row, 1);
     }
 

@@ -346,8 +346,11 @@ void TFormListEditor_v3::apply_editor_hints()
 {
     const bool on = program_settings().show_hints != 0;
     lists_page->show_hint_setting(on);
-    for (QWidget *control : lists_page->hinted_controls() + row_page->hinted_controls())
+    const QList<QWidget *> hinted = lists_page->hinted_controls() + row_page->hinted_controls()
+        + sort_page->hinted_controls() + move_page->hinted_controls() + photo_page->hinted_controls();
+    for (QWidget *control : hinted)
         set_control_shows_hint(control, on);
+    main_photo_page->apply_hints(on);
 }
 
 void TFormListEditor_v3::set_new_archive_mode(int mode)
@@ -378,6 +381,12 @@ void TFormListEditor_v3::set_new_archive_mode(int mode)
 void TFormListEditor_v3::clear_editor_views()
 {
     lists_page->clear_views();
+    row_page->clear_views();
+    main_photo_page->clear_views();
+    pages_of_rows_page->clear_views();
+    sort_page->clear_views();
+    move_page->clear_views();
+    service_page->find_references_page->clear_views();
 }
 
 // ---- Opening, showing, closing
@@ -734,7 +743,7 @@ void TFormListEditor_v3::clear_auto_ref_list()
 
 void TFormListEditor_v3::start_editor_search(int origin)
 {
-    lists_page->start_editor_search(origin);
+    lists_page->start_editor_search(origin, row_page->other_refs_list);
 }
 
 void TFormListEditor_v3::show_found_reference(int origin, int list, int row)

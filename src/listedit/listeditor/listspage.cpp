@@ -22,7 +22,9 @@
 #include "model/accessors.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
+#include "model/inexactdate.h"
 #include "model/listnumbers.h"
+#include "model/rowdates.h"
 #include "model/waitwindow.h"
 #include "services/controlnames.h"
 #include "services/cp1251fields.h"
@@ -30,6 +32,7 @@
 #include "services/globalkeys.h"
 #include "shell/search/engine/findconditions.h"
 #include "shell/search/findentries.h"
+#include "shell/windows/listeditwindows.h"
 #include "shell/windows/shellwindows.h"
 #include "storage/rowmedia.h"
 #include "texts/catalogue_texts.h"
@@ -184,16 +187,31 @@ void ListEditorListsPage::build_row_column(QWidget *panel)
     SB_GO_TO_main_photo = text_button(Panel46, "SB_GO_TO_main_photo", t_perejti_k_fajlu_osnovnogo_foto);
     go_to->addWidget(SpeedButton6);
     go_to->addWidget(SB_GO_TO_main_photo);
+    // The edited row's first date: its name, its text, and the way to the row's other dates.
+    PanelDates = named(new QFrame(panel), "PanelDates");
+    auto *dates = new QVBoxLayout(PanelDates);
+    dates->setContentsMargins(0, 0, 0, 0);
+    SB_date_first = text_button(PanelDates, "SB_date_first", QString());
+    SpeedButton10 = text_button(PanelDates, "SpeedButton10", QString());
+    SB_go_to_edit_dates = text_button(PanelDates, "SB_go_to_edit_dates", t_drugie_daty_kommentarij_adres);
+    for (QToolButton *button : {SB_date_first, SpeedButton10, SB_go_to_edit_dates}) {
+        button->setEnabled(false);
+        dates->addWidget(button);
+    }
     column->addWidget(LabelSelectedLine);
     column->addWidget(ImageEnViewSelectList, 1);
     column->addWidget(LabelNewName);
     column->addWidget(EditStringName);
     column->addWidget(Panel46);
+    column->addWidget(PanelDates);
     column->addStretch(0);
 
     connect(EditStringName, &QLineEdit::textChanged, this, [this] { EditStringNameChange(); });
     connect(SpeedButton6, &QToolButton::clicked, this, [this] { go_to_connection_editor(false); });
     connect(SB_GO_TO_main_photo, &QToolButton::clicked, this, [this] { go_to_connection_editor(true); });
+    connect(SB_date_first, &QToolButton::clicked, this, [this] { edit_first_date(); });
+    connect(SpeedButton10, &QToolButton::clicked, this, [this] { edit_first_date(); });
+    connect(SB_go_to_edit_dates, &QToolButton::clicked, this, [this] { SB_go_to_edit_datesClick(); });
     // A right click on the picture shows the edited row's information window.
     // A double click shows the edited row in the quick viewer.
     connect(ImageEnViewSelectList, &ImageView::double_clicked, this, [this] {
@@ -343,6 +361,7 @@ void ListEditorListsPage::fill_list_chooser()
 
 void ListEditorListsPage::ListBoxMainListsClick()
 {
+    date_buttons_off();
     show_tab(ListEditorTab::photo, false);
     LabelSelectedLine->clear();
     show_chosen_list();
@@ -428,6 +447,7 @@ void ListEditorListsPage::select_current_row()
     if (state.editor_row < 0) {
         show_tab(ListEditorTab::row, false);
         show_tab(ListEditorTab::main_photo, false);
+        show_row_dates();
         host.refresh_editor_menus();
         return;
     }
@@ -460,6 +480,7 @@ void ListEditorListsPage::select_current_row()
     if (shown == map_list)
         show_tab(ListEditorTab::main_photo, false);
     show_tab(ListEditorTab::pages_of_rows, shown > text_list && shown != map_list);
+    show_row_dates();
     host.refresh_editor_menus();
 }
 
@@ -600,11 +621,15 @@ void ListEditorListsPage::on_row_deleted()
 
 // ---- Search
 
-void ListEditorListsPage::start_editor_search(int origin)
+void ListEditorListsPage::start_editor_search(int origin, int other_refs_list)
 {
     search_origin = origin;
     LIST_BOX none;
     switch (origin) {
+    case search_other_refs:
+        if (other_refs_list > 0)
+            find_in_list(list_editor_search_owner, other_refs_list, 0, this);
+        break;
     case search_in_all_lists:
         find_in_all_lists(list_editor_search_owner, 0, this);
         break;
@@ -674,7 +699,48 @@ void ListEditorListsPage::on_editor_search_result(int kind, int list, int row)
 
 void ListEditorListsPage::PanelMainLE_ListClick()
 {
+    date_buttons_off();
     select_current_row();
+}
+
+// ---- The first date
+
+void ListEditorListsPage::date_buttons_off()
+{
+    for (QToolButton *button : {SB_date_first, SpeedButton10, SB_go_to_edit_dates})
+        button->setEnabled(false);
+}
+
+void ListEditorListsPage::show_row_dates()
+{
+    const VIC2_ELEMENT *element = state.editor_row_valid ? archive_row(state.editor_list, state.editor_row) : nullptr;
+    // The map's rows keep no dates here.
+    const bool offered = element && state.editor_list != map_list;
+    for (QToolButton *button : {SB_date_first, SpeedButton10, SB_go_to_edit_dates})
+        button->setEnabled(offered);
+    SB_date_first->setText(offered ? row_date_name(state.editor_list, state.editor_row, 0) : QString());
+    SpeedButton10->setText(offered ? date_display_text(element->first_date) : QString());
+}
+
+void ListEditorListsPage::edit_first_date()
+{
+    VIC2_ELEMENT *element = state.editor_row_valid ? archive_row(state.editor_list, state.editor_row) : nullptr;
+    if (!element || state.editor_list == map_list)
+        return;
+    // The row page opens on the dates next; opening the editor counts as a change, also when
+    // the user cancels.
+    host.open_row_dates_next();
+    mark_archive_changed();
+    list_edit_windows().edit_date(element->first_date, true, 0, t_ustanovka_daty);
+    show_row_dates();
+}
+
+void ListEditorListsPage::SB_go_to_edit_datesClick()
+{
+    if (!state.editor_row_valid)
+        return;
+    host.open_row_dates_next();
+    host.activate_editor_tab(ListEditorTab::row);
 }
 
 void ListEditorListsPage::navigate_rows(int command)

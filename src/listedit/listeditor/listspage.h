@@ -73,7 +73,8 @@ public:
     void on_row_deleted();
     // The search window's one result for every search button: kind 1 is one row.
     void on_editor_search_result(int kind, int list, int row);
-    void start_editor_search(int origin);
+    // The search of a button (origin); "Все списки" (search_other_refs) searches the list it shows.
+    void start_editor_search(int origin, int other_refs_list = -1);
     void take_search_result(int all_found, int list, int row, const LIST_BOX &found) override;
 
     // ---- Handlers
@@ -86,6 +87,13 @@ public:
     void navigate_rows(int command);
     void go_to_connection_editor(bool main_photo);
     void CheckBox14Click();
+    // The lists page's first date of the edited row: its name and text on the two buttons
+    // (offered for a row of any list but the map), the date editor on it, and the row page's
+    // other dates.
+    void show_row_dates();
+    void date_buttons_off();
+    void edit_first_date();
+    void SB_go_to_edit_datesClick();
 
     // The archive's title on this page (the window keeps it with the service page's title field).
     QLineEdit *EditArchiveName;
@@ -129,6 +137,14 @@ private:
     QFrame *Panel46;
     QToolButton *SpeedButton6; // "Перейти к файлу"
     QToolButton *SB_GO_TO_main_photo;
+
+public:
+    QFrame *PanelDates;
+    QToolButton *SB_date_first; // the first date's name
+    QToolButton *SpeedButton10; // the first date's text
+    QToolButton *SB_go_to_edit_dates; // "Другие даты, комментарий, адрес..."
+
+private:
 
     LBIEMV *rows_view();
     void build_chooser_column(QWidget *column);

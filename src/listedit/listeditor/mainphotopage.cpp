@@ -38,6 +38,7 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
+#include "services/controlnames.h"
 #include "model/secretview.h"
 #include "model/waitwindow.h"
 #include "services/namedwidgets.h"
@@ -257,9 +258,10 @@ void ListEditorMainPhotoPage::make_crop_sheet()
 
 void ListEditorMainPhotoPage::set_captions()
 {
-    const bool hints = program_settings().show_hints != 0;
-    const auto hint = [hints](QWidget *control, const QString &text) {
-        control->setToolTip(hints ? text : QString());
+    hinted.clear();
+    const auto hint = [this](QWidget *control, const QString &text) {
+        set_control_hint(control, text);
+        hinted.append(control);
     };
     PageControlSetMainPhoto->setTabText(0, t_spisok);
     PageControlSetMainPhoto->setTabText(1, t_sozdat_osnovnoe_foto);
@@ -290,7 +292,22 @@ void ListEditorMainPhotoPage::set_captions()
         hint(button, *text);
     SB_Img_PLUS->setText(QStringLiteral("+"));
     SB_Img_MINUS->setText(QStringLiteral("-"));
-    TS_main_photo_from_video->set_captions(hints);
+    apply_hints(program_settings().show_hints != 0);
+}
+
+void ListEditorMainPhotoPage::apply_hints(bool on)
+{
+    for (QWidget *control : std::as_const(hinted))
+        set_control_shows_hint(control, on);
+    TS_main_photo_from_video->set_captions(on);
+}
+
+void ListEditorMainPhotoPage::clear_views()
+{
+    if (main_photo_view)
+        main_photo_view->clear();
+    main_photo_candidates.clear();
+    IE_main_photo_new_SMP->clear();
 }
 
 void ListEditorMainPhotoPage::ensure_main_photo_view()

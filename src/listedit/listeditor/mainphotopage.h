@@ -32,6 +32,11 @@ public:
     // Makes main_photo_view inside its panel unless it exists.
     void ensure_main_photo_view();
     void set_captions();
+    // The page's hints, and those of its video-frame sheet, follow the program-wide setting.
+    void apply_hints(bool on);
+    // The working views are emptied (the window is prepared or closes); the page fills them
+    // again when it is shown.
+    void clear_views();
 
     // Fills the page for the edited row (each time the page is shown).
     void fill_main_photo_page();
@@ -106,6 +111,7 @@ public:
     ListEditorVideoFramePage *TS_main_photo_from_video = nullptr;
 
 private:
+    QList<QWidget *> hinted; // the controls set_captions gives a hint
     void make_list_sheet();
     void make_crop_sheet();
     void show_tab(QTabWidget *pages, QWidget *sheet, bool visible);

@@ -237,6 +237,18 @@ void ListEditorPagesOfRowsPage::ensure_page_rows_view()
 
 // ---- Filling
 
+void ListEditorPagesOfRowsPage::clear_views()
+{
+    {
+        const QSignalBlocker quiet(ComboBoxFolder);
+        ComboBoxFolder->clear();
+    }
+    if (list_rows_view)
+        list_rows_view->clear();
+    pages_list = -1;
+    chosen_page = -1;
+}
+
 void ListEditorPagesOfRowsPage::fill_pages_page(int editor_list)
 {
     ensure_list_rows_view();

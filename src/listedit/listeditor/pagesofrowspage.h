@@ -24,6 +24,9 @@ public:
     void ensure_list_rows_view();
     void ensure_page_rows_view();
     void set_captions();
+    // The working views are emptied (the window is prepared or closes); the page fills them
+    // again when it is shown.
+    void clear_views();
 
     // The page became the active page: the lists 7 to 17 are offered, the edited list chosen
     // when it is one of them.

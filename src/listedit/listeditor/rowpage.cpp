@@ -22,6 +22,7 @@
 #include "imageviews/rowpictures.h"
 #include "imageviews/viewfit.h"
 #include "listedit/listeditor/activatepage.h"
+#include "listedit/listeditor/kinshipkind.h"
 #include "model/accessors.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
@@ -176,8 +177,11 @@ void ListEditorRowPage::build_reference_tabs()
     ComboBoxRefToObj = new QComboBox(TS_other_ref);
     ComboBoxRefToObj->setObjectName(QStringLiteral("ComboBoxRefToObj"));
     CheckListBoxRefToList = reference_list(TS_other_ref, "CheckListBoxRefToList");
+    SB_find_edit = row_page_button(TS_other_ref, "SB_find_edit");
+    SB_find_edit->setEnabled(false);
     other->addWidget(ComboBoxRefToObj);
     other->addWidget(CheckListBoxRefToList, 1);
+    other->addWidget(SB_find_edit);
 
     reference_boxes = {CheckListBoxPossibleRef, CheckListBoxPhoto,     CheckListBoxVideo,
                        CheckListBoxOthers,      CheckListBoxRefToList, CheckListBox_PPL};
@@ -196,6 +200,10 @@ void ListEditorRowPage::build_reference_tabs()
     connect(SB_find_video, &QToolButton::clicked, this, [this] { host.start_editor_search(5); });
     connect(SB_find_others, &QToolButton::clicked, this, [this] { host.start_editor_search(6); });
     connect(SB_find_ppl, &QToolButton::clicked, this, [this] { host.start_editor_search(7); });
+    connect(SB_find_edit, &QToolButton::clicked, this, [this] {
+        if (other_refs_list > 0)
+            host.start_editor_search(4);
+    });
 }
 
 void ListEditorRowPage::build_bottom_tabs()
@@ -282,7 +290,7 @@ void ListEditorRowPage::set_captions()
     SpeedButton16->setText(t_dobavit_otmechennye);
     SpeedButton3->setText(t_udalit_stroku);
     SpeedButton18->setText(t_steret_spisok);
-    for (QToolButton *search : {SB_find_in_photo_EDIT, SB_find_video, SB_find_others, SB_find_ppl})
+    for (QToolButton *search : {SB_find_in_photo_EDIT, SB_find_video, SB_find_others, SB_find_ppl, SB_find_edit})
         search->setText(t_poisk_v_ustanovlennom_spiske);
     PageControlLE_bottom->setTabText(PageControlLE_bottom->indexOf(TS_elt_dates), t_daty);
     PageControlLE_bottom->setTabText(PageControlLE_bottom->indexOf(TabSheet5), t_kommentarij_adres);
@@ -342,6 +350,26 @@ void ListEditorRowPage::forget_photo_lines()
     photo_lines_filled = false;
     CheckListBoxPhoto->clear();
     ticked_lines[photo_box].clear();
+}
+
+void ListEditorRowPage::clear_views()
+{
+    const int armed = state.checks_armed;
+    state.checks_armed = 0;
+    for (CheckListBox *box : reference_boxes) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+    for (auto &lines : ticked_lines)
+        lines.clear();
+    photo_lines_filled = false;
+    row_reference_lines.clear();
+    others_entries.clear();
+    state.checks_armed = armed;
+    ListBoxListOfDates->clear();
+    MemoSelListComment->clear();
+    MemoSelListAddress->clear();
+    ImageEnViewSelectedString->clear();
 }
 
 void ListEditorRowPage::fill_persons_lines()
@@ -485,12 +513,15 @@ void ListEditorRowPage::ComboBoxRefToObjClick()
     CheckListBoxRefToList->clear();
     ticked_lines[other_list_box].clear();
     CheckListBoxRefToList->setEnabled(false);
+    SB_find_edit->setEnabled(false);
     const int line = ComboBoxRefToObj->currentIndex();
     if (line >= 0 && line < int(combo_lists.size())) {
         other_refs_list = combo_lists[std::size_t(line)];
         last_other_list = other_refs_list;
         const int rows = row_count(other_refs_list);
         CheckListBoxRefToList->setEnabled(rows > 0);
+        // Its search is offered while the tab shows a list.
+        SB_find_edit->setEnabled(rows > 0);
         for (int row = 0; row < rows; ++row)
             CheckListBoxRefToList->add_check_line(row_title(other_refs_list, row), false);
     }
@@ -588,6 +619,13 @@ void ListEditorRowPage::update_date_buttons()
                           && !ListBoxListOfDates->selectedItems().isEmpty();
     SB_change_date->setEnabled(selected);
     SpeedButton36->setEnabled(selected);
+    // The delete button names the further date it would delete.
+    QString caption = t_udalit_datu;
+    const VIC2_ELEMENT *element = archive_row(state.editor_list, state.editor_row);
+    const int line = ListBoxListOfDates->currentRow();
+    if (selected && element && line < element->dates.size() && !element->dates.at(line).name.isEmpty())
+        caption += QStringLiteral(" [") + element->dates.at(line).name + QLatin1Char(']');
+    SpeedButton36->setText(caption);
 }
 
 // ---- Check marks
@@ -752,8 +790,13 @@ void ListEditorRowPage::toggle_row_reference(int box, int line)
         // A row refers to itself only as a photo.
         ticked = edited_list == photo_list;
     } else {
-        VIC2_BASE &archive = current_archive();
-        archive.set_mutual_reference(edited_list, edited_row, target.list, target.row, ticked);
+        // Persons ticked for a person ask their kinship while the row page's setting says so.
+        if (CheckBox6->isChecked() && edited_list == person_list && target.list == person_list) {
+            ticked = set_reference_with_kinship(edited_row, target.row, ticked);
+            SpeedButton3->setEnabled(box == possible_box && !ticked);
+        } else {
+            current_archive().set_mutual_reference(edited_list, edited_row, target.list, target.row, ticked);
+        }
         mark_archive_changed();
         // A row without a main photo takes its first photo.
         for (const auto &[list_k, row_k] : {std::pair{edited_list, edited_row}, std::pair{target.list, target.row}}) {

@@ -69,6 +69,9 @@ public:
     void fill_reference_lists();
     // The working state of the window is cleared: the photo list is filled again next time.
     void forget_photo_lines();
+    // The reference lists, the further dates and the memos are emptied (the window is prepared
+    // or closes); showing the page fills them again.
+    void clear_views();
     // Picture, name, details and dates of the edited row.
     void show_row_page();
     void show_row_details();
@@ -131,6 +134,7 @@ public:
     QToolButton *SB_find_others;
     QToolButton *SB_find_ppl;
     QComboBox *ComboBoxRefToObj;
+    QToolButton *SB_find_edit; // the search in the list of "Все списки"
     QToolButton *SpeedButton7;
     QToolButton *SpeedButton1;
     QToolButton *SpeedButton16;

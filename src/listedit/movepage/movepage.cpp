@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <cstddef>
@@ -118,6 +119,24 @@ void ListEditorMovePage::set_captions()
         {SpeedButton43, t_kopirovat_stroku}};
     for (const auto &[control, hint] : hints)
         set_control_hint(control, hint);
+}
+
+QList<QWidget *> ListEditorMovePage::hinted_controls() const
+{
+    return {ListBox2, ListBox3, ListBox4, SpeedButton42, SpeedButton43};
+}
+
+void ListEditorMovePage::clear_views()
+{
+    for (QListWidget *lines : {ListBox2, ListBox3, ListBox4}) {
+        const QSignalBlocker quiet(lines);
+        lines->clear();
+    }
+    source_lists.clear();
+    target_lists.clear();
+    forget_chosen_lines();
+    ImageEnView2->clear();
+    update_transfer_buttons();
 }
 
 void ListEditorMovePage::forget_chosen_lines()

@@ -22,6 +22,11 @@ public:
     ListEditorMovePage(ListEditorState &state, ListEditorHost &host, QWidget *parent = nullptr);
 
     void set_captions();
+    // The controls whose hints follow the program-wide hint setting.
+    QList<QWidget *> hinted_controls() const;
+    // The working views are emptied (the window is prepared or closes); the page fills them
+    // again when it is shown.
+    void clear_views();
     // Another service sub-page was chosen: the chosen lines are forgotten.
     void forget_chosen_lines();
     void fill_move_source_lists();

@@ -146,6 +146,11 @@ void ListEditorPhotoPage::set_captions()
     SB_p_clear->setText(t_steret_spisok_2);
 }
 
+QList<QWidget *> ListEditorPhotoPage::hinted_controls() const
+{
+    return {SB_p_find, SB_p_first, SB_p_prev, SB_p_next, SB_p_last, SB_p_find_to_add, SB_p_All_photos};
+}
+
 void ListEditorPhotoPage::ensure_photo_views()
 {
     if (photo_refs_view)

@@ -26,6 +26,8 @@ public:
     ListEditorPhotoPage(ListEditorState &state, ListEditorHost &host, QWidget *parent = nullptr);
 
     void set_captions();
+    // The controls whose hints follow the program-wide hint setting.
+    QList<QWidget *> hinted_controls() const;
     // The page is shown: the row's photo references are listed.
     void fill_photo_page();
     void update_photo_buttons();

@@ -26,6 +26,8 @@ public:
     // offered.
     void fill_find_references_page();
     void set_captions();
+    // The proposals and the chosen row are forgotten (the editor is prepared or closes).
+    void clear_views() { forget_chosen_row(); }
 
     // Handlers
     void ListBox9Click();

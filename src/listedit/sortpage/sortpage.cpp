@@ -317,6 +317,31 @@ void ListEditorSortPage::set_captions()
         set_control_hint(control, hint);
 }
 
+QList<QWidget *> ListEditorSortPage::hinted_controls() const
+{
+    return {ListBoxListToSort, ListBoxSortResult, SB_sort_to_first, SB_sort_to_PREV, SB_sort_to_NEXT, SB_sort_to_LAST};
+}
+
+void ListEditorSortPage::clear_views()
+{
+    clear_list_side();
+    for (QListWidget *lines : {ListBoxObjToSort, ListBoxRefTo, ListBoxrefeRences}) {
+        const QSignalBlocker quiet(lines);
+        lines->clear();
+    }
+    sort_lists.clear();
+    reference_lists.clear();
+    reference_order.clear();
+    reference_sort_list = -1;
+    sort_row_list = -1;
+    sort_row = -1;
+    row_picked = false;
+    picked_reference_list = -1;
+    picked_reference_row = -1;
+    ImageEnView1->clear();
+    ImageEnView3->clear();
+}
+
 // ---- Showing the sub-page
 
 void ListEditorSortPage::TS_service_SORTShow()

@@ -25,6 +25,11 @@ public:
     ListEditorSortPage(ListEditorState &state, ListEditorHost &host, QWidget *parent = nullptr);
 
     void set_captions();
+    // The controls whose hints follow the program-wide hint setting.
+    QList<QWidget *> hinted_controls() const;
+    // The working views are emptied (the window is prepared or closes); the page fills them
+    // again when it is shown.
+    void clear_views();
     // The sub-page is shown: it starts again from the stored orders.
     void TS_service_SORTShow();
 
