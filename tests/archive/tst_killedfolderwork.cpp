@@ -264,6 +264,54 @@ private slots:
         }
     }
 
+    // A copy of the tree into the Album, its rows following the copy and written at once after
+    // it, the program ended at a seeded set of moments: every row is at a file that is there, the
+    // tree is whole where it was, the copy is whole or not there under its name, and what a copy
+    // cut short left behind is cleared by the next copy into that folder.
+    void aCopyKilledAnywhereLeavesEveryRowAtAWholeFile()
+    {
+        FakeUserInterface ui;
+        QVERIFY(make_tree(root_for(false)));
+        const auto copy_tree = [this] {
+            const TreeTransfer done = transfer_folder_taking_rows(false, tree, new_folder(), files, nullptr, QString());
+            if (done.result != TransferResult::done)
+                return 1;
+            repoint_rows_to_folder(files, tree, new_folder(), false);
+            return save_current_archive() == 1 ? 0 : 2;
+        };
+        const qint64 uncut = uncut_run(copy_tree);
+        QVERIFY(uncut > 0);
+        QRandomGenerator random(seed + 11);
+        for (int point = 0; point < kill_points; ++point) {
+            QVERIFY(make_tree(root_for(false)));
+            const qint64 after = qint64(random.bounded(quint32(uncut)));
+            const QString where = QStringLiteral("killed after %1 us of %2").arg(after).arg(uncut);
+            const int ended = run_in_child_killed_after(copy_tree, after);
+            QVERIFY2(ended == -SIGKILL || ended == 0, qPrintable(where));
+            check_after_move(where);
+            for (int f = 0; f < tree_folders; ++f)
+                for (int i = 0; i < files_per_folder; ++i) {
+                    QFile original(tree + QStringLiteral("D%1/P%2.JPG").arg(f).arg(i));
+                    QVERIFY2(original.open(QIODevice::ReadOnly) && original.readAll() == contents_of(f, i),
+                             qPrintable(where));
+                    if (QFileInfo::exists(new_folder())) {
+                        QFile copy(new_folder() + QStringLiteral("D%1/P%2.JPG").arg(f).arg(i));
+                        QVERIFY2(copy.open(QIODevice::ReadOnly) && copy.readAll() == contents_of(f, i),
+                                 qPrintable(where));
+                    }
+                }
+            if (QTest::currentTestFailed())
+                return;
+            // The next copy into the folder clears what this one left.
+            const QString parent = album->album() + QStringLiteral("photos/");
+            QDir(new_folder()).removeRecursively();
+            QCOMPARE(transfer_folder_tree(false, tree, new_folder(), nullptr).result, TransferResult::done);
+            const QStringList left = QDir(parent).entryList({QStringLiteral(".~kelvara-*")},
+                                                            QDir::AllEntries | QDir::Hidden);
+            QVERIFY2(left.isEmpty(), qPrintable(where + left.join(QLatin1Char(' '))));
+        }
+    }
+
     // An uncut deletion leaves neither the files nor their rows, and the trash has every file once.
     void anUncutDeletionTakesFilesAndRows()
     {

@@ -5,10 +5,16 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <csignal>
 #include <memory>
 #include <vector>
 
 #include "builtprogram.h"
+#include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
 #include "grapheditor/grapheditormodule.h"
@@ -17,6 +23,7 @@
 #include "imageviews/imageview.h"
 #include "imageviews/pictureloading.h"
 #include "imageviews/picturefiles/jpegwriter.h"
+#include "imageviews/picturefiles/wholefile.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "services/controlnames.h"
@@ -405,6 +412,52 @@ private slots:
 
 private:
     static QString row_small_photo_path_of(int row) { return row_small_photo_path(photo_list, row); }
+    // Quarter turns of a set of files and the editor's write over a file, the program ended
+    // (SIGKILL) at a seeded set of moments: every file holds a whole picture, the old one or the
+    // new, and nothing else is left in the folder.
+    void killedTurnsAndWritesLeaveWholeFiles()
+    {
+        const QString folder = album->outside(QStringLiteral("killed/"));
+        constexpr int files = 6;
+        const QImage wide = pattern_picture(512, 384);
+        const QImage other = pattern_picture(256, 128);
+        const QByteArray new_bytes = encode_jpeg(other, 90);
+        const auto make_files = [&] {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+            for (int i = 0; i < files; ++i)
+                write_jpeg_file(wide, folder + QStringLiteral("t%1.jpg").arg(i), 95);
+            write_jpeg_file(wide, folder + QStringLiteral("written.jpg"), 95);
+        };
+        const auto work = [&] {
+            for (int i = 0; i < files; ++i)
+                if (turn_jpeg_file_losslessly(folder + QStringLiteral("t%1.jpg").arg(i), 90) != LosslessTurn::written)
+                    return 1;
+            return write_whole_file(folder + QStringLiteral("written.jpg"), new_bytes) ? 0 : 2;
+        };
+        make_files();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(run_in_child(work, 60), 0);
+        const qint64 uncut = clock.nsecsElapsed() / 1000;
+        QRandomGenerator random(20261215);
+        for (int point = 0; point < 8; ++point) {
+            make_files();
+            const qint64 after = qint64(random.bounded(quint32(uncut)));
+            const int ended = run_in_child_killed_after(work, after);
+            QVERIFY2(ended == -SIGKILL || ended == 0, qPrintable(QString::number(ended)));
+            const QString where = QStringLiteral("killed after %1 us of %2: ").arg(after).arg(uncut);
+            for (int i = 0; i < files; ++i) {
+                const QImage read = read_plain(folder + QStringLiteral("t%1.jpg").arg(i));
+                QVERIFY2(read.size() == QSize(512, 384) || read.size() == QSize(384, 512),
+                         qPrintable(where + QString::number(i)));
+            }
+            const QSize written = read_plain(folder + QStringLiteral("written.jpg")).size();
+            QVERIFY2(written == QSize(512, 384) || written == QSize(256, 128), qPrintable(where));
+            const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            QVERIFY2(entries.size() == files + 1, qPrintable(where + entries.join(QLatin1Char(' '))));
+        }
+    }
 };
 
 QTEST_MAIN(TestRotateWindow)
