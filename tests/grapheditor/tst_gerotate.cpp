@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -209,11 +211,26 @@ private slots:
         QCOMPARE(run_in_child(turn, 60), 0);
         const qint64 uncut = clock.nsecsElapsed() / 1000;
         QRandomGenerator random(20261215);
+        // The first point is the moment the file is replaced, seen from a thread of the child.
+        const auto killed_when_replaced = [&] {
+            struct stat before;
+            if (::stat(QFile::encodeName(path).constData(), &before) != 0)
+                return 2;
+            std::thread watch([&] {
+                for (;;) {
+                    struct stat now;
+                    if (::stat(QFile::encodeName(path).constData(), &now) == 0 && now.st_ino != before.st_ino)
+                        ::kill(::getpid(), SIGKILL);
+                }
+            });
+            watch.detach();
+            return turn();
+        };
         for (int point = 0; point < 10; ++point) {
             QVERIFY(make_row());
-            const qint64 after = qint64(random.bounded(quint32(uncut)));
+            const qint64 after = point == 0 ? -1 : qint64(random.bounded(quint32(uncut)));
             const QString where = QStringLiteral("killed after %1 us of %2: ").arg(after).arg(uncut);
-            const int ended = run_in_child_killed_after(turn, after);
+            const int ended = point == 0 ? run_in_child(killed_when_replaced, 60) : run_in_child_killed_after(turn, after);
             QVERIFY2(ended == -SIGKILL || ended == 0, qPrintable(where));
             const QSize file = read_plain(path).size();
             QVERIFY2(file == QSize(640, 480) || file == QSize(480, 640), qPrintable(where));
