@@ -2,6 +2,8 @@
 
 #include <QDeadlineTimer>
 
+#include <chrono>
+
 #include <csignal>
 #include <cstdio>
 #include <sys/wait.h>
@@ -38,5 +40,31 @@ int run_in_child(Work work, int seconds)
         }
         ::usleep(10000);
     }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// The work in a child that the parent ends with SIGKILL once the given microseconds have passed,
+// wherever the work is then: -SIGKILL, or the child's exit code when it ended before.
+template<typename Work>
+int run_in_child_killed_after(Work work, qint64 microseconds)
+{
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return child_not_started;
+    if (pid == 0)
+        ::_exit(work());
+    const QDeadlineTimer deadline{std::chrono::microseconds(microseconds)};
+    int status = 0;
+    for (;;) {
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        if (deadline.hasExpired())
+            break;
+        ::usleep(200);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }

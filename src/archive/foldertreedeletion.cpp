@@ -1,19 +1,21 @@
 #include "archive/foldertreedeletion.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "archive/rowsofgonefiles.h"
+#include "archive/archiverows.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
+#include "model/programsettings.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
 #include "storage/albumfolders.h"
@@ -22,6 +24,8 @@
 #include "storage/filedeletion.h"
 #include "storage/filekinds.h"
 #include "storage/filesizes.h"
+#include "storage/filetrash.h"
+#include "storage/archivefiles.h"
 #include "storage/folderscan.h"
 #include "texts/catalogue_texts.h"
 
@@ -29,6 +33,8 @@ namespace {
 
 // The unlisted files the warning names; more are only hinted at.
 constexpr int named_unlisted_files = 5;
+// Connected files a deletion stages in the trash at most before their rows are written away.
+constexpr int staged_batch = 64;
 
 QString without_closing_separator(QString path)
 {
@@ -44,14 +50,6 @@ bool exists_as_entry(const QString &path)
 }
 
 } // namespace
-
-bool FolderTreeDeletion::has_gone_file_row() const
-{
-    for (int i = 0; i < rows.count(); ++i)
-        if (!exists_as_entry(row_file_path(rows.list_at(i), rows.item_at(i))))
-            return true;
-    return false;
-}
 
 void FolderTreeDeletion::list_tree()
 {
@@ -102,6 +100,7 @@ QString FolderTreeDeletion::summary_text() const
 bool FolderTreeDeletion::FolderSummary(int mode, const QString &chosen)
 {
     rows.clear();
+    row_files.clear();
     photos = videos = sounds = other_rows = 0;
     folder = without_closing_separator(chosen);
     if (path_is_inside_library_folder(as_folder_text(folder))) {
@@ -117,6 +116,7 @@ bool FolderTreeDeletion::FolderSummary(int mode, const QString &chosen)
         if (kind < 1 || !find_attached_file(file, kind, list, row, false))
             continue;
         rows.add(list, row);
+        row_files.append(file);
         (list == photo_list ? photos : list == video_list ? videos : list == sound_list ? sounds : other_rows) += 1;
     }
     close_wait();
@@ -164,28 +164,93 @@ bool FolderTreeDeletion::confirm_unlisted_files(int *warning) const
 bool FolderTreeDeletion::delete_files()
 {
     show_wait(t_udalenie_fajlov_2);
+    // The rows' places, kept right while rows before them go.
+    row_places.clear();
+    QHash<QString, int> row_of_file;
+    for (int i = 0; i < rows.count(); ++i) {
+        row_places.emplace_back(rows.list_at(i), rows.item_at(i));
+        row_of_file.insert(normalize_path(row_files.value(i)), i);
+    }
+    const bool to_trash = program_settings().delete_to_recycle_bin;
     bool stopped = false;
+    QString batch_folder;
     for (const QString &file : std::as_const(files)) {
         // A camera companion went with its picture already.
         if (!exists_as_entry(file))
             continue;
-        if (delete_file_with_companion(file))
-            continue;
+        const auto connected = row_of_file.constFind(normalize_path(file));
+        if (connected == row_of_file.constEnd()) {
+            if (delete_file_with_companion(file))
+                continue;
+        } else {
+            if (folder_part_of(file) != batch_folder || int(staged.size()) >= staged_batch) {
+                if (!record_batch()) {
+                    stopped = true;
+                    break;
+                }
+                batch_folder = folder_part_of(file);
+            }
+            // A connected file keeps its own name until the information file no longer has its row.
+            StagedTrash staging;
+            if (to_trash && stage_in_trash(file, staging)) {
+                staged.push_back(staging);
+                batch_rows.emplace_back(*connected, true);
+                continue;
+            }
+            if (delete_file_with_companion(file)) {
+                batch_rows.emplace_back(*connected, false);
+                continue;
+            }
+        }
         if (!ask_custom(3, t_prodolzhit_udalenie, t_otmena, t_ne_mogu_udalit_fajl + path_display_text(file))) {
             stopped = true;
             break;
         }
     }
-
-    // The rows of the files that went leave the archive; a file the trash refused keeps its row.
-    if (has_gone_file_row()) {
-        update_wait_text(t_otklyuchenie_istochnikov_ot_alboma);
-        drop_attached_file_index();
-        rows_deleted += int(delete_rows_of_gone_files(rows).size());
-        mark_archive_changed();
-    }
+    if (!record_batch())
+        stopped = true;
     close_wait();
     return !stopped;
+}
+
+bool FolderTreeDeletion::record_batch()
+{
+    if (batch_rows.empty())
+        return true;
+    update_wait_text(t_otklyuchenie_istochnikov_ot_alboma);
+    drop_attached_file_index();
+    int deleted = 0;
+    for (const auto &[index, staged_file] : batch_rows) {
+        const auto [list, row] = row_places[std::size_t(index)];
+        // A staged file is in the trash already; one deleted otherwise must be gone.
+        if (list <= 0 || (!staged_file && exists_as_entry(row_file_path(list, row))))
+            continue;
+        if (delete_row(current_archive(), list, row) <= 0)
+            continue;
+        ++deleted;
+        for (auto &[l, r] : row_places) {
+            if (l == list && r == row)
+                l = 0;
+            else if (l == list && r > row)
+                --r;
+        }
+    }
+    batch_rows.clear();
+    bool written = true;
+    if (deleted > 0) {
+        rows_deleted += deleted;
+        mark_archive_changed();
+        // The rows are gone from the information file before their files leave their places: the
+        // program ended at any moment leaves no row at a file in the trash.
+        written = save_current_archive() == 1;
+        show_wait(t_udalenie_fajlov_2); // the writing closed it
+    }
+    if (written)
+        for (const StagedTrash &staging : staged)
+            finish_trashing(staging);
+    staged.clear();
+    update_wait_text(t_udalenie_fajlov_2);
+    return written;
 }
 
 bool FolderTreeDeletion::remove_folders()

@@ -4,6 +4,10 @@
 #include <QStringList>
 
 #include "model/listbox.h"
+#include "storage/filetrash.h"
+
+#include <utility>
+#include <vector>
 
 // Deleting a folder with everything below it from the disk, the rows connected to its files
 // leaving the archive with them. Everything is listed and the user asked before anything goes;
@@ -22,8 +26,9 @@ public:
     // warning is on (*warning, which its check box clears) the user says whether they go too.
     bool confirm_unlisted_files(int *warning) const;
     // Every listed file that still exists goes to the trash; a file that cannot go is asked
-    // about ("Продолжить удаление" / "Отмена"). The rows of the files that went are deleted.
-    // False when the user stopped; the folders are left then.
+    // about ("Продолжить удаление" / "Отмена"). The rows of the files that went are deleted and
+    // written into the information file as they go. False when the user stopped or the
+    // information file could not be written; the folders are left then.
     bool delete_files();
     // The folders, deepest first, then the folder itself; a folder that still holds anything
     // stays. False, after telling the user, when the folder is still there.
@@ -36,6 +41,7 @@ public:
     QStringList files; // every file below the folder, links included
     QStringList folders; // the folders below it, parents before their sub-folders
     LIST_BOX rows; // the connected rows of the files, in the order of the files
+    QStringList row_files; // the file of each of them
     int rows_deleted = 0;
     int photos = 0;
     int videos = 0;
@@ -43,8 +49,14 @@ public:
     int other_rows = 0;
 
 private:
+    // The connected files a deletion has sent on since the last writing, and the rows' places
+    // as earlier rows go.
+    std::vector<StagedTrash> staged;
+    std::vector<std::pair<int, bool>> batch_rows; // an entry of rows, and whether it was staged
+    std::vector<std::pair<int, int>> row_places;
+
+    bool record_batch();
     void list_tree();
-    bool has_gone_file_row() const;
     QString summary_text() const;
     bool show_statistics() const;
 };

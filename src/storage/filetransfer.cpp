@@ -448,6 +448,22 @@ TransferResult move_native_by_copy(const QByteArray &source, const QByteArray &t
     return TransferResult::failed;
 }
 
+TransferResult copy_native_checked(const QByteArray &source, const QByteArray &target, TransferProgress *progress)
+{
+    FileDescriptor in;
+    struct stat info;
+    const TransferResult opened = open_source_for_new_target(source, target, in, info);
+    if (opened != TransferResult::done)
+        return opened;
+    const TransferResult copied = copy_open_file(in.get(), info, target, progress);
+    if (copied != TransferResult::done)
+        return copied;
+    if (same_as_open_source(in.get(), target))
+        return TransferResult::done;
+    ::unlink(target.constData());
+    return TransferResult::failed;
+}
+
 int rename_into_place(const QString &from, const QString &to)
 {
     return rename_native_into_place(native(from), native(to));

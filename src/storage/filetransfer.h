@@ -52,6 +52,10 @@ TransferResult copy_native_file_into_made_folder(const QByteArray &source, const
                                                  TransferProgress *progress);
 TransferResult move_native_by_copy(const QByteArray &source, const QByteArray &target,
                                    TransferProgress *progress);
+// The first half of a move for a mover that records the file's new place before its old one goes:
+// a copy beside the source, checked against the still open source, which stays. A copy that is
+// not whole is removed.
+TransferResult copy_native_checked(const QByteArray &source, const QByteArray &target, TransferProgress *progress);
 
 // A hidden name in the folder (".~kelvara-<random>.part") for work that is not whole yet.
 QByteArray hidden_name_in(const QByteArray &folder);

@@ -157,14 +157,22 @@ bool write_all(int fd, const QByteArray &bytes)
 
 } // namespace
 
-bool move_to_trash(const QString &path)
+namespace {
+
+// Into the trash; with keep_name (a regular file on a volume with hard links) the file gets a
+// second name there and keeps its own, and linked says so.
+bool put_into_trash(const QString &path, bool keep_name, bool &linked)
 {
+    linked = false;
     QByteArray file = QFile::encodeName(clean_path(QFileInfo(path).absoluteFilePath()));
     while (file.size() > 1 && file.endsWith('/'))
         file.chop(1);
     struct stat info;
     if (::lstat(file.constData(), &info) != 0)
         return false;
+    // The second name is taken away later: only where the file's folder lets its names go.
+    const QByteArray folder = file.left(qMax<qsizetype>(file.lastIndexOf('/'), 1));
+    keep_name = keep_name && S_ISREG(info.st_mode) && ::access(folder.constData(), W_OK | X_OK) == 0;
     TrashPlace place;
     if (!trash_for(info.st_dev, file, place))
         return false;
@@ -181,7 +189,15 @@ bool move_to_trash(const QString &path)
         const bool written = write_all(fd, info_text(file, place.top));
         const bool closed = ::close(fd) == 0;
         const QByteArray trashed = place.files + '/' + candidate;
-        const int error = written && closed ? rename_native_into_place(file, trashed) : EIO;
+        int error = written && closed ? EAGAIN : EIO;
+        if (error == EAGAIN && keep_name) {
+            error = ::link(file.constData(), trashed.constData()) == 0 ? 0 : errno;
+            linked = error == 0;
+            if (error != 0 && error != EEXIST)
+                error = EAGAIN; // a volume without hard links: the file goes at once
+        }
+        if (error == EAGAIN)
+            error = rename_native_into_place(file, trashed);
         if (error == 0)
             return true;
         ::unlink(info_path.constData());
@@ -191,6 +207,34 @@ bool move_to_trash(const QString &path)
     return false;
 }
 
+} // namespace
+
+bool move_to_trash(const QString &path)
+{
+    bool linked = false;
+    return put_into_trash(path, false, linked);
+}
+
+bool stage_in_trash(const QString &path, StagedTrash &staged)
+{
+    if (path_is_inside_standard_folder(path))
+        return false;
+    bool linked = false;
+    if (!put_into_trash(path, true, linked))
+        return false;
+    staged.file = path;
+    staged.moved = !linked;
+    return true;
+}
+
+void finish_trashing(const StagedTrash &staged)
+{
+    const QString companion = companion_file_of(staged.file);
+    if (!staged.moved)
+        QFile::remove(staged.file); // its contents are in the trash under the second name
+    if (!companion.isEmpty())
+        move_to_trash(companion);
+}
 
 bool trash_file_with_companion(const QString &path)
 {

@@ -15,3 +15,16 @@ bool move_to_trash(const QString &path);
 // any case). False when the file itself did not go (nothing moved then); the standard pictures
 // of the library never go.
 bool trash_file_with_companion(const QString &path);
+
+// A deletion that must be on record before the file leaves its place (the row of a connected
+// file) stages it: the file gets a second name in the trash and keeps its own until
+// finish_trashing. A volume without such names takes the file into the trash at once (moved).
+struct StagedTrash
+{
+    QString file;
+    bool moved = false;
+};
+// False when the trash refused the file (it is where it was); the standard pictures never go.
+bool stage_in_trash(const QString &path, StagedTrash &staged);
+// Takes the staged file's own name away and sends its camera preview to the trash.
+void finish_trashing(const StagedTrash &staged);

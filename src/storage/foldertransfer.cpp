@@ -22,6 +22,9 @@ namespace {
 
 enum class EntryKind { file, folder, link, other };
 
+// Files a recorded move holds in both places at most before the record is told of them.
+constexpr qsizetype recorded_move_batch = 64;
+
 // Names are kept as the file system spells them: a name that is no valid text (a camera's or an
 // old system's) would not survive a QString, and one such name must not stop the whole tree.
 struct FolderEntry
@@ -139,10 +142,34 @@ bool is_part_name(const QByteArray &name)
 class TreeWalk
 {
 public:
-    TreeWalk(bool move, TransferProgress *progress)
+    TreeWalk(bool move, TransferProgress *progress, TreeMoveRecord *record = nullptr)
         : move(move)
         , progress(progress)
+        , record(move ? record : nullptr)
     {
+    }
+
+    // Tells the record of the files that arrived, then takes their old names away; false, with
+    // both names left, when the record could not be written.
+    bool flush_arrived()
+    {
+        if (arrived_from.empty())
+            return true;
+        QStringList old_paths;
+        QStringList new_paths;
+        for (std::size_t i = 0; i < arrived_from.size(); ++i) {
+            old_paths.append(QFile::decodeName(arrived_from[i]));
+            new_paths.append(QFile::decodeName(arrived_to[i]));
+        }
+        const bool recorded = record->files_arrived(old_paths, new_paths);
+        if (recorded)
+            for (const QByteArray &from : arrived_from)
+                ::unlink(from.constData());
+        const QByteArray first_from = arrived_from.front();
+        const QByteArray first_to = arrived_to.front();
+        arrived_from.clear();
+        arrived_to.clear();
+        return recorded || stop(TransferResult::failed, first_from, first_to);
     }
 
     TreeTransfer outcome;
@@ -194,6 +221,8 @@ public:
                     return false;
             }
         }
+        if (record && !flush_arrived()) // this folder's files, before the walk goes deeper
+            return false;
         for (const QByteArray &sub : folders)
             if (!walk(joined(folder, sub), joined(target, sub)))
                 return false;
@@ -205,6 +234,10 @@ public:
 private:
     bool move;
     TransferProgress *progress;
+    TreeMoveRecord *record;
+    // Files of a recorded move that are whole in both places, the record not told yet.
+    std::vector<QByteArray> arrived_from;
+    std::vector<QByteArray> arrived_to;
     qint64 position = 0; // of the folder or entry the walk is at, in the walk's order
     qint64 stopped_at = -1;
 
@@ -227,6 +260,8 @@ private:
         // is copied here, asking the progress after each piece.
         if (workers && size <= transfer_piece_size && workers->add(position, from, size, to))
             return true;
+        if (record)
+            return place_recorded_file(from, to);
         // A copy goes into a folder this walk made: no name there can be taken yet.
         const TransferResult result = move ? move_native_file_into_place(from, to, progress)
                                            : copy_native_file_into_made_folder(from, to, progress);
@@ -234,6 +269,21 @@ private:
             return stop(result == TransferResult::exists ? TransferResult::failed : result, from, to);
         ++outcome.files_done;
         return true;
+    }
+
+    // A second name on one file system, a checked copy across two or where the volume has no
+    // links; the old name stays until the record is told.
+    bool place_recorded_file(const QByteArray &from, const QByteArray &to)
+    {
+        TransferResult result = TransferResult::done;
+        if (::link(from.constData(), to.constData()) != 0)
+            result = errno == EEXIST ? TransferResult::failed : copy_native_checked(from, to, progress);
+        if (result != TransferResult::done)
+            return stop(result == TransferResult::exists ? TransferResult::failed : result, from, to);
+        ++outcome.files_done;
+        arrived_from.push_back(from);
+        arrived_to.push_back(to);
+        return qsizetype(arrived_from.size()) < recorded_move_batch || flush_arrived();
     }
 
     bool copy_link(const QByteArray &from, const QByteArray &to)
@@ -277,7 +327,7 @@ qint64 tree_file_size(const QStringList &paths)
 }
 
 TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QString &new_folder,
-                                  TransferProgress *progress)
+                                  TransferProgress *progress, TreeMoveRecord *record)
 {
     QString source = clean_path(folder);
     QString target = clean_path(new_folder);
@@ -295,7 +345,7 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
         outcome.result = TransferResult::exists;
         return outcome;
     }
-    if (move) {
+    if (move && !record) {
         const int error = rename_into_place(source, target);
         if (error == 0) {
             outcome.files_done = -1; // the whole tree at once
@@ -309,11 +359,13 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
         }
     }
     const QByteArray final_name = QFile::encodeName(target);
-    TreeWalk walk(move, progress);
+    TreeWalk walk(move, progress, record);
     if (move) {
         // Straight into its place, each file as it goes: a move that stops half way leaves every
         // file in sight, in one place or the other. One that moved nothing leaves no folder.
-        const bool whole = walk.walk(QFile::encodeName(source), final_name);
+        bool whole = walk.walk(QFile::encodeName(source), final_name);
+        if (record && !walk.flush_arrived()) // what arrived before a stop is moved as well
+            whole = false;
         if (!whole && walk.outcome.result != TransferResult::exists)
             remove_empty_tree(final_name);
         return walk.outcome;

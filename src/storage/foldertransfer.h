@@ -24,6 +24,18 @@ struct TreeTransfer
     int files_done = 0;
 };
 
+// Told by a move that goes file by file of the files that are whole in their new place while
+// their old ones are still there, a folder's files (or a bounded run of them) at a time. What it
+// records of them (the rows that follow them) is written before it returns, and only then do the
+// old files go: no end of the program leaves a record naming a file that is gone. False (the
+// record could not be written) stops the move with those files in both places.
+class TreeMoveRecord
+{
+public:
+    virtual ~TreeMoveRecord() = default;
+    virtual bool files_arrived(const QStringList &old_paths, const QStringList &new_paths) = 0;
+};
+
 // Removes what copies ended with the program left in the folder: the hidden files and folders
 // the copies are made under (".~kelvara-….part") that no running copy holds. How many it removed.
 int remove_stale_parts(const QString &folder);
@@ -37,6 +49,8 @@ int remove_stale_parts(const QString &folder);
 // across file systems each file is moved on its own (copy, check, remove) straight into
 // new_folder, so a move that fails, is broken off or is ended with the program leaves the files
 // that reached new_folder there, in sight, and the others where they were, and no new_folder at
-// all when no file went.
+// all when no file went. A move with a record goes file by file on one file system too (a hard
+// link, or a checked copy where the volume has none), each file kept in its old place until the
+// record has it in its new one.
 TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QString &new_folder,
-                                  TransferProgress *progress);
+                                  TransferProgress *progress, TreeMoveRecord *record = nullptr);

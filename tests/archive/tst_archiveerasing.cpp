@@ -2,17 +2,27 @@
 
 #include <QFile>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <csignal>
 #include <memory>
 
 #include "archive/archiveerasing.h"
 #include "archive/missingsmallphotos.h"
 #include "archive/rowsfromlines.h"
+#include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/textlines.h"
+#include "model/archiveoperations_rowaccess.h"
+#include "storage/archivefiles.h"
+#include "storage/archivepaths.h"
+#include "storage/infofile.h"
 
 // Erasing the archive's small photos and the question about leftovers, the check of missing small
 // photos and rows added from lines of text, on a fixture Album of photos with small photos.
@@ -111,6 +121,44 @@ private slots:
         QCOMPARE(add_rows_from_lines(group_list, lines), 2);
         QCOMPARE(fixture::row_titles(group_list), (QStringList{QStringLiteral("Аня"), QStringLiteral("Борис")}));
         QCOMPARE(ui.message_texts(), QStringList{QStringLiteral("Добавлено:\n\nАня\nБорис")});
+    }
+    // Erasing the archive for a new Album and writing the empty one, the program ended (SIGKILL)
+    // at a seeded set of moments: the information file read again is whole, the old archive or
+    // the empty one; every row of it names a photo that is there; and a row whose small photo went
+    // keeps the photo it can be made again from.
+    void aKilledErasingLeavesAWholeInformationFile()
+    {
+        FakeUserInterface ui;
+        QCOMPARE(save_current_archive(), 1);
+        const QString info_file = current_archive().info_file_path;
+        const int photos = row_count(photo_list);
+        const auto erase = [] {
+            delete_photo_list_small_photos();
+            clear_archive_for_new_album();
+            return save_current_archive() == 1 ? 0 : 1;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(run_in_child(erase, 60), 0);
+        const qint64 uncut = clock.nsecsElapsed() / 1000;
+        QRandomGenerator random(20261215);
+        for (int point = 0; point < 8; ++point) {
+            // The parent's archive is as it was: its small photos and its information file again.
+            for (int row = 0; row < photos; ++row)
+                if (!QFile::exists(album->small_photo_path(row)))
+                    QVERIFY(QFile::copy(album->photo_path(row), album->small_photo_path(row)));
+            QCOMPARE(save_current_archive(), 1);
+            const qint64 after = qint64(random.bounded(quint32(uncut)));
+            const QString where = QStringLiteral("killed after %1 us of %2").arg(after).arg(uncut);
+            const int ended = run_in_child_killed_after(erase, after);
+            QVERIFY2(ended == -SIGKILL || ended == 0, qPrintable(where));
+            VIC2_BASE read;
+            QVERIFY2(read_archive_file(read, info_file) == 1, qPrintable(where));
+            const int rows = archive_access::list_at(read, photo_list)->row_count();
+            QVERIFY2(rows == photos || rows == 0, qPrintable(where));
+            for (int row = 0; row < rows; ++row)
+                QVERIFY2(QFileInfo(full_file_path(read, photo_list, row)).isFile(), qPrintable(where));
+        }
     }
 };
 

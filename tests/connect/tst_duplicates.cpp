@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -20,10 +21,15 @@
 #include "connect/duplicates/comparepage.h"
 #include "connect/duplicates/duplicatefinder.h"
 #include "connect/pagestate/connectionoptions.h"
+#include "childprocess.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
+#include "model/archiveoperations_rowaccess.h"
+#include "storage/archivefiles.h"
+#include "storage/archivepaths.h"
+#include "storage/infofile.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -315,6 +321,58 @@ private slots:
                 left.push_back(page()->groups()[i]);
         QCOMPARE(left, groups);
         QCOMPARE(rows_of(page()->groups_list()), entries);
+    }
+
+    // Deleting a member with its file, the program ended (SIGKILL) right after the click or at a
+    // seeded moment during it: the information file read again has no row at a file gone to the
+    // trash, and the file is in one of its two places.
+    void aKilledDeletionLeavesNoRowAtATrashedFile()
+    {
+        make_rows({{"one/x.jpg"}, {"one/y.jpg"}, {"two/x.jpg"}, {"two/y.jpg"}});
+        QCOMPARE(save_current_archive(), 1);
+        const QString info_file = current_archive().info_file_path;
+        const QString trash = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash/files/");
+        const auto delete_member = [this](bool kill_after) {
+            page()->FindDuplicates();
+            page()->members_list()->select_entry(1);
+            page()->ShowCompareMember();
+            messages->answer(true); // disconnect
+            messages->answer(true); // and delete the file
+            control<QToolButton>("SpeedButton29")->click();
+            if (kill_after)
+                ::kill(::getpid(), SIGKILL);
+            return 0;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(run_in_child([&] { return delete_member(false); }, 60), 0);
+        const qint64 uncut = clock.nsecsElapsed() / 1000;
+        QRandomGenerator random(20261215);
+        for (int point = 0; point < 6; ++point) {
+            QDir(trash).removeRecursively();
+            for (const char *file : {"one/x.jpg", "one/y.jpg", "two/x.jpg", "two/y.jpg"})
+                if (!QFileInfo::exists(album->album() + QLatin1String(file)))
+                    fixture::FixtureAlbum::make_file(album->album() + QLatin1String(file));
+            QCOMPARE(save_current_archive(), 1);
+            const qint64 after = point == 0 ? -1 : qint64(random.bounded(quint32(uncut)));
+            const int ended = after < 0 ? run_in_child([&] { return delete_member(true); }, 60)
+                                        : run_in_child_killed_after([&] { return delete_member(false); }, after);
+            QVERIFY2(ended == -SIGKILL || ended == 0, qPrintable(QString::number(ended)));
+            VIC2_BASE read;
+            QCOMPARE(read_archive_file(read, info_file), 1);
+            const int rows = archive_access::list_at(read, photo_list)->row_count();
+            for (int row = 0; row < rows; ++row) {
+                const QString path = full_file_path(read, photo_list, row);
+                QVERIFY2(QFileInfo(path).isFile(),
+                         qPrintable(QStringLiteral("killed after %1 us: row at a trashed ").arg(after) + path));
+            }
+            QCOMPARE(rows >= 3, true);
+            const int in_trash = int(QDir(trash).entryList(QDir::Files).size());
+            int there = 0;
+            for (const char *file : {"one/x.jpg", "one/y.jpg", "two/x.jpg", "two/y.jpg"})
+                there += QFileInfo::exists(album->album() + QLatin1String(file)) ? 1 : 0;
+            QVERIFY(there + in_trash >= 4);
+        }
     }
 
     // A file that another row keeps is never deleted with a member: only the row goes.

@@ -6,6 +6,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "connect/filemanager/filemanagerpage.h"
 #include "connect/multipage/multipageedits.h"
 #include "connect/multipage/multipagepage.h"
+#include "childprocess.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
 #include "fixturealbum.h"
@@ -25,6 +30,10 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/rowrecords.h"
+#include "model/archiveoperations_rowaccess.h"
+#include "storage/archivefiles.h"
+#include "storage/archivepaths.h"
+#include "storage/infofile.h"
 #include "shell/mainwindow.h"
 #include "shell/windows/connectwindows.h"
 
@@ -466,6 +475,51 @@ private slots:
             candidates->entry_item_at(candidates->current, list, row);
         QCOMPARE(row, offered);
         QCOMPARE(control("SB_ADD_to_multi")->isEnabled(), offered >= 0);
+    }
+    // Composing a multipage photo and writing the archive, the program ended (SIGKILL) at a seeded
+    // set of moments: the information file read again is whole, every row names a file that is
+    // there, and every page reference of a photo is answered by its page.
+    void aKilledCompositionLeavesAWholeInformationFile()
+    {
+        QCOMPARE(save_current_archive(), 1);
+        const QString info_file = current_archive().info_file_path;
+        const auto compose = [] {
+            for (int page = 1; page <= 5; ++page)
+                if (!add_multipage_page(0, page))
+                    return 1;
+            remove_multipage_page(0, 3);
+            set_multipage_order(0, {5, 4, 2, 1});
+            make_page_main(0, 2);
+            return save_current_archive() == 1 ? 0 : 2;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(run_in_child(compose, 60), 0);
+        const qint64 uncut = clock.nsecsElapsed() / 1000;
+        QRandomGenerator random(20261215);
+        for (int point = 0; point < 8; ++point) {
+            const qint64 after = point == 0 ? uncut * 2 : qint64(random.bounded(quint32(uncut)));
+            const QString where = QStringLiteral("killed after %1 us of %2").arg(after).arg(uncut);
+            const int ended = run_in_child_killed_after(compose, after);
+            QVERIFY2(ended == -SIGKILL || ended == 0, qPrintable(where));
+            VIC2_BASE read;
+            QVERIFY2(read_archive_file(read, info_file) == 1, qPrintable(where));
+            const int rows = archive_access::list_at(read, photo_list)->row_count();
+            QCOMPARE(rows, 7);
+            for (int row = 0; row < rows; ++row) {
+                QVERIFY2(QFileInfo(full_file_path(read, photo_list, row)).isFile(), qPrintable(where));
+                for (int k = 0; k < read.reference_count(photo_list, row, photo_list); ++k) {
+                    const int page = read.reference_at(photo_list, row, photo_list, k);
+                    QVERIFY2(page >= 0 && page < rows, qPrintable(where));
+                    bool answered = false;
+                    for (int j = 0; j < read.reference_count(photo_list, page, photo_list); ++j)
+                        answered = answered || read.reference_at(photo_list, page, photo_list, j) == row;
+                    QVERIFY2(answered, qPrintable(where + QStringLiteral(": %1 -> %2").arg(row).arg(page)));
+                }
+            }
+            // The next run starts from the archive written before it.
+            QCOMPARE(save_current_archive(), 1);
+        }
     }
 };
 

@@ -5,10 +5,18 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <thread>
 #include <memory>
 #include <vector>
 
 #include "builtprogram.h"
+#include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
 #include "grapheditor/grapheditormodule.h"
@@ -16,7 +24,9 @@
 #include "grapheditor/rotate/rotateform.h"
 #include "imageviews/imageview.h"
 #include "imageviews/pictureloading.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
 #include "imageviews/picturefiles/jpegwriter.h"
+#include "imageviews/picturefiles/wholefile.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "services/controlnames.h"
@@ -103,6 +113,8 @@ class TestRotateWindow : public QObject
         return path;
     }
 
+    static QString row_small_photo_path_of(int row) { return row_small_photo_path(photo_list, row); }
+
 private slots:
     void initTestCase() { program.start(); }
     void cleanupTestCase() { program.end(); }
@@ -122,6 +134,113 @@ private slots:
     {
         messages.reset();
         album.reset();
+    }
+
+    // The kill tests come first: a child forked after a picture was painted would wait for the
+    // painting threads of the parent, which a child does not have.
+    // Quarter turns of a set of files and the editor's write over a file, the program ended
+    // (SIGKILL) at a seeded set of moments: every file holds a whole picture, the old one or the
+    // new, and nothing else is left in the folder.
+    void killedTurnsAndWritesLeaveWholeFiles()
+    {
+        const QString folder = album->outside(QStringLiteral("killed/"));
+        constexpr int files = 6;
+        const QImage wide = pattern_picture(512, 384);
+        const QImage other = pattern_picture(256, 128);
+        const QByteArray new_bytes = encode_jpeg(other, 90);
+        const auto make_files = [&] {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+            for (int i = 0; i < files; ++i)
+                write_jpeg_file(wide, folder + QStringLiteral("t%1.jpg").arg(i), 95);
+            write_jpeg_file(wide, folder + QStringLiteral("written.jpg"), 95);
+        };
+        const auto work = [&] {
+            for (int i = 0; i < files; ++i)
+                if (turn_jpeg_file_losslessly(folder + QStringLiteral("t%1.jpg").arg(i), 90) != LosslessTurn::written)
+                    return 1;
+            return write_whole_file(folder + QStringLiteral("written.jpg"), new_bytes) ? 0 : 2;
+        };
+        make_files();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(run_in_child(work, 60), 0);
+        const qint64 uncut = clock.nsecsElapsed() / 1000;
+        QRandomGenerator random(20261215);
+        for (int point = 0; point < 8; ++point) {
+            make_files();
+            const qint64 after = qint64(random.bounded(quint32(uncut)));
+            const int ended = run_in_child_killed_after(work, after);
+            QVERIFY2(ended == -SIGKILL || ended == 0, qPrintable(QString::number(ended)));
+            const QString where = QStringLiteral("killed after %1 us of %2: ").arg(after).arg(uncut);
+            for (int i = 0; i < files; ++i) {
+                const QImage read = read_plain(folder + QStringLiteral("t%1.jpg").arg(i));
+                QVERIFY2(read.size() == QSize(512, 384) || read.size() == QSize(384, 512),
+                         qPrintable(where + QString::number(i)));
+            }
+            const QSize written = read_plain(folder + QStringLiteral("written.jpg")).size();
+            QVERIFY2(written == QSize(512, 384) || written == QSize(256, 128), qPrintable(where));
+            const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            QVERIFY2(entries.size() == files + 1, qPrintable(where + entries.join(QLatin1Char(' '))));
+        }
+    }
+    // A photo row turned through the turning window, the program ended (SIGKILL) at a seeded set
+    // of moments: the file holds a whole picture, and a small photo that is there shows the
+    // picture the file holds, never the one before the turn.
+    void aKilledTurnLeavesNoStaleSmallPhoto()
+    {
+        const QImage wide = pattern_picture(640, 480);
+        const int row = album->add_photo(QStringLiteral("turned.jpg"), wide);
+        const QString path = row_file_path(photo_list, row);
+        const QString small_photo = row_small_photo_path_of(row);
+        const auto make_row = [&] {
+            QFile::remove(path);
+            write_jpeg_file(wide, path, 95);
+            QFile::remove(small_photo);
+            return make_small_photo_from_picture(photo_list, row, &wide, false, false);
+        };
+        const auto turn = [&] {
+            ModalDriver<TFormRotatePic> driver;
+            driver.when_shown([&](TFormRotatePic *w) { press_and_write(w, {QStringLiteral("SB_7")}); });
+            QString written;
+            return graphic_editor_windows().rotate_row_image(row, written, t_povorot_izobrazheniya) ? 0 : 1;
+        };
+        QVERIFY(make_row());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(run_in_child(turn, 60), 0);
+        const qint64 uncut = clock.nsecsElapsed() / 1000;
+        QRandomGenerator random(20261215);
+        // The first point is the moment the file is replaced, seen from a thread of the child.
+        const auto killed_when_replaced = [&] {
+            struct stat before;
+            if (::stat(QFile::encodeName(path).constData(), &before) != 0)
+                return 2;
+            std::thread watch([&] {
+                for (;;) {
+                    struct stat now;
+                    if (::stat(QFile::encodeName(path).constData(), &now) == 0 && now.st_ino != before.st_ino)
+                        ::kill(::getpid(), SIGKILL);
+                }
+            });
+            watch.detach();
+            return turn();
+        };
+        for (int point = 0; point < 10; ++point) {
+            QVERIFY(make_row());
+            const qint64 after = point == 0 ? -1 : qint64(random.bounded(quint32(uncut)));
+            const QString where = QStringLiteral("killed after %1 us of %2: ").arg(after).arg(uncut);
+            const int ended = point == 0 ? run_in_child(killed_when_replaced, 60) : run_in_child_killed_after(turn, after);
+            QVERIFY2(ended == -SIGKILL || ended == 0, qPrintable(where));
+            const QSize file = read_plain(path).size();
+            QVERIFY2(file == QSize(640, 480) || file == QSize(480, 640), qPrintable(where));
+            if (!QFile::exists(small_photo))
+                continue; // made again from the file when it is next wanted
+            const QSize shown = QImage(small_photo).size();
+            QVERIFY2(!shown.isEmpty() && (shown.width() > shown.height()) == (file.width() > file.height()),
+                     qPrintable(where + QStringLiteral("small photo %1x%2 of a file %3x%4")
+                                            .arg(shown.width()).arg(shown.height()).arg(file.width()).arg(file.height())));
+        }
     }
 
     // The quarter buttons choose an orientation relative to the file: a second press of the
@@ -403,8 +522,6 @@ private slots:
         QCOMPARE(red_or_blue(view.image().convertToFormat(QImage::Format_RGB888), 8, 2), QStringLiteral("red"));
     }
 
-private:
-    static QString row_small_photo_path_of(int row) { return row_small_photo_path(photo_list, row); }
 };
 
 QTEST_MAIN(TestRotateWindow)

@@ -7,9 +7,13 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include <csignal>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
 
 #include "builtprogram.h"
+#include "childprocess.h"
 #include "exifpictures.h"
 #include "filesizelimit.h"
 #include "fakeuserinterface.h"
@@ -29,6 +33,9 @@
 #include "imageviews/imageview.h"
 #include "imageviews/picturefiles/jpegwriter.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
+#include "model/accessors.h"
+#include "storage/archivepaths.h"
 #include "model/archivefolders.h"
 #include "model/inexactdate.h"
 #include "model/listnumbers.h"
@@ -141,6 +148,48 @@ private slots:
         }
         messages.reset();
         album.reset();
+    }
+
+    // Comes first, as a child forked after pictures were painted would wait for the painting
+    // threads of the parent. A photo row's picture written over its own file, the program ended
+    // (SIGKILL) the moment the file is replaced: the row's small photo is either gone, to be made
+    // again from the file, or shows the picture the file holds now, never the one before.
+    void aKilledWriteLeavesNoStaleSmallPhoto()
+    {
+        const int row = 1;
+        const QString path = photo_file_path(row);
+        const QImage tall = rgb_picture(90, 120);
+        QFile::remove(path);
+        QVERIFY(write_qt_jpeg(tall, path));
+        QVERIFY(make_small_photo_from_picture(photo_list, row, &tall, false, false));
+        const QString small_photo = row_small_photo_path(photo_list, row);
+        QVERIFY(QFile::exists(small_photo));
+        const int index = add_picture(scan_kind_scanned, 120, 90);
+        state().set.items[index].list = photo_list;
+        state().set.items[index].row = row;
+        state().set.items[index].path = path;
+        const auto write_killed_when_replaced = [&] {
+            struct stat before;
+            if (::stat(QFile::encodeName(path).constData(), &before) != 0)
+                return 2;
+            std::thread watch([&] {
+                for (;;) {
+                    struct stat now;
+                    if (::stat(QFile::encodeName(path).constData(), &now) == 0 && now.st_ino != before.st_ino)
+                        ::kill(::getpid(), SIGKILL);
+                }
+            });
+            watch.detach();
+            return editor()->writer().ge_save_item(false, false) == 1 ? 0 : 1;
+        };
+        const int ended = run_in_child(write_killed_when_replaced, 60);
+        QCOMPARE(ended, -SIGKILL);
+        const QSize file = QImage(path).size();
+        QCOMPARE(file, QSize(120, 90));
+        if (QFile::exists(small_photo)) {
+            const QSize shown = QImage(small_photo).size();
+            QVERIFY2(shown.width() > shown.height(), qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+        }
     }
 
     // ---- Names of new files

@@ -22,6 +22,7 @@
 #include "model/listoperations.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
+#include "model/programsettings.h"
 #include "model/rowrecords.h"
 #include "model/textutils.h"
 #include "model/rowdates.h"
@@ -29,8 +30,10 @@
 #include "model/waitwindow.h"
 #include "shell/windows/shellwindows.h"
 #include "storage/albumfolders.h"
+#include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/filedeletion.h"
+#include "storage/filetrash.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
@@ -344,9 +347,13 @@ void ComparePage::DeleteCompareMember()
         drop_deleted_row(found.groups, row);
     }
     // A file another row still shows stays: only this row leaves the archive.
-    if (!file_used_elsewhere(list, row, path)
-        && ask_custom(3, t_unichtozhit_fajl, t_otmena, t_udalit_fajl + t_vopros_i_dve_stroki + name_part_of(path))
-        && !delete_file_with_companion(path))
+    const bool file_goes = !file_used_elsewhere(list, row, path)
+        && ask_custom(3, t_unichtozhit_fajl, t_otmena, t_udalit_fajl + t_vopros_i_dve_stroki + name_part_of(path));
+    // The file keeps its own name (a second one in the trash) until the information file is
+    // written without its row.
+    StagedTrash staged;
+    const bool staged_file = file_goes && program_settings().delete_to_recycle_bin && stage_in_trash(path, staged);
+    if (file_goes && !staged_file && !delete_file_with_companion(path))
         show_message(t_ne_mogu_udalit_fajl + path);
 
     groups_widget->on_item_deleted(list, row, 1);
@@ -355,6 +362,12 @@ void ComparePage::DeleteCompareMember()
     state.entry_count = host.main_list().count();
     forget_deleted_row(state, list, row);
     delete_row(current_archive(), list, row);
+    // The file left the disk: so does its row from the information file, at once, so that no end
+    // of the program leaves a row at a file in the trash.
+    if (staged_file || (file_goes && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())) {
+        if (save_current_archive() == 1 && staged_file)
+            finish_trashing(staged);
+    }
     if (group_list == list && group_row > row)
         --group_row;
     host.list_target_folder();

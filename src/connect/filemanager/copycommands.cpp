@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "archive/filestofolder.h"
+#include "archive/rowsfollowingmove.h"
 #include "archive/treeconnections.h"
 #include "connect/filemanager/filemanagerpage.h"
 #include "connect/filemanager/foldertree.h"
@@ -226,13 +227,15 @@ bool FileManagerPage::CopyFolder(bool move)
                               t_peremeschenie_papki))
         return false;
 
-    show_wait((move ? t_peremeschenie_papki_2 : t_kopirovanie_papki) + QStringLiteral(" [ ") + name
-              + QStringLiteral(" ]..."));
+    const QString wait_text = (move ? t_peremeschenie_papki_2 : t_kopirovanie_papki) + QStringLiteral(" [ ")
+        + name + QStringLiteral(" ]...");
+    show_wait(wait_text);
     WaitWindowProgress progress(tree_bytes);
-    const TreeTransfer done = transfer_folder_tree(move, source, new_folder, &progress);
+    // A move takes the rows of its files along as it goes, written before the old files go.
+    const TreeTransfer done = transfer_folder_taking_rows(move, source, new_folder, connected, &progress, wait_text);
     close_wait();
-    // A move that stopped half way leaves the files that went in the new folder: their rows follow.
-    if (!connected.empty() && QFileInfo(new_folder).isDir()) {
+    // A copy into the Album: the rows of the files it brought follow them.
+    if (!move && !connected.empty() && QFileInfo(new_folder).isDir()) {
         drop_attached_file_index();
         repoint_rows_to_folder(connected, source, new_folder, move);
     }

@@ -16,7 +16,6 @@
 #include "model/pathnames.h"
 #include "model/textutils.h"
 #include "storage/albumfolders.h"
-#include "storage/archivefiles.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
@@ -60,11 +59,9 @@ void FileManagerPage::N4Click()
     // entry view forgets its picture with it.
     host.main_list().clear();
     host.clear_current_entry_view();
+    // The rows of the files that go leave the information file as they go, also when the user
+    // stops half way, so that no end of the program leaves a row at a file in the trash.
     const bool all_gone = deletion.delete_files();
-    // The rows of the files that went are gone from the archive: the information file says so at
-    // once, also when the user stopped half way, so that no end of the program brings them back.
-    if (deletion.rows_deleted > 0)
-        save_current_archive();
     if (all_gone) {
         LeaveFolder(folder);
         deletion.remove_folders();

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QToolButton>
 
+#include "archive/rowsfollowingmove.h"
 #include "fileservice/copypage/copypage.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
@@ -115,18 +116,17 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
     const QString new_folder = to + name + QLatin1Char('/');
     if (!confirm_and_copy_folder(from, to, move, subfolder_count, no_folder_question, tree_bytes)) {
         CB_move->setChecked(no_folder_question == 0);
-        // A move between file systems that stopped half way: the rows of the files that reached
-        // the new folder follow them.
+        // A move that stopped half way: the rows of the files that reached the new folder followed
+        // them as they went.
         if (move && connected > 0 && QFileInfo(new_folder).isDir()) {
-            drop_attached_file_index();
-            repoint_copied_rows(from, new_folder, true);
             host.files_tab_folder_changed();
             refresh_target_after_copy();
         }
         return 0;
     }
 
-    if (connected > 0) {
+    // A move's rows followed their files as they went; a copy's follow it now.
+    if (connected > 0 && !move) {
         drop_attached_file_index();
         repoint_copied_rows(from, new_folder, move);
     }
@@ -180,10 +180,13 @@ bool CopyPage::confirm_and_copy_folder(const QString &source, const QString &tar
     // The wait window's share of the bytes: from the listing the caller made, else its own.
     if (tree_bytes < 0)
         tree_file_paths(source, &tree_bytes);
-    show_wait((move ? t_peremeschenie_papki_2 : t_kopirovanie_papki) + blank_text + blank_bracketed(name)
-              + ellipsis_text);
+    const QString wait_text
+        = (move ? t_peremeschenie_papki_2 : t_kopirovanie_papki) + blank_text + blank_bracketed(name) + ellipsis_text;
+    show_wait(wait_text);
     WaitWindowProgress progress(tree_bytes);
-    const TreeTransfer done = transfer_folder_tree(move, source, as_folder_text(target) + name, &progress);
+    // A move takes the rows of its connected files along as it goes, written before the old files go.
+    const TreeTransfer done = transfer_folder_taking_rows(move, source, as_folder_text(target) + name,
+                                                          copy_source_files(), &progress, wait_text);
     close_wait();
     if (done.result == TransferResult::done)
         return true;

@@ -1,6 +1,7 @@
 #include "grapheditor/rotate/rotateform.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 
@@ -15,9 +16,23 @@
 #include "model/pathnames.h"
 #include "model/waitwindow.h"
 
+namespace {
+
+// The row's small photo goes before its file is replaced: the program ended between the two
+// leaves it missing, to be made again from the file, never showing the picture as it was.
+void forget_small_photo(int file_row)
+{
+    if (file_row >= 0)
+        QFile::remove(row_small_photo_path(photo_list, file_row));
+}
+
+} // namespace
+
 bool TFormRotatePic::write_one(const QString &path, int file_row, bool offer_dialog)
 {
     const bool coded = path_has_eim_extension(path);
+    if (!offer_dialog && (quarter_angle % 360 != 0 || free_angle_applied))
+        forget_small_photo(file_row);
     bool written = false;
     QString target = path;
     // A JPEG turned without loss gives its small photo's source from the turned file's bytes.
@@ -70,6 +85,7 @@ bool TFormRotatePic::turn_unseen_jpeg(int degrees)
     // The small photo comes from the turned picture at the reduced scale the turn decoded for
     // the EXIF thumbnail: the whole picture is never decoded, nor the file read again.
     QImage small_source;
+    forget_small_photo(row);
     if (turn_jpeg_file_losslessly(current_path, degrees, row >= 0 ? &small_source : nullptr)
         != LosslessTurn::written)
         return false;
