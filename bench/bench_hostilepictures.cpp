@@ -6,6 +6,10 @@
 // thumbnail (read into a thumbnail view that keeps small files' bytes). Every read runs in a fresh
 // process, which prints the time and the peak memory the read added.
 //
+// Two small coded files (".EIM", tests/imageviews/hostilepictures.cpp) are read on the road of a
+// coded row's full view, under a key: a 1-bit 16000 x 16000 PNG and a 160-byte file whose text
+// chunk claims 512 MB.
+//
 // Then two real 100-megapixel photos (12000 x 8400, progressive and baseline) are read the same
 // way: they must load on every road.
 //
@@ -39,7 +43,9 @@ constexpr double memory_target_mb = 200;
 constexpr int large_width = 12000;
 constexpr int large_height = 8400;
 
-const char *const roads[] = {"full view", "small photo", "thumbnail"};
+const char *const roads[] = {"full view", "small photo", "thumbnail", "coded"};
+constexpr int plain_roads = 3;
+constexpr int coded_road = 3;
 
 long status_kb(const char *field)
 {
@@ -56,6 +62,11 @@ long status_kb(const char *field)
 // or the error text.
 int read_once(const QString &path, int road)
 {
+    // A coded row's full view reads under a key, as a run with its code entered has; the key is
+    // derived before the clock starts.
+    const AccessKey key = road == coded_road
+        ? AccessKey::derive(QStringLiteral("abc"), QByteArray(AccessKey::salt_bytes, 's'))
+        : AccessKey();
     const long before_kb = status_kb("VmRSS:");
     QElapsedTimer clock;
     clock.start();
@@ -64,6 +75,8 @@ int read_once(const QString &path, int road)
         read = read_image_file(path, false, AccessKey(), 0);
     } else if (road == 1) {
         read = read_image(path, AccessKey(), small_photo_side);
+    } else if (road == coded_road) {
+        read = read_image_file(path, true, key, 0);
     } else {
         ThumbnailView view;
         view.set_bounded_hold(true);
@@ -136,6 +149,7 @@ int main(int argc, char **argv)
         QString path;
         qint64 bytes = 0;
         bool hostile = true;
+        bool coded = false; // read on the coded road alone
     };
     std::vector<File> files;
     for (const hostile_pictures::HostilePicture &picture : hostile_pictures::hostile_pictures()) {
@@ -147,6 +161,17 @@ int main(int argc, char **argv)
             return 1;
         }
         files.push_back({picture.name, path, picture.bytes.size(), true});
+    }
+    for (const hostile_pictures::HostilePicture &picture : hostile_pictures::hostile_coded_pictures()) {
+        const QString path = QDir(temporary.path())
+                                 .filePath(QString(picture.name).replace(QLatin1Char(' '), QLatin1Char('_'))
+                                           + QStringLiteral(".EIM"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        files.push_back({picture.name, path, picture.bytes.size(), true, true});
     }
     for (const bool progressive : {true, false}) {
         const QString name
@@ -170,7 +195,7 @@ int main(int argc, char **argv)
     std::printf("%-34s %9s  %-11s %9s %8s  %s\n", "file", "bytes", "road", "ms", "+MB", "result");
     int missed = 0;
     for (const File &file : files) {
-        for (int road = 0; road < int(std::size(roads)); ++road) {
+        for (int road = file.coded ? coded_road : 0; road < (file.coded ? coded_road + 1 : plain_roads); ++road) {
             const Outcome outcome = run_child(file.path, road);
             if (!outcome.ran) {
                 std::printf("%-34s %9lld  %-11s  did not finish\n", qPrintable(file.name), file.bytes,

@@ -6,6 +6,7 @@
 #include "connect/codingtab/codingpage.h"
 #include "connect/attach/fileattacher.h"
 #include "connect/commenteditor/editcommentform.h"
+#include "editing/coded/recodejournal.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "model/archiveevents.h"
@@ -41,6 +42,9 @@ ConnectModule::ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives, Refe
     QObject::connect(&archive_events(), &ArchiveEvents::read, connection_editor, [](const VIC2_BASE *archive) {
         if (archive == &current_archive() && archive->access_check_a != 0)
             reset_access_code_for_read_archive();
+        // A removal of the code that an end of the program cut short is finished (or taken back).
+        if (archive == &current_archive())
+            finish_plain_journal();
     });
 }
 

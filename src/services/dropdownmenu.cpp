@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "model/userinterface.h"
+#include "services/abovetopwindows.h"
 #include "services/bevel.h"
 #include "services/fonts.h"
 #include "services/globalkeys.h"
@@ -265,6 +266,7 @@ int TFormMenu1::show_lines(const QString &title, int x, int y, QWidget *window)
     lay_out(title);
     place(x, y, window);
     chosen_id = 0;
+    keep_above_on_top_windows(this);
     exec();
     return chosen_id;
 }

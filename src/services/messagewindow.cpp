@@ -17,6 +17,7 @@
 #include "model/splashprogress.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
+#include "services/abovetopwindows.h"
 #include "services/bevel.h"
 #include "services/fonts.h"
 #include "services/formscaling.h"
@@ -499,6 +500,8 @@ bool run_message_window(int ok_code, int cancel_code, int style, const QString &
     }
     window->SetupMessage(ok_code, cancel_code, style, caption, ok_text, cancel_text, text, check_text,
                          check_state);
+    // Above the window that asks, when that window is kept on top of the others.
+    keep_above_on_top_windows(window);
     if (program_settings().message_beep)
         QApplication::beep();
     mouse_to_work_area_centre(true);

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "services/abovetopwindows.h"
 #include "services/dropdownmenu.h"
 #include "services/messagewindow.h"
 #include "services/waitpleasewindow.h"
@@ -84,6 +85,7 @@ bool ScreenUserInterface::run_open_dialog(const QString &start_folder, const QSt
     // The filter's caption names what is asked for, so it is the dialog's title too.
     QFileDialog dialog(nullptr, bar < 0 ? QString() : filter.left(bar), start_folder, qt_filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    keep_above_on_top_windows(&dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     const QString name = name_of(file_name);
     if (!name.isEmpty())
@@ -101,6 +103,7 @@ bool ScreenUserInterface::choose_save_file(const QString &folder, const QString 
     // The dialog asks before an existing file is replaced.
     QFileDialog dialog(nullptr, caption, folder, qt_file_filter(caption, mask));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    keep_above_on_top_windows(&dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QString proposed = name_of(name);

@@ -2865,6 +2865,11 @@ constexpr QStringView text_data[] = {
     // [AttachingRows] Connection editor: attaching files as rows
     u"No ",
     u" ...)",
+    // [CodingReplaceSources] Coding window: the question before sources are replaced, what the sources folder received, decoding while secret files are hidden
+    u"Исходные файлы будут заменены закодированными\nи отправлены в корзину, копии не сохраняются.\n\nЧтобы сохранить копии, отметьте\n«Копировать исходные файлы в папку»:\n",
+    u"Заменить файлы",
+    u"Прежние закодированные файлы скопированы в папку\n",
+    u"Раскодировать нельзя: секретные файлы скрыты.\nВключите показ секретных файлов и повторите.",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5842,6 +5847,12 @@ const QString &t_ugol_povorota_gradusov = catalogue.texts[2779];
 // [AttachingRows] Connection editor: attaching files as rows
 const QString &t_no = catalogue.texts[2780];
 const QString &t_tri_tochki = catalogue.texts[2781];
+
+// [CodingReplaceSources] Coding window: the question before sources are replaced, what the sources folder received, decoding while secret files are hidden
+const QString &t_ishodnye_fajly_budut_zameneny_zakodirovannymi = catalogue.texts[2782];
+const QString &t_zamenit_fajly = catalogue.texts[2783];
+const QString &t_prezhnie_zakodirovannye_fajly_skopirovany_v_papku = catalogue.texts[2784];
+const QString &t_raskodirovat_nelzya_sekretnye_fajly_skryty = catalogue.texts[2785];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

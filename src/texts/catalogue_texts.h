@@ -2938,6 +2938,12 @@ extern const QString &t_ugol_povorota_gradusov;
 extern const QString &t_no;
 extern const QString &t_tri_tochki;
 
+// [CodingReplaceSources] Coding window: the question before sources are replaced, what the sources folder received, decoding while secret files are hidden
+extern const QString &t_ishodnye_fajly_budut_zameneny_zakodirovannymi;
+extern const QString &t_zamenit_fajly;
+extern const QString &t_prezhnie_zakodirovannye_fajly_skopirovany_v_papku;
+extern const QString &t_raskodirovat_nelzya_sekretnye_fajly_skryty;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2951,7 +2957,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2552;
+constexpr int catalogue_text_count = 2556;
 constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

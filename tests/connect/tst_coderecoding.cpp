@@ -11,9 +11,17 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <QRandomGenerator>
+
+#include <chrono>
+#include <csignal>
 #include <memory>
+#include <thread>
+
+#include <unistd.h>
 
 #include "app/program.h"
+#include "childprocess.h"
 #include "connect/coding/accesscodechecks.h"
 #include "connect/coding/accesscoderecoding.h"
 #include "connect/coding/codedfilenames.h"
@@ -22,6 +30,7 @@
 #include "connect/connectmodule.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
+#include "editing/coded/recodejournal.h"
 #include "editing/coded/stagedcodedfiles.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
@@ -105,7 +114,7 @@ class TestCodeRecoding : public QObject
             int report = 1;
             EncodingRecord record;
             QVERIFY(show_photo_row_image(row, &view, fit_none));
-            QVERIFY(encode_source_row(row, &view, false, false, report, record));
+            QVERIFY(encode_source_row(row, false, false, report, record));
         }
         QCOMPARE(write_archive_file(current_archive(), album->info_file()), 1);
         current_archive().change_count = 0;
@@ -267,6 +276,12 @@ private slots:
         QVERIFY(messages->captions().contains(QStringLiteral("Перекодировать|Отмена")));
         QVERIFY(told.contains(QStringLiteral("Код доступа изменен\nизображения перекодированы\n")));
         QVERIFY(!told.contains(QStringLiteral("Код доступа не изменен")));
+        // The closing message names what the folder received: the former coded files, not sources.
+        const QString received = QStringLiteral("Прежние закодированные файлы скопированы в папку\n")
+            + secret_sources_folder() + QStringLiteral("\nрекомендуем скопировать их или удалить");
+        QVERIFY2(told.contains(received), qPrintable(told.join(QLatin1Char('|'))));
+        for (const QString &text : told)
+            QVERIFY(!text.startsWith(QStringLiteral("Исходные файлы в незакодированном виде")));
         QVERIFY(!w->isVisible());
         for (int i = 0; i < coded.size(); ++i) {
             QVERIFY(opens_under(coded.at(i), QStringLiteral("xyz")));
@@ -522,6 +537,137 @@ private slots:
         QCOMPARE(!staged_files_left().isEmpty(), staged_left);
     }
 
+    // A change cut short after the information file took the new code, with «copy the old coded
+    // files» on, is finished by the next entry of the code as the whole run ends: the old coded
+    // photos wait in the sources folder, and what a copy cut short left there goes with the
+    // journal of the run.
+    void aFinishedChangeKeepsTheOldFiles()
+    {
+        make_coded_album(3);
+        const QMap<QString, QByteArray> before = files_under(photos());
+        const AccessKey new_key = AccessKey::derive(QStringLiteral("xyz"), current_archive().access_salt);
+        const QString sources = secret_sources_folder();
+        QVERIFY(QDir().mkpath(sources));
+        QStringList staged;
+        for (const int row : std::as_const(rows))
+            QCOMPARE(stage_recoded_row(row, access_code_key(), new_key, 5, staged), RecodeStage::staged);
+        int a = 0;
+        int b = 0;
+        QVERIFY(new_key.check_values(access_code_check_version, a, b));
+        QVERIFY(begin_recode_journal(sources));
+        QVERIFY(commit_access_check_values(a, b));
+        fixture::FixtureAlbum::make_file(sources + QStringLiteral(".~kelvara-00000000000000aa.part"));
+
+        // The program ended here; the next run reads the information file and the code is typed.
+        remove_access_code();
+        QVERIFY(enter_access_code_text(QStringLiteral("xyz")));
+        for (const int row : std::as_const(rows))
+            QVERIFY(opens_under(photo_file_path(row), QStringLiteral("xyz")));
+        const QMap<QString, QByteArray> kept = files_under(sources);
+        QCOMPARE(kept.size(), 3);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(kept.values().contains(it.value()), qPrintable(it.key()));
+        QVERIFY(staged_files_left().isEmpty());
+        QVERIFY(!QFileInfo::exists(recode_journal_path()));
+    }
+
+    // A change or a removal of the code ended by a kill at a random moment: once the next run has
+    // read the information file and the code it holds was typed, every photo opens under that
+    // code (or is plain after a removal), no staged file, half copy or journal is left, and a
+    // change that reached the information file kept every old coded photo in the sources folder.
+    void aKilledRunIsFinished_data()
+    {
+        QTest::addColumn<bool>("removal");
+        QTest::addColumn<int>("delay_ms");
+        QRandomGenerator random(83);
+        for (const bool removal : {false, true})
+            for (int i = 0; i < 5; ++i) {
+                const int delay = int(random.bounded(40 * (i + 1)));
+                QTest::newRow(qPrintable(QStringLiteral("%1 killed after %2 ms")
+                                             .arg(removal ? QStringLiteral("removal") : QStringLiteral("change"))
+                                             .arg(delay)))
+                    << removal << delay;
+            }
+    }
+    void aKilledRunIsFinished()
+    {
+        QFETCH(bool, removal);
+        QFETCH(int, delay_ms);
+        make_coded_album(4);
+        const QMap<QString, QByteArray> before = files_under(photos());
+        const QString info_file = album->info_file();
+        TFormCPic *w = open_recode_page();
+        QVERIFY(w);
+        if (removal) {
+            w->PageControlRecode->setCurrentWidget(w->TabSheet7);
+            w->CheckBox4->setChecked(true);
+        } else {
+            w->CheckBox5->setChecked(true);
+            type_new_code(w, QStringLiteral("xyz"), QStringLiteral("xyz"));
+            QTest::mouseClick(w->SB_CHANGE_CODE, Qt::LeftButton);
+            QVERIFY(w->SB_RecodeBase->isEnabled());
+        }
+        const int ended = run_in_child(
+            [&] {
+                messages->answer(true);
+                messages->answer(true);
+                std::thread([delay_ms] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+                    ::kill(::getpid(), SIGKILL);
+                }).detach();
+                if (removal)
+                    w->remove_access_code();
+                else
+                    w->recode_archive();
+                ::kill(::getpid(), SIGKILL);
+                return 0;
+            },
+            60);
+        QCOMPARE(ended, -SIGKILL);
+        w->close();
+
+        // The next run: the information file read afresh, and the code it holds typed.
+        remove_access_code();
+        QCOMPARE(read_archive_file(current_archive(), info_file), 1);
+        const bool coded = current_archive().access_check_a != 0;
+        const bool changed = coded && current_archive().access_code_matches(QStringLiteral("xyz"));
+        const QString code = changed ? QStringLiteral("xyz") : QStringLiteral("abc");
+        if (coded)
+            QVERIFY(enter_access_code_text(code));
+        for (const int row : std::as_const(rows)) {
+            const QString path = photo_file_path(row);
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+            QCOMPARE(archive_row(photo_list, row)->coded, coded ? 1 : 0);
+            if (coded) {
+                QVERIFY(opens_under(path, code));
+                QVERIFY(opens_under(small_photo_target(row), code));
+            } else {
+                QVERIFY(!is_coded_picture_file(path));
+                QVERIFY(!is_coded_picture_file(small_photo_target(row)));
+            }
+        }
+        QVERIFY(staged_files_left().isEmpty());
+        QVERIFY(!QFileInfo::exists(recode_journal_path()));
+        const QString sources = secret_sources_folder();
+        QVERIFY(QDir(sources).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
+        // Only the rows' own files are left among the photos: no plain file of a removal taken
+        // back, no coded file of a removal finished.
+        QStringList row_files;
+        for (const int row : std::as_const(rows))
+            row_files.append(name_part_of(photo_file_path(row)));
+        row_files.sort();
+        QStringList in_folder = QDir(photos()).entryList({QStringLiteral("*.EIM"), QStringLiteral("*.png"),
+                                                          QStringLiteral("*.jpg")},
+                                                         QDir::Files);
+        in_folder.sort();
+        QCOMPARE(in_folder, row_files);
+        if (changed || !coded) {
+            const QMap<QString, QByteArray> kept = files_under(sources);
+            for (auto it = before.cbegin(); it != before.cend(); ++it)
+                QVERIFY2(kept.values().contains(it.value()), qPrintable(it.key()));
+        }
+    }
+
     // On a copy of the sample Album with two coded photos, shot at each step when KELVARA_SHOTS
     // names a folder: the code changed, then removed.
     void sampleAlbumShots()
@@ -537,7 +683,7 @@ private slots:
             int report = 1;
             EncodingRecord record;
             if (show_photo_row_image(row, &view, fit_none)
-                && encode_source_row(row, &view, false, false, report, record))
+                && encode_source_row(row, false, false, report, record))
                 ++coded;
         }
         QCOMPARE(coded, 2);

@@ -8,11 +8,14 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include <memory>
 
 #include "app/program.h"
 #include "connect/coding/accesscodechecks.h"
+#include "connect/coding/codedfilenames.h"
 #include "connect/coding/codingwindow.h"
 #include "connect/coding/photoencoding.h"
 #include "connect/connectmodule.h"
@@ -29,9 +32,13 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
+#include "services/messagewindow.h"
 #include "services/modaldriver.h"
 #include "shell/mainwindow.h"
+#include "shell/quickviewer.h"
+#include "shell/smallinfowindow.h"
 #include "storage/archivepaths.h"
 #include "storage/infofile.h"
 #include "testpictures.h"
@@ -89,7 +96,7 @@ class TestCodingWindow : public QObject
         ImageView view;
         int report = 1;
         EncodingRecord record;
-        return show_photo_row_image(row, &view, fit_none) && encode_source_row(row, &view, false, false, report, record);
+        return show_photo_row_image(row, &view, fit_none) && encode_source_row(row, false, false, report, record);
     }
 
     static void type_into(QLineEdit *field, const QString &text)
@@ -284,6 +291,7 @@ private slots:
             rows.add(photo_list, row);
         program->connect_part->show_coding_window_for_rows(rows);
         QVERIFY(window()->isVisible());
+        window()->replacing_sources_confirmed = true; // the question has its own test
         QCOMPARE(window()->encode_rows().size(), entries);
         messages->answer(true); // the first question; the second, when asked, is answered no
         if (entries == 200)
@@ -291,6 +299,36 @@ private slots:
         QCOMPARE(window()->encode_all_entries(), 0);
         QCOMPARE(messages->texts(), asked);
         QCOMPARE(window()->encode_rows().size(), entries);
+    }
+
+    // The window stays on top of the program's others, and the questions it asks come above it:
+    // the program's own message window, shown while the coding window is up, is kept on top too.
+    void questionsShowAboveTheWindow()
+    {
+        make_album(2);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        LIST_BOX rows;
+        rows.add(photo_list, 0);
+        rows.add(photo_list, 1);
+        program->connect_part->show_coding_window_for_rows(rows);
+        TFormCPic *w = window();
+        QVERIFY(w->isVisible());
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        messages.reset(); // the program's own message window asks now
+        ModalDriver<TFormMessage_3> driver;
+        bool above = false;
+        QString asked;
+        driver.when_shown([&](TFormMessage_3 *message) {
+            above = message->isVisible() && message->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            asked = message->lines.join(QLatin1Char('\n'));
+            message->SB_Cancel->click();
+        });
+        QTest::mouseClick(w->SpeedButton15, Qt::LeftButton);
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
+        QVERIFY(driver.did_run());
+        QVERIFY2(asked.startsWith(QStringLiteral("Закодировать все файлы?")), qPrintable(asked));
+        QVERIFY(above);
+        QCOMPARE(w->encode_rows().size(), 2);
     }
 
     // The entries go last to first; "Прекратить" after the third leaves three coded and the rest
@@ -305,6 +343,7 @@ private slots:
         program->connect_part->show_coding_window_for_rows(rows);
         TFormCPic *w = window();
         QVERIFY(w->isVisible());
+        w->replacing_sources_confirmed = true; // the question has its own test
         QVERIFY(w->PageControl3->currentWidget() == w->TabSheet4);
         QList<int> order;
         auto stop = connect(w, &TFormCPic::entry_encoded, this, [&](int count) {
@@ -374,6 +413,7 @@ private slots:
         program->connect_part->show_coding_window_for_rows(rows);
         TFormCPic *w = window();
         QVERIFY(w->ImageEnView3->isVisible());
+        w->replacing_sources_confirmed = true; // the question has its own test
         w->CheckBoxChangeName->setChecked(false);
         QTest::mouseClick(w->SpeedButton14, Qt::LeftButton);
         QCOMPARE(photo_file_path(1), photos() + QStringLiteral("IMG_2.EIM"));
@@ -381,7 +421,144 @@ private slots:
         QCOMPARE(w->record.coded_rows, QList<int>{1});
     }
 
+    // Before the first encoding of a run that keeps no copy of the sources, one question says
+    // that the files are replaced and where a copy would go; "Отмена" encodes nothing, "Заменить
+    // файлы" goes on, and the run does not ask again. With copies kept nothing is asked.
+    void replacingSourcesIsAskedOnce()
+    {
+        make_album(3);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        LIST_BOX rows;
+        for (int row = 0; row < 3; ++row)
+            rows.add(photo_list, row);
+        program->connect_part->show_coding_window_for_rows(rows);
+        TFormCPic *w = window();
+        QVERIFY(w->isVisible());
+        w->replacing_sources_confirmed = false;
+        QVERIFY(!w->CheckBox6->isChecked());
+        const QString question = QStringLiteral("Исходные файлы будут заменены закодированными\nи отправлены в "
+                                                "корзину, копии не сохраняются.\n\nЧтобы сохранить копии, "
+                                                "отметьте\n«Копировать исходные файлы в папку»:\n")
+            + secret_sources_folder();
+        messages->answer(false);
+        QVERIFY(!w->encode_current_entry());
+        QCOMPARE(messages->texts(), QStringList{question});
+        QCOMPARE(messages->captions(), QStringList{QStringLiteral("Заменить файлы|Отмена")});
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(int(archive_row(photo_list, row)->coded), 0);
+        messages->answer(true);
+        QVERIFY(w->encode_current_entry());
+        QVERIFY(w->encode_current_entry());
+        QCOMPARE(messages->texts(), (QStringList{question, question}));
+        w->replacing_sources_confirmed = false;
+        w->CheckBox6->setChecked(true);
+        QVERIFY(w->encode_current_entry());
+        QCOMPARE(messages->texts().size(), 2);
+        w->CheckBox6->setChecked(false);
+    }
+
+    // The preview of the encoding page: fit, 1:1, zoom by 20 either way (never down to nothing),
+    // the wheel zooming, the small information window and a double click to the small viewer.
+    void encodingPreviewButtons()
+    {
+        make_album(1);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        LIST_BOX rows;
+        rows.add(photo_list, 0);
+        program->connect_part->show_coding_window_for_rows(rows);
+        TFormCPic *w = window();
+        QVERIFY(w->ImageEnView3->isVisible());
+        for (QToolButton *button : {w->SB_feet_ADD, w->SB_100_ADD, w->SB_plus_ADD, w->SB_minus_ADD, w->SB_info_ADD})
+            QVERIFY(button->isVisible() && button->isEnabled());
+        const double fitted = w->ImageEnView3->zoom();
+        QVERIFY(fitted != 100);
+        QVERIFY(w->SB_feet_ADD->isChecked());
+        QTest::mouseClick(w->SB_100_ADD, Qt::LeftButton);
+        QCOMPARE(w->ImageEnView3->zoom(), 100.0);
+        QVERIFY(w->SB_100_ADD->isChecked());
+        QVERIFY(!w->SB_feet_ADD->isChecked());
+        QTest::mouseClick(w->SB_plus_ADD, Qt::LeftButton);
+        QCOMPARE(w->ImageEnView3->zoom(), 120.0);
+        for (int i = 0; i < 8; ++i)
+            QTest::mouseClick(w->SB_minus_ADD, Qt::LeftButton);
+        QVERIFY(w->ImageEnView3->zoom() > 0);
+        QCOMPARE(w->ImageEnView3->zoom(), 20.0);
+        QTest::mouseClick(w->SB_feet_ADD, Qt::LeftButton);
+        QCOMPARE(w->ImageEnView3->zoom(), fitted);
+        QVERIFY(w->SB_feet_ADD->isChecked());
+
+        const QPoint centre = w->ImageEnView3->rect().center();
+        QWheelEvent wheel(centre, w->ImageEnView3->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->ImageEnView3, &wheel);
+        QVERIFY(w->ImageEnView3->zoom() > fitted);
+
+        ModalDriver<TFormSmallInfo4> info;
+        info.when_shown([](TFormSmallInfo4 *) {});
+        QTest::mouseClick(w->SB_info_ADD, Qt::LeftButton);
+        QVERIFY(info.did_run());
+
+        bool shown = false;
+        ModalDriver<TFormSmallView> viewer;
+        viewer.when_shown([&](TFormSmallView *v) {
+            shown = !v->ImageEnViewSmallView->is_empty();
+            QTest::keyClick(v, Qt::Key_Escape);
+        });
+        QTest::mouseDClick(w->ImageEnView3, Qt::LeftButton, {}, centre);
+        QVERIFY(viewer.did_run());
+        QVERIFY(shown);
+    }
+
     // ---- Decoding
+
+    // «Просмотр фото» on the coded photos' page shows the decoded picture in the small viewer.
+    void viewingACodedPhoto()
+    {
+        make_album(1);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        QVERIFY(encode_row(0));
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        w->PageControl3->setCurrentWidget(w->TabSheet3);
+        QVERIFY(w->old_coded_list->select_entry(0));
+        w->select_coded_entry(w->old_coded_list);
+        QVERIFY(!w->ImageEnView2->is_empty());
+        QSize shown;
+        ModalDriver<TFormSmallView> viewer;
+        viewer.when_shown([&](TFormSmallView *v) {
+            if (!v->ImageEnViewSmallView->is_empty())
+                shown = v->ImageEnViewSmallView->image().size();
+            QTest::keyClick(v, Qt::Key_Escape);
+        });
+        QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
+        QVERIFY(viewer.did_run());
+        QCOMPARE(shown, w->ImageEnView2->image().size());
+    }
+
+    // With the secret files hidden the decoded picture is not shown, and the decode buttons say
+    // why they write nothing.
+    void decodingWhileSecretFilesAreHidden()
+    {
+        make_album(1);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        QVERIFY(encode_row(0));
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        w->PageControl3->setCurrentWidget(w->TabSheet3);
+        program_settings().show_secret_files = 0;
+        update_secret_view_flags();
+        QVERIFY(w->old_coded_list->select_entry(0));
+        w->select_coded_entry(w->old_coded_list);
+        const QStringList before = messages->texts();
+        QVERIFY(!w->write_decoded_copy_of_selected());
+        QVERIFY(!w->write_album_file_plain());
+        program_settings().show_secret_files = 1;
+        update_secret_view_flags();
+        const QString why = QStringLiteral("Раскодировать нельзя: секретные файлы скрыты.\nВключите показ "
+                                           "секретных файлов и повторите.");
+        QCOMPARE(messages->texts().mid(before.size()), (QStringList{why, why}));
+        QCOMPARE(int(archive_row(photo_list, 0)->coded), 1);
+    }
 
     // The Album's file written plain points the row at it, then the coded file may go.
     void writingTheAlbumFilePlain()
@@ -427,6 +604,7 @@ private slots:
         rows.add(photo_list, 1);
         program->connect_part->show_coding_window_for_rows(rows);
         TFormCPic *w = window();
+        w->replacing_sources_confirmed = true; // the question has its own test
         messages->answer(true);
         QCOMPARE(w->encode_all_entries(), 2);
         QCOMPARE(w->new_coded_list->count(), 2);

@@ -6,8 +6,15 @@
 #include <QImageReader>
 #include <QRandomGenerator>
 
+#include <chrono>
+#include <csignal>
 #include <memory>
+#include <thread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "childprocess.h"
 #include "connect/coding/accesscodechecks.h"
 #include "connect/coding/codedfilenames.h"
 #include "connect/coding/photodecoding.h"
@@ -26,7 +33,10 @@
 #include "model/listnumbers.h"
 #include "model/programsettings.h"
 #include "model/secretview.h"
+#include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
+#include "storage/infofile.h"
+#include "exifpictures.h"
 #include "testpictures.h"
 
 namespace {
@@ -127,7 +137,7 @@ private slots:
         QVERIFY(row >= 0);
         int report = 1;
         EncodingRecord record;
-        QVERIFY(encode_source_row(row, &view, false, false, report, record));
+        QVERIFY(encode_source_row(row, false, false, report, record));
 
         QVERIFY(!enter_access_code_text(QStringLiteral("abd")));
         QVERIFY(!access_code_is_set());
@@ -136,7 +146,7 @@ private slots:
         QVERIFY(!show_photo_row_image(row, &coded_view, fit_none));
         const int second = album->add_photo(QStringLiteral("img_2.jpg"), picture);
         QVERIFY(show_photo_row_image(second, &view, fit_none));
-        QVERIFY(!encode_source_row(second, &view, false, false, report, record));
+        QVERIFY(!encode_source_row(second, false, false, report, record));
         QVERIFY(QFile::exists(photos() + QStringLiteral("img_2.jpg")));
 
         QVERIFY(enter_access_code_text(QStringLiteral("abc")));
@@ -156,7 +166,7 @@ private slots:
         QVERIFY(row >= 0);
         int report = 1;
         EncodingRecord record;
-        QVERIFY(encode_source_row(row, &view, false, false, report, record));
+        QVERIFY(encode_source_row(row, false, false, report, record));
         const QString coded = photo_file_path(row);
         const QByteArray salt = current_archive().access_salt;
         QCOMPARE(coded_picture_file_salt(coded), salt);
@@ -222,7 +232,7 @@ private slots:
         int report = 1;
         EncodingRecord record;
         record.automatic_secret = automatic_secret;
-        QVERIFY(encode_source_row(row, &view, replace_name, copy_source, report, record));
+        QVERIFY(encode_source_row(row, replace_name, copy_source, report, record));
 
         const QString coded = photos() + coded_name;
         QCOMPARE(photo_file_path(row), coded);
@@ -238,9 +248,16 @@ private slots:
 
         const VIC2_ELEMENT *element = archive_row(photo_list, row);
         QCOMPARE(int(element->coded), 1);
-        QCOMPARE(int(element->secret), automatic_secret ? 1 : 0);
+        // The information file is written after each photo, and writing it marks every row of a
+        // coded file secret (as reading it always did): the row is secret with the option off too.
+        Q_UNUSED(automatic_secret);
+        QCOMPARE(int(element->secret), 1);
         QCOMPARE(image_file_load_kind(row_small_photo_path(photo_list, row)), load_kind_coded_small_photo);
-        QVERIFY(current_archive().change_count > 0);
+        // The change is in the information file at once (before the source went to the trash).
+        VIC2_BASE stored;
+        QCOMPARE(read_archive_file(stored, current_archive().info_file_path), 1);
+        QCOMPARE(full_file_path(stored, photo_list, row), coded);
+        QCOMPARE(int(stored.lists[photo_list].rows[row].coded), 1);
         QCOMPARE(record.coded_rows, QList<int>{row});
 
         QVERIFY(!QFile::exists(photos() + QStringLiteral("img_1.jpg")));
@@ -254,20 +271,25 @@ private slots:
         QVERIFY(messages->texts().isEmpty());
     }
 
-    // A coded file that cannot be written (its folder went while the picture was shown) leaves the
-    // row and its source as they were.
+    // A coded file that cannot be written (no file may grow past a few hundred bytes while the
+    // photo is encoded) leaves the row and its source as they were.
     void aFailedWriteKeepsTheSource()
     {
         ImageView view;
         const int row = coded_ready_row(view);
         QVERIFY(row >= 0);
         const QString source = photo_file_path(row);
-        const QString away = album->album() + QStringLiteral("away");
-        QVERIFY(QDir().rename(photos(), away));
         int report = 1;
         EncodingRecord record;
-        const bool encoded = encode_source_row(row, &view, false, false, report, record);
-        QVERIFY(QDir().rename(away, photos()));
+        rlimit limit{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit was = limit;
+        const auto signal_was = ::signal(SIGXFSZ, SIG_IGN);
+        limit.rlim_cur = 500;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const bool encoded = encode_source_row(row, false, false, report, record);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &was), 0);
+        ::signal(SIGXFSZ, signal_was);
         QVERIFY(!encoded);
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Проблемы с записью файла\n\n") + photos()
                                                 + QStringLiteral("IMG_1.EIM")});
@@ -330,7 +352,110 @@ private slots:
         QCOMPARE(QFile::exists(path), kept);
     }
 
-    // A coded row, an empty view or no code: nothing is written.
+    // An encoding run ended by a kill at a random moment (SIGKILL, before any save of the run's
+    // own): the information file read afresh names, for every photo row, a file that exists,
+    // the source for a photo not yet encoded and the coded file for one encoded.
+    void aKilledRunLeavesEveryRowAtAFile_data()
+    {
+        QTest::addColumn<int>("delay_us");
+        QRandomGenerator random(83);
+        for (int i = 0; i < 8; ++i) {
+            const int delay = int(random.bounded(2000 + 25000 * i));
+            QTest::newRow(qPrintable(QStringLiteral("killed after %1 us").arg(delay))) << delay;
+        }
+    }
+    void aKilledRunLeavesEveryRowAtAFile()
+    {
+        QFETCH(int, delay_us);
+        ImageView view;
+        QList<int> rows{coded_ready_row(view)};
+        for (int i = 2; i <= 12; ++i)
+            rows.append(album->add_photo(QStringLiteral("img_%1.jpg").arg(i), picture));
+        QVERIFY(rows.first() >= 0);
+        QCOMPARE(save_current_archive(), 1);
+        const QString info_file = current_archive().info_file_path;
+
+        const int ended = run_in_child(
+            [&] {
+                std::thread([delay_us] {
+                    std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+                    ::kill(::getpid(), SIGKILL);
+                }).detach();
+                int report = 1;
+                EncodingRecord record;
+                for (const int row : std::as_const(rows))
+                    encode_source_row(row, false, false, report, record);
+                ::kill(::getpid(), SIGKILL); // the end of the program before anything else
+                return 0;
+            },
+            60);
+        QCOMPARE(ended, -SIGKILL);
+
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, info_file), 1);
+        for (const int row : std::as_const(rows)) {
+            const QString path = full_file_path(read, photo_list, row);
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+            const bool coded = read.lists[photo_list].rows[row].coded != 0;
+            QCOMPARE(path.endsWith(QStringLiteral(".EIM")), coded);
+        }
+    }
+
+    // The source's EXIF data goes into the coded file, enciphered in a part of its own that only
+    // the code opens, and comes back in a JPEG written from it: the camera and the dates stay
+    // with the photo. A coded file written without that part (as older ones were) still opens.
+    void exifGoesThroughEncodingAndDecoding()
+    {
+        ImageView view;
+        const int row = coded_ready_row(view);
+        QVERIFY(row >= 0);
+        const ExifFields fields{{QStringLiteral("Exif.Image.Make"), QStringLiteral("Canon")},
+                                {QStringLiteral("Exif.Image.Model"), QStringLiteral("Canon PowerShot A95")},
+                                {QStringLiteral("Exif.Photo.DateTimeOriginal"), QStringLiteral("2009:07:14 10:21:33")}};
+        QVERIFY(write_jpeg_with_exif(photo_file_path(row), picture, fields));
+        int report = 1;
+        EncodingRecord record;
+        QVERIFY(encode_source_row(row, false, false, report, record));
+        const QString coded = photo_file_path(row);
+        QVERIFY(!coded_picture_file_exif(coded, access_code_key()).isEmpty());
+        const AccessKey other = AccessKey::derive(QStringLiteral("abd"), current_archive().access_salt);
+        QVERIFY(coded_picture_file_exif(coded, other).isEmpty());
+        QFile file(coded);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("Canon")); // enciphered
+
+        ImageView decoded;
+        decoded.set_image(read_coded_picture_file(coded, access_code_key()).image);
+        QString path;
+        QVERIFY(write_decoded_copy(row, path, false, false, &decoded, 90));
+        for (const auto &[key, value] : fields)
+            QCOMPARE(exif_field_of(path, key), value);
+
+        // Without the part: it opens, and carries nothing.
+        const QByteArray plain_coded = encode_coded_picture(picture, access_code_key(), 5, access_code_key().salt());
+        QVERIFY(decode_coded_picture(plain_coded, access_code_key()).deciphered);
+        QVERIFY(coded_picture_exif(plain_coded, access_code_key()).isEmpty());
+    }
+
+    // With the replace-names option off the name stays: IMG_0009.JPG is coded as IMG_0009.EIM and
+    // written back as IMG_0009.jpg.
+    void theNameStaysWithoutReplacing()
+    {
+        ImageView view;
+        const int row = coded_ready_row(view, QStringLiteral("IMG_0009.JPG"));
+        QVERIFY(row >= 0);
+        int report = 1;
+        EncodingRecord record;
+        QVERIFY(encode_source_row(row, false, false, report, record));
+        QCOMPARE(photo_file_path(row), photos() + QStringLiteral("IMG_0009.EIM"));
+        ImageView decoded;
+        decoded.set_image(read_coded_picture_file(photo_file_path(row), access_code_key()).image);
+        QString path;
+        QVERIFY(write_decoded_copy(row, path, false, false, &decoded, 90));
+        QCOMPARE(path, photos() + QStringLiteral("IMG_0009.jpg"));
+    }
+
+    // A coded row or a file that holds no picture: nothing is written.
     void refusedRows()
     {
         ImageView view;
@@ -338,11 +463,17 @@ private slots:
         QVERIFY(row >= 0);
         int report = 1;
         EncodingRecord record;
-        ImageView empty;
-        QVERIFY(!encode_source_row(row, &empty, false, false, report, record));
-        QVERIFY(encode_source_row(row, &view, false, false, report, record));
-        QVERIFY(!encode_source_row(row, &view, false, false, report, record));
-        QCOMPARE(QDir(photos()).entryList(QDir::Files), QStringList{QStringLiteral("IMG_1.EIM")});
+        const int broken = album->add_photo(QStringLiteral("broken.jpg"), picture);
+        {
+            QFile file(photo_file_path(broken));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("not a picture");
+        }
+        QVERIFY(!encode_source_row(broken, false, false, report, record));
+        QVERIFY(encode_source_row(row, false, false, report, record));
+        QVERIFY(!encode_source_row(row, false, false, report, record));
+        QCOMPARE(QDir(photos()).entryList({QStringLiteral("*.EIM")}, QDir::Files),
+                 QStringList{QStringLiteral("IMG_1.EIM")});
     }
 
     // ---- Decoding
@@ -367,7 +498,7 @@ private slots:
         QVERIFY(row >= 0);
         int report = 1;
         EncodingRecord record;
-        QVERIFY(encode_source_row(row, &view, false, false, report, record));
+        QVERIFY(encode_source_row(row, false, false, report, record));
         for (const QString &name : present)
             QVERIFY(write_bytes(photos() + name, "a file"));
         ImageView decoded;
@@ -405,7 +536,7 @@ private slots:
         QVERIFY(row >= 0);
         int report = 1;
         EncodingRecord record;
-        QVERIFY(encode_source_row(row, &view, false, false, report, record));
+        QVERIFY(encode_source_row(row, false, false, report, record));
         ImageView decoded;
         QVERIFY(show_photo_row_image(row, &decoded, fit_none));
         QString path;

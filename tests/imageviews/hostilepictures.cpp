@@ -13,6 +13,8 @@
 
 #include <jpeglib.h>
 
+#include "imageviews/coded/codedpicture.h"
+
 namespace hostile_pictures {
 
 namespace {
@@ -204,7 +206,54 @@ QByteArray png_claiming(int width, int height)
     return png;
 }
 
+// The text of a coded chunk that parses (version 1, a nonce and a tag of the right sizes).
+QString coded_chunk_text()
+{
+    return QStringLiteral("v1 %1 %2")
+        .arg(QString::fromLatin1(QByteArray(24, 'n').toBase64()), QString::fromLatin1(QByteArray(16, 't').toBase64()));
+}
+
+QByteArray coded_one_bit_png(int side)
+{
+    QImage picture(side, side, QImage::Format_Mono);
+    picture.fill(0);
+    picture.setText(QString::fromLatin1(coded_picture_text_key), coded_chunk_text());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(0); // the smallest file
+    writer.write(picture);
+    return png;
+}
+
+// A 4 x 4 PNG with a coded text chunk put in front of its pixels whose length field claims
+// claimed bytes; the chunk's own bytes are only the few the file holds.
+QByteArray png_with_text_claiming(quint32 claimed)
+{
+    QImage picture(4, 4, QImage::Format_RGB888);
+    picture.fill(QColor(30, 60, 90));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(picture);
+    constexpr qsizetype after_ihdr = 8 + 12 + 13;
+    QByteArray chunk(4, '\0');
+    put_be32(chunk, 0, claimed);
+    chunk += QByteArrayLiteral("tEXt") + QByteArray(coded_picture_text_key) + '\0' + coded_chunk_text().toLatin1();
+    png.insert(after_ihdr, chunk);
+    return png;
+}
+
 } // namespace
+
+std::vector<HostilePicture> hostile_coded_pictures()
+{
+    return {
+        {QStringLiteral("coded 1-bit 16000x16000"), coded_one_bit_png(16000)},
+        {QStringLiteral("coded text chunk claiming 512 MB"), png_with_text_claiming(512u << 20)},
+    };
+}
 
 std::vector<HostilePicture> hostile_pictures()
 {

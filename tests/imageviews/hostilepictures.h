@@ -22,6 +22,11 @@ struct HostilePicture
 // a PNG claiming 30000 x 30000.
 std::vector<HostilePicture> hostile_pictures();
 
+// Coded pictures (".EIM") whose few bytes stand for far more: a 1-bit 16000 x 16000 PNG of about
+// 30 KB carrying the coded chunk, which a reader that converted it to 24 bits before asking would
+// blow up to 768 MB, and a 160-byte PNG whose coded text chunk claims 512 MB.
+std::vector<HostilePicture> hostile_coded_pictures();
+
 // A real photo of width x height pixels (a smooth picture with some texture), progressive or
 // baseline, encoded row by row so that no picture of that size is ever held; true when written.
 bool write_large_jpeg(const QString &path, int width, int height, bool progressive);

@@ -1,8 +1,12 @@
 #include <QtTest>
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include "hostilepictures.h"
+#include "imageviews/coded/accesskey.h"
+#include "imageviews/coded/codedpicture.h"
 #include "imagealbum.h"
 #include "imageviews/imageview.h"
 #include "imageviews/picturefiles/jpegreader.h"
@@ -73,6 +77,66 @@ private slots:
             QCOMPARE(strip.packed_byte_count(), qint64(0));
         }
         thumbnail_load_failed = false;
+    }
+
+    // Small coded files standing for hundreds of megabytes are refused with the usual message
+    // before their pixels are read or converted, and their text chunk before it is read: by the
+    // coded reader, by the full view of a coded row and by the question whether a file is coded.
+    void codedFilesRefusedAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("most_bytes");
+        const std::vector<hostile_pictures::HostilePicture> pictures = hostile_pictures::hostile_coded_pictures();
+        QCOMPARE(pictures.size(), std::size_t(2));
+        QTest::newRow(qPrintable(pictures[0].name)) << pictures[0].bytes << 64 * 1024;
+        QTest::newRow(qPrintable(pictures[1].name)) << pictures[1].bytes << 200;
+    }
+    void codedFilesRefusedAtOnce()
+    {
+        // (Speed is the benchmark's: bench_hostilepictures reads them on the coded road.)
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, most_bytes);
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY2(bytes.size() <= most_bytes, qPrintable(QString::number(bytes.size())));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("1.EIM"));
+        QVERIFY(write_bytes(path, bytes));
+        const AccessKey key = AccessKey::derive(QStringLiteral("abc"), QByteArray(AccessKey::salt_bytes, 's'));
+
+        // Refused as unreadable, never taken for a picture the code does not open.
+        QCOMPARE(read_coded_picture_file(path, key).error, PictureError::unreadable);
+        QCOMPARE(read_image_by_kind(path, key, 0).error, PictureError::unreadable);
+        ImageView view;
+        QVERIFY(!load_image_file_into_view(path, &view, true, fit_none));
+        QCOMPARE(picture_error_text(view.load_error()), reading_problem());
+    }
+
+    // A chunk whose length runs past the end of the file is found before any reader is asked;
+    // a whole file, and one cut off after its last whole chunk, pass.
+    void chunkLengthsAreCheckedAgainstTheFile()
+    {
+        const QByteArray claiming = hostile_pictures::hostile_coded_pictures()[1].bytes;
+        QBuffer buffer;
+        buffer.setData(claiming);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QVERIFY(!png_chunks_fit_device(&buffer));
+        QVERIFY(!is_coded_png(claiming));
+        QVERIFY(coded_picture_salt(claiming).isEmpty());
+
+        QImage picture(8, 8, QImage::Format_RGB888);
+        picture.fill(Qt::red);
+        QByteArray png;
+        QBuffer out(&png);
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&out, "png").write(picture));
+        for (const QByteArray &bytes : {png, png.left(png.size() - 12)}) {
+            QBuffer sound;
+            sound.setData(bytes);
+            QVERIFY(sound.open(QIODevice::ReadOnly));
+            QVERIFY(sound.seek(3));
+            QVERIFY(png_chunks_fit_device(&sound));
+            QCOMPARE(sound.pos(), qint64(3));
+        }
     }
 
     // The files are what they claim to be apart from their size: cut down to a size their data

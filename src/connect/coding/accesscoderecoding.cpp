@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "editing/coded/recodejournal.h"
 #include "editing/coded/stagedcodedfiles.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
@@ -48,7 +49,9 @@ RecodeStage stage_recoded_files(const QString &path, const QString &small_path, 
             return RecodeStage::unreadable;
         rgb = to_24bit(read.image).convertToFormat(QImage::Format_RGB888);
     }
-    if (!write_staged_file(path, encode_coded_picture(rgb, new_key, compression, new_key.salt()), new_key,
+    // The photo's EXIF data goes along, under the new key.
+    const QByteArray exif = coded_picture_file_exif(path, old_key);
+    if (!write_staged_file(path, encode_coded_picture(rgb, new_key, compression, new_key.salt(), exif), new_key,
                            rgb))
         return RecodeStage::unwritable;
     staged.append(path);
@@ -104,15 +107,13 @@ int swap_staged_files(const QStringList &staged, const QStringList &photos, cons
 {
     int renamed = 0;
     for (const QString &path : staged) {
-        if (!sources_folder.isEmpty() && photos.contains(path)) {
-            QString copy;
-            if (copy_file_to_new_folder(path, sources_folder, true, copy))
-                copied.append(copy);
-        }
-        if (std::rename(QFile::encodeName(staged_coded_path(path)).constData(),
-                        QFile::encodeName(path).constData())
-            == 0)
+        QString copy;
+        if (swap_staged_keeping(path, !sources_folder.isEmpty() && photos.contains(path), sources_folder, &copy))
             ++renamed;
+        if (!copy.isEmpty())
+            copied.append(copy);
     }
+    // The run is whole: nothing is left for a later entry of the code to finish.
+    end_recode_journal();
     return renamed;
 }

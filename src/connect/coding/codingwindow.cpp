@@ -273,6 +273,7 @@ QWidget *TFormCPic::build_encode_page()
     LabelTitle = coding_label(QStringLiteral("LabelTitle"), QString(), page);
     LabelFile = coding_label(QStringLiteral("LabelFile"), QString(), page);
     LabelDate = coding_label(QStringLiteral("LabelDate"), QString(), page);
+    labels->addLayout(build_encode_view_buttons(page));
     labels->addWidget(LabelTitle);
     labels->addWidget(LabelFile);
     labels->addWidget(LabelDate);

@@ -14,6 +14,7 @@ class LBIEMV;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -35,6 +36,7 @@ public:
     static constexpr int new_code_panel_width = 580;
     static constexpr int many_files = 200; // encoding more asks a second time
     static constexpr int shortest_code = 3; // an access code has at least this many characters
+    static constexpr int encode_view_zoom_step = 20; // the preview's zoom buttons, in percent
 
     TFormCPic();
     ~TFormCPic() override;
@@ -107,6 +109,7 @@ public:
     AccessKey pending_key; // the key of the new code accepted by "Новый код доступа"
     int copy_sources = 0; // the copy-sources option of the run
     int copy_proposal_shown = 0; // the proposal to copy sources was made in this run
+    bool replacing_sources_confirmed = false; // encoding without copies was agreed to in this run
     QStringList found_sources; // the files under the sources folder at the last refresh
     QString sources_target; // the folder chosen last for moving the sources folder
 
@@ -150,6 +153,11 @@ public:
     QPushButton *SB_delete_string_from_list = nullptr;
     QPushButton *SB_photos_with_references = nullptr;
     ImageView *ImageEnView3 = nullptr;
+    QToolButton *SB_feet_ADD = nullptr; // the preview's view buttons
+    QToolButton *SB_100_ADD = nullptr;
+    QToolButton *SB_plus_ADD = nullptr;
+    QToolButton *SB_minus_ADD = nullptr;
+    QToolButton *SB_info_ADD = nullptr;
     QLabel *LabelTitle = nullptr;
     QLabel *LabelFile = nullptr;
     QLabel *LabelDate = nullptr;
@@ -243,12 +251,20 @@ private:
     void set_captions();
     void update_new_code_buttons();
     void fill_encode_list_around_main_row();
+    QLayout *build_encode_view_buttons(QWidget *page);
+    int current_encode_row() const; // the current entry's photo row, -1 none
+    void enable_encode_view_buttons(bool on);
+    void zoom_encode_view(int step);
+    void mark_encode_view_fit();
     void fill_encode_list(const QList<int> &rows);
     void refresh_coded_page_visibility();
     void remove_coded_entry(LBIEMV *list, int row);
     bool coded_photos_exist() const;
     bool code_exists() const;
     void view_selected_coded_photo();
+    // The decode buttons with the secret files hidden: the preview is empty, and the user is told
+    // why nothing is written. True when refused.
+    bool decoding_refused_while_hidden();
     void show_selected_coded_info();
 
     int saved_change_count = 0;

@@ -15,6 +15,7 @@
 #include "connect/coding/accesscodechecks.h"
 #include "connect/coding/codedfilenames.h"
 #include "connect/coding/codingwindow.h"
+#include "imageviews/coded/codedpicture.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -224,8 +225,17 @@ void TFormCPic::form_close()
     encode_list->clear();
     for (ImageView *view : {ImageEnView3, ImageEnView2, IEV_SF})
         view->clear();
-    if (!record.copied_sources.isEmpty())
+    // The folder is named for what it received: plain sources of encoded photos, or the coded
+    // files a change or removal of the code replaced.
+    int plain_copies = 0;
+    int coded_copies = 0;
+    for (const QString &copy : std::as_const(record.copied_sources))
+        ++(is_coded_picture_file(copy) ? coded_copies : plain_copies);
+    if (plain_copies > 0)
         show_message(t_ishodnye_fajly_v_nezakodirovannom_vide_peremescheny_v_papku + secret_sources_folder()
+                     + t_rekomenduem_skopirovat_ih_ili_udalit);
+    if (coded_copies > 0)
+        show_message(t_prezhnie_zakodirovannye_fajly_skopirovany_v_papku + secret_sources_folder()
                      + t_rekomenduem_skopirovat_ih_ili_udalit);
     record.copied_sources.clear();
     drop_attached_file_index();

@@ -21,6 +21,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/secretview.h"
 #include "model/waitwindow.h"
 #include "shell/windows/shellwindows.h"
@@ -90,6 +91,8 @@ void TFormCPic::select_coded_entry(LBIEMV *list)
 
 bool TFormCPic::write_decoded_copy_of_selected()
 {
+    if (decoding_refused_while_hidden())
+        return false;
     QString path;
     return write_decoded_copy(selected_coded_row, path, true, RadioButton5->isChecked(), ImageEnView2,
                               RadioButton5->isChecked() ? decode_level_png : decode_level_jpg);
@@ -98,6 +101,8 @@ bool TFormCPic::write_decoded_copy_of_selected()
 bool TFormCPic::write_album_file_plain()
 {
     const int row = selected_coded_row;
+    if (decoding_refused_while_hidden())
+        return false;
     QString path;
     if (!write_decoded_copy(row, path, true, RadioButton5->isChecked(), ImageEnView2,
                             RadioButton5->isChecked() ? decode_level_png : decode_level_jpg))
@@ -143,7 +148,12 @@ void TFormCPic::go_to_connection_editor()
 
 void TFormCPic::view_selected_coded_photo()
 {
-    if (selected_coded_row >= 0)
+    if (selected_coded_row < 0)
+        return;
+    // The picture the preview holds is already decoded: the viewer shows it as it stands.
+    if (!ImageEnView2->is_empty())
+        shell_windows().show_small_view_bitmap(ImageEnView2);
+    else
         shell_windows().show_small_view_row(photo_list, selected_coded_row);
 }
 
@@ -151,4 +161,12 @@ void TFormCPic::show_selected_coded_info()
 {
     if (selected_coded_row >= 0)
         shell_windows().show_small_info(photo_list, selected_coded_row);
+}
+
+bool TFormCPic::decoding_refused_while_hidden()
+{
+    if (selected_coded_row < 0 || !ImageEnView2->is_empty() || program_settings().show_secret_files != 0)
+        return false;
+    show_message(t_raskodirovat_nelzya_sekretnye_fajly_skryty);
+    return true;
 }

@@ -125,6 +125,8 @@ void TFormCPic::show_encode_entry()
     const bool has_entry = encode_list->current_item(list, row) != 0 && list == photo_list && row >= 0;
     for (QPushButton *button : {SB_delete_string_from_list, SpeedButton14})
         button->setEnabled(has_entry);
+    enable_encode_view_buttons(has_entry);
+    mark_encode_view_fit();
     SpeedButton15->setEnabled(encode_list->count() > 0);
     if (!has_entry)
         return;
@@ -133,6 +135,7 @@ void TFormCPic::show_encode_entry()
     LabelDate->setText(row_first_date_line(photo_list, row));
     if (show_photo_row_image(row, ImageEnView3, fit_whole))
         ImageEnView3->show();
+    mark_encode_view_fit();
 }
 
 bool TFormCPic::encode_current_entry()
@@ -142,8 +145,10 @@ bool TFormCPic::encode_current_entry()
     int row = -1;
     if (encode_list->current_item(list, row) == 0 || list != photo_list || ImageEnView3->is_empty())
         return false;
-    const bool encoded = encode_source_row(row, ImageEnView3, CheckBoxChangeName->isChecked(),
-                                           CheckBox6->isChecked(), report_flag, record);
+    if (!confirm_replacing_sources(CheckBox6->isChecked(), replacing_sources_confirmed))
+        return false;
+    const bool encoded = encode_source_row(row, CheckBoxChangeName->isChecked(), CheckBox6->isChecked(),
+                                           report_flag, record);
     if (encoded) {
         encode_list->remove_current_entry();
         show_encode_entry();
@@ -176,6 +181,8 @@ int TFormCPic::encode_all_entries()
         && !ask_yes_no(t_vy_dejstvitelno_zhelaete_zakodirovat_takoe_bolshoe_kolichestvo_fajlov
                        + QString::number(count) + QLatin1Char('\n')))
         return 0;
+    if (!confirm_replacing_sources(CheckBox6->isChecked(), replacing_sources_confirmed))
+        return 0;
     report_flag = 1;
     stop_requested = 0;
     SB_interrupt_Encode->show();
@@ -199,8 +206,11 @@ int TFormCPic::encode_all_entries()
         int list = 0;
         int row = -1;
         encode_list->current_item(list, row);
-        if (encode_source_row(row, ImageEnView3, CheckBoxChangeName->isChecked(), CheckBox6->isChecked(),
-                              report_flag, record)) {
+        if (encode_source_row(row, CheckBoxChangeName->isChecked(), CheckBox6->isChecked(), report_flag,
+                              record)) {
+            // Each file encoded was written to the information file before its source went: the
+            // wait window that the writing closed comes back.
+            show_wait(t_kodirovanie_izobrazhenij);
             encode_list->delete_entry(index);
             ++encoded;
             emit entry_encoded(encoded);

@@ -20,6 +20,7 @@
 #include "connect/coding/accesscoderecoding.h"
 #include "connect/coding/codedfilenames.h"
 #include "connect/coding/codingwindow.h"
+#include "editing/coded/recodejournal.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/imageview.h"
 #include "model/accessors.h"
@@ -286,9 +287,13 @@ bool TFormCPic::recode_archive()
     }
     ProgressBar1->setValue(ProgressBar1->maximum());
 
-    // Commit: the information file takes the new check values, or nothing changes at all.
+    // Commit: the information file takes the new check values, or nothing changes at all. The
+    // journal first, so that an end of the program after the commit keeps what this run keeps.
+    if (errors == 0)
+        begin_recode_journal(sources_folder);
     if (errors > 0 || !commit_access_check_values(a, b)) {
         drop_staged_files(staged);
+        end_recode_journal();
         close_wait();
         show_message(t_byli_oshibki_kod_dostupa_ne_izmenen);
         code_unchanged = 0;

@@ -15,6 +15,7 @@
 #include "connect/coding/accesscoderemoval.h"
 #include "connect/coding/codedfilenames.h"
 #include "connect/coding/codingwindow.h"
+#include "editing/coded/recodejournal.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/imageview.h"
 #include "model/accessors.h"
@@ -132,6 +133,9 @@ bool TFormCPic::remove_access_code()
                 sources_folder.clear();
         }
         // Stage: every photo plain beside its coded file; the archive still points at the coded.
+        // The journal names each file written, so that an end of the program at any moment is
+        // finished (or taken back) when the Album is next read.
+        begin_recode_journal(sources_folder);
         const bool png = RadioButton7->isChecked();
         const int level = TrackBarCompressPNG_JPG->value();
         QList<PlainStaged> staged;
@@ -141,8 +145,10 @@ bool TFormCPic::remove_access_code()
             const int row = rows.at(i);
             const QString path = photo_file_path(row);
             const PlainStage stage = stage_plain_row(row, access_code_key(), png, level, IEV_SF, staged);
-            if (stage == PlainStage::staged)
+            if (stage == PlainStage::staged) {
+                note_plain_staged(staged.last().coded, staged.last().plain, staged.last().small_photo);
                 continue;
+            }
             ++errors;
             // A plain file that cannot be written stops the removal too: the code must not go
             // while a photo stays coded under it.
@@ -155,12 +161,14 @@ bool TFormCPic::remove_access_code()
         // Commit: the rows on their plain files and no code, in the information file at once.
         if (errors > 0 || !commit_plain_rows(staged, CheckBox1->isChecked())) {
             drop_plain_files(staged);
+            end_recode_journal();
             show_message(t_byli_oshibki_kod_dostupa_ne_unichtozhen);
             close();
             return false;
         }
         // Swap: the plain small photos take their places, the coded files go to the trash.
         swap_plain_files(staged, sources_folder, copied);
+        end_recode_journal();
         record.copied_sources.append(copied);
     }
     ::remove_access_code();

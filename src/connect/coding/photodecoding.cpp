@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "connect/coding/codedfilenames.h"
+#include "imageviews/exif/exifcarry.h"
 #include "imageviews/imageops/basicops.h"
 #include "imageviews/imageview.h"
 #include "imageviews/picturefiles/jpegwriter.h"
@@ -58,9 +59,10 @@ bool write_decoded_copy(int row, QString &path, bool with_dialog, bool png, Imag
     path = unique_file_name(path, true);
     CursorWait wait;
     const QImage picture = pixels_only(to_24bit(view->image()));
-    // A new JPEG carries no EXIF data: the coded file has none to give.
-    const QByteArray bytes
-        = png ? png_at_compression(picture, level) : encode_jpeg(picture, std::clamp(level, 50, 100));
+    // A new JPEG carries the EXIF data the coded file kept of its source (the camera, the dates).
+    const QByteArray bytes = png ? png_at_compression(picture, level)
+                                 : jpeg_with_exif_of(encode_jpeg(picture, std::clamp(level, 50, 100)),
+                                                     photo_file_path(row), picture);
     if (!write_whole_file(path, bytes, ExistingFile::kept)) {
         show_message(t_problemy_s_zapisyu_fajla_2 + QStringLiteral("\n\n") + path);
         return false;

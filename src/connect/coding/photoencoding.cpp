@@ -10,7 +10,8 @@
 #include "connect/coding/writtenfilecheck.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
-#include "imageviews/imageview.h"
+#include "imageviews/exif/exifcarry.h"
+#include "imageviews/rowpictures.h"
 #include "imageviews/picturefiles/wholefile.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
@@ -21,7 +22,9 @@
 #include "model/programsettings.h"
 #include "model/secretview.h"
 #include "model/waitcursor.h"
+#include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
 #include "storage/filecopy.h"
 #include "storage/filedeletion.h"
 #include "storage/foldercreation.h"
@@ -50,12 +53,12 @@ QString write_coded_file_beside(const QString &source, bool replace_name, const 
 } // namespace
 
 QString write_checked_coded_file(const QImage &picture, const QString &source, bool replace_name,
-                                 const AccessKey &key, int compression)
+                                 const AccessKey &key, int compression, const QByteArray &exif)
 {
     // A picture too large for the reader would make a coded file the program could never open.
     if (!coded_picture_size_opens(picture.width(), picture.height()))
         return {};
-    const QByteArray coded = encode_coded_picture(picture, key, compression, key.salt());
+    const QByteArray coded = encode_coded_picture(picture, key, compression, key.salt(), exif);
     if (coded.isEmpty())
         return {};
     const QString target = write_coded_file_beside(source, replace_name, coded);
@@ -66,24 +69,36 @@ QString write_checked_coded_file(const QImage &picture, const QString &source, b
     return target;
 }
 
+bool confirm_replacing_sources(bool copy_source, bool &asked)
+{
+    if (copy_source || asked)
+        return true;
+    asked = ask_custom(2, t_zamenit_fajly, t_otmena,
+                       t_ishodnye_fajly_budut_zameneny_zakodirovannymi + secret_sources_folder());
+    return asked;
+}
+
 int coding_compression_level()
 {
     return program_settings().coding_compression_level;
 }
 
-bool encode_source_row(int row, ImageView *view, bool replace_name, bool copy_source, int &report_flag,
-                       EncodingRecord &record)
+bool encode_source_row(int row, bool replace_name, bool copy_source, int &report_flag, EncodingRecord &record)
 {
     VIC2_ELEMENT *element = archive_row(photo_list, row);
     const AccessKey &key = access_code_key();
     // Only under the Album's own code: a key exists only once the right code was entered.
-    if (!element || element->coded != 0 || !view || view->is_empty() || !key.is_set() || access_code_entered == 0)
+    if (!element || element->coded != 0 || !key.is_set() || access_code_entered == 0)
         return false;
     const QString source = photo_file_path(row);
     if (source.isEmpty())
         return false;
 
     CursorWait wait;
+    // The picture as the file holds it, upright: what a view on screen shows may be fitted.
+    const PictureRead read = read_photo_row_image(row);
+    if (!read.ok())
+        return false;
     QString sources_folder;
     if (copy_source) {
         sources_folder = secret_sources_folder();
@@ -93,8 +108,8 @@ bool encode_source_row(int row, ImageView *view, bool replace_name, bool copy_so
             sources_folder.clear();
     }
 
-    const QString target
-        = write_checked_coded_file(view->image(), source, replace_name, key, coding_compression_level());
+    const QString target = write_checked_coded_file(read.image, source, replace_name, key,
+                                                    coding_compression_level(), exif_block_of_file(source));
     if (target.isEmpty()) {
         show_message(t_problemy_s_zapisyu_fajla_2 + QStringLiteral("\n\n")
                      + (replace_name ? numbered_coded_name_in(folder_part_of(clean_path(source)))
@@ -107,9 +122,20 @@ bool encode_source_row(int row, ImageView *view, bool replace_name, bool copy_so
     if (record.automatic_secret)
         element->secret = 1;
     set_file_path(current_archive(), photo_list, row, target);
-    rewrite_small_photo_from_view(photo_list, row, 1, view);
+    make_small_photo_from_picture(photo_list, row, &read.image, true, false);
     if (!record.coded_rows.contains(row))
         record.coded_rows.append(row);
+    // The information file names the coded file before the source goes: an end of the program at
+    // any moment leaves the row at a file that exists (a coded file not yet named is only left
+    // over beside its source).
+    drop_attached_file_index();
+    // The save derives the view flags from the display filters again; the secret files the code
+    // showed stay shown for the rest of the run (its next photos may be secret ones).
+    const int show_files = program_settings().show_secret_files;
+    const int show_references = program_settings().show_secret_references;
+    save_current_archive();
+    program_settings().show_secret_files = show_files;
+    program_settings().show_secret_references = show_references;
 
     bool keep_source = false;
     if (copy_source && !sources_folder.isEmpty()) {

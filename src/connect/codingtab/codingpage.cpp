@@ -19,6 +19,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
+#include "model/programsettings.h"
 #include "model/pathnames.h"
 #include "model/rowrecords.h"
 #include "model/secretview.h"
@@ -138,10 +139,6 @@ bool CodingPage::SB_CodeClick()
     const int row = current_photo_row();
     if (row < 0 || archive_row(photo_list, row)->coded != 0)
         return false;
-    // The photo as its file holds it: the view on the page shows a copy fitted to the screen.
-    ImageView picture;
-    if (!show_photo_row_image(row, &picture, fit_none))
-        return false;
     bool copy_source = false;
     if (state.options.ask_copy_before_coding) {
         int ask_again = 1;
@@ -151,9 +148,11 @@ bool CodingPage::SB_CodeClick()
                                                  t_zapros_na_kopirovanie, &ask_again);
         state.options.ask_copy_before_coding = ask_again != 0;
     }
+    if (!confirm_replacing_sources(copy_source, replacing_sources_confirmed))
+        return false;
     int report_flag = 1;
     const int index = host.main_list().find_item(photo_list, row, 0);
-    const bool encoded = encode_source_row(row, &picture, replace_name, copy_source, report_flag, record);
+    const bool encoded = encode_source_row(row, replace_name, copy_source, report_flag, record);
     if (encoded) {
         drop_attached_file_index();
         if (index >= 0)
@@ -168,6 +167,10 @@ bool CodingPage::SB_DEcodeClick()
     const int row = current_photo_row();
     if (row < 0 || archive_row(photo_list, row)->coded == 0)
         return false;
+    if (program_settings().show_secret_files == 0) {
+        show_message(t_raskodirovat_nelzya_sekretnye_fajly_skryty);
+        return false;
+    }
     ImageView picture;
     if (!show_photo_row_image(row, &picture, fit_none))
         return false;

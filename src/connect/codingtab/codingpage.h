@@ -42,6 +42,7 @@ public:
     // their name, as the coding window starts.
     bool replace_name = true;
     EncodingRecord record; // the page's own record of what it coded
+    bool replacing_sources_confirmed = false; // encoding without copies was agreed to in this run
 
 signals:
     // The editor gives way to the coding window on these photo rows.

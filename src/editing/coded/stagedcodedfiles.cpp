@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "editing/coded/recodejournal.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
 #include "model/accessors.h"
@@ -27,13 +28,13 @@ bool key_is_album_code(const AccessKey &key)
         && a == archive.access_check_a && b == archive.access_check_b;
 }
 
-bool settle_staged_coded_file(const QString &path, const AccessKey &key)
+bool settle_staged_coded_file(const QString &path, const AccessKey &key, const QString &keep_in)
 {
     const QString staged = staged_coded_path(path);
     if (path.isEmpty() || !QFileInfo(staged).isFile())
         return false;
     if (key.is_set() && read_coded_picture_file(staged, key).deciphered
-        && std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(path).constData()) == 0)
+        && swap_staged_keeping(path, !keep_in.isEmpty(), keep_in))
         return true;
     QFile::remove(staged);
     return false;
@@ -44,15 +45,19 @@ int settle_staged_coded_files(const AccessKey &key)
     int settled = 0;
     if (!key_is_album_code(key))
         return 0;
+    // A change that kept the files it replaced keeps them when it is finished here too.
+    const QString keep_in = journal_sources_folder();
     const int rows = row_count(photo_list);
     for (int row = 0; row < rows; ++row) {
         const VIC2_ELEMENT *element = archive_row(photo_list, row);
         if (!element || element->coded == 0)
             continue;
-        if (settle_staged_coded_file(row_file_path(photo_list, row), key))
+        if (settle_staged_coded_file(row_file_path(photo_list, row), key, keep_in))
             ++settled;
         if (settle_staged_coded_file(small_photo_target(row), key))
             ++settled;
     }
+    remove_copy_leftovers(keep_in);
+    end_recode_journal();
     return settled;
 }

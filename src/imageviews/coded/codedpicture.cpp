@@ -16,6 +16,7 @@
 #include "imageviews/picturefiles/wholefile.h"
 
 const char coded_picture_text_key[] = "Kelvara-Coded";
+const char coded_exif_text_key[] = "Kelvara-Coded-Exif";
 
 namespace {
 
@@ -83,15 +84,77 @@ bool parse_chunk(const QString &text, CodedChunk *chunk)
     return chunk->nonce.size() == nonce_bytes && chunk->tag.size() == tag_bytes;
 }
 
-QString chunk_of_png(const QByteArray &png)
+QString chunk_of_png(const QByteArray &png, const char *keyword = coded_picture_text_key)
 {
     if (!is_png_data(png))
         return {};
     QBuffer buffer;
     buffer.setData(png);
     buffer.open(QIODevice::ReadOnly);
+    // A text chunk claiming more than the file holds is never read.
+    if (!png_chunks_fit_device(&buffer))
+        return {};
     QImageReader reader(&buffer, "png");
-    return reader.text(QString::fromLatin1(coded_picture_text_key));
+    return reader.text(QString::fromLatin1(keyword));
+}
+
+// The EXIF chunk: "v1 <nonce> <enciphered block with its tag>", in base64. Its associated data
+// is the pixels' nonce, so that it opens only beside the pixels it was written with.
+QByteArray exif_associated_data(const QByteArray &pixel_nonce)
+{
+    return QByteArrayLiteral("KLVX") + pixel_nonce;
+}
+
+QString exif_chunk_text(const QByteArray &exif, const unsigned char *pixel_nonce, const AccessKey &key)
+{
+    unsigned char nonce[nonce_bytes];
+    randombytes_buf(nonce, sizeof nonce);
+    QByteArray sealed(exif.size() + tag_bytes, Qt::Uninitialized);
+    unsigned long long sealed_length = 0;
+    const QByteArray ad = exif_associated_data(QByteArray(reinterpret_cast<const char *>(pixel_nonce), nonce_bytes));
+    if (crypto_aead_xchacha20poly1305_ietf_encrypt(
+            reinterpret_cast<unsigned char *>(sealed.data()), &sealed_length,
+            reinterpret_cast<const unsigned char *>(exif.constData()), static_cast<unsigned long long>(exif.size()),
+            reinterpret_cast<const unsigned char *>(ad.constData()), static_cast<unsigned long long>(ad.size()),
+            nullptr, nonce, key.bytes())
+        != 0)
+        return {};
+    sealed.resize(qsizetype(sealed_length));
+    return QStringLiteral("v1 %1 %2").arg(base64_of(nonce, nonce_bytes), QString::fromLatin1(sealed.toBase64()));
+}
+
+QByteArray opened_exif(const QString &text, const QByteArray &pixel_nonce, const AccessKey &key)
+{
+    const QStringList parts = text.split(QLatin1Char(' '));
+    if (parts.size() != 3 || parts[0] != QLatin1String("v1"))
+        return {};
+    const QByteArray nonce = QByteArray::fromBase64(parts[1].toLatin1());
+    const QByteArray sealed = QByteArray::fromBase64(parts[2].toLatin1());
+    if (nonce.size() != nonce_bytes || sealed.size() < tag_bytes)
+        return {};
+    QByteArray exif(sealed.size() - tag_bytes, Qt::Uninitialized);
+    unsigned long long exif_length = 0;
+    const QByteArray ad = exif_associated_data(pixel_nonce);
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+            reinterpret_cast<unsigned char *>(exif.data()), &exif_length, nullptr,
+            reinterpret_cast<const unsigned char *>(sealed.constData()), static_cast<unsigned long long>(sealed.size()),
+            reinterpret_cast<const unsigned char *>(ad.constData()), static_cast<unsigned long long>(ad.size()),
+            reinterpret_cast<const unsigned char *>(nonce.constData()), key.bytes())
+        != 0)
+        return {};
+    exif.resize(qsizetype(exif_length));
+    return exif;
+}
+
+// Enciphered pixels do not compress: a coded file holds about 3 bytes for each pixel it claims.
+// One that holds far fewer, or claims more than the reader may decode at 24 bits, is no coded
+// picture this program wrote, and is refused before its pixels are read and converted.
+bool coded_size_is_believable(const QSize &size, qint64 file_bytes)
+{
+    if (!size.isValid())
+        return false;
+    const qint64 rgb_bytes = qint64(size.width()) * 3 * size.height();
+    return rgb_bytes <= max_decoded_bytes && file_bytes * 2 >= rgb_bytes;
 }
 
 // Qt's PNG writer takes a quality of 0..100 and maps it to zlib's level (100 - q) * 9 / 91.
@@ -179,7 +242,7 @@ bool is_png_data(const QByteArray &head)
 }
 
 QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int compression,
-                                const QByteArray &salt)
+                                const QByteArray &salt, const QByteArray &exif)
 {
     if (picture.isNull() || !key.is_set() || sodium_init() < 0)
         return {};
@@ -199,6 +262,12 @@ QByteArray encode_coded_picture(const QImage &picture, const AccessKey &key, int
     if (!cipher_pixels(coded, ad, nonce, tag, key))
         return {};
     coded.setText(QString::fromLatin1(coded_picture_text_key), chunk_text(named_salt, nonce, tag));
+    // A picture read from a coded file still carries its EXIF chunk: it is replaced, or emptied.
+    const QString exif_text = exif.isEmpty() ? QString() : exif_chunk_text(exif, nonce, key);
+    if (!exif.isEmpty() && exif_text.isEmpty())
+        return {};
+    if (!exif_text.isEmpty() || coded.textKeys().contains(QString::fromLatin1(coded_exif_text_key)))
+        coded.setText(QString::fromLatin1(coded_exif_text_key), exif_text);
     // Enciphered samples do not compress: the PNG is about as large as the samples, and is given
     // that room at once rather than grown (and copied) piece by piece.
     QByteArray png;
@@ -227,6 +296,23 @@ bool write_coded_picture_file(const QImage &picture, const QString &path, const 
 bool is_coded_png(const QByteArray &png)
 {
     return !chunk_of_png(png).isEmpty();
+}
+
+QByteArray coded_picture_exif(const QByteArray &png, const AccessKey &key)
+{
+    CodedChunk chunk;
+    if (!key.is_set() || sodium_init() < 0 || !parse_chunk(chunk_of_png(png), &chunk))
+        return {};
+    const QString text = chunk_of_png(png, coded_exif_text_key);
+    return text.isEmpty() ? QByteArray() : opened_exif(text, chunk.nonce, key);
+}
+
+QByteArray coded_picture_file_exif(const QString &path, const AccessKey &key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return coded_picture_exif(file.readAll(), key);
 }
 
 QByteArray coded_picture_salt(const QByteArray &png)
@@ -264,15 +350,14 @@ PictureRead decode_coded_picture(const QByteArray &png, const AccessKey &key)
     if (png_claims_more_than_file_holds(reader))
         return picture_failure(PictureError::unreadable);
     const QString text = reader.text(QString::fromLatin1(coded_picture_text_key));
+    CodedChunk chunk;
+    if (!text.isEmpty() && (!parse_chunk(text, &chunk) || !coded_size_is_believable(reader.size(), png.size())))
+        return picture_failure(PictureError::unreadable);
     QImage stored;
     if (!reader.read(&stored) || stored.isNull())
         return picture_failure(PictureError::unreadable);
     if (text.isEmpty())
         return {stored, PictureError::none, false}; // an ordinary PNG: nothing to decipher
-
-    CodedChunk chunk;
-    if (!parse_chunk(text, &chunk))
-        return picture_failure(PictureError::unreadable);
     if (!key.is_set())
         return picture_failure(PictureError::no_code);
     if (sodium_init() < 0)

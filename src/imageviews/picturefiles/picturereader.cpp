@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <cstring>
+
 #include "imageviews/picturefiles/jpeg2000reader.h"
 #include "imageviews/picturefiles/jpegreader.h"
 #include "imageviews/picturefiles/pcxreader.h"
@@ -29,12 +31,47 @@ PictureRead read_with_qt(QImageReader &reader, const QByteArray &format = QByteA
 
 } // namespace
 
+bool png_chunks_fit_device(QIODevice *device)
+{
+    constexpr qint64 signature_bytes = 8;
+    constexpr qint64 chunk_frame_bytes = 12; // length, type and check sum
+    constexpr quint32 longest_chunk = 0x7FFFFFFFu; // the format's own bound
+    if (!device || device->isSequential())
+        return false;
+    const qint64 was_at = device->pos();
+    const qint64 size = device->size();
+    // A file cut off after its last whole chunk (no IEND) still fits: only a claim beyond the end
+    // is refused.
+    bool fits = true;
+    qint64 at = signature_bytes;
+    while (at + chunk_frame_bytes <= size) {
+        uchar head[8];
+        if (!device->seek(at) || device->read(reinterpret_cast<char *>(head), 8) != 8) {
+            fits = false;
+            break;
+        }
+        const quint32 length = quint32(head[0]) << 24 | quint32(head[1]) << 16 | quint32(head[2]) << 8 | head[3];
+        if (length > longest_chunk || at + chunk_frame_bytes + qint64(length) > size) {
+            fits = false;
+            break;
+        }
+        at += chunk_frame_bytes + qint64(length);
+        if (std::memcmp(head + 4, "IEND", 4) == 0)
+            break;
+    }
+    device->seek(was_at);
+    return fits;
+}
+
 bool png_claims_more_than_file_holds(QImageReader &reader)
 {
     // Deflate packs at most 1032 bytes into one.
     constexpr qint64 deflate_most_per_byte = 1032;
     if (reader.format() != "png" || !reader.device())
         return false;
+    // Before the header is read: reading it reads the text chunks in front of the pixels too.
+    if (!png_chunks_fit_device(reader.device()))
+        return true;
     const QSize size = reader.size();
     if (!size.isValid())
         return false;

@@ -5,6 +5,7 @@
 
 #include "imageviews/picturefiles/pictureread.h"
 
+class QIODevice;
 class QImageReader;
 
 // Reads a plain picture of any format the program knows, chosen by the file's content, never by
@@ -18,6 +19,11 @@ PictureRead read_picture_file(const QString &path, int decode_box = 0);
 // The same for a picture file's bytes in memory (JPEG 2000 is read from files only).
 PictureRead read_picture_data(const QByteArray &data, int decode_box = 0);
 
-// True for a PNG reader whose header claims more pixels than the compressed data of its device
-// could hold even at one bit a pixel (its rows would be reserved and decoded from nothing).
+// True when every chunk of the PNG on the device, from the signature to IEND, lies within the
+// device's bytes: a chunk length claiming more than the file holds is refused before any reader
+// reserves room for it. The device's position is kept.
+bool png_chunks_fit_device(QIODevice *device);
+// True for a PNG reader whose chunks do not fit its device, or whose header claims more pixels
+// than the compressed data of its device could hold even at one bit a pixel (its rows would be
+// reserved and decoded from nothing).
 bool png_claims_more_than_file_holds(QImageReader &reader);

@@ -5,6 +5,7 @@
 
 #include "imageviews/picturewriters/imagefiletypes.h"
 #include "model/messagebox.h"
+#include "services/abovetopwindows.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -65,6 +66,7 @@ bool run_image_save_dialog(const QString &title, const QString &proposed_path, i
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    keep_above_on_top_windows(&dialog);
     dialog.setNameFilters(filters);
     const int type = file_type >= 1 && file_type <= image_type_count ? file_type : image_type_jpeg;
     dialog.selectNameFilter(filters[type - 1]);

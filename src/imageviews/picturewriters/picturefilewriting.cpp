@@ -82,7 +82,8 @@ FileWriteResult write_picture_file(const QImage &picture, const QString &path, c
         return {};
     if (is_coded_extension(extension))
         return write_whole_file(path, encode_coded_picture(picture, access_code_key(), coded_png_compression,
-                                                             access_code_key().salt()));
+                                                             access_code_key().salt(),
+                                                             exif_block_of_file(exif_source)));
     QByteArray bytes = encode_picture(picture, type, extension);
     if (type == image_type_jpeg && !bytes.isEmpty())
         bytes = jpeg_with_exif_of(bytes, exif_source, picture);
