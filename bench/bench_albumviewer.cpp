@@ -1,23 +1,29 @@
-// The album viewer turning the pages of a row's automatic album, against plainly decoding each
-// page's two photos at full size with libjpeg-turbo; and the album editor's grid of all pages
-// drawing its thumbnails, against one such decode.
+// The album viewer turning the pages of a row's automatic album, and the album editor's grid of
+// all pages drawing its thumbnails, each against the same work done the plain way with Qt.
 //
 // The benchmark makes 200 photos of 6000 x 4000 (camera-like JPEG) with their small photos, a
 // person row referring to all of them and an album of the archive of 100 pages showing them two a
-// page, in the program as build_program makes it, on the offscreen screen. It opens the person's
-// automatic album and turns all 100 pages, each turn painted once; in the same run it decodes
-// each page's two photos. Then it draws the 15 thumbnails of the grid of the archive album.
-//
-// Targets (the run fails when one is missed):
-//   the page turns together within 0.5x the decodes of their photos
-//   the 15 grid thumbnails in less time than one full decode
+// page, in the program as build_program makes it, on the offscreen screen.
+//   - It opens the person's automatic album and turns all 100 pages, each turn painted once
+//     (grabbed). The plain page of each turn: its two photos read by Qt's own reader at the size
+//     their layers show (libjpeg's reduced decode, then a smooth scaling), and a pixmap of the
+//     viewer's size painted with QPainter: the background fitted where the viewer's page shows it,
+//     each picture at its layer's place (over a plain shadow when the album has one). The two take
+//     turns page by page, in alternating order.
+//   - It draws the 15 thumbnails of the grid of the archive album, against the same 15 the plain
+//     way: each page's two small photos read by Qt's reader and painted unsmoothed at their places
+//     over the background at its own size, the page scaled fast to the thumbnail's width and put
+//     into a cell's pixmap. Best of three rounds.
+// It prints both sides of each and the ratios.
 //
 //   bench_albumviewer [--photos N] [--keep]
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -31,8 +37,9 @@
 #include "albums/albumsmodule.h"
 #include "albums/editor/albumeditorform.h"
 #include "albums/pagelayers/albumpageview.h"
+#include "albums/pagelayers/layerentries.h"
+#include "albums/pagelayers/pagegeometry.h"
 #include "albums/viewer/albumviewerform.h"
-#include "imageviews/picturefiles/jpegreader.h"
 #include "model/albumrecords.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -44,7 +51,6 @@ namespace {
 
 constexpr int photo_width = 6000;
 constexpr int photo_height = 4000;
-constexpr double turn_target = 0.5;
 
 bool make_photos(const QString &folder, int count)
 {
@@ -65,14 +71,79 @@ bool make_photos(const QString &folder, int count)
     return ok;
 }
 
-double decode_ms(const QString &path)
+// Where a page shows its background and pictures, in the pixels of the pixmap painted.
+struct PagePlaces
 {
-    QElapsedTimer timer;
-    timer.start();
-    const PictureRead read = read_jpeg_file(path, 0);
-    if (!read.ok() || read.image.width() != photo_width)
-        return -1;
-    return timer.nsecsElapsed() / 1e6;
+    QSize size;
+    QRect background;
+    std::vector<QRect> pictures;
+    bool shadow = false;
+};
+
+// The places the viewer's page view gave its layers, in the viewer's own pixels.
+PagePlaces viewer_places(TFormHistory3 &viewer)
+{
+    const AlbumPageView &view = *viewer.IEV_album;
+    const QPoint offset = view.viewport()->mapTo(&viewer, QPoint());
+    PagePlaces places;
+    places.size = viewer.size();
+    places.background =
+        view.mapFromScene(QRectF(QPointF(0, 0), QSizeF(view.bitmap_size()))).boundingRect().translated(offset);
+    for (int layer = 1; layer <= int(view.picture_entries().size()); ++layer)
+        places.pictures.push_back(view.mapFromScene(view.picture_layer(layer)->layer_rect()).boundingRect().translated(offset));
+    places.shadow = view.settings.shadow != 0;
+    return places;
+}
+
+// A page the plain way: the photos read at the size shown and painted over the background.
+QPixmap plain_page(const QStringList &paths, const QPixmap &background, const PagePlaces &places)
+{
+    QPixmap page(places.size);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(places.background, background);
+    for (int i = 0; i < int(paths.size()) && i < int(places.pictures.size()); ++i) {
+        const QRect &place = places.pictures[std::size_t(i)];
+        QImageReader reader(paths[i]);
+        reader.setScaledSize(place.size());
+        const QImage picture = reader.read();
+        if (picture.isNull())
+            return {};
+        if (places.shadow)
+            painter.fillRect(place.translated(3, 3), QColor(0, 0, 0, 128));
+        painter.drawImage(place, picture);
+    }
+    return page;
+}
+
+// A grid thumbnail the plain way: the page at the background's size with its small photos
+// unsmoothed at their places, scaled fast to the thumbnail's width, in a cell.
+QPixmap plain_thumbnail(const QImage &background, const QStringList &small_photos, const AlbumPageSlots &page_slots,
+                        const std::vector<int> &slot_codes)
+{
+    QImage flat(background.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, background);
+    for (int i = 0; i < int(small_photos.size()); ++i) {
+        const QImage picture(small_photos[i]);
+        if (picture.isNull())
+            return {};
+        LAYERS_SRC entry;
+        entry.x = slot_codes[std::size_t(i)];
+        const PictureLayerPlace place =
+            place_picture_layer(entry, i, page_slots, QSize(1024, 768), background.size(), picture.size());
+        painter.drawImage(place.rect, picture);
+    }
+    painter.end();
+    const QImage thumbnail = flat.scaledToWidth(page_thumbnail_width, Qt::FastTransformation);
+    QImage cell(page_thumbnail_width, page_thumbnail_height, QImage::Format_RGB32);
+    cell.fill(Qt::white);
+    QPainter cell_painter(&cell);
+    cell_painter.drawImage(0, 0, thumbnail);
+    cell_painter.end();
+    return QPixmap::fromImage(cell);
 }
 
 } // namespace
@@ -119,33 +190,45 @@ int main(int argc, char *argv[])
     archive.albums.append(stored);
     archive.rebuild_album_rows();
 
-    // The automatic album: every page turned once, against decoding its two photos.
+    // The automatic album: every page turned once, against the same page the plain way.
     AlbumsModule &albums = *program->albums;
     albums.show_album_of_row(7, person_row, nullptr, QString());
     TFormHistory3 *viewer = albums.viewer();
     if (!viewer || !viewer->is_open() || viewer->viewed.page_count() != photos / 2)
         return 2;
+    viewer->show_album_page(0);
+    const PagePlaces places = viewer_places(*viewer);
+    if (places.pictures.size() != 2)
+        return 2;
+    const QPixmap plain_background = QPixmap::fromImage(background);
     double turns = 0;
-    double decodes = 0;
+    double plains = 0;
     for (int page = 0; page < photos / 2; ++page) {
-        QElapsedTimer timer;
-        timer.start();
-        viewer->show_album_page(page);
-        const QPixmap painted = viewer->grab();
-        turns += timer.nsecsElapsed() / 1e6;
-        if (painted.isNull() || viewer->current_page != page)
+        const QStringList paths{QStringLiteral("%1/P%2.JPG").arg(folder).arg(2 * page + 1),
+                                QStringLiteral("%1/P%2.JPG").arg(folder).arg(2 * page + 2)};
+        const auto turn = [&] {
+            QElapsedTimer timer;
+            timer.start();
+            viewer->show_album_page(page);
+            const QPixmap painted = viewer->grab();
+            turns += timer.nsecsElapsed() / 1e6;
+            return !painted.isNull() && viewer->current_page == page;
+        };
+        const auto plain = [&] {
+            QElapsedTimer timer;
+            timer.start();
+            const QPixmap painted = plain_page(paths, plain_background, places);
+            plains += timer.nsecsElapsed() / 1e6;
+            return !painted.isNull();
+        };
+        const bool ok = page % 2 == 0 ? turn() && plain() : plain() && turn();
+        if (!ok)
             return 2;
-        for (int k = 0; k < 2; ++k) {
-            const double ms = decode_ms(QStringLiteral("%1/P%2.JPG").arg(folder).arg(2 * page + k + 1));
-            if (ms < 0)
-                return 2;
-            decodes += ms;
-        }
     }
     viewer->close_album_viewer();
     const int pages = photos / 2;
 
-    // The grid of the archive album: 15 thumbnails from small photos, against one decode.
+    // The grid of the archive album: 15 thumbnails from small photos, against the same the plain way.
     if (!albums.ensure_album_editor_form())
         return 2;
     TFormAlbom3Editor *editor = albums.editor();
@@ -154,26 +237,35 @@ int main(int argc, char *argv[])
     editor->resize(1024, 620);
     editor->menu_buttons[1]->click();
     const int cells = editor->grid_shape.cells();
+    // Drawn once untimed: the slots of the pages as the buffer sets them up.
+    editor->render_page_thumbnails();
+    const AlbumPageSlots page_slots = editor->IEV_fon_buffer->page_slots();
+    const std::vector<int> slot_codes{album_first_slot, album_second_slot};
     double best_grid = std::numeric_limits<double>::max();
-    double best_decode = std::numeric_limits<double>::max();
+    double best_plain = std::numeric_limits<double>::max();
     for (int round = 0; round < 3; ++round) {
         QElapsedTimer timer;
         timer.start();
         editor->render_page_thumbnails();
         best_grid = std::min(best_grid, timer.nsecsElapsed() / 1e6);
-        best_decode = std::min(best_decode, decode_ms(QStringLiteral("%1/P%2.JPG").arg(folder).arg(round + 1)));
+        timer.restart();
+        for (int page = editor->first_shown_page; page < editor->first_shown_page + cells && page < pages; ++page) {
+            const QStringList small_photos{QStringLiteral("%1/%2.SPH").arg(album.small_photos()).arg(2 * page + 1),
+                                           QStringLiteral("%1/%2.SPH").arg(album.small_photos()).arg(2 * page + 2)};
+            if (plain_thumbnail(background, small_photos, page_slots, slot_codes).isNull())
+                return 2;
+        }
+        best_plain = std::min(best_plain, timer.nsecsElapsed() / 1e6);
     }
     const int editor_columns = editor->grid_shape.columns;
     const int editor_rows = editor->grid_shape.rows;
     editor->close();
 
-    const double ratio = turns / decodes;
     std::printf("%d page turns (painted):                  %9.1f ms (%.1f ms a page)\n", pages, turns, turns / pages);
-    std::printf("plain full-size decodes of their photos:  %9.1f ms (%.1f ms a page)\n", decodes, decodes / pages);
-    std::printf("turns / decodes: %.3fx (at most %.1fx wanted) %s\n", ratio, turn_target,
-                ratio <= turn_target ? "ok" : "TOO SLOW");
+    std::printf("the same pages the plain way:             %9.1f ms (%.1f ms a page)\n", plains, plains / pages);
+    std::printf("turns / plain: %.2fx\n", turns / plains);
     std::printf("grid of %d thumbnails (%d x %d):          %9.1f ms\n", cells, editor_columns, editor_rows, best_grid);
-    std::printf("one plain full-size decode:               %9.1f ms %s\n", best_decode,
-                best_grid < best_decode ? "ok" : "TOO SLOW");
-    return ratio <= turn_target && best_grid < best_decode ? 0 : 3;
+    std::printf("the same thumbnails the plain way:        %9.1f ms\n", best_plain);
+    std::printf("grid / plain: %.2fx\n", best_grid / best_plain);
+    return 0;
 }

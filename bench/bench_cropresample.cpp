@@ -1,35 +1,32 @@
-// Enlarging a cut of a large photo: Kelvara's bicubic resample against `vips resize --kernel cubic`.
+// Enlarging a cut of a large photo, as the crop dialog for main photos cuts and enlarges: Kelvara's
+// cut and bicubic resample against the same cut and enlargement done the plain way with Qt
+// (QImage::copy and QImage::scaled, smooth), and against libvips in this process (extract_area
+// and vips_resize with its cubic kernel, one thread: bench/vipsreference).
 //
-// The benchmark makes a photo-like JPEG of 6000 x 4000, reads it back, cuts 2000 x 1500 out of
-// its middle (as the crop dialog for main photos cuts) and enlarges the cut by 2.4 in both
-// directions with resample_image and the bicubic filter. In the same run `vips resize` enlarges
-// the same cut, kept as a PPM file, by the same factor with its cubic kernel on one thread
-// (VIPS_CONCURRENCY=1), written to vips' own raw format. The two take turns for a few rounds (the
-// machine may be busy with other work); the best time of each counts.
+// The benchmark makes a photo-like JPEG of 6000 x 4000 and reads it back once; every side starts
+// from that decoded picture in memory, cuts 2000 x 1500 out of its middle and enlarges the cut
+// by 2.4 in both directions into a new picture in memory. The sides take turns for a few rounds
+// (the machine may be busy with other work); the best time of each counts. Qt's smooth scaling
+// interpolates between the four nearest pixels when it enlarges, vips' cubic kernel and Kelvara's
+// bicubic filter weigh sixteen: the plain way is the lighter filter, vips the same one. It
+// prints the three times and Kelvara's ratio to each.
 //
-// vips' time is that of the whole command: start, reading the cut and writing the result as
-// well as the resize. `vips copy` of the same files without the resize is timed too, so that the
-// resize alone can be told apart. It prints the times and the ratios.
-//
-//   bench_cropresample [--rounds R] [--keep]
+//   bench_cropresample [--rounds R]
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
-#include "childrun.h"
 #include "imageviews/imageops/crops.h"
 #include "imageviews/imageops/resample.h"
+#include "imageviews/picturefiles/jpegreader.h"
 #include "imageviews/picturefiles/jpegwriter.h"
-#include "imageviews/picturefiles/picturereader.h"
 #include "photopicture.h"
+#include "vipsreference/vipsreference.h"
 
 namespace {
 
@@ -39,10 +36,12 @@ constexpr int cut_width = 2000;
 constexpr int cut_height = 1500;
 constexpr double factor = 2.4;
 
-bool write_bytes(const QString &path, const QByteArray &bytes)
+double seconds_of(const std::function<void()> &work)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e9;
 }
 
 } // namespace
@@ -51,84 +50,58 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int rounds = 5;
-    bool keep = false;
     const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
+    for (int i = 1; i < args.size(); ++i)
         if (args[i] == QLatin1String("--rounds") && i + 1 < args.size())
             rounds = std::max(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--keep"))
-            keep = true;
-    }
-    const QString vips = QStandardPaths::findExecutable(QStringLiteral("vips"));
-    if (vips.isEmpty()) {
-        std::printf("vips not found (Debian package libvips-tools)\n");
+    if (!vips_reference::start(argv[0]))
         return 1;
-    }
-    qputenv("VIPS_CONCURRENCY", "1");
 
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/bench_cropresample-XXXXXX"));
-    dir.setAutoRemove(!keep);
-    const QString photo_path = dir.filePath(QStringLiteral("photo.jpg"));
-    const QString cut_path = dir.filePath(QStringLiteral("cut.ppm"));
-    const QString vips_out = dir.filePath(QStringLiteral("enlarged.v"));
-    const QString copy_out = dir.filePath(QStringLiteral("copy.v"));
-
-    std::printf("Making a %d x %d JPEG ...\n", photo_width, photo_height);
-    if (!write_bytes(photo_path, encode_jpeg(make_photo(photo_width, photo_height, 42u), 92))) {
-        std::printf("could not write the photo\n");
-        return 1;
-    }
-    const PictureRead read = read_picture_file(photo_path);
+    std::printf("Making a %d x %d JPEG and reading it back ...\n", photo_width, photo_height);
+    const QByteArray jpeg = encode_jpeg(make_photo(photo_width, photo_height, 42u), 92);
+    const PictureRead read = read_jpeg_data(reinterpret_cast<const uchar *>(jpeg.constData()),
+                                            std::size_t(jpeg.size()), 0);
     if (!read.ok()) {
         std::printf("could not read the photo back\n");
         return 1;
     }
+    const QImage &photo = read.image;
     const QRect cut_rect((photo_width - cut_width) / 2, (photo_height - cut_height) / 2, cut_width, cut_height);
-    const QImage cut = cropped_to_rectangle(read.image, cut_rect).convertToFormat(QImage::Format_RGB888);
-    if (cut.size() != cut_rect.size() || !cut.save(cut_path, "PPM")) {
-        std::printf("could not make the cut\n");
-        return 1;
-    }
     const int out_width = int(cut_width * factor);
     const int out_height = int(cut_height * factor);
-    std::printf("Enlarging the %d x %d cut by %.1f to %d x %d, best of %d rounds\n", cut_width, cut_height, factor,
-                out_width, out_height, rounds);
-
-    const QByteArray factor_text = QByteArray::number(factor);
-    const QList<QByteArray> resize_command{vips.toLocal8Bit(),  "resize",        cut_path.toLocal8Bit(),
-                                           vips_out.toLocal8Bit(), factor_text, "--kernel",
-                                           "cubic"};
-    const QList<QByteArray> copy_command{vips.toLocal8Bit(), "copy", cut_path.toLocal8Bit(), copy_out.toLocal8Bit()};
+    std::printf("Cutting %d x %d and enlarging it by %.1f to %d x %d, best of %d rounds, one thread each\n",
+                cut_width, cut_height, factor, out_width, out_height, rounds);
 
     double ours = 1e9;
-    double theirs = 1e9;
-    double copying = 1e9;
-    QImage enlarged;
+    double plain = 1e9;
+    double vips = 1e9;
     for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        enlarged = resample_image(cut, out_width, out_height, ResampleFilter::bicubic);
-        ours = std::min(ours, timer.nsecsElapsed() / 1e9);
-        const ChildRun resize = run_child(resize_command);
-        const ChildRun copy = run_child(copy_command);
-        if (!resize.ok || !copy.ok) {
-            std::printf("vips failed\n");
+        QImage enlarged;
+        QImage scaled;
+        QImage theirs;
+        ours = std::min(ours, seconds_of([&] {
+                            enlarged = resample_image(cropped_to_rectangle(photo, cut_rect), out_width, out_height,
+                                                      ResampleFilter::bicubic);
+                        }));
+        plain = std::min(plain, seconds_of([&] {
+                             scaled = photo.copy(cut_rect).scaled(out_width, out_height, Qt::IgnoreAspectRatio,
+                                                                  Qt::SmoothTransformation);
+                         }));
+        vips = std::min(vips, seconds_of([&] {
+                            theirs = vips_reference::cut_resized(photo, cut_rect, factor, vips_reference::Kernel::cubic);
+                        }));
+        const QSize wanted(out_width, out_height);
+        if (enlarged.size() != wanted || scaled.size() != wanted || theirs.size() != wanted) {
+            std::printf("the enlargements differ in size: Kelvara %d x %d, Qt %d x %d, vips %d x %d\n",
+                        enlarged.width(), enlarged.height(), scaled.width(), scaled.height(), theirs.width(),
+                        theirs.height());
             return 1;
         }
-        theirs = std::min(theirs, resize.seconds);
-        copying = std::min(copying, copy.seconds);
-    }
-    if (enlarged.size() != QSize(out_width, out_height)) {
-        std::printf("our enlargement has the wrong size\n");
-        return 1;
     }
 
-    std::printf("Kelvara resample_image (bicubic):      %8.3f s\n", ours);
-    std::printf("vips resize --kernel cubic (command):  %8.3f s\n", theirs);
-    std::printf("vips copy, same files (no resize):     %8.3f s\n", copying);
-    std::printf("ratio Kelvara / vips resize command:   %8.2f  (target at most 1.50)\n", ours / theirs);
-    if (theirs > copying)
-        std::printf("ratio Kelvara / vips resize alone:     %8.2f  (command minus copy)\n",
-                    ours / (theirs - copying));
+    std::printf("Kelvara cut + resample_image (bicubic):   %8.3f s\n", ours);
+    std::printf("Qt copy + scaled (smooth, bilinear):      %8.3f s   ratio %5.2f\n", plain, ours / plain);
+    std::printf("vips extract_area + resize (cubic):       %8.3f s   ratio %5.2f  (target at most 1.50)\n", vips,
+                ours / vips);
     return 0;
 }

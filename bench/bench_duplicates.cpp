@@ -1,7 +1,13 @@
 // The duplicate finder of the connection editor over many photo rows on small files (one in
 // twenty repeating another's name and size, with the same references, day and time), with the
-// file name alone and with all five criteria, against reading the same keys alone: each file's
-// size, its name in upper case and the row's reference count.
+// file name alone and with all five criteria, against finding the same duplicates another way:
+// each row's keys read as the finder reads them (the file's name in upper case, its size, the
+// row's references, the day and the time of its first date), the rows sorted by those keys, and
+// every run of equal keys one group. Both must find the same rows; one untimed pass first puts the
+// files' entries in the cache alike, then each side runs three times in turns and its best counts.
+//
+//   bench_duplicates [rows]
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +17,10 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "connect/duplicates/duplicatefinder.h"
 #include "model/archivefolders.h"
@@ -30,18 +40,77 @@ QString stored_path(int i, int folder)
     return QStringLiteral("Фото/%1/IMG_%2.JPG").arg(folder, 3, 10, QLatin1Char('0')).arg(i, 6, 10, QLatin1Char('0'));
 }
 
-// The keys alone, read as the finder reads them; a checksum keeps the work from being dropped.
-qint64 read_keys(int rows)
+// One row's keys; those of criteria that are off stay empty.
+struct RowKeys
 {
-    qint64 sum = 0;
-    VIC2_BASE &archive = current_archive();
-    for (int i = 0; i < rows; ++i) {
-        const QString path = row_file_path(photo_list, i);
-        const QFileInfo file(path);
-        sum += file.size() + file.fileName().toUpper().size();
-        sum += archive.lists[photo_list].rows[i].total_reference_count();
+    QString name;
+    qint64 size = 0;
+    int day = 0;
+    int time = 0;
+    std::vector<std::pair<int, int>> references; // (list, row), sorted
+    int row = 0;
+
+    auto tied() const { return std::tie(name, size, day, time, references); }
+};
+
+// The duplicates by sorting: the rows that are not the first of a run of equal keys.
+int duplicates_by_sorting(const DuplicateCriteria &criteria)
+{
+    const QList<VIC2_ELEMENT> &rows = current_archive().lists[photo_list].rows;
+    std::vector<RowKeys> keys;
+    keys.reserve(std::size_t(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const VIC2_ELEMENT &element = rows[i];
+        RowKeys key;
+        key.row = i;
+        if (criteria.name || criteria.size) {
+            const QFileInfo file(row_file_path(photo_list, i));
+            if (criteria.name) {
+                key.name = file.fileName().toUpper();
+                if (key.name.isEmpty())
+                    continue;
+            }
+            if (criteria.size) {
+                if (!file.isFile())
+                    continue;
+                key.size = file.size();
+            }
+        }
+        if (criteria.references) {
+            for (int list = 0; list < int(element.references.size()); ++list)
+                if (const VIC2_REFERENCE *reference = element.references.find(list))
+                    for (const int id : reference->ids)
+                        key.references.emplace_back(list, id);
+            std::sort(key.references.begin(), key.references.end());
+        }
+        if (criteria.date) {
+            int end = 0;
+            if (!date_is_plain_day(element.first_date) || date_range_interval(element.first_date, key.day, end, 1) == 0)
+                continue;
+        }
+        if (criteria.time) {
+            key.time = element.first_date.time_seconds;
+            if (key.time < 0 || date_is_undefined(element.first_date))
+                continue;
+        }
+        keys.push_back(std::move(key));
     }
-    return sum;
+    std::sort(keys.begin(), keys.end(), [](const RowKeys &a, const RowKeys &b) {
+        return a.tied() < b.tied() || (a.tied() == b.tied() && a.row < b.row);
+    });
+    int found = 0;
+    for (std::size_t k = 1; k < keys.size(); ++k)
+        if (keys[k].tied() == keys[k - 1].tied())
+            ++found;
+    return found;
+}
+
+double milliseconds_of(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -84,27 +153,26 @@ int main(int argc, char **argv)
         archive.lists[photo_list].append_row(photo);
     }
 
-    QElapsedTimer timer;
-    // One reading first, so that every run finds the files' entries cached alike.
-    read_keys(rows);
-    timer.start();
-    const qint64 checksum = read_keys(rows);
-    const qint64 read_ms = std::max<qint64>(timer.restart(), 1);
+    // One pass first, so that every run finds the files' entries cached alike.
+    const DuplicateCriteria by_name;
+    const DuplicateCriteria all{true, true, true, true, true};
+    duplicates_by_sorting(all);
 
-    DuplicateCriteria by_name;
-    const DuplicateSearch named = find_duplicate_photos(by_name);
-    const qint64 name_ms = timer.restart();
-
-    DuplicateCriteria all{true, true, true, true, true};
-    const DuplicateSearch fully = find_duplicate_photos(all);
-    const qint64 all_ms = timer.elapsed();
+    int named = 0, named_sorted = 0, fully = 0, fully_sorted = 0;
+    double name_ms = 1e18, name_sorted_ms = 1e18, all_ms = 1e18, all_sorted_ms = 1e18;
+    for (int round = 0; round < 3; ++round) {
+        name_ms = std::min(name_ms, milliseconds_of([&] { named = find_duplicate_photos(by_name).found; }));
+        name_sorted_ms = std::min(name_sorted_ms, milliseconds_of([&] { named_sorted = duplicates_by_sorting(by_name); }));
+        all_ms = std::min(all_ms, milliseconds_of([&] { fully = find_duplicate_photos(all).found; }));
+        all_sorted_ms = std::min(all_sorted_ms, milliseconds_of([&] { fully_sorted = duplicates_by_sorting(all); }));
+    }
 
     const int expected = rows / 20;
     out << rows << " photo rows, " << expected << " repeated\n"
-        << "reading the keys alone: " << read_ms << " ms (" << checksum % 1000 << ")\n"
-        << "finder, file name alone: " << name_ms << " ms, " << named.found << " found, "
-        << double(name_ms) / double(read_ms) << "x the reading\n"
-        << "finder, all five criteria: " << all_ms << " ms, " << fully.found << " found, "
-        << double(all_ms) / double(read_ms) << "x the reading\n";
-    return named.found == expected && fully.found == expected ? 0 : 1;
+        << "file name alone:   finder " << name_ms << " ms (" << named << " found), sorting the keys "
+        << name_sorted_ms << " ms (" << named_sorted << " found), ratio " << name_ms / name_sorted_ms << "\n"
+        << "all five criteria: finder " << all_ms << " ms (" << fully << " found), sorting the keys "
+        << all_sorted_ms << " ms (" << fully_sorted << " found), ratio " << all_ms / all_sorted_ms << "\n";
+    const bool same = named == expected && named_sorted == expected && fully == expected && fully_sorted == expected;
+    return same ? 0 : 1;
 }

@@ -4,8 +4,11 @@
 //       (ge_write_view_to_file) against a plain libjpeg-turbo encode at the same quality written
 //       the same way;
 //   (b) the print page rendered at 600 dpi with four pictures at 50 % (render_print_page)
-//       against `vips resize <picture> 0.5 --kernel cubic` of the four, one thread
-//       (VIPS_CONCURRENCY=1), and the render's peak memory against the page and two pictures.
+//       against libvips called in this process composing the same page from the same four
+//       decoded pictures: a white page with each picture resized by 0.5 with the cubic kernel
+//       (the same support as the render's B-spline) inserted at the same corner, evaluated into
+//       memory on one thread (bench/vipsreference); and, in a child of its own, the render's
+//       peak memory against the page and two pictures.
 //
 //   bench_geprintpage [--runs N] [--write-only | --render-only]   prints the figures
 //   bench_geprintpage render FOLDER     (child) renders the page from FOLDER's four pictures
@@ -36,6 +39,7 @@
 #include "imageviews/picturefiles/wholefile.h"
 #include "photorowsalbum.h"
 #include "programalbum.h"
+#include "vipsreference/vipsreference.h"
 
 namespace {
 
@@ -74,19 +78,38 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// (b) in a child of its own: its peak memory is the render's alone beside the four pictures.
-int render_child(const QString &folder)
+// The four pictures as the page takes them: at half their size, two by two.
+std::vector<PagePiece> page_pieces(const std::vector<QImage> &pictures)
 {
     std::vector<PagePiece> pieces;
-    for (int i = 0; i < page_pictures; ++i) {
-        QImage picture(picture_path(folder, i));
-        picture = picture.convertToFormat(QImage::Format_RGB888);
+    for (int i = 0; i < int(pictures.size()); ++i) {
         PagePiece piece;
-        piece.picture = picture;
-        piece.size = picture.size() / 2;
+        piece.picture = pictures[std::size_t(i)];
+        piece.size = piece.picture.size() / 2;
         piece.inches = QPointF(0.3 + 5.6 * (i % 2), 0.3 + 4.0 * (i / 2));
         pieces.push_back(piece);
     }
+    return pieces;
+}
+
+// The same page composed by vips: each piece at its size and corner, as render_print_page
+// places it.
+QImage vips_page(const std::vector<PagePiece> &pieces)
+{
+    std::vector<vips_reference::PagePicture> pictures;
+    for (const PagePiece &piece : pieces)
+        pictures.push_back({&piece.picture, piece.size,
+                            QPoint(int(render_dpi * piece.inches.x() + 0.5), int(render_dpi * piece.inches.y() + 0.5))});
+    return vips_reference::composed_page(page_size_pixels(render_dpi), pictures);
+}
+
+// (b) in a child of its own: its peak memory is the render's alone beside the four pictures.
+int render_child(const QString &folder)
+{
+    std::vector<QImage> pictures;
+    for (int i = 0; i < page_pictures; ++i)
+        pictures.push_back(QImage(picture_path(folder, i)).convertToFormat(QImage::Format_RGB888));
+    const std::vector<PagePiece> pieces = page_pieces(pictures);
     const long before_kb = status_kb("VmRSS:");
     QElapsedTimer timer;
     timer.start();
@@ -98,7 +121,7 @@ int render_child(const QString &folder)
     std::printf("render %.3f s; resident before %.0f MB, peak %.0f MB\n", seconds, mb(before_kb), mb(peak_kb));
     const double page_mb = double(page.page.sizeInBytes()) / (1024 * 1024);
     const double picture_mb = double(picture_width) * picture_height * 3 / (1024 * 1024);
-    std::printf("RENDER_SECONDS %.4f\nRENDER_EXTRA_MB %.1f\nPAGE_MB %.1f\nPICTURE_MB %.1f\n", seconds,
+    std::printf("RENDER_EXTRA_MB %.1f\nPAGE_MB %.1f\nPICTURE_MB %.1f\n",
                 mb(peak_kb - before_kb), page_mb, picture_mb);
     return 0;
 }
@@ -155,34 +178,45 @@ void bench_write(int runs, const QString &folder)
 
 void bench_render(int runs, const QString &folder, const QString &self)
 {
+    std::vector<QImage> pictures;
     for (int i = 0; i < page_pictures; ++i)
-        photo_like(i + 2).save(picture_path(folder, i));
+        pictures.push_back(photo_like(i + 2));
+    const std::vector<PagePiece> pieces = page_pieces(pictures);
     std::vector<double> ours;
     std::vector<double> vips;
-    QByteArray figures;
     for (int run = 0; run < runs; ++run) {
-        // The render's own time is read from the child; its peak memory from its status.
-        QTemporaryFile out;
-        out.open();
-        const QByteArray command = QStringLiteral("'%1' render '%2' > '%3'").arg(self, folder, out.fileName()).toUtf8();
-        const ChildRun child = run_child({"sh", "-c", command});
-        figures = out.readAll();
-        if (!child.ok) {
-            std::printf("the render child failed\n");
-            return;
-        }
-        for (const QByteArray &line : figures.split('\n'))
-            if (line.startsWith("RENDER_SECONDS "))
-                ours.push_back(line.mid(15).toDouble());
-
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < page_pictures; ++i) {
-            const QByteArray in = picture_path(folder, i).toUtf8();
-            const QByteArray resized = (folder + QStringLiteral("/resized%1.v").arg(i)).toUtf8();
-            run_child({"env", "VIPS_CONCURRENCY=1", "vips", "resize", in, resized, "0.5", "--kernel", "cubic"});
-        }
+        const PageRender page = render_print_page(pieces, render_dpi, false, -1);
+        ours.push_back(timer.nsecsElapsed() / 1e9);
+        timer.restart();
+        const QImage theirs = vips_page(pieces);
         vips.push_back(timer.nsecsElapsed() / 1e9);
+        if (!page.ok() || theirs.size() != page.page.size()) {
+            std::printf("the page was not made alike: Kelvara %d x %d, vips %d x %d\n", page.page.width(),
+                        page.page.height(), theirs.width(), theirs.height());
+            return;
+        }
+    }
+    const double o = median(ours);
+    const double v = median(vips);
+    std::printf("(b) page at %d dpi, four 6000x4000 pictures at 50 %%, median of %d, both in this process\n",
+                render_dpi, runs);
+    std::printf("    render_print_page                                %.3f s\n", o);
+    std::printf("    vips: resize 0.5 cubic, insert, into memory (x4)  %.3f s\n", v);
+    std::printf("    ratio %.2f (bound 2.00)\n", o / v);
+
+    // The memory: the render alone in a child that has read the four pictures.
+    for (int i = 0; i < page_pictures; ++i)
+        pictures[std::size_t(i)].save(picture_path(folder, i));
+    QTemporaryFile out;
+    out.open();
+    const QByteArray command = QStringLiteral("'%1' render '%2' > '%3'").arg(self, folder, out.fileName()).toUtf8();
+    const ChildRun child = run_child({"sh", "-c", command});
+    const QByteArray figures = out.readAll();
+    if (!child.ok) {
+        std::printf("the render child failed\n");
+        return;
     }
     double extra = 0;
     double page = 0;
@@ -195,12 +229,6 @@ void bench_render(int runs, const QString &folder, const QString &self)
         else if (line.startsWith("PICTURE_MB "))
             picture = line.mid(11).toDouble();
     }
-    const double o = median(ours);
-    const double v = median(vips);
-    std::printf("(b) page at %d dpi, four 6000x4000 pictures at 50 %%, median of %d\n", render_dpi, runs);
-    std::printf("    render_print_page                         %.3f s\n", o);
-    std::printf("    vips resize 0.5 --kernel cubic (x4, 1 thread) %.3f s\n", v);
-    std::printf("    ratio %.2f (bound 2.00)\n", o / v);
     std::printf("    memory beyond the four pictures %.0f MB; page %.0f MB + two pictures %.0f MB = %.0f MB\n", extra,
                 page, 2 * picture, page + 2 * picture);
 }
@@ -215,6 +243,8 @@ int main(int argc, char **argv)
     if (args.size() >= 3 && args[1] == QLatin1String("render"))
         return render_child(args[2]);
     const int runs = count_argument(args, QStringLiteral("--runs"), 3);
+    if (!vips_reference::start(argv[0]))
+        return 1;
     QTemporaryDir folder;
     if (!folder.isValid())
         return 1;

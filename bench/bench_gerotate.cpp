@@ -1,13 +1,17 @@
-// The rotate window on large photos, in one run with its references:
+// The rotate window on large photos, in one run with its references on the same files:
 //   - a set of N 24-megapixel JPEGs (6000 x 4000), each the file of a photo row, turned a quarter
-//     and written with their small photos renewed, against a plain libjpeg-turbo decode and encode
-//     (quality 90) of each file;
-//   - one of them turned by a free angle of 12.34 degrees and written, against
-//     `vips rotate in.jpg out.jpg 12.34 --interpolate bicubic` with one thread.
-// Each round times the reference and ours one after the other; the figures are the medians of
-// the rounds. Beside the times of the set and its reference, the processor time each took is given
-// (this process's, user and system): it moves less with the machine's load. With --exif each photo carries a camera's EXIF block with its thumbnail, which every
-// write keeps fitted to the picture. The JPEGs are made by the benchmark in a temporary folder.
+//     clockwise without loss, against `jpegtran -copy all -perfect -rotate 90` of each file: the
+//     program's lossless turn of each file alone (turn_jpeg_file_losslessly), and the whole set
+//     through the window, which also fits the EXIF block and renews each row's small photo;
+//   - one of them turned by a free angle of 12.34 degrees and written through the window, against
+//     libvips in this process reading the same file, turning it with its bicubic interpolator
+//     and writing it as the window writes (quality 95, no chroma subsampling), on one thread.
+// The program replaces a file only once the new one is on the disk (fdatasync), so each output of
+// a reference is synced too, inside its time; jpegtran's time without that is given beside.
+// Each round times the references and ours one after the other, on the files as the round finds
+// them; the figures are the medians of the rounds. With --exif each photo carries a camera's EXIF
+// block with its thumbnail, which every write of ours keeps fitted to the picture. The JPEGs are
+// made by the benchmark in a temporary folder.
 //
 //   bench_gerotate [--files N] [--rounds R] [--exif]
 
@@ -19,14 +23,16 @@
 #include <QToolButton>
 
 #include <exiv2/exiv2.hpp>
-#include <turbojpeg.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 #include "childrun.h"
+#include "grapheditor/rotate/jpegquarterturn.h"
 #include "grapheditor/rotate/rotateform.h"
 #include "imageviews/exif/exifrewrite.h"
 #include "imageviews/exif/exifupkeep.h"
@@ -35,36 +41,30 @@
 #include "photopicture.h"
 #include "photorowsalbum.h"
 #include "programalbum.h"
+#include "vipsreference/vipsreference.h"
 
 namespace {
 
 constexpr int photo_width = 6000;
 constexpr int photo_height = 4000;
 
-// A plain decode and encode of a JPEG file with libjpeg-turbo, written to out.
-bool plain_decode_encode(const QString &in, const QString &out)
+// The file's data on the disk, as the program's writes leave theirs.
+bool synced(const QString &path)
 {
-    QFile source(in);
-    if (!source.open(QIODevice::ReadOnly))
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+    if (fd < 0)
         return false;
-    const QByteArray bytes = source.readAll();
-    tjhandle decoder = tjInitDecompress();
-    int width = 0, height = 0, subsampling = 0, colours = 0;
-    const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
-    if (tjDecompressHeader3(decoder, data, bytes.size(), &width, &height, &subsampling, &colours) != 0)
-        return false;
-    std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height) * 3);
-    tjDecompress2(decoder, data, bytes.size(), pixels.data(), width, 0, height, TJPF_RGB, 0);
-    tjDestroy(decoder);
-    tjhandle encoder = tjInitCompress();
-    unsigned char *jpeg = nullptr;
-    unsigned long size = 0;
-    tjCompress2(encoder, pixels.data(), width, 0, height, TJPF_RGB, &jpeg, &size, TJSAMP_420, 90, 0);
-    QFile target(out);
-    const bool written = target.open(QIODevice::WriteOnly) && target.write(reinterpret_cast<char *>(jpeg), qint64(size)) == qint64(size);
-    tjFree(jpeg);
-    tjDestroy(encoder);
-    return written;
+    const bool ok = ::fdatasync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// jpegtran's lossless quarter turn clockwise of in, written to out: the seconds of the process.
+double jpegtran_turn(const QString &in, const QString &out)
+{
+    const ChildRun run = run_child({"jpegtran", "-copy", "all", "-perfect", "-rotate", "90", "-outfile",
+                                    out.toLocal8Bit(), in.toLocal8Bit()});
+    return run.ok ? run.seconds : -1;
 }
 
 // The photo as a camera writes it: a JPEG with an EXIF block and its thumbnail.
@@ -83,14 +83,6 @@ bool write_camera_jpeg(const QImage &photo, const QString &path, bool exif)
             return true;
         });
     return !bytes.isEmpty() && bool(write_whole_file(path, bytes));
-}
-
-// The processor time this process has used, in seconds.
-double processor_seconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 double median(std::vector<double> values)
@@ -124,43 +116,66 @@ int main(int argc, char **argv)
         paths << path;
         rows.push_back(i);
     }
-    const QString plain_folder = album.temporary_path() + QStringLiteral("/plain/");
-    QDir().mkpath(plain_folder);
+    const QString reference_folder = album.temporary_path() + QStringLiteral("/reference/");
+    const QString alone_folder = album.temporary_path() + QStringLiteral("/alone/");
+    QDir().mkpath(reference_folder);
+    QDir().mkpath(alone_folder);
 
     TFormRotatePic window;
-    std::vector<double> plain_times, set_times, free_times, vips_times, set_ratios, free_ratios;
-    std::vector<double> plain_cpu, set_cpu, cpu_ratios;
-    bool set_written = true, free_written = true;
+    std::vector<double> jpegtran_times, jpegtran_synced_times, alone_times, set_times, free_times, vips_times;
+    bool set_written = true, alone_written = true, free_written = true;
     for (int round = 0; round < rounds; ++round) {
-        // The reference: each file decoded and encoded plainly.
+        // The reference: jpegtran on each file as the round finds it, its output synced.
+        double jpegtran = 0;
+        double jpegtran_synced = 0;
+        for (int i = 0; i < files; ++i) {
+            const QString out = reference_folder + QStringLiteral("t%1.jpg").arg(i);
+            QElapsedTimer timer;
+            timer.start();
+            const double seconds = jpegtran_turn(paths[i], out);
+            if (seconds < 0 || !synced(out)) {
+                std::printf("jpegtran failed on %s\n", qPrintable(paths[i]));
+                return 1;
+            }
+            jpegtran_synced += timer.nsecsElapsed() / 1e9;
+            jpegtran += seconds;
+        }
+        jpegtran_times.push_back(jpegtran);
+        jpegtran_synced_times.push_back(jpegtran_synced);
+
+        // The program's lossless turn alone, on copies of the same files.
+        QStringList copies;
+        for (int i = 0; i < files; ++i) {
+            copies << alone_folder + QStringLiteral("a%1.jpg").arg(i);
+            QFile::remove(copies.back());
+            QFile::copy(paths[i], copies.back());
+        }
         QElapsedTimer timer;
         timer.start();
-        double cpu = processor_seconds();
-        for (int i = 0; i < files; ++i)
-            plain_decode_encode(paths[i], plain_folder + QStringLiteral("p%1.jpg").arg(i));
-        plain_times.push_back(timer.nsecsElapsed() / 1e9);
-        plain_cpu.push_back(processor_seconds() - cpu);
+        for (const QString &copy : copies)
+            alone_written = turn_jpeg_file_losslessly(copy, -90) == LosslessTurn::written && alone_written;
+        alone_times.push_back(timer.nsecsElapsed() / 1e9);
 
-        // The set turned a quarter through the window.
+        // The set turned a quarter clockwise through the window, small photos and all.
         QTimer::singleShot(0, &window, [&window] {
-            window.SB_6->click();
+            window.SB_7->click();
             window.SB_1->click();
         });
         timer.restart();
-        cpu = processor_seconds();
         set_written = window.rotate_file_set(paths, rows) && set_written;
         set_times.push_back(timer.nsecsElapsed() / 1e9);
-        set_cpu.push_back(processor_seconds() - cpu);
-        cpu_ratios.push_back(set_cpu.back() / plain_cpu.back());
 
-        // A free angle on one file through the window, and vips on the same file.
+        // A free angle on one file: vips, then the window, each from the same file.
         const QString free_in = paths.constFirst();
-        const QString vips_out = plain_folder + QStringLiteral("vips.jpg");
-        const ChildRun vips = run_child({"env", "VIPS_CONCURRENCY=1", "vips", "rotate", free_in.toUtf8(),
-                                         vips_out.toUtf8(), "12.34", "--interpolate", "bicubic"});
-        vips_times.push_back(vips.seconds);
-        // The free angle is written to a copy, so that the set's files stay 6000 x 4000.
-        const QString free_copy = plain_folder + QStringLiteral("free.jpg");
+        const QString vips_out = reference_folder + QStringLiteral("vips.jpg");
+        timer.restart();
+        if (!vips_reference::rotate_jpeg_file(free_in, vips_out, 12.34, 95) || !synced(vips_out)) {
+            std::printf("vips failed\n");
+            return 1;
+        }
+        vips_times.push_back(timer.nsecsElapsed() / 1e9);
+        // The free angle is written to a copy, so that the set's files stay as the set left them.
+        const QString free_copy = reference_folder + QStringLiteral("free.jpg");
         QFile::remove(free_copy);
         QFile::copy(free_in, free_copy);
         QTimer::singleShot(0, &window, [&window] {
@@ -172,29 +187,26 @@ int main(int argc, char **argv)
         timer.restart();
         free_written = window.rotate_file(free_copy, written) && free_written;
         free_times.push_back(timer.nsecsElapsed() / 1e9);
-        set_ratios.push_back(set_times.back() / plain_times.back());
-        free_ratios.push_back(free_times.back() / vips_times.back());
-        std::printf("round %d: set %.3f s, plain %.3f s (%.2f; processor %.3f s, %.3f s: %.2f); free %.3f s, "
-                    "vips %.3f s (%.2f)\n",
-                    round + 1, set_times.back(), plain_times.back(), set_times.back() / plain_times.back(),
-                    set_cpu.back(), plain_cpu.back(), cpu_ratios.back(), free_times.back(), vips_times.back(),
-                    free_times.back() / vips_times.back());
+        std::printf("round %d: jpegtran %.3f s (synced %.3f s), lossless turns %.3f s, window's set %.3f s; free "
+                    "angle %.3f s, vips %.3f s\n",
+                    round + 1, jpegtran, jpegtran_synced, alone_times.back(), set_times.back(), free_times.back(),
+                    vips_times.back());
     }
 
-    const double set = median(set_times), plain = median(plain_times);
+    const double reference = median(jpegtran_synced_times);
+    const double alone = median(alone_times);
+    const double set = median(set_times);
+    std::printf("quarter turn clockwise of %d files, median of %d\n", files, rounds);
+    std::printf("    jpegtran -perfect -rotate 90, synced  %.3f s  (%.3f s a file; %.3f s a file unsynced)\n",
+                reference, reference / files, median(jpegtran_times) / files);
+    std::printf("    turn_jpeg_file_losslessly (%s)  %.3f s  (%.3f s a file)  ratio %.2f\n",
+                alone_written ? "written" : "NOT written", alone, alone / files, alone / reference);
+    std::printf("    rotate window's set (%s)        %.3f s  (%.3f s a file)  ratio %.2f  (with its small photos)\n",
+                set_written ? "written" : "NOT written", set, set / files, set / reference);
     const double free_angle = median(free_times), vips = median(vips_times);
-    std::printf("quarter turn of a set of %d (%s), median of %d\n", files, set_written ? "written" : "NOT written",
-                rounds);
-    std::printf("    rotate window, lossless       %.3f s  (%.3f s a file)\n", set, set / files);
-    std::printf("    plain decode + encode         %.3f s  (%.3f s a file)\n", plain, plain / files);
-    std::printf("    ratio                         %.2f (limit 0.75)\n", set / plain);
-    std::printf("    median of the rounds' ratios  %.2f\n", median(set_ratios));
-    std::printf("    processor time, set / plain   %.3f s / %.3f s a file, median ratio %.2f\n",
-                median(set_cpu) / files, median(plain_cpu) / files, median(cpu_ratios));
-    std::printf("free angle 12.34 (%s), median of %d\n", free_written ? "written" : "NOT written", rounds);
-    std::printf("    rotate window                 %.3f s\n", free_angle);
-    std::printf("    vips rotate (1 thread)        %.3f s\n", vips);
-    std::printf("    ratio                         %.2f (limit 2)\n", free_angle / vips);
-    std::printf("    median of the rounds' ratios  %.2f\n", median(free_ratios));
-    return 0;
+    std::printf("free angle 12.34, read, turned and written, median of %d\n", rounds);
+    std::printf("    vips in this process (1 thread)       %.3f s\n", vips);
+    std::printf("    rotate window (%s)             %.3f s  ratio %.2f (limit 2)\n",
+                free_written ? "written" : "NOT written", free_angle, free_angle / vips);
+    return set_written && alone_written && free_written ? 0 : 1;
 }

@@ -10,6 +10,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libsane-dev libsane1 fonts-liberation xvfb xauth
   libvips-tools libsqlite3-dev libturbojpeg0-dev
+  libvips-dev libjpeg-turbo-progs
 )
 
 missing=()
