@@ -400,6 +400,8 @@ private slots:
     void connectTabLabels()
     {
         open_editor();
+        QVERIFY(control<QLabel>("Label2"));
+        QVERIFY(control<QLabel>("Label32"));
         QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("Название файла в Альбоме"));
         QCOMPARE(control<QLabel>("Label32")->text(), QStringLiteral("Комментарий: "));
     }

@@ -192,7 +192,7 @@ private slots:
         open_at(folder);
         messages->wait_lines.clear();
 
-        control<QAction>("N60")->trigger();
+        QTest::mouseClick(control<QToolButton>("SB_ff_subfolder"), Qt::LeftButton);
 
         QCOMPARE(list()->count(), 2);
         const QStringList &lines = messages->wait_lines;
