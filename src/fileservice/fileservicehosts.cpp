@@ -228,7 +228,7 @@ void ServicePagesWindowHost::find_missing_files()
 
 bool ServicePagesWindowHost::edit_date(VIC2_DATE &date, bool with_time, int name_mode)
 {
-    // The date editor is the list editing part's; the opener reaches it (or says it is not ready).
+    // The date editor is the list editing part's; the opener reaches it.
     return list_edit_windows().edit_date(date, with_time, name_mode, t_data);
 }
 

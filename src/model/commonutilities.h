@@ -75,4 +75,3 @@ template<typename... Args> int action_enabled_stub(const Args &...)
 {
     return 0; // the guarded action is skipped
 }
-int choose_rows_stub(const QString &first, const QString &second);

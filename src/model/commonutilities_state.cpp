@@ -11,10 +11,3 @@ QStringList work_texts;
 VIC2_COMMENT work_comment;
 
 void empty_hook() { }
-
-int choose_rows_stub(const QString &first, const QString &second)
-{
-    Q_UNUSED(first);
-    Q_UNUSED(second);
-    return 0;
-}

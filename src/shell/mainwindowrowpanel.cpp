@@ -158,8 +158,7 @@ void TFormMain_v3::SB_ref_docClick()
     view_row_files_of_kind(row_files_documents, SB_ref_doc->text());
 }
 
-// The photo and video viewer on the row's files of a kind; until the viewer exists the user
-// is told that it is not ready rather than left with a button that does nothing.
+// The photo and video viewer on the row's files of a kind.
 void TFormMain_v3::view_row_files_of_kind(int kind, const QString &caption)
 {
     if (collect_viewable_files_of_row(main_current_list, main_current_row, kind, 0, work_photo_set) <= 0)

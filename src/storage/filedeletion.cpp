@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "model/messagebox.h"
 #include "model/programsettings.h"
 #include "storage/albumfolders.h"
 #include "storage/filetrash.h"
+#include "storage/nativepaths.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
@@ -17,10 +20,16 @@ namespace {
 const QString trash_refused_text = QStringLiteral("Не удалось переместить файл в корзину\n\n");
 const QString delete_for_good_text = QStringLiteral("\n\nУничтожить файл без возможности восстановления?");
 
+// By the real bytes of a name that is no valid text, as the listing showed it.
 bool exists_as_entry(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    struct stat info;
+    return ::lstat(native_path_of(path).constData(), &info) == 0;
+}
+
+bool remove_for_good(const QString &path)
+{
+    return ::unlink(native_path_of(path).constData()) == 0;
 }
 
 // declined: set when the user refused to delete a file the trash would not take.
@@ -30,7 +39,7 @@ bool remove_file_asking(const QString &path, bool *declined)
     while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
         p.chop(1);
     if (!program_settings().delete_to_recycle_bin)
-        return QFile::remove(p);
+        return remove_for_good(p);
     if (move_to_trash(p))
         return true;
     if (!exists_as_entry(p))
@@ -40,7 +49,7 @@ bool remove_file_asking(const QString &path, bool *declined)
             *declined = true;
         return false;
     }
-    return QFile::remove(p);
+    return remove_for_good(p);
 }
 } // namespace
 

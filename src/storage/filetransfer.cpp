@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/pathnames.h"
+#include "storage/nativepaths.h"
 
 namespace {
 
@@ -57,9 +58,10 @@ private:
     int fd;
 };
 
+// A listed name that is no valid text is reached by its real bytes.
 QByteArray native(const QString &path)
 {
-    return QFile::encodeName(path);
+    return native_path_of(path);
 }
 
 // rename(2) that fails with EEXIST rather than replace; 0 or an errno.

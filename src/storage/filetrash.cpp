@@ -16,6 +16,7 @@
 #include "storage/albumfolders.h"
 #include "storage/filedeletion.h"
 #include "storage/filetransfer.h"
+#include "storage/nativepaths.h"
 
 namespace {
 
@@ -164,7 +165,8 @@ namespace {
 bool put_into_trash(const QString &path, bool keep_name, bool &linked)
 {
     linked = false;
-    QByteArray file = QFile::encodeName(clean_path(QFileInfo(path).absoluteFilePath()));
+    // A name that is no valid text goes by its real bytes, and the trash keeps them.
+    QByteArray file = native_path_of(clean_path(QFileInfo(path).absoluteFilePath()));
     while (file.size() > 1 && file.endsWith('/'))
         file.chop(1);
     struct stat info;

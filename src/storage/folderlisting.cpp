@@ -308,6 +308,7 @@ bool FolderListing::step(int budget_ms, int max_entries)
     QElapsedTimer clock;
     clock.start();
     int entries = 0;
+    bool opened = false;
     if (!keys_ready && !finished) {
         sort_keys.prepare();
         keys_ready = true;
@@ -323,7 +324,10 @@ bool FolderListing::step(int budget_ms, int max_entries)
                     heap.reset();
                     break;
                 }
+                if (folder_per_step && opened)
+                    return finished;
                 open_next_folder();
+                opened = true;
             }
             read_entries(entries);
             break;

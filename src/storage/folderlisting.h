@@ -36,10 +36,15 @@ public:
     // comes first (at least one entry; a run of up to 64 may go past max_entries); true once
     // everything is listed.
     bool step(int budget_ms, int max_entries);
+    // Each step then ends before it would open a further folder, so that whoever shows the
+    // walk's progress sees every folder once it is listed.
+    void stop_between_folders(bool stop) { folder_per_step = stop; }
     bool done() const { return finished; }
 
     const QStringList &paths() const { return found; }
     int folders_read() const { return folders_done; }
+    // The folder being read, or read last (ending with '/'); "" before the first.
+    const QString &folder_being_read() const { return reading_folder.text; }
     // How far the walk came: folders read of the folders known so far, 0..99 until done.
     int percent() const;
 
@@ -51,6 +56,7 @@ private:
     void list_ordered_names();
 
     bool with_subfolders;
+    bool folder_per_step = false;
     bool finished = false;
     QStringList found;
     // A folder as the file system spells it (a name that is no text must still open) and as shown.

@@ -396,6 +396,16 @@ private slots:
         editor()->state.target_drive_choice = -1;
     }
 
+    // The connect tab's labels over the row's title and its comment.
+    void connectTabLabels()
+    {
+        open_editor();
+        QVERIFY(control<QLabel>("Label2"));
+        QVERIFY(control<QLabel>("Label32"));
+        QCOMPARE(control<QLabel>("Label2")->text(), QStringLiteral("Название файла в Альбоме"));
+        QCOMPARE(control<QLabel>("Label32")->text(), QStringLiteral("Комментарий: "));
+    }
+
     // A folder holding a file whose name is no valid text lists it, alone and with the folder's
     // sub-folders; a replacement character stands for the byte.
     void aNameThatIsNoValidText_data()

@@ -531,6 +531,54 @@ private slots:
 
     // ---- Lists and checks
 
+    // The list of rows of a kind opens the connect tab on the page for that kind: flags and
+    // status on "Дополнительно", "Свойства файла", multipage photos on their own page.
+    void setListOpensItsPage_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("for illustration only") << "RB_L_1" << "TS_dop" << "photo 0";
+        QTest::newRow("multipage photos") << "RB_L_2" << "TS_multipage" << "photo 1";
+        QTest::newRow("multipage photos with their pages") << "RB_L_3" << "TS_multipage" << "photo 1";
+        QTest::newRow("optional") << "RB_L_4" << "TS_dop" << "photo 3";
+        QTest::newRow("special") << "RB_L_5" << "TS_dop" << "photo 2";
+        QTest::newRow("without references") << "RB_L_6" << "TS_name_ref" << "photo 0";
+    }
+    void setListOpensItsPage()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, page);
+        QFETCH(QString, first);
+        make_album(5);
+        for (int pages : {4, 2})
+            photo(1).add_reference(photo_list, pages);
+        photo(1).normalize_pages();
+        photo(0).illustration_only = 1;
+        photo(3).status = row_status_optional;
+        photo(2).status = row_status_special;
+        open_page("TS_dop_list");
+        // The choice stays for the run: the next test finds the default again.
+        struct DefaultChoice
+        {
+            QRadioButton *button;
+            ~DefaultChoice() { button->setChecked(true); }
+        } restore{control<QRadioButton>("RB_L_3")};
+        control<QRadioButton>(choice.toLatin1().constData())->setChecked(true);
+
+        control("SB_set_list")->click();
+
+        QCOMPARE(messages->texts(), QStringList());
+        QCOMPARE(editor()->state.list_source, 2);
+        LBIEMV *files = control<LBIEMV>("M1");
+        QCOMPARE(files->current_index(), 0);
+        QCOMPARE(files->line_text(0).trimmed(), first);
+        auto *pages = control<QTabWidget>("PageControl3");
+        QCOMPARE(pages->currentWidget()->objectName(), page);
+        if (page == QLatin1String("TS_dop"))
+            QCOMPARE(control<QTabWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TS_status"));
+    }
+
     void multipagePhotoWithItsPages()
     {
         make_album(5);

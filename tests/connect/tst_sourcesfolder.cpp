@@ -22,10 +22,13 @@
 #include "fixturemessages.h"
 #include "forgottenaccesscode.h"
 #include "imageviews/coded/accesskey.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/secretview.h"
 #include "services/modaldriver.h"
+#include "shell/quickviewer.h"
 #include "storage/attachedfileindex.h"
 #include "testpictures.h"
 
@@ -148,6 +151,38 @@ private slots:
         QVERIFY(!QDir(trash + QStringLiteral("/files")).exists()
                 || QDir(trash + QStringLiteral("/files")).isEmpty());
         QVERIFY(!page_shown());
+    }
+
+    // A double click on a found photo shows it in the small viewer.
+    void doubleClickShowsTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a photo") << QStringLiteral("IMG_1.jpg");
+        QTest::newRow("a photo in a sub-folder") << QStringLiteral("sub/IMG_2.jpg");
+    }
+    void doubleClickShowsTheFile()
+    {
+        QFETCH(QString, name);
+        make_album();
+        QVERIFY(write_file(sources() + QStringLiteral("0_first.txt")));
+        const QString file = sources() + name;
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QVERIFY(pattern_picture(40, 30).save(file, "JPG"));
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        QVERIFY(page_shown());
+        w->PageControl3->setCurrentWidget(w->TS_To_DELETE);
+        const int line = int(w->found_sources.indexOf(file));
+        QVERIFY(line >= 0);
+        auto *lines = w->source_list->list_box;
+        QString shown;
+        ModalDriver<TFormSmallView> viewer;
+        viewer.when_shown([&shown](TFormSmallView *view) {
+            shown = view->shown_file;
+            QTest::keyClick(view, Qt::Key_Escape);
+        });
+        QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(line)).center());
+        QCOMPARE(shown, file);
     }
 
     // A folder holding a file connected to the Album is neither destroyed nor moved.

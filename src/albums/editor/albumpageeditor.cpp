@@ -527,7 +527,7 @@ void TFormAlbom3Editor::IEV_album_pageKeyDown(int key)
     }
 }
 
-// The album viewer on this page alone (a viewer not built yet says so).
+// The album viewer on this page alone.
 void TFormAlbom3Editor::view_current_page()
 {
     if (!current_album() || current_page < 0)

@@ -173,6 +173,10 @@ private:
     bool copy_sheet_offered() const override;
     int build_file_list() override;
     void offer_subfolder_listing(bool offered) override;
+    void list_folder_with_subfolders() override;
+    void show_search_panel() override;
+    void search_file_lists() override;
+    void search_list_by_pattern() override;
     void offer_copy_items(int marked, bool copy_files, bool copy_folder) override;
     QString target_tree_folder() const override;
     void select_nearest_target_folder() override;
@@ -182,12 +186,15 @@ private:
     void update_copy_panel() override;
     void show_file_in_copy_panel(const QString &path) override;
     void show_renamed_file(int list, int row, const QString &old_path, const QString &new_path) override;
+    void check_trees_after_folder_change() override;
     QString choose_file(const QString &folder, int kind, bool go_to) override;
     void go_to_row_file(int list, int row) override;
     void replace_current_file() override;
     void detach_marked_files(bool delete_files) override;
     void refresh_row_titles() override;
     void clear_current_entry_view() override;
+    void show_entry_page(int page) override;
+    void navigate_list(int command) override;
     void update_attach_buttons() override;
     void attach_files(int mode) override;
     void hide_other_code() override;

@@ -149,6 +149,28 @@ void TFormADD_EImage::offer_subfolder_listing(bool offered)
     list_tab->offer_subfolder_listing(offered);
 }
 
+void TFormADD_EImage::list_folder_with_subfolders()
+{
+    manager_page->show_file_list_sheet();
+    list_tab->BuildFileList(1, true);
+}
+
+void TFormADD_EImage::show_search_panel()
+{
+    manager_page->show_file_list_sheet();
+    list_tab->show_search_panel();
+}
+
+void TFormADD_EImage::search_file_lists()
+{
+    list_tab->SpeedButton10Click();
+}
+
+void TFormADD_EImage::search_list_by_pattern()
+{
+    list_tab->SB_autoClick();
+}
+
 void TFormADD_EImage::offer_copy_items(int marked, bool copy_files, bool copy_folder)
 {
     list_tab->offer_copy_items(marked, copy_files, copy_folder);
@@ -196,6 +218,11 @@ void TFormADD_EImage::show_renamed_file(int list, int row, const QString &old_pa
     copy_page->show_renamed_file(list, row, old_path, new_path);
 }
 
+void TFormADD_EImage::check_trees_after_folder_change()
+{
+    manager_page->CheckTreesAfterFolderChange();
+}
+
 QString TFormADD_EImage::choose_file(const QString &folder, int kind, bool go_to)
 {
     return list_tab->ChooseFileOfKind(folder, kind, go_to);
@@ -226,6 +253,16 @@ void TFormADD_EImage::detach_marked_files(bool delete_files)
 void TFormADD_EImage::clear_current_entry_view()
 {
     connect_page->ClearCurrentEntryView();
+}
+
+void TFormADD_EImage::show_entry_page(int page)
+{
+    connect_page->show_entry_page(page);
+}
+
+void TFormADD_EImage::navigate_list(int command)
+{
+    connect_page->NavigateList(command);
 }
 
 void TFormADD_EImage::update_attach_buttons()

@@ -26,6 +26,7 @@
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/cp1251.h"
 #include "storage/filekinds.h"
 #include "texts/catalogue_texts.h"
 
@@ -70,12 +71,20 @@ FileAttacher::~FileAttacher() = default;
 // ---- One file
 
 // The list a file goes to and, for a video or sound, its player; false (after telling the user)
-// for a coded photo while the secret photos are locked.
+// for a coded photo while the secret photos are locked, and for a file whose name the
+// information file cannot hold (a name that is no valid text among them): such a row would
+// name no file.
 int FileAttacher::attach_kind(const QString &path, int &kind, bool &player, bool &main_photo)
 {
     kind = file_kind_of_path(path);
     player = options.external_player;
     main_photo = false;
+    if (!is_cp1251_text(name_part_of(path))) {
+        show_message_plain(t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251 + QStringLiteral("\n\n")
+                           + path);
+        refusal_told = true;
+        return 0;
+    }
     if (is_eim_file(path) && !access_code_entered) {
         show_message_plain(t_podklyuchenie_k_albomu_sekretnyh_foto_ne_dostupno);
         refusal_told = true;

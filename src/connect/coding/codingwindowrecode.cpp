@@ -31,6 +31,7 @@
 #include "model/waitwindow.h"
 #include "services/cp1251fields.h"
 #include "storage/archivefiles.h"
+#include "storage/archivepaths.h"
 #include "storage/foldercreation.h"
 #include "texts/catalogue_texts.h"
 

@@ -25,6 +25,7 @@
 #include "model/secretview.h"
 #include "model/waitwindow.h"
 #include "storage/archivefiles.h"
+#include "storage/archivepaths.h"
 #include "storage/foldercreation.h"
 #include "texts/catalogue_texts.h"
 

@@ -28,6 +28,7 @@
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "services/filenamecheck.h"
+#include "shell/windows/shellwindows.h"
 #include "storage/filekinds.h"
 #include "storage/foldertransfer.h"
 #include "texts/catalogue_texts.h"
@@ -45,7 +46,7 @@ QWidget *TFormCPic::build_sources_page()
     PanelLBIEMV_source->setObjectName(QStringLiteral("PanelLBIEMV_source"));
     PanelLBIEMV_source->setMinimumSize(300, 260);
     source_list = new LBIEMV;
-    source_list->create_simple(PanelLBIEMV_source, QStringLiteral("R"), 0, 0, 0);
+    source_list->create_simple(PanelLBIEMV_source, QStringLiteral("R"), 1, 0, 0);
     grid->addWidget(PanelLBIEMV_source, 1, 0, 3, 1);
     IEV_To_DEL = new ImageView(page);
     IEV_To_DEL->setObjectName(QStringLiteral("IEV_To_DEL"));
@@ -74,6 +75,9 @@ QWidget *TFormCPic::build_sources_page()
     grid->addLayout(texts, 2, 1);
 
     connect(source_list, &LBIEMV::clicked, this, [this] { show_found_source(); });
+    // A double click shows the found file in the small viewer.
+    connect(source_list, &LBIEMV::small_view_file_requested, this,
+            [](const QString &path, int kind, bool) { shell_windows().show_small_view_file(path, kind); });
     connect(SB_delete_file, &QPushButton::clicked, this, [this] { destroy_sources_folder(); });
     connect(SpeedButton21, &QPushButton::clicked, this, [this] { move_sources_folder(); });
     return page;

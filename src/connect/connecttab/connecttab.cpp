@@ -115,6 +115,9 @@ void ConnectTab::make_entry_view()
     file_name_label = new QLabel(PanelMainADD);
     file_name_label->setObjectName(QStringLiteral("file_name_label"));
     entry->addWidget(file_name_label);
+    Label2 = new QLabel(PanelMainADD);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    entry->addWidget(Label2);
     EditName = new QLineEdit(PanelMainADD);
     EditName->setObjectName(QStringLiteral("EditName"));
     entry->addWidget(EditName);
@@ -154,6 +157,9 @@ void ConnectTab::make_entry_view()
     LabelMessOutOfHP->setObjectName(QStringLiteral("LabelMessOutOfHP"));
     LabelMessOutOfHP->setAlignment(Qt::AlignCenter);
     entry->addWidget(LabelMessOutOfHP);
+    Label32 = new QLabel(PanelMainADD);
+    Label32->setObjectName(QStringLiteral("Label32"));
+    entry->addWidget(Label32);
     MemoAddPhoto = new QPlainTextEdit(PanelMainADD);
     MemoAddPhoto->setObjectName(QStringLiteral("MemoAddPhoto"));
     MemoAddPhoto->setMaximumHeight(80);
@@ -184,6 +190,8 @@ void ConnectTab::SetConnectTabTexts()
 {
     PageControl3->setTabText(PageControl3->indexOf(TS_name_ref), t_podklyuchenie_redaktirovanie);
     SB_EXIF_1->setText(t_instrument_exif);
+    Label2->setText(t_nazvanie_fajla_v_albome);
+    Label32->setText(t_kommentarij);
     N30->setTitle(t_otmetit);
     N97_->setText(t_otmetit_vse_foto);
     N98_->setText(t_otmetit_vse_inye_fajly);
@@ -265,6 +273,16 @@ void ConnectTab::clear_selection_count()
 void ConnectTab::offer_multipage_page(bool offered)
 {
     PageControl3->setTabVisible(PageControl3->indexOf(TS_multipage), offered);
+}
+
+void ConnectTab::show_entry_page(int page)
+{
+    QWidget *sheet = page == 1 ? TS_dop : page == 2 ? TS_multipage : TS_name_ref;
+    if (!PageControl3->isTabVisible(PageControl3->indexOf(sheet)))
+        return;
+    PageControl3->setCurrentWidget(sheet);
+    if (page == 1)
+        PageControl1->setCurrentWidget(TS_status);
 }
 
 void ConnectTab::SB1_edit_ADDClick()

@@ -85,6 +85,9 @@ public:
     void N18Click(); // to the file of the row's main photo
     // 0 first, 1 previous, 2 next, 3 last; any other value reselects the current entry.
     void NavigateList(int command);
+    // 0 "Подключение/редактирование", 1 "Дополнительно" on "Свойства файла", 2 "Многостраничное
+    // фото"; a page not offered for the current entry leaves the pages as they are.
+    void show_entry_page(int page);
     void SB_change_fileClick(); // "Заменить файл на другой, сохранив все ссылки и свойства"
 
     // ---- File properties and the start-up picture (fileproperties.cpp, startuppicture.cpp)
@@ -178,6 +181,7 @@ private:
     QWidget *Panel26 = nullptr;
     QWidget *PanelMainADD = nullptr;
     QLabel *file_name_label = nullptr;
+    QLabel *Label2 = nullptr; // "Название файла в Альбоме", over EditName
     QLineEdit *EditName = nullptr;
     QToolButton *SB_DATE = nullptr;
     QToolButton *SB1_edit_ADD = nullptr;
@@ -188,6 +192,7 @@ private:
     ImageView *IEV_ADD = nullptr;
     QLabel *LabelFN = nullptr;
     QLabel *LabelMessOutOfHP = nullptr;
+    QLabel *Label32 = nullptr; // "Комментарий: ", over MemoAddPhoto
     QPlainTextEdit *MemoAddPhoto = nullptr;
 
     QToolButton *SB1_View = nullptr;

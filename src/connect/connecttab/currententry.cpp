@@ -112,6 +112,7 @@ void ConnectTab::ShowEntryDetails(int list, int row, bool reload, const QString 
     Panel26->setVisible(host.main_list().current_index() >= 0);
     const bool is_row = list > 0;
     EditName->setVisible(is_row);
+    Label2->setVisible(is_row);
     SB_DATE->setVisible(is_row);
     PageControl3->setTabVisible(PageControl3->indexOf(TS_dop), is_row);
     MemoAddPhoto->clear();

@@ -28,6 +28,7 @@
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
 #include "storage/foldertransfer.h"
+#include "storage/nativepaths.h"
 #include "storage/pathtexts.h"
 #include "storage/transfertofolder.h"
 #include "storage/waitwindowprogress.h"
@@ -137,7 +138,7 @@ int FileManagerPage::CopyMarkedFiles(bool move)
             return 0;
     }
     for (const FileToFolder &file : files) {
-        if (!QFileInfo(file.path).isFile()) {
+        if (!is_file_on_disk(file.path)) {
             show_message(t_fajl_ne_najden + path_display_text(file.path));
             return 0;
         }

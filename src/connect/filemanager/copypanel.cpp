@@ -21,6 +21,7 @@
 #include "connect/filemanager/drivebuttonrow.h"
 #include "connect/filemanager/foldertree.h"
 #include "connect/filemanager/lettercolours.h"
+#include "connect/filemanager/subfoldercreation.h"
 #include "connect/pagestate/connectioneditorhost.h"
 #include "connect/pagestate/connectioneditorstate.h"
 #include "editing/drives/drivewatch.h"
@@ -172,6 +173,7 @@ void CopyPanel::make_controls()
     });
     set_letter_colour(SB_KLV_folder_COPY, design_colour(0xB7FFFF));
     connect(DirectoryListBox2, &FolderTree::folder_changed, this, [this] { DirectoryListBox2Change(); });
+    connect(SpeedButton16, &QToolButton::clicked, this, [this] { SpeedButton16Click(); });
     connect(SB_copy_file, &QToolButton::clicked, this, [this] { emit copy_files_asked(false); });
     connect(SB_move_file, &QToolButton::clicked, this, [this] { emit copy_files_asked(true); });
     connect(SB_copy, &QToolButton::clicked, this, [this] { emit copy_folder_asked(false); });
@@ -346,6 +348,20 @@ void CopyPanel::DirectoryListBox2Change()
     state.target_folder = folder;
     show_wait(t_sostavlenie_spiska_fajlov);
     copy_listing->start(folder);
+}
+
+void CopyPanel::SpeedButton16Click()
+{
+    if (host.attach_in_progress())
+        return;
+    const QString made = create_subfolder(DirectoryListBox2->folder());
+    if (made.isEmpty())
+        return;
+    // The tree goes into the new folder, and the left tree learns that its folder has one more.
+    set_target_tree(made);
+    host.check_trees_after_folder_change();
+    if (folder_key(folder_above(made)) == folder_key(host.left_tree_folder()))
+        host.offer_subfolder_listing(true);
 }
 
 void CopyPanel::select_nearest_target_folder()

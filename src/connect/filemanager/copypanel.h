@@ -48,6 +48,8 @@ public:
     QString target_tree_folder() const;
     void DirectoryListBox2Change();
     void select_nearest_target_folder();
+    // "Создать папку": a new folder in the target folder, which the tree goes into.
+    void SpeedButton16Click();
     // 2: the tree climbs to a folder that exists and is listed again; 0: the tree leaves a
     // folder that is gone.
     void RefreshFolderView(int which);

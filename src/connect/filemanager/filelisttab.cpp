@@ -252,6 +252,11 @@ void FileListTab::offer_subfolder_listing(bool offered)
     SB_ff_subfolder->setVisible(offered);
 }
 
+void FileListTab::show_search_panel()
+{
+    CheckBox8->setChecked(true);
+}
+
 void FileListTab::update_search_buttons()
 {
     SpeedButton2->setEnabled(host.main_list().reference_count() > 1);

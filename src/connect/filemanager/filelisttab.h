@@ -77,6 +77,7 @@ public:
     void on_archive_search_result(int mode, int list, int row, const LIST_BOX &set);
     void take_search_result(int all_found, int list, int row, const LIST_BOX &found) override;
     void update_search_buttons();
+    void show_search_panel(); // "Панель поиска" ticked
 
     // ---- Going to a file
     void GoToRowFile(int list, int row);

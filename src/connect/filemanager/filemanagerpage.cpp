@@ -63,6 +63,18 @@ QString album_folder()
     return archive_folders().album_folder;
 }
 
+// A longer folder shows as "..." and this many of its last characters.
+constexpr int folder_busy_line_length = 21;
+
+// The busy line of a walk: the files found so far and the folder, a long one by its end.
+QString folder_busy_line(int files, const QString &folder)
+{
+    const QString shown = folder.size() <= folder_busy_line_length
+                              ? QStringLiteral("  ") + folder
+                              : QStringLiteral("...") + folder.right(folder_busy_line_length);
+    return QString::number(files) + shown;
+}
+
 } // namespace
 
 FileManagerPage::FileManagerPage(ConnectionEditorState &state, ConnectionEditorHost &host, DriveWatch &drives,
@@ -140,6 +152,11 @@ void FileManagerPage::make_controls(QWidget *file_list_sheet, QWidget *copy_shee
     left->addWidget(history_label);
     ListBox_history_of_paths = new QListWidget(this);
     ListBox_history_of_paths->setObjectName(QStringLiteral("ListBox_history_of_paths"));
+    // A right click on the visited folders opens the folder menu, as on the tree.
+    ListBox_history_of_paths->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox_history_of_paths, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        PopupMenuDIR->popup(ListBox_history_of_paths->viewport()->mapToGlobal(at));
+    });
     left->addWidget(ListBox_history_of_paths, 1);
     page->addLayout(left, 2);
 
@@ -186,7 +203,35 @@ void FileManagerPage::make_controls(QWidget *file_list_sheet, QWidget *copy_shee
     connect(N64, &QAction::triggered, this, [this] { host.choose_file_of_kind(1); });
     connect(N63, &QAction::triggered, this, [this] { host.choose_file_of_kind(4); });
     make_folder_commands();
+    make_search_items();
     connect(PopupMenuDIR, &QMenu::aboutToShow, this, [this] { UpdateFolderMenu(); });
+}
+
+// The menu's searches, in the menu's order: the listing with sub-folders after the drives, the
+// search panel before the rows outside the Album, the file lists' search after them and the
+// pattern search last.
+void FileManagerPage::make_search_items()
+{
+    const auto item = [this](const char *name) {
+        auto *action = new QAction(PopupMenuDIR);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    N60 = item("N60");
+    N61 = item("N61");
+    N62 = item("N62");
+    N69 = item("N69");
+    PopupMenuDIR->insertAction(N23, N60);
+    PopupMenuDIR->insertAction(N23, N61);
+    PopupMenuDIR->insertAction(N64, N62);
+    PopupMenuDIR->addAction(N69);
+    connect(N60, &QAction::triggered, this, [this] { host.list_folder_with_subfolders(); });
+    connect(N61, &QAction::triggered, this, [this] { host.show_search_panel(); });
+    connect(N62, &QAction::triggered, this, [this] { host.search_file_lists(); });
+    connect(N69, &QAction::triggered, this, [this] {
+        host.show_file_list_sheet();
+        host.search_list_by_pattern();
+    });
 }
 
 void FileManagerPage::SetFileManagerTexts()
@@ -201,6 +246,10 @@ void FileManagerPage::SetFileManagerTexts()
     SB_create_dir->setText(t_sozdat_papku);
     N64->setText(t_poisk_foto_video);
     N63->setText(t_poisk_fajla);
+    N60->setText(t_spisok_fajlov_v_papke_i_vo_vseh_vlozhennyh);
+    N61->setText(t_poisk_fajlov);
+    N62->setText(t_poisk_fajla_v_albome);
+    N69->setText(t_poisk_fajla_po_shablonu);
     UpdateFolderMenu();
 }
 
@@ -378,6 +427,25 @@ bool FileManagerPage::go_to_folder_of(const QString &path)
     return true;
 }
 
+void FileManagerPage::show_history_lines()
+{
+    ListBox_history_of_paths->clear();
+    ListBox_history_of_paths->addItems(history.lines);
+    ListBox_history_of_paths->setCurrentRow(history.index_of(DirectoryListBox1->folder()));
+}
+
+void FileManagerPage::rename_in_history(const QString &old_folder, const QString &new_folder)
+{
+    history.rename_folder(old_folder, new_folder, album_folder());
+    show_history_lines();
+}
+
+void FileManagerPage::forget_in_history(const QString &folder)
+{
+    history.remove_folder(folder);
+    show_history_lines();
+}
+
 int FileManagerPage::AddPathToHistory(const QString &folder, bool select)
 {
     const int known = int(history.keys.size());
@@ -433,6 +501,7 @@ void FileManagerPage::LeaveFolder(const QString &folder)
 {
     const QString key = folder_key(folder);
     const QString left = folder_key(DirectoryListBox1->folder());
+    left_for_deletion = folder;
     if (left.startsWith(key))
         set_left_tree(folder_above(as_folder_text(folder)));
 }
@@ -440,6 +509,10 @@ void FileManagerPage::LeaveFolder(const QString &folder)
 void FileManagerPage::RefreshFolderView(int which)
 {
     if (which == 1) {
+        // A folder left to be deleted that went takes its history lines along.
+        if (!left_for_deletion.isEmpty() && !QFileInfo(left_for_deletion).isDir())
+            forget_in_history(left_for_deletion);
+        left_for_deletion.clear();
         select_nearest_existing_folder(*DirectoryListBox1, drives.mount_table().volumes());
         DirectoryListBox1Change();
     } else {
@@ -450,19 +523,35 @@ void FileManagerPage::RefreshFolderView(int which)
 int FileManagerPage::CollectFolderFiles(int mode, std::vector<QString> &paths)
 {
     paths.clear();
-    show_wait(t_poisk_fajlov_v_papke);
-    // The listing's paths are the folder's text joined with each name.
-    const auto list_folder = [&paths](const QString &folder, bool with_subfolders) {
-        FolderListing listing(folder, with_subfolders);
+    const bool with_subfolders = mode == 1;
+    const QString start = with_subfolders || mode == 0 ? DirectoryListBox1->folder() : host.target_tree_folder();
+    if (!with_subfolders)
+        show_wait(t_poisk_fajlov_v_papke);
+    else if (folder_key(start) == folder_key(album_folder()))
+        show_wait(t_poisk_fajlov_v_papke_arhiva);
+    else
+        show_wait(t_poisk_fajlov_v_vybrannoj_papke);
+    FolderListing listing(start, with_subfolders);
+    if (with_subfolders) {
+        // The busy line names each folder as the walk reaches it, with the files found so far.
+        update_wait_text(QString(40, QLatin1Char('.')));
+        listing.stop_between_folders(true);
+        QString shown;
+        bool done = false;
+        while (!done) {
+            done = listing.step(folder_listing_step_ms, folder_listing_step_entries);
+            const QString line = folder_busy_line(int(listing.paths().size()), listing.folder_being_read());
+            if (line != shown)
+                update_wait_text(line);
+            shown = line;
+        }
+    } else {
         while (!listing.step(folder_listing_step_ms, folder_listing_step_entries)) {
         }
-        reserve_on_large_pages(paths, std::size_t(listing.paths().size()));
-        paths.assign(listing.paths().cbegin(), listing.paths().cend());
-    };
-    if (mode == 0 || mode == 2)
-        list_folder(mode == 0 ? DirectoryListBox1->folder() : host.target_tree_folder(), false);
-    else if (mode == 1)
-        list_folder(DirectoryListBox1->folder(), true);
+    }
+    // The listing's paths are the folder's text joined with each name.
+    reserve_on_large_pages(paths, std::size_t(listing.paths().size()));
+    paths.assign(listing.paths().cbegin(), listing.paths().cend());
     close_wait();
     return int(paths.size());
 }

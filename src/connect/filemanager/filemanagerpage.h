@@ -55,6 +55,10 @@ public:
     int AddPathToHistory(const QString &folder, bool select);
     void ListBox_history_of_pathsClick();
     void restore_history_folder();
+    // The history follows a renamed folder (and the folders below it), and forgets a folder
+    // that is gone with those below it.
+    void rename_in_history(const QString &old_folder, const QString &new_folder);
+    void forget_in_history(const QString &folder);
     const PathHistory &path_history() const { return history; }
     void LeaveFolder(const QString &folder);
     void CheckTreesAfterFolderChange();
@@ -97,6 +101,8 @@ private:
     void make_controls(QWidget *file_list_sheet, QWidget *copy_sheet);
     void make_folder_menu();
     void make_folder_commands();
+    void make_search_items();
+    void show_history_lines();
     void update_folder_commands(const QString &folder, const QString &label);
     void left_drive_click(int index);
     void OnDriveMenuItem(const QString &root);
@@ -130,4 +136,10 @@ private:
     QAction *N89 = nullptr; // "Создать папку"
     QAction *N64 = nullptr; // "Поиск фото/видео"
     QAction *N63 = nullptr; // "Поиск файла"
+    QAction *N60 = nullptr; // the left folder listed with all its sub-folders
+    QAction *N61 = nullptr; // "Поиск файлов": the search panel
+    QAction *N62 = nullptr; // "Поиск файла в Альбоме"
+    QAction *N69 = nullptr; // "Поиск файла по шаблону"
+    // The folder LeaveFolder left to be deleted: once it is gone, its history lines go too.
+    QString left_for_deletion;
 };

@@ -2,7 +2,6 @@
 // and a new folder in it. A renamed folder takes the rows of its connected files along.
 
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QStringList>
@@ -15,6 +14,7 @@
 #include "archive/treeconnections.h"
 #include "connect/filemanager/filemanagerpage.h"
 #include "connect/filemanager/foldertree.h"
+#include "connect/filemanager/subfoldercreation.h"
 #include "connect/pagestate/connectioneditorhost.h"
 #include "model/archivefolders.h"
 #include "model/messagebox.h"
@@ -107,11 +107,14 @@ void FileManagerPage::N2Click()
     close_wait();
 
     LeaveFolder(old_folder);
+    // The folder is renamed, not deleted: its history lines stay whatever happens.
+    left_for_deletion.clear();
     if (rename_into_place(old_folder, new_folder) != 0) {
         show_message_plain(t_ne_mogu_pereimenovat_papku);
         RefreshFolderView(1);
         return;
     }
+    rename_in_history(old_folder, new_folder);
     // The rows follow their files at once, and the information file says so.
     if (!connected.empty()) {
         drop_attached_file_index();
@@ -136,30 +139,9 @@ void FileManagerPage::SB_create_dirClick()
 {
     if (host.attach_in_progress())
         return;
-    const QString folder = folder_without_separator(DirectoryListBox1->folder());
-    if (folder.isEmpty())
+    const QString made = create_subfolder(DirectoryListBox1->folder());
+    if (made.isEmpty())
         return;
-    if (path_is_inside_library_folder(as_folder_text(folder))) {
-        show_message(t_v_sluzhebnoj_papke_operacii_zaprescheny + archive_folders().library_folder);
-        return;
-    }
-    QString name;
-    if (!input_file_or_folder_name(0, name))
-        return;
-    name = name.trimmed();
-    if (name.isEmpty()) {
-        show_message(t_net_nazvaniya_dlya_novoj_papki);
-        return;
-    }
-    const QString made = as_folder_text(folder) + name;
-    if (QFileInfo::exists(made) || FolderNameKeys(as_folder_text(folder)).contains(name)) {
-        show_message(t_takaya_papka_uzhe_suschestvuet + path_display_text(made));
-        return;
-    }
-    if (!QDir(folder).mkdir(name)) {
-        show_message(t_ne_udalos_sozdat_papku + path_display_text(made));
-        return;
-    }
     set_left_tree(made);
     CheckTreesAfterFolderChange();
     RefreshFolderView(2);

@@ -43,3 +43,43 @@ QString PathHistory::folder_at(int index) const
         return QString();
     return folders[std::size_t(index)];
 }
+
+void PathHistory::rename_folder(const QString &old_folder, const QString &new_folder, const QString &album_folder)
+{
+    const QString old_key = folder_key(old_folder);
+    const QString new_text = as_folder_text(new_folder);
+    const QString album_key = folder_key(album_folder);
+    std::vector<QString> renamed;
+    renamed.reserve(folders.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!keys[i].startsWith(old_key)) {
+            renamed.push_back(folders[i]);
+            continue;
+        }
+        // The part below the renamed folder keeps its own letters.
+        renamed.push_back(new_text + folders[i].mid(as_folder_text(old_folder).size()));
+    }
+    keys.clear();
+    lines.clear();
+    folders.clear();
+    for (const QString &folder : renamed) {
+        if (index_of(folder) >= 0)
+            continue;
+        const QString key = folder_key(folder);
+        keys.push_back(key);
+        folders.push_back(folder);
+        lines << history_line_of(folder, key, album_key);
+    }
+}
+
+void PathHistory::remove_folder(const QString &folder)
+{
+    const QString key = folder_key(folder);
+    for (std::size_t i = keys.size(); i-- > 1;) {
+        if (!keys[i].startsWith(key))
+            continue;
+        keys.erase(keys.begin() + std::ptrdiff_t(i));
+        folders.erase(folders.begin() + std::ptrdiff_t(i));
+        lines.removeAt(qsizetype(i));
+    }
+}

@@ -7,7 +7,7 @@
 
 // The folders visited in the file manager, for the run: a key per folder (normalize_path of the
 // folder with its separator, for comparing only) and the line the history list shows for it.
-// Entry 0 is the first folder shown; entries are never removed.
+// Entry 0 is the first folder shown; entries go only with their folders.
 struct PathHistory
 {
     std::vector<QString> keys;
@@ -18,6 +18,10 @@ struct PathHistory
     int index_of(const QString &folder) const; // -1 when absent
     // The path a line opens: the key's folder in its real case, as it was visited.
     QString folder_at(int index) const;
+    // A renamed folder: its entry and those below it take the new folder's place (entries that
+    // would then be doubled go). A folder gone: its entry and those below it go; entry 0 stays.
+    void rename_folder(const QString &old_folder, const QString &new_folder, const QString &album_folder);
+    void remove_folder(const QString &folder);
 
     std::vector<QString> folders; // per entry: the folder as visited, ending with '/'
 };

@@ -54,6 +54,13 @@ public:
     // ---- The file list
     virtual int build_file_list() = 0; // the left folder's files, collected and filtered again
     virtual void offer_subfolder_listing(bool offered) = 0;
+    // The folder menu's searches, run by the file list: the left folder listed with all its
+    // sub-folders, the search panel shown, the file lists searched, the list searched by a name
+    // pattern.
+    virtual void list_folder_with_subfolders() = 0;
+    virtual void show_search_panel() = 0;
+    virtual void search_file_lists() = 0;
+    virtual void search_list_by_pattern() = 0;
     // The file list's menu items that copy the marked files (with marked entries) or the left
     // folder.
     virtual void offer_copy_items(int marked, bool copy_files, bool copy_folder) = 0;
@@ -67,6 +74,8 @@ public:
     virtual void update_copy_panel() = 0;
     virtual void show_file_in_copy_panel(const QString &path) = 0;
     virtual void show_renamed_file(int list, int row, const QString &old_path, const QString &new_path) = 0;
+    // After the copy panel made a folder: both trees stay on folders that exist.
+    virtual void check_trees_after_folder_change() = 0;
 
     // ---- The file list's share in the connect tab's commands
     // A file of a kind chosen from disk (FileListTab::ChooseFileOfKind): the path, or empty.
@@ -84,6 +93,10 @@ public:
 
     // ---- The connect tab
     virtual void clear_current_entry_view() = 0;
+    // The current entry's page: 0 "Подключение/редактирование", 1 "Дополнительно" on
+    // "Свойства файла", 2 "Многостраничное фото".
+    virtual void show_entry_page(int page) = 0;
+    virtual void navigate_list(int command) = 0; // 0 first, 1 previous, 2 next, 3 last
     virtual void show_marked_count() = 0; // "Отмечено" and the marked count
     virtual void update_attach_buttons() = 0;
     virtual void attach_files(int mode) = 0; // FileAttacher::AttachFiles

@@ -191,6 +191,13 @@ void ServiceTab::SB_set_listClick()
     links.file_list.on_archive_search_result(0, 0, 0, found);
     links.host.show_page(1);
     links.state.list_source = 2;
+    // The first entry is the current one, marked as a click marks it, so that its pages are
+    // offered.
+    links.host.navigate_list(0);
+    links.host.list_click();
+    // Rows of flags and status open on their properties, multipage photos on their pages.
+    const int page = choice == 2 || choice == 3 ? 2 : choice <= 5 ? 1 : 0;
+    links.host.show_entry_page(page);
 }
 
 void ServiceTab::SB_count_externalClick()

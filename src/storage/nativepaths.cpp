@@ -1,0 +1,77 @@
+#include "storage/nativepaths.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+
+constexpr char16_t replacement_character = 0xFFFD;
+
+struct DirCloser
+{
+    void operator()(DIR *dir) const { ::closedir(dir); }
+};
+
+// The one real name in the folder that reads as the shown name; "" for several, and the shown
+// name's own bytes for none.
+QByteArray real_name_in(const QByteArray &folder, const QString &shown)
+{
+    const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.constData()));
+    if (!dir)
+        return QFile::encodeName(shown);
+    QByteArray found;
+    int matches = 0;
+    while (const dirent *entry = ::readdir(dir.get())) {
+        const QByteArray name(entry->d_name);
+        if (QFile::decodeName(name) != shown)
+            continue;
+        found = name;
+        ++matches;
+    }
+    if (matches == 0)
+        return QFile::encodeName(shown);
+    return matches == 1 ? found : QByteArray();
+}
+
+} // namespace
+
+bool is_file_on_disk(const QString &path)
+{
+    struct stat info;
+    return ::stat(native_path_of(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool path_shows_undecodable_name(const QString &path)
+{
+    return path.contains(QChar(replacement_character));
+}
+
+QByteArray native_path_of(const QString &path)
+{
+    if (!path_shows_undecodable_name(path))
+        return QFile::encodeName(path);
+    // Part by part from the root, so that a folder that is no valid text is found as well.
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QByteArray native;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString &part = parts[i];
+        QByteArray bytes;
+        if (!part.contains(QChar(replacement_character))) {
+            bytes = QFile::encodeName(part);
+        } else {
+            // The first part of a relative path is in the working folder, of "/x" in the root.
+            bytes = real_name_in(i == 0 ? QByteArray(".") : native.isEmpty() ? QByteArray("/") : native, part);
+            if (bytes.isEmpty())
+                return QByteArray();
+        }
+        if (i > 0)
+            native += '/';
+        native += bytes;
+    }
+    return native;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A listed name that is no valid text shows a replacement character for each byte that is no
+// text; such a path cannot open its file. This gives the path as the file system spells it: each
+// part of the path that shows a replacement character is matched against the real names of its
+// folder, and takes the bytes of the one name that reads so. When several names read so, the
+// file meant cannot be told and the result is empty (which opens nothing); when none does, and
+// for any other path, the result is the text's own bytes, as for a file still to be made.
+QByteArray native_path_of(const QString &path);
+
+// True when the path leads to a file (links followed), by its real bytes.
+bool is_file_on_disk(const QString &path);
+
+// True when the path shows a replacement character, as a name that is no valid text does.
+bool path_shows_undecodable_name(const QString &path);

@@ -1,0 +1,237 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "app/program.h"
+#include "connect/addeimage/addeimageform.h"
+#include "connect/filemanager/copypanel.h"
+#include "connect/filemanager/filelisttab.h"
+#include "connect/filemanager/filemanagerpage.h"
+#include "connect/pagestate/connectionoptions.h"
+#include "connectioneditorprogram.h"
+#include "drivefakes.h"
+#include "fixturealbum.h"
+#include "fixturemessages.h"
+#include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "model/accessors.h"
+#include "model/listnumbers.h"
+#include "model/pathnames.h"
+#include "services/editstringwindow.h"
+#include "services/modaldriver.h"
+#include "shell/mainwindow.h"
+#include "shell/windows/connectwindows.h"
+
+namespace {
+
+using Editor = TFormADD_EImage;
+
+// A file made and read by its own bytes, as a name that is no valid text must be.
+bool write_raw(const QByteArray &path, const QByteArray &content)
+{
+    const int file = ::open(path.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+    if (file < 0)
+        return false;
+    const bool written = ::write(file, content.constData(), size_t(content.size())) == content.size();
+    return ::close(file) == 0 && written;
+}
+
+QByteArray read_raw(const QByteArray &path)
+{
+    const int file = ::open(path.constData(), O_RDONLY);
+    if (file < 0)
+        return QByteArray();
+    char bytes[64];
+    const ssize_t n = ::read(file, bytes, sizeof bytes);
+    ::close(file);
+    return n > 0 ? QByteArray(bytes, qsizetype(n)) : QByteArray();
+}
+
+bool raw_exists(const QByteArray &path)
+{
+    struct stat info;
+    return ::lstat(path.constData(), &info) == 0;
+}
+
+QString trash_files_folder()
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash/files/");
+}
+
+} // namespace
+
+// A file whose name is no valid text, in the connection editor's plain folder listing: the list
+// shows a replacement character for the byte, and every command on its line acts on the file's
+// real name, never on a file that the shown text would name.
+class TestUndecodableNames : public QObject
+{
+    Q_OBJECT
+
+    ConnectionEditorProgram program;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<fixture::MessageRecorder> messages;
+    FakeMountTable mounts;
+
+    Editor *editor() const { return program.editor(); }
+    template<class W = QWidget> W *control(const char *name) const { return control_of<W>(editor(), name); }
+    LBIEMV *list() const { return control<LBIEMV>("M1"); }
+
+    int index_of(const QString &name) const
+    {
+        for (int i = 0; i < list()->count(); ++i)
+            if (name_part_of(list()->paths[size_t(i)]) == name)
+                return i;
+        return -1;
+    }
+
+    void click_line(int index)
+    {
+        LbiemvListBox *lines = list()->list_box;
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(index)).center());
+    }
+
+private slots:
+    void initTestCase() { program.start(mounts); }
+    void cleanupTestCase() { program.end(); }
+
+    void init()
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.photos = 1;
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
+        mount_root_only(mounts);
+        program->main->show();
+    }
+
+    void cleanup()
+    {
+        program.close_editor();
+        messages.reset();
+        album.reset();
+    }
+
+    // Each command on the line of "caf\xe9.jpg". With a second name that reads the same
+    // ("caf\xe8.jpg") the file meant cannot be told, and nothing is touched.
+    void commandsActOnTheRealName_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("twin");
+        QTest::newRow("copy") << "copy" << false;
+        QTest::newRow("move") << "move" << false;
+        QTest::newRow("delete") << "delete" << false;
+        QTest::newRow("rename") << "rename" << false;
+        QTest::newRow("connect") << "connect" << false;
+        QTest::newRow("delete, two names read the same") << "delete" << true;
+        QTest::newRow("move, two names read the same") << "move" << true;
+    }
+    void commandsActOnTheRealName()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, twin);
+        const QString folder = album->album() + QStringLiteral("latin/");
+        const QString target = album->album() + QStringLiteral("copies/");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(target));
+        const QByteArray raw = QFile::encodeName(folder) + QByteArray("caf\xe9.jpg");
+        const QByteArray other = QFile::encodeName(folder) + QByteArray("caf\xe8.jpg");
+        QVERIFY(write_raw(raw, "the real file"));
+        if (twin)
+            QVERIFY(write_raw(other, "its twin"));
+        const QString shown = QStringLiteral("caf") + QChar(0xFFFD) + QStringLiteral(".jpg");
+
+        connect_windows().open_connection_editor_at(0, 0, QString());
+        ConnectionOptions &options = editor()->state.options;
+        options = ConnectionOptions();
+        options.ask_before_copy = false;
+        options.ask_before_move = false;
+        options.ask_new_file_name = false;
+        editor()->file_manager()->set_left_tree(folder);
+        editor()->file_list_tab()->BuildFileList();
+        const int line = index_of(shown);
+        QVERIFY(line >= 0);
+        QCOMPARE(list()->count(), twin ? 2 : 1);
+        const int rows_before = row_count(photo_list) + row_count(other_file_list);
+
+        if (command == QLatin1String("copy") || command == QLatin1String("move")) {
+            control<QTabWidget>("PageControl2")->setCurrentWidget(control("TabSheet4"));
+            editor()->copy_panel()->set_target_tree(target);
+            click_line(line);
+            auto *button = control<QToolButton>(command == QLatin1String("copy") ? "SB_copy_file" : "SB_move_file");
+            QVERIFY(button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (command == QLatin1String("delete")) {
+            click_line(line);
+            messages->answer(true);
+            editor()->file_list_tab()->ShowFileManagerListMenu(false);
+            QVERIFY(control<QAction>("N45")->isEnabled());
+            control<QAction>("N45")->trigger();
+        } else if (command == QLatin1String("rename")) {
+            click_line(line);
+            ModalDriver<TFormEditString> input;
+            input.when_shown([](TFormEditString *window) {
+                window->EditStringText->setText(QStringLiteral("cafe"));
+                window->SB_Ok->click();
+            });
+            editor()->file_list_tab()->ShowFileManagerListMenu(false);
+            QVERIFY(control<QAction>("N46")->isEnabled());
+            control<QAction>("N46")->trigger();
+            QVERIFY(input.did_run());
+        } else {
+            click_line(line);
+            control<QToolButton>("SB_ADD_FILE")->click();
+        }
+
+        if (twin) {
+            // Neither file is touched, and the user is told.
+            QCOMPARE(read_raw(raw), QByteArray("the real file"));
+            QCOMPARE(read_raw(other), QByteArray("its twin"));
+            QVERIFY(!messages->texts().isEmpty());
+            QCOMPARE(QDir(target).entryList(QDir::Files), QStringList());
+            return;
+        }
+        const QStringList copies = QDir(target).entryList(QDir::Files);
+        if (command == QLatin1String("copy") || command == QLatin1String("move")) {
+            QCOMPARE(messages->texts(), QStringList());
+            QCOMPARE(copies.size(), 1);
+            QFile copy(target + copies.first());
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), QByteArray("the real file"));
+            QCOMPARE(raw_exists(raw), command == QLatin1String("copy"));
+        } else if (command == QLatin1String("delete")) {
+            QCOMPARE(messages->texts().size(), 1); // the question alone
+            QVERIFY(!raw_exists(raw));
+            QVERIFY(raw_exists(QFile::encodeName(trash_files_folder()) + QByteArray("caf\xe9.jpg")));
+            QCOMPARE(list()->count(), 0);
+        } else if (command == QLatin1String("rename")) {
+            QCOMPARE(messages->texts(), QStringList());
+            QVERIFY(!raw_exists(raw));
+            QFile renamed(folder + QStringLiteral("cafe.jpg"));
+            QVERIFY(renamed.open(QIODevice::ReadOnly));
+            QCOMPARE(renamed.readAll(), QByteArray("the real file"));
+            QCOMPARE(name_part_of(list()->paths[size_t(line)]), QStringLiteral("cafe.jpg"));
+        } else {
+            // A row whose name the information file cannot hold would name no file: refused.
+            QCOMPARE(messages->texts().size(), 1);
+            QVERIFY(messages->texts().first().startsWith(
+                QStringLiteral("Недопустимые символы: таких букв нет в кодировке Windows-1251")));
+            QCOMPARE(row_count(photo_list) + row_count(other_file_list), rows_before);
+            QCOMPARE(read_raw(raw), QByteArray("the real file"));
+        }
+    }
+};
+
+QTEST_MAIN(TestUndecodableNames)
+#include "tst_undecodablenames.moc"
