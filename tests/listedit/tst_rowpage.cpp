@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "listedit/listeditmodule.h"
+#include "listedit/listeditor/kinshipkinddialog.h"
 #include "listedit/listeditor/listeditorform.h"
 #include "listedit/listeditor/listspage.h"
 #include "listedit/listeditor/rowpage.h"
@@ -435,7 +437,7 @@ private slots:
     void tickingAPersonAsksTheKinship_data()
     {
         QTest::addColumn<bool>("setting");
-        QTest::addColumn<int>("chosen"); // the menu line's id: the kind + 1, 0 nothing chosen
+        QTest::addColumn<int>("chosen"); // the kind chosen, -1 cancelled
         QTest::addColumn<int>("born"); // person 2's birth year
         QTest::addColumn<bool>("confirmed"); // the answer to the date question
         QTest::addColumn<bool>("father_before"); // person 0 is person 1's father already
@@ -444,16 +446,16 @@ private slots:
         QTest::addColumn<int>("kind"); // cell (1, 2)
         QTest::addColumn<int>("inverse"); // cell (2, 1)
         QTest::addColumn<QString>("message");
-        QTest::newRow("сын") << true << 2 << 1990 << true << false << true << true << 1 << 3 << QString();
-        QTest::newRow("nothing chosen") << true << 0 << 1990 << true << false << true << false << 0 << 0 << QString();
-        QTest::newRow("Не установлено") << true << 1 << 1990 << true << false << true << true << 0 << 0 << QString();
+        QTest::newRow("сын") << true << 1 << 1990 << true << false << true << true << 1 << 3 << QString();
+        QTest::newRow("cancelled") << true << -1 << 1990 << true << false << true << false << 0 << 0 << QString();
+        QTest::newRow("Не установлено") << true << 0 << 1990 << true << false << true << true << 0 << 0 << QString();
         QTest::newRow("a son born before his father, refused")
-            << true << 2 << 1950 << false << false << true << false << 0 << 0 << QStringLiteral("Дата рождения");
+            << true << 1 << 1950 << false << false << true << false << 0 << 0 << QStringLiteral("Дата рождения");
         QTest::newRow("a son born before his father, confirmed")
-            << true << 2 << 1950 << true << false << true << true << 1 << 3 << QStringLiteral("Дата рождения");
-        QTest::newRow("a second father") << true << 4 << 1930 << true << true << true << false << 0 << 0
+            << true << 1 << 1950 << true << false << true << true << 1 << 3 << QStringLiteral("Дата рождения");
+        QTest::newRow("a second father") << true << 3 << 1930 << true << true << true << false << 0 << 0
                                          << QStringLiteral("Данный тип связи может быть только единственным");
-        QTest::newRow("the setting off") << false << 2 << 1990 << true << false << false << true << 0 << 0 << QString();
+        QTest::newRow("the setting off") << false << 1 << 1990 << true << false << false << true << 0 << 0 << QString();
     }
     void tickingAPersonAsksTheKinship()
     {
@@ -478,17 +480,32 @@ private slots:
         page()->CheckBox6->setChecked(setting);
         FakeUserInterface screen;
         screen.one_button_confirms = true;
-        screen.menu_answers << chosen;
         screen.message_answers << confirmed;
+        QString question;
+        QStringList kinds;
+        ModalDriver<KinshipKindDialog> dialog;
+        dialog.when_shown([&](KinshipKindDialog *window) {
+            question = window->LabelTitle->text();
+            for (int line = 0; line < window->ListBoxKinds->count(); ++line)
+                kinds << window->ListBoxKinds->item(line)->text();
+            if (chosen < 0) {
+                QTest::mouseClick(window->SB_Cancel, Qt::LeftButton);
+                return;
+            }
+            QListWidget *list = window->ListBoxKinds;
+            list->scrollToItem(list->item(chosen));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(chosen)).center());
+            QTest::mouseClick(window->SB_Ok, Qt::LeftButton);
+        });
         CheckListBox *persons = page()->CheckListBox_PPL;
         persons->item(2)->setCheckState(Qt::Checked);
-        QCOMPARE(screen.menus.size(), asked ? 1 : 0);
+        QCOMPARE(dialog.did_run(), asked);
         if (asked) {
-            QCOMPARE(screen.menus[0].title, QStringLiteral("для person 1\nperson 2\nявляется"));
-            QCOMPARE(screen.menus[0].lines.size(), kinship_kind_count);
-            QCOMPARE(screen.menus[0].lines[0].caption, QStringLiteral("Не установлено"));
-            QCOMPARE(screen.menus[0].lines[1].caption, QStringLiteral("сын"));
-            QCOMPARE(screen.menus[0].lines[3].caption, QStringLiteral("отец"));
+            QCOMPARE(question, QStringLiteral("для person 1\nperson 2\nявляется"));
+            QCOMPARE(kinds.size(), kinship_kind_count);
+            QCOMPARE(kinds[0], QStringLiteral("Не установлено"));
+            QCOMPARE(kinds[1], QStringLiteral("сын"));
+            QCOMPARE(kinds[3], QStringLiteral("отец"));
         }
         QCOMPARE(linked(person_list, 1, person_list, 2), referenced);
         QCOMPARE(linked(person_list, 2, person_list, 1), referenced);
@@ -509,11 +526,12 @@ private slots:
         QCOMPARE(kinship(2, 1), 3);
         open_row_page(person_list, 1);
         page()->CheckBox6->setChecked(true);
-        FakeUserInterface screen;
+        ModalDriver<KinshipKindDialog> dialog;
+        dialog.when_shown([](KinshipKindDialog *) {});
         CheckListBox *persons = page()->CheckListBox_PPL;
         QVERIFY(ticked(persons, 2));
         persons->item(2)->setCheckState(Qt::Unchecked);
-        QVERIFY(screen.menus.isEmpty());
+        QVERIFY(!dialog.did_run());
         QVERIFY(!linked(person_list, 1, person_list, 2));
         QVERIFY(!linked(person_list, 2, person_list, 1));
         QCOMPARE(kinship(1, 2), 0);

@@ -792,7 +792,7 @@ void ListEditorRowPage::toggle_row_reference(int box, int line)
     } else {
         // Persons ticked for a person ask their kinship while the row page's setting says so.
         if (CheckBox6->isChecked() && edited_list == person_list && target.list == person_list) {
-            ticked = set_reference_with_kinship(edited_row, target.row, ticked);
+            ticked = set_reference_with_kinship(edited_row, target.row, ticked, this);
             SpeedButton3->setEnabled(box == possible_box && !ticked);
         } else {
             current_archive().set_mutual_reference(edited_list, edited_row, target.list, target.row, ticked);
