@@ -1,8 +1,8 @@
 #include "archive/foldertreedeletion.h"
 
 #include <QDir>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <utility>
@@ -19,13 +19,13 @@
 #include "model/textutils.h"
 #include "model/waitwindow.h"
 #include "storage/albumfolders.h"
+#include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filedeletion.h"
 #include "storage/filekinds.h"
 #include "storage/filesizes.h"
 #include "storage/filetrash.h"
-#include "storage/archivefiles.h"
 #include "storage/folderscan.h"
 #include "texts/catalogue_texts.h"
 
@@ -166,10 +166,10 @@ bool FolderTreeDeletion::delete_files()
     show_wait(t_udalenie_fajlov_2);
     // The rows' places, kept right while rows before them go.
     row_places.clear();
-    QHash<QString, int> row_of_file;
+    QHash<QString, QList<int>> rows_of_file; // two rows may show one file
     for (int i = 0; i < rows.count(); ++i) {
         row_places.emplace_back(rows.list_at(i), rows.item_at(i));
-        row_of_file.insert(normalize_path(row_files.value(i)), i);
+        rows_of_file[normalize_path(row_files.value(i))].append(i);
     }
     const bool to_trash = program_settings().delete_to_recycle_bin;
     bool stopped = false;
@@ -178,8 +178,8 @@ bool FolderTreeDeletion::delete_files()
         // A camera companion went with its picture already.
         if (!exists_as_entry(file))
             continue;
-        const auto connected = row_of_file.constFind(normalize_path(file));
-        if (connected == row_of_file.constEnd()) {
+        const auto connected = rows_of_file.constFind(normalize_path(file));
+        if (connected == rows_of_file.constEnd()) {
             if (delete_file_with_companion(file))
                 continue;
         } else {
@@ -194,11 +194,13 @@ bool FolderTreeDeletion::delete_files()
             StagedTrash staging;
             if (to_trash && stage_in_trash(file, staging)) {
                 staged.push_back(staging);
-                batch_rows.emplace_back(*connected, true);
+                for (const int index : *connected)
+                    batch_rows.emplace_back(index, true);
                 continue;
             }
             if (delete_file_with_companion(file)) {
-                batch_rows.emplace_back(*connected, false);
+                for (const int index : *connected)
+                    batch_rows.emplace_back(index, false);
                 continue;
             }
         }

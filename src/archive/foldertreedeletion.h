@@ -3,11 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "model/listbox.h"
-#include "storage/filetrash.h"
-
 #include <utility>
 #include <vector>
+
+#include "model/listbox.h"
+#include "storage/filetrash.h"
 
 // Deleting a folder with everything below it from the disk, the rows connected to its files
 // leaving the archive with them. Everything is listed and the user asked before anything goes;

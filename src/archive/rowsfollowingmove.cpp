@@ -22,11 +22,11 @@ bool RowsFollowingMove::files_arrived(const QStringList &old_paths, const QStrin
 {
     int changed = 0;
     for (qsizetype i = 0; i < old_paths.size(); ++i) {
-        const auto found = rows.constFind(normalize_path(clean_path(old_paths[i])));
-        if (found == rows.constEnd())
-            continue;
-        set_file_path(current_archive(), found->first, found->second, new_paths[i]);
-        ++changed;
+        const QString key = normalize_path(clean_path(old_paths[i]));
+        for (auto found = rows.constFind(key); found != rows.constEnd() && found.key() == key; ++found) {
+            set_file_path(current_archive(), found->first, found->second, new_paths[i]);
+            ++changed;
+        }
     }
     if (changed == 0)
         return true;

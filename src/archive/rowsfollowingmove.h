@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QMultiHash>
 #include <QString>
 
 #include <utility>
@@ -22,7 +22,7 @@ public:
     int rows_repointed = 0;
 
 private:
-    QHash<QString, std::pair<int, int>> rows; // path key -> (list, row)
+    QMultiHash<QString, std::pair<int, int>> rows; // path key -> (list, row); two rows may show one file
     QString wait_text;
 };
 

@@ -156,10 +156,6 @@ bool write_all(int fd, const QByteArray &bytes)
     return true;
 }
 
-} // namespace
-
-namespace {
-
 // Into the trash; with keep_name (a regular file on a volume with hard links) the file gets a
 // second name there and keeps its own, and linked says so.
 bool put_into_trash(const QString &path, bool keep_name, bool &linked)
