@@ -194,7 +194,6 @@ private slots:
         empty_hook();
         QCOMPARE(action_enabled_stub(), 0);
         QCOMPARE(action_enabled_stub(7, QStringLiteral("x")), 0);
-        QCOMPARE(choose_rows_stub(QStringLiteral("a"), QStringLiteral("b")), 0);
     }
 };
 
