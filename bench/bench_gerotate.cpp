@@ -101,6 +101,8 @@ int main(int argc, char **argv)
     const int files = count_argument(arguments, QStringLiteral("--files"), 20);
     const int rounds = count_argument(arguments, QStringLiteral("--rounds"), 1);
     const bool exif = arguments.contains(QStringLiteral("--exif"));
+    if (!vips_reference::start(argv[0]))
+        return 1;
     ProgramAlbum album;
     if (!album.is_valid() || !QDir().mkpath(album.path + QStringLiteral("PHOTOS")))
         return 1;
@@ -150,6 +152,9 @@ int main(int argc, char **argv)
             QFile::remove(copies.back());
             QFile::copy(paths[i], copies.back());
         }
+        // The copies reach the disk before the clock starts, so that the first synced write of
+        // the turns does not carry them.
+        ::sync();
         QElapsedTimer timer;
         timer.start();
         for (const QString &copy : copies)
