@@ -209,27 +209,39 @@ void TFormEditString::setup(int position, int mode_given, const QString &text, c
     }
 
     // 9, 10. Height, then the place.
-    int height = base_height;
-    if (ComboBox3->isVisibleTo(this))
-        height += ComboBox3->height();
-    if (title_height > title_base_height)
-        height += title_height - title_base_height;
-    setFixedSize(width, height);
+    fit_height_to_title(width);
     if (position == -1)
         place_form(this, 2);
     lay_out();
     EditStringText->setFocus();
 }
 
-void TFormEditString::show_title(const QString &text, bool warning)
+void TFormEditString::show_title(const QString &text, bool warning, const QString &last_line)
 {
     warning_shown = warning;
     write_with(LabelTitle, warning ? warning_color : button_text_color);
     LabelTitle->resize(width() - 2 * side_margin, LabelTitle->height());
-    const QString fitted = set_caption_fitted(LabelTitle, text, title_font_size);
+    QString fitted = set_caption_fitted(LabelTitle, text, title_font_size);
+    // Added after the fitting, which would break the line at its punctuation.
+    if (!last_line.isEmpty()) {
+        fitted += QLatin1Char('\n') + last_line;
+        LabelTitle->setText(fitted);
+    }
     const int lines = 1 + int(fitted.count(QLatin1Char('\n')));
     title_height = qMax(title_base_height, QFontMetrics(LabelTitle->font()).height() * lines);
     LabelTitle->resize(LabelTitle->width(), title_height);
+}
+
+// The window grows with a title of more lines, and shrinks back with it.
+void TFormEditString::fit_height_to_title(int width)
+{
+    int height = base_height;
+    if (ComboBox3->isVisibleTo(this))
+        height += ComboBox3->height();
+    if (title_height > title_base_height)
+        height += title_height - title_base_height;
+    setFixedSize(width, height);
+    lay_out();
 }
 
 void TFormEditString::lay_out()
@@ -268,6 +280,14 @@ void TFormEditString::showEvent(QShowEvent *event)
 
 void TFormEditString::EditStringTextChange()
 {
+    const int title_before = title_height;
+    update_for_text();
+    if (title_height != title_before)
+        fit_height_to_title(width());
+}
+
+void TFormEditString::update_for_text()
+{
     const QString text = EditStringText->text();
     if (!is_cp1251_text(text)) {
         SB_Ok->setEnabled(false);
@@ -281,7 +301,7 @@ void TFormEditString::EditStringTextChange()
             if (warning_shown)
                 show_title(QString(), false);
         } else if (!is_blank_text(text)) {
-            show_title(t_nedopustimye_simvoly_v_nazvanii_fajla_papki, true);
+            show_title(t_nedopustimye_simvoly_v_nazvanii_fajla_papki, true, quoted_refused_file_name_chars(text, true));
         }
         return;
     }

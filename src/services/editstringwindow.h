@@ -81,7 +81,10 @@ private:
     void SB_OkClick();
     void SB_CancelClick();
     bool handle_key(int key);
-    void show_title(const QString &text, bool warning);
+    // The title, fitted to its width; last_line, when given, goes under it as it stands.
+    void show_title(const QString &text, bool warning, const QString &last_line = QString());
+    void fit_height_to_title(int width);
+    void update_for_text(); // OK and the title for the text as typed
     int chosen_entry_list() const;
     void lay_out();
     void apply_fonts();

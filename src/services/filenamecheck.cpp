@@ -1,5 +1,7 @@
 #include "services/filenamecheck.h"
 
+#include <QStringList>
+
 #include "model/textutils.h"
 
 namespace {
@@ -25,6 +27,24 @@ bool check_file_name_chars(const QString &name, bool strict)
 bool is_valid_file_name(const QString &name)
 {
     return check_file_name_chars(name, true);
+}
+
+QString refused_file_name_chars(const QString &name, bool strict)
+{
+    QString chars;
+    for (const QChar c : name)
+        if (refused(c, strict) && !chars.contains(c))
+            chars += c;
+    return chars;
+}
+
+QString quoted_refused_file_name_chars(const QString &name, bool strict)
+{
+    // Quoted: a full stop or an apostrophe is hard to make out on its own.
+    QStringList quoted;
+    for (const QChar c : refused_file_name_chars(name, strict))
+        quoted << QStringLiteral("«") + c + QStringLiteral("»");
+    return quoted.join(QLatin1Char(' '));
 }
 
 QString file_name_safe_text(const QString &text)

@@ -8,6 +8,10 @@
 // question mark and the backslash. An empty name and a name of blanks only are refused too.
 bool check_file_name_chars(const QString &name, bool strict);
 bool is_valid_file_name(const QString &name); // strict
+// The characters of name that the check refuses, each once, in the order they first come.
+QString refused_file_name_chars(const QString &name, bool strict);
+// Those characters quoted one by one, for the user: "«:» «?»"; empty when there is none.
+QString quoted_refused_file_name_chars(const QString &name, bool strict);
 
 // A text the program made (a row's title) as part of a file name: every character the strict
 // check refuses becomes "_", so that the name can neither lead into another folder nor fail.

@@ -170,6 +170,8 @@ void TFormMain_v3::FillListPanel()
             SB_album_tmp->setEnabled(SB_view_idx->isEnabled());
         }
         SB_SLIDE_SHOW->setEnabled(false);
+        SB_view_idx->setVisible(!SB_view_idx->text().isEmpty());
+        SB_SLIDE_SHOW->setVisible(!SB_SLIDE_SHOW->text().isEmpty());
         PP_ref_ppl->hide();
         IEV_lst->hide();
     }

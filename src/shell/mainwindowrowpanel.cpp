@@ -87,6 +87,9 @@ void TFormMain_v3::FillRowPanel(int entry)
         SB_view_idx->setText(mw_no_photos);
         SB_SLIDE_SHOW->setText(mw_slide_show);
     }
+    // An album row has nothing to view or show here: its buttons are not left as empty boxes.
+    SB_view_idx->setVisible(!SB_view_idx->text().isEmpty());
+    SB_SLIDE_SHOW->setVisible(!SB_SLIDE_SHOW->text().isEmpty());
 
     if (count_document_files_of_row(list, row) > 0) {
         SB_ref_doc->show();

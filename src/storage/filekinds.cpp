@@ -46,7 +46,10 @@ void build_extension_tables()
             "BMP JPG JPEG JPE J2K JP2 JPC J2C TIF TIFF FAX G3N G3F DIB RLE PCX PNG WMF EMF TGA "
             "TAR TARGA GA WBMP VDA ICB VST PIX PXM PPM PGM PBM ICO CUR GIF RAW MRW CR2 CRW DCX EIM")
             .split(QLatin1Char(' ')));
-    player_video_extensions = upper_all({QStringLiteral("AVI"), QStringLiteral("MPG")});
+    // Cameras of old wrote AVI and MPG; phones and later cameras write these containers, which
+    // the video decoder plays just the same. Rows already connected keep the list they are in.
+    player_video_extensions
+        = upper_all(QStringLiteral("AVI MPG MP4 M4V 3GP MKV WEBM MTS").split(QLatin1Char(' ')));
     external_video_extensions
         = upper_all({QStringLiteral("VOB"), QStringLiteral("MOV"), QStringLiteral("WMV")});
     audio_extensions = upper_all(

@@ -16,6 +16,7 @@
 #include "albums/pagelayers/albumpageview.h"
 #include "albumeditorprogram.h"
 #include "albumsources.h"
+#include "blankbuttons.h"
 #include "app/program.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
@@ -409,6 +410,27 @@ private slots:
         QCOMPARE(editor()->current_page, 0);
         QTest::mouseClick(editor()->SB_gt_last, Qt::LeftButton);
         QCOMPARE(editor()->current_page, current_archive().albums[0].page_count() - 1);
+    }
+
+    // No page of the editor shows a button as an empty box.
+    void noBlankButtons_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("album choice") << 0;
+        QTest::newRow("all pages") << 1;
+        QTest::newRow("page editor") << 2;
+        QTest::newRow("photo set") << 3;
+    }
+    void noBlankButtons()
+    {
+        QFETCH(int, tab);
+        add_albums({QStringLiteral("Выпуск")});
+        current_archive().albums[0].pages[0].sources = {photo_source(album_first_slot, 0, 0, 0, 0)};
+        open_through_menu(QString());
+        editor()->resize(1024, 768);
+        QTest::mouseClick(editor()->menu_buttons[size_t(tab)], Qt::LeftButton);
+        QCOMPARE(editor()->current_tab, tab);
+        QCOMPARE(blank_buttons(editor()), QStringList());
     }
 
     void deletingPage_data()

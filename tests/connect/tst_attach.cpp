@@ -45,7 +45,9 @@
 #include "shell/windows/connectwindows.h"
 #include "shell/windows/fileservicewindows.h"
 #include "storage/archivepaths.h"
+#include "storage/archiveopening.h"
 #include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
 #include "windowshots.h"
 #include "windowstandins.h"
 
@@ -448,6 +450,64 @@ private slots:
         QCOMPARE(messages->messages[0].ok_text, QStringLiteral("Создать основное фото"));
         QCOMPARE(int(current_archive().lists[video_list].rows[row].external_player), 1);
         QCOMPARE(windows.calls.size(), 1);
+    }
+
+    // A phone's or a camcorder's video is connected to the video list as an AVI is: the button
+    // names a video, the player is asked, and «Все видео» gets its row.
+    void phoneVideos_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("phone mp4") << QStringLiteral("VID_20240512_101500.mp4");
+        QTest::newRow("MP4") << QStringLiteral("CLIP0001.MP4");
+        QTest::newRow("m4v") << QStringLiteral("clip.m4v");
+        QTest::newRow("3gp") << QStringLiteral("clip.3gp");
+        QTest::newRow("mkv") << QStringLiteral("clip.mkv");
+        QTest::newRow("webm") << QStringLiteral("clip.webm");
+        QTest::newRow("camcorder MTS") << QStringLiteral("00001.MTS");
+    }
+    void phoneVideos()
+    {
+        QFETCH(QString, name);
+        const QString path = fixture::FixtureAlbum::make_file(camera() + name);
+        open_on(camera(), {name});
+        QCOMPARE(control<QToolButton>("SB_ADD_FILE")->text(), QStringLiteral("Подключить видео"));
+        const int videos = row_count(video_list);
+        const int others = row_count(other_file_list);
+        messages->answer(false); // the built-in player
+        messages->answer(false); // no main photo
+        QTest::mouseClick(control<QToolButton>("SB_ADD_FILE"), Qt::LeftButton);
+        QCOMPARE(row_count(video_list), videos + 1);
+        QCOMPARE(row_count(other_file_list), others);
+        QCOMPARE(row_of(path), videos);
+        QCOMPARE(entry_list(path), video_list);
+        QCOMPARE(int(current_archive().lists[video_list].rows[videos].external_player), 0);
+        QCOMPARE(messages->messages.size(), 2);
+        QVERIFY(messages->messages[1].text.startsWith(QStringLiteral("Создать \"Основное Фото\" для видеофайла?")));
+    }
+
+    // An Album written before phones' videos were videos keeps their rows where they are: after
+    // reading it the file is still connected as a plain file, and connecting it again finds that
+    // row instead of making a second one.
+    void olderRowsKeepTheirList()
+    {
+        const int row = album->add_file_row(other_file_list, QStringLiteral("VID_1"), QStringLiteral("camera/VID_1.mp4"));
+        const QString path = camera() + QStringLiteral("VID_1.mp4");
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(write_archive_file(current_archive(), album->info_file()), 1);
+        QVERIFY(load_archive_keeping_folder(album->info_file()) != 0);
+        const int videos = row_count(video_list);
+        QCOMPARE(row_file_path(other_file_list, row), path);
+        open_on(camera());
+        QCOMPARE(row_of(path), row);
+        QCOMPARE(entry_list(path), other_file_list);
+        int list_number = 0;
+        int found = -1;
+        QVERIFY(attacher()->attach_source_file_for(path, QString(), list_number, found));
+        QCOMPARE(list_number, int(other_file_list));
+        QCOMPARE(found, row);
+        QCOMPARE(row_count(video_list), videos);
+        QCOMPARE(row_count(other_file_list), row + 1);
+        QCOMPARE(entry_list(path), other_file_list);
     }
 
     // A coded photo needs the secret photos unlocked; then it is coded and secret.

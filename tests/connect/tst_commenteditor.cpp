@@ -147,6 +147,79 @@ private slots:
         QCOMPARE(current_archive().change_count, changes);
     }
 
+    // Closing by × or Escape after typing asks whether to apply the changes: yes keeps the typed
+    // text as OK does, no drops it. A text that is as it was opened closes without a question.
+    void closingAsksAboutChangedText_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("erased");
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("× and keep") << false << QStringLiteral(" и ещё") << 0 << true;
+        QTest::newRow("× and drop") << false << QStringLiteral(" и ещё") << 0 << false;
+        QTest::newRow("Escape and keep") << true << QStringLiteral("!") << 0 << true;
+        QTest::newRow("Escape and drop") << true << QStringLiteral("!") << 0 << false;
+        QTest::newRow("× unchanged") << false << QString() << 0 << false;
+        QTest::newRow("× typed and erased again") << false << QStringLiteral("ab") << 2 << false;
+    }
+    void closingAsksAboutChangedText()
+    {
+        QFETCH(bool, escape);
+        QFETCH(QString, typed);
+        QFETCH(int, erased);
+        QFETCH(bool, keep);
+        const bool changed = typed.size() != erased;
+        screen->message_answers << keep;
+        VIC2_COMMENT lines = comment_of({QStringLiteral("было")});
+        const int changes = current_archive().change_count;
+        bool closed = false;
+        const bool confirmed = edit(lines, comment_mode_edit, [&](TFormEditComment *w) {
+            w->Memo1->moveCursor(QTextCursor::End);
+            type_text(w->Memo1, typed);
+            for (int i = 0; i < erased; ++i)
+                QTest::keyClick(w->Memo1, Qt::Key_Backspace);
+            if (escape)
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                QTest::mouseClick(w->SB_exit, Qt::LeftButton);
+            closed = !w->isVisible();
+            if (!closed)
+                w->reject();
+        });
+        QVERIFY(closed);
+        QCOMPARE(screen->message_texts(),
+                 changed ? QStringList{t_dannye_byli_izmeneny_primenit_izmeneniya} : QStringList{});
+        if (changed)
+            QCOMPARE(std::pair(screen->messages[0].ok_code, screen->messages[0].cancel_code), std::pair(2, 2)); // Да, Нет
+        const bool kept = changed && keep;
+        QCOMPARE(confirmed, kept);
+        QCOMPARE(lines.lines, QStringList{kept ? QStringLiteral("было") + typed : QStringLiteral("было")});
+        QCOMPARE(current_archive().change_count, changes + (kept ? 1 : 0));
+    }
+
+    // A row's comment typed and closed by ×: the answer decides what the row keeps.
+    void rowCommentClosedByCross_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("keep") << true;
+        QTest::newRow("drop") << false;
+    }
+    void rowCommentClosedByCross()
+    {
+        QFETCH(bool, keep);
+        archive_row(sample_person_list, 1)->comment = comment_of({QStringLiteral("был")});
+        screen->message_answers << keep;
+        ModalDriver<TFormEditComment> driver;
+        driver.when_shown([](TFormEditComment *w) {
+            w->Memo1->moveCursor(QTextCursor::End);
+            type_text(w->Memo1, QStringLiteral(" и есть"));
+            QTest::mouseClick(w->SB_exit, Qt::LeftButton);
+        });
+        QCOMPARE(connect_windows().edit_row_comment(sample_person_list, 1, QString()), keep);
+        QCOMPARE(archive_row(sample_person_list, 1)->comment.lines,
+                 QStringList{keep ? QStringLiteral("был и есть") : QStringLiteral("был")});
+    }
+
     // Modes 1 and 2 empty the lines at once: cancelled, they stay empty. Mode 2 offers the
     // clipboard; mode 20 opens in edit state.
     void emptyingModes_data()

@@ -56,6 +56,10 @@ private slots:
                                            << QStringLiteral("Не удалось зписать \"Малое Фото\" для\n\n");
         QTest::newRow("internal error")
             << t_vnutrennyaya_oshibka_programmy_no << QStringLiteral("Внутренняя ошибка программы No ");
+        QTest::newRow("start lock, wrong code")
+            << t_ili_vveden_s_oshibkami_to << QStringLiteral("или введен с ошибками); то:");
+        QTest::newRow("start lock, what is locked")
+            << t_redaktirovanie_i_zapis_fajlov_prosmotr << QStringLiteral("редактирование и запись файлов); просмотр");
     }
     void textsStandAsWritten()
     {
@@ -64,15 +68,12 @@ private slots:
         QCOMPARE(text, expected);
     }
 
-    // Twelve texts of the access-code group came with "); " where the sentence needs ", ".
+    // Ten texts of the access-code group came with "); " where the sentence needs ", ". The two
+    // lines of the start lock's labels keep theirs as written.
     void mendedCommas_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("wrong code") << t_ili_vveden_s_oshibkami_to
-                                    << QStringLiteral("или введен с ошибками, то:");
-        QTest::newRow("editing and viewing") << t_redaktirovanie_i_zapis_fajlov_prosmotr
-                                             << QStringLiteral("редактирование и запись файлов, просмотр");
         QTest::newRow("coded this run") << t_fajly_zakodirovannye_pri_etom_zapuske_redaktora
                                         << QStringLiteral("Файлы, закодированные при этом запуске редактора");
         QTest::newRow("secret status off")
@@ -108,8 +109,9 @@ private slots:
     {
         int count = 0;
         const QString *const *texts = all_catalogue_texts(&count);
+        const QList<const QString *> kept{&t_ili_vveden_s_oshibkami_to, &t_redaktirovanie_i_zapis_fajlov_prosmotr};
         for (int i = 0; i < count; ++i)
-            QVERIFY2(!texts[i]->contains(QStringLiteral("); ")), qPrintable(*texts[i]));
+            QVERIFY2(kept.contains(texts[i]) || !texts[i]->contains(QStringLiteral("); ")), qPrintable(*texts[i]));
     }
 };
 

@@ -31,6 +31,8 @@ struct InputView
     QString list_selected;
     QSize size;
     QPoint pos;
+    int title_bottom = 0;
+    int edit_top = 0;
 };
 
 InputView view_of(TFormEditString *w)
@@ -50,6 +52,8 @@ InputView view_of(TFormEditString *w)
     v.list_selected = w->ComboBox3->currentText();
     v.size = w->size();
     v.pos = w->pos();
+    v.title_bottom = w->LabelTitle->geometry().bottom();
+    v.edit_top = w->EditStringText->mapTo(w, QPoint(0, 0)).y();
     return v;
 }
 
@@ -211,6 +215,71 @@ private slots:
         else if (warning) // fitted into the title's width, on two lines if need be
             QVERIFY(typed_view.title.startsWith(QStringLiteral("Недопустимые символы")));
         QCOMPARE(view.size.width(), 480 + 14);
+    }
+
+    // The warning names each refused character, quoted, once, in the order typed.
+    void warningNamesTheCharacter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("colon") << QStringLiteral("Урок:1") << QStringLiteral("«:»");
+        QTest::newRow("full stop") << QStringLiteral("5.Б") << QStringLiteral("«.»");
+        QTest::newRow("question mark twice")
+            << QStringLiteral("Кто?Где?") << QStringLiteral("«?»");
+        QTest::newRow("slash and quote") << QStringLiteral("7/Б \"А\"")
+                                         << QStringLiteral("«/» «\"»");
+        QTest::newRow("apostrophe") << QStringLiteral("O'Neil") << QStringLiteral("«'»");
+        QTest::newRow("backslash") << QStringLiteral("a\\b") << QStringLiteral("«\\»");
+    }
+    void warningNamesTheCharacter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        QString text = QStringLiteral("Папка");
+        InputView typed_view;
+        expect([&typed_view, typed](TFormEditString *w) {
+            erase_all(w);
+            type_text(w, typed);
+            typed_view = view_of(w);
+        });
+        QVERIFY(!input_file_or_folder_name(1, text));
+        QVERIFY(!typed_view.ok_enabled);
+        QCOMPARE(typed_view.title_color, red);
+        // The warning is fitted to the title's width; the characters follow on a line of their own.
+        QStringList lines = typed_view.title.split(QLatin1Char('\n'));
+        QCOMPARE(lines.takeLast(), named);
+        QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')),
+                 QStringLiteral("Недопустимые символы в названии файла/папки").remove(QLatin1Char(' ')));
+        // The window grows by the line: the title stays clear of the edit.
+        QVERIFY(typed_view.size.height() > view.size.height());
+        QVERIFY(typed_view.title_bottom <= typed_view.edit_top);
+    }
+
+    void refusedCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<QString>("chars");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("none") << QStringLiteral("Фото") << true << QString() << QString();
+        QTest::newRow("blanks only") << QStringLiteral("   ") << true << QString() << QString();
+        QTest::newRow("plus not strict") << QStringLiteral("a+b") << false << QString() << QString();
+        QTest::newRow("plus strict") << QStringLiteral("a+b") << true << QStringLiteral("+") << QStringLiteral("«+»");
+        QTest::newRow("grave accent not strict")
+            << QStringLiteral("a`b") << false << QStringLiteral("`") << QStringLiteral("«`»");
+        QTest::newRow("each once, in order")
+            << QStringLiteral("a;b^c;d!") << true << QStringLiteral(";^!") << QStringLiteral("«;» «^» «!»");
+        QTest::newRow("comma") << QStringLiteral("Иванов, Пётр") << true << QStringLiteral(",")
+                               << QStringLiteral("«,»");
+    }
+    void refusedCharacters()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, strict);
+        QFETCH(QString, chars);
+        QFETCH(QString, quoted);
+        QCOMPARE(refused_file_name_chars(name, strict), chars);
+        QCOMPARE(quoted_refused_file_name_chars(name, strict), quoted);
     }
 
     void removingTheRefusedCharacterEmptiesTheWarning()

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "archive/archiverows.h"
+#include "blankbuttons.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
@@ -400,6 +401,26 @@ private slots:
         QCOMPARE(FormMain->SB_SLIDE_SHOW->text(), QString());
         QVERIFY(!FormMain->SB_view_idx->isEnabled());
         QVERIFY(FormMain->SB_album_tmp->isEnabled());
+    }
+
+    // No list leaves a button of the main window as an empty box: an album row has nothing to
+    // view or show, and those two buttons are not shown for it.
+    void no_blank_buttons_data()
+    {
+        QTest::addColumn<QString>("list_button");
+        QTest::newRow("albums") << QStringLiteral("SB_album");
+        QTest::newRow("first list") << QStringLiteral("SB_list_A");
+        QTest::newRow("persons") << QStringLiteral("SB_person_list");
+        QTest::newRow("albums again") << QStringLiteral("SB_album");
+    }
+    void no_blank_buttons()
+    {
+        QFETCH(QString, list_button);
+        auto *button = FormMain->findChild<QToolButton *>(list_button);
+        QVERIFY(button);
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(blank_buttons(FormMain), QStringList());
     }
 
     void empty_virtual_list()

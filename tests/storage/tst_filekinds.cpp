@@ -16,7 +16,7 @@ private slots:
     void listSizes()
     {
         QCOMPARE(photo_extensions.size(), 41);
-        QCOMPARE(player_video_extensions, (QStringList{QStringLiteral("AVI"), QStringLiteral("MPG")}));
+        QCOMPARE(player_video_extensions, QStringLiteral("AVI MPG MP4 M4V 3GP MKV WEBM MTS").split(QLatin1Char(' ')));
         QCOMPARE(external_video_extensions.size(), 3);
         QCOMPARE(audio_extensions.size(), 4);
         QCOMPARE(text_extensions.size(), 5);
@@ -59,6 +59,37 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, kind);
         QCOMPARE(file_kind_of_path(path), kind);
+    }
+
+    // Every container the video decoder plays is a video, in any case of its extension; the
+    // built-in player is offered for it, as for AVI.
+    void videoContainers_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("external");
+        QTest::newRow("avi") << QStringLiteral("/v/clip.avi") << 2 << 0;
+        QTest::newRow("MPG") << QStringLiteral("/v/clip.MPG") << 2 << 0;
+        QTest::newRow("phone MP4") << QStringLiteral("/DCIM/Camera/VID_20240512_101500.mp4") << 2 << 0;
+        QTest::newRow("MP4 upper") << QStringLiteral("/v/CLIP.MP4") << 2 << 0;
+        QTest::newRow("m4v") << QStringLiteral("/v/clip.m4v") << 2 << 0;
+        QTest::newRow("3gp") << QStringLiteral("/v/clip.3gp") << 2 << 0;
+        QTest::newRow("3GP upper") << QStringLiteral("/v/CLIP.3GP") << 2 << 0;
+        QTest::newRow("mkv") << QStringLiteral("/v/clip.mkv") << 2 << 0;
+        QTest::newRow("webm") << QStringLiteral("/v/clip.webm") << 2 << 0;
+        QTest::newRow("camcorder MTS") << QStringLiteral("/AVCHD/BDMV/STREAM/00001.MTS") << 2 << 0;
+        QTest::newRow("mov") << QStringLiteral("/v/clip.mov") << 2 << 1;
+        QTest::newRow("mp3 stays a sound") << QStringLiteral("/s/tune.mp3") << 3 << 0;
+        QTest::newRow("mp4 in a name only") << QStringLiteral("/v/clip.mp4.txt") << 5 << 0;
+        QTest::newRow("mp4 folder") << QStringLiteral("/v.mp4/notes") << 4 << 0;
+    }
+    void videoContainers()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, kind);
+        QFETCH(int, external);
+        QCOMPARE(file_kind_of_path(path), kind);
+        QCOMPARE(is_playable_video_file(path), external);
     }
 
     void externalVideos_data()

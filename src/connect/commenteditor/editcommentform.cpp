@@ -1,5 +1,6 @@
 #include "connect/commenteditor/editcommentform.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -125,7 +126,7 @@ void TFormEditComment::make_controls()
         watched->setMouseTracking(true);
 
     connect(SB_edit, &QToolButton::clicked, this, [this] { SB_editClick(); });
-    connect(SB_exit, &QToolButton::clicked, this, &QDialog::reject);
+    connect(SB_exit, &QToolButton::clicked, this, [this] { close_asking(); });
     connect(SB_Ok, &QToolButton::clicked, this, [this] { SB_OkClick(); });
     connect(SB_Open_TXT, &QToolButton::clicked, this, [this] { SB_Open_TXTClick(); });
     connect(SB_Save_TXT, &QToolButton::clicked, this, [this] { SB_Save_TXTClick(); });
@@ -269,6 +270,7 @@ void TFormEditComment::showEvent(QShowEvent *event)
     set_comment_editor_mode(edit_permission, layout_setting);
     if (open_in_edit)
         switch_to_edit_state();
+    text_at_opening = Memo1->toPlainText();
 }
 
 void TFormEditComment::switch_to_edit_state()
@@ -305,6 +307,20 @@ void TFormEditComment::SB_OkClick()
         Memo1->clear();
     }
     accept();
+}
+
+bool TFormEditComment::text_changed() const
+{
+    return !Memo1->isReadOnly() && Memo1->toPlainText() != text_at_opening;
+}
+
+void TFormEditComment::close_asking()
+{
+    if (text_changed() && ask_yes_no(t_dannye_byli_izmeneny_primenit_izmeneniya)) {
+        SB_OkClick(); // a line the text files cannot hold keeps the window open
+        return;
+    }
+    reject();
 }
 
 void TFormEditComment::SB_Open_TXTClick()
@@ -358,7 +374,7 @@ bool TFormEditComment::choose_save_file(const QString &folder, const QString &fi
 void TFormEditComment::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        reject();
+        close_asking();
         return;
     }
     handle_global_key(event->key());
@@ -379,6 +395,17 @@ bool TFormEditComment::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TFormEditComment::closeEvent(QCloseEvent *event)
+{
+    // The desktop's close asks as × does; the program's own closing of the window does not.
+    if (event->spontaneous() && isVisible()) {
+        event->ignore();
+        close_asking();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void TFormEditComment::done(int result)

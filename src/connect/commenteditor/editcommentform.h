@@ -91,8 +91,13 @@ public:
     void SB_Save_TXTClick();
     void Memo1Change();
 
+    // Closing by ×, Escape or the window's close: a text changed since the window opened is
+    // kept or dropped as the user answers.
+    void close_asking();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
@@ -103,6 +108,7 @@ private:
     void first_show();
     void switch_to_edit_state();
     void fold_menu(bool folded);
+    bool text_changed() const;
 
     VIC2_COMMENT *target = nullptr;
     int mode = 0;
@@ -114,5 +120,6 @@ private:
     bool loading = true;
     int menu_height = 34;
     bool shown_before = false;
+    QString text_at_opening; // the memo as the window showed it, a file read at opening included
     WindowDrag drag;
 };

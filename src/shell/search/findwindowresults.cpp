@@ -168,11 +168,14 @@ void TFormFind_3::update_select_button()
 
 void TFormFind_3::set_select_captions()
 {
-    if (!SB_Select->isEnabled())
-        SB_Select->setText(QString());
-    else
-        SB_Select->setText(subject_lists ? t_vybrat : t_vybor_prosmotr);
-    SB_SelectList->setText(SB_SelectList->isEnabled() ? t_stroki_v_spisok : QString());
+    // The buttons' own state: the window may be disabled for a while under a dialog it opened.
+    const bool select = SB_Select->isEnabledTo(Panel8);
+    const bool select_list = SB_SelectList->isEnabledTo(Panel8);
+    SB_Select->setText(select ? (subject_lists ? t_vybrat : t_vybor_prosmotr) : QString());
+    SB_SelectList->setText(select_list ? t_stroki_v_spisok : QString());
+    // A return button without a caption has nothing to offer: it is not shown as an empty box.
+    SB_Select->setVisible(select);
+    SB_SelectList->setVisible(select_list);
 }
 
 void TFormFind_3::return_selection(int kind)

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "blankbuttons.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "mainwindowfixture.h"
@@ -485,6 +486,35 @@ private slots:
         QCOMPARE(window->SB_Select->text(), select_text);
         QCOMPARE(window->SB_SelectList->isEnabled(), list);
         QCOMPARE(window->SB_SelectList->text(), list_text);
+    }
+
+    // No button of the window is an empty box, whatever the mode leaves to offer: a return
+    // button that has nothing to return is not shown.
+    void noBlankButtons_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("search"); // empty: none run
+        QTest::addColumn<bool>("conditions");
+        QTest::newRow("opened") << int(find_mode_row_or_all) << QString() << false;
+        QTest::newRow("one row, found") << int(find_mode_one_row) << QStringLiteral("иван") << false;
+        QTest::newRow("all rows only, found") << int(find_mode_all_rows) << QStringLiteral("иван") << false;
+        QTest::newRow("row or all, found") << int(find_mode_row_or_all) << QStringLiteral("иван") << false;
+        QTest::newRow("nothing found") << int(find_mode_row_or_all) << QStringLiteral("ЯЯЯЯЯЯ") << false;
+        QTest::newRow("conditions face") << int(find_mode_row_or_all) << QString() << true;
+    }
+    void noBlankButtons()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, search);
+        QFETCH(bool, conditions);
+        add_persons();
+        open_on_persons(4, mode);
+        QVERIFY(window->isVisible());
+        if (!search.isEmpty())
+            quick_text_search(search);
+        if (conditions)
+            QTest::mouseClick(window->SB_Finf_conditions, Qt::LeftButton);
+        QCOMPARE(blank_buttons(window.get()), QStringList());
     }
 
     // A double click makes the line current and shows its row in the quick viewer, bare.
