@@ -23,6 +23,8 @@ function(kelvara_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
   kelvara_unity(${name})
+  # The program's libraries, for the install of a shared build.
+  set_property(GLOBAL APPEND PROPERTY KELVARA_LIBRARIES ${name})
 endfunction()
 
 # kelvara_unity(target): the target's sources are compiled in batches of KELVARA_UNITY_BATCH,

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "albums/albumsmodule.h"
+#include "app/programpictures.h"
 #include "archive/archivelisteners.h"
 #include "connect/coding/accesscodechecks.h"
 #include "connect/commenteditor/editcommentform.h"
@@ -19,6 +20,7 @@
 #include "imageviews/exif/imageinfotext.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/thumbnailset.h"
+#include "model/accessors.h"
 #include "model/archiveevents.h"
 #include "model/commonutilities.h"
 #include "model/currentarchive.h"
@@ -52,6 +54,7 @@
 #include "storage/attachedfileindex.h"
 #include "storage/heapmerging.h"
 #include "storage/infofile.h"
+#include "storage/standardpictures.h"
 #include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
@@ -281,8 +284,12 @@ void Program::connect_heartbeat()
     StartArchive *start_archive = &start->start_archive;
     QObject::connect(&beat, &Heartbeat::first_tick_preparation, start.get(),
                      [start_archive] { start_archive->setup_start_tables(); });
-    QObject::connect(&beat, &Heartbeat::load_start_archive, start.get(),
-                     [start_archive] { start_archive->load_start_archive(); });
+    // The Album opened gets the program's standard pictures it lacks (a new Album all of them)
+    // before anything looks for them.
+    QObject::connect(&beat, &Heartbeat::load_start_archive, start.get(), [start_archive] {
+        put_back_standard_pictures(program_pictures_folder(), standard_folder());
+        start_archive->load_start_archive();
+    });
     // While the first read fills its fresh archive, the main window shown before it answers.
     QObject::connect(&storage_window_requests(), &StorageWindowRequests::reading_step, start.get(),
                      [start_archive] { start_archive->take_turn_while_reading(); });

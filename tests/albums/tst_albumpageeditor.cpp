@@ -42,6 +42,7 @@
 #include "services/screenarea.h"
 #include "shell/shellmodule.h"
 #include "shell/windows/albumwindows.h"
+#include "storage/infofile.h"
 #include "storage/userfolders.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
@@ -52,6 +53,18 @@ namespace {
 // The editors menu's line of the further editors, and on it the album editor's.
 constexpr int more_editors_line = 10;
 constexpr int album_editor_line = 8;
+
+// The pictures of the page as the view shows them, in the coordinates of the view's children.
+QList<QRect> shown_pictures(const AlbumPageView *view)
+{
+    QList<QRect> shown;
+    for (int layer = 1; layer <= int(view->picture_entries().size()); ++layer)
+        if (const PictureLayerItem *item = view->picture_layer(layer))
+            shown.append(view->mapFromScene(item->mapRectToScene(QRectF(QPointF(0, 0), item->layer_rect().size())))
+                             .boundingRect()
+                             .translated(view->viewport()->pos()));
+    return shown;
+}
 
 QStringList label_texts(const AlbumPageView *view)
 {
@@ -526,6 +539,86 @@ private slots:
         QVERIFY(editor()->LabelPageTitle->text().endsWith(QStringLiteral("Осень")));
     }
 
+    void pageTitleAfterARestart_data()
+    {
+        QTest::addColumn<int>("pictures"); // the layout of the pictures, below
+        QTest::addColumn<int>("place"); // the page's title place: 0 top, 1 bottom
+        QTest::addColumn<bool>("at_corner"); // the title can stay at its corner of the page
+        QTest::newRow("a default picture at the top-left corner") << 0 << 0 << false;
+        QTest::newRow("pictures across the top") << 1 << 0 << false;
+        QTest::newRow("at the bottom, pictures across the bottom") << 2 << 1 << false;
+        QTest::newRow("a picture away from the corner") << 3 << 0 << true;
+        QTest::newRow("at the bottom, a picture away from the corner") << 3 << 1 << true;
+    }
+
+    // The title set in the editor looks as the page is drawn after the Album is read again (the
+    // information file written and read), lies on no picture, and stays at its corner of the page
+    // where no picture is in the way; the viewer draws it alike.
+    void pageTitleAfterARestart()
+    {
+        QFETCH(int, pictures);
+        QFETCH(int, place);
+        QFETCH(bool, at_corner);
+        // The fixture's photos are 4:3; the background 1600 x 1200.
+        const QList<QList<ALBUM_PAGE_SRC_3>> layouts{
+            {photo_source(0, 0, 0, 0, 0)},
+            {photo_source(10, 10, 760, 570, 0), photo_source(790, 10, 790, 592, 1)},
+            {photo_source(10, 620, 760, 570, 0), photo_source(790, 598, 790, 592, 1)},
+            {photo_source(700, 420, 500, 375, 2)},
+        };
+        make_album(2, layouts[pictures]);
+        first_page().caption_place = place;
+        open_page_editor();
+        ModalDriver<TFormEditString> input;
+        input.when_shown([](TFormEditString *w) {
+            w->EditStringText->setText(QStringLiteral("Выпускной вечер 2008"));
+            QTest::mouseClick(w->SB_Ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor()->SB_title, Qt::LeftButton);
+        QLabel *title = editor()->LabelPageTitle;
+        QVERIFY(title->isVisible());
+        const QString shown_text = title->text();
+        const QRect shown_at = title->geometry();
+        const QImage shown_page = view()->grab().toImage();
+        for (const QRect &picture : shown_pictures(view()))
+            QVERIFY2(!shown_at.intersects(picture),
+                     qPrintable(QStringLiteral("title %1,%2 %3x%4 on picture %5,%6 %7x%8")
+                                    .arg(shown_at.x()).arg(shown_at.y()).arg(shown_at.width()).arg(shown_at.height())
+                                    .arg(picture.x()).arg(picture.y()).arg(picture.width()).arg(picture.height())));
+        // Inside the page's frame, off its edges.
+        const QRect area = view()->title_area();
+        const QRect page_shown = view()->mapFromScene(view()->sceneRect()).boundingRect();
+        QVERIFY(area.contains(shown_at));
+        QVERIFY(area.top() > page_shown.top() && area.left() > page_shown.left());
+        QCOMPARE(shown_at.left() == area.left()
+                     && (place ? shown_at.bottom() == area.bottom() : shown_at.top() == area.top()),
+                 at_corner);
+
+        // The restart: the information file written and read, the page drawn from what was read.
+        editor()->close();
+        QTemporaryDir other;
+        const QString path = QDir(other.path()).filePath(QStringLiteral("Zelvo.klv"));
+        QCOMPARE(write_archive_file(current_archive(), path), 1);
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, path), 1);
+        current_archive().albums = read.albums;
+        QCOMPARE(first_page().name, QStringLiteral("Выпускной вечер 2008"));
+        open_page_editor();
+        QCOMPARE(title->text(), shown_text);
+        QCOMPARE(title->geometry(), shown_at);
+        QVERIFY(view()->grab().toImage() == shown_page);
+
+        // The viewer: the same text, on no picture.
+        album_windows().show_album(0, 0, 0, QString());
+        TFormHistory3 *viewer = program()->albums->viewer();
+        QVERIFY(viewer->is_open());
+        QVERIFY(viewer->LabelTitle->isVisible());
+        QCOMPARE(viewer->LabelTitle->text(), shown_text);
+        for (const QRect &picture : shown_pictures(viewer->IEV_album))
+            QVERIFY(!viewer->LabelTitle->geometry().intersects(picture));
+        viewer->close_album_viewer();
+    }
+
     // Keys on the page view: Delete deletes the selection, Enter opens the album viewer on the
     // page, as its page button does, Esc asks before closing the editor. The viewer's menu areas
     // show where its bars will cover the page, at the page's scale.
@@ -668,7 +761,8 @@ private slots:
     }
 
     // Growing the window draws the page again at the view's new size: the texts at their page
-    // places at the new scale, the title across the view, the selection gone, the page as it was.
+    // places at the new scale, the title at the page's corner inside its margin, the selection
+    // gone, the page as it was.
     void resizingDrawsThePageAgain()
     {
         make_album(2, {photo_source(200, 200, 400, 300, 1)}, {{QStringLiteral("Выпуск")}});
@@ -688,7 +782,8 @@ private slots:
         QCOMPARE(view()->selected_text(), 0);
         QCOMPARE(view()->text_labels().size(), 1);
         QCOMPARE(view()->text_labels()[0]->y(), int(420 * view()->viewport()->width() / 1024.0));
-        QCOMPARE(editor()->LabelPageTitle->width(), view()->width());
+        QCOMPARE(editor()->LabelPageTitle->geometry(),
+                 QRect(view()->title_area().topLeft(), editor()->LabelPageTitle->sizeHint()));
         QCOMPARE(first_page(), before);
     }
 
@@ -733,8 +828,9 @@ private slots:
         QTest::newRow("at the bottom") << 1;
     }
 
-    // The page title is a strip across the page view at its top, or at its bottom when the page
-    // puts it there, and stays there when the page is written back.
+    // The page title stands at the page's top-left corner inside its margin, or at its bottom-left
+    // corner when the page puts it there (no picture lies there), as wide as its text, and stays
+    // there when the page is written back.
     void pageTitlePlace()
     {
         QFETCH(int, place);
@@ -745,9 +841,10 @@ private slots:
         QLabel *title = editor()->LabelPageTitle;
         QVERIFY(title->isVisible());
         QCOMPARE(title->text(), QStringLiteral("  Осень"));
-        QCOMPARE(title->width(), view()->width());
-        QCOMPARE(title->height(), title->sizeHint().height());
-        QCOMPARE(title->y(), place ? view()->height() - title->height() : 0);
+        QCOMPARE(title->size(), title->sizeHint());
+        const QRect area = view()->title_area();
+        QCOMPARE(title->x(), area.left());
+        QCOMPARE(title->y(), place ? area.bottom() + 1 - title->height() : area.top());
         view()->set_page_layer_interaction(layers_move_and_resize, 1);
         view()->apply_page_layer_event(PageLayerEvent::moved);
         QCOMPARE(first_page().caption_place, place);

@@ -47,6 +47,8 @@ public:
     void resume() override { current = State::playing; }
     void close() override { current = State::closed; }
     State state() const override { return current; }
+    // The video came to its end (stopped) or the player paused by itself.
+    void end_in(State state) { current = state; }
 
 private:
     State current = State::closed;
@@ -324,6 +326,54 @@ private slots:
         QTest::keyClick(viewer()->IEV_album, Qt::Key_Escape);
         QVERIFY(!viewer()->is_open());
         QVERIFY(!album_windows().album_viewer_shown());
+    }
+
+    void mouseMoveBringsBackTheRunButton_data()
+    {
+        QTest::addColumn<int>("state"); // what became of the video
+        QTest::addColumn<bool>("over_video"); // the mouse moves over the video, else the page
+        QTest::addColumn<bool>("run_shown");
+        const int stopped = int(AlbumVideoPlayback::State::stopped);
+        const int paused = int(AlbumVideoPlayback::State::paused);
+        const int playing = int(AlbumVideoPlayback::State::playing);
+        QTest::newRow("stopped, over the page") << stopped << false << true;
+        QTest::newRow("stopped, over the video") << stopped << true << true;
+        QTest::newRow("paused, over the page") << paused << false << true;
+        QTest::newRow("paused, over the video") << paused << true << true;
+        QTest::newRow("still playing") << playing << true << false;
+    }
+
+    // A video that came to its end or paused leaves the run button hidden until the mouse moves
+    // over the page or the video: then it comes back under the video, the pause button gone.
+    void mouseMoveBringsBackTheRunButton()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, over_video);
+        QFETCH(bool, run_shown);
+        const int video = setup.album->add_file_row(video_list, QStringLiteral("Выпускной"),
+                                                     QStringLiteral("v.avi"));
+        const int person = setup.album->add_person(QStringLiteral("Сидоров"));
+        current_archive().set_mutual_reference(7, person, video_list, video, true);
+        press_album_button(7, person);
+        QVERIFY(viewer()->is_open());
+        auto owned = std::make_unique<RecordingPlayback>();
+        RecordingPlayback *playback = owned.get();
+        viewer()->set_video_playback(std::move(owned));
+        QTest::mouseClick(viewer()->SB_video_RUN, Qt::LeftButton);
+        QVERIFY(viewer()->video_playing());
+        QVERIFY(viewer()->SB_video_RUN->isHidden());
+        QVERIFY(viewer()->SB_video_pouse->isVisible());
+
+        playback->end_in(AlbumVideoPlayback::State(state));
+        QWidget *surface = over_video ? viewer()->PanelViewVideo : viewer()->IEV_album->viewport();
+        // Over the page: its second half, where no picture and no button lies.
+        const QPoint inside = over_video ? surface->rect().center()
+                                         : QPoint(surface->width() * 3 / 4, surface->height() / 2);
+        QTest::mouseMove(surface, inside);
+        QTRY_COMPARE(viewer()->SB_video_RUN->isVisible(), run_shown);
+        QCOMPARE(viewer()->SB_video_pouse->isVisible(), !run_shown);
+        if (run_shown)
+            QCOMPARE(viewer()->SB_video_RUN->y(), viewer()->PanelViewVideo->geometry().bottom() + 3);
     }
 
     // The first right click asks; "Меню\nпросмотра" makes every later one open the menu unasked.

@@ -5,6 +5,7 @@
 #include "albums/pagelayers/layerentries.h"
 #include "albums/pagelayers/pagegeometry.h"
 #include "albums/pagelayers/pagetextlines.h"
+#include "albums/pagelayers/pagetitleplace.h"
 #include "albums/pagelayers/textcolours.h"
 #include "model/albumrecords.h"
 
@@ -208,6 +209,34 @@ private slots:
         QCOMPARE(colour_of_colorref(0x2f2f00), QColor(0x00, 0x2f, 0x2f));
         QCOMPARE(colour_of_colorref(album_text_colours[2]), QColor(Qt::red));
         QCOMPARE(colour_of_colorref(album_text_colours[3]), QColor(Qt::blue));
+    }
+
+    void titlePlace_data()
+    {
+        QTest::addColumn<QList<QRect>>("pictures");
+        QTest::addColumn<bool>("bottom");
+        QTest::addColumn<QRect>("place");
+        // The page 600 x 400 at (10, 8); the title 100 x 20.
+        QTest::newRow("free corner") << QList<QRect>{QRect(300, 200, 200, 100)} << false << QRect(10, 8, 100, 20);
+        QTest::newRow("free bottom corner") << QList<QRect>{QRect(300, 100, 200, 100)} << true
+                                            << QRect(10, 388, 100, 20);
+        // Along the top row first: just right of the picture and the clearance.
+        QTest::newRow("picture on the corner") << QList<QRect>{QRect(10, 8, 200, 150)} << false
+                                               << QRect(214, 8, 100, 20);
+        // A band across the top: the first row below it.
+        QTest::newRow("band across the top") << QList<QRect>{QRect(10, 8, 600, 100)} << false
+                                             << QRect(10, 110, 100, 20);
+        QTest::newRow("band across the bottom") << QList<QRect>{QRect(10, 300, 600, 108)} << true
+                                                << QRect(10, 278, 100, 20);
+        // Nowhere free: the title keeps its place.
+        QTest::newRow("page covered") << QList<QRect>{QRect(0, 0, 700, 500)} << false << QRect(10, 8, 100, 20);
+    }
+    void titlePlace()
+    {
+        QFETCH(QList<QRect>, pictures);
+        QFETCH(bool, bottom);
+        QFETCH(QRect, place);
+        QCOMPARE(page_title_place(QRect(10, 8, 600, 400), QSize(100, 20), pictures, bottom), place);
     }
 };
 

@@ -102,7 +102,7 @@ QWidget *TFormAlbom3Editor::build_page_editor()
     IEV_album_page = new AlbumPageView(PanelPageView);
     IEV_album_page->setObjectName(QStringLiteral("IEV_album_page"));
     IEV_album_page->installEventFilter(this);
-    // The title lies over the page's top strip, as the viewer shows it.
+    // The title lies on the page where the viewer shows it.
     LabelPageTitle = new QLabel(IEV_album_page);
     LabelPageTitle->setObjectName(QStringLiteral("LabelPageTitle"));
     LabelPageTitle->installEventFilter(this);
@@ -648,10 +648,11 @@ void TFormAlbom3Editor::SB_titleClick()
     if (!confirmed)
         return;
     album = current_album();
-    LabelPageTitle->setVisible(!title.isEmpty());
-    LabelPageTitle->setText(QStringLiteral("\n") + title);
-    IEV_album_page->dock_title_label();
+    if (!album || current_page < 0 || current_page >= album->page_count())
+        return;
     album->pages[current_page].name = title;
+    // Shown as every render shows it, so that it looks the same after the Album is read again.
+    IEV_album_page->show_page_title(title, album->pages[current_page].caption_place != 0);
 }
 
 // ---- Changing and deleting

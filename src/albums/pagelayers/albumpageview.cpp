@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "albums/pagelayers/pagetextlines.h"
+#include "albums/pagelayers/pagetitleplace.h"
 #include "imageviews/imageview.h"
 #include "imageviews/rowpictures.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
@@ -85,10 +86,33 @@ void AlbumPageView::dock_title_label()
 {
     if (!title_label)
         return;
-    const int height = title_label->sizeHint().height();
     const bool bottom = (title_label->alignment() & Qt::AlignBottom) != 0;
-    title_label->setGeometry(0, bottom ? this->height() - height : 0, width(), height);
+    QList<QRect> pictures;
+    for (const PictureLayerItem *item : layers) {
+        // The picture itself as turned, not the handles drawn around the current one.
+        const QRectF picture = item->mapRectToScene(QRectF(QPointF(0, 0), item->layer_rect().size()));
+        pictures.append(mapFromScene(picture).boundingRect().translated(viewport()->pos()));
+    }
+    title_label->setGeometry(page_title_place(title_area(), title_label->sizeHint(), pictures, bottom));
     title_label->raise();
+}
+
+QRect AlbumPageView::title_area() const
+{
+    // The page's margin is the one its fixed slots keep from its edges, where its frame is drawn.
+    const QPoint margin = album_page_slots(bitmap_size(), 1).first.topLeft();
+    const QRectF inside = scene_->sceneRect().adjusted(margin.x(), margin.y(), -margin.x(), -margin.y());
+    return mapFromScene(inside).boundingRect().intersected(viewport()->rect()).translated(viewport()->pos());
+}
+
+void AlbumPageView::show_page_title(const QString &title, bool bottom)
+{
+    if (!title_label)
+        return;
+    title_label->setAlignment(Qt::AlignLeft | (bottom ? Qt::AlignBottom : Qt::AlignTop));
+    title_label->setText(QStringLiteral("  ") + title);
+    title_label->setVisible(!title.isEmpty());
+    dock_title_label();
 }
 
 void AlbumPageView::mousePressEvent(QMouseEvent *event)
@@ -142,13 +166,8 @@ int AlbumPageView::render_album_page(ALBUM_PAGE_3 *shown, bool thumbnail_mode, b
     setRenderHint(QPainter::SmoothPixmapTransform, !thumbnail_mode);
     page = shown;
     const ALBUM_PAGE_3 snapshot = shown ? *shown : ALBUM_PAGE_3();
-    if (!thumbnail_mode && title_label) {
-        const bool bottom = snapshot.caption_place != 0;
-        title_label->setAlignment(Qt::AlignLeft | (bottom ? Qt::AlignBottom : Qt::AlignTop));
-        title_label->setText(QStringLiteral("  ") + snapshot.name);
-        title_label->setVisible(!snapshot.name.isEmpty());
-        dock_title_label();
-    }
+    if (!thumbnail_mode)
+        show_page_title(snapshot.name, snapshot.caption_place != 0);
     set_page_layer_interaction(0, layer_unchanged);
     pictures.clear();
     for (const ALBUM_PAGE_SRC_3 &source : snapshot.sources) {
@@ -183,6 +202,8 @@ int AlbumPageView::render_album_page(ALBUM_PAGE_3 *shown, bool thumbnail_mode, b
         set_page_layer_interaction(layers_move_and_resize, layer_last);
     else
         set_page_layer_interaction(layers_move_only, layer_background);
+    // The title keeps clear of the pictures now on the page.
+    dock_title_label();
     return int(pictures.size());
 }
 
@@ -409,4 +430,6 @@ void AlbumPageView::rebuild_page_from_view()
         block.lines = entry.lines;
         page->text_blocks.append(block);
     }
+    // A picture moved, sized, turned, added or taken away: the title keeps clear of them.
+    dock_title_label();
 }

@@ -91,9 +91,15 @@ public:
     // Writes the page shown back into its record.
     void rebuild_page_from_view();
     void remove_picture_layers();
-    // The title label is a strip across the view at its top, or at its bottom when the page's
-    // title goes there; as high as its text.
+    // The page's title in the title label, the same in the editor and the viewer: two blanks
+    // and the title, at the top (or bottom) left corner inside the page's margin, or where it
+    // lies on no picture (page_title_place); hidden when the title is empty.
+    void show_page_title(const QString &title, bool bottom);
+    // The title label at its place among the pictures now on the page, as high and as wide as
+    // its text.
     void dock_title_label();
+    // Where the title may stand: the page as shown, inside the margin its frame takes.
+    QRect title_area() const;
 
     // ---- What the page editor changes on the page shown; each change is written into the page
     // record at once (the record is rebuilt from the view).

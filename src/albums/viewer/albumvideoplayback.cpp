@@ -33,6 +33,8 @@ public:
         frame_label = new QLabel(surface);
         frame_label->setGeometry(surface->rect());
         frame_label->setAlignment(Qt::AlignCenter);
+        // Clicks and moves are the surface's: they pause, run and bring the run button back.
+        frame_label->setAttribute(Qt::WA_TransparentForMouseEvents);
         frame_label->show();
         QObject::connect(sink.get(), &QVideoSink::videoFrameChanged, frame_label, [this](const QVideoFrame &frame) {
             if (frame_label)

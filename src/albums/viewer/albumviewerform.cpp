@@ -76,6 +76,8 @@ void TFormHistory3::build_controls()
     IEV_album->setObjectName(QStringLiteral("IEV_album"));
     IEV_album->installEventFilter(this);
     IEV_album->viewport()->installEventFilter(this);
+    // Moves without a button pressed bring the run button back after a video stopped.
+    IEV_album->viewport()->setMouseTracking(true);
     LabelTitle = new QLabel(IEV_album);
     LabelTitle->setObjectName(QStringLiteral("LabelTitle"));
     LabelTitle->installEventFilter(this);
@@ -109,6 +111,7 @@ void TFormHistory3::build_controls()
     PanelViewVideo = new QWidget(this);
     PanelViewVideo->setObjectName(QStringLiteral("PanelViewVideo"));
     PanelViewVideo->installEventFilter(this);
+    PanelViewVideo->setMouseTracking(true);
     for (QWidget *hidden : {static_cast<QWidget *>(SB_info), static_cast<QWidget *>(SB_video_RUN),
                             static_cast<QWidget *>(SB_video_SCREEN), static_cast<QWidget *>(SB_video_pouse),
                             static_cast<QWidget *>(SB_info_left), static_cast<QWidget *>(SB_info_right),
@@ -322,6 +325,8 @@ bool TFormHistory3::eventFilter(QObject *watched, QEvent *event)
         SB_view_photo_videoClick();
         return true;
     }
+    if ((watched == IEV_album->viewport() || watched == PanelViewVideo) && event->type() == QEvent::MouseMove)
+        IEV_albumMouseMove();
     if (watched == PanelViewVideo) {
         if (event->type() == QEvent::MouseButtonPress) {
             if (video_playing())
@@ -373,6 +378,21 @@ void TFormHistory3::IEV_albumMouseDown(Qt::MouseButton button)
 }
 
 // ---- Videos
+
+// A video that came to its end or was paused (by the player itself as well) is left without
+// its pause button's use: a move of the mouse brings the run button back under it.
+void TFormHistory3::IEV_albumMouseMove()
+{
+    if (!PanelViewVideo->isVisible())
+        return;
+    const AlbumVideoPlayback::State state = player->state();
+    if (state != AlbumVideoPlayback::State::stopped && state != AlbumVideoPlayback::State::paused)
+        return;
+    SB_video_pouse->hide();
+    SB_video_RUN->move(PanelViewVideo->x(), PanelViewVideo->geometry().bottom() + 3);
+    SB_video_RUN->show();
+    SB_video_RUN->raise();
+}
 
 void TFormHistory3::set_video_playback(std::unique_ptr<AlbumVideoPlayback> playback)
 {

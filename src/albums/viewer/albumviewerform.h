@@ -83,6 +83,8 @@ public:
     void SB_info_rightClick() { open_comment_of(1); }
     void IEV_albumClick();
     void IEV_albumMouseDown(Qt::MouseButton button);
+    // A mouse move over the page or the video (IEV_albumMouseMove, PanelViewVideoMouseMove).
+    void IEV_albumMouseMove();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     // The player of videos; tests put one of their own.

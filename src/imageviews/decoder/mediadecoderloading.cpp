@@ -13,11 +13,13 @@
 
 namespace {
 
-// Next to the program first, then where the build puts the module.
+// Next to the program first, then where an install puts it (lib/kelvara beside bin/), then where
+// the build puts the module.
 MediaDecoder *load_media_decoder()
 {
     const QString name = QStringLiteral("kelvara_mediadecoder");
-    QStringList folders{QCoreApplication::applicationDirPath()};
+    const QString program_folder = QCoreApplication::applicationDirPath();
+    QStringList folders{program_folder, QDir(program_folder).filePath(QStringLiteral("../lib/kelvara"))};
     const QString built = QStringLiteral(KELVARA_MODULE_FOLDER);
     if (!built.isEmpty())
         folders.append(built);
