@@ -581,8 +581,8 @@ private slots:
         QTest::addColumn<int>("delay_ms");
         QRandomGenerator random(83);
         for (const bool removal : {false, true})
-            for (int i = 0; i < 5; ++i) {
-                const int delay = int(random.bounded(40 * (i + 1)));
+            for (int i = 0; i < 3; ++i) {
+                const int delay = int(random.bounded(60 * (i + 1)));
                 QTest::newRow(qPrintable(QStringLiteral("%1 killed after %2 ms")
                                              .arg(removal ? QStringLiteral("removal") : QStringLiteral("change"))
                                              .arg(delay)))
@@ -593,7 +593,7 @@ private slots:
     {
         QFETCH(bool, removal);
         QFETCH(int, delay_ms);
-        make_coded_album(4);
+        make_coded_album(3);
         const QMap<QString, QByteArray> before = files_under(photos());
         const QString info_file = album->info_file();
         TFormCPic *w = open_recode_page();

@@ -224,6 +224,9 @@ private slots:
         const QString source = photo_file_path(plain_row);
         open_on_row(plain_row);
         messages->answer(copy_source);
+        // Without a copy, the one question of the run that the sources are replaced.
+        if (!copy_source)
+            messages->answer(true);
         click("SB_Code");
         QCOMPARE(messages->texts().constFirst().left(40),
                  QStringLiteral("Копировать исходный незакодированный файл\nв специальную папку\n\n").left(40));
