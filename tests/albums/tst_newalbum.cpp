@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 #include "albums/albumsmodule.h"
