@@ -2865,6 +2865,11 @@ constexpr QStringView text_data[] = {
     // [AttachingRows] Connection editor: attaching files as rows
     u"No ",
     u" ...)",
+    // [GraphicEditorPrint] Graphic editor: the print page's add button and the scanner's resolution captions
+    u"Добавить\nиз списка\nдля печати",
+    u"96   dpi",
+    u"150 dpi",
+    u"400 dpi",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5842,6 +5847,12 @@ const QString &t_ugol_povorota_gradusov = catalogue.texts[2779];
 // [AttachingRows] Connection editor: attaching files as rows
 const QString &t_no = catalogue.texts[2780];
 const QString &t_tri_tochki = catalogue.texts[2781];
+
+// [GraphicEditorPrint] Graphic editor: the print page's add button and the scanner's resolution captions
+const QString &t_dobavit_iz_spiska_dlya_pechati = catalogue.texts[2782];
+const QString &t_96_dpi_skanera = catalogue.texts[2783];
+const QString &t_150_dpi_skanera = catalogue.texts[2784];
+const QString &t_400_dpi_skanera = catalogue.texts[2785];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

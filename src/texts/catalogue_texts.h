@@ -2938,6 +2938,12 @@ extern const QString &t_ugol_povorota_gradusov;
 extern const QString &t_no;
 extern const QString &t_tri_tochki;
 
+// [GraphicEditorPrint] Graphic editor: the print page's add button and the scanner's resolution captions
+extern const QString &t_dobavit_iz_spiska_dlya_pechati;
+extern const QString &t_96_dpi_skanera;
+extern const QString &t_150_dpi_skanera;
+extern const QString &t_400_dpi_skanera;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2951,7 +2957,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2552;
+constexpr int catalogue_text_count = 2556;
 constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).
