@@ -2870,6 +2870,11 @@ constexpr QStringView text_data[] = {
     u"Заменить файлы",
     u"Прежние закодированные файлы скопированы в папку\n",
     u"Раскодировать нельзя: секретные файлы скрыты.\nВключите показ секретных файлов и повторите.",
+    // [GraphicEditorPrint] Graphic editor: the print page's add button and the scanner's resolution captions
+    u"Добавить\nиз списка\nдля печати",
+    u"96   dpi",
+    u"150 dpi",
+    u"400 dpi",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5853,6 +5858,12 @@ const QString &t_ishodnye_fajly_budut_zameneny_zakodirovannymi = catalogue.texts
 const QString &t_zamenit_fajly = catalogue.texts[2783];
 const QString &t_prezhnie_zakodirovannye_fajly_skopirovany_v_papku = catalogue.texts[2784];
 const QString &t_raskodirovat_nelzya_sekretnye_fajly_skryty = catalogue.texts[2785];
+
+// [GraphicEditorPrint] Graphic editor: the print page's add button and the scanner's resolution captions
+const QString &t_dobavit_iz_spiska_dlya_pechati = catalogue.texts[2786];
+const QString &t_96_dpi_skanera = catalogue.texts[2787];
+const QString &t_150_dpi_skanera = catalogue.texts[2788];
+const QString &t_400_dpi_skanera = catalogue.texts[2789];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2944,6 +2944,12 @@ extern const QString &t_zamenit_fajly;
 extern const QString &t_prezhnie_zakodirovannye_fajly_skopirovany_v_papku;
 extern const QString &t_raskodirovat_nelzya_sekretnye_fajly_skryty;
 
+// [GraphicEditorPrint] Graphic editor: the print page's add button and the scanner's resolution captions
+extern const QString &t_dobavit_iz_spiska_dlya_pechati;
+extern const QString &t_96_dpi_skanera;
+extern const QString &t_150_dpi_skanera;
+extern const QString &t_400_dpi_skanera;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2957,7 +2963,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2556;
+constexpr int catalogue_text_count = 2560;
 constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -509,9 +509,9 @@ private slots:
         QCOMPARE(item().changed, 1);
     }
 
-    // A picture in no file is offered a new name, SCAN_ and the next number (the dialog shows the
-    // extension of its format); a cancelled dialog writes nothing, and every offer uses up its
-    // number.
+    // A picture in no file is offered a new name, SCAN_ and the next number, as it is written
+    // without the dialog (its extension is already of its format, so the dialog keeps it); a
+    // cancelled dialog writes nothing, and every offer uses up its number.
     void newPictureNames()
     {
         edit(pattern_picture(30, 20));
@@ -521,7 +521,7 @@ private slots:
         QCOMPARE(item().source_kind, scan_kind_part);
         editor()->set_panel().show_set_menu(false);
         QVERIFY(action("N29")->isEnabled());
-        const QRegularExpression scan_name(QStringLiteral("^SCAN_(\\d+)\\.jpg$"));
+        const QRegularExpression scan_name(QStringLiteral("^SCAN_(\\d+)\\.JPG$"));
         const QRegularExpressionMatch first
             = scan_name.match(QFileInfo(save_dialog_choosing(QString(), [this] { action("N29")->trigger(); })).fileName());
         const QRegularExpressionMatch second

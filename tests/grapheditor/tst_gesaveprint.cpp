@@ -4,8 +4,12 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSlider>
+#include <QToolButton>
 
 #include <csignal>
 #include <memory>
@@ -25,6 +29,7 @@
 #include "grapheditor/printpage/printpictureview.h"
 #include "grapheditor/savepage/savepage.h"
 #include "grapheditor/setpanel/setpanel.h"
+#include "grapheditor/setuppage/setuppage.h"
 #include "grapheditor/window/geform.h"
 #include "grapheditor/workingset/workingset.h"
 #include "imageviews/exif/exifdate.h"
@@ -40,6 +45,7 @@
 #include "model/inexactdate.h"
 #include "model/listnumbers.h"
 #include "model/mainselection.h"
+#include "pdfpages.h"
 #include "services/menulinechoice.h"
 #include "services/modaldriver.h"
 #include "shell/maincommands.h"
@@ -77,6 +83,34 @@ public:
         told << QStringLiteral("go to ") + QFileInfo(path).fileName();
     }
 };
+
+// The pixels of a picture's red part (a scan drawn red on a white page), JPEG's blur at its
+// edges aside.
+QRect red_part(const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    QRect found;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uchar *line = rgb.constScanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const uchar *pixel = line + 3 * x;
+            if (pixel[0] > 160 && pixel[1] < 96 && pixel[2] < 96)
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+// A scan of a size in millimetres at a resolution, in pixels.
+QSize scan_pixels(QSizeF millimetres, int dpi)
+{
+    return {qRound(millimetres.width() / 25.4 * dpi), qRound(millimetres.height() / 25.4 * dpi)};
+}
+
+bool near(double a, double b, double within)
+{
+    return qAbs(a - b) <= within;
+}
 
 const QRegularExpression exif_date_form(QStringLiteral("^\\d{4}:\\d{2}:\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
 
@@ -142,6 +176,7 @@ private slots:
     {
         state().name_extension = QStringLiteral("jpg");
         state().delete_written_items = true;
+        state().turn_page_before_printing = true;
         if (editor()->isVisible()) {
             state().set.clear();
             editor()->close();
@@ -777,6 +812,10 @@ private slots:
 
     void thePageFileIsProposedInTheAlbum()
     {
+        // The page as composed, not turned for printing.
+        editor()->ge_select_page(ge_page_setup, true);
+        editor()->setup_page().CheckBoxRotate->click();
+        QVERIFY(!state().turn_page_before_printing);
         add_picture(scan_kind_scanned, 100, 80, 96);
         editor()->ge_select_page(ge_page_print, true);
         print().ge_place_picture();
@@ -797,6 +836,202 @@ private slots:
         QVERIFY(QFileInfo::exists(elsewhere));
         QImage written(elsewhere);
         QCOMPARE(written.size(), page_size_pixels(96));
+    }
+
+    // The add button of the left panel is captioned as the page's own button.
+    void theAddButton()
+    {
+        add_picture(scan_kind_scanned, 100, 80, 300);
+        editor()->ge_select_page(ge_page_print, true);
+        auto *button = editor()->findChild<QToolButton *>(QStringLiteral("SB_add_to_print"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Добавить\nиз списка\nдля печати"));
+        QVERIFY(button->isVisible() && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(print().print_pictures().size(), std::size_t(1));
+    }
+
+    // Aligning: the margin keeps its fraction of a preview pixel until the place is whole, then
+    // the fraction is dropped (a preview 600 wide has 2.0202 pixels a millimetre).
+    void alignedPositions_data()
+    {
+        QTest::addColumn<int>("where");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<QSize>("preview");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("right, 10 mm") << int(PrintAlignment::right) << 10 << QSize(600, 424) << QPoint(396, 7);
+        QTest::newRow("bottom, 10 mm") << int(PrintAlignment::bottom) << 10 << QSize(600, 424) << QPoint(5, 182);
+        QTest::newRow("left, 10 mm") << int(PrintAlignment::left) << 10 << QSize(600, 424) << QPoint(20, 7);
+        QTest::newRow("top, 10 mm") << int(PrintAlignment::top) << 10 << QSize(600, 424) << QPoint(5, 20);
+        QTest::newRow("right, 30 mm") << int(PrintAlignment::right) << 30 << QSize(1000, 707) << QPoint(715, 7);
+        QTest::newRow("bottom, 2 mm") << int(PrintAlignment::bottom) << 2 << QSize(1000, 707) << QPoint(5, 479);
+        QTest::newRow("centre") << int(PrintAlignment::centre) << 10 << QSize(600, 424) << QPoint(208, 101);
+    }
+
+    void alignedPositions()
+    {
+        QFETCH(int, where);
+        QFETCH(int, margin);
+        QFETCH(QSize, preview);
+        QFETCH(QPoint, at);
+        const QSize view(183, 221);
+        QCOMPARE(aligned_print_position(PrintAlignment(where), QPoint(5, 7), view, preview,
+                                        preview.width() / a4_width_millimetres, margin),
+                 at);
+    }
+
+    // The page's alignment buttons place the picture by the same rule on the page as shown.
+    void alignmentButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("К правому краю") << "SpeedButton20" << 10;
+        QTest::newRow("К нижнему краю") << "SpeedButton17" << 10;
+        QTest::newRow("К левому краю") << "SpeedButton18" << 10;
+        QTest::newRow("К верхнему краю") << "SpeedButton8" << 10;
+        QTest::newRow("К правому краю, 27 mm") << "SpeedButton20" << 27;
+        QTest::newRow("К нижнему краю, 3 mm") << "SpeedButton17" << 3;
+    }
+
+    void alignmentButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, margin);
+        add_picture(scan_kind_scanned, 900, 700, 300);
+        editor()->ge_select_page(ge_page_print, true);
+        QCOMPARE(print().ge_place_picture(), 0);
+        editor()->findChild<QSlider *>(QStringLiteral("TrackBar2"))->setValue(margin);
+        const QWidget *view = print().print_pictures()[0].view;
+        const QPoint before = view->pos();
+        QTest::mouseClick(editor()->findChild<QToolButton *>(button), Qt::LeftButton);
+        const QSize preview = print().preview_size();
+        const double margin_pixels = margin * preview.width() / 297.0;
+        QVERIFY(margin_pixels != int(margin_pixels)); // else no fraction could be dropped early
+        QPoint expected = before;
+        if (button == QLatin1String("SpeedButton20"))
+            expected.setX(int(preview.width() - view->width() - margin_pixels));
+        else if (button == QLatin1String("SpeedButton17"))
+            expected.setY(int(preview.height() - view->height() - margin_pixels));
+        else if (button == QLatin1String("SpeedButton18"))
+            expected.setX(int(margin_pixels));
+        else
+            expected.setY(int(margin_pixels));
+        QCOMPARE(view->pos(), expected);
+    }
+
+    // The printed page is the page as the preview shows it, at its resolution: it fills its
+    // sheet, turned for a portrait sheet while «Перед печатью страницы повернуть изображение» is
+    // checked, else on a landscape sheet, and a scan keeps its size on paper.
+    void thePrintedPage_data()
+    {
+        QTest::addColumn<bool>("turned");
+        QTest::addColumn<int>("chosen_dpi"); // 0: the one the scan gives the page
+        QTest::addColumn<QSizeF>("scan"); // millimetres
+        QTest::addColumn<int>("scan_dpi");
+        QTest::addColumn<QSizeF>("printed"); // millimetres
+        QTest::newRow("turned onto a portrait sheet")
+            << true << 0 << QSizeF(80, 100) << 300 << QSizeF(80, 100);
+        QTest::newRow("on a landscape sheet") << false << 0 << QSizeF(80, 100) << 300 << QSizeF(80, 100);
+        QTest::newRow("a page of 96 dpi") << false << 0 << QSizeF(80, 100) << 96 << QSizeF(80, 100);
+        QTest::newRow("150 dpi chosen for a 300 dpi scan")
+            << false << 150 << QSizeF(40, 50) << 300 << QSizeF(80, 100);
+    }
+
+    void thePrintedPage()
+    {
+        QFETCH(bool, turned);
+        QFETCH(int, chosen_dpi);
+        QFETCH(QSizeF, scan);
+        QFETCH(int, scan_dpi);
+        QFETCH(QSizeF, printed);
+        editor()->ge_select_page(ge_page_setup, true);
+        QVERIFY(editor()->setup_page().CheckBoxRotate->isChecked()); // as at the start
+        if (!turned)
+            editor()->setup_page().CheckBoxRotate->click();
+        QCOMPARE(state().turn_page_before_printing, turned);
+        const QSize pixels = scan_pixels(scan, scan_dpi);
+        state().set.ge_add_set_item(0, 0, scan_kind_scanned, QString(),
+                                    solid_picture(pixels.width(), pixels.height(), Qt::red)
+                                        .convertToFormat(QImage::Format_RGB888),
+                                    scan_dpi);
+        editor()->set_panel().ge_select_item(state().set.count() - 1);
+        editor()->ge_select_page(ge_page_print, true);
+        QTest::mouseClick(editor()->findChild<QToolButton *>(QStringLiteral("SB_add_to_print")), Qt::LeftButton);
+        QCOMPARE(print().print_pictures().size(), std::size_t(1));
+        QVERIFY(messages->message_texts().isEmpty()); // placed at its own size
+        if (chosen_dpi > 0) {
+            auto *box = editor()->findChild<QComboBox *>(QStringLiteral("ComboBoxDPI"));
+            const int entry = box->findData(chosen_dpi);
+            QVERIFY(entry >= 0);
+            box->setCurrentIndex(entry);
+            emit box->activated(entry);
+            QCOMPARE(print().page_dpi(), chosen_dpi);
+        }
+        // Where the preview shows the scan, in millimetres of the unturned page.
+        const QRect shown = print().print_pictures()[0].view->geometry();
+        const double per_pixel = 11.69 * 25.4 / print().preview_size().width();
+        QRectF on_page(shown.x() * per_pixel, shown.y() * per_pixel, printed.width(), printed.height());
+        QSizeF sheet(297, 210);
+        if (turned) {
+            on_page = QRectF(on_page.y(), 297 - on_page.x() - on_page.width(), on_page.height(), on_page.width());
+            sheet.transpose();
+        }
+
+        // The preview dialog shows the sheet laid as the page lies.
+        ModalDriver<QPrintPreviewDialog> preview;
+        bool landscape_preview = false;
+        preview.when_shown([&](QPrintPreviewDialog *dialog) {
+            if (auto *pages = dialog->findChild<QPrintPreviewWidget *>())
+                landscape_preview = pages->orientation() == QPageLayout::Landscape;
+        });
+        QTest::mouseClick(editor()->findChild<QToolButton *>(QStringLiteral("SB_Print")), Qt::LeftButton);
+        QVERIFY(preview.did_run());
+        QCOMPARE(landscape_preview, !turned);
+
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("page.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(pdf);
+        QVERIFY(print().print_page_on(printer));
+        const PdfPage page = read_pdf_first_page(pdf);
+        QVERIFY(page.ok);
+        QCOMPARE(page.landscape(), !turned);
+        QVERIFY2(near(page.sheet_millimetres.width(), sheet.width(), 0.5)
+                     && near(page.sheet_millimetres.height(), sheet.height(), 0.5),
+                 qPrintable(QStringLiteral("sheet %1 x %2 mm").arg(page.sheet_millimetres.width())
+                                .arg(page.sheet_millimetres.height())));
+        QCOMPARE(page.pictures.size(), 1);
+        const PdfPicture &whole = page.pictures[0];
+        // The page covers the sheet from its corner.
+        const QRectF covered = whole.millimetres;
+        QVERIFY2(near(covered.x(), 0, 0.3) && near(covered.y(), 0, 0.3) && near(covered.width(), sheet.width(), 0.3)
+                     && near(covered.height(), sheet.height(), 0.3),
+                 qPrintable(QStringLiteral("page at %1, %2, %3 x %4 mm")
+                                .arg(covered.x())
+                                .arg(covered.y())
+                                .arg(covered.width())
+                                .arg(covered.height())));
+        QVERIFY(!whole.image.isNull());
+        const QRect red = red_part(whole.image);
+        const double mm_per_pixel = covered.width() / whole.image.width();
+        const QRectF scan_printed(covered.x() + red.x() * mm_per_pixel, covered.y() + red.y() * mm_per_pixel,
+                                  red.width() * mm_per_pixel, red.height() * mm_per_pixel);
+        const QRectF expected(on_page.topLeft(), turned ? printed.transposed() : printed);
+        const QString seen = QStringLiteral("scan printed at %1, %2, %3 x %4 mm; expected at %5, %6, %7 x %8 mm")
+                                 .arg(scan_printed.x())
+                                 .arg(scan_printed.y())
+                                 .arg(scan_printed.width())
+                                 .arg(scan_printed.height())
+                                 .arg(expected.x())
+                                 .arg(expected.y())
+                                 .arg(expected.width())
+                                 .arg(expected.height());
+        QVERIFY2(near(scan_printed.width(), expected.width(), 0.4) && near(scan_printed.height(), expected.height(), 0.4),
+                 qPrintable(seen));
+        QVERIFY2(near(scan_printed.x(), expected.x(), 0.6) && near(scan_printed.y(), expected.y(), 0.6),
+                 qPrintable(seen));
     }
 };
 

@@ -386,6 +386,27 @@ private slots:
         QVERIFY(!state().scan_preset);
     }
 
+    // Each resolution button keeps its own caption as it stands, the wide spacing of 96 included.
+    void resolutionCaptions_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("96") << 96 << QStringLiteral("96   dpi");
+        QTest::newRow("150") << 150 << QStringLiteral("150 dpi");
+        QTest::newRow("300") << 300 << QStringLiteral("300 dpi");
+        QTest::newRow("400") << 400 << QStringLiteral("400 dpi");
+        QTest::newRow("600") << 600 << QStringLiteral("600 dpi");
+    }
+
+    void resolutionCaptions()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QString, caption);
+        auto *button = editor()->findChild<QRadioButton *>(QStringLiteral("RB_dpi_%1").arg(dpi));
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+    }
+
     // Frames put together: 1-bit grey is black for a set bit; a three-pass scan's passes are
     // its channels.
     void framesPutTogether()

@@ -17,6 +17,7 @@
 #include "fixturealbum.h"
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/pagestate/graphiceditorstate.h"
+#include "grapheditor/printpage/printpage.h"
 #include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/setuppage/setuppage.h"
 #include "grapheditor/window/geform.h"
@@ -90,6 +91,7 @@ private slots:
         state().ask_before_apply = 1;
         state().delete_written_items = true;
         state().jpeg_quality = 80;
+        state().turn_page_before_printing = true;
         editor()->close();
         messages.reset();
         album.reset();
@@ -143,6 +145,44 @@ private slots:
         ImageParams params;
         QVERIFY(read_image_params_from_file(params, target + QLatin1Char('/') + name));
         QCOMPARE(!params.EXIF_Software.isEmpty(), exif);
+    }
+
+    // «Перед печатью страницы повернуть изображение» is a setting of this page, checked at first;
+    // the print page renders its page turned for a portrait sheet while it is checked.
+    void turnBeforePrinting_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QSize>("page");
+        QTest::newRow("as at the start") << 0 << QSize(2480, 3508);
+        QTest::newRow("cleared") << 1 << QSize(3508, 2480);
+        QTest::newRow("checked again") << 2 << QSize(2480, 3508);
+    }
+
+    void turnBeforePrinting()
+    {
+        QFETCH(int, clicks);
+        QFETCH(QSize, page);
+        go_to(ge_page_setup);
+        QCheckBox *box = setup().CheckBoxRotate;
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("Перед печатью страницы повернуть изображение"));
+        QVERIFY(box->isChecked());
+        QVERIFY(!editor()->print_page().findChild<QCheckBox *>(QStringLiteral("CheckBoxRotate")));
+        for (int i = 0; i < clicks; ++i)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        QCOMPARE(state().turn_page_before_printing, clicks % 2 == 0);
+        add_picture();
+        go_to(ge_page_print);
+        QCOMPARE(editor()->print_page().ge_place_picture(), 0);
+        const PageRender rendered = editor()->print_page().render_page();
+        QVERIFY(rendered.ok());
+        QCOMPARE(rendered.page.size(), page);
+        // The option lasts while the editor is open again.
+        state().set.clear();
+        editor()->close();
+        graphic_editor_windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set, t_graficheskij_redaktor);
+        go_to(ge_page_setup);
+        QCOMPARE(setup().CheckBoxRotate->isChecked(), clicks % 2 == 0);
     }
 
     // Clearing CheckBox3 makes leaving the edit page apply the edits without asking.

@@ -62,6 +62,9 @@ struct GraphicEditorState
     QString dialog_file_name; // the general save dialog's last name; empty before its first use
     int dialog_file_type = 3; // and its file type (imagefiletypes.h), JPEG at first
 
+    // ---- Printing (kept for the run)
+    bool turn_page_before_printing = true; // the rendered print page is turned a quarter for a portrait sheet
+
     // ---- Scanning (kept for the run)
     bool scan_without_dialog = false; // the scanner's own dialog is not shown
     bool scan_preset = false; // the preset resolution applies

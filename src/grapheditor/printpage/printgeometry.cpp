@@ -73,6 +73,30 @@ int fitting_print_scale(QSize view_size, QSize preview_size)
     return int(preview_size.width() * 100.0 / view_size.width() + 0.5);
 }
 
+QPoint aligned_print_position(PrintAlignment where, QPoint at, QSize view_size, QSize preview_size,
+                              double preview_pixels_per_mm, int margin_mm)
+{
+    const double margin = margin_mm * preview_pixels_per_mm;
+    switch (where) {
+    case PrintAlignment::top:
+        at.setY(int(margin));
+        break;
+    case PrintAlignment::bottom:
+        at.setY(int(preview_size.height() - view_size.height() - margin));
+        break;
+    case PrintAlignment::left:
+        at.setX(int(margin));
+        break;
+    case PrintAlignment::right:
+        at.setX(int(preview_size.width() - view_size.width() - margin));
+        break;
+    case PrintAlignment::centre:
+        at = QPoint((preview_size.width() - view_size.width()) / 2, (preview_size.height() - view_size.height()) / 2);
+        break;
+    }
+    return at;
+}
+
 QPoint cascade_position(int placed, QSize view_size, QSize preview_size)
 {
     const int step = cascade_step * placed + cascade_step;

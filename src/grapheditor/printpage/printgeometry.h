@@ -43,6 +43,13 @@ QSize print_view_size(int picture_width, int picture_height, int scale, int angl
 // view is relatively taller than the preview, else by the widths.
 int fitting_print_scale(QSize view_size, QSize preview_size);
 
+// Where a view at `at` goes when aligned: 0 to the top, 1 bottom, 2 left or 3 right margin of
+// margin_mm, 4 the centre of the preview (integer halves). The margin in preview pixels keeps its
+// fraction until the whole place is known: only the result drops it.
+enum class PrintAlignment { top = 0, bottom = 1, left = 2, right = 3, centre = 4 };
+QPoint aligned_print_position(PrintAlignment where, QPoint at, QSize view_size, QSize preview_size,
+                              double preview_pixels_per_mm, int margin_mm);
+
 // The top-left corner of the n-th picture placed (n pictures already on the page): 20 n + 20 on
 // each axis where the view leaves room, else 0.
 QPoint cascade_position(int placed, QSize view_size, QSize preview_size);

@@ -1,7 +1,6 @@
 #include "grapheditor/printpage/printpage.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QEvent>
@@ -88,9 +87,6 @@ void PrintPage::build_controls()
     top->addWidget(Label19);
     SB_Print = print_tool_button(Panel44, top, "SB_Print", {});
     SB_save_print_pic = print_tool_button(Panel44, top, "SB_save_print_pic", {});
-    CheckBoxRotate = new QCheckBox(Panel44);
-    CheckBoxRotate->setObjectName(QStringLiteral("CheckBoxRotate"));
-    top->addWidget(CheckBoxRotate);
     top->addStretch(1);
     column->addWidget(Panel44);
 
@@ -253,7 +249,6 @@ void PrintPage::apply_texts()
     SB_Print->setText(t_napechatat_stranicu);
     set_control_hint(SB_save_print_pic, t_zapis_v_fajl_stranicy_pechati);
     SB_save_print_pic->setText(t_zapis_v_fajl_stranicy_pechati);
-    CheckBoxRotate->setText(t_pered_pechatyu_stranicy_povernut_izobrazhenie);
     SpeedButton6->setText(t_udalit);
     set_control_hint(SpeedButton6, t_udalit_izobrazhenie_so_stranicy);
     set_control_hint(SpeedButton9, t_masshtab_100);

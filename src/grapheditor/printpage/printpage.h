@@ -11,7 +11,6 @@
 class GraphicEditorHost;
 class ImageView;
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -61,7 +60,8 @@ public:
     void ComboBoxDPIClick(int index);
     // The page rendered at its resolution, the wait window showing; a failure is told to the user.
     PageRender render_page();
-    // Renders the page and prints it on the printer; false (nothing printed) when it failed.
+    // Renders the page and prints it on the printer, on a sheet laid as the page lies, at the
+    // page's own size; false (nothing printed) when it failed.
     bool print_page_on(QPrinter &printer);
     void SB_PrintClick();
     void SB_save_print_picClick();
@@ -104,7 +104,6 @@ private:
     QLabel *Label19 = nullptr;
     QToolButton *SB_Print = nullptr;
     QToolButton *SB_save_print_pic = nullptr;
-    QCheckBox *CheckBoxRotate = nullptr;
     QWidget *page_area = nullptr;
     QWidget *PanelPrint = nullptr;
     QWidget *Panel40 = nullptr;

@@ -1,11 +1,11 @@
 #include "grapheditor/printpage/printpage.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QPrinter>
 
 #include "grapheditor/pagestate/graphiceditorhost.h"
 #include "grapheditor/pagestate/graphiceditorstate.h"
+#include "grapheditor/printpage/pageprinting.h"
 #include "grapheditor/printpage/printpictureview.h"
 #include "grapheditor/writing/setitemwriter.h"
 #include "imageviews/imageview.h"
@@ -33,7 +33,7 @@ PageRender PrintPage::render_page()
         pieces.push_back(piece);
     }
     show_wait(t_masshtabirovanie_kartinok);
-    const bool turn = CheckBoxRotate->isChecked();
+    const bool turn = state.turn_page_before_printing;
     PageRender rendered = render_print_page(pieces, dpi, turn, page_memory_limit, [](int number) {
         update_wait_text(t_masshtabirovanie_kartinok + QLatin1Char(' ') + QString::number(number));
     });
@@ -52,8 +52,8 @@ bool PrintPage::print_page_on(QPrinter &printer)
     const PageRender rendered = render_page();
     if (!rendered.ok())
         return false;
-    print_picture(rendered.page, &printer);
-    return true;
+    lay_sheet_for_page(printer, rendered.page);
+    return print_page_on_sheet(rendered.page, &printer);
 }
 
 void PrintPage::SB_PrintClick()
@@ -64,7 +64,7 @@ void PrintPage::SB_PrintClick()
     if (!rendered.ok())
         return;
     page_view->set_image(rendered.page);
-    print_preview_view(page_view);
+    print_page_preview(page_view->image(), window());
     page_view->clear();
 }
 

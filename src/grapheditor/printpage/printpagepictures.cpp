@@ -175,27 +175,9 @@ void PrintPage::align_print_picture(int where)
     if (index < 0)
         return;
     PrintPictureView *picture_view = pictures[index].view;
-    const QSize preview = preview_size();
-    const int margin = int(margin_mm * preview_pixels_per_mm());
-    QPoint at = picture_view->pos();
-    switch (where) {
-    case 0:
-        at.setY(margin);
-        break;
-    case 1:
-        at.setY(preview.height() - picture_view->height() - margin);
-        break;
-    case 2:
-        at.setX(margin);
-        break;
-    case 3:
-        at.setX(preview.width() - picture_view->width() - margin);
-        break;
-    default:
-        at = QPoint((preview.width() - picture_view->width()) / 2, (preview.height() - picture_view->height()) / 2);
-        break;
-    }
-    picture_view->move(at);
+    const PrintAlignment alignment = where >= 0 && where <= 3 ? PrintAlignment(where) : PrintAlignment::centre;
+    picture_view->move(aligned_print_position(alignment, picture_view->pos(), picture_view->size(), preview_size(),
+                                              preview_pixels_per_mm(), margin_mm));
 }
 
 void PrintPage::clear_page()

@@ -73,8 +73,11 @@ void ScanOptionsPanel::apply_texts()
     RadioButtonSTD_SCAN->setText(t_skanirovanie_so_standartnym_dialogom);
     RadioButton1->setText(t_skanirovanie_bez_dialoga_c_ustanovlennymi_parametrami);
     LabelDPI->setText(t_kachestvo_skanirovaniya_tochek_na_dyujm);
+    // The buttons keep their own captions, spacing and all, in the order of the resolutions.
+    const std::array<const QString *, resolutions.size()> captions{&t_96_dpi_skanera, &t_150_dpi_skanera, &t_300_dpi,
+                                                                    &t_400_dpi_skanera, &t_600_dpi};
     for (size_t k = 0; k < resolutions.size(); ++k)
-        resolution_buttons[k]->setText(QString::number(resolutions[k]) + t_dpi);
+        resolution_buttons[k]->setText(*captions[k]);
 }
 
 void ScanOptionsPanel::show_state()

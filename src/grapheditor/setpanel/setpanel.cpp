@@ -116,7 +116,7 @@ void SetPanel::build_controls()
 void SetPanel::apply_texts()
 {
     SB_get_file->setText(t_dobavit_izobrazhenie_v_spisok);
-    SB_add_to_print->setText(t_pechat);
+    SB_add_to_print->setText(t_dobavit_iz_spiska_dlya_pechati);
     SB_del_from_list->setText(t_udalit_iz_spiska_redaktirovaniya);
     set_control_hint(SB_del_from_list, t_udalit_izobrazhenie_iz_spiska);
 }

@@ -119,8 +119,9 @@ void SetupPage::build_controls()
     CheckBox1->setEnabled(false);
     CheckBox3 = named_control<QCheckBox>(this, "CheckBox3");
     CheckBox2 = named_control<QCheckBox>(this, "CheckBox2");
+    CheckBoxRotate = named_control<QCheckBox>(this, "CheckBoxRotate");
     CheckBox4 = named_control<QCheckBox>(this, "CheckBox4");
-    for (QCheckBox *box : {CheckBox1, CheckBox3, CheckBox2, CheckBox4})
+    for (QCheckBox *box : {CheckBox1, CheckBox3, CheckBox2, CheckBoxRotate, CheckBox4})
         column->addWidget(box);
     column->addStretch(1);
 
@@ -135,6 +136,7 @@ void SetupPage::build_controls()
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(CheckBox3, &QCheckBox::toggled, this, [this](bool on) { state.ask_before_apply = on ? 1 : 0; });
     connect(CheckBox4, &QCheckBox::toggled, this, [this](bool on) { state.ask_read_folder = on; });
+    connect(CheckBoxRotate, &QCheckBox::toggled, this, [this](bool on) { state.turn_page_before_printing = on; });
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) {
         state.delete_written_items = on;
         emit delete_written_changed();
@@ -163,6 +165,7 @@ void SetupPage::apply_texts()
     CheckBox3->setText(t_zapros_pered_izmeneniem_izobrazheniya_posle_redaktirovaniya);
     CheckBox2->setText(t_posle_zapisi_izobrazheniya_v_fajl_udalit_iz_spiska);
     set_control_hint(CheckBox2, t_posle_zapisi_izobrazheniya_v_fajl_udalit_iz_spiska);
+    CheckBoxRotate->setText(t_pered_pechatyu_stranicy_povernut_izobrazhenie);
     CheckBox4->setText(t_zapros_papki_dlya_chteniya_fajla);
     TrackBar1Change();
 }
@@ -176,6 +179,7 @@ void SetupPage::PAGE_setupShow()
     const QSignalBlocker quiet_apply(CheckBox3);
     const QSignalBlocker quiet_delete(CheckBox2);
     const QSignalBlocker quiet_folder(CheckBox4);
+    const QSignalBlocker quiet_turn(CheckBoxRotate);
     CheckBoxEXIF_Thnl->setChecked(state.renew_exif_thumbnail);
     TrackBar1->setValue(state.jpeg_quality);
     EditFn->setText(state.name_prefix);
@@ -185,6 +189,7 @@ void SetupPage::PAGE_setupShow()
     CheckBox3->setChecked(state.ask_before_apply != 0);
     CheckBox2->setChecked(state.delete_written_items);
     CheckBox4->setChecked(state.ask_read_folder);
+    CheckBoxRotate->setChecked(state.turn_page_before_printing);
     TrackBar1Change();
 }
 

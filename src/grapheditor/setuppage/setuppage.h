@@ -50,6 +50,7 @@ public:
     QCheckBox *CheckBox1 = nullptr;
     QCheckBox *CheckBox3 = nullptr;
     QCheckBox *CheckBox2 = nullptr;
+    QCheckBox *CheckBoxRotate = nullptr;
     QCheckBox *CheckBox4 = nullptr;
     ScanOptionsPanel *Panel9 = nullptr; // the scanning options
 

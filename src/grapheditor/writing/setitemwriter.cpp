@@ -9,6 +9,7 @@
 #include "grapheditor/pagestate/graphiceditorhost.h"
 #include "grapheditor/pagestate/graphiceditorstate.h"
 #include "grapheditor/writing/exifmarking.h"
+#include "grapheditor/writing/savedialogextension.h"
 #include "imageviews/exif/exifread.h"
 #include "imageviews/exif/imageparams.h"
 #include "imageviews/imageview.h"
@@ -36,15 +37,15 @@
 
 namespace {
 
-bool same_path_key(const QString &a, const QString &b)
+// Paths name one file as they stand: names that differ only in case are two files.
+bool same_path(const QString &a, const QString &b)
 {
-    return QDir::cleanPath(a).toUpper() == QDir::cleanPath(b).toUpper();
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
 }
 
-QString dialog_extension(int type)
+bool same_written_file(const QString &a, const QString &b)
 {
-    const QStringList extensions = image_type_extensions(type);
-    return extensions.isEmpty() ? QStringLiteral("jpg") : extensions.constFirst();
+    return same_path(a, b) || same_file(a, b);
 }
 
 // The target's bytes written whole: a failed write leaves a file that was there as it was.
@@ -141,8 +142,8 @@ int SetItemWriter::ge_write_view_to_file(QString &path, int index, bool dialog)
     if (dialog) {
         const int type = ge_dialog_file_type(path);
         ImageSaveChoice choice;
-        if (!run_image_save_dialog(t_zapis_fajla_izobrazheniya_na_disk, path_with_extension(path, dialog_extension(type)),
-                                   type, true, choice))
+        if (!run_image_save_dialog(t_zapis_fajla_izobrazheniya_na_disk, save_dialog_proposal(path, type), type, true,
+                                   choice))
             return 0;
         target = choice.path;
         if (image_file_type_of_path(target) == image_type_unsupported)
@@ -199,7 +200,7 @@ int SetItemWriter::ge_save_item(bool dialog, bool rename)
         before = path;
         written = ge_write_view_to_file(path, index, dialog);
     }
-    if (!same_path_key(before, path) || coded)
+    if (!same_path(before, path) || coded)
         ++state.change_count;
     if (!written)
         return 0;
@@ -215,7 +216,8 @@ int SetItemWriter::ge_save_item(bool dialog, bool rename)
         mark_archive_changed();
         bool renew_small_photo = true;
         const QString own_file = photo_file_path(item.row);
-        if (!same_path_key(own_file, path)) {
+        // Only a row that names the file written gets its small photo from the picture.
+        if (!same_written_file(own_file, path)) {
             renew_small_photo = ask_custom(2, t_zamenit_fajl, t_otmena,
                                            t_izobrazhenie + QStringLiteral("\n[") + row_title(photo_list, item.row)
                                                + QStringLiteral("]\n") + QDir::toNativeSeparators(own_file)
@@ -302,7 +304,7 @@ int SetItemWriter::save_view_with_dialog(const QString &path, const QImage &pict
     }
     ImageSaveChoice choice;
     if (!run_image_save_dialog(t_zapis_fajla_izobrazheniya_na_disk,
-                               path_with_extension(state.dialog_file_name, dialog_extension(state.dialog_file_type)),
+                               save_dialog_proposal(state.dialog_file_name, state.dialog_file_type),
                                state.dialog_file_type, true, choice))
         return 0;
     QString target = choice.path;
