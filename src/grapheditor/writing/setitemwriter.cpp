@@ -152,7 +152,7 @@ int SetItemWriter::ge_write_view_to_file(QString &path, int index, bool dialog)
     const QByteArray bytes = item_file_bytes(view.image(), index, target);
     // The row's small photo goes before its file is replaced: the program ended between the two
     // leaves it missing, to be made again from the file, never showing the picture as it was.
-    if (!bytes.isEmpty() && item.list == photo_list && same_path_key(target, photo_file_path(item.row)))
+    if (!bytes.isEmpty() && item.list == photo_list && same_path(target, photo_file_path(item.row)))
         QFile::remove(row_small_photo_path(photo_list, item.row));
     if (!write_target(target, bytes)) {
         report_unwritten(target);
@@ -189,7 +189,7 @@ int SetItemWriter::ge_save_item(bool dialog, bool rename)
         path = item.path;
         if (!QFileInfo::exists(path)
             || ask_yes_no(t_fajl_7 + QFileInfo(path).fileName() + t_suschestvuet + t_zamenit_fajl + QStringLiteral(" ?"))) {
-            if (same_path_key(path, photo_file_path(item.row)))
+            if (same_path(path, photo_file_path(item.row)))
                 QFile::remove(row_small_photo_path(photo_list, item.row)); // as for a plain write
             written = save_protected_png(path, &view, program_settings().coding_compression_level, false) ? 1 : 0;
             if (!written)
