@@ -26,7 +26,6 @@
 #include "childrun.h"
 #include "connect/coding/photoencoding.h"
 #include "imageviews/coded/accesskey.h"
-#include "imageviews/imageview.h"
 #include "imageviews/picturefiles/wholefile.h"
 #include "model/programsettings.h"
 #include "model/secretview.h"
@@ -54,8 +53,12 @@ int run_child(const QByteArray &side, const QString &folder, int width, int heig
     QDir().mkpath(folder + QStringLiteral("PHOTOS"));
     QElapsedTimer timer;
     if (side == "plain") {
+        // Both sides start from the photo's file: the coded run reads it before enciphering.
+        const QString source = folder + QStringLiteral("PHOTOS/P0.JPG");
+        if (!picture.save(source, "JPEG", 95))
+            return 1;
         timer.start();
-        const QByteArray bytes = plain_png(picture);
+        const QByteArray bytes = plain_png(QImage(source));
         const bool written = !bytes.isEmpty() && bool(write_whole_file(folder + QStringLiteral("PHOTOS/P1.PNG"), bytes));
         std::printf("%.3f\n", timer.nsecsElapsed() / 1e9);
         return written ? 0 : 1;
@@ -63,20 +66,17 @@ int run_child(const QByteArray &side, const QString &folder, int width, int heig
     QDir().mkpath(folder + QStringLiteral("___Lib/_SPH_"));
     QDir().mkpath(folder + QStringLiteral("___Lib/_STD_"));
     photo_rows_album::make_archive(folder, 1);
-    QFile source(folder + QStringLiteral("PHOTOS/P1.JPG"));
-    if (!source.open(QIODevice::WriteOnly) || source.write("plain source") <= 0)
+    // The run reads the photo from its file, as the coding window's run does.
+    if (!picture.save(folder + QStringLiteral("PHOTOS/P1.JPG"), "JPEG", 95))
         return 1;
-    source.close();
     if (!set_access_code(QStringLiteral("benchmark code"), make_access_salt()))
         return 1;
     access_code_entered = 1;
     program_settings().coding_compression_level = compression;
-    ImageView view;
-    view.set_image(picture);
     int report_flag = 0;
     EncodingRecord record;
     timer.start();
-    const bool coded = encode_source_row(0, &view, false, false, report_flag, record);
+    const bool coded = encode_source_row(0, false, false, report_flag, record);
     std::printf("%.3f\n", timer.nsecsElapsed() / 1e9);
     return coded ? 0 : 1;
 }
