@@ -11,7 +11,8 @@ bool file_dialog_filter_for_kind(int kind, QString &pattern, QString &caption)
         return true;
     case 2:
         caption = t_fajly + QStringLiteral(" AVI") + t_i + QStringLiteral("MPG");
-        pattern = QStringLiteral("*.avi;*.mpg;");
+        // Every container the player plays, not only the old cameras' AVI and MPG.
+        pattern = QStringLiteral("*.avi;*.mpg;*.mp4;*.m4v;*.3gp;*.mkv;*.webm;*.mts;");
         return true;
     case 3:
         caption = t_fajly + QStringLiteral(" MP3, MID, WAV");

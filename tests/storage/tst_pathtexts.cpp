@@ -375,7 +375,7 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::newRow("photo") << 1 << true << QStringLiteral("keep") << QStringLiteral("keep");
         QTest::newRow("video") << 2 << true << QStringLiteral("Файлы AVI и MPG")
-                               << QStringLiteral("*.avi;*.mpg;");
+                               << QStringLiteral("*.avi;*.mpg;*.mp4;*.m4v;*.3gp;*.mkv;*.webm;*.mts;");
         QTest::newRow("sound") << 3 << true << QStringLiteral("Файлы MP3, MID, WAV")
                                << QStringLiteral("*.mp3;*.mid;*.wav;");
         QTest::newRow("other") << 4 << true << QStringLiteral("Файлы VOB,MOV,DOC,RTF ...")

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "connect/coding/photodecoding.h"
+#include "editing/coded/recodejournal.h"
 #include "editing/coded/stagedcodedfiles.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
@@ -38,10 +39,14 @@ PlainStage stage_plain_row(int row, const AccessKey &key, bool png, int level, I
             return PlainStage::unreadable;
         rgb = to_24bit(read.image);
     }
-    view->set_image(rgb);
-    if (!write_decoded_copy(row, entry.plain, false, png, view, level))
-        return PlainStage::unwritable;
+    // The journal names the files before they are written: a run ended in between leaves
+    // nothing that the next start does not know of.
+    entry.plain = decoded_copy_path(row, png);
     const QString small_path = small_photo_target(row);
+    note_plain_staged(entry.coded, entry.plain, small_path);
+    view->set_image(rgb);
+    if (!write_decoded_copy_to(row, entry.plain, png, view, level))
+        return PlainStage::unwritable;
     if (!small_path.isEmpty()) {
         const QImage small = small_photo_image(rgb, small_photo_filter(small_photo_filter_choice));
         if (!write_whole_file(staged_coded_path(small_path),

@@ -146,10 +146,8 @@ bool TFormCPic::remove_access_code()
             const int row = rows.at(i);
             const QString path = photo_file_path(row);
             const PlainStage stage = stage_plain_row(row, access_code_key(), png, level, IEV_SF, staged);
-            if (stage == PlainStage::staged) {
-                note_plain_staged(staged.last().coded, staged.last().plain, staged.last().small_photo);
+            if (stage == PlainStage::staged)
                 continue;
-            }
             ++errors;
             // A plain file that cannot be written stops the removal too: the code must not go
             // while a photo stays coded under it.

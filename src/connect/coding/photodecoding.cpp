@@ -53,10 +53,23 @@ bool write_decoded_copy(int row, QString &path, bool with_dialog, bool png, Imag
 {
     if (row < 0 || !view || view->is_empty())
         return false;
-    path = decoded_name_beside(photo_file_path(row), png);
-    if (with_dialog)
+    if (with_dialog) {
+        path = decoded_name_beside(photo_file_path(row), png);
         return write_image_file(path, true, true, 0, 0, view, photo_list, row);
-    path = unique_file_name(path, true);
+    }
+    path = decoded_copy_path(row, png);
+    return write_decoded_copy_to(row, path, png, view, level);
+}
+
+QString decoded_copy_path(int row, bool png)
+{
+    return unique_file_name(decoded_name_beside(photo_file_path(row), png), true);
+}
+
+bool write_decoded_copy_to(int row, const QString &path, bool png, ImageView *view, int level)
+{
+    if (row < 0 || !view || view->is_empty())
+        return false;
     CursorWait wait;
     const QImage picture = pixels_only(to_24bit(view->image()));
     // A new JPEG carries the EXIF data the coded file kept of its source (the camera, the dates).

@@ -13,6 +13,9 @@ class ImageView;
 // receives the file written. False for a row below 0, an empty view, a cancelled dialog or a
 // failed write.
 bool write_decoded_copy(int row, QString &path, bool with_dialog, bool png, ImageView *view, int level);
+// The name the plain file of a row gets without the dialog, and the write under that name.
+QString decoded_copy_path(int row, bool png);
+bool write_decoded_copy_to(int row, const QString &path, bool png, ImageView *view, int level);
 
 // The photo row points at its decoded file: its path, coded flag 0, its small photo written
 // plain from the view's picture; with clear_secret its secret flag 0 as well. Counts a change.
