@@ -1,3 +1,7 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QtTest>
 
 #include <QAction>

@@ -1,3 +1,8 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 
 #include <QCheckBox>

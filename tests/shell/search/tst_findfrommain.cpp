@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
