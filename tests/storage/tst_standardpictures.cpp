@@ -7,6 +7,9 @@
 
 #include <unistd.h>
 
+#include "model/accessors.h"
+#include "model/archivefolders.h"
+#include "storage/archivefiles.h"
 #include "storage/standardpictures.h"
 
 namespace {
@@ -90,6 +93,28 @@ private slots:
         QCOMPARE(put_back_standard_pictures(program.path(), standard), -1);
         QVERIFY(!QFileInfo::exists(standard));
         QFile::setPermissions(album.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // An Album whose library and standard-picture folders are spelt in another case keeps them:
+    // the start finds them, the pictures go into them and no second folder is made beside.
+    void folders_of_another_case_are_used()
+    {
+        QTemporaryDir album;
+        QVERIFY(QDir().mkpath(album.path() + QStringLiteral("/___lib/_std_")));
+        const StartFolders start
+            = start_folders_from_arguments({QStringLiteral("kelvara"), album.path()}, QDir::currentPath());
+        ArchiveFolders folders;
+        folders.album_folder = start.start_folder;
+        folders.library_folder = start.library_folder;
+        setup_program_paths(folders, start);
+
+        QCOMPARE(put_back_standard_pictures(program.path(), standard_folder()), int(names.size()));
+        const auto folders_in = [](const QString &path) {
+            return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        };
+        QCOMPARE(folders_in(album.path()), QStringList{QStringLiteral("___lib")});
+        QCOMPARE(folders_in(album.path() + QStringLiteral("/___lib")), QStringList{QStringLiteral("_std_")});
+        QCOMPARE(QDir(album.path() + QStringLiteral("/___lib/_std_")).entryList(QDir::Files).size(), names.size());
     }
 
     void nothing_without_folders()
