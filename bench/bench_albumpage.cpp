@@ -1,6 +1,7 @@
 // An album page of eight large photos drawn in display mode, against the same page drawn the
-// plain way: each photo read by Qt's own reader at the size its layer shows (libjpeg's reduced
-// decode and a smooth scaling to the size), and the page painted with QPainter into a pixmap of
+// plain way: each photo read by Qt's own reader as sharp as the layer shows it (libjpeg's reduced
+// decode to twice the size shown and a smooth scaling to it, bench/plainpicture.h), and the page
+// painted with QPainter into a pixmap of
 // the view's size: the background fitted to the view, each picture at the place the page view
 // gave its layer, over a plain shadow offset as the page's.
 //
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPixmap>
@@ -33,6 +33,7 @@
 #include "albums/pagelayers/albumpageview.h"
 #include "model/albumrecords.h"
 #include "photopicture.h"
+#include "plainpicture.h"
 #include "photorowsalbum.h"
 
 namespace {
@@ -101,10 +102,8 @@ QPixmap plain_page(const QString &photos, QSize view, const QPixmap &background,
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(places.background, background);
     for (int i = 0; i < int(places.pictures.size()); ++i) {
-        QImageReader reader(QStringLiteral("%1/P%2.JPG").arg(photos).arg(i + 1));
         const QRect &place = places.pictures[std::size_t(i)];
-        reader.setScaledSize(place.size());
-        const QImage picture = reader.read();
+        const QImage picture = plain_picture_for_place(QStringLiteral("%1/P%2.JPG").arg(photos).arg(i + 1), place.size());
         if (picture.isNull())
             return {};
         painter.fillRect(place.translated(3, 3), QColor(0, 0, 0, 128));

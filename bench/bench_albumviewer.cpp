@@ -5,8 +5,9 @@
 // person row referring to all of them and an album of the archive of 100 pages showing them two a
 // page, in the program as build_program makes it, on the offscreen screen.
 //   - It opens the person's automatic album and turns all 100 pages, each turn painted once
-//     (grabbed). The plain page of each turn: its two photos read by Qt's own reader at the size
-//     their layers show (libjpeg's reduced decode, then a smooth scaling), and a pixmap of the
+//     (grabbed). The plain page of each turn: its two photos read by Qt's own reader as sharp as
+//     their layers show them (libjpeg's reduced decode to twice the size shown, then a smooth
+//     scaling to it: bench/plainpicture.h), and a pixmap of the
 //     viewer's size painted with QPainter: the background fitted where the viewer's page shows it,
 //     each picture at its layer's place (over a plain shadow when the album has one). The two take
 //     turns page by page, in alternating order.
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPixmap>
@@ -44,6 +44,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "photopicture.h"
+#include "plainpicture.h"
 #include "photorowsalbum.h"
 #include "programalbum.h"
 
@@ -105,9 +106,7 @@ QPixmap plain_page(const QStringList &paths, const QPixmap &background, const Pa
     painter.drawPixmap(places.background, background);
     for (int i = 0; i < int(paths.size()) && i < int(places.pictures.size()); ++i) {
         const QRect &place = places.pictures[std::size_t(i)];
-        QImageReader reader(paths[i]);
-        reader.setScaledSize(place.size());
-        const QImage picture = reader.read();
+        const QImage picture = plain_picture_for_place(paths[i], place.size());
         if (picture.isNull())
             return {};
         if (places.shadow)
