@@ -17,30 +17,53 @@
 constexpr int child_timed_out = -1000;
 constexpr int child_not_started = -1001;
 
+namespace child_process {
+
+// The work started in a child process: its pid, or -1 when none could be made.
+template<typename Work>
+pid_t start(Work work)
+{
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(work());
+    return pid;
+}
+
+// Waits for the child, looking every poll_us microseconds, until it ends or the deadline passes;
+// then it is ended with SIGKILL. True when it ended by itself; status is how it ended.
+inline bool ended_by_deadline(pid_t pid, const QDeadlineTimer &deadline, useconds_t poll_us, int &status)
+{
+    for (;;) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return true;
+        if (deadline.hasExpired())
+            break;
+        ::usleep(poll_us);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return false;
+}
+
+inline int exit_code(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+} // namespace child_process
+
 // The child's exit code, minus the signal that ended it, or one of the two values above.
 template<typename Work>
 int run_in_child(Work work, int seconds)
 {
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
+    const pid_t pid = child_process::start(work);
     if (pid < 0)
         return child_not_started;
-    if (pid == 0)
-        ::_exit(work());
-    const QDeadlineTimer deadline(qint64(seconds) * 1000);
     int status = 0;
-    for (;;) {
-        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
-        if (ended == pid)
-            break;
-        if (deadline.hasExpired()) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return child_timed_out;
-        }
-        ::usleep(10000);
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    if (!child_process::ended_by_deadline(pid, QDeadlineTimer(qint64(seconds) * 1000), 10000, status))
+        return child_timed_out;
+    return child_process::exit_code(status);
 }
 
 // The work in a child that the parent ends with SIGKILL once the given microseconds have passed,
@@ -48,23 +71,10 @@ int run_in_child(Work work, int seconds)
 template<typename Work>
 int run_in_child_killed_after(Work work, qint64 microseconds)
 {
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
+    const pid_t pid = child_process::start(work);
     if (pid < 0)
         return child_not_started;
-    if (pid == 0)
-        ::_exit(work());
-    const QDeadlineTimer deadline{std::chrono::microseconds(microseconds)};
     int status = 0;
-    for (;;) {
-        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
-        if (ended == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-        if (deadline.hasExpired())
-            break;
-        ::usleep(200);
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    child_process::ended_by_deadline(pid, QDeadlineTimer{std::chrono::microseconds(microseconds)}, 200, status);
+    return child_process::exit_code(status);
 }

@@ -295,6 +295,18 @@ TransferResult open_source_for_new_target(const QByteArray &source, const QByteA
     return open_regular_file(source, in, info) ? TransferResult::done : TransferResult::failed;
 }
 
+// The source opened and copied to a target whose name is free; the source stays open in in, for
+// a check of the copy against it.
+TransferResult copy_into_new_target(const QByteArray &source, const QByteArray &target, FileDescriptor &in,
+                                    TransferProgress *progress)
+{
+    struct stat info;
+    const TransferResult opened = open_source_for_new_target(source, target, in, info);
+    if (opened != TransferResult::done)
+        return opened;
+    return copy_open_file(in.get(), info, target, progress);
+}
+
 // True when the file at path holds the bytes the open source holds now, read through its
 // descriptor: that still answers when another program removed the source's name meanwhile.
 bool same_as_open_source(int in, const QByteArray &path)
@@ -349,11 +361,7 @@ TransferResult copy_native_file_into_place(const QByteArray &source, const QByte
                                            TransferProgress *progress)
 {
     FileDescriptor in;
-    struct stat info;
-    const TransferResult opened = open_source_for_new_target(source, target, in, info);
-    if (opened != TransferResult::done)
-        return opened;
-    return copy_open_file(in.get(), info, target, progress);
+    return copy_into_new_target(source, target, in, progress);
 }
 
 TransferResult copy_native_file_into_made_folder(const QByteArray &source, const QByteArray &target,
@@ -433,11 +441,7 @@ TransferResult move_native_by_copy(const QByteArray &source, const QByteArray &t
     // The source stays open to the end: the copy is checked against what it holds even when
     // another program removes its name meanwhile, and a copy read whole from it is never lost.
     FileDescriptor in;
-    struct stat info;
-    const TransferResult opened = open_source_for_new_target(source, target, in, info);
-    if (opened != TransferResult::done)
-        return opened;
-    const TransferResult copied = copy_open_file(in.get(), info, target, progress);
+    const TransferResult copied = copy_into_new_target(source, target, in, progress);
     if (copied != TransferResult::done)
         return copied;
     const bool whole = same_as_open_source(in.get(), target);
@@ -453,11 +457,7 @@ TransferResult move_native_by_copy(const QByteArray &source, const QByteArray &t
 TransferResult copy_native_checked(const QByteArray &source, const QByteArray &target, TransferProgress *progress)
 {
     FileDescriptor in;
-    struct stat info;
-    const TransferResult opened = open_source_for_new_target(source, target, in, info);
-    if (opened != TransferResult::done)
-        return opened;
-    const TransferResult copied = copy_open_file(in.get(), info, target, progress);
+    const TransferResult copied = copy_into_new_target(source, target, in, progress);
     if (copied != TransferResult::done)
         return copied;
     if (same_as_open_source(in.get(), target))
