@@ -117,6 +117,24 @@ private slots:
         QCOMPARE(window_table[list_editor_window_number].data(), static_cast<QWidget *>(editor()));
     }
 
+    // The first show ticks the kinship setting of the row page and the find page; later shows
+    // keep what the user set.
+    void theFirstShowAsksKinship()
+    {
+        QCheckBox *row_setting = control<QCheckBox>("CheckBox6");
+        QCheckBox *find_setting = control<QCheckBox>("CheckBox5");
+        QVERIFY(!row_setting->isChecked());
+        list_edit_windows().open_list_editor(person_list, 0, QString());
+        QVERIFY(row_setting->isChecked());
+        QVERIFY(find_setting->isChecked());
+        row_setting->setChecked(false);
+        QVERIFY(!find_setting->isChecked());
+        editor()->close();
+        list_edit_windows().open_list_editor(person_list, 0, QString());
+        QVERIFY(!row_setting->isChecked());
+        QVERIFY(!find_setting->isChecked());
+    }
+
     // List 0 takes the list edited last with the row given. The row counts only when the list
     // has it: the lists page then shows the list at its first row. An empty list is not shown:
     // the lists page starts from the persons.

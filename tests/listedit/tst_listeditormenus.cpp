@@ -365,6 +365,8 @@ private slots:
     void tickingALineSetsTheReference()
     {
         list_edit_windows().open_list_editor(person_list, 1, QString());
+        // The plain reference, without the kinship question.
+        control<QCheckBox>("CheckBox6")->setChecked(false);
         possible_references.clear();
         possible_references.add(person_list, 0);
         open_menu(editor()->MenuRow);

@@ -134,6 +134,8 @@ class TestRowPage : public QObject
         editor()->go_to_editor_row(list, row, true);
         QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetEditString);
         QCOMPARE(editor()->state.editor_row, row);
+        // Persons are ticked for persons without the kinship question, unless a test asks it.
+        page()->CheckBox6->setChecked(false);
     }
 
 private slots:

@@ -467,6 +467,9 @@ void TFormListEditor_v3::FormShow()
         apply_default_form_size(this);
         place_form_default(this);
         layout_list_editor();
+        // Kinship is asked for persons ticked for a person until the user turns it off (the
+        // find page's box follows).
+        row_page->CheckBox6->setChecked(true);
     }
     set_editor_captions();
     apply_editor_hints();
