@@ -72,6 +72,20 @@ class TestCodingWindow : public QObject
         current_archive().change_count = 0;
     }
 
+    // The coding window opened on the given photo rows of an Album of photos_count photos, under
+    // the access code "abc"; null when the code could not be set.
+    TFormCPic *open_for_coding(int photos_count, const QList<int> &photo_rows)
+    {
+        make_album(photos_count);
+        if (!set_new_access_code_text(QStringLiteral("abc")))
+            return nullptr;
+        LIST_BOX rows;
+        for (int row : photo_rows)
+            rows.add(photo_list, row);
+        program->connect_part->show_coding_window_for_rows(rows);
+        return window();
+    }
+
     // The Album's information file written and read again, as the next run of the program reads
     // it: the code of this run is gone.
     void next_run()
@@ -305,14 +319,8 @@ private slots:
     // the program's own message window, shown while the coding window is up, is kept on top too.
     void questionsShowAboveTheWindow()
     {
-        make_album(2);
-        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
-        LIST_BOX rows;
-        rows.add(photo_list, 0);
-        rows.add(photo_list, 1);
-        program->connect_part->show_coding_window_for_rows(rows);
-        TFormCPic *w = window();
-        QVERIFY(w->isVisible());
+        TFormCPic *w = open_for_coding(2, {0, 1});
+        QVERIFY(w && w->isVisible());
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         messages.reset(); // the program's own message window asks now
         ModalDriver<TFormMessage_3> driver;
@@ -335,14 +343,8 @@ private slots:
     // listed.
     void encodingAllStops()
     {
-        make_album(5);
-        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
-        LIST_BOX rows;
-        for (int row = 0; row < 5; ++row)
-            rows.add(photo_list, row);
-        program->connect_part->show_coding_window_for_rows(rows);
-        TFormCPic *w = window();
-        QVERIFY(w->isVisible());
+        TFormCPic *w = open_for_coding(5, {0, 1, 2, 3, 4});
+        QVERIFY(w && w->isVisible());
         w->replacing_sources_confirmed = true; // the question has its own test
         QVERIFY(w->PageControl3->currentWidget() == w->TabSheet4);
         QList<int> order;
@@ -406,13 +408,8 @@ private slots:
     // One photo through the page: encoded with the page's options.
     void encodingOneEntry()
     {
-        make_album(2);
-        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
-        LIST_BOX rows;
-        rows.add(photo_list, 1);
-        program->connect_part->show_coding_window_for_rows(rows);
-        TFormCPic *w = window();
-        QVERIFY(w->ImageEnView3->isVisible());
+        TFormCPic *w = open_for_coding(2, {1});
+        QVERIFY(w && w->ImageEnView3->isVisible());
         w->replacing_sources_confirmed = true; // the question has its own test
         w->CheckBoxChangeName->setChecked(false);
         QTest::mouseClick(w->SpeedButton14, Qt::LeftButton);
@@ -426,14 +423,8 @@ private slots:
     // файлы" goes on, and the run does not ask again. With copies kept nothing is asked.
     void replacingSourcesIsAskedOnce()
     {
-        make_album(3);
-        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
-        LIST_BOX rows;
-        for (int row = 0; row < 3; ++row)
-            rows.add(photo_list, row);
-        program->connect_part->show_coding_window_for_rows(rows);
-        TFormCPic *w = window();
-        QVERIFY(w->isVisible());
+        TFormCPic *w = open_for_coding(3, {0, 1, 2});
+        QVERIFY(w && w->isVisible());
         w->replacing_sources_confirmed = false;
         QVERIFY(!w->CheckBox6->isChecked());
         const QString question = QStringLiteral("Исходные файлы будут заменены закодированными\nи отправлены в "
@@ -461,13 +452,8 @@ private slots:
     // the wheel zooming, the small information window and a double click to the small viewer.
     void encodingPreviewButtons()
     {
-        make_album(1);
-        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
-        LIST_BOX rows;
-        rows.add(photo_list, 0);
-        program->connect_part->show_coding_window_for_rows(rows);
-        TFormCPic *w = window();
-        QVERIFY(w->ImageEnView3->isVisible());
+        TFormCPic *w = open_for_coding(1, {0});
+        QVERIFY(w && w->ImageEnView3->isVisible());
         for (QToolButton *button : {w->SB_feet_ADD, w->SB_100_ADD, w->SB_plus_ADD, w->SB_minus_ADD, w->SB_info_ADD})
             QVERIFY(button->isVisible() && button->isEnabled());
         const double fitted = w->ImageEnView3->zoom();
@@ -597,13 +583,8 @@ private slots:
     // shown.
     void theNextCodedEntryShows()
     {
-        make_album(2);
-        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
-        LIST_BOX rows;
-        rows.add(photo_list, 0);
-        rows.add(photo_list, 1);
-        program->connect_part->show_coding_window_for_rows(rows);
-        TFormCPic *w = window();
+        TFormCPic *w = open_for_coding(2, {0, 1});
+        QVERIFY(w);
         w->replacing_sources_confirmed = true; // the question has its own test
         messages->answer(true);
         QCOMPARE(w->encode_all_entries(), 2);
