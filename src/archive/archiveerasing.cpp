@@ -120,10 +120,15 @@ void clear_archive_for_new_album()
     // The small photos stay in the folder they were in, also when an information file named at
     // start gave the archive one of its own.
     const QString small_photos = archive.small_photo_dir;
+    // The empty archive belongs to the information file the old one was read from: written, it
+    // replaces that file, the one the next start reads, wherever it lies (the Album folder is
+    // read before the library folder).
+    const QString info_file = archive.info_file_path;
     clear_current_archive();
     setup_program_paths(archive_folders());
     if (!small_photos.isEmpty())
         archive.small_photo_dir = small_photos;
+    archive.info_file_path = info_file;
     refresh_current_archive();
     mark_archive_changed();
     collect_first_rows();

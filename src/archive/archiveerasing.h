@@ -21,6 +21,8 @@ QStringList leftover_small_photo_files();
 QString leftover_small_photos_question(const QStringList &paths);
 
 // The archive emptied, its change counter reset, the program's paths derived again from the
-// Album folder and the derived data recomputed; then it counts one change, so that the empty
-// archive is offered for writing at exit, and the possible references are collected anew (none).
+// Album folder and the derived data recomputed; it keeps the path of its information file, so
+// that writing it replaces the file the next start reads. Then it counts one change, so that the
+// empty archive is offered for writing at exit, and the possible references are collected anew
+// (none).
 void clear_archive_for_new_album();

@@ -83,17 +83,21 @@ private slots:
                      + (dots ? QStringLiteral("\n...   ...   ...") : QString()) + QStringLiteral("\nУничтожить ?"));
     }
 
-    // The erased archive is empty, counts one change and keeps its Album folder.
+    // The erased archive is empty, counts one change and keeps its Album folder and the
+    // information file it is written to.
     void clearingForANewAlbum()
     {
         const QString root = current_archive().root_dir;
         const QString small_photos = current_archive().small_photo_dir;
+        const QString info_file = album->album() + QStringLiteral("Zelvo.klv");
+        current_archive().info_file_path = info_file;
         current_archive().name = QStringLiteral("Класс");
         clear_archive_for_new_album();
         QVERIFY(archive_is_empty());
         QCOMPARE(current_archive().change_count, 1);
         QCOMPARE(current_archive().root_dir, root);
         QCOMPARE(current_archive().small_photo_dir, small_photos);
+        QCOMPARE(current_archive().info_file_path, info_file);
     }
 
     // A small photo that is gone loses its name; the photo's path is never touched.

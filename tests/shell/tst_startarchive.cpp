@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "archive/archiveerasing.h"
 #include "archive/archivefolders.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
@@ -115,6 +116,52 @@ private slots:
         archive.add_row(7, QStringLiteral("ещё"), 1, 1);
         QCOMPARE(start_archive->load_start_archive(), 1);
         QCOMPARE(archive.list_size(7), 5);
+    }
+
+    // An archive erased for a new Album and written («Записать пустой Альбом») is what the next
+    // start reads, from wherever the old one was read: the empty archive replaces that file, and
+    // no second information file is made.
+    void an_erased_archive_written_is_read_at_the_next_start_data()
+    {
+        QTest::addColumn<bool>("in_library");
+        QTest::newRow("in the Album folder") << false;
+        QTest::newRow("only in the library folder") << true;
+    }
+    void an_erased_archive_written_is_read_at_the_next_start()
+    {
+        QFETCH(bool, in_library);
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        QVERIFY(QDir(root).mkpath(QStringLiteral("___Lib")));
+        const QString in_album = root + QStringLiteral("Zelvo.klv");
+        const QString in_library_folder = root + QStringLiteral("___Lib/Zelvo.klv");
+        const QString file = in_library ? in_library_folder : in_album;
+        QCOMPARE(write_fixture_archive(file, QStringLiteral("Класс 10 «Б»"), 4), 4);
+        start_archive->read_start_path_from({QStringLiteral("kelvara"), root});
+        QCOMPARE(start_archive->load_start_archive(), 1);
+        QCOMPARE(current_archive().list_size(1), 4);
+
+        clear_archive_for_new_album();
+        QVERIFY(archive_is_empty());
+        QCOMPARE(save_current_archive(), 1); // «Записать пустой Альбом»
+        QCOMPARE(shown_messages,
+                 QStringList{t_v_baze_dannyh_otsutstvuet_kakaya_libo_informaciya_zapisyvat});
+        QCOMPARE(QFileInfo::exists(in_album), !in_library);
+        QCOMPARE(QFileInfo::exists(in_library_folder), in_library);
+
+        // The next start.
+        reset_program_state();
+        start_archive = std::make_unique<StartArchive>();
+        record_messages();
+        start_archive->read_start_path_from({QStringLiteral("kelvara"), root});
+        QCOMPARE(start_archive->load_start_archive(), 1);
+        QCOMPARE(QFileInfo(start_archive->path_read_at_start).canonicalFilePath(),
+                 QFileInfo(file).canonicalFilePath());
+        const VIC2_BASE &archive = current_archive();
+        for (int list = 1; list < int(archive.lists.size()); ++list)
+            if (list != 19) // the title row a file without one is given as it is read
+                QVERIFY2(archive.list_size(list) == 0, qPrintable(QString::number(list)));
+        QCOMPARE(archive.name, QString());
     }
 
     void folder_without_a_file_gives_a_new_archive()
