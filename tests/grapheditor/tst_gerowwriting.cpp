@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QAction>
 #include <QFileDialog>
 #include <QToolButton>
 
@@ -9,8 +10,10 @@
 #include "fakeuserinterface.h"
 #include "filesizelimit.h"
 #include "fixturealbum.h"
+#include "grapheditor/editpage/editpage.h"
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/pagestate/graphiceditorstate.h"
+#include "grapheditor/savepage/savepage.h"
 #include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/window/geform.h"
 #include "grapheditor/writing/savedialogextension.h"
@@ -91,6 +94,53 @@ class TestGraphicEditorRowWriting : public QObject
         });
         QTest::mouseClick(button, Qt::LeftButton);
         return dialog.did_run() ? proposed : QStringLiteral("(no dialog)");
+    }
+
+    // The editor opened from the main window on a photo row: the row's picture is the current
+    // item, on the edit page.
+    void open_on_row(int row)
+    {
+        graphic_editor_windows().ge_open(ge_opened_by_main_window, photo_list, row, ge_type_row,
+                                         t_graficheskij_redaktor);
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(state().set.count(), 1);
+        QCOMPARE(state().set.current_item()->list, photo_list);
+        QCOMPARE(state().set.current_item()->row, row);
+        QCOMPARE(state().current_page, ge_page_edit);
+    }
+
+    // The picture written from the edit page's menu («Записать файл») or from the save page
+    // («Записать выбранное изображение»); the save dialog takes its own proposal. The whole path
+    // it proposed.
+    QString write_proposal(bool from_save_page)
+    {
+        QString proposed;
+        ModalDriver<QFileDialog> dialog;
+        dialog.when_shown([&](QFileDialog *shown) {
+            proposed = shown->selectedFiles().value(0);
+            static_cast<QDialog *>(shown)->accept();
+        });
+        if (from_save_page) {
+            editor()->ge_select_page(ge_page_save, true);
+            auto *button = editor()->findChild<QToolButton *>(QStringLiteral("SB_Save"));
+            if (!button || !button->isEnabled())
+                return QStringLiteral("(no button)");
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            editor()->edit_page().show_view_menu(false);
+            auto *write = editor()->findChild<QAction *>(QStringLiteral("N35"));
+            if (!write || !write->isEnabled())
+                return QStringLiteral("(no menu line)");
+            write->trigger();
+        }
+        return dialog.did_run() ? proposed : QStringLiteral("(no dialog)");
+    }
+
+    static QStringList names_on_disk(const QString &folder)
+    {
+        QStringList names = QDir(folder).entryList(QDir::Files);
+        names.sort();
+        return names;
     }
 
 private slots:
@@ -209,6 +259,52 @@ private slots:
         QCOMPARE(!small_photos().isEmpty(), small_photo);
         if (!small_photo)
             QCOMPARE(file_bytes(own), before);
+    }
+
+    // A photo in a sub-folder of the Album, opened from the main window, edited and written with
+    // «Записать выбранное изображение» or the edit page's «Записать файл»: the dialog proposes
+    // the row's own file, folder, name and extension as they are, and accepting it replaces that
+    // file after the dialog's question; no second file is made, in the Album folder or elsewhere,
+    // and the row keeps its file, whose small photo is made anew. Also on a second opening, which
+    // starts in the Album folder again.
+    void aPhotoInASubFolderIsWrittenOverItsOwnFile_data()
+    {
+        QTest::addColumn<QString>("way"); // "edit page", "save page", "save page again"
+        QTest::addColumn<QString>("name");
+        QTest::newRow("from the edit page's menu") << "edit page" << "IMG_0001.JPG";
+        QTest::newRow("from the save page") << "save page" << "IMG_0001.JPG";
+        QTest::newRow("from the save page of a second opening") << "save page again" << "IMG_0001.JPG";
+        QTest::newRow("a lower-case extension") << "edit page" << "IMG_0001.jpg";
+    }
+
+    void aPhotoInASubFolderIsWrittenOverItsOwnFile()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, name);
+        const int row = album->add_photo(QStringLiteral("Фото/2019/") + name, rgb(solid_picture(64, 48, Qt::blue)));
+        const QString own = photo_file_path(row);
+        const QString folder = QFileInfo(own).absolutePath();
+        QVERIFY(QFileInfo(own).isFile());
+        QVERIFY(small_photos().isEmpty());
+        if (way == QLatin1String("save page again")) {
+            open_on_row(row);
+            editor()->ge_select_page(ge_page_save, true);
+            QCOMPARE(editor()->save_page().current_folder(), folder);
+            editor()->close();
+        }
+        open_on_row(row);
+        editor()->findChild<QAction *>(QStringLiteral("N901"))->trigger(); // turned a quarter
+        messages->clear();
+        QCOMPARE(write_proposal(way != QLatin1String("edit page")), own);
+        const QStringList asked = messages->message_texts();
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0], t_primenit_izmeneiya_izobrazheniya);
+        QVERIFY2(asked[1].startsWith(t_zamenit_suschestvuyuschij_fajl), qPrintable(asked[1]));
+        QCOMPARE(names_on_disk(folder), QStringList{name});
+        QVERIFY(!QFileInfo::exists(album->album() + name));
+        QCOMPARE(photo_file_path(row), own);
+        QCOMPARE(QImage(own).size(), QSize(48, 64));
+        QVERIFY(!small_photos().isEmpty());
     }
 
     // A coded row's picture goes back to its own file, enciphered: it opens with the run's code

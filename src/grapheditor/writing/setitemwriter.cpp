@@ -103,6 +103,14 @@ QString SetItemWriter::ge_output_file_name(int index, bool rename)
         } while (QFileInfo::exists(path));
         return path;
     }
+    if (rename && item.list == photo_list) {
+        // An edited photo goes back over the row's own file, in whichever folder it lies: a
+        // copy of it in the write folder would be a second file, the row's file left as it was.
+        // A row whose folder is gone is written in the write folder.
+        const QString own = photo_file_path(item.row);
+        if (!own.isEmpty() && QFileInfo(own).absoluteDir().exists())
+            return own;
+    }
     return rename ? folder.filePath(QFileInfo(item.path).fileName()) : item.path;
 }
 

@@ -17,7 +17,8 @@ public:
     SetItemWriter(GraphicEditorState &state, GraphicEditorHost &host, ImageView &scan_view);
 
     // The path an item is written to: a new name in the write folder for a picture without a
-    // file, else its file's name in the write folder (rename) or its own path.
+    // file; for a photo row with rename its row's own file; else its file's name in the write
+    // folder (rename) or its own path.
     QString ge_output_file_name(int index, bool rename);
     // Writes the scan view's picture for the item to path (through the save dialog with dialog);
     // path becomes the file written. 1 on success, 0 when cancelled or failed.
