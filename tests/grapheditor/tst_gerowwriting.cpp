@@ -22,6 +22,7 @@
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
 #include "imageviews/imageview.h"
+#include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/pictureloading.h"
 #include "imageviews/picturewriters/imagefiletypes.h"
 #include "model/accessors.h"
@@ -134,6 +135,17 @@ class TestGraphicEditorRowWriting : public QObject
             write->trigger();
         }
         return dialog.did_run() ? proposed : QStringLiteral("(no dialog)");
+    }
+
+    // The names the save page's folder list shows, sorted.
+    QStringList listed_names() const
+    {
+        LBIEMV &files = editor()->save_page().folder_files();
+        QStringList names;
+        for (int i = 0; i < files.count(); ++i)
+            names << files.line_text(i).trimmed();
+        names.sort();
+        return names;
     }
 
     static QStringList names_on_disk(const QString &folder)
@@ -305,6 +317,44 @@ private slots:
         QCOMPARE(photo_file_path(row), own);
         QCOMPARE(QImage(own).size(), QSize(48, 64));
         QVERIFY(!small_photos().isEmpty());
+    }
+
+    // After a write, and after «Обновить картинку», the save page's folder list names the
+    // folder's files as they are on disk: the file written with its extension and in its case,
+    // beside a name that differs only in case, which is another file.
+    void theFolderListNamesTheWrittenFileAsOnDisk_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("beside"); // another file in the folder, or none
+        QTest::newRow("a lower-case extension") << "IMG_2002.jpg" << "";
+        QTest::newRow("an upper-case extension") << "IMG_2002.JPG" << "";
+        QTest::newRow("beside a name in another case") << "IMG_2002.JPG" << "img_2002.jpg";
+    }
+
+    void theFolderListNamesTheWrittenFileAsOnDisk()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, beside);
+        const int row = album->add_photo(QStringLiteral("2019/") + name, rgb(solid_picture(64, 48, Qt::blue)));
+        const QString own = photo_file_path(row);
+        const QString folder = QFileInfo(own).absolutePath();
+        if (!beside.isEmpty())
+            QVERIFY(QFile::copy(own, folder + QLatin1Char('/') + beside));
+        open_on_row(row);
+        editor()->findChild<QAction *>(QStringLiteral("N901"))->trigger();
+        editor()->ge_select_page(ge_page_save, true);
+        QCOMPARE(editor()->save_page().current_folder(), folder);
+        QCOMPARE(listed_names(), names_on_disk(folder));
+        QCOMPARE(write_proposal(true), own);
+        QCOMPARE(QImage(own).size(), QSize(48, 64));
+        QCOMPARE(editor()->save_page().current_folder(), folder);
+        QCOMPARE(listed_names(), names_on_disk(folder));
+        QCOMPARE(editor()->save_page().current_folder_file(), own);
+        // «Обновить картинку» renews the file's entry: its name stays as on disk.
+        auto *renew = editor()->findChild<QToolButton *>(QStringLiteral("SpeedButton36"));
+        QVERIFY(renew && renew->isEnabled());
+        QTest::mouseClick(renew, Qt::LeftButton);
+        QCOMPARE(listed_names(), names_on_disk(folder));
     }
 
     // A coded row's picture goes back to its own file, enciphered: it opens with the run's code

@@ -106,5 +106,9 @@ private:
 
     void build_controls();
     void enable_file_buttons();
+    // The entry of the folder's file at exactly this path; -1 when it is not listed.
+    int folder_entry_of(const QString &path) const;
+    // The entry takes the file anew: its picture, and its name as the file has it on disk.
+    void renew_folder_entry(int index, const QString &path);
     void SpeedButton12Click();
 };

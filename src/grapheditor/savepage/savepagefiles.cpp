@@ -53,19 +53,43 @@ int SavePage::create_subfolder()
     return 1;
 }
 
+int SavePage::folder_entry_of(const QString &path) const
+{
+    // The path as it stands: names that differ only in case are two files of the folder.
+    const QString wanted = QDir::cleanPath(path);
+    for (int i = 0; i < ge_folder_files->count(); ++i) {
+        int list = 0;
+        int row = 0;
+        QString listed;
+        ge_folder_files->entry_at(i, list, row, listed);
+        if (QDir::cleanPath(listed) == wanted)
+            return i;
+    }
+    return -1;
+}
+
+void SavePage::renew_folder_entry(int index, const QString &path)
+{
+    ge_folder_files->set_entry(index, 0, 0, path);
+    // The folder's files are listed by their names on disk, extensions and case as they are.
+    ge_folder_files->set_entry_text(index, QFileInfo(path).fileName());
+}
+
 void SavePage::show_written_file(const QString &path)
 {
     const QString written_folder = QDir::cleanPath(QFileInfo(path).absolutePath());
     if (written_folder != folder) {
         go_to_folder(written_folder);
     } else if (state.current_page == ge_page_save) {
-        const int found = ge_folder_files->find_path(path, 0);
+        const int found = folder_entry_of(path);
         if (found < 0)
             ge_folder_files->add_entry(QFileInfo(path).fileName(), 0, 0, path, 1);
         else
-            ge_folder_files->set_entry(found, 0, 0, path);
+            renew_folder_entry(found, path);
     }
-    ge_folder_files->find_path(path, 1);
+    const int shown = folder_entry_of(path);
+    if (shown >= 0)
+        ge_folder_files->select_entry(shown);
     if (state.current_page == ge_page_save)
         state.last_file_read = path;
     enable_file_buttons();
@@ -86,10 +110,8 @@ void SavePage::SpeedButton36Click()
     const QString path = current_folder_file();
     if (path.isEmpty())
         return;
-    if (jpeg_lossless_update_exif(path)) {
-        const int index = ge_folder_files->current_index();
-        ge_folder_files->set_entry(index, 0, 0, path);
-    }
+    if (jpeg_lossless_update_exif(path))
+        renew_folder_entry(ge_folder_files->current_index(), path);
 }
 
 void SavePage::run_folder_command(FolderFileCommand command)
