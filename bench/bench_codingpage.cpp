@@ -1,12 +1,15 @@
 // Coding the current photo on the connection editor's coding page: encode_source_row (the picture
 // enciphered, written as a coded PNG at the coding window's compression 5, read back, the coded
-// small photo written) against writing the same picture as a plain PNG at the same compression.
+// small photo written) against the same picture read from its file, its RGB888 bytes enciphered
+// by a plain stream cipher (XChaCha20, no tag, rows as they are) and written as a PNG at the same
+// compression. Both sides so deflate the same number of bytes of the same kind: enciphered
+// samples, three to a pixel, which do not compress; the sizes of the two files are printed beside.
 //
 // Each side runs in a child process of its own that makes a noisy picture (6000 x 4000 by
 // default), then times only its work; the sides alternate round by round, and the parent prints
 // each round, the median and the best wall time of each and each side's peak memory (the child's
-// maximum resident set). The key is derived once
-// when the child sets the code, before the timing, as the program derives it once per code.
+// maximum resident set). The keys are made before the timing: the coded side's is derived once
+// when the child sets the code, as the program derives it once per code.
 // Target: coding within 1.3x the plain write.
 //
 //   bench_codingpage [--width W] [--height H] [--rounds R]
@@ -16,11 +19,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "childrun.h"
@@ -47,6 +54,35 @@ QByteArray plain_png(const QImage &picture)
     return writer.write(picture) ? bytes : QByteArray();
 }
 
+// The picture's RGB888 samples enciphered in place by XChaCha20 alone, row after row as one stream
+// (rows padded in memory are packed for it and unpacked after).
+bool stream_ciphered(QImage &rgb, const unsigned char *key, const unsigned char *nonce)
+{
+    const qsizetype row = qsizetype(rgb.width()) * 3;
+    const auto size = static_cast<unsigned long long>(row * rgb.height());
+    if (rgb.bytesPerLine() == row)
+        return crypto_stream_xchacha20_xor(rgb.bits(), rgb.constBits(), size, nonce, key) == 0;
+    QByteArray packed(row * rgb.height(), Qt::Uninitialized);
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(packed.data() + row * y, rgb.constScanLine(y), std::size_t(row));
+    auto *bytes = reinterpret_cast<unsigned char *>(packed.data());
+    if (crypto_stream_xchacha20_xor(bytes, bytes, size, nonce, key) != 0)
+        return false;
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(rgb.scanLine(y), packed.constData() + row * y, std::size_t(row));
+    return true;
+}
+
+// The bytes of the files a side left in its photo folder, beside the photo it started from.
+qint64 written_bytes(const QString &folder, const QString &source_name)
+{
+    qint64 bytes = 0;
+    for (const QFileInfo &file : QDir(folder + QStringLiteral("PHOTOS")).entryInfoList(QDir::Files))
+        if (file.fileName() != source_name)
+            bytes += file.size();
+    return bytes;
+}
+
 int run_child(const QByteArray &side, const QString &folder, int width, int height)
 {
     const QImage picture = make_photo(width, height, 4242u);
@@ -55,12 +91,18 @@ int run_child(const QByteArray &side, const QString &folder, int width, int heig
     if (side == "plain") {
         // Both sides start from the photo's file: the coded run reads it before enciphering.
         const QString source = folder + QStringLiteral("PHOTOS/P0.JPG");
-        if (!picture.save(source, "JPEG", 95))
+        if (!picture.save(source, "JPEG", 95) || sodium_init() < 0)
             return 1;
+        unsigned char key[crypto_stream_xchacha20_KEYBYTES];
+        unsigned char nonce[crypto_stream_xchacha20_NONCEBYTES];
+        crypto_stream_xchacha20_keygen(key);
+        randombytes_buf(nonce, sizeof nonce);
         timer.start();
-        const QByteArray bytes = plain_png(QImage(source));
+        QImage rgb = QImage(source).convertToFormat(QImage::Format_RGB888);
+        const QByteArray bytes = !rgb.isNull() && stream_ciphered(rgb, key, nonce) ? plain_png(rgb) : QByteArray();
         const bool written = !bytes.isEmpty() && bool(write_whole_file(folder + QStringLiteral("PHOTOS/P1.PNG"), bytes));
         std::printf("%.3f\n", timer.nsecsElapsed() / 1e9);
+        std::printf("%lld\n", static_cast<long long>(written_bytes(folder, QStringLiteral("P0.JPG"))));
         return written ? 0 : 1;
     }
     QDir().mkpath(folder + QStringLiteral("___Lib/_SPH_"));
@@ -78,6 +120,8 @@ int run_child(const QByteArray &side, const QString &folder, int width, int heig
     timer.start();
     const bool coded = encode_source_row(0, false, false, report_flag, record);
     std::printf("%.3f\n", timer.nsecsElapsed() / 1e9);
+    // The source is gone: what the folder holds is the coded file.
+    std::printf("%lld\n", static_cast<long long>(written_bytes(folder, QStringLiteral("P1.JPG"))));
     return coded ? 0 : 1;
 }
 
@@ -112,13 +156,15 @@ int main(int argc, char **argv)
     const QByteArray h = QByteArray::number(height);
     std::vector<double> times_of[2];
     long peak[2] = {0, 0};
+    qint64 file_bytes[2] = {0, 0};
     const char *sides[2] = {"coding", "plain"};
     for (int round = 0; round < rounds; ++round) {
         for (int turn = 0; turn < 2; ++turn) {
             const int s = round % 2 == 0 ? turn : 1 - turn;
             const QString folder = temporary.path() + QStringLiteral("/%1-%2/").arg(sides[s]).arg(round);
             QDir().mkpath(folder);
-            // The child prints its own time of the work alone on its first line.
+            // The child prints its own time of the work alone on its first line, the bytes of the
+            // file it wrote on its second.
             const QString times = folder + QStringLiteral("time.txt");
             const QList<QByteArray> arguments
                 = {"/bin/sh", "-c",
@@ -131,6 +177,7 @@ int main(int argc, char **argv)
                 return 1;
             }
             times_of[s].push_back(result.readLine().trimmed().toDouble());
+            file_bytes[s] = result.readLine().trimmed().toLongLong();
             peak[s] = std::max(peak[s], run.peak_kb);
             QDir(folder).removeRecursively();
         }
@@ -148,8 +195,10 @@ int main(int argc, char **argv)
     std::printf("picture %d x %d, PNG compression %d, %d rounds\n", width, height, compression, rounds);
     std::printf("coding (encode_source_row): median %.3f s, best %.3f s, peak %.1f MB\n", median[0], best[0],
                 peak[0] / 1024.0);
-    std::printf("plain PNG write:            median %.3f s, best %.3f s, peak %.1f MB\n", median[1], best[1],
+    std::printf("stream cipher + PNG write:  median %.3f s, best %.3f s, peak %.1f MB\n", median[1], best[1],
                 peak[1] / 1024.0);
+    std::printf("written: coded file %.1f MB, plain PNG %.1f MB (of %.1f MB of samples)\n",
+                file_bytes[0] / 1048576.0, file_bytes[1] / 1048576.0, 3.0 * width * height / 1048576.0);
     std::printf("ratio of medians %.2f, of bests %.2f (target 1.30)\n", median[1] > 0 ? median[0] / median[1] : 0.0,
                 best[1] > 0 ? best[0] / best[1] : 0.0);
     return 0;
