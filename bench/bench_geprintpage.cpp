@@ -2,7 +2,7 @@
 //
 //   (a) the editor's write of its scan view as a marked JPEG with an EXIF thumbnail
 //       (ge_write_view_to_file) against a plain libjpeg-turbo encode at the same quality written
-//       the same way;
+//       the same way (synced), over twice --runs rounds in which each side goes first in turn;
 //   (b) the print page rendered at 600 dpi with four pictures at 50 % (render_print_page)
 //       against libvips called in this process composing the same page from the same four
 //       decoded pictures: a white page with each picture resized by 0.5 with the cubic kernel
@@ -75,7 +75,8 @@ QString picture_path(const QString &folder, int i)
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // The four pictures as the page takes them: at half their size, two by two.
@@ -137,41 +138,62 @@ void bench_write(int runs, const QString &folder)
     editor.scan_view().set_image(editor.state.set.items[0].picture);
     const int quality = editor.state.jpeg_quality;
 
+    // The two writes of a round follow each other, and the second finds the disk and the page
+    // cache as the first left them: each goes first in half of the rounds, so that neither side
+    // is always the one that pays or saves for the other.
+    const int rounds = 2 * runs;
     std::vector<double> marked;
     std::vector<double> plain;
+    std::vector<double> marked_by_place[2]; // [0] when it went first, [1] second
+    std::vector<double> plain_by_place[2];
     std::vector<double> bytes_marked;
     std::vector<double> bytes_plain;
-    for (int run = 0; run < runs; ++run) {
+    for (int round = 0; round < rounds; ++round) {
+        const bool marked_first = round % 2 == 0;
         // The bytes alone, without the file system.
-        QElapsedTimer bytes_timer;
-        bytes_timer.start();
-        JpegMarking marking;
-        marking.digit = 1;
-        marking.dpi = 300;
-        marking.date_time_original = exif_date_time(QDateTime::currentDateTime());
-        const QByteArray with_exif = marked_jpeg(picture, quality, marking);
-        bytes_marked.push_back(bytes_timer.nsecsElapsed() / 1e9);
-        bytes_timer.restart();
-        const QByteArray without = encode_jpeg(picture, quality);
-        bytes_plain.push_back(bytes_timer.nsecsElapsed() / 1e9);
+        for (int turn = 0; turn < 2; ++turn) {
+            QElapsedTimer bytes_timer;
+            bytes_timer.start();
+            if ((turn == 0) == marked_first) {
+                JpegMarking marking;
+                marking.digit = 1;
+                marking.dpi = 300;
+                marking.date_time_original = exif_date_time(QDateTime::currentDateTime());
+                const QByteArray with_exif = marked_jpeg(picture, quality, marking);
+                bytes_marked.push_back(bytes_timer.nsecsElapsed() / 1e9);
+            } else {
+                const QByteArray without = encode_jpeg(picture, quality);
+                bytes_plain.push_back(bytes_timer.nsecsElapsed() / 1e9);
+            }
+        }
 
-        QString path = folder + QStringLiteral("/marked.jpg");
-        QElapsedTimer timer;
-        timer.start();
-        if (!editor.writer().ge_write_view_to_file(path, 0, false))
-            std::printf("the editor's write failed\n");
-        marked.push_back(timer.nsecsElapsed() / 1e9);
-
-        timer.restart();
-        write_whole_file(folder + QStringLiteral("/plain.jpg"), encode_jpeg(picture, quality));
-        plain.push_back(timer.nsecsElapsed() / 1e9);
+        for (int turn = 0; turn < 2; ++turn) {
+            QElapsedTimer timer;
+            timer.start();
+            if ((turn == 0) == marked_first) {
+                QString path = folder + QStringLiteral("/marked.jpg");
+                if (!editor.writer().ge_write_view_to_file(path, 0, false))
+                    std::printf("the editor's write failed\n");
+                marked.push_back(timer.nsecsElapsed() / 1e9);
+                marked_by_place[turn].push_back(marked.back());
+            } else {
+                if (!write_whole_file(folder + QStringLiteral("/plain.jpg"), encode_jpeg(picture, quality)))
+                    std::printf("the plain write failed\n");
+                plain.push_back(timer.nsecsElapsed() / 1e9);
+                plain_by_place[turn].push_back(plain.back());
+            }
+        }
     }
     const double m = median(marked);
     const double p = median(plain);
-    std::printf("(a) 6000x4000 JPEG at quality %d, median of %d\n", quality, runs);
+    std::printf("(a) 6000x4000 JPEG at quality %d, median of %d rounds, each side first in half of them\n", quality,
+                rounds);
     std::printf("    ge_write_view_to_file (EXIF, 160 px thumbnail)  %.3f s\n", m);
     std::printf("    libjpeg-turbo encode + whole-file write         %.3f s\n", p);
     std::printf("    ratio %.2f (bound 1.30)\n", m / p);
+    std::printf("    going first: marked %.3f s, plain %.3f s; going second: marked %.3f s, plain %.3f s\n",
+                median(marked_by_place[0]), median(plain_by_place[0]), median(marked_by_place[1]),
+                median(plain_by_place[1]));
     std::printf("    the bytes alone: marked %.3f s, plain %.3f s, ratio %.2f\n", median(bytes_marked),
                 median(bytes_plain), median(bytes_marked) / median(bytes_plain));
 }
