@@ -3,8 +3,10 @@
 // file name alone and with all five criteria, against finding the same duplicates another way:
 // each row's keys read as the finder reads them (the file's name in upper case, its size, the
 // row's references, the day and the time of its first date), the rows sorted by those keys, and
-// every run of equal keys one group. Both must find the same rows; one untimed pass first puts the
-// files' entries in the cache alike, then each side runs three times in turns and its best counts.
+// every run of equal keys one group. Both must find the same groups of the same rows (each group's
+// rows compared, not only how many were found), else the benchmark fails; one untimed pass first
+// puts the files' entries in the cache alike, then each side runs three times in turns and its best
+// counts.
 //
 //   bench_duplicates [rows]
 
@@ -53,8 +55,12 @@ struct RowKeys
     auto tied() const { return std::tie(name, size, day, time, references); }
 };
 
-// The duplicates by sorting: the rows that are not the first of a run of equal keys.
-int duplicates_by_sorting(const DuplicateCriteria &criteria)
+// Groups of rows found equal.
+using RowGroups = std::vector<std::vector<int>>;
+
+// The duplicates by sorting: every run of more than one row of equal keys, a group (in the order
+// of the keys).
+RowGroups duplicates_by_sorting(const DuplicateCriteria &criteria)
 {
     const QList<VIC2_ELEMENT> &rows = current_archive().lists[photo_list].rows;
     std::vector<RowKeys> keys;
@@ -98,10 +104,44 @@ int duplicates_by_sorting(const DuplicateCriteria &criteria)
     std::sort(keys.begin(), keys.end(), [](const RowKeys &a, const RowKeys &b) {
         return a.tied() < b.tied() || (a.tied() == b.tied() && a.row < b.row);
     });
+    RowGroups groups;
+    for (std::size_t k = 0; k < keys.size();) {
+        std::size_t end = k + 1;
+        while (end < keys.size() && keys[end].tied() == keys[k].tied())
+            ++end;
+        if (end - k > 1) {
+            groups.emplace_back();
+            for (std::size_t r = k; r < end; ++r)
+                groups.back().push_back(keys[r].row);
+        }
+        k = end;
+    }
+    return groups;
+}
+
+// The groups as both sides are compared: each group's rows in row order, the groups in the order
+// of their first rows.
+RowGroups in_row_order(RowGroups groups)
+{
+    for (std::vector<int> &group : groups)
+        std::sort(group.begin(), group.end());
+    std::sort(groups.begin(), groups.end());
+    return groups;
+}
+
+RowGroups in_row_order(const DuplicateSearch &search)
+{
+    RowGroups groups;
+    for (const int start : search.group_starts())
+        groups.push_back(search.groups[std::size_t(start)]);
+    return in_row_order(std::move(groups));
+}
+
+int rows_found(const RowGroups &groups)
+{
     int found = 0;
-    for (std::size_t k = 1; k < keys.size(); ++k)
-        if (keys[k].tied() == keys[k - 1].tied())
-            ++found;
+    for (const std::vector<int> &group : groups)
+        found += int(group.size()) - 1;
     return found;
 }
 
@@ -158,21 +198,38 @@ int main(int argc, char **argv)
     const DuplicateCriteria all{true, true, true, true, true};
     duplicates_by_sorting(all);
 
-    int named = 0, named_sorted = 0, fully = 0, fully_sorted = 0;
+    DuplicateSearch named, fully;
+    RowGroups named_sorted, fully_sorted;
     double name_ms = 1e18, name_sorted_ms = 1e18, all_ms = 1e18, all_sorted_ms = 1e18;
     for (int round = 0; round < 3; ++round) {
-        name_ms = std::min(name_ms, milliseconds_of([&] { named = find_duplicate_photos(by_name).found; }));
+        name_ms = std::min(name_ms, milliseconds_of([&] { named = find_duplicate_photos(by_name); }));
         name_sorted_ms = std::min(name_sorted_ms, milliseconds_of([&] { named_sorted = duplicates_by_sorting(by_name); }));
-        all_ms = std::min(all_ms, milliseconds_of([&] { fully = find_duplicate_photos(all).found; }));
+        all_ms = std::min(all_ms, milliseconds_of([&] { fully = find_duplicate_photos(all); }));
         all_sorted_ms = std::min(all_sorted_ms, milliseconds_of([&] { fully_sorted = duplicates_by_sorting(all); }));
     }
 
-    const int expected = rows / 20;
-    out << rows << " photo rows, " << expected << " repeated\n"
-        << "file name alone:   finder " << name_ms << " ms (" << named << " found), sorting the keys "
-        << name_sorted_ms << " ms (" << named_sorted << " found), ratio " << name_ms / name_sorted_ms << "\n"
-        << "all five criteria: finder " << all_ms << " ms (" << fully << " found), sorting the keys "
-        << all_sorted_ms << " ms (" << fully_sorted << " found), ratio " << all_ms / all_sorted_ms << "\n";
-    const bool same = named == expected && named_sorted == expected && fully == expected && fully_sorted == expected;
+    // Every repeated row is found, in a group with the row it repeats, and by both sides alike.
+    RowGroups expected;
+    for (int i = 19; i < rows; i += 20)
+        expected.push_back({i - 1, i});
+    const RowGroups named_groups = in_row_order(named);
+    const RowGroups fully_groups = in_row_order(fully);
+    named_sorted = in_row_order(std::move(named_sorted));
+    fully_sorted = in_row_order(std::move(fully_sorted));
+    const auto agreement = [&expected](const RowGroups &finder, const RowGroups &sorting) {
+        if (finder != sorting)
+            return "the two sides found different rows";
+        return finder == expected ? "both found the repeated rows" : "both found other rows than the repeated ones";
+    };
+    out << rows << " photo rows, " << expected.size() << " repeated\n"
+        << "file name alone:   finder " << name_ms << " ms (" << rows_found(named_groups) << " found), sorting the keys "
+        << name_sorted_ms << " ms (" << rows_found(named_sorted) << " found), ratio " << name_ms / name_sorted_ms
+        << "; " << agreement(named_groups, named_sorted) << "\n"
+        << "all five criteria: finder " << all_ms << " ms (" << rows_found(fully_groups) << " found), sorting the keys "
+        << all_sorted_ms << " ms (" << rows_found(fully_sorted) << " found), ratio " << all_ms / all_sorted_ms << "; "
+        << agreement(fully_groups, fully_sorted) << "\n";
+    const bool same = named_groups == named_sorted && fully_groups == fully_sorted && named_groups == expected
+                      && fully_groups == expected && named.found == rows_found(named_groups)
+                      && fully.found == rows_found(fully_groups);
     return same ? 0 : 1;
 }
