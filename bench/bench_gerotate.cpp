@@ -9,7 +9,10 @@
 // The program replaces a file only once the new one is on the disk (fdatasync), so each output of
 // a reference is synced too, inside its time; jpegtran's time without that is given beside.
 // Each round times the references and ours one after the other, on the files as the round finds
-// them; the figures are the medians of the rounds. With --exif each photo carries a camera's EXIF
+// them; the figures are the medians of the rounds. After each round every file the program turned,
+// alone and through the window, is decoded beside jpegtran's turn of the same file, and their
+// pixels must be the same (a lossless turn rearranges the coefficients, so they decode alike): a
+// file whose pixels differ fails the benchmark. With --exif each photo carries a camera's EXIF
 // block with its thumbnail, which every write of ours keeps fitted to the picture. The JPEGs are
 // made by the benchmark in a temporary folder.
 //
@@ -19,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageReader>
 #include <QTimer>
 #include <QToolButton>
 
@@ -85,6 +89,14 @@ bool write_camera_jpeg(const QImage &photo, const QString &path, bool exif)
     return !bytes.isEmpty() && bool(write_whole_file(path, bytes));
 }
 
+// The picture of a JPEG file as its samples decode, without the turn its EXIF orientation asks.
+QImage decoded(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    return reader.read();
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -126,6 +138,7 @@ int main(int argc, char **argv)
     TFormRotatePic window;
     std::vector<double> jpegtran_times, jpegtran_synced_times, alone_times, set_times, free_times, vips_times;
     bool set_written = true, alone_written = true, free_written = true;
+    int alone_alike = 0, set_alike = 0;
     for (int round = 0; round < rounds; ++round) {
         // The reference: jpegtran on each file as the round finds it, its output synced.
         double jpegtran = 0;
@@ -170,6 +183,24 @@ int main(int argc, char **argv)
         set_written = window.rotate_file_set(paths, rows) && set_written;
         set_times.push_back(timer.nsecsElapsed() / 1e9);
 
+        // The turned pixels, each file's against jpegtran's turn of the same file, untimed.
+        const QSize turned = round % 2 == 0 ? QSize(photo_height, photo_width) : QSize(photo_width, photo_height);
+        for (int i = 0; i < files; ++i) {
+            const QImage reference = decoded(reference_folder + QStringLiteral("t%1.jpg").arg(i));
+            if (reference.size() != turned) {
+                std::printf("jpegtran's turn of %s does not decode to a turned picture\n", qPrintable(paths[i]));
+                return 1;
+            }
+            if (decoded(copies[i]) == reference)
+                ++alone_alike;
+            else
+                std::printf("round %d: the lossless turn of file %d differs from jpegtran's\n", round + 1, i + 1);
+            if (decoded(paths[i]) == reference)
+                ++set_alike;
+            else
+                std::printf("round %d: the window's turn of file %d differs from jpegtran's\n", round + 1, i + 1);
+        }
+
         // A free angle on one file: vips, then the window, each from the same file.
         const QString free_in = paths.constFirst();
         const QString vips_out = reference_folder + QStringLiteral("vips.jpg");
@@ -208,10 +239,14 @@ int main(int argc, char **argv)
                 alone_written ? "written" : "NOT written", alone, alone / files, alone / reference);
     std::printf("    rotate window's set (%s)        %.3f s  (%.3f s a file)  ratio %.2f  (with its small photos)\n",
                 set_written ? "written" : "NOT written", set, set / files, set / reference);
+    const int compared = files * rounds;
+    const bool pixels_alike = alone_alike == compared && set_alike == compared;
+    std::printf("    pixels as jpegtran's: lossless turns %d of %d files, window's set %d of %d%s\n", alone_alike,
+                compared, set_alike, compared, pixels_alike ? "" : "  DIFFERENT");
     const double free_angle = median(free_times), vips = median(vips_times);
     std::printf("free angle 12.34, read, turned and written, median of %d\n", rounds);
     std::printf("    vips in this process (1 thread)       %.3f s\n", vips);
     std::printf("    rotate window (%s)             %.3f s  ratio %.2f (limit 2)\n",
                 free_written ? "written" : "NOT written", free_angle, free_angle / vips);
-    return set_written && alone_written && free_written ? 0 : 1;
+    return set_written && alone_written && free_written && pixels_alike ? 0 : 1;
 }
