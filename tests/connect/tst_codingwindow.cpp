@@ -565,9 +565,20 @@ private slots:
 
         ModalDriver<QFileDialog> dialog;
         dialog.when_shown([](QFileDialog *d) { static_cast<QDialog *>(d)->accept(); });
-        messages->answer(true);
+        // When the coded file's question comes, the information file already names the decoded
+        // file: neither an end of the program nor quitting without saving leaves the row at a
+        // file that is gone.
+        QString stored_at_question;
+        messages->answer_message = [&](const FakeUserInterface::Message &, int *) {
+            VIC2_BASE stored;
+            if (read_archive_file(stored, current_archive().info_file_path) == 1)
+                stored_at_question = full_file_path(stored, photo_list, 0);
+            return true;
+        };
         QVERIFY(w->write_album_file_plain());
+        messages->answer_message = nullptr;
         QVERIFY(dialog.did_run());
+        QCOMPARE(stored_at_question, photos() + QStringLiteral("IMG_1.jpg"));
         QCOMPARE(photo_file_path(0), photos() + QStringLiteral("IMG_1.jpg"));
         QCOMPARE(int(archive_row(photo_list, 0)->coded), 0);
         QCOMPARE(messages->texts().last(),

@@ -35,6 +35,7 @@
 #include "model/secretview.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
+#include "storage/filedeletion.h"
 #include "storage/infofile.h"
 #include "exifpictures.h"
 #include "testpictures.h"
@@ -352,27 +353,46 @@ private slots:
         QCOMPARE(QFile::exists(path), kept);
     }
 
-    // An encoding run ended by a kill at a random moment (SIGKILL, before any save of the run's
-    // own): the information file read afresh names, for every photo row, a file that exists,
-    // the source for a photo not yet encoded and the coded file for one encoded.
+    // An encoding run, or a run writing coded photos back plain in place of their coded files,
+    // ended by a kill at a random moment (SIGKILL, before any save of the run's own): the
+    // information file read afresh names, for every photo row, a file that exists, the plain file
+    // for a photo not coded (not yet encoded, or decoded) and the coded file for one coded.
     void aKilledRunLeavesEveryRowAtAFile_data()
     {
+        QTest::addColumn<bool>("decoding");
         QTest::addColumn<int>("delay_us");
         QRandomGenerator random(83);
-        for (int i = 0; i < 8; ++i) {
-            const int delay = int(random.bounded(2000 + 25000 * i));
-            QTest::newRow(qPrintable(QStringLiteral("killed after %1 us").arg(delay))) << delay;
+        for (const bool decoding : {false, true}) {
+            for (int i = 0; i < 8; ++i) {
+                // Writing twelve photos back plain, each with its information file, takes longer.
+                const int delay = int(random.bounded(decoding ? 100000 + 180000 * i : 2000 + 25000 * i));
+                QTest::newRow(qPrintable(QStringLiteral("%1 killed after %2 us")
+                                             .arg(decoding ? QStringLiteral("decoding") : QStringLiteral("encoding"))
+                                             .arg(delay)))
+                    << decoding << delay;
+            }
         }
     }
     void aKilledRunLeavesEveryRowAtAFile()
     {
+        QFETCH(bool, decoding);
         QFETCH(int, delay_us);
         ImageView view;
         QList<int> rows{coded_ready_row(view)};
         for (int i = 2; i <= 12; ++i)
             rows.append(album->add_photo(QStringLiteral("img_%1.jpg").arg(i), picture));
         QVERIFY(rows.first() >= 0);
-        QCOMPARE(save_current_archive(), 1);
+        if (decoding) {
+            // Each photo encoded is written to the information file at once.
+            int report = 1;
+            EncodingRecord record;
+            for (const int row : std::as_const(rows))
+                QVERIFY(encode_source_row(row, false, false, report, record));
+            ImageView decoded;
+            QVERIFY(show_photo_row_image(rows.last(), &decoded, fit_none));
+        } else {
+            QCOMPARE(save_current_archive(), 1);
+        }
         const QString info_file = current_archive().info_file_path;
 
         const int ended = run_in_child(
@@ -383,8 +403,21 @@ private slots:
                 }).detach();
                 int report = 1;
                 EncodingRecord record;
-                for (const int row : std::as_const(rows))
-                    encode_source_row(row, false, false, report, record);
+                for (const int row : std::as_const(rows)) {
+                    if (!decoding) {
+                        encode_source_row(row, false, false, report, record);
+                        continue;
+                    }
+                    // As «Записать файл Альбома в обычном формате» writes it, the coded file then
+                    // destroyed.
+                    ImageView decoded;
+                    QString path;
+                    const QString coded = photo_file_path(row);
+                    if (show_photo_row_image(row, &decoded, fit_none)
+                        && write_decoded_copy(row, path, false, false, &decoded, 90)
+                        && put_decoded_file_in_row(row, path, true, &decoded))
+                        delete_file_with_companion(coded);
+                }
                 ::kill(::getpid(), SIGKILL); // the end of the program before anything else
                 return 0;
             },

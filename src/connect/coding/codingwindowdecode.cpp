@@ -108,9 +108,11 @@ bool TFormCPic::write_album_file_plain()
                             RadioButton5->isChecked() ? decode_level_png : decode_level_jpg))
         return false;
     const QString coded_path = photo_file_path(row);
-    set_decoded_file_of_row(row, path, CheckBox3->isChecked(), ImageEnView2);
+    // The information file names the decoded file before the coded one may go.
+    const bool written = put_decoded_file_in_row(row, path, CheckBox3->isChecked(), ImageEnView2);
     ImageEnView2->hide();
-    if (ask_yes_no(t_zagruzhen_raskodirovannyj_fajl + t_unichtozhit_zakodirovannyj_variant_fajla + coded_path))
+    if (written
+        && ask_yes_no(t_zagruzhen_raskodirovannyj_fajl + t_unichtozhit_zakodirovannyj_variant_fajla + coded_path))
         delete_file_with_companion(coded_path);
     int list = 0;
     int selected = -1;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "connect/coding/codedfilenames.h"
+#include "connect/coding/photoencoding.h"
 #include "imageviews/exif/exifcarry.h"
 #include "imageviews/imageops/basicops.h"
 #include "imageviews/imageview.h"
@@ -94,4 +95,12 @@ void set_decoded_file_of_row(int row, const QString &path, bool clear_secret, Im
         element->secret = 0;
     count_archive_change(0);
     write_small_photo_from_view(photo_list, row, view);
+}
+
+bool put_decoded_file_in_row(int row, const QString &path, bool clear_secret, ImageView *view)
+{
+    if (!archive_row(photo_list, row))
+        return false;
+    set_decoded_file_of_row(row, path, clear_secret, view);
+    return write_rows_before_their_old_files_go() == 1;
 }

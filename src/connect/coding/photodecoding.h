@@ -20,3 +20,9 @@ bool write_decoded_copy_to(int row, const QString &path, bool png, ImageView *vi
 // The photo row points at its decoded file: its path, coded flag 0, its small photo written
 // plain from the view's picture; with clear_secret its secret flag 0 as well. Counts a change.
 void set_decoded_file_of_row(int row, const QString &path, bool clear_secret, ImageView *view);
+
+// The photo row takes its decoded file (set_decoded_file_of_row) and the information file names
+// it at once, before the coded file may go: an end of the program at any moment leaves the row
+// at a file that exists. True when the information file was written; otherwise the coded file
+// must stay.
+bool put_decoded_file_in_row(int row, const QString &path, bool clear_secret, ImageView *view);

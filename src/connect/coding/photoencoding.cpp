@@ -78,6 +78,19 @@ bool confirm_replacing_sources(bool copy_source, bool &asked)
     return asked;
 }
 
+int write_rows_before_their_old_files_go()
+{
+    drop_attached_file_index();
+    // The save derives the view flags from the display filters again; the secret files the code
+    // showed stay shown for the rest of the run (its next photos may be secret ones).
+    const int show_files = program_settings().show_secret_files;
+    const int show_references = program_settings().show_secret_references;
+    const int written = save_current_archive();
+    program_settings().show_secret_files = show_files;
+    program_settings().show_secret_references = show_references;
+    return written;
+}
+
 int coding_compression_level()
 {
     return program_settings().coding_compression_level;
@@ -128,14 +141,7 @@ bool encode_source_row(int row, bool replace_name, bool copy_source, int &report
     // The information file names the coded file before the source goes: an end of the program at
     // any moment leaves the row at a file that exists (a coded file not yet named is only left
     // over beside its source).
-    drop_attached_file_index();
-    // The save derives the view flags from the display filters again; the secret files the code
-    // showed stay shown for the rest of the run (its next photos may be secret ones).
-    const int show_files = program_settings().show_secret_files;
-    const int show_references = program_settings().show_secret_references;
-    save_current_archive();
-    program_settings().show_secret_files = show_files;
-    program_settings().show_secret_references = show_references;
+    write_rows_before_their_old_files_go();
 
     bool keep_source = false;
     if (copy_source && !sources_folder.isEmpty()) {
