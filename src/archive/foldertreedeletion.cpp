@@ -10,7 +10,6 @@
 
 #include "archive/archiverows.h"
 #include "model/accessors.h"
-#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
@@ -55,7 +54,7 @@ void FolderTreeDeletion::list_tree()
 {
     files.clear();
     folders.clear();
-    const QString library = normalize_path(as_folder_text(archive_folders().library_folder));
+    const AlbumLibraryFolder library = AlbumLibraryFolder::of_current_album();
     // Folders still to read, the next one last; a folder's sub-folders are read after it.
     QStringList pending{as_folder_text(folder)};
     int read = 0;
@@ -69,7 +68,7 @@ void FolderTreeDeletion::list_tree()
         for (const QFileInfo &entry : entries) {
             const QString path = base + entry.fileName();
             if (entry.isDir() && !entry.isSymLink()) {
-                if (normalize_path(path + QLatin1Char('/')) != library)
+                if (!library.is(path))
                     below.append(path + QLatin1Char('/'));
             } else {
                 files.append(path);

@@ -1,7 +1,13 @@
 #include "storage/albumfolders.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <sys/stat.h>
+
 #include "model/archivefolders.h"
 #include "model/textutils.h"
+#include "storage/nativepaths.h"
 #include "storage/pathtexts.h"
 #include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
@@ -77,4 +83,45 @@ QString path_display_text(const QString &path)
     if (rest.isEmpty())
         return t_papka_alboma_2;
     return t_papka_alboma_2 + QStringLiteral("  ") + folder_slash + rest;
+}
+
+AlbumLibraryFolder AlbumLibraryFolder::of_current_album()
+{
+    AlbumLibraryFolder library;
+    const QString &album_folder = archive_folders().album_folder;
+    if (!album_folder.isEmpty()) {
+        // "___" has no case: these eight are every spelling of the name.
+        for (int spelling = 0; spelling < 8; ++spelling) {
+            QString name = QStringLiteral("___");
+            name += QLatin1Char(spelling & 1 ? 'L' : 'l');
+            name += QLatin1Char(spelling & 2 ? 'I' : 'i');
+            name += QLatin1Char(spelling & 4 ? 'B' : 'b');
+            library.add(as_folder_text(album_folder) + name);
+        }
+    }
+    // The start folder's library, where the command line put the Album elsewhere.
+    library.add(archive_folders().library_folder);
+    return library;
+}
+
+void AlbumLibraryFolder::add(const QString &folder)
+{
+    struct stat info;
+    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return;
+    if (!is_at(info.st_dev, info.st_ino))
+        places.push_back({std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)});
+}
+
+bool AlbumLibraryFolder::is(const QString &folder) const
+{
+    struct stat info;
+    return !places.empty() && !folder.isEmpty() && ::stat(native_path_of(folder).constData(), &info) == 0
+        && is_at(info.st_dev, info.st_ino);
+}
+
+bool AlbumLibraryFolder::is_at(std::uint64_t device, std::uint64_t inode) const
+{
+    return std::any_of(places.cbegin(), places.cend(),
+                       [&](const Place &place) { return place.device == device && place.inode == inode; });
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <vector>
+
 #include "model/pathnames.h"
 
 // Whether a path lies inside the Album folder, its library folder or its standard-picture folder,
@@ -27,3 +30,30 @@ QString default_work_folder();
 // "[Папка Альбома]" for the Album folder, "[Папка Альбома]  /<rest>" inside it, else the path
 // as a folder text.
 QString path_display_text(const QString &path);
+
+// The Album's library folder as the walks down a folder tree meet it: the listings that offer
+// files to connect, encode, delete or test leave it out with everything it holds. It is known by
+// where it lies on disk, so that it stays out whatever the case of its name ("___LIB") and
+// whichever way leads to it (a link). Taken once when a walk starts; the folder a walk starts from
+// is the caller's to refuse or to list.
+class AlbumLibraryFolder
+{
+public:
+    AlbumLibraryFolder() = default; // knows no folder: leaves nothing out
+    static AlbumLibraryFolder of_current_album();
+
+    // Whether the folder (links followed) is the library folder.
+    bool is(const QString &folder) const;
+    // The same for a folder whose device and inode the walk has read already.
+    bool is_at(std::uint64_t device, std::uint64_t inode) const;
+    bool knows_none() const { return places.empty(); }
+
+private:
+    void add(const QString &folder);
+    struct Place
+    {
+        std::uint64_t device;
+        std::uint64_t inode;
+    };
+    std::vector<Place> places;
+};

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "model/pathnames.h"
+#include "storage/albumfolders.h"
 #include "storage/pageprefault.h"
 
 namespace {
@@ -40,6 +41,13 @@ public:
     }
     DirectoryReader(const DirectoryReader &) = delete;
     DirectoryReader &operator=(const DirectoryReader &) = delete;
+
+    // Whether the open folder is the library folder.
+    bool is_folder(const AlbumLibraryFolder &library) const
+    {
+        struct stat info;
+        return dir && ::fstat(::dirfd(dir), &info) == 0 && library.is_at(info.st_dev, info.st_ino);
+    }
 
     // Links to files count as files; a link to a folder is told apart from the folders in it.
     enum class Kind { file, folder, folder_link, other };
@@ -98,6 +106,7 @@ private:
 
 FolderListing::FolderListing(const QString &folder, bool with_subfolders)
     : with_subfolders(with_subfolders)
+    , library(with_subfolders ? AlbumLibraryFolder::of_current_album() : AlbumLibraryFolder())
 {
     if (folder.isEmpty()) {
         finished = true;
@@ -116,7 +125,7 @@ int FolderListing::percent() const
     return std::min(99, folders_done * 100 / std::max(1, folders_known));
 }
 
-void FolderListing::open_next_folder()
+bool FolderListing::open_next_folder()
 {
     reading_folder = pending.back();
     pending.pop_back();
@@ -129,6 +138,13 @@ void FolderListing::open_next_folder()
     listed = 0;
     phase = Phase::reading;
     reading = std::make_unique<DirectoryReader>(reading_folder.native);
+    // Nothing below the folder listed is of the library folder: it is not read.
+    if (folders_done > 0 && !library.knows_none() && reading->is_folder(library)) {
+        reading.reset();
+        ++folders_done;
+        return false;
+    }
+    return true;
 }
 
 void FolderListing::add_name(const char *bytes, bool folder)
@@ -326,8 +342,9 @@ bool FolderListing::step(int budget_ms, int max_entries)
                 }
                 if (folder_per_step && opened)
                     return finished;
-                open_next_folder();
                 opened = true;
+                if (!open_next_folder())
+                    break;
             }
             read_entries(entries);
             break;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "storage/albumfolders.h"
 #include "storage/namesortkeys.h"
 #include "storage/pageprefault.h"
 #include "storage/stepwiseorder.h"
@@ -23,7 +24,8 @@ class DirectoryReader;
 // those of its sub-folders, the sub-folders by name. Links to folders are not followed (a link
 // could lead back into the tree or onto another volume); links to files are listed like files.
 // Hidden files are listed. Names are read with their own bytes: a name that is no valid text is
-// listed too, a replacement character standing for each byte that is no text.
+// listed too, a replacement character standing for each byte that is no text. Below the folder
+// listed, the Album's library folder is left out with all it holds (AlbumLibraryFolder).
 class FolderListing
 {
 public:
@@ -49,13 +51,14 @@ public:
     int percent() const;
 
 private:
-    void open_next_folder();
+    bool open_next_folder(); // false for a folder that is not to be read
     void add_name(const char *bytes, bool folder);
     void read_entries(int &entries);
     void make_collator_keys();
     void list_ordered_names();
 
     bool with_subfolders;
+    AlbumLibraryFolder library;
     bool folder_per_step = false;
     bool finished = false;
     QStringList found;

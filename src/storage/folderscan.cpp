@@ -8,6 +8,7 @@
 #include "model/archivefolders.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
+#include "storage/albumfolders.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
@@ -26,6 +27,8 @@ constexpr QDir::SortFlags name_order = QDir::Name | QDir::IgnoreCase;
 // the tree (or a second link to one folder) is not walked again.
 QSet<QString> walked_folders;
 int walk_depth = 0;
+// The library folder as the walk in progress knows it.
+AlbumLibraryFolder walk_library;
 
 void count_walk_step()
 {
@@ -105,14 +108,8 @@ void walk_subfolders_step(const QFileInfo &entry, const QString &parent_folder)
     if (!entry.isDir() || name == QLatin1String(".") || name == QLatin1String(".."))
         return;
     const QString path = clean_path(as_folder_text(parent_folder) + name);
-    if (normalize_path(path + slash) == normalize_path(as_folder_text(archive_folders().library_folder)))
-        return;
     const QString real = entry.canonicalFilePath();
-    if (real.isEmpty() || walked_folders.contains(real))
-        return;
-    // A link that leads into the library folder keeps it out all the same.
-    const QString library_real = QFileInfo(archive_folders().library_folder).canonicalFilePath();
-    if (!library_real.isEmpty() && real == library_real)
+    if (real.isEmpty() || walked_folders.contains(real) || walk_library.is(path))
         return;
     walked_folders.insert(real);
     folder_list.append(path + slash);
@@ -123,6 +120,7 @@ void walk_subfolders(const QString &folder, bool clear)
 {
     if (walk_depth == 0) {
         walked_folders.clear();
+        walk_library = AlbumLibraryFolder::of_current_album();
         const QString real = QFileInfo(folder).canonicalFilePath();
         if (!real.isEmpty())
             walked_folders.insert(real);
@@ -180,6 +178,7 @@ int find_files_in_folders(const QString &folder, QStringList &paths, int mode)
 int list_files_recursive(const QString &folder, QStringList &paths)
 {
     const qsizetype before = paths.size();
+    const AlbumLibraryFolder library = AlbumLibraryFolder::of_current_album();
     QSet<QString> entered;
     // Folders still to list, the next one last; a stack keeps the walk flat however deep the tree.
     QStringList pending{as_folder_text(folder)};
@@ -195,10 +194,12 @@ int list_files_recursive(const QString &folder, QStringList &paths)
             = QDir(base).entryInfoList(QDir::Files | QDir::Dirs | any_entry, name_order);
         QStringList subfolders;
         for (const QFileInfo &entry : entries) {
-            if (entry.isDir())
-                subfolders.append(base + entry.fileName() + slash);
-            else if (entry.isFile()) // a broken link is no file
+            if (entry.isDir()) {
+                if (!library.is(base + entry.fileName()))
+                    subfolders.append(base + entry.fileName() + slash);
+            } else if (entry.isFile()) { // a broken link is no file
                 paths.append(base + entry.fileName());
+            }
         }
         for (auto it = subfolders.crbegin(); it != subfolders.crend(); ++it)
             pending.append(*it);

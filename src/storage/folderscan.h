@@ -27,13 +27,14 @@ int scan_folder_files_with_skip_list(const QString &folder, QStringList &paths, 
 int list_folder_files(const QString &folder, QStringList &paths);
 
 // Appends every sub-folder of the folder, at every depth, to folder_list; the Album's library
-// folder and what it holds stay out.
+// folder and what it holds stay out (AlbumLibraryFolder).
 void walk_subfolders(const QString &folder, bool clear);
 
 // Appends the files of the folder and of every folder below it, at any depth, in their real case:
-// each folder's files by name, then its sub-folders. Nothing is skipped (hidden files and the
-// library folder included); links to folders are walked, no folder twice. Progress goes to the
-// wait window the caller shows. Returns the number of files appended.
+// each folder's files by name, then its sub-folders. Hidden files are listed; the Album's library
+// folder below the folder stays out with what it holds (AlbumLibraryFolder); links to folders are
+// walked, no folder twice. Progress goes to the wait window the caller shows. Returns the number
+// of files appended.
 int list_files_recursive(const QString &folder, QStringList &paths);
 
 // Modes of find_files_in_folders.

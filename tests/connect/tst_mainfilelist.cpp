@@ -310,6 +310,34 @@ private slots:
         QCOMPARE(editor_control<QToolButton>("SB_ff_subfolder")->isVisible(), offered);
     }
 
+    // The Album folder with its sub-folders: the photos in them are listed, and the library
+    // folder, in whatever case its name is spelt, is left out with the program's own pictures.
+    void subfolderListingLeavesTheLibraryOut_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::newRow("as the program spells it") << QStringLiteral("___Lib");
+        QTest::newRow("in capitals") << QStringLiteral("___LIB");
+    }
+    void subfolderListingLeavesTheLibraryOut()
+    {
+        QFETCH(QString, library);
+        // The standard pictures a new Album gets.
+        for (const char *name : {"000_blank.jpg", "000_film.png", "000_sound.jpg", "000_video.png"})
+            fixture::FixtureAlbum::make_file(album->standard() + QLatin1String(name));
+        if (library != QLatin1String("___Lib"))
+            QVERIFY(QDir().rename(album->library(), album->album() + library));
+        fixture::FixtureAlbum::make_file(album->album() + QStringLiteral("trip/day 1/new.jpg"));
+        open_at(album->album());
+        QTest::mouseClick(editor_control<QToolButton>("SB_ff_subfolder"), Qt::LeftButton);
+        QCOMPARE(editor()->state.list_source, 1);
+        QVERIFY(list()->find_path(album->album() + QStringLiteral("trip/day 1/new.jpg"), 0) >= 0);
+        QVERIFY(list()->find_path(album->photo_path(0), 0) >= 0);
+        for (std::size_t i = 0; i < list()->paths.size(); ++i) {
+            const QString path = list()->paths[i];
+            QVERIFY2(!path.mid(album->album().size()).startsWith(library + QLatin1Char('/')), qPrintable(path));
+        }
+    }
+
     // An empty folder: choosing it again says nothing was found; coming to it from the listing
     // with sub-folders does not.
     void anEmptyFolder()

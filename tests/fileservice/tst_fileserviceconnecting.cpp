@@ -24,6 +24,8 @@
 #include "servicewindowstart.h"
 #include "shell/mainwindow.h"
 #include "startfixture.h"
+#include "storage/albumfolders.h"
+#include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
@@ -170,6 +172,44 @@ private slots:
             QVERIFY(QFileInfo::exists(folder + name));
         QVERIFY(!strip_line(folder + QStringLiteral("a.jpg")).startsWith(QStringLiteral("[+]")));
         QVERIFY(strip_line(folder + QStringLiteral("b.jpg")).startsWith(QStringLiteral("[+]")));
+    }
+
+    // The Album's new photos in sub-folders, listed with every folder below the Album folder:
+    // "Подключить к Альбому все неподключенные" connects exactly those photos. The program's own
+    // pictures in the library folder are not offered, and no row names a file of that folder.
+    void connectingAllBelowTheAlbumFolderLeavesTheLibraryOut()
+    {
+        const QString root = start->root;
+        QVERIFY(QFileInfo(root + QStringLiteral("___Lib/_STD_/000_blank.jpg")).isFile());
+        const QStringList photos{root + QStringLiteral("Новые/a.jpg"), root + QStringLiteral("Новые/Поход/b.jpg"),
+                                 root + QStringLiteral("Новые/Поход/день 2/c.jpg")};
+        for (int i = 0; i < photos.size(); ++i) {
+            QVERIFY(QDir().mkpath(QFileInfo(photos[i]).path()));
+            QVERIFY(write_qt_jpeg(solid_picture(64, 48, QColor::fromHsv(i * 60, 200, 200)), photos[i]));
+        }
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, file_service_connect, 0, 0);
+        QCOMPARE(window->go_to_folder(root), 1);
+        QToolButton *tree = window->Panel_FILES_IN_PATH->SB_files_in_sub_path;
+        QVERIFY(tree->isEnabled());
+        QTest::mouseClick(tree, Qt::LeftButton);
+        for (const QString &photo : photos)
+            QVERIFY2(window->file_strip->find_path(photo, 0) >= 0, qPrintable(photo));
+        LBIEMV *strip = window->file_strip;
+        for (int i = 0; i < strip->count(); ++i)
+            QVERIFY2(!path_is_inside_library_folder(strip->paths[std::size_t(i)]),
+                     qPrintable(strip->paths[std::size_t(i)]));
+
+        const int rows = row_count(photo_list);
+        QVERIFY(click_file(photos.first()));
+        QTest::mouseClick(window->connect_page->SB_ADD_all, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), rows + int(photos.size()));
+        for (const QString &photo : photos)
+            QVERIFY2(connected_row(photo) >= rows, qPrintable(photo));
+        for (int list = first_file_list; list <= last_file_list; ++list)
+            for (int row = 0; row < row_count(list); ++row)
+                QVERIFY2(!path_is_inside_library_folder(row_file_path(list, row)),
+                         qPrintable(row_file_path(list, row)));
     }
 
     // The strip's delete button: a connected file goes into the trash, then its row; the strip

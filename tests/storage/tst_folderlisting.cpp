@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "archivefoldersfixture.h"
 #include "storage/folderlisting.h"
 
 namespace {
@@ -115,6 +116,41 @@ private slots:
         QCOMPARE(listing.paths(), (QStringList{folder + QStringLiteral(".hidden.jpg"),
                                                folder + QStringLiteral("caf") + replacement + QStringLiteral(".jpg"),
                                                folder + QStringLiteral("odd") + replacement + QStringLiteral("/in.jpg")}));
+    }
+
+    // Below the folder listed, the Album's library folder is left out with all it holds, in
+    // whatever case its name is spelt; a folder of that name elsewhere is listed, and so is the
+    // library folder when it is the folder listed.
+    void theLibraryFolderIsLeftOutBelow_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::newRow("as the program spells it") << QStringLiteral("___Lib");
+        QTest::newRow("in capitals") << QStringLiteral("___LIB");
+        QTest::newRow("in small letters") << QStringLiteral("___lib");
+    }
+    void theLibraryFolderIsLeftOutBelow()
+    {
+        QFETCH(QString, library);
+        const QString album = base + QStringLiteral("Album/");
+        QVERIFY(make_files(album + QStringLiteral("photos/2001/"), QStringLiteral("p"), 2));
+        QVERIFY(make_files(album + QStringLiteral("photos/___Lib/"), QStringLiteral("q"), 1));
+        QVERIFY(make_files(album + library + QStringLiteral("/_STD_/"), QStringLiteral("000_"), 2));
+        QVERIFY(make_files(album + library + QStringLiteral("/"), QStringLiteral("z"), 1));
+        const ArchiveFolders kept = archive_folders();
+        const auto restore = qScopeGuard([kept] { set_archive_folders(kept); });
+        use_album_folder(album);
+        use_library_folder(album + QStringLiteral("___Lib/"));
+
+        FolderListing listing(album, true);
+        while (!listing.step(5, 1000)) { }
+        QStringList relative;
+        for (const QString &path : listing.paths())
+            relative << path.mid(album.size());
+        QCOMPARE(relative, (QStringList{"photos/___Lib/q1.jpg", "photos/2001/p1.jpg", "photos/2001/p2.jpg"}));
+
+        FolderListing inside(album + library, true);
+        while (!inside.step(5, 1000)) { }
+        QCOMPARE(inside.paths().size(), 3);
     }
 
     // A step ends once it has read its entries, with all the time in the world left: a caller

@@ -192,18 +192,22 @@ private slots:
         for (const char *f : {"top.exe", "noext", "a/x.jpg", "b/y.SPH", "b/deep/z.avi", ".hidden/h.jpg",
                               "___Lib/_SPH_/1.SPH"})
             touch(root + QLatin1String(f));
-        // A link back to the top ends there, a link to a folder is walked once, a broken link is no file.
+        // A link back to the top ends there, a link to a folder is walked once, a broken link is no
+        // file; the library folder stays out, also through a link to it.
         QVERIFY(QFile::link(root, root + QStringLiteral("b/deep/up")));
         QVERIFY(QFile::link(root + QStringLiteral("gone"), root + QStringLiteral("broken.jpg")));
+        QVERIFY(QFile::link(root + QStringLiteral("___Lib"), root + QStringLiteral("a/library")));
 
         QStringList paths{QStringLiteral("kept")};
-        QCOMPARE(list_files_recursive(root.chopped(1), paths), 7);
+        QCOMPARE(list_files_recursive(root.chopped(1), paths), 6);
         QCOMPARE(paths.first(), QStringLiteral("kept"));
-        QCOMPARE(
-            names_relative_to(root, paths.mid(1)),
-            (QStringList{QStringLiteral("noext"), QStringLiteral("top.exe"), QStringLiteral(".hidden/h.jpg"),
-                         QStringLiteral("___Lib/_SPH_/1.SPH"), QStringLiteral("a/x.jpg"),
-                         QStringLiteral("b/y.SPH"), QStringLiteral("b/deep/z.avi")}));
+        QCOMPARE(names_relative_to(root, paths.mid(1)),
+                 (QStringList{QStringLiteral("noext"), QStringLiteral("top.exe"), QStringLiteral(".hidden/h.jpg"),
+                              QStringLiteral("a/x.jpg"), QStringLiteral("b/y.SPH"), QStringLiteral("b/deep/z.avi")}));
+
+        // Listed itself, the library folder is listed.
+        QStringList library;
+        QCOMPARE(list_files_recursive(root + QStringLiteral("___Lib"), library), 1);
 
         QStringList none;
         QCOMPARE(list_files_recursive(root + QStringLiteral("missing"), none), 0);
@@ -218,11 +222,13 @@ private slots:
         touch(root + QStringLiteral("___LIB/a.jpg"));
         QStringList paths;
         QCOMPARE(find_files_in_folders(root, paths, all_files), 0);
+        QCOMPARE(list_files_recursive(root, paths), 0);
 
         // Nor does a link to it let it in.
         use_library_folder(root + QStringLiteral("___LIB/"));
         QVERIFY(QFile::link(root + QStringLiteral("___LIB"), root + QStringLiteral("shortcut")));
         QCOMPARE(find_files_in_folders(root, paths, all_files), 0);
+        QCOMPARE(list_files_recursive(root, paths), 0);
     }
 
     void connectedModes()
