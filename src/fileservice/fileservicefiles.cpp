@@ -440,6 +440,8 @@ void TForm_SE_files::update_file_buttons()
     }
     set_full_caption(strip->SB_delete_selcted_files, delete_text);
     strip->SB_delete_selcted_files->setEnabled(marked.count > 0);
+    // With nothing marked it has no caption: it is not shown as an empty box.
+    strip->SB_delete_selcted_files->setVisible(!delete_text.isEmpty());
     layout_go_to_and_delete_buttons();
 }
 

@@ -313,10 +313,12 @@ void TForm_SE_files::set_top_bar_mode(int variant)
         button->setFixedWidth(caption_width(button) + 12);
     };
     const auto reduced_bar = [this] {
+        // An emptied mode button is not left on the bar as a sliver of a box.
         for (QToolButton *button : mode_buttons) {
             button->setText(QString());
             button->setEnabled(false);
             button->setFixedWidth(reduced_bar_button_width);
+            button->hide();
         }
         SB_total->setEnabled(true);
         SB_total->show();
@@ -331,6 +333,7 @@ void TForm_SE_files::set_top_bar_mode(int variant)
             show_button(mode);
         SB_total->setEnabled(false);
         SB_total->setFixedWidth(reduced_bar_button_width);
+        SB_total->hide();
         for (QWidget *sheet : {service_page->TS_serv_copy, service_page->TS_main_photo_video})
             service_page->PageControlService->setTabVisible(service_page->PageControlService->indexOf(sheet),
                                                             true);

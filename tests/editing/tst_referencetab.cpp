@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QToolButton>
 
+#include "blankbuttons.h"
 #include "editing/referencepanel/checklistbox.h"
 #include "editing/referencepanel/referencetab.h"
 #include "model/accessors.h"
+#include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "services/fonts.h"
 
@@ -211,6 +213,54 @@ private slots:
         QCOMPARE(tab->SB_colmn_number->geometry(), QRect(1, 1, 22, 22));
         QCOMPARE(tab->SB_info_visible->geometry(), QRect(24, 1, 22, 22));
         QCOMPARE(tab->SB_info_visible_NO->geometry(), QRect(47, 1, 22, 22));
+    }
+
+    // Each list button reads the name of its own list: the panel leaves the captions of the
+    // persons, objects and events buttons to the tab while the tab has buttons for 8, 10 and 12.
+    // The spare SBL_2 shows no list and is not shown.
+    void everyListButtonReadsItsList()
+    {
+        const std::array<std::pair<QToolButton *, int>, 6> buttons{{{tab->SB_ppl_ref, person_list},
+                                                                    {tab->SB_group_ref, group_list},
+                                                                    {tab->SB_obj_ref, spare_list_9},
+                                                                    {tab->SB_obj2_ref, school_list},
+                                                                    {tab->SB_evt_ref, school_years_list},
+                                                                    {tab->SB_evt2_ref, event_list}}};
+        for (const auto &[button, list] : buttons) {
+            QVERIFY(archive_list(list));
+            archive_list(list)->name = QStringLiteral("список %1").arg(list);
+        }
+        tab->prepare_reference_buttons();
+        for (const auto &[button, list] : buttons)
+            QCOMPARE(button->text(), QStringLiteral("список %1").arg(list));
+        QVERIFY(!tab->SBL_2->isVisibleTo(tab.get()));
+    }
+
+    // No button of either kind of tab is an empty box: the two info buttons show a small photo,
+    // plain and struck through.
+    void noBlankButtons_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("file service") << int(ReferenceTabKind::file_service);
+        QTest::newRow("connection editor") << int(ReferenceTabKind::connection_editor);
+    }
+    void noBlankButtons()
+    {
+        QFETCH(int, kind);
+        make_tab(ReferenceTabKind(kind));
+        tab->prepare_reference_buttons();
+        // The panel and the window caption the rest: the action buttons and the other-lists
+        // button, and every list button of the connection editor.
+        QList<QToolButton *> captioned_elsewhere{tab->SB_create_pos_ref, tab->SB_add_to_pos_ref,
+                                                 tab->SB_clear_poss_ref, tab->SB_create_line,
+                                                 tab->SB_add_line_to_poss_ref, tab->SB_other_ref};
+        if (ReferenceTabKind(kind) == ReferenceTabKind::connection_editor)
+            captioned_elsewhere << tab->SB_poss_ref << tab->SB_ppl_ref << tab->SB_obj_ref << tab->SB_evt_ref;
+        for (QToolButton *button : captioned_elsewhere)
+            button->setText(button->objectName());
+        QCOMPARE(blank_buttons(tab.get()).join(QStringLiteral(", ")), QString());
+        QVERIFY(!tab->SB_info_visible->icon().isNull());
+        QVERIFY(tab->SB_info_visible->icon().cacheKey() != tab->SB_info_visible_NO->icon().cacheKey());
     }
 
     void theListButtonsFontFollowsTheTabsWidth_data()

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/program.h"
+#include "blankbuttons.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicereferencespage.h"
@@ -32,8 +33,10 @@
 #include "shell/mainwindow.h"
 #include "startfixture.h"
 #include "storage/archivepaths.h"
+#include "testpictures.h"
 #include "texts/catalogue_texts.h"
 #include "windowqueue.h"
+#include "windowshots.h"
 
 // The file service window on the program as build_program makes it over a copy of the sample
 // Album: opened from the main window's editors menu, its modes and top bar, the files tab with
@@ -449,6 +452,52 @@ private slots:
         window->take_search_result(2, 0, 0, LIST_BOX());
         QCOMPARE(window->file_strip->count(), 0);
         QCOMPARE(window->file_strip->caption_label->text(), QStringLiteral("  Отмечено [0] из [0]"));
+    }
+
+    // No button of the connect page or of the reference tab is an empty box, nor a bevel around
+    // a hidden one, whatever the strip has marked: a new photo, a connected one, two of them, a
+    // new and a connected one, or nothing. The bar above shows only the modes offered.
+    void noBlankButtons_data()
+    {
+        QTest::addColumn<int>("variant"); // of the top bar: 3 the connect mode, 4 the references
+        QTest::addColumn<QString>("folder"); // of the Album; "Фото" holds its connected photos
+        QTest::addColumn<int>("new_photos"); // written into it
+        QTest::addColumn<QList<int>>("lines"); // clicked, the later ones with Ctrl; -1 new1.jpg
+        for (const int variant : {3, 4}) {
+            const char *page = variant == 3 ? "connect" : "references";
+            QTest::addRow("%s, a new photo", page)
+                << variant << QStringLiteral("Новые") << 2 << QList<int>{0};
+            QTest::addRow("%s, a connected photo", page)
+                << variant << QStringLiteral("Фото") << 0 << QList<int>{0};
+            QTest::addRow("%s, two connected photos", page)
+                << variant << QStringLiteral("Фото") << 0 << QList<int>{0, 1};
+            QTest::addRow("%s, a connected and a new photo", page)
+                << variant << QStringLiteral("Фото") << 1 << QList<int>{0, -1};
+            QTest::addRow("%s, nothing marked", page)
+                << variant << QStringLiteral("Пусто") << 0 << QList<int>{};
+        }
+    }
+    void noBlankButtons()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, folder);
+        QFETCH(int, new_photos);
+        QFETCH(QList<int>, lines);
+        const QString path = start->root + folder + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(path));
+        for (int i = 1; i <= new_photos; ++i)
+            QVERIFY(write_qt_jpeg(pattern_picture(320, 240), path + QStringLiteral("new%1.jpg").arg(i)));
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, variant - 1, variant, 0);
+        window->resize(1024, 768);
+        QVERIFY(window->go_to_folder(path) > 0);
+        const int new_line = window->file_strip->find_path(path + QStringLiteral("new1.jpg"), 0);
+        for (int i = 0; i < lines.size(); ++i)
+            start->click_strip_line(lines[i] < 0 ? new_line : lines[i],
+                                    i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        QCOMPARE(window->marked.count, lines.size());
+        save_shot(window, QStringLiteral("file-service-") + QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(blank_buttons(window).join(QStringLiteral(", ")), QString());
     }
 
     // Going back and up through folders.

@@ -5,7 +5,12 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QIcon>
 #include <QMenu>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QToolButton>
 
 #include <algorithm>
@@ -32,6 +37,31 @@ constexpr std::array<int, 5> menu_lists
 constexpr std::array<int, 4> further_lists = {13, 14, 15, 16};
 // The connection editor's bar of list buttons.
 constexpr int connection_top_height = 46;
+
+// The info buttons' pictures: a small photo (a frame over hills under a sun), struck through
+// in red on the button that does not show it.
+QIcon row_photo_picture(bool shown)
+{
+    constexpr int side = 16;
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 1));
+    painter.setBrush(QColor(200, 225, 245));
+    painter.drawRect(QRectF(1.5, 3.5, 13, 10));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(70, 150, 70));
+    painter.drawPolygon(
+        QPolygonF({QPointF(2, 13), QPointF(6, 8), QPointF(9, 11), QPointF(11, 9), QPointF(14, 13)}));
+    painter.setBrush(QColor(240, 190, 40));
+    painter.drawEllipse(QPointF(11, 6.5), 1.5, 1.5);
+    if (!shown) {
+        painter.setPen(QPen(QColor(200, 30, 30), 2));
+        painter.drawLine(QPointF(1.5, 14.5), QPointF(14.5, 1.5));
+    }
+    return QIcon(picture);
+}
 
 template<class W> W *named(W *widget, const QString &name)
 {
@@ -111,7 +141,9 @@ void ReferenceTab::make_info_buttons(QWidget *owner)
     SB_info_visible = named(new QToolButton(owner), QStringLiteral("SB_info_visible"));
     SB_info_visible->setCheckable(true);
     SB_info_visible->setToolTip(t_otobrazhat_foto_vybrannoj_stroki_spiska);
+    SB_info_visible->setIcon(row_photo_picture(true));
     SB_info_visible_NO = named(new QToolButton(owner), QStringLiteral("SB_info_visible_NO"));
+    SB_info_visible_NO->setIcon(row_photo_picture(false));
     SB_info_visible_NO->setCheckable(true);
     SB_info_visible_NO->setChecked(true);
     SB_info_visible_NO->setToolTip(t_ne_otobrazhat_foto_vybrannoj_stroki_spiska);
@@ -145,6 +177,8 @@ void ReferenceTab::build_file_service_buttons(QFrame *owner)
            SB_evt_ref,  SB_evt2_ref, SB_other_ref, SBL_2};
     for (int i = 0; i < int(list_buttons.size()); ++i)
         lists->addWidget(list_buttons[std::size_t(i)], i / 5, i % 5);
+    // The spare list button takes the panel's hint for the columns and shows no list.
+    SBL_2->hide();
     column->addWidget(PanelSelectList);
 }
 
@@ -268,7 +302,12 @@ void ReferenceTab::prepare_reference_buttons()
 {
     if (tab_kind != ReferenceTabKind::file_service)
         return;
+    // Every list button reads its own list's name: the panel leaves the captions to this tab
+    // while each of the lists 8, 10 and 12 has a button here.
     SB_poss_ref->setText(t_vse_spiski_3);
+    SB_ppl_ref->setText(list_name(person_list));
+    SB_obj_ref->setText(list_name(spare_list_9));
+    SB_evt_ref->setText(list_name(school_years_list));
     SB_group_ref->setText(list_name(group_list));
     SB_obj2_ref->setText(list_name(school_list));
     SB_evt2_ref->setText(list_name(event_list));

@@ -38,7 +38,7 @@ public:
     QToolButton *SB_obj_ref;
     QToolButton *SB_evt_ref;
     QToolButton *SB_other_ref;
-    QToolButton *SBL_2; // the connection editor's columns button; a spare list button in the file service
+    QToolButton *SBL_2; // the connection editor's columns button; a spare, not shown, in the file service
     QToolButton *SB_info_visible;
     QToolButton *SB_info_visible_NO;
     CheckListBox *CLB_ref;

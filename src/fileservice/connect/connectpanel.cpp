@@ -107,6 +107,9 @@ void ConnectPage::update_connect_panel()
         SB_ADD_del_from_archive->setText(disconnect_one_caption(name));
     else
         SB_ADD_del_from_archive->setText(t_otklyuchit_fajly_2 + QString::number(n) + t_ot_alboma_2);
+    // A file button with nothing to do has an empty caption: it is not shown as an empty box.
+    for (QToolButton *b : {SB_ADD_file, SB_ADD_del_from_archive})
+        b->setVisible(!b->text().trimmed().isEmpty());
 
     if (single_connected) {
         set_name_quietly(name);
@@ -155,6 +158,8 @@ void ConnectPage::update_connect_panel()
         SB_fEXIF->hide();
         Panel_PicEdit->setVisible(marked_photo_count > 0);
     }
+    // The editor's frame goes with its button (the EXIF button has none).
+    B_B[3]->setVisible(!SB_fGE->isHidden());
 
     show_connect_picture(kind, single, state.current_file_list != 0);
 

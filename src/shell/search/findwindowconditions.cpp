@@ -117,8 +117,10 @@ void TFormFind_3::apply_conditions_to_controls()
         const GuardScope quiet(update_guard);
         const bool date = c.date_on != 0;
         ChBox_DOP_DATE->setChecked(date);
+        // The two frames behind the date in words come and go with it.
         for (QWidget *control :
-             {static_cast<QWidget *>(Label_DOP_date_result), static_cast<QWidget *>(ChBox_DOP_set_time),
+             {static_cast<QWidget *>(Label_DOP_date_result), static_cast<QWidget *>(Bevel36),
+              static_cast<QWidget *>(Bevel37), static_cast<QWidget *>(ChBox_DOP_set_time),
               static_cast<QWidget *>(PanelSetTime), static_cast<QWidget *>(ChBox_DOP_week),
               static_cast<QWidget *>(ListBoxDOP_week), static_cast<QWidget *>(ChBox_set_concret_date)})
             show_if(control, date);
@@ -138,8 +140,8 @@ void TFormFind_3::apply_conditions_to_controls()
         const bool refs = c.refs_on != 0;
         ChBox_DOP_REF->setChecked(refs);
         for (QWidget *control :
-             {static_cast<QWidget *>(SB_DOP_set_ref), static_cast<QWidget *>(ChBox_DOP_ref_number),
-              static_cast<QWidget *>(ListBoxRefCond)})
+             {static_cast<QWidget *>(SB_DOP_set_ref), static_cast<QWidget *>(Bevel34),
+              static_cast<QWidget *>(ChBox_DOP_ref_number), static_cast<QWidget *>(ListBoxRefCond)})
             show_if(control, refs);
         const bool count = refs && c.ref_count_on != 0;
         for (QWidget *control :

@@ -7,6 +7,7 @@
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/messagebox.h"
 #include "model/textutils.h"
+#include "services/bevel.h"
 #include "services/editstringinputs.h"
 #include "shell/quickviewer.h"
 #include "shell/search/engine/searchsummary.h"
@@ -173,9 +174,12 @@ void TFormFind_3::set_select_captions()
     const bool select_list = SB_SelectList->isEnabledTo(Panel8);
     SB_Select->setText(select ? (subject_lists ? t_vybrat : t_vybor_prosmotr) : QString());
     SB_SelectList->setText(select_list ? t_stroki_v_spisok : QString());
-    // A return button without a caption has nothing to offer: it is not shown as an empty box.
+    // A return button without a caption has nothing to offer: it is not shown as an empty box,
+    // nor is a bevel that stands beside no shown button (each stands left of its button).
     SB_Select->setVisible(select);
     SB_SelectList->setVisible(select_list);
+    Bevel1[0]->setVisible(select);
+    Bevel1[1]->setVisible(select || select_list);
 }
 
 void TFormFind_3::return_selection(int kind)

@@ -27,6 +27,7 @@
 #include "services/windowenable.h"
 #include "shell/search/findwindow.h"
 #include "windowqueue.h"
+#include "windowshots.h"
 #include "windowstandins.h"
 
 namespace {
@@ -489,7 +490,8 @@ private slots:
     }
 
     // No button of the window is an empty box, whatever the mode leaves to offer: a return
-    // button that has nothing to return is not shown.
+    // button that has nothing to return is not shown, nor are the bevels beside it, and the
+    // conditions face shows no frame around controls it hides.
     void noBlankButtons_data()
     {
         QTest::addColumn<int>("mode");
@@ -514,7 +516,9 @@ private slots:
             quick_text_search(search);
         if (conditions)
             QTest::mouseClick(window->SB_Finf_conditions, Qt::LeftButton);
-        QCOMPARE(blank_buttons(window.get()), QStringList());
+        save_shot(window.get(),
+                  QStringLiteral("search-window-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QCOMPARE(blank_buttons(window.get()).join(QStringLiteral(", ")), QString());
     }
 
     // A double click makes the line current and shows its row in the quick viewer, bare.
