@@ -112,7 +112,10 @@ void create_standard_lists(int make_empty)
 {
     VIC2_BASE &archive = current_archive();
     if (make_empty) {
+        // The emptied archive is still written to the file it was read from.
+        const QString info_file = archive.info_file_path;
         archive.clear(0);
+        archive.info_file_path = info_file;
         archive.root_dir = archive_folders().album_folder;
         add_title_row(album_kind_title(current_album_kind));
         return;

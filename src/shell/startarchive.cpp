@@ -185,7 +185,9 @@ int StartArchive::load_start_archive()
         path_read_at_start = archive.info_file_path;
         share_label(archive.document_copy_label, document_copy_word);
         share_label(archive.documents_label, documents_word);
-        if (archive.list_size(title_list) == 0)
+        // A file without a single row (an Album erased and written) is a new Album: the
+        // first show sets it up as one, as for a folder without a file.
+        if (archive.list_size(title_list) == 0 && !archive_is_empty())
             add_title_row_to_foreign_archive();
     } else {
         // No file, or one the reader refused (it told the user why): a new archive at the

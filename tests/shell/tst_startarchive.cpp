@@ -2,6 +2,7 @@
 
 #include "archive/archiveerasing.h"
 #include "archive/archivefolders.h"
+#include "archive/standardrows.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
@@ -157,11 +158,21 @@ private slots:
         QCOMPARE(start_archive->load_start_archive(), 1);
         QCOMPARE(QFileInfo(start_archive->path_read_at_start).canonicalFilePath(),
                  QFileInfo(file).canonicalFilePath());
-        const VIC2_BASE &archive = current_archive();
-        for (int list = 1; list < int(archive.lists.size()); ++list)
-            if (list != 19) // the title row a file without one is given as it is read
-                QVERIFY2(archive.list_size(list) == 0, qPrintable(QString::number(list)));
-        QCOMPARE(archive.name, QString());
+        // The file read is a new Album, not a foreign file: no title row is made for it as it
+        // is read, nothing is said, and the first show sets it up as new.
+        QVERIFY(archive_is_empty());
+        QCOMPARE(current_archive().name, QString());
+        QVERIFY(shown_messages.isEmpty());
+
+        // Set up as new (title and standard rows), it is written over the same file.
+        ensure_standard_lists();
+        QCOMPARE(current_archive().list_size(19), 1);
+        QCOMPARE(save_current_archive(), 1);
+        QCOMPARE(QFileInfo::exists(in_album), !in_library);
+        QCOMPARE(QFileInfo::exists(in_library_folder), in_library);
+        VIC2_BASE written;
+        QVERIFY(read_archive_file(written, file, 0, 0));
+        QCOMPARE(written.list_size(19), 1);
     }
 
     void folder_without_a_file_gives_a_new_archive()
