@@ -12,6 +12,7 @@
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/foldertransfer.h"
 #include "storage/transfertofolder.h"
 #include "storage/waitwindowprogress.h"
 #include "texts/catalogue_texts.h"
@@ -40,6 +41,8 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
         show_wait(wait_text);
 
     WaitWindowProgress progress(total);
+    // What a copy into the folder ended with the program left there goes first.
+    remove_stale_parts(folder);
     FolderNameKeys names(folder);
     bool ask_about_names = true;
     bool broken_off = false;

@@ -134,9 +134,78 @@ QByteArray make_held_part_folder(const QByteArray &folder, mode_t mode, int &hol
     return QByteArray();
 }
 
-bool is_part_name(const QByteArray &name)
+// Exactly the names hidden_name_in makes: ".~kelvara-", sixteen small hex digits, ".part".
+bool is_part_name(const char *name)
 {
-    return name.startsWith(".~kelvara-") && name.endsWith(".part");
+    static constexpr char head[] = ".~kelvara-";
+    static constexpr char tail[] = ".part";
+    constexpr std::size_t head_length = sizeof head - 1;
+    constexpr std::size_t digits = 16;
+    constexpr std::size_t tail_length = sizeof tail - 1;
+    if (std::strlen(name) != head_length + digits + tail_length || std::strncmp(name, head, head_length) != 0
+        || std::strcmp(name + head_length + digits, tail) != 0)
+        return false;
+    return std::all_of(name + head_length, name + head_length + digits,
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Removes the part of the folder, open in folder_fd, when it is one a copy of ours left: its name
+// is a part's, it is a file or a folder of the running user (never followed through a link), and
+// no running copy holds it. True when it went.
+bool remove_stale_part(int folder_fd, const QByteArray &folder, const char *name)
+{
+    if (!is_part_name(name))
+        return false;
+    const int fd = ::openat(folder_fd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    struct stat info;
+    // A part a running copy holds is left alone.
+    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))
+        && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        const QByteArray part = joined(folder, name);
+        if (S_ISDIR(info.st_mode))
+            remove_tree(part);
+        else
+            ::unlinkat(folder_fd, name, 0);
+        removed = true;
+    }
+    ::close(fd);
+    return removed;
+}
+
+// The stale parts of the folder, and with below of every folder under it (links not followed,
+// parts not entered).
+int remove_stale_parts_from(const QByteArray &folder, bool below)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    std::vector<QByteArray> folders;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        if (remove_stale_part(::dirfd(dir), folder, name)) {
+            ++removed;
+            continue;
+        }
+        if (!below || is_part_name(name))
+            continue;
+        bool is_folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            is_folder = ::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
+        }
+        if (is_folder)
+            folders.push_back(joined(folder, name));
+    }
+    ::closedir(dir);
+    for (const QByteArray &sub : folders)
+        removed += remove_stale_parts_from(sub, true);
+    return removed;
 }
 
 class TreeWalk
@@ -414,24 +483,10 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
 
 int remove_stale_parts(const QString &folder)
 {
-    const QByteArray path = QFile::encodeName(folder);
-    int removed = 0;
-    for (const FolderEntry &entry : entries_of(path)) {
-        if (!is_part_name(entry.name) || (entry.kind != EntryKind::file && entry.kind != EntryKind::folder))
-            continue;
-        const QByteArray part = joined(path, entry.name);
-        const int fd = ::open(part.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0)
-            continue;
-        // A part a running copy holds is left alone.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            if (entry.kind == EntryKind::folder)
-                remove_tree(part);
-            else
-                ::unlink(part.constData());
-            ++removed;
-        }
-        ::close(fd);
-    }
-    return removed;
+    return folder.isEmpty() ? 0 : remove_stale_parts_from(QFile::encodeName(folder), false);
+}
+
+int remove_stale_parts_in_tree(const QString &folder)
+{
+    return folder.isEmpty() ? 0 : remove_stale_parts_from(QFile::encodeName(folder), true);
 }

@@ -37,8 +37,13 @@ public:
 };
 
 // Removes what copies ended with the program left in the folder: the hidden files and folders
-// the copies are made under (".~kelvara-….part") that no running copy holds. How many it removed.
+// the copies are made under (".~kelvara-" with sixteen hex digits and ".part", hidden_name_in),
+// of the running user, that no running copy holds. Nothing else is touched, whatever its name.
+// How many it removed.
 int remove_stale_parts(const QString &folder);
+// The same in the folder and in every folder below it, links not followed: the Album's folders
+// when the Album is read.
+int remove_stale_parts_in_tree(const QString &folder);
 
 // Copies or moves the folder with everything in it to new_folder, which must not exist yet
 // (TransferResult::exists when it does; nothing is done then). A copy is built under a hidden

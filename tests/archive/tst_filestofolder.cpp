@@ -295,6 +295,19 @@ private slots:
         }
     }
 
+    // A run of files into a folder first clears what a copy into it ended with the program left
+    // there (a hidden part of ours no copy holds), and nothing else.
+    void aRunClearsWhatAKilledCopyLeftInTheFolder()
+    {
+        FakeUserInterface ui;
+        const QString left = FixtureAlbum::make_file(target() + QStringLiteral(".~kelvara-00000000000000ab.part"));
+        const QString mine = FixtureAlbum::make_file(target() + QStringLiteral(".~kelvara-notes.part"));
+        QCOMPARE(transfer_files_to_folder(false, camera_files(1, -1), target()).copied, 1);
+        QVERIFY(QFileInfo::exists(target() + QStringLiteral("img_0.jpg")));
+        QVERIFY(!QFileInfo::exists(left));
+        QVERIFY(QFileInfo::exists(mine));
+    }
+
     // A copy leaves the old files where they were: it writes nothing by itself.
     void aCopyLeavesTheInformationFileToTheUsualSave()
     {

@@ -747,6 +747,48 @@ private slots:
         QCOMPARE(entries(album), QStringList{QStringLiteral(".~kelvara-notes.txt")});
     }
 
+    // A file or folder of the user's is never cleared, however close its name comes to a part's:
+    // only exactly the names the copies make (".~kelvara-", sixteen small hex digits, ".part"),
+    // of the running user, and not through a link.
+    void aUsersFileNamedLikeAPartIsNeverCleared_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind"); // file, folder, link (to a file of the user's), foreign (another user's)
+        QTest::newRow("other words") << ".~kelvara-notes.part" << "file";
+        QTest::newRow("capital hex digits") << ".~kelvara-00000000000000AB.part" << "file";
+        QTest::newRow("fifteen digits") << ".~kelvara-000000000000001.part" << "file";
+        QTest::newRow("seventeen digits") << ".~kelvara-00000000000000001.part" << "file";
+        QTest::newRow("a further extension") << ".~kelvara-0000000000000001.part.jpg" << "file";
+        QTest::newRow("not hidden") << "~kelvara-0000000000000001.part" << "file";
+        QTest::newRow("a folder of other words") << ".~kelvara-holiday.part" << "folder";
+        QTest::newRow("a link to a file") << ".~kelvara-0000000000000001.part" << "link";
+        QTest::newRow("another user's") << ".~kelvara-0000000000000001.part" << "foreign";
+    }
+    void aUsersFileNamedLikeAPartIsNeverCleared()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        const QString album = root + QStringLiteral("album/");
+        QVERIFY(QDir().mkpath(album + QStringLiteral("deep")));
+        const QString path = album + QStringLiteral("deep/") + name;
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+            write(QStringLiteral("album/deep/") + name + QStringLiteral("/photo.jpg"), "a photo");
+        } else if (kind == QLatin1String("link")) {
+            write(QStringLiteral("album/photo.jpg"), "a photo");
+            QVERIFY(QFile::link(album + QStringLiteral("photo.jpg"), path));
+        } else {
+            write(QStringLiteral("album/deep/") + name, "mine");
+        }
+        if (kind == QLatin1String("foreign") && ::chown(QFile::encodeName(path).constData(), ::geteuid() + 1, -1) != 0)
+            QSKIP("files of another user cannot be made here");
+        QCOMPARE(remove_stale_parts(album + QStringLiteral("deep")), 0);
+        QCOMPARE(remove_stale_parts_in_tree(album), 0);
+        QCOMPARE(entries(album + QStringLiteral("deep")), QStringList{name});
+        if (kind == QLatin1String("link"))
+            QCOMPARE(read(album + QStringLiteral("photo.jpg")), QByteArray("a photo"));
+    }
+
     // A move between file systems stopped before any file went leaves no folder at the target;
     // one stopped after some went names what arrived.
     void aTreeMoveBetweenFileSystemsThatMovedNothingLeavesNoFolder_data()

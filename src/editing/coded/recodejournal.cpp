@@ -10,6 +10,7 @@
 #include "model/currentarchive.h"
 #include "storage/filecopy.h"
 #include "storage/filedeletion.h"
+#include "storage/foldertransfer.h"
 
 namespace {
 
@@ -99,11 +100,7 @@ bool swap_staged_keeping(const QString &path, bool is_photo, const QString &sour
 
 void remove_copy_leftovers(const QString &folder)
 {
-    if (folder.isEmpty())
-        return;
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList({QStringLiteral(".~kelvara-*.part")}, QDir::Files | QDir::Hidden))
-        QFile::remove(dir.filePath(name));
+    remove_stale_parts(folder);
 }
 
 bool finish_plain_journal()
