@@ -168,6 +168,8 @@ private slots:
         if (viewer() && viewer()->is_open())
             viewer()->close_album_viewer();
         messages.reset();
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
     }
 
     // A row referring to three photos gives two pages: two pictures in the fixed slots, then one
@@ -374,6 +376,42 @@ private slots:
         QCOMPARE(viewer()->SB_video_pouse->isVisible(), !run_shown);
         if (run_shown)
             QCOMPARE(viewer()->SB_video_RUN->y(), viewer()->PanelViewVideo->geometry().bottom() + 3);
+    }
+
+    // A mouse move over the page puts back the arrow: the program-wide cursor a busy step left
+    // and a cursor set on the page; over an album of the archive and over a row's album with a
+    // video on its page.
+    void mouseMoveOverThePageResetsTheCursors_data()
+    {
+        QTest::addColumn<bool>("row_album");
+        QTest::newRow("album of the archive") << false;
+        QTest::newRow("row's album with a video") << true;
+    }
+    void mouseMoveOverThePageResetsTheCursors()
+    {
+        QFETCH(bool, row_album);
+        if (row_album) {
+            const int video = setup.album->add_file_row(video_list, QStringLiteral("Выпускной"),
+                                                         QStringLiteral("v.avi"));
+            const int person = setup.album->add_person(QStringLiteral("Сидоров"));
+            current_archive().set_mutual_reference(7, person, video_list, video, true);
+            press_album_button(7, person);
+        } else {
+            add_album(2);
+            press_album_button(album_list, 0);
+        }
+        QVERIFY(viewer()->is_open());
+        QWidget *page = viewer()->IEV_album->viewport();
+        viewer()->IEV_album->setCursor(Qt::CrossCursor);
+        page->setCursor(Qt::PointingHandCursor);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        // Its second half, where no picture and no button lies.
+        QTest::mouseMove(page, QPoint(page->width() * 3 / 4, page->height() / 2));
+        QTRY_VERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!viewer()->IEV_album->testAttribute(Qt::WA_SetCursor));
+        QVERIFY(!page->testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(page->cursor().shape(), Qt::ArrowCursor);
     }
 
     // The first right click asks; "Меню\nпросмотра" makes every later one open the menu unasked.

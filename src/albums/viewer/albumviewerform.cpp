@@ -16,6 +16,7 @@
 #include "albums/viewer/albumviewerhost.h"
 #include "model/programsettings.h"
 #include "services/controlnames.h"
+#include "services/cursors.h"
 #include "services/globalkeys.h"
 #include "services/heartbeatstate.h"
 #include "services/programstyle.h"
@@ -325,8 +326,12 @@ bool TFormHistory3::eventFilter(QObject *watched, QEvent *event)
         SB_view_photo_videoClick();
         return true;
     }
-    if ((watched == IEV_album->viewport() || watched == PanelViewVideo) && event->type() == QEvent::MouseMove)
-        IEV_albumMouseMove();
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == IEV_album->viewport())
+            IEV_albumMouseMove();
+        else if (watched == PanelViewVideo)
+            PanelViewVideoMouseMove();
+    }
     if (watched == PanelViewVideo) {
         if (event->type() == QEvent::MouseButtonPress) {
             if (video_playing())
@@ -379,9 +384,18 @@ void TFormHistory3::IEV_albumMouseDown(Qt::MouseButton button)
 
 // ---- Videos
 
+// A cursor left by a busy step (the program-wide one) or set on the page goes back to the
+// arrow as soon as the mouse moves over the page.
+void TFormHistory3::IEV_albumMouseMove()
+{
+    reset_cursors(IEV_album);
+    IEV_album->viewport()->unsetCursor();
+    PanelViewVideoMouseMove();
+}
+
 // A video that came to its end or was paused (by the player itself as well) is left without
 // its pause button's use: a move of the mouse brings the run button back under it.
-void TFormHistory3::IEV_albumMouseMove()
+void TFormHistory3::PanelViewVideoMouseMove()
 {
     if (!PanelViewVideo->isVisible())
         return;

@@ -83,8 +83,10 @@ public:
     void SB_info_rightClick() { open_comment_of(1); }
     void IEV_albumClick();
     void IEV_albumMouseDown(Qt::MouseButton button);
-    // A mouse move over the page or the video (IEV_albumMouseMove, PanelViewVideoMouseMove).
+    // A mouse move over the page puts the cursors back to the arrow, then does what a move over
+    // the video does.
     void IEV_albumMouseMove();
+    void PanelViewVideoMouseMove();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     // The player of videos; tests put one of their own.
