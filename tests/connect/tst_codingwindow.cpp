@@ -113,6 +113,28 @@ class TestCodingWindow : public QObject
         return show_photo_row_image(row, &view, fit_none) && encode_source_row(row, false, false, report, record);
     }
 
+    // «Просмотр фото» on the coded photos' page, with no line selected, takes the first line and
+    // shows its picture in the small viewer: the size of the picture shown, or none.
+    QSize view_first_coded_photo(TFormCPic *w)
+    {
+        w->PageControl3->setCurrentWidget(w->TabSheet3);
+        if (w->selected_coded_row != -1)
+            return {};
+        const QStringList before = messages->texts();
+        QSize shown;
+        ModalDriver<TFormSmallView> viewer;
+        viewer.when_shown([&](TFormSmallView *v) {
+            if (!v->ImageEnViewSmallView->is_empty())
+                shown = v->ImageEnViewSmallView->image().size();
+            QTest::keyClick(v, Qt::Key_Escape);
+        });
+        QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
+        if (!viewer.did_run() || messages->texts() != before || w->selected_coded_row < 0
+            || w->ImageEnView2->is_empty() || w->ImageEnView2->image().size() != shown)
+            return {};
+        return shown;
+    }
+
     static void type_into(QLineEdit *field, const QString &text)
     {
         field->clear();
@@ -519,6 +541,52 @@ private slots:
         QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
         QVERIFY(viewer.did_run());
         QCOMPARE(shown, w->ImageEnView2->image().size());
+    }
+
+    // The photos coded under a code show in the run it was set in, and in a next run once it was
+    // entered, also after the window closed: the code set (the window closes), the window opened
+    // again and five photos encoded with «Закодировать все», then viewed; the next run, the code
+    // entered, the window closed and opened again, then viewed.
+    void codedPhotosShowUnderTheirCode()
+    {
+        make_album(5);
+        remove_access_code();
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        QTest::keyClicks(w->Edit_Code_1, QStringLiteral("abc"));
+        QTest::keyClicks(w->Edit_Code_2, QStringLiteral("abc"));
+        messages->answer(true);
+        QTest::mouseClick(w->SB_SET_NEW_CODE, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QVERIFY(current_archive().access_check_a != 0);
+
+        w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        w->PageControl3->setCurrentWidget(w->TabSheet4);
+        QCOMPARE(w->encode_rows().size(), 5);
+        w->replacing_sources_confirmed = true; // the question has its own test
+        messages->answer(true);
+        QCOMPARE(w->encode_all_entries(), 5);
+        QVERIFY(w->PageControl3->isTabVisible(w->PageControl3->indexOf(w->TabSheet3)));
+        QSize shown = view_first_coded_photo(w);
+        // The first line of the photos coded in this opening: the last photo, coded first.
+        QCOMPARE(w->selected_coded_row, 4);
+        QCOMPARE(shown, pattern_picture(45, 30).size());
+        w->close();
+
+        next_run();
+        w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        type_into(w->Edit3, QStringLiteral("abc"));
+        QTest::mouseClick(w->SpeedButton8, Qt::LeftButton);
+        QVERIFY(access_code_is_set());
+        w->close();
+        w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        shown = view_first_coded_photo(w);
+        // The first line of the Album's coded photos.
+        QCOMPARE(w->selected_coded_row, 0);
+        QCOMPARE(shown, pattern_picture(41, 30).size());
     }
 
     // With the secret files hidden the decoded picture is not shown, and the decode buttons say

@@ -39,11 +39,8 @@ bool enter_access_code_text(const QString &code)
         access_code_entered = 0;
     }
     update_secret_view_flags();
-    if (right) {
-        // The right code shows what it hides.
-        program_settings().show_secret_files = 1;
-        program_settings().show_secret_references = 1;
-    }
+    if (right)
+        show_what_the_code_hides();
     return right;
 }
 
@@ -83,9 +80,17 @@ bool set_new_access_code_text(const QString &code)
     set_access_key(std::move(key));
     access_code_entered = 1;
     update_secret_view_flags();
-    program_settings().show_secret_files = 1;
-    program_settings().show_secret_references = 1;
+    show_what_the_code_hides();
     return true;
+}
+
+void show_what_the_code_hides()
+{
+    ProgramSettings &settings = program_settings();
+    settings.show_secret_files = 1;
+    settings.show_secret_references = 1;
+    settings.secret_filter_files = 0;
+    settings.secret_filter_subjects = 0;
 }
 
 void reset_access_code_for_read_archive()

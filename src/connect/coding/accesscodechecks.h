@@ -29,6 +29,12 @@ bool enter_access_code_text(const QString &code);
 // Counts a change. False, with nothing changed, when no key came of the code.
 bool set_new_access_code_text(const QString &code);
 
+// The code entered or set in this run shows what it hides: both secret views allowed, and the
+// secret filters open, so that view flags derived from them again (a save, a refresh) keep the
+// secret rows shown. Each derivation closes the filter of a group without secret rows: whatever
+// makes a group's first secret rows under the code opens them again.
+void show_what_the_code_hides();
+
 // A new Album's salt: the salt a coded photo of the photo list names when the code opens it
 // (coded before the information file kept a salt), else a new one.
 QByteArray salt_for_new_code(const QString &code);

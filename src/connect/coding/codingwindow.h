@@ -261,6 +261,9 @@ private:
     void remove_coded_entry(LBIEMV *list, int row);
     bool coded_photos_exist() const;
     bool code_exists() const;
+    // The viewing buttons with no line selected take the first line, of the Album's coded photos
+    // before those coded in this opening. True when a coded photo is selected.
+    bool select_first_coded_entry_when_none();
     void view_selected_coded_photo();
     // The decode buttons with the secret files hidden: the preview is empty, and the user is told
     // why nothing is written. True when refused.

@@ -148,9 +148,22 @@ void TFormCPic::go_to_connection_editor()
     emit connection_editor_requested(photo_list, row);
 }
 
+bool TFormCPic::select_first_coded_entry_when_none()
+{
+    if (selected_coded_row >= 0)
+        return true;
+    for (LBIEMV *list : {old_coded_list, new_coded_list})
+        if (list->count() > 0) {
+            list->select_entry(0);
+            select_coded_entry(list);
+            return selected_coded_row >= 0;
+        }
+    return false;
+}
+
 void TFormCPic::view_selected_coded_photo()
 {
-    if (selected_coded_row < 0)
+    if (!select_first_coded_entry_when_none())
         return;
     // The picture the preview holds is already decoded: the viewer shows it as it stands.
     if (!ImageEnView2->is_empty())
@@ -161,7 +174,7 @@ void TFormCPic::view_selected_coded_photo()
 
 void TFormCPic::show_selected_coded_info()
 {
-    if (selected_coded_row >= 0)
+    if (select_first_coded_entry_when_none())
         shell_windows().show_small_info(photo_list, selected_coded_row);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "connect/coding/accesscodechecks.h"
 #include "connect/coding/codedfilenames.h"
 #include "connect/coding/writtenfilecheck.h"
 #include "imageviews/coded/accesskey.h"
@@ -81,8 +82,12 @@ bool confirm_replacing_sources(bool copy_source, bool &asked)
 int write_rows_before_their_old_files_go()
 {
     drop_attached_file_index();
-    // The save derives the view flags from the display filters again; the secret files the code
-    // showed stay shown for the rest of the run (its next photos may be secret ones).
+    // The save derives the view flags from the display filters again: under the code of this run
+    // they are opened first, so that the rows this writing makes secret (the first of the Album,
+    // perhaps, whose filter no secret row kept open) stay shown with the others; the secret files
+    // the code showed stay shown for the rest of the run.
+    if (access_code_entered != 0 && access_code_is_set())
+        show_what_the_code_hides();
     const int show_files = program_settings().show_secret_files;
     const int show_references = program_settings().show_secret_references;
     const int written = save_current_archive();

@@ -47,7 +47,8 @@ bool confirm_replacing_sources(bool copy_source, bool &asked);
 // The information file written now, before a file that rows named until now goes (a source
 // replaced by its coded file, a coded file by its decoded one): an end of the program at any
 // moment leaves every row at a file that exists. The index of connected files is dropped; the
-// secret files and references shown stay shown. 1 when written.
+// secret files and references shown stay shown, and under the code of this run the rows made
+// secret are shown too. 1 when written.
 int write_rows_before_their_old_files_go();
 
 // The PNG compression of coded files the program writes (0 none .. 9 smallest): the coding
