@@ -1,10 +1,10 @@
 #include "archive/foldertreedeletion.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -25,7 +25,9 @@
 #include "storage/filekinds.h"
 #include "storage/filesizes.h"
 #include "storage/filetrash.h"
+#include "storage/folderlisting.h"
 #include "storage/folderscan.h"
+#include "storage/nativepaths.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -44,8 +46,7 @@ QString without_closing_separator(QString path)
 
 bool exists_as_entry(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return entry_exists_on_disk(path);
 }
 
 } // namespace
@@ -61,13 +62,11 @@ void FolderTreeDeletion::list_tree()
     while (!pending.isEmpty()) {
         const QString base = pending.takeFirst();
         wait_tick_every_50(read++, QString::number(files.size()));
-        const QFileInfoList entries = QDir(base).entryInfoList(
-            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-            QDir::Name | QDir::IgnoreCase);
+        // Every entry, a name that is no valid text too: what is not listed would stay behind.
         QStringList below;
-        for (const QFileInfo &entry : entries) {
-            const QString path = base + entry.fileName();
-            if (entry.isDir() && !entry.isSymLink()) {
+        for (const FolderEntryName &entry : folder_entry_names(base)) {
+            const QString path = base + entry.name;
+            if (entry.folder) {
                 if (!library.is(path))
                     below.append(path + QLatin1Char('/'));
             } else {
@@ -138,7 +137,7 @@ bool FolderTreeDeletion::show_statistics() const
     show_wait(t_podschet_razmera_fajlov);
     qint64 total = 0;
     for (const QString &file : files)
-        total += QFileInfo(file).isFile() ? file_size_of(file) : 0;
+        total += is_file_on_disk(file) ? file_size_of(file) : 0;
     close_wait();
     show_message(t_summarnyj_razmer + QString::number(files.size()) + t_fajlov_4
                  + hundredths_text(double(total) / 1048576.0) + QStringLiteral(" Mb"));
@@ -258,8 +257,8 @@ bool FolderTreeDeletion::remove_folders()
 {
     show_wait(t_udalenie_papok);
     for (qsizetype i = folders.size() - 1; i >= 0; --i)
-        QDir().rmdir(folders[i]);
-    if (QFileInfo(folder).isDir() && !QDir().rmdir(folder)) {
+        ::rmdir(native_path_of(folders[i]).constData());
+    if (is_folder_on_disk(folder) && ::rmdir(native_path_of(folder).constData()) != 0) {
         close_wait();
         show_message(t_ne_mogu_udalit_papku + path_display_text(folder));
         return false;

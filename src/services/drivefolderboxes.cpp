@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
+#include "storage/folderlisting.h"
 #include "storage/folderscan.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
@@ -96,9 +99,12 @@ void DirectoryListBox::set_directory(const QString &folder)
         ++level;
     }
     const int current_line = count() - 1;
-    const QStringList children
-        = QDir(current_folder)
-              .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    // Read as the listings read, so that a folder whose name is no valid text has its line too.
+    QStringList children = subfolder_names(current_folder);
+    std::sort(children.begin(), children.end(), [](const QString &a, const QString &b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
     for (const QString &child : children) {
         auto *line = new QListWidgetItem(closed_icon, QString(level * 2, QLatin1Char(' ')) + child, this);
         line->setData(path_role, current_folder + child + QLatin1Char('/'));

@@ -12,6 +12,7 @@
 
 #include "model/pathnames.h"
 #include "storage/albumfolders.h"
+#include "storage/nativepaths.h"
 #include "storage/pageprefault.h"
 
 namespace {
@@ -113,7 +114,8 @@ FolderListing::FolderListing(const QString &folder, bool with_subfolders)
         return;
     }
     const QString text = as_folder_text(folder);
-    pending.push_back({QFile::encodeName(text), text});
+    // A folder whose shown name is no valid text is read by its real name.
+    pending.push_back({native_path_of(text), text});
 }
 
 FolderListing::~FolderListing() = default;
@@ -368,15 +370,38 @@ bool FolderListing::step(int budget_ms, int max_entries)
 QStringList subfolder_names(const QString &folder)
 {
     QStringList names;
-    DirectoryReader reader(QFile::encodeName(as_folder_text(folder)));
+    DirectoryReader reader(native_path_of(as_folder_text(folder)));
     const char *bytes = nullptr;
     DirectoryReader::Kind kind = DirectoryReader::Kind::other;
-    while (reader.next(bytes, kind)) {
-        if (kind != DirectoryReader::Kind::folder && kind != DirectoryReader::Kind::folder_link)
-            continue;
-        const QString name = QFile::decodeName(bytes);
-        if (QFile::encodeName(name) == bytes)
-            names.append(name);
-    }
+    while (reader.next(bytes, kind))
+        if (kind == DirectoryReader::Kind::folder || kind == DirectoryReader::Kind::folder_link)
+            names.append(QFile::decodeName(bytes));
     return names;
+}
+
+std::vector<FolderEntryName> folder_entry_names(const QString &folder)
+{
+    std::vector<FolderEntryName> entries;
+    const QByteArray native = native_path_of(as_folder_text(folder));
+    DIR *dir = native.isEmpty() ? nullptr : ::opendir(native.constData());
+    if (!dir)
+        return entries;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *bytes = entry->d_name;
+        if (std::strcmp(bytes, ".") == 0 || std::strcmp(bytes, "..") == 0)
+            continue;
+        // The directory tells the kind, but for some file systems.
+        bool folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            folder = ::fstatat(::dirfd(dir), bytes, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
+        }
+        entries.push_back({QFile::decodeName(bytes), folder});
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(), [](const FolderEntryName &a, const FolderEntryName &b) {
+        const int c = a.name.compare(b.name, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.name < b.name;
+    });
+    return entries;
 }

@@ -125,6 +125,17 @@ private:
 
 // The names of the folders in the folder, hidden ones and links to folders too, in no order: read
 // straight from the directory, so that a folder of a million files costs a pass over its names
-// and no file-information object for each. Names that are no valid text are left out, as Qt's
-// own listings leave them out (such a folder could not be opened through its shown path).
+// and no file-information object for each. A name that is no valid text is listed as the files'
+// names are, a replacement character standing for each byte that is no text; the folder is
+// reached by its real name (native_path_of, storage/nativepaths.h), as is a folder given so.
 QStringList subfolder_names(const QString &folder);
+
+// Every entry of one folder, hidden ones too, by name without regard to case: its name as the
+// listings show it (a name that is no valid text too) and whether it is a folder (a link is not,
+// whatever it leads to). For the walks that must meet every entry of a tree, as a deletion does.
+struct FolderEntryName
+{
+    QString name;
+    bool folder = false;
+};
+std::vector<FolderEntryName> folder_entry_names(const QString &folder);

@@ -17,6 +17,7 @@
 
 #include "model/pathnames.h"
 #include "storage/filecopyworkers.h"
+#include "storage/nativepaths.h"
 
 namespace {
 
@@ -375,7 +376,7 @@ private:
 QStringList tree_file_paths(const QString &folder, qint64 *total_bytes)
 {
     QStringList paths;
-    QByteArray name = QFile::encodeName(clean_path(folder));
+    QByteArray name = native_path_of(clean_path(folder));
     while (name.size() > 1 && name.endsWith('/'))
         name.chop(1);
     qint64 bytes = 0;
@@ -390,7 +391,7 @@ qint64 tree_file_size(const QStringList &paths)
     qint64 total = 0;
     struct stat info;
     for (const QString &path : paths)
-        if (::lstat(QFile::encodeName(path).constData(), &info) == 0)
+        if (::lstat(native_path_of(path).constData(), &info) == 0)
             total += info.st_size;
     return total;
 }
@@ -410,7 +411,7 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
         outcome.result = TransferResult::failed; // a folder cannot hold a copy of itself
         return outcome;
     }
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+    if (entry_exists_on_disk(target)) {
         outcome.result = TransferResult::exists;
         return outcome;
     }
@@ -427,12 +428,14 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
             return outcome;
         }
     }
-    const QByteArray final_name = QFile::encodeName(target);
+    // Folders whose shown names are no valid text are reached by their real names.
+    const QByteArray source_name = native_path_of(source);
+    const QByteArray final_name = native_path_of(target);
     TreeWalk walk(move, progress, record);
     if (move) {
         // Straight into its place, each file as it goes: a move that stops half way leaves every
         // file in sight, in one place or the other. One that moved nothing leaves no folder.
-        bool whole = walk.walk(QFile::encodeName(source), final_name);
+        bool whole = walk.walk(source_name, final_name);
         if (record && !walk.flush_arrived()) // what arrived before a stop is moved as well
             whole = false;
         if (!whole && walk.outcome.result != TransferResult::exists)
@@ -441,12 +444,12 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
     }
     // A copy is built under a hidden name beside its place and named only once whole: a copy
     // broken off, even by the end of the program, never leaves a half folder under its name.
-    const QString parent = folder_part_of(target);
-    remove_stale_parts(parent);
+    const QByteArray parent = native_path_of(folder_part_of(target));
+    remove_stale_parts_from(parent, false);
     struct stat info;
     int hold = -1;
-    const QByteArray building = ::stat(QFile::encodeName(source).constData(), &info) == 0
-        ? make_held_part_folder(QFile::encodeName(parent), info.st_mode & 0777, hold)
+    const QByteArray building = ::stat(source_name.constData(), &info) == 0
+        ? make_held_part_folder(parent, info.st_mode & 0777, hold)
         : QByteArray();
     const auto release = qScopeGuard([hold] {
         if (hold >= 0)
@@ -466,11 +469,11 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
         walk.workers = &*workers;
     }
     // Every copy the workers have under way ends before anything is removed or named.
-    if (!walk.take_workers_outcome(walk.walk(QFile::encodeName(source), building))) {
+    if (!walk.take_workers_outcome(walk.walk(source_name, building))) {
         remove_tree(building); // an unfinished copy leaves nothing behind
         return walk.outcome;
     }
-    const int error = rename_into_place(QFile::decodeName(building), target);
+    const int error = rename_native_into_place(building, final_name);
     if (error == 0)
         return walk.outcome;
     // Something took the name meanwhile.
@@ -483,10 +486,10 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
 
 int remove_stale_parts(const QString &folder)
 {
-    return folder.isEmpty() ? 0 : remove_stale_parts_from(QFile::encodeName(folder), false);
+    return folder.isEmpty() ? 0 : remove_stale_parts_from(native_path_of(folder), false);
 }
 
 int remove_stale_parts_in_tree(const QString &folder)
 {
-    return folder.isEmpty() ? 0 : remove_stale_parts_from(QFile::encodeName(folder), true);
+    return folder.isEmpty() ? 0 : remove_stale_parts_from(native_path_of(folder), true);
 }

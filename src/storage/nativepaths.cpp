@@ -46,6 +46,18 @@ bool is_file_on_disk(const QString &path)
     return ::stat(native_path_of(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool is_folder_on_disk(const QString &path)
+{
+    struct stat info;
+    return !path.isEmpty() && ::stat(native_path_of(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool entry_exists_on_disk(const QString &path)
+{
+    struct stat info;
+    return !path.isEmpty() && ::lstat(native_path_of(path).constData(), &info) == 0;
+}
+
 bool path_shows_undecodable_name(const QString &path)
 {
     return path.contains(QChar(replacement_character));

@@ -13,6 +13,10 @@ QByteArray native_path_of(const QString &path);
 
 // True when the path leads to a file (links followed), by its real bytes.
 bool is_file_on_disk(const QString &path);
+// True when the path leads to a folder (links followed), by its real bytes.
+bool is_folder_on_disk(const QString &path);
+// True when the path names anything on disk, a link that leads nowhere too, by its real bytes.
+bool entry_exists_on_disk(const QString &path);
 
 // True when the path shows a replacement character, as a name that is no valid text does.
 bool path_shows_undecodable_name(const QString &path);

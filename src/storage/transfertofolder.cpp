@@ -1,11 +1,11 @@
 #include "storage/transfertofolder.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 #include "model/pathnames.h"
 #include "model/textutils.h"
+#include "storage/folderlisting.h"
+#include "storage/nativepaths.h"
 
 namespace {
 
@@ -43,10 +43,9 @@ QString copy_target_name(const QString &source)
 
 FolderNameKeys::FolderNameKeys(const QString &folder)
 {
-    const QStringList names
-        = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString &name : names)
-        add(name);
+    // Read as the listings read, so that a name that is no valid text clashes too.
+    for (const FolderEntryName &entry : folder_entry_names(folder))
+        add(entry.name);
 }
 
 bool FolderNameKeys::contains(const QString &name) const
@@ -88,7 +87,7 @@ TransferResult transfer_file_to_folder(bool move, const QString &source, const Q
 
 QString copy_file_without_replacing(const QString &source, const QString &folder, const QString &name)
 {
-    if (name.isEmpty() || !QFileInfo(source).isFile())
+    if (name.isEmpty() || !is_file_on_disk(source))
         return QString();
     FolderNameKeys names(folder);
     QString target;

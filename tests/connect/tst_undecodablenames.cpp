@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include "connect/filemanager/copypanel.h"
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/filemanagerpage.h"
+#include "connect/filemanager/foldertree.h"
 #include "connect/pagestate/connectionoptions.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
@@ -233,6 +235,135 @@ private slots:
                 QStringLiteral("Недопустимые символы: таких букв нет в кодировке Windows-1251")));
             QCOMPARE(row_count(photo_list) + row_count(other_file_list), rows_before);
             QCOMPARE(read_raw(raw), QByteArray("the real file"));
+        }
+    }
+
+    // Each command on a folder whose name is no valid text ("odd\xe9", listed with a
+    // replacement character among the tree's folders): its files are listed, and the folder is
+    // copied, moved, renamed and deleted by its real name, and a folder made in it is made there;
+    // a file in it is not connected, since the information file cannot hold its path. With a
+    // second name that reads the same ("odd\xe8") the folder meant cannot be told, and nothing is
+    // touched.
+    void folderCommandsActOnTheRealName_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("twin");
+        QTest::newRow("list") << "list" << false;
+        QTest::newRow("copy") << "copy" << false;
+        QTest::newRow("move") << "move" << false;
+        QTest::newRow("rename") << "rename" << false;
+        QTest::newRow("delete") << "delete" << false;
+        QTest::newRow("make a folder in it") << "make" << false;
+        QTest::newRow("connect a file in it") << "connect" << false;
+        QTest::newRow("delete, two names read the same") << "delete" << true;
+        QTest::newRow("copy, two names read the same") << "copy" << true;
+    }
+    void folderCommandsActOnTheRealName()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, twin);
+        const QString folder = album->album() + QStringLiteral("latin/");
+        const QString target = album->album() + QStringLiteral("copies/");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(target));
+        const QByteArray raw = QFile::encodeName(folder) + QByteArray("odd\xe9");
+        const QByteArray other = QFile::encodeName(folder) + QByteArray("odd\xe8");
+        QCOMPARE(::mkdir(raw.constData(), 0755), 0);
+        QVERIFY(write_raw(raw + "/in.jpg", "the real file"));
+        if (twin) {
+            QCOMPARE(::mkdir(other.constData(), 0755), 0);
+            QVERIFY(write_raw(other + "/in.jpg", "its twin"));
+        }
+        // The temporary folder's own removal cannot see names that are no text.
+        const auto remove_odd = qScopeGuard([raw, other] {
+            for (const QByteArray &left : {raw + "/inner", raw + "/in.jpg", raw, other + "/in.jpg", other})
+                ::remove(left.constData());
+        });
+        const QString shown = folder + QStringLiteral("odd") + QChar(0xFFFD) + QLatin1Char('/');
+
+        connect_windows().open_connection_editor_at(0, 0, QString());
+        ConnectionOptions &options = editor()->state.options;
+        options = ConnectionOptions();
+        options.ask_before_copy = false;
+        options.ask_before_move = false;
+        options.ask_copy_inside_album = false;
+        FileManagerPage *manager = editor()->file_manager();
+        manager->set_left_tree(folder);
+        QVERIFY(control<FolderTree>("DirectoryListBox1")->folder_has_subfolders());
+        manager->set_left_tree(shown);
+        QCOMPARE(editor()->state.left_folder, shown);
+        editor()->file_list_tab()->BuildFileList();
+        QCOMPARE(list()->count(), twin ? 0 : 1);
+        const int rows_before = row_count(photo_list);
+
+        if (command == QLatin1String("copy") || command == QLatin1String("move")) {
+            editor()->copy_panel()->set_target_tree(target);
+            editor()->state.target_folder = target;
+            manager->CopyFolder(command == QLatin1String("move"));
+        } else if (command == QLatin1String("rename")) {
+            ModalDriver<TFormEditString> input;
+            input.when_shown([](TFormEditString *window) {
+                window->EditStringText->setText(QStringLiteral("plain"));
+                window->SB_Ok->click();
+            });
+            manager->N2Click();
+            QVERIFY(input.did_run());
+        } else if (command == QLatin1String("delete")) {
+            messages->answer(true);
+            messages->answer(true);
+            manager->N4Click();
+        } else if (command == QLatin1String("make")) {
+            ModalDriver<TFormEditString> input;
+            input.when_shown([](TFormEditString *window) {
+                window->EditStringText->setText(QStringLiteral("inner"));
+                window->SB_Ok->click();
+            });
+            control<QToolButton>("SB_create_dir")->click();
+            QVERIFY(input.did_run());
+        } else if (command == QLatin1String("connect")) {
+            click_line(0);
+            control<QToolButton>("SB_ADD_FILE")->click();
+        }
+
+        if (twin) {
+            // Neither folder is touched, and the user is told.
+            QCOMPARE(read_raw(raw + "/in.jpg"), QByteArray("the real file"));
+            QCOMPARE(read_raw(other + "/in.jpg"), QByteArray("its twin"));
+            QVERIFY(!messages->texts().isEmpty());
+            QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+            return;
+        }
+        const QStringList copies = QDir(target).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (command == QLatin1String("list")) {
+            QCOMPARE(name_part_of(list()->paths[0]), QStringLiteral("in.jpg"));
+            QCOMPARE(list()->paths[0], shown + QStringLiteral("in.jpg"));
+        } else if (command == QLatin1String("copy") || command == QLatin1String("move")) {
+            QCOMPARE(messages->texts(), QStringList());
+            QCOMPARE(copies.size(), 1);
+            QFile copy(target + copies.first() + QStringLiteral("/in.jpg"));
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), QByteArray("the real file"));
+            QCOMPARE(raw_exists(raw), command == QLatin1String("copy"));
+        } else if (command == QLatin1String("rename")) {
+            QCOMPARE(messages->texts(), QStringList());
+            QVERIFY(!raw_exists(raw));
+            QFile renamed(folder + QStringLiteral("plain/in.jpg"));
+            QVERIFY(renamed.open(QIODevice::ReadOnly));
+            QCOMPARE(renamed.readAll(), QByteArray("the real file"));
+        } else if (command == QLatin1String("delete")) {
+            QVERIFY(!raw_exists(raw));
+            QCOMPARE(read_raw(QFile::encodeName(trash_files_folder()) + QByteArray("in.jpg")), QByteArray("the real file"));
+        } else if (command == QLatin1String("make")) {
+            QCOMPARE(messages->texts(), QStringList());
+            struct stat info;
+            QCOMPARE(::stat((raw + "/inner").constData(), &info), 0);
+            QVERIFY(S_ISDIR(info.st_mode));
+            QCOMPARE(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+        } else {
+            QCOMPARE(messages->texts().size(), 1);
+            QVERIFY(messages->texts().first().startsWith(
+                QStringLiteral("Недопустимые символы: таких букв нет в кодировке Windows-1251")));
+            QCOMPARE(row_count(photo_list), rows_before);
         }
     }
 };

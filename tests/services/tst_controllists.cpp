@@ -1,6 +1,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include <optional>
 
@@ -358,6 +359,27 @@ private slots:
         folders.setCurrentRow(-1);
         QCOMPARE(selected_folder_paths(&folders, paths), 0);
         QVERIFY(paths.isEmpty());
+    }
+
+    // A sub-folder whose name is no valid text has its line, a replacement character standing for
+    // the byte, and its line goes there.
+    void aFolderNamedWithBytesThatAreNoTextHasItsLine()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + QLatin1Char('/');
+        const QByteArray raw = QFile::encodeName(root) + QByteArray("odd\xe9");
+        QCOMPARE(::mkdir(raw.constData(), 0700), 0);
+        // The temporary folder's own removal cannot see names that are no text.
+        const auto remove_odd = qScopeGuard([raw] { ::rmdir(raw.constData()); });
+        QDir().mkpath(root + QStringLiteral("plain"));
+        DirectoryListBox folders;
+        folders.set_directory(root);
+        const QString shown = root + QStringLiteral("odd") + QChar(0xfffd) + QLatin1Char('/');
+        QStringList paths;
+        QCOMPARE(selected_folder_paths(&folders, paths), 2);
+        QCOMPARE(paths, (QStringList{shown, root + QStringLiteral("plain/")}));
+        emit folders.itemActivated(folders.item(folders.count() - 2));
+        QCOMPARE(folders.directory(), shown);
     }
 
     void collectingRecursively()

@@ -118,6 +118,40 @@ private slots:
                                                folder + QStringLiteral("odd") + replacement + QStringLiteral("/in.jpg")}));
     }
 
+    // A folder whose name is no valid text is named among the sub-folders with a replacement
+    // character, and its shown path opens it: its files and sub-folders are listed. When two
+    // names read the same, the shown path opens neither.
+    void foldersWhoseNamesAreNoTextAreListedAndOpened()
+    {
+        const QByteArray root = QFile::encodeName(base + QStringLiteral("folders/"));
+        QVERIFY(QDir().mkpath(QFile::decodeName(root)));
+        QCOMPARE(::mkdir((root + "odd\xe9").constData(), 0700), 0);
+        QCOMPARE(::mkdir((root + "odd\xe9/inner").constData(), 0700), 0);
+        FILE *file = std::fopen((root + "odd\xe9/in.jpg").constData(), "w");
+        QVERIFY(file);
+        std::fclose(file);
+        const auto remove_odd = qScopeGuard([root] {
+            ::unlink((root + "odd\xe9/in.jpg").constData());
+            ::rmdir((root + "odd\xe9/inner").constData());
+            ::rmdir((root + "odd\xe9").constData());
+            ::rmdir((root + "odd\xe8").constData());
+        });
+        const QString folder = QFile::decodeName(root);
+        const QString shown = folder + QStringLiteral("odd") + QChar(0xfffd) + QLatin1Char('/');
+        QCOMPARE(subfolder_names(folder), QStringList{QStringLiteral("odd") + QChar(0xfffd)});
+        QCOMPARE(subfolder_names(shown), QStringList{QStringLiteral("inner")});
+        FolderListing listing(shown, false);
+        while (!listing.step(5, 1000)) { }
+        QCOMPARE(listing.paths(), QStringList{shown + QStringLiteral("in.jpg")});
+
+        QCOMPARE(::mkdir((root + "odd\xe8").constData(), 0700), 0);
+        QCOMPARE(subfolder_names(folder).size(), 2);
+        QCOMPARE(subfolder_names(shown), QStringList());
+        FolderListing neither(shown, true);
+        while (!neither.step(5, 1000)) { }
+        QCOMPARE(neither.paths(), QStringList());
+    }
+
     // Below the folder listed, the Album's library folder is left out with all it holds, in
     // whatever case its name is spelt; a folder of that name elsewhere is listed, and so is the
     // library folder when it is the folder listed.

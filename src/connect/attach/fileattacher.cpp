@@ -27,6 +27,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/cp1251.h"
+#include "storage/nativepaths.h"
 #include "storage/filekinds.h"
 #include "texts/catalogue_texts.h"
 
@@ -72,14 +73,14 @@ FileAttacher::~FileAttacher() = default;
 
 // The list a file goes to and, for a video or sound, its player; false (after telling the user)
 // for a coded photo while the secret photos are locked, and for a file whose name the
-// information file cannot hold (a name that is no valid text among them): such a row would
-// name no file.
+// information file cannot hold (a name that is no valid text among them, the file's or a
+// folder's on its path): such a row would name no file.
 int FileAttacher::attach_kind(const QString &path, int &kind, bool &player, bool &main_photo)
 {
     kind = file_kind_of_path(path);
     player = options.external_player;
     main_photo = false;
-    if (!is_cp1251_text(name_part_of(path))) {
+    if (!is_cp1251_text(name_part_of(path)) || path_shows_undecodable_name(path)) {
         show_message_plain(t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251 + QStringLiteral("\n\n")
                            + path);
         refusal_told = true;

@@ -3,7 +3,6 @@
 // transfer engine (nothing replaced, nothing left half written); a connected file that leaves its
 // place, or comes into the Album, takes its row along.
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -170,7 +169,7 @@ bool FileManagerPage::CopyFolder(bool move)
     const QString name = folder_name_of(source);
     const QString target = as_folder_text(state.target_folder);
     const QString new_folder = target + name + QLatin1Char('/');
-    if (QFileInfo::exists(target + name) || FolderNameKeys(target).contains(name)) {
+    if (entry_exists_on_disk(target + name) || FolderNameKeys(target).contains(name)) {
         show_message(t_papka_s_takim_imenem_uzhe_suschestvuet + path_display_text(new_folder)
                      + t_sozdajte_novuyu_papku);
         return false;
@@ -236,7 +235,7 @@ bool FileManagerPage::CopyFolder(bool move)
     const TreeTransfer done = transfer_folder_taking_rows(move, source, new_folder, connected, &progress, wait_text);
     close_wait();
     // A copy into the Album: the rows of the files it brought follow them.
-    if (!move && !connected.empty() && QFileInfo(new_folder).isDir()) {
+    if (!move && !connected.empty() && is_folder_on_disk(new_folder)) {
         drop_attached_file_index();
         repoint_rows_to_folder(connected, source, new_folder, move);
     }
@@ -246,7 +245,7 @@ bool FileManagerPage::CopyFolder(bool move)
     host.main_list().unmark_all();
     RefreshFolderView(2);
     RefreshFolderView(1);
-    if (folder_key(remembered) != folder_key(DirectoryListBox1->folder()) && QFileInfo(remembered).isDir())
+    if (folder_key(remembered) != folder_key(DirectoryListBox1->folder()) && is_folder_on_disk(remembered))
         set_left_tree(remembered);
     if (done.result == TransferResult::done)
         AddPathToHistory(new_folder, false);

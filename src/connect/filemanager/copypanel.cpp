@@ -3,7 +3,6 @@
 
 #include "connect/filemanager/copypanel.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QEvent>
@@ -38,6 +37,7 @@
 #include "services/formscaling.h"
 #include "shell/windows/shellwindows.h"
 #include "storage/albumfolders.h"
+#include "storage/nativepaths.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
@@ -374,7 +374,7 @@ void CopyPanel::RefreshFolderView(int which)
     if (which == 2) {
         select_nearest_target_folder();
         DirectoryListBox2Change();
-    } else if (!QFileInfo(DirectoryListBox2->folder()).isDir()) {
+    } else if (!is_folder_on_disk(DirectoryListBox2->folder())) {
         set_target_tree(folder_above(DirectoryListBox2->folder()));
     }
 }

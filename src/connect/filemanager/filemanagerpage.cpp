@@ -4,7 +4,6 @@
 
 #include "connect/filemanager/filemanagerpage.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -35,6 +34,7 @@
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/folderlisting.h"
+#include "storage/nativepaths.h"
 #include "storage/pageprefault.h"
 #include "texts/catalogue_texts.h"
 
@@ -417,7 +417,7 @@ void FileManagerPage::DirectoryListBox1Change()
 bool FileManagerPage::go_to_folder_of(const QString &path)
 {
     const QString folder = folder_part_of(path);
-    if (!QFileInfo(folder).isDir()) {
+    if (!is_folder_on_disk(folder)) {
         show_message(t_papka + folder + t_ne_najdena);
         return false;
     }
@@ -465,7 +465,7 @@ void FileManagerPage::ListBox_history_of_pathsClick()
     if (history.keys[size_t(line)] != folder_key(DirectoryListBox1->folder())) {
         // A history line opens the folder as it was visited; the key only compares.
         const QString folder = history.folder_at(line);
-        if (!QFileInfo(folder).isDir()) {
+        if (!is_folder_on_disk(folder)) {
             show_message(t_papka_ne_najdena + folder);
             line = 0;
             ListBox_history_of_paths->setCurrentRow(0);
@@ -510,7 +510,7 @@ void FileManagerPage::RefreshFolderView(int which)
 {
     if (which == 1) {
         // A folder left to be deleted that went takes its history lines along.
-        if (!left_for_deletion.isEmpty() && !QFileInfo(left_for_deletion).isDir())
+        if (!left_for_deletion.isEmpty() && !is_folder_on_disk(left_for_deletion))
             forget_in_history(left_for_deletion);
         left_for_deletion.clear();
         select_nearest_existing_folder(*DirectoryListBox1, drives.mount_table().volumes());

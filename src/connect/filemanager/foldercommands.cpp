@@ -2,7 +2,6 @@
 // and a new folder in it. A renamed folder takes the rows of its connected files along.
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 #include <QStringList>
 #include <QToolButton>
@@ -27,6 +26,7 @@
 #include "storage/filekinds.h"
 #include "storage/filetransfer.h"
 #include "storage/foldertransfer.h"
+#include "storage/nativepaths.h"
 #include "storage/pathtexts.h"
 #include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
@@ -90,7 +90,7 @@ void FileManagerPage::N2Click()
     }
     const QString parent_folder = as_folder_text(folder_part_of(old_folder));
     const QString new_folder = parent_folder + name;
-    if (QFileInfo::exists(new_folder) || FolderNameKeys(parent_folder).contains(name)) {
+    if (entry_exists_on_disk(new_folder) || FolderNameKeys(parent_folder).contains(name)) {
         show_message_plain(t_takaya_papka_uzhe_suschestvuet);
         return;
     }

@@ -3,7 +3,6 @@
 // trees and the list move to what is left.
 
 #include <QAction>
-#include <QFileInfo>
 
 #include "archive/foldertreedeletion.h"
 #include "connect/filemanager/filemanagerpage.h"
@@ -16,6 +15,7 @@
 #include "model/pathnames.h"
 #include "model/textutils.h"
 #include "storage/albumfolders.h"
+#include "storage/nativepaths.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
@@ -44,6 +44,11 @@ void FileManagerPage::N4Click()
     const QString folder = DirectoryListBox1->folder();
     if (folder_is_protected(folder))
         return;
+    // Two folders whose names are no valid text may read the same: which is meant cannot be told.
+    if (!is_folder_on_disk(folder)) {
+        show_message(t_papka + folder + t_ne_najdena);
+        return;
+    }
     FolderTreeDeletion deletion;
     if (!deletion.FolderSummary(1, folder))
         return;
@@ -66,7 +71,7 @@ void FileManagerPage::N4Click()
         LeaveFolder(folder);
         deletion.remove_folders();
     }
-    if (!QFileInfo(folder).isDir())
+    if (!is_folder_on_disk(folder))
         state.left_folder = archive_folders().album_folder;
     RefreshFolderView(0);
     CheckTreesAfterFolderChange();

@@ -1,12 +1,12 @@
 #include "connect/filemanager/foldertree.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 
 #include "connect/filemanager/foldertreemodel.h"
 #include "model/pathnames.h"
 #include "storage/folderlisting.h"
+#include "storage/nativepaths.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ QString folder_above(const QString &folder)
 QString select_nearest_existing_folder(FolderTree &tree, const QList<MountedVolume> &volumes)
 {
     QString folder = as_folder_text(tree.folder());
-    while (folder.size() > 1 && !QFileInfo(folder).isDir())
+    while (folder.size() > 1 && !is_folder_on_disk(folder))
         folder = as_folder_text(folder_above(folder));
     if (folder.isEmpty())
         folder = QStringLiteral("/");

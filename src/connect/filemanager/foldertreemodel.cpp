@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "storage/folderlisting.h"
+#include "storage/nativepaths.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ QModelIndex FolderTreeModel::index(const QString &path) const
         if (at == node->children.cend()) {
             // Made since the folder was read, and its change not told yet.
             const QString above = path_of(node);
-            if (!QFileInfo(above.endsWith(QLatin1Char('/')) ? above + name : above + QLatin1Char('/') + name).isDir())
+            if (!is_folder_on_disk(above.endsWith(QLatin1Char('/')) ? above + name : above + QLatin1Char('/') + name))
                 return QModelIndex();
             self->read_again(above);
             at = std::find_if(node->children.cbegin(), node->children.cend(), named);
@@ -148,7 +149,10 @@ void FolderTreeModel::read_children(Node *node)
     QStringList names = subfolder_names(path);
     std::sort(names.begin(), names.end(), [this](const QString &a, const QString &b) { return less(a, b); });
     node->read = true;
-    watcher.addPath(path);
+    // The watcher would look for the shown name of a folder whose name is no valid text: such a
+    // folder is read again when a folder in it that the tree does not know yet is looked up.
+    if (!path_shows_undecodable_name(path))
+        watcher.addPath(path);
     if (names.isEmpty())
         return;
     beginInsertRows(index_of(node), 0, int(names.size()) - 1);
@@ -166,7 +170,7 @@ void FolderTreeModel::read_again(const QString &path)
 {
     Node *node = find_node(path);
     // A folder gone is taken away when its parent is read again.
-    if (!node || !node->read || !QFileInfo(path).isDir())
+    if (!node || !node->read || !is_folder_on_disk(path))
         return;
     const QStringList names = subfolder_names(path);
     const QSet<QString> now(names.cbegin(), names.cend());

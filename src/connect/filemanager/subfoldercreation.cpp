@@ -1,13 +1,13 @@
 #include "connect/filemanager/subfoldercreation.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <sys/stat.h>
 
 #include "model/archivefolders.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
 #include "services/editstringinputs.h"
 #include "storage/albumfolders.h"
+#include "storage/nativepaths.h"
 #include "storage/pathtexts.h"
 #include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
@@ -32,11 +32,12 @@ QString create_subfolder(const QString &folder)
         return QString();
     }
     const QString made = as_folder_text(parent) + name;
-    if (QFileInfo::exists(made) || FolderNameKeys(as_folder_text(parent)).contains(name)) {
+    if (entry_exists_on_disk(made) || FolderNameKeys(as_folder_text(parent)).contains(name)) {
         show_message(t_takaya_papka_uzhe_suschestvuet + path_display_text(made));
         return QString();
     }
-    if (!QDir(parent).mkdir(name)) {
+    // In the parent by its real name, when its shown name is no valid text.
+    if (::mkdir(native_path_of(made).constData(), 0777) != 0) {
         show_message(t_ne_udalos_sozdat_papku + path_display_text(made));
         return QString();
     }
