@@ -85,6 +85,12 @@ void TFormMain_v3::connect_commands()
     });
     connect(commands, &MainCommands::rebuild_mosaic_sources, this, &TFormMain_v3::run_mosaic_source_rebuild);
     connect(commands, &MainCommands::set_comment_hint, SB_info, &QToolButton::setToolTip);
+    // The title bar follows the program's title, which names the Album (a new Album's title is
+    // chosen after the first show); while the first read is awaited it names no Album yet.
+    connect(qApp, &QGuiApplication::applicationDisplayNameChanged, this, [this] {
+        if (!waiting_for_read)
+            setWindowTitle(QGuiApplication::applicationDisplayName());
+    });
 }
 
 // ---- The home mosaic

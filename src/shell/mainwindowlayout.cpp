@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -598,7 +599,7 @@ void TFormMain_v3::apply_small_screen_rules()
 
 void TFormMain_v3::FormShow()
 {
-    setWindowTitle(QString());
+    setWindowTitle(QGuiApplication::applicationDisplayName());
     fit_form_to_work_area(this);
     apply_small_screen_rules();
     if (first_show) {

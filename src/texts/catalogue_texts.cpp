@@ -130,7 +130,7 @@ constexpr QStringView text_data[] = {
     u"Ошибка даты No ",
     u"Не могу выполнить просмотр сайта\n",
     u"Не могу запустить программу \"по умолчанию\"\n",
-    u"\nстандартным для Вашей установки Windows способом.\n",
+    u"\nстандартным для Вашего рабочего стола способом.\n",
     u"Пожалуйста, измените настройки Вашей системы",
     u"Проблемы при запуске программы \"по умолчанию\"",
     // [6] Unsaved changes, warnings, reading problems, search, help
@@ -3047,7 +3047,7 @@ const QString &t_na_disk = catalogue.texts[113];
 const QString &t_oshibka_daty_no = catalogue.texts[114];
 const QString &t_ne_mogu_vypolnit_prosmotr_sajta = catalogue.texts[115];
 const QString &t_ne_mogu_zapustit_programmu_po_umolchaniyu = catalogue.texts[116];
-const QString &t_standartnym_dlya_vashej_ustanovki_windows_sposobom = catalogue.texts[117];
+const QString &t_standartnym_dlya_vashego_rabochego_stola_sposobom = catalogue.texts[117];
 const QString &t_pozhalujsta_izmenite_nastrojki_vashej_sistemy = catalogue.texts[118];
 const QString &t_problemy_pri_zapuske_programmy_po_umolchaniyu = catalogue.texts[119];
 

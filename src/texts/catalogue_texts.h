@@ -132,7 +132,7 @@ extern const QString &t_na_disk;
 extern const QString &t_oshibka_daty_no;
 extern const QString &t_ne_mogu_vypolnit_prosmotr_sajta;
 extern const QString &t_ne_mogu_zapustit_programmu_po_umolchaniyu;
-extern const QString &t_standartnym_dlya_vashej_ustanovki_windows_sposobom;
+extern const QString &t_standartnym_dlya_vashego_rabochego_stola_sposobom;
 extern const QString &t_pozhalujsta_izmenite_nastrojki_vashej_sistemy;
 extern const QString &t_problemy_pri_zapuske_programmy_po_umolchaniyu;
 

@@ -93,7 +93,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         const QString refused
             = QStringLiteral("Не могу запустить программу \"по умолчанию\"\n%1\nстандартным для "
-                             "Вашей установки Windows способом.\nПожалуйста, измените настройки "
+                             "Вашего рабочего стола способом.\nПожалуйста, измените настройки "
                              "Вашей системы");
         const QString refused_caption = QStringLiteral("Проблемы при запуске программы \"по умолчанию\"");
         QTest::newRow("desktop refuses") << false << false << refused << refused_caption;

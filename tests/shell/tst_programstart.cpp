@@ -16,6 +16,8 @@
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "programstate.h"
+#include "services/dropdownmenu.h"
+#include "services/menulinebutton.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
 #include "shell/splashwindow.h"
@@ -276,6 +278,44 @@ private slots:
         QCOMPARE(window->LL_title->text(), QStringLiteral("Выпуск 2008"));
         QCOMPARE(window->SB_list_A->text(), QStringLiteral("Личности"));
         QVERIFY(shown_messages.isEmpty()); // nothing asked a part before it was made
+        program.reset();
+        reset_program_state();
+    }
+
+    // On the first start of a new Album the title chosen in the start's question shows in the
+    // main window's title bar at once, as it does on every later start.
+    void new_albums_chosen_title_shows_at_once()
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<Program> program = start_over_album(dir, 0);
+        QVERIFY(program);
+        const QString chosen = QStringLiteral("Выпускной Альбом");
+        // The title's menu gets its line, the standard rows' menu is left without a choice.
+        int menus = 0;
+        QTimer chooser;
+        chooser.setInterval(0);
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<TFormMenu1 *>(QApplication::activeModalWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            if (++menus == 1) {
+                for (MenuLineButton *line : menu->line_buttons)
+                    if (line && line->isVisible() && line->text() == chosen) {
+                        line->click();
+                        return;
+                    }
+            }
+            menu->reject();
+        });
+        chooser.start();
+        heartbeat().main_timer_enabled = 1;
+        for (int tick = 1; tick <= 23; ++tick)
+            heartbeat_tick();
+        chooser.stop();
+
+        QCOMPARE(menus, 2);
+        QCOMPARE(current_archive().name, chosen);
+        QCOMPARE(program->main->windowTitle(), chosen);
         program.reset();
         reset_program_state();
     }

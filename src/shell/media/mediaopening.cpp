@@ -26,7 +26,7 @@ int play_media_file(const QString &path, int, int)
         return 1;
     if (!album_windows().album_viewer_shown())
         show_message_captioned(t_ne_mogu_zapustit_programmu_po_umolchaniyu + path
-                                   + t_standartnym_dlya_vashej_ustanovki_windows_sposobom
+                                   + t_standartnym_dlya_vashego_rabochego_stola_sposobom
                                    + t_pozhalujsta_izmenite_nastrojki_vashej_sistemy,
                                t_problemy_pri_zapuske_programmy_po_umolchaniyu);
     return 0;
