@@ -54,7 +54,6 @@
 #include "storage/attachedfileindex.h"
 #include "storage/heapmerging.h"
 #include "storage/infofile.h"
-#include "storage/standardpictures.h"
 #include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
@@ -106,6 +105,13 @@ public:
     bool continue_thumbnail_loading() override { return ::continue_thumbnail_loading(); }
 };
 
+// An access code typed at start is entered as in the coding window.
+class ProgramStartCodeEntry final : public StartCodeEntry
+{
+public:
+    bool enter_access_code(const QString &code) override { return enter_access_code_text(code); }
+};
+
 class Program::Parts
 {
 public:
@@ -121,6 +127,7 @@ public:
     ProgramInfoLines info_lines;
     // The check values of access codes come from the key the code gives.
     AccessCodeKeyChecks access_code_checks;
+    ProgramStartCodeEntry start_code_entry;
     // The reference panel the file service and the connection editor host; its small information
     // window is the shell's. Made with the shell's module.
     std::unique_ptr<SetReferencePanel> reference_panel;
@@ -284,12 +291,21 @@ void Program::connect_heartbeat()
     StartArchive *start_archive = &start->start_archive;
     QObject::connect(&beat, &Heartbeat::first_tick_preparation, start.get(),
                      [start_archive] { start_archive->setup_start_tables(); });
-    // The Album opened gets the program's standard pictures it lacks (a new Album all of them)
-    // before anything looks for them.
-    QObject::connect(&beat, &Heartbeat::load_start_archive, start.get(), [start_archive] {
-        put_back_standard_pictures(program_pictures_folder(), standard_folder());
+    // The Album read gets the program's standard pictures it lacks; one whose access code must
+    // come first is asked for it, and without it the program ends before it shows the Album.
+    start_archive->program_pictures_folder = program_pictures_folder();
+    start_archive->code_entry = &parts->start_code_entry;
+    TFormLoadProcess *splash_window = splash.get();
+    const auto load = [start_archive, window, splash_window] {
         start_archive->load_start_archive();
-    });
+        if (!start_archive->ended_without_album)
+            return;
+        stop_main_timer();
+        window->hide();
+        splash_window->close_splash();
+        close_archive_on_exit(2);
+    };
+    QObject::connect(&beat, &Heartbeat::load_start_archive, start.get(), load);
     // While the first read fills its fresh archive, the main window shown before it answers.
     QObject::connect(&storage_window_requests(), &StorageWindowRequests::reading_step, start.get(),
                      [start_archive] { start_archive->take_turn_while_reading(); });

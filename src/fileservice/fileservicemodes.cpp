@@ -28,6 +28,7 @@
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
+#include "model/secretview.h"
 #include "model/textutils.h"
 #include "model/titlerow.h"
 #include "model/waitwindow.h"
@@ -56,6 +57,9 @@ bool is_file_row_list(int list)
 
 void TForm_SE_files::open_file_service(int list, int row, int mode, int page, int flag)
 {
+    // Editing waits for the access code; the code page, where the code is entered, opens.
+    if (flag != file_service_decoding_flag && block_edit_without_access_code())
+        return;
     show_picture_panel(1);
     set_file_service_captions();
 
@@ -404,6 +408,13 @@ void TForm_SE_files::prepare_copy_page()
 }
 
 // ---- Top-bar handlers
+
+void TForm_SE_files::SB_totalClick()
+{
+    // Opened on the code page without the code, the window offers no way on to the editing.
+    if (!block_edit_without_access_code())
+        set_top_bar_mode(0);
+}
 
 void TForm_SE_files::SB_addClick()
 {

@@ -38,6 +38,7 @@
 #include "model/messagebox.h"
 #include "model/pathnames.h"
 #include "model/programsettings.h"
+#include "model/secretview.h"
 #include "model/textutils.h"
 #include "services/drivefolderboxes.h"
 #include "services/fonts.h"
@@ -247,10 +248,12 @@ void TForm_SE_files::FormShow()
     lists_page->Label32->setText(t_zagolovok_alboma);
     connect_page->PageControl_ADD->setCurrentWidget(connect_page->TS_setup);
 
-    // Secret files may be shown while the window is open; closing gives the saved permission
-    // back (the code page may have made a confirmed code outlive the window through it).
+    // Secret files may be shown while the window is open, once the access code allows it;
+    // closing gives the saved permission back (the code page may have made a confirmed code
+    // outlive the window through it).
     service_state.saved_show_secret_files = program_settings().show_secret_files;
-    program_settings().show_secret_files = 1;
+    if (access_code_entered != 0)
+        program_settings().show_secret_files = 1;
     setup_image_view(connect_page->IEV_ADD);
     window_open = true;
     DLB_find_path->show();

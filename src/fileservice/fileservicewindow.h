@@ -215,7 +215,7 @@ public:
     void SB_addClick();
     void SB_refClick();
     void SE_serviceClick();
-    void SB_totalClick() { set_top_bar_mode(0); }
+    void SB_totalClick();
     void SB_go_to_addClick();
     void IMG_XClick() { leave_file_service(true); }
     void IMG_SClick();

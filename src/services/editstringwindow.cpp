@@ -74,6 +74,11 @@ bool edit_string_modal(int position, int mode, QString &text, const QString &tit
         text = window->EditStringText->text();
     else
         edit_string_chosen_list = 0;
+    // A typed access code stays nowhere but with the caller.
+    if (mode == edit_string_code_mode) {
+        const QSignalBlocker blocker(window->EditStringText);
+        window->EditStringText->clear();
+    }
     return ok;
 }
 
@@ -197,13 +202,16 @@ void TFormEditString::setup(int position, int mode_given, const QString &text, c
     SB_Cancel->setText(cancel_caption);
 
     // 7, 8. The text and OK.
+    show_characters_of_text(mode != edit_string_code_mode);
     if (!is_list_mode(mode)) {
         const QSignalBlocker blocker(EditStringText);
         EditStringText->setText(text);
     }
     SB_Ok->setEnabled(!EditStringText->text().isEmpty());
-    // A text that cannot be stored is refused before any typing too.
-    if (!is_cp1251_text(EditStringText->text())) {
+    if (mode == edit_string_code_mode) {
+        SB_Ok->setEnabled(EditStringText->text().size() >= shortest_access_code);
+    } else if (!is_cp1251_text(EditStringText->text())) {
+        // A text that cannot be stored is refused before any typing too.
         SB_Ok->setEnabled(false);
         show_title(t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251, true);
     }
@@ -214,6 +222,15 @@ void TFormEditString::setup(int position, int mode_given, const QString &text, c
         place_form(this, 2);
     lay_out();
     EditStringText->setFocus();
+}
+
+void TFormEditString::show_characters_of_text(bool show)
+{
+    if (show == (EditStringText->echoMode() == QLineEdit::Normal))
+        return;
+    EditStringText->setEchoMode(show ? QLineEdit::Normal : QLineEdit::Password);
+    // Each character of a code shows as "*", as in the program's other code fields.
+    EditStringText->setStyleSheet(show ? QString() : QStringLiteral("lineedit-password-character: 42;"));
 }
 
 void TFormEditString::show_title(const QString &text, bool warning, const QString &last_line)
@@ -289,6 +306,10 @@ void TFormEditString::EditStringTextChange()
 void TFormEditString::update_for_text()
 {
     const QString text = EditStringText->text();
+    if (mode == edit_string_code_mode) {
+        SB_Ok->setEnabled(text.size() >= shortest_access_code);
+        return;
+    }
     if (!is_cp1251_text(text)) {
         SB_Ok->setEnabled(false);
         show_title(t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251, true);

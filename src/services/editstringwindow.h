@@ -18,12 +18,16 @@ class QPushButton;
 // field and two buttons. The mode decides the width, whether the list choice shows and how
 // the text is checked while the user types; OK is enabled only while the text passes.
 //
-// Modes: 100 a free line of text; 103 a new file or folder name; 7..17 the name of a new row
-// of that list (the list preselected in the choice); -7..-17 the same with the list fixed.
-// A text with letters that Windows-1251 cannot hold never enables OK, in any mode.
+// Modes: 100 a free line of text; 101 an access code; 103 a new file or folder name; 7..17 the
+// name of a new row of that list (the list preselected in the choice); -7..-17 the same with the
+// list fixed. A text with letters that Windows-1251 cannot hold never enables OK, in any mode
+// but the access code's: a code is never stored, so any characters serve, each shown as "*",
+// and OK waits for the shortest code.
 
 constexpr int edit_string_text_mode = 100;
+constexpr int edit_string_code_mode = 101;
 constexpr int edit_string_file_name_mode = 103;
+constexpr int shortest_access_code = 3;
 
 // 0 after setup, Cancel and any close other than OK; after OK in a list mode the list chosen
 // (0 when none).
@@ -85,6 +89,7 @@ private:
     void show_title(const QString &text, bool warning, const QString &last_line = QString());
     void fit_height_to_title(int width);
     void update_for_text(); // OK and the title for the text as typed
+    void show_characters_of_text(bool show); // false: "*" for each character
     int chosen_entry_list() const;
     void lay_out();
     void apply_fonts();

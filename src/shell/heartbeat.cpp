@@ -62,6 +62,9 @@ void Heartbeat::first_tick()
         return;
     emit show_before_read();
     emit load_start_archive();
+    // A start that ended at the read (the Album's access code was not given) shows nothing.
+    if (!main_timer_enabled)
+        return;
     emit show_main_window();
     first_load_done = 1;
     emit close_splash();

@@ -6,6 +6,8 @@
 #include <QScopedValueRollback>
 #include <QStringList>
 
+#include <utility>
+
 #include "archive/archivefolders.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
@@ -16,9 +18,11 @@
 #include "model/listoperations.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
+#include "model/secretview.h"
 #include "model/textutils.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
+#include "services/editstringwindow.h"
 #include "shell/paintedwait.h"
 #include "storage/archivefiles.h"
 #include "storage/archivestream.h"
@@ -26,6 +30,7 @@
 #include "storage/filekinds.h"
 #include "storage/filetransfer.h"
 #include "storage/infofile.h"
+#include "storage/standardpictures.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -169,11 +174,6 @@ int StartArchive::load_start_archive()
     setup_start_tables();
     VIC2_BASE &archive = current_archive();
 
-    const QString standard = standard_folder();
-    video_picture_is_png = QFileInfo::exists(standard + QStringLiteral("000_video.png")) ? 1 : 0;
-    if (!video_picture_is_png)
-        video_placeholder_name = QStringLiteral("000_video.jpg").toUpper();
-
     const QString path = start_information_file_path();
     int read = 0;
     if (QFileInfo::exists(path)) {
@@ -181,6 +181,25 @@ int StartArchive::load_start_archive()
         since_turn.invalidate();
         read = read_archive_file(archive, path, 0, 0);
     }
+    if (read && !unlock_read_album()) {
+        // Nothing of the Album stays in memory, and nothing is written to its folder.
+        ended_without_album = 1;
+        clear_current_archive();
+        set_application_title();
+        close_wait();
+        archive_loaded = 0;
+        return archive_loaded;
+    }
+
+    // The Album opened gets the program's standard pictures it lacks (a new Album all of them)
+    // before anything looks for them.
+    const QString standard = standard_folder();
+    if (!program_pictures_folder.isEmpty())
+        put_back_standard_pictures(program_pictures_folder, standard);
+    video_picture_is_png = QFileInfo::exists(standard + QStringLiteral("000_video.png")) ? 1 : 0;
+    if (!video_picture_is_png)
+        video_placeholder_name = QStringLiteral("000_video.jpg").toUpper();
+
     if (read) {
         path_read_at_start = archive.info_file_path;
         share_label(archive.document_copy_label, document_copy_word);
@@ -218,6 +237,31 @@ int StartArchive::load_start_archive()
     return archive_loaded;
 }
 
+bool StartArchive::unlock_read_album()
+{
+    // 0 exactly when the code was not entered and the Album's setting forbids loading without it.
+    if (update_secret_view_flags() != 0)
+        return true;
+    close_wait();
+    // Until its code is given the Album goes unnamed: the windows' titles, which take the
+    // program's title, name only the kind of Album.
+    VIC2_BASE &archive = current_archive();
+    const QString name = std::exchange(archive.name, QString());
+    set_application_title();
+    for (;;) {
+        QString code;
+        if (!edit_string_modal(-1, edit_string_code_mode, code, t_vvedite_kod_dostupa_2, t_ustanovit,
+                               t_otmena))
+            return false;
+        if (code_entry && code_entry->enter_access_code(code)) {
+            archive.name = name;
+            set_application_title();
+            return true;
+        }
+        show_message(t_vveden_oshibochnyj_kod);
+    }
+}
+
 void StartArchive::take_turn_while_reading()
 {
     if (!reading)
@@ -230,7 +274,7 @@ void StartArchive::take_turn_while_reading()
 
 int StartArchive::write_new_archive()
 {
-    if (archive_loaded != 0 || new_archive_written || refused_for_memory)
+    if (archive_loaded != 0 || new_archive_written || refused_for_memory || ended_without_album)
         return 0;
     VIC2_BASE &archive = current_archive();
     if (archive.list_size(title_list) == 0)

@@ -6,6 +6,16 @@
 
 #include "storage/archivefiles.h"
 
+// What the start asks of the secret-photo part: whether a code typed at start is the Album's
+// access code. The right code opens the Album as when it is entered in the coding window; a wrong
+// one leaves it locked. The composition root gives the start one.
+class StartCodeEntry
+{
+public:
+    virtual ~StartCodeEntry() = default;
+    virtual bool enter_access_code(const QString &code) = 0;
+};
+
 // The start of a run: the Album folder fixed before any window uses a path, and the first read
 // of the information file on the heartbeat's first tick. The start window owns it; each runs
 // once for it.
@@ -25,6 +35,12 @@ public:
     int refused_for_memory = 0;
     StartFolders start_folders; // what the command line named, for the first read
     bool reading = false; // true while load_start_archive reads the information file
+    // Where the program's own standard pictures lie; the read Album gets those it lacks ("": none).
+    QString program_pictures_folder;
+    StartCodeEntry *code_entry = nullptr; // none: no code typed at start is right
+    // 1 when the start ended without the Album: its start setting asks for the access code first,
+    // and the code was not given. Nothing of the Album was shown, nothing was written to it.
+    int ended_without_album = 0;
     QElapsedTimer since_turn; // since the window's thread last took a turn during that read
 
     // The Album folder from the command line or the current folder, redirected by the first line
@@ -39,9 +55,18 @@ public:
     void setup_start_tables();
 
     // Reads the information file of the Album (or of its library folder) into the current
-    // archive. A folder without one keeps a new, empty archive whose first write creates the file
-    // in the Album folder. Returns 1 when a file was read; only the first call does anything.
+    // archive, then puts back the standard pictures the Album lacks. A folder without one keeps a
+    // new, empty archive whose first write creates the file in the Album folder. An Album that may
+    // not be shown before its access code is entered asks for the code first (unlock_read_album);
+    // without it the archive is emptied again and ended_without_album set. Returns 1 when a file
+    // was read and may be shown; only the first call does anything.
     int load_start_archive();
+
+    // The read Album's start setting: when it forbids loading without the access code and the
+    // code was not entered, the one-line input asks for it ("*" for each character) until the
+    // right code comes ("Введен ошибочный код" after each wrong one). False when the user
+    // cancelled; true when the Album may be shown.
+    bool unlock_read_album();
 
     // A step of the read (storage_window_requests().reading_step()): while the start reads, the
     // main window, shown before the read, answers the window system at the first step and then

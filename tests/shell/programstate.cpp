@@ -1,6 +1,7 @@
 #include "programstate.h"
 
 #include "archivefoldersfixture.h"
+#include "imageviews/coded/accesskey.h"
 #include "model/accessors.h"
 #include "model/listboxfill.h"
 #include "model/listbuttons.h"
@@ -13,6 +14,8 @@
 void reset_program_choices()
 {
     access_code_entered = 1;
+    editing_allowed = 1;
+    remove_access_code();
     timer_busy = 0;
     program_closing = 0;
     application_ending = 0;

@@ -1,22 +1,36 @@
 #include <QtTest>
 
 #include <QDialog>
+#include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
 #include "albums/albumsmodule.h"
+#include "albums/editor/albumeditorform.h"
 #include "app/program.h"
+#include "archive/archivefolders.h"
+#include "connect/addeimage/addeimageform.h"
+#include "connect/coding/accesscodechecks.h"
 #include "connect/connectmodule.h"
 #include "fileservice/fileservicemodule.h"
+#include "fileservice/fileservicewindow.h"
 #include "grapheditor/grapheditormodule.h"
+#include "imageviews/coded/accesskey.h"
+#include "imageviews/imageview.h"
+#include "imageviews/picturewriters/imagewriter.h"
 #include "listedit/listeditmodule.h"
+#include "listedit/listeditor/listeditorform.h"
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
+#include "model/secretview.h"
 #include "programstate.h"
 #include "services/dropdownmenu.h"
+#include "services/editstringwindow.h"
 #include "services/menulinebutton.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
@@ -29,6 +43,8 @@
 #include "shell/windows/grapheditorwindows.h"
 #include "shell/windows/listeditwindows.h"
 #include "startfixture.h"
+#include "storage/archivefiles.h"
+#include "storage/infofile.h"
 
 namespace {
 
@@ -101,6 +117,94 @@ struct TurnDuringRead
     bool exposed = false;
 };
 
+// An Album "Выпуск 2008" of three persons at path whose access code is code, with its start
+// setting; its first person and its one photo are secret rows. False when it could not be written.
+bool write_album_with_code(const QString &path, const QString &code, int start_setting)
+{
+    VIC2_BASE archive;
+    reset_to_folder(archive, QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    archive.name = QStringLiteral("Выпуск 2008");
+    archive.add_row(19, archive.name, 19, 1);
+    for (int i = 0; i < 3; ++i) {
+        archive.add_row(7, QStringLiteral("Ученик %1").arg(i + 1), 1, 1);
+        archive.set_mutual_reference(7, i, 19, 0, true);
+    }
+    archive.lists[7].rows[0].secret = 1;
+    archive.add_row(1, QStringLiteral("ФОТО 1"), 1, 1);
+    archive.lists[1].rows[0].secret = 1;
+    archive.access_salt = make_access_salt();
+    const AccessKey key = AccessKey::derive(code, archive.access_salt);
+    if (!key.check_values(access_code_check_version, archive.access_check_a, archive.access_check_b))
+        return false;
+    archive.secret_option = start_setting;
+    return write_archive_file(archive, path) != 0;
+}
+
+// Every entry under a folder with its size and time, to see that nothing was written there.
+QStringList folder_state(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        entries << QStringLiteral("%1 %2 %3")
+                       .arg(entry.filePath())
+                       .arg(entry.size())
+                       .arg(entry.lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
+// Answers the start's questions for the access code in turn (an empty answer is "Отмена"; a
+// question beyond the answers is cancelled), noting what the main window showed of the Album
+// at each and how the field showed the typed code.
+class CodeAnswers : public QObject
+{
+public:
+    CodeAnswers(const QStringList &answers, const TFormMain_v3 &window)
+        : answers(answers)
+        , window(window)
+    {
+        timer.setInterval(0);
+        connect(&timer, &QTimer::timeout, this, [this] { answer(); });
+        timer.start();
+    }
+
+    QStringList answers;
+    int asked = 0;
+    QStringList album_titles_shown; // the main window's title line at each question
+    QStringList window_titles; // the main window's and the program's titles at each question
+    QStringList question_titles;
+    QStringList codes_as_shown; // what the field showed of each typed code
+
+private:
+    void answer()
+    {
+        auto *question = qobject_cast<TFormEditString *>(QApplication::activeModalWidget());
+        if (!question || !question->isVisible())
+            return;
+        ++asked;
+        album_titles_shown << window.LL_title->text();
+        window_titles << window.windowTitle() << QGuiApplication::applicationDisplayName();
+        question_titles << question->LabelTitle->text();
+        const QString code = asked <= answers.size() ? answers[asked - 1] : QString();
+        if (code.isEmpty()) {
+            QTest::mouseClick(question->SB_Cancel, Qt::LeftButton);
+            return;
+        }
+        // Typed key by key; the letters need not be Latin.
+        for (const QChar letter : code)
+            QTest::sendKeyEvent(QTest::Click, question->EditStringText, Qt::Key_A, letter, Qt::NoModifier);
+        codes_as_shown << question->EditStringText->displayText();
+        QTest::mouseClick(question->SB_Ok, Qt::LeftButton);
+    }
+
+    const TFormMain_v3 &window;
+    QTimer timer;
+};
+
 } // namespace
 
 // The whole start on the offscreen platform: the start window, the splash, the main window
@@ -130,6 +234,166 @@ class TestProgramStart : public QObject
     }
 
 private slots:
+    // An Album whose start setting forbids loading without its access code asks for the code
+    // before anything of it is shown, in the program's one-line input with "*" for each
+    // character: the right code opens it as the coding window's "Установить" does, a wrong one is
+    // told and asked again, and "Отмена" ends the start without the Album, writing nothing. An
+    // Album that allows viewing without the code opens locked, one without a code as it always did.
+    void album_with_a_code_asks_for_it_first_data()
+    {
+        QTest::addColumn<int>("start_setting"); // -1: the Album has no code
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("unlocked");
+        QTest::addColumn<QStringList>("messages");
+        const QString right = QStringLiteral("Сова-7");
+        const QStringList wrong{QStringLiteral("Введен ошибочный код")};
+        QTest::newRow("the right code") << 0 << QStringList{right} << true << true << QStringList();
+        QTest::newRow("a wrong code, then the right one")
+            << 0 << QStringList{QStringLiteral("сова-7"), right} << true << true << wrong;
+        QTest::newRow("cancelled") << 0 << QStringList{QString()} << false << false << QStringList();
+        QTest::newRow("a wrong code, then cancelled")
+            << 0 << QStringList{QStringLiteral("abc"), QString()} << false << false << wrong;
+        QTest::newRow("viewing allowed without the code")
+            << 1 << QStringList() << true << false << QStringList();
+        QTest::newRow("no code") << -1 << QStringList() << true << true << QStringList();
+    }
+    void album_with_a_code_asks_for_it_first()
+    {
+        QFETCH(int, start_setting);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, shown);
+        QFETCH(bool, unlocked);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        const QString info_file = root + QStringLiteral("Zelvo.klv");
+        if (start_setting < 0)
+            QCOMPARE(write_fixture_archive(info_file, QStringLiteral("Выпуск 2008"), 3), 3);
+        else
+            QVERIFY(write_album_with_code(info_file, QStringLiteral("Сова-7"), start_setting));
+        const QStringList written = folder_state(root);
+        std::unique_ptr<Program> program = start_over_album(dir, 0);
+        QVERIFY(program);
+        TFormMain_v3 *window = program->main.get();
+
+        CodeAnswers questions(answers, *window);
+        heartbeat().main_timer_enabled = 1;
+        for (int tick = 1; tick <= 23; ++tick)
+            heartbeat_tick();
+
+        QCOMPARE(questions.asked, start_setting == 0 ? answers.size() : 0);
+        for (int i = 0; i < questions.asked; ++i) {
+            QVERIFY(questions.album_titles_shown[i].isEmpty()); // nothing of the Album before the code
+            QCOMPARE(questions.question_titles[i], QStringLiteral("ВВЕДИТЕ  КОД  ДОСТУПА"));
+        }
+        QVERIFY(!questions.window_titles.contains(QStringLiteral("Выпуск 2008")));
+        for (int i = 0; i < questions.codes_as_shown.size(); ++i)
+            QCOMPARE(questions.codes_as_shown[i], QString(answers[i].size(), QLatin1Char('*')));
+        QCOMPARE(shown_messages, messages);
+        QCOMPARE(program->start->start_archive.ended_without_album, shown ? 0 : 1);
+        if (shown) {
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->LL_title->text(), QStringLiteral("Выпуск 2008"));
+            QCOMPARE(window->windowTitle(), QStringLiteral("Выпуск 2008"));
+            QCOMPARE(heartbeat().counter, 0);
+            QCOMPARE(access_code_entered, unlocked ? 1 : 0);
+            QCOMPARE(editing_allowed, unlocked ? 1 : 0);
+            QCOMPARE(access_code_is_set(), unlocked && start_setting >= 0);
+            QCOMPARE(row_unlocked(7, 0), unlocked);
+            QCOMPARE(program_closing, 0);
+        } else {
+            QVERIFY(window->isHidden());
+            QVERIFY(program->splash->isHidden());
+            QCOMPARE(heartbeat().main_timer_enabled, 0);
+            QCOMPARE(application_ending, 1);
+            QCOMPARE(current_archive().list_size(7), 0);
+            QVERIFY(!access_code_is_set());
+            QCOMPARE(folder_state(root), written);
+        }
+        program.reset();
+        reset_program_state();
+    }
+
+    // An Album whose start setting allows viewing without its access code opens with its secret
+    // rows hidden, and until the code is entered every editor refuses to open ("Перед
+    // редактированием..."), the file service's code page offers no way on to its editors, and
+    // the program's picture writer writes nothing ("Не определен код доступа").
+    void album_viewed_without_its_code_is_not_edited_data()
+    {
+        QTest::addColumn<int>("attempt");
+        QTest::addColumn<QString>("message");
+        const QString locked = QStringLiteral("Перед редактированием\nнеобходимо установить\nкод доступа");
+        QTest::newRow("the list editor") << 0 << locked;
+        QTest::newRow("the connection editor") << 1 << locked;
+        QTest::newRow("the album editor") << 2 << locked;
+        QTest::newRow("the file service") << 3 << locked;
+        QTest::newRow("the full editor from the code page") << 4 << locked;
+        QTest::newRow("the picture writer") << 5 << QStringLiteral("Не определен код доступа");
+    }
+    void album_viewed_without_its_code_is_not_edited()
+    {
+        QFETCH(int, attempt);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        QVERIFY(write_album_with_code(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Сова-7"), 1));
+        std::unique_ptr<Program> program = start_over_album(dir, 0);
+        QVERIFY(program);
+        heartbeat().main_timer_enabled = 1;
+        for (int tick = 1; tick <= 23; ++tick)
+            heartbeat_tick();
+        QVERIFY(program->main->isVisible());
+        QVERIFY(!row_is_shown(7, 0)); // the secret person
+        QVERIFY(row_is_shown(7, 1));
+        QVERIFY(shown_messages.isEmpty());
+
+        const QString caption = QStringLiteral("Редактор");
+        TForm_SE_files *file_service = program->file_service->window.get();
+        bool opened = false;
+        switch (attempt) {
+        case 0:
+            list_edit_windows().open_list_editor_current(caption);
+            opened = program->list_edit->list_editor->isVisible();
+            break;
+        case 1:
+            connect_windows().open_connection_editor_at(0, 0, caption);
+            opened = program->connect_part->editor->isVisible();
+            break;
+        case 2:
+            album_windows().open_album_editor_for_row(19, 0, caption);
+            opened = program->albums->editor() && program->albums->editor()->isVisible();
+            break;
+        case 3:
+            file_service_windows().open_file_service_at(19, 0, 0, caption);
+            opened = file_service->isVisible();
+            break;
+        case 4: {
+            file_service_windows().open_file_service(19, 0, -1, 5, file_service_decoding_flag, caption);
+            QVERIFY(file_service->isVisible()); // where the code is entered
+            QVERIFY(shown_messages.isEmpty());
+            QVERIFY(!row_visible_as_file(1, 0)); // the secret photo, until the code is given there
+            QTest::mouseClick(file_service->SB_total, Qt::LeftButton);
+            for (QToolButton *button : file_service->mode_buttons)
+                opened = opened || button->isEnabled();
+            file_service->close();
+            break;
+        }
+        default: {
+            ImageView view;
+            view.set_image(QImage(8, 8, QImage::Format_RGB32));
+            QString path = root + QStringLiteral("written.jpg");
+            opened = write_image_file(path, false, false, 0, 0, &view, 0, -1);
+            QVERIFY(!QFileInfo::exists(root + QStringLiteral("written.jpg")));
+            break;
+        }
+        }
+        QVERIFY(!opened);
+        QCOMPARE(shown_messages, QStringList{message});
+        program.reset();
+        reset_program_state();
+    }
+
     void start_shows_the_loaded_album()
     {
         QTemporaryDir dir;
