@@ -709,6 +709,10 @@ private slots:
         editor()->rebuild_photo_set(0);
         QCOMPARE(editor()->photo_set.count(), 3);
         QCOMPARE(editor()->photo_set.find(1, 1), -1);
+        // Opened and closed, the editor remembers the archive as it is now; closing changes nothing.
+        album_windows().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);
+        editor()->close();
+        QCOMPARE(editor()->photo_set.find(1, 1), -1);
         access_code_entered = 1;
         archive.change_count += 1;
         album_windows().open_album_editor_for_row(album_list, 0, t_redaktor_albomov_2);

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "albums/albumsmodule.h"
+#include "albums/editor/albumeditorform.h"
+#include "connect/addeimage/addeimageform.h"
 #include "connect/coding/codingwindow.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "connect/connectmodule.h"
@@ -33,6 +35,7 @@
 #include "fileservice/servicepages/mainphotopage.h"
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "grapheditor/grapheditormodule.h"
+#include "grapheditor/window/geform.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/exif/exifsound.h"
@@ -41,9 +44,11 @@
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/picturecontrol.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
 #include "listedit/cropdialog/cropmainphotoform.h"
 #include "listedit/dateeditor/setdateform.h"
 #include "listedit/listeditmodule.h"
+#include "listedit/listeditor/listeditorform.h"
 #include "listedit/refanddate/setrefanddateform.h"
 #include "listedit/referencepanel/setreferencepanel.h"
 #include "listedit/rowpicker/selectfromlb.h"
@@ -982,6 +987,74 @@ private slots:
         QVERIFY(seen.proposed.startsWith(QString::number(before.date().year())));
         QCOMPARE(QFileInfo::exists(copy), chosen);
         QCOMPARE(current_archive().info_file_path, own);
+    }
+
+    // Opening an editor or a viewer and closing it again without doing anything in it changes
+    // nothing of the Album: the change count stays 0, so the exit asks nothing.
+    void openingAndClosingAWindowCountsNoChange_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("the list editor") << 0;
+        QTest::newRow("the connection editor") << 1;
+        QTest::newRow("the file service") << 2;
+        QTest::newRow("the album editor") << 3;
+        QTest::newRow("the graphic editor") << 4;
+        QTest::newRow("the photo viewer") << 5;
+    }
+    void openingAndClosingAWindowCountsNoChange()
+    {
+        QFETCH(int, window);
+        // Every photo has its small photo, as after connecting: showing one writes nothing.
+        for (int row = 0; row < row_count(photo_list); ++row)
+            QVERIFY(write_small_photo_from_file(row));
+        VIC2_BASE &archive = current_archive();
+        archive.change_count = 0;
+        archive.small_photo_change_count = 0;
+        const QString caption = QStringLiteral("Редактор");
+        QWidget *opened = nullptr;
+        switch (window) {
+        case 0:
+            list_edit_windows().open_list_editor_current(caption);
+            opened = program().list_edit->list_editor.get();
+            break;
+        case 1:
+            connect_windows().open_connection_editor_at(0, 0, caption);
+            opened = program().connect_part->editor.get();
+            break;
+        case 2:
+            file_service_windows().open_file_service_at(19, 0, 0, caption);
+            opened = program().file_service->window.get();
+            break;
+        case 3: {
+            // No album is chosen: the name of a new one is asked, and not given.
+            ModalDriver<TFormEditString> album_name;
+            album_name.when_shown([](TFormEditString *w) { w->reject(); });
+            album_windows().open_album_editor_for_row(19, 0, caption);
+            opened = program().albums->editor();
+            break;
+        }
+        case 4:
+            graphic_editor_windows().ge_open(1, 1, row_main_photo(19, 0), 1, caption);
+            opened = program().graphic_editor->editor.get();
+            break;
+        default: {
+            windows->actions << choose(photo_list);
+            main_window()->SB_all_photoClick();
+            TFormVP_24 *viewer = program().shell->viewer.get();
+            for (int step = 0; step < 3; ++step)
+                viewer->go_to_item(1);
+            opened = viewer;
+            break;
+        }
+        }
+        QVERIFY(opened && opened->isVisible());
+        if (window == 5)
+            program().shell->viewer->close_viewer();
+        else
+            opened->close();
+        QVERIFY(!opened->isVisible());
+        QCOMPARE(archive.change_count, 0);
+        QCOMPARE(archive.small_photo_change_count, 0);
     }
 };
 

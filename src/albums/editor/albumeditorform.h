@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "albums/editor/pagegridshape.h"
 #include "albums/pagelayers/layerentries.h"
 #include "editing/editorchanges/editorchanges.h"
+#include "model/albumrecords.h"
 #include "model/listbox.h"
 #include "shell/openeranswers.h"
 
@@ -333,6 +335,7 @@ private:
 
     EditorChanges changes;
     int album_count_at_open = 0;
+    QList<ALBUM_3> albums_at_open; // the albums as they were when the window opened
     int change_count_at_close = -1;
     bool selecting = false;
     bool first_preparation = true;

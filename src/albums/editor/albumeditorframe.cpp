@@ -65,6 +65,7 @@ void TFormAlbom3Editor::prepare_album_editor()
     editor_open = true;
     refresh_album_editor_texts();
     album_count_at_open = current_archive().album_count();
+    albums_at_open = current_archive().albums;
     if (first_preparation) {
         first_preparation = false;
         apply_default_form_size(this);
@@ -131,11 +132,17 @@ void TFormAlbom3Editor::FormClose()
     picker_counter = 0;
     clear_picker_view();
     VIC2_BASE &archive = current_archive();
+    // List 6 is made again from the albums: that alone changes nothing of the Album.
+    const int counted = archive.change_count;
     archive.rebuild_album_rows();
+    archive.change_count = counted;
     editor_open = false;
     // The page view points into the albums, which the rebuild trimmed.
     IEV_album_page->render_album_page(nullptr, false, false);
-    mark_archive_changed();
+    // The albums are edited in place: closing counts their change, when there was one.
+    if (archive.albums != albums_at_open)
+        mark_archive_changed();
+    albums_at_open.clear();
     const int count = archive.album_count();
     if ((album_count_at_open == 0) != (count == 0) || main_current_list == album_list)
         apply_editor_changes(changes, true);
