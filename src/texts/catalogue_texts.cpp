@@ -2868,6 +2868,7 @@ constexpr QStringView text_data[] = {
     // [CodingReplaceSources] Coding window: the question before sources are replaced, what the sources folder received, decoding while secret files are hidden
     u"Исходные файлы будут заменены закодированными\nи отправлены в корзину, копии не сохраняются.\n\nЧтобы сохранить копии, отметьте\n«Копировать исходные файлы в папку»:\n",
     u"Заменить файлы",
+    u"\n\nОтмечено «Заменять название файла»: закодированные файлы\nполучат вместо названий порядковые номера (IMG_0101.JPG\nстанет 1.EIM, после раскодирования 1.jpg), а названия\nфото в Альбоме останутся прежними.",
     u"Прежние закодированные файлы скопированы в папку\n",
     u"Раскодировать нельзя: секретные файлы скрыты.\nВключите показ секретных файлов и повторите.",
     // [GraphicEditorPrint] Graphic editor: the print page's add button and the scanner's resolution captions
@@ -5856,14 +5857,15 @@ const QString &t_tri_tochki = catalogue.texts[2781];
 // [CodingReplaceSources] Coding window: the question before sources are replaced, what the sources folder received, decoding while secret files are hidden
 const QString &t_ishodnye_fajly_budut_zameneny_zakodirovannymi = catalogue.texts[2782];
 const QString &t_zamenit_fajly = catalogue.texts[2783];
-const QString &t_prezhnie_zakodirovannye_fajly_skopirovany_v_papku = catalogue.texts[2784];
-const QString &t_raskodirovat_nelzya_sekretnye_fajly_skryty = catalogue.texts[2785];
+const QString &t_zakodirovannye_fajly_poluchat_nomera_vmesto_nazvanij = catalogue.texts[2784];
+const QString &t_prezhnie_zakodirovannye_fajly_skopirovany_v_papku = catalogue.texts[2785];
+const QString &t_raskodirovat_nelzya_sekretnye_fajly_skryty = catalogue.texts[2786];
 
 // [GraphicEditorPrint] Graphic editor: the print page's add button and the scanner's resolution captions
-const QString &t_dobavit_iz_spiska_dlya_pechati = catalogue.texts[2786];
-const QString &t_96_dpi_skanera = catalogue.texts[2787];
-const QString &t_150_dpi_skanera = catalogue.texts[2788];
-const QString &t_400_dpi_skanera = catalogue.texts[2789];
+const QString &t_dobavit_iz_spiska_dlya_pechati = catalogue.texts[2787];
+const QString &t_96_dpi_skanera = catalogue.texts[2788];
+const QString &t_150_dpi_skanera = catalogue.texts[2789];
+const QString &t_400_dpi_skanera = catalogue.texts[2790];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2941,6 +2941,7 @@ extern const QString &t_tri_tochki;
 // [CodingReplaceSources] Coding window: the question before sources are replaced, what the sources folder received, decoding while secret files are hidden
 extern const QString &t_ishodnye_fajly_budut_zameneny_zakodirovannymi;
 extern const QString &t_zamenit_fajly;
+extern const QString &t_zakodirovannye_fajly_poluchat_nomera_vmesto_nazvanij;
 extern const QString &t_prezhnie_zakodirovannye_fajly_skopirovany_v_papku;
 extern const QString &t_raskodirovat_nelzya_sekretnye_fajly_skryty;
 
@@ -2963,7 +2964,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2560;
+constexpr int catalogue_text_count = 2561;
 constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -441,18 +441,40 @@ private slots:
     }
 
     // Before the first encoding of a run that keeps no copy of the sources, one question says
-    // that the files are replaced and where a copy would go; "Отмена" encodes nothing, "Заменить
-    // файлы" goes on, and the run does not ask again. With copies kept nothing is asked.
+    // that the files are replaced and where a copy would go, and with «Заменять название файла»
+    // that the coded files get numbers for names while the photos keep their titles; "Отмена"
+    // encodes nothing, "Заменить файлы" goes on, and the run does not ask again. With copies kept
+    // nothing is asked.
+    void replacingSourcesIsAskedOnce_data()
+    {
+        QTest::addColumn<bool>("replace_name");
+        QTest::addColumn<QStringList>("coded_names"); // of rows 2 and 1, encoded in that order
+        QTest::newRow("names kept") << false << QStringList{QStringLiteral("IMG_3.EIM"), QStringLiteral("IMG_2.EIM")};
+        QTest::newRow("names replaced") << true << QStringList{QStringLiteral("1.EIM"), QStringLiteral("2.EIM")};
+    }
     void replacingSourcesIsAskedOnce()
     {
+        QFETCH(bool, replace_name);
+        QFETCH(QStringList, coded_names);
         TFormCPic *w = open_for_coding(3, {0, 1, 2});
         QVERIFY(w && w->isVisible());
+        const bool replace_name_was = w->CheckBoxChangeName->isChecked();
+        w->CheckBoxChangeName->setChecked(replace_name);
         w->replacing_sources_confirmed = false;
         QVERIFY(!w->CheckBox6->isChecked());
-        const QString question = QStringLiteral("Исходные файлы будут заменены закодированными\nи отправлены в "
-                                                "корзину, копии не сохраняются.\n\nЧтобы сохранить копии, "
-                                                "отметьте\n«Копировать исходные файлы в папку»:\n")
+        QString question = QStringLiteral("Исходные файлы будут заменены закодированными\nи отправлены в "
+                                          "корзину, копии не сохраняются.\n\nЧтобы сохранить копии, "
+                                          "отметьте\n«Копировать исходные файлы в папку»:\n")
             + secret_sources_folder();
+        if (replace_name)
+            question += QStringLiteral("\n\nОтмечено «Заменять название файла»: закодированные файлы\nполучат "
+                                       "вместо названий порядковые номера (IMG_0101.JPG\nстанет 1.EIM, после "
+                                       "раскодирования 1.jpg), а названия\nфото в Альбоме останутся прежними.");
+        QStringList titles;
+        for (int row = 0; row < 3; ++row)
+            titles.append(row_title(photo_list, row));
+        w->encode_list->select_last();
+        w->show_encode_entry();
         messages->answer(false);
         QVERIFY(!w->encode_current_entry());
         QCOMPARE(messages->texts(), QStringList{question});
@@ -461,13 +483,22 @@ private slots:
             QCOMPARE(int(archive_row(photo_list, row)->coded), 0);
         messages->answer(true);
         QVERIFY(w->encode_current_entry());
+        w->encode_list->select_last();
+        w->show_encode_entry();
         QVERIFY(w->encode_current_entry());
         QCOMPARE(messages->texts(), (QStringList{question, question}));
+        QCOMPARE(photo_file_path(2), photos() + coded_names[0]);
+        QCOMPARE(photo_file_path(1), photos() + coded_names[1]);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(row_title(photo_list, row), titles[row]);
         w->replacing_sources_confirmed = false;
         w->CheckBox6->setChecked(true);
+        w->encode_list->select_first();
+        w->show_encode_entry();
         QVERIFY(w->encode_current_entry());
         QCOMPARE(messages->texts().size(), 2);
         w->CheckBox6->setChecked(false);
+        w->CheckBoxChangeName->setChecked(replace_name_was);
     }
 
     // The preview of the encoding page: fit, 1:1, zoom by 20 either way (never down to nothing),

@@ -145,7 +145,8 @@ bool TFormCPic::encode_current_entry()
     int row = -1;
     if (encode_list->current_item(list, row) == 0 || list != photo_list || ImageEnView3->is_empty())
         return false;
-    if (!confirm_replacing_sources(CheckBox6->isChecked(), replacing_sources_confirmed))
+    if (!confirm_replacing_sources(CheckBox6->isChecked(), CheckBoxChangeName->isChecked(),
+                                   replacing_sources_confirmed))
         return false;
     const bool encoded = encode_source_row(row, CheckBoxChangeName->isChecked(), CheckBox6->isChecked(),
                                            report_flag, record);
@@ -181,7 +182,8 @@ int TFormCPic::encode_all_entries()
         && !ask_yes_no(t_vy_dejstvitelno_zhelaete_zakodirovat_takoe_bolshoe_kolichestvo_fajlov
                        + QString::number(count) + QLatin1Char('\n')))
         return 0;
-    if (!confirm_replacing_sources(CheckBox6->isChecked(), replacing_sources_confirmed))
+    if (!confirm_replacing_sources(CheckBox6->isChecked(), CheckBoxChangeName->isChecked(),
+                                   replacing_sources_confirmed))
         return 0;
     report_flag = 1;
     stop_requested = 0;

@@ -70,12 +70,13 @@ QString write_checked_coded_file(const QImage &picture, const QString &source, b
     return target;
 }
 
-bool confirm_replacing_sources(bool copy_source, bool &asked)
+bool confirm_replacing_sources(bool copy_source, bool replace_name, bool &asked)
 {
     if (copy_source || asked)
         return true;
     asked = ask_custom(2, t_zamenit_fajly, t_otmena,
-                       t_ishodnye_fajly_budut_zameneny_zakodirovannymi + secret_sources_folder());
+                       t_ishodnye_fajly_budut_zameneny_zakodirovannymi + secret_sources_folder()
+                           + (replace_name ? t_zakodirovannye_fajly_poluchat_nomera_vmesto_nazvanij : QString()));
     return asked;
 }
 

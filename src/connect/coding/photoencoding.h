@@ -39,10 +39,11 @@ QString write_checked_coded_file(const QImage &picture, const QString &source, b
 
 
 // Before the first encoding of a run that keeps no copy of its sources: one question saying that
-// the source files are replaced (sent to the trash) and where a copy would go, with "Заменить
-// файлы" and "Отмена". asked is the caller's note that it was answered "Заменить файлы" in this
-// run. True when the encoding may go on.
-bool confirm_replacing_sources(bool copy_source, bool &asked);
+// the source files are replaced (sent to the trash) and where a copy would go, and with
+// replace_name that the coded files get numbers for names, with "Заменить файлы" and "Отмена".
+// asked is the caller's note that it was answered "Заменить файлы" in this run. True when the
+// encoding may go on.
+bool confirm_replacing_sources(bool copy_source, bool replace_name, bool &asked);
 
 // The information file written now, before a file that rows named until now goes (a source
 // replaced by its coded file, a coded file by its decoded one): an end of the program at any

@@ -148,7 +148,7 @@ bool CodingPage::SB_CodeClick()
                                                  t_zapros_na_kopirovanie, &ask_again);
         state.options.ask_copy_before_coding = ask_again != 0;
     }
-    if (!confirm_replacing_sources(copy_source, replacing_sources_confirmed))
+    if (!confirm_replacing_sources(copy_source, replace_name, replacing_sources_confirmed))
         return false;
     int report_flag = 1;
     const int index = host.main_list().find_item(photo_list, row, 0);
