@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/rowpictures.h"
 #include "imageviews/viewfit.h"
 #include "model/accessors.h"
@@ -133,6 +135,34 @@ class TestCodingWindow : public QObject
             || w->ImageEnView2->is_empty() || w->ImageEnView2->image().size() != shown)
             return {};
         return shown;
+    }
+
+    // Every line of the list shows its whole text in sight: within the part of the line the
+    // list shows, as the list draws it. The long name only may not: it is then cut in the middle
+    // with the whole name as its hint, or its line is whole and the list scrolls sideways to it.
+    // What is wrong with the list, or empty.
+    static QString names_not_shown_whole(LBIEMV *list, const QString &long_name)
+    {
+        LbiemvListBox *box = list->list_box;
+        if (!list->isVisible())
+            return QStringLiteral("the list is not shown");
+        if (box->textElideMode() != Qt::ElideMiddle)
+            return QStringLiteral("lines are not cut in the middle");
+        const int margins = 2 * (box->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, box) + 1);
+        for (int i = 0; i < list->count(); ++i) {
+            const QString line = list->line_text(i);
+            const QString hint = box->cut_line_hint(i);
+            const QRect in_sight = box->visualItemRect(box->item(i)) & box->viewport()->rect();
+            const int needed = box->fontMetrics().horizontalAdvance(line) + margins;
+            if (needed <= in_sight.width())
+                continue;
+            if (!long_name.isEmpty() && line.contains(long_name)
+                && (hint == line || (hint.isEmpty() && box->horizontalScrollBar()->isVisible())))
+                continue;
+            return line + QStringLiteral(": ") + QString::number(needed) + QStringLiteral(" pixels in ")
+                + QString::number(in_sight.width()) + QStringLiteral(", hint \"") + hint + QLatin1Char('"');
+        }
+        return {};
     }
 
     static void type_into(QLineEdit *field, const QString &text)
@@ -548,6 +578,78 @@ private slots:
         QVERIFY(shown);
     }
 
+    // Each list of the window, at the size it opens in, shows every photo's whole name: names as
+    // cameras and the program give them side by side in columns, a name too long for the list's
+    // width elided in the middle, the whole name its line's hint. The encoding list is filled as
+    // the window opens, from the main window on its code page or with rows on the encoding page;
+    // the coded photos' lists as photos are encoded and as the window opens again.
+    void namesShowWhole_data()
+    {
+        QTest::addColumn<bool>("from_main_window");
+        QTest::addColumn<QString>("long_name"); // none when empty
+        const QString long_name = QStringLiteral("Поход на озеро с ночёвкой, вечер у костра, 14 июля 2009.jpg");
+        QTest::newRow("opened from the main window") << true << QString();
+        QTest::newRow("opened with rows") << false << QString();
+        QTest::newRow("a long name, opened from the main window") << true << long_name;
+        QTest::newRow("a long name, opened with rows") << false << long_name;
+    }
+    void namesShowWhole()
+    {
+        QFETCH(bool, from_main_window);
+        QFETCH(QString, long_name);
+        make_album(0);
+        for (const QString &name : {QStringLiteral("IMG_0101.JPG"), QStringLiteral("000_blank.jpg"),
+                                    QStringLiteral("IMG_0102.JPG"), QStringLiteral("I.JPG"),
+                                    long_name.isEmpty() ? QStringLiteral("IMG_0103.JPG") : long_name})
+            album->add_photo(name, pattern_picture(40, 30));
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        TFormCPic *w = nullptr;
+        if (from_main_window) {
+            w = program.open_coding_window_from_editors_menu();
+            QVERIFY(w);
+            QVERIFY(w->PageControl3->currentWidget() != w->TabSheet4);
+            w->PageControl3->setCurrentWidget(w->TabSheet4);
+        } else {
+            LIST_BOX rows;
+            for (int row = 0; row < 5; ++row)
+                rows.add(photo_list, row);
+            program->connect_part->show_coding_window_for_rows(rows);
+            w = window();
+        }
+        QVERIFY(w && w->isVisible());
+        const QSize opened = w->size();
+        QCOMPARE(w->encode_list->count(), 5);
+        QCOMPARE(names_not_shown_whole(w->encode_list, long_name), QString());
+        const QString shot = QStringLiteral("coding-names-%1%2-")
+                                 .arg(from_main_window ? QStringLiteral("main") : QStringLiteral("rows"),
+                                      long_name.isEmpty() ? QString() : QStringLiteral("-long"));
+        save_shot(w, shot + QStringLiteral("encode"));
+
+        // Three encoded (the last entries first), their list on the coded photos' page.
+        w->replacing_sources_confirmed = true; // the question has its own test
+        for (int i = 0; i < 3; ++i) {
+            w->encode_list->select_last();
+            w->show_encode_entry();
+            QVERIFY(w->encode_current_entry());
+        }
+        w->PageControl3->setCurrentWidget(w->TabSheet3);
+        QCOMPARE(w->size(), opened);
+        QCOMPARE(w->new_coded_list->count(), 3);
+        QCOMPARE(names_not_shown_whole(w->new_coded_list, long_name), QString());
+        save_shot(w, shot + QStringLiteral("coded"));
+
+        // Opened again: the coded photos of the Album.
+        w->close();
+        w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        w->PageControl3->setCurrentWidget(w->TabSheet3);
+        QCOMPARE(w->old_coded_list->count(), 3);
+        QCOMPARE(names_not_shown_whole(w->old_coded_list, long_name), QString());
+        w->PageControl3->setCurrentWidget(w->TabSheet4);
+        QCOMPARE(w->encode_list->count(), 2);
+        QCOMPARE(names_not_shown_whole(w->encode_list, long_name), QString());
+    }
+
     // ---- Decoding
 
     // «Просмотр фото» on the coded photos' page shows the decoded picture in the small viewer.
@@ -743,6 +845,7 @@ private slots:
         save_shot(w, QStringLiteral("57-code-settings"));
 
         w->PageControl3->setCurrentWidget(w->TabSheet4);
+        w->replacing_sources_confirmed = true; // the question has its own test
         QTest::mouseClick(w->SB_all_secret, Qt::LeftButton);
         QVERIFY(w->encode_rows().size() >= 3);
         w->encode_list->select_entry(0);

@@ -20,6 +20,7 @@
 
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "model/programsettings.h"
 #include "services/cp1251fields.h"
 #include "services/globalkeys.h"
@@ -64,6 +65,13 @@ QLineEdit *code_field(const QString &name, QWidget *parent, bool hidden_text)
     }
     refuse_letters_outside_cp1251(field);
     return field;
+}
+
+// A name too long for its line is cut in the middle: photos named alike by a camera keep the
+// numbers that tell them apart; the line's hint gives the whole name.
+void keep_both_ends_of_names(LBIEMV *list)
+{
+    list->list_box->setTextElideMode(Qt::ElideMiddle);
 }
 
 } // namespace
@@ -123,6 +131,16 @@ void TFormCPic::build_controls()
     IEV_SF->hide();
 
     connect(SB_exit, &QToolButton::clicked, this, &QWidget::close);
+    // A list filled or sized while its page was hidden set its columns for the width its list had
+    // then: narrow columns cut every name to its first letters.
+    connect(PageControl3, &QTabWidget::currentChanged, this, [this] { lay_out_shown_lists(); });
+}
+
+void TFormCPic::lay_out_shown_lists()
+{
+    for (LBIEMV *list : {encode_list, old_coded_list, new_coded_list})
+        if (list->isVisible())
+            list->apply_layout();
 }
 
 void TFormCPic::build_new_code_panel()
@@ -246,6 +264,7 @@ QWidget *TFormCPic::build_encode_page()
     PanelLBIEMV_List->setMinimumSize(300, list_panel_height);
     encode_list = new LBIEMV;
     encode_list->create_simple(PanelLBIEMV_List, QStringLiteral("L"), 0, 0, 0);
+    keep_both_ends_of_names(encode_list);
     grid->addWidget(PanelLBIEMV_List, 0, 0, 3, 1);
 
     auto *gather = new QVBoxLayout;
@@ -350,6 +369,8 @@ QWidget *TFormCPic::build_coded_page()
     old_coded_list->create_simple(PanelLBIEMV_old_coded_files, QStringLiteral("S"), 0, 0, 0);
     new_coded_list = new LBIEMV;
     new_coded_list->create_simple(PanelLBIEMV_NEW_coded_files, QStringLiteral("U"), 0, 0, 0);
+    keep_both_ends_of_names(old_coded_list);
+    keep_both_ends_of_names(new_coded_list);
     grid->addWidget(PanelLBIEMV_old_coded_files, 1, 0);
     grid->addWidget(PanelLBIEMV_NEW_coded_files, 1, 1);
 

@@ -246,6 +246,8 @@ private:
     void update_recode_buttons();
     void set_recode_panel_alarm(bool alarm);
     void build_new_code_panel();
+    // The photo lists of the page shown laid out again for the width they have now.
+    void lay_out_shown_lists();
     void form_show();
     void form_close();
     void set_captions();
