@@ -123,6 +123,17 @@ class TestCodingWindow : public QObject
         if (w->selected_coded_row != -1)
             return {};
         const QStringList before = messages->texts();
+        const QSize shown = click_view_photo(w);
+        if (!shown.isValid() || messages->texts() != before || w->selected_coded_row < 0
+            || w->ImageEnView2->is_empty() || w->ImageEnView2->image().size() != shown)
+            return {};
+        return shown;
+    }
+
+    // Clicks «Просмотр фото»: the size of the picture the small viewer showed, or none when it
+    // did not open or showed nothing.
+    static QSize click_view_photo(TFormCPic *w)
+    {
         QSize shown;
         ModalDriver<TFormSmallView> viewer;
         viewer.when_shown([&](TFormSmallView *v) {
@@ -131,10 +142,7 @@ class TestCodingWindow : public QObject
             QTest::keyClick(v, Qt::Key_Escape);
         });
         QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
-        if (!viewer.did_run() || messages->texts() != before || w->selected_coded_row < 0
-            || w->ImageEnView2->is_empty() || w->ImageEnView2->image().size() != shown)
-            return {};
-        return shown;
+        return viewer.did_run() ? shown : QSize();
     }
 
     // Every line of the list shows its whole text in sight: within the part of the line the
@@ -664,16 +672,7 @@ private slots:
         QVERIFY(w->old_coded_list->select_entry(0));
         w->select_coded_entry(w->old_coded_list);
         QVERIFY(!w->ImageEnView2->is_empty());
-        QSize shown;
-        ModalDriver<TFormSmallView> viewer;
-        viewer.when_shown([&](TFormSmallView *v) {
-            if (!v->ImageEnViewSmallView->is_empty())
-                shown = v->ImageEnViewSmallView->image().size();
-            QTest::keyClick(v, Qt::Key_Escape);
-        });
-        QTest::mouseClick(w->SpeedButton1, Qt::LeftButton);
-        QVERIFY(viewer.did_run());
-        QCOMPARE(shown, w->ImageEnView2->image().size());
+        QCOMPARE(click_view_photo(w), w->ImageEnView2->image().size());
     }
 
     // The photos coded under a code show in the run it was set in, and in a next run once it was

@@ -106,6 +106,39 @@ class TestUndecodableNames : public QObject
         QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(lines->item(index)).center());
     }
 
+    // The connection editor, opened with its copies and moves asking nothing.
+    void open_editor_asking_nothing()
+    {
+        connect_windows().open_connection_editor_at(0, 0, QString());
+        ConnectionOptions &options = editor()->state.options;
+        options = ConnectionOptions();
+        options.ask_before_copy = false;
+        options.ask_before_move = false;
+        options.ask_new_file_name = false;
+        options.ask_copy_inside_album = false;
+    }
+
+    // The name the one-line input is given when the command shows it; false when none showed.
+    template<class Command> bool give_name(const QString &name, Command command)
+    {
+        ModalDriver<TFormEditString> input;
+        input.when_shown([name](TFormEditString *window) {
+            window->EditStringText->setText(name);
+            window->SB_Ok->click();
+        });
+        command();
+        return input.did_run();
+    }
+
+    // A file whose path the information file cannot hold is refused with the one message.
+    void verify_refused_for_its_name(int rows_before) const
+    {
+        QCOMPARE(messages->texts().size(), 1);
+        QVERIFY(messages->texts().first().startsWith(
+            QStringLiteral("Недопустимые символы: таких букв нет в кодировке Windows-1251")));
+        QCOMPARE(row_count(photo_list) + row_count(other_file_list), rows_before);
+    }
+
 private slots:
     void initTestCase() { program.start(mounts); }
     void cleanupTestCase() { program.end(); }
@@ -158,12 +191,7 @@ private slots:
             QVERIFY(write_raw(other, "its twin"));
         const QString shown = QStringLiteral("caf") + QChar(0xFFFD) + QStringLiteral(".jpg");
 
-        connect_windows().open_connection_editor_at(0, 0, QString());
-        ConnectionOptions &options = editor()->state.options;
-        options = ConnectionOptions();
-        options.ask_before_copy = false;
-        options.ask_before_move = false;
-        options.ask_new_file_name = false;
+        open_editor_asking_nothing();
         editor()->file_manager()->set_left_tree(folder);
         editor()->file_list_tab()->BuildFileList();
         const int line = index_of(shown);
@@ -186,15 +214,9 @@ private slots:
             control<QAction>("N45")->trigger();
         } else if (command == QLatin1String("rename")) {
             click_line(line);
-            ModalDriver<TFormEditString> input;
-            input.when_shown([](TFormEditString *window) {
-                window->EditStringText->setText(QStringLiteral("cafe"));
-                window->SB_Ok->click();
-            });
             editor()->file_list_tab()->ShowFileManagerListMenu(false);
             QVERIFY(control<QAction>("N46")->isEnabled());
-            control<QAction>("N46")->trigger();
-            QVERIFY(input.did_run());
+            QVERIFY(give_name(QStringLiteral("cafe"), [this] { control<QAction>("N46")->trigger(); }));
         } else {
             click_line(line);
             control<QToolButton>("SB_ADD_FILE")->click();
@@ -230,10 +252,7 @@ private slots:
             QCOMPARE(name_part_of(list()->paths[size_t(line)]), QStringLiteral("cafe.jpg"));
         } else {
             // A row whose name the information file cannot hold would name no file: refused.
-            QCOMPARE(messages->texts().size(), 1);
-            QVERIFY(messages->texts().first().startsWith(
-                QStringLiteral("Недопустимые символы: таких букв нет в кодировке Windows-1251")));
-            QCOMPARE(row_count(photo_list) + row_count(other_file_list), rows_before);
+            verify_refused_for_its_name(rows_before);
             QCOMPARE(read_raw(raw), QByteArray("the real file"));
         }
     }
@@ -281,12 +300,7 @@ private slots:
         });
         const QString shown = folder + QStringLiteral("odd") + QChar(0xFFFD) + QLatin1Char('/');
 
-        connect_windows().open_connection_editor_at(0, 0, QString());
-        ConnectionOptions &options = editor()->state.options;
-        options = ConnectionOptions();
-        options.ask_before_copy = false;
-        options.ask_before_move = false;
-        options.ask_copy_inside_album = false;
+        open_editor_asking_nothing();
         FileManagerPage *manager = editor()->file_manager();
         manager->set_left_tree(folder);
         QVERIFY(control<FolderTree>("DirectoryListBox1")->folder_has_subfolders());
@@ -294,32 +308,20 @@ private slots:
         QCOMPARE(editor()->state.left_folder, shown);
         editor()->file_list_tab()->BuildFileList();
         QCOMPARE(list()->count(), twin ? 0 : 1);
-        const int rows_before = row_count(photo_list);
+        const int rows_before = row_count(photo_list) + row_count(other_file_list);
 
         if (command == QLatin1String("copy") || command == QLatin1String("move")) {
             editor()->copy_panel()->set_target_tree(target);
             editor()->state.target_folder = target;
             manager->CopyFolder(command == QLatin1String("move"));
         } else if (command == QLatin1String("rename")) {
-            ModalDriver<TFormEditString> input;
-            input.when_shown([](TFormEditString *window) {
-                window->EditStringText->setText(QStringLiteral("plain"));
-                window->SB_Ok->click();
-            });
-            manager->N2Click();
-            QVERIFY(input.did_run());
+            QVERIFY(give_name(QStringLiteral("plain"), [manager] { manager->N2Click(); }));
         } else if (command == QLatin1String("delete")) {
             messages->answer(true);
             messages->answer(true);
             manager->N4Click();
         } else if (command == QLatin1String("make")) {
-            ModalDriver<TFormEditString> input;
-            input.when_shown([](TFormEditString *window) {
-                window->EditStringText->setText(QStringLiteral("inner"));
-                window->SB_Ok->click();
-            });
-            control<QToolButton>("SB_create_dir")->click();
-            QVERIFY(input.did_run());
+            QVERIFY(give_name(QStringLiteral("inner"), [this] { control<QToolButton>("SB_create_dir")->click(); }));
         } else if (command == QLatin1String("connect")) {
             click_line(0);
             control<QToolButton>("SB_ADD_FILE")->click();
@@ -360,10 +362,7 @@ private slots:
             QVERIFY(S_ISDIR(info.st_mode));
             QCOMPARE(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
         } else {
-            QCOMPARE(messages->texts().size(), 1);
-            QVERIFY(messages->texts().first().startsWith(
-                QStringLiteral("Недопустимые символы: таких букв нет в кодировке Windows-1251")));
-            QCOMPARE(row_count(photo_list), rows_before);
+            verify_refused_for_its_name(rows_before);
         }
     }
 };
