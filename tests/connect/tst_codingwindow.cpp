@@ -506,8 +506,8 @@ private slots:
             + secret_sources_folder();
         if (replace_name)
             question += QStringLiteral("\n\nОтмечено «Заменять название файла»: закодированные файлы\nполучат "
-                                       "вместо названий порядковые номера (IMG_0101.JPG\nстанет 1.EIM, после "
-                                       "раскодирования 1.jpg), а названия\nфото в Альбоме останутся прежними.");
+                                       "вместо названий порядковые номера (например,\nIMG_0101.JPG станет 1.EIM, "
+                                       "после раскодирования 1.jpg),\nа названия фото в Альбоме останутся прежними.");
         QStringList titles;
         for (int row = 0; row < 3; ++row)
             titles.append(row_title(photo_list, row));
