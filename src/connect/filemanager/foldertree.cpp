@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QHeaderView>
 
-#include "connect/filemanager/foldertreemodel.h"
+#include "editing/foldertree/foldertreemodel.h"
 #include "model/pathnames.h"
 #include "storage/folderlisting.h"
 #include "storage/nativepaths.h"

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "connect/filemanager/foldertreemodel.h"
+#include "editing/foldertree/foldertreemodel.h"
 
 // The folder trees' model: folders only, hidden ones and links to folders too, in the order the
 // file dialogs use, read when looked up and again when they change.

@@ -1,4 +1,4 @@
-#include "connect/filemanager/foldertreemodel.h"
+#include "editing/foldertree/foldertreemodel.h"
 
 #include <QCollator>
 #include <QDir>
