@@ -41,6 +41,7 @@
 #include "shell/mainwindow.h"
 #include "shell/quickviewer.h"
 #include "shell/smallinfowindow.h"
+#include "shownmessage.h"
 #include "storage/archivepaths.h"
 #include "storage/infofile.h"
 #include "testpictures.h"
@@ -482,7 +483,7 @@ private slots:
     // that the files are replaced and where a copy would go, and with «Заменять название файла»
     // that the coded files get numbers for names while the photos keep their titles; "Отмена"
     // encodes nothing, "Заменить файлы" goes on, and the run does not ask again. With copies kept
-    // nothing is asked.
+    // nothing is asked. The message window shows the question whole, the folder on a line of its own.
     void replacingSourcesIsAskedOnce_data()
     {
         QTest::addColumn<bool>("replace_name");
@@ -500,19 +501,35 @@ private slots:
         w->CheckBoxChangeName->setChecked(replace_name);
         w->replacing_sources_confirmed = false;
         QVERIFY(!w->CheckBox6->isChecked());
-        QString question = QStringLiteral("Исходные файлы будут заменены закодированными\nи отправлены в "
-                                          "корзину, копии не сохраняются.\n\nЧтобы сохранить копии, "
-                                          "отметьте\n«Копировать исходные файлы в папку»:\n")
+        QString question = QStringLiteral("Исходные файлы будут заменены закодированными и отправлены в корзину,\n"
+                                          "копии не сохраняются. Чтобы сохранить копии, отметьте\n"
+                                          "«Копировать исходные файлы в папку»:\n")
             + secret_sources_folder();
         if (replace_name)
-            question += QStringLiteral("\n\nОтмечено «Заменять название файла»: закодированные файлы\nполучат "
-                                       "вместо названий порядковые номера (например,\nIMG_0101.JPG станет 1.EIM, "
-                                       "после раскодирования 1.jpg),\nа названия фото в Альбоме останутся прежними.");
+            question += QStringLiteral("\n\nОтмечено «Заменять название файла»: закодированные файлы получат\n"
+                                       "вместо названий порядковые номера (например, IMG_0101.JPG станет 1.EIM,\n"
+                                       "после раскодирования 1.jpg), а названия фото в Альбоме останутся прежними.");
         QStringList titles;
         for (int row = 0; row < 3; ++row)
             titles.append(row_title(photo_list, row));
         w->encode_list->select_last();
         w->show_encode_entry();
+        // The program's own message window shows every line of it, none cut; "Отмена" there
+        // encodes nothing and leaves the question to be asked again.
+        messages.reset();
+        ModalDriver<TFormMessage_3> driver;
+        QStringList shown;
+        QStringList cut;
+        driver.when_shown([&](TFormMessage_3 *message) {
+            shown = message_window_lines(*message);
+            cut = message_window_cut_lines(*message);
+            message->SB_Cancel->click();
+        });
+        QVERIFY(!w->encode_current_entry());
+        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
+        QVERIFY(driver.did_run());
+        QCOMPARE(shown, message_text_lines(question));
+        QCOMPARE(cut, QStringList());
         messages->answer(false);
         QVERIFY(!w->encode_current_entry());
         QCOMPARE(messages->texts(), QStringList{question});

@@ -87,7 +87,7 @@ private slots:
         QTest::addColumn<int>("unreadable");
         QTest::addColumn<QString>("ending");
         QTest::newRow("3: all named") << 3 << QString();
-        QTest::newRow("33: the first 12 named") << 33 << QStringLiteral("\n... (12 из 33)");
+        QTest::newRow("33: the first 6 named") << 33 << QStringLiteral("\n... (6 из 33)");
     }
     void unreadablePhotosAreToldOnce()
     {

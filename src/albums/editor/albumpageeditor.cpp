@@ -19,6 +19,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "albums/editor/pagetextquestion.h"
 #include "albums/pagelayers/albumpageview.h"
 #include "albums/pagelayers/pagetextlines.h"
 #include "editing/pickers/rowpickers.h"
@@ -719,7 +720,7 @@ void TFormAlbom3Editor::delete_selection(bool ask)
     const int picture = IEV_album_page->current_layer();
     if (text >= 0 && size_t(text) < IEV_album_page->text_entries().size()) {
         const QList<QString> &lines = IEV_album_page->text_entries()[size_t(text)].lines;
-        if (ask && !ask_yes_no(t_udalit_tekst + t_vopros_i_stroka + QStringList(lines).join(QLatin1Char('\n'))))
+        if (ask && !ask_yes_no(page_text_delete_question(lines)))
             return;
         IEV_album_page->remove_text_label(text);
         attach_text_label_handlers();

@@ -239,7 +239,7 @@ void ComparePage::FindDuplicates()
     close_wait();
     // Files whose size could not be read matched nothing; they are named once.
     if (!found.unreadable.isEmpty())
-        show_message(t_oshibka_opredeleniya_razmera_fajla + found.unreadable.join(QLatin1Char('\n')));
+        show_message(unreadable_sizes_text(found.unreadable));
     if (starts.count() == 0) {
         show_message(t_sovpadeniya_ne_obnaruzheny);
         return;

@@ -13,8 +13,12 @@
 #include "model/rowrecords.h"
 #include "model/waitwindow.h"
 #include "storage/archivepaths.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
+
+// The message window's nine lines: the heading, the names and the line that says how many.
+constexpr int unreadable_named = 7;
 
 constexpr int steps_per_wait_block = 10000;
 
@@ -201,4 +205,15 @@ void drop_deleted_row(std::vector<std::vector<int>> &groups, int d)
             if (row > d)
                 --row;
     }
+}
+
+QString unreadable_sizes_text(const QStringList &paths)
+{
+    QString text = t_oshibka_opredeleniya_razmera_fajla;
+    for (qsizetype i = 0; i < paths.size() && i < unreadable_named; ++i)
+        text += (i == 0 ? QString() : QStringLiteral("\n")) + paths[i];
+    if (paths.size() > unreadable_named)
+        text += QStringLiteral("\n... (") + QString::number(unreadable_named) + t_iz + QString::number(paths.size())
+            + QLatin1Char(')');
+    return text;
 }

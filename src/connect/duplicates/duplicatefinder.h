@@ -38,6 +38,10 @@ struct DuplicateSearch
 // many blocks of 10000 steps were done.
 DuplicateSearch find_duplicate_photos(const DuplicateCriteria &criteria);
 
+// The message naming the files whose size could not be read: the first of them, and how many
+// there are when they are more than the message window's lines can hold.
+QString unreadable_sizes_text(const QStringList &paths);
+
 // After row d of the photo list was deleted: the groups after it move down by one, and in every
 // group the row leaves and the rows above it move down by one.
 void drop_deleted_row(std::vector<std::vector<int>> &groups, int d);

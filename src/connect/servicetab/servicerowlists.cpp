@@ -10,6 +10,7 @@
 #include "connect/filemanager/filelisttab.h"
 #include "connect/pagestate/connectioneditorhost.h"
 #include "connect/pagestate/connectioneditorstate.h"
+#include "connect/servicetab/outsidefiles.h"
 #include "connect/servicetab/servicetab.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvpassbatch.h"
@@ -203,47 +204,34 @@ void ServiceTab::SB_set_listClick()
 void ServiceTab::SB_count_externalClick()
 {
     show_wait(t_opredelenie_razmera_fajlov);
-    int count = 0;
-    int outside = 0;
-    int missing = 0;
-    int missing_removable = 0;
-    qint64 total = 0;
-    qint64 by_kind[4] = {0, 0, 0, 0};
+    OutsideFileSizes sizes;
     for (int list = photo_list; list <= 4; ++list) {
         const int rows = row_count(list);
         for (int row = 0; row < rows; ++row) {
-            ++count;
-            update_wait_text(t_opredelenie_razmera_fajlov + QStringLiteral(" ") + QString::number(count));
+            ++sizes.count;
+            update_wait_text(t_opredelenie_razmera_fajlov + QStringLiteral(" ") + QString::number(sizes.count));
             const int kind = row_file_location(list, row);
             if (kind == path_kind_in_album)
                 continue;
-            ++outside;
+            ++sizes.outside;
             const QFileInfo file(row_file_path(list, row));
             if (!file.exists()) {
-                ++missing;
+                ++sizes.missing;
                 if (kind == path_kind_other_removable)
-                    ++missing_removable;
+                    ++sizes.missing_removable;
                 continue;
             }
-            total += file.size();
+            sizes.total += file.size();
             if (kind >= 1 && kind <= 3)
-                by_kind[kind] += file.size();
+                sizes.by_kind[kind] += file.size();
         }
     }
     close_wait();
-    if (outside == 0) {
+    if (sizes.outside == 0) {
         show_message(t_otsutstvuyut_fajly_raspolozhennye_za_predelami_papki_alboma);
         return;
     }
-    QString text = t_vsego_fajlov_v_albome + QString::number(count) + t_iz_nih_za_predelami_papki_alboma
-        + QString::number(outside) + t_summarnyj_razmer_fajlov_za_predelami_papki + size_text_kb(total)
-        + t_summarnyj_razmer_vneshnih_fajlov + size_text_kb(by_kind[path_kind_absolute])
-        + t_summarnyj_razmer_fajlov_v_parallelnyh_papkah + size_text_kb(by_kind[path_kind_in_album_parent])
-        + t_summarnyj_razmer_fajlov_na_drugih_nositelyah + size_text_kb(by_kind[path_kind_other_removable]);
-    if (missing > 0)
-        text += t_ne_najdeno_fajlov + QString::number(missing) + t_iz_nih_na_cd_dvd
-            + QString::number(missing_removable);
-    show_message(text);
+    show_message(outside_files_text(sizes));
 }
 
 void ServiceTab::CopyOutsideFiles(int mode)

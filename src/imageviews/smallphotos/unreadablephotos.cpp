@@ -4,8 +4,9 @@
 #include "texts/catalogue_texts.h"
 
 namespace {
-// More paths than this would not fit the message window: the count says how many there are.
-constexpr int paths_named = 12;
+// The message window's nine lines hold the heading, a blank line, these paths and the line that
+// says how many there are.
+constexpr int paths_named = 6;
 } // namespace
 
 QString unreadable_photos_text(const QStringList &paths)
