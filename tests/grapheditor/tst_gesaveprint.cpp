@@ -10,11 +10,13 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <csignal>
 #include <memory>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "builtprogram.h"
 #include "childprocess.h"
@@ -566,6 +568,48 @@ private slots:
         QVERIFY(save().folder_files().find_path(written, 0) >= 0);
         QCOMPARE(save().current_folder_file(), written);
         QCOMPARE(state().last_file_read, written);
+    }
+
+    // The folder tree has a line for every sub-folder: a hidden one, and one whose name is no
+    // valid text, shown with a replacement character for each such byte as the other folder
+    // trees show it. A click on the line goes there.
+    void theFolderTreeListsEveryFolder_data()
+    {
+        QTest::addColumn<QByteArray>("name"); // as the file system spells it
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QByteArray("plain") << QStringLiteral("plain");
+        QTest::newRow("hidden") << QByteArray(".hidden") << QStringLiteral(".hidden");
+        QTest::newRow("a byte that is no text") << QByteArray("odd\xe9") << QStringLiteral("odd\ufffd");
+        QTest::newRow("only such bytes") << QByteArray("\xff\xfe") << QStringLiteral("\ufffd\ufffd");
+    }
+    void theFolderTreeListsEveryFolder()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        const QString parent = folder(QStringLiteral("tree"));
+        const QByteArray raw = QFile::encodeName(parent) + '/' + name;
+        QCOMPARE(::mkdir(raw.constData(), 0700), 0);
+        // The Album's own removal cannot see names that are no text.
+        const auto remove_raw = qScopeGuard([raw] { ::rmdir(raw.constData()); });
+        editor()->ge_select_page(ge_page_save, true);
+        save().go_to_folder(parent);
+        auto *tree = editor()->findChild<QTreeView *>(QStringLiteral("DirectoryListBox1"));
+        QVERIFY(tree);
+        const QModelIndex at = tree->currentIndex();
+        QVERIFY(at.isValid());
+        tree->expand(at);
+        const auto lines = [tree, at] {
+            QStringList names;
+            for (int row = 0; row < tree->model()->rowCount(at); ++row)
+                names << tree->model()->index(row, 0, at).data().toString();
+            return names;
+        };
+        // A tree may read its folders in the background.
+        QTRY_COMPARE(lines(), QStringList{shown});
+        const QModelIndex line = tree->model()->index(0, 0, at);
+        tree->scrollTo(line);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(line).center());
+        QCOMPARE(save().current_folder(), parent + QLatin1Char('/') + shown);
     }
 
     void newFolders()

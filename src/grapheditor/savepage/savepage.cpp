@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "editing/drives/drivewatch.h"
+#include "editing/foldertree/foldertreemodel.h"
 #include "grapheditor/pagestate/graphiceditorhost.h"
 #include "grapheditor/pagestate/graphiceditorstate.h"
 #include "grapheditor/writing/setitemwriter.h"
@@ -95,8 +95,8 @@ void SavePage::build_controls()
     DriveComboBox1 = new QComboBox(Panel20);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
     drive_row->addWidget(DriveComboBox1);
-    folder_model = new QFileSystemModel(this);
-    folder_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    // The tree the other windows show: a folder whose name is no valid text has its line too.
+    folder_model = new FolderTreeModel(this);
     DirectoryListBox1 = new QTreeView(this);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
     DirectoryListBox1->setModel(folder_model);
@@ -150,11 +150,11 @@ void SavePage::build_controls()
                 if (!changing_folder && index.isValid())
                     DirectoryListBox1Change(folder_model->filePath(index));
             });
-    // The tree reads folders in the background: the folder shown comes into sight once it is read.
-    connect(folder_model, &QFileSystemModel::directoryLoaded, this, [this] {
+    // A folder read again after a change on disk may put lines before the folder shown.
+    connect(folder_model, &FolderTreeModel::folder_read, this, [this] {
         const QModelIndex index = folder_model->index(folder);
         if (index.isValid() && DirectoryListBox1->currentIndex() == index)
-            DirectoryListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+            DirectoryListBox1->scrollTo(index);
     });
     connect(ListBoxPaths, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { ListBoxPathsClick(ListBoxPaths->row(item)); });
@@ -201,9 +201,6 @@ void SavePage::apply_write_hints()
 
 void SavePage::ge_show_save_page()
 {
-    // The tree watches the folders from its first showing on.
-    if (folder_model->rootPath() != QDir::rootPath())
-        folder_model->setRootPath(QDir::rootPath());
     show_current_in_save_view();
     follow_item_folder();
     go_to_folder(state.write_folder);

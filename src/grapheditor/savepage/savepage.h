@@ -4,12 +4,12 @@
 #include <QWidget>
 
 class DriveWatch;
+class FolderTreeModel;
 class GraphicEditorHost;
 class ImageView;
 class LBIEMV;
 class QCheckBox;
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QListWidget;
 class QToolButton;
@@ -94,7 +94,7 @@ private:
     QToolButton *SpeedButton12 = nullptr;
     QToolButton *SB_create_dir = nullptr;
     QComboBox *DriveComboBox1 = nullptr;
-    QFileSystemModel *folder_model = nullptr;
+    FolderTreeModel *folder_model = nullptr;
     QTreeView *DirectoryListBox1 = nullptr;
     QLabel *Label3 = nullptr;
     QListWidget *ListBoxPaths = nullptr;
