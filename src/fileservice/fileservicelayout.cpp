@@ -206,6 +206,8 @@ void TForm_SE_files::layout_go_to_and_delete_buttons()
                                                 delete_width, height);
     fit_caption_to_width(strip->SB_go_to_folder);
     fit_caption_to_width(strip->SB_delete_selcted_files);
+    // Until a file was marked it names no folder: it is not shown as an empty box.
+    strip->SB_go_to_folder->setVisible(!strip->SB_go_to_folder->property(full_caption_property).toString().isEmpty());
 }
 
 void TForm_SE_files::fit_strip_columns()

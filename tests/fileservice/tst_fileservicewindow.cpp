@@ -500,6 +500,28 @@ private slots:
         QCOMPARE(blank_buttons(window).join(QStringLiteral(", ")), QString());
     }
 
+    // The first opening, from the editors menu, of an Album that connected nothing yet lists the
+    // Album folder, which holds no media: no file is marked, and no button is an empty box there.
+    void noBlankButtonsAtTheFirstOpening()
+    {
+        // An Album with no photo or video connected yet: the first opening lists its folder.
+        for (const int list : {photo_list, video_list})
+            current_archive().lists[size_t(list)].rows.clear();
+        open_from_editors_menu(4);
+        TForm_SE_files *window = service();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->current_folder, start->root);
+        QCOMPARE(window->marked.count, 0);
+        save_shot(window, QStringLiteral("file-service-first-opening"));
+        QCOMPARE(blank_buttons(window).join(QStringLiteral(", ")), QString());
+        // A file marked gives the button under the strip its folder, and the button shows.
+        QVERIFY(window->go_to_folder(start->root + QStringLiteral("Фото/")) > 0);
+        start->click_strip_line(0);
+        QToolButton *go_to = window->Panel_FILES_IN_PATH->SB_go_to_folder;
+        QVERIFY(go_to->isVisible());
+        QVERIFY2(go_to->text().contains(QStringLiteral("[Фото]")), qPrintable(go_to->text()));
+    }
+
     // Going back and up through folders.
     void historiesAndParentFolder()
     {
