@@ -2,7 +2,8 @@
 //
 //   (a) the editor's write of its scan view as a marked JPEG with an EXIF thumbnail
 //       (ge_write_view_to_file) against a plain libjpeg-turbo encode at the same quality written
-//       the same way (synced), over twice --runs rounds in which each side goes first in turn;
+//       the same way (synced), over twice --runs rounds in which each side goes first in turn,
+//       after an untimed round of both that leaves neither side the cold first write;
 //   (b) the print page rendered at 600 dpi with four pictures at 50 % (render_print_page)
 //       against libvips called in this process composing the same page from the same four
 //       decoded pictures: a white page with each picture resized by 0.5 with the cubic kernel
@@ -148,7 +149,10 @@ void bench_write(int runs, const QString &folder)
     std::vector<double> plain_by_place[2];
     std::vector<double> bytes_marked;
     std::vector<double> bytes_plain;
-    for (int round = 0; round < rounds; ++round) {
+    // Round -1 warms up: the first write of a run finds the file system and the encoder cold, and
+    // is left out of the figures whichever side it falls on.
+    for (int round = -1; round < rounds; ++round) {
+        const bool timed = round >= 0;
         const bool marked_first = round % 2 == 0;
         // The bytes alone, without the file system.
         for (int turn = 0; turn < 2; ++turn) {
@@ -160,10 +164,12 @@ void bench_write(int runs, const QString &folder)
                 marking.dpi = 300;
                 marking.date_time_original = exif_date_time(QDateTime::currentDateTime());
                 const QByteArray with_exif = marked_jpeg(picture, quality, marking);
-                bytes_marked.push_back(bytes_timer.nsecsElapsed() / 1e9);
+                if (timed)
+                    bytes_marked.push_back(bytes_timer.nsecsElapsed() / 1e9);
             } else {
                 const QByteArray without = encode_jpeg(picture, quality);
-                bytes_plain.push_back(bytes_timer.nsecsElapsed() / 1e9);
+                if (timed)
+                    bytes_plain.push_back(bytes_timer.nsecsElapsed() / 1e9);
             }
         }
 
@@ -174,20 +180,25 @@ void bench_write(int runs, const QString &folder)
                 QString path = folder + QStringLiteral("/marked.jpg");
                 if (!editor.writer().ge_write_view_to_file(path, 0, false))
                     std::printf("the editor's write failed\n");
-                marked.push_back(timer.nsecsElapsed() / 1e9);
-                marked_by_place[turn].push_back(marked.back());
+                if (timed) {
+                    marked.push_back(timer.nsecsElapsed() / 1e9);
+                    marked_by_place[turn].push_back(marked.back());
+                }
             } else {
                 if (!write_whole_file(folder + QStringLiteral("/plain.jpg"), encode_jpeg(picture, quality)))
                     std::printf("the plain write failed\n");
-                plain.push_back(timer.nsecsElapsed() / 1e9);
-                plain_by_place[turn].push_back(plain.back());
+                if (timed) {
+                    plain.push_back(timer.nsecsElapsed() / 1e9);
+                    plain_by_place[turn].push_back(plain.back());
+                }
             }
         }
     }
     const double m = median(marked);
     const double p = median(plain);
-    std::printf("(a) 6000x4000 JPEG at quality %d, median of %d rounds, each side first in half of them\n", quality,
-                rounds);
+    std::printf("(a) 6000x4000 JPEG at quality %d, median of %d rounds after an untimed one, each side first in half "
+                "of them\n",
+                quality, rounds);
     std::printf("    ge_write_view_to_file (EXIF, 160 px thumbnail)  %.3f s\n", m);
     std::printf("    libjpeg-turbo encode + whole-file write         %.3f s\n", p);
     std::printf("    ratio %.2f (bound 1.30)\n", m / p);

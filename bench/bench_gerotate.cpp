@@ -2,7 +2,11 @@
 //   - a set of N 24-megapixel JPEGs (6000 x 4000), each the file of a photo row, turned a quarter
 //     clockwise without loss, against `jpegtran -copy all -perfect -rotate 90` of each file: the
 //     program's lossless turn of each file alone (turn_jpeg_file_losslessly), and the whole set
-//     through the window, which also fits the EXIF block and renews each row's small photo;
+//     through the window, which also fits the EXIF block and renews each row's small photo. The
+//     window keeps its freed picture memory for the next file of the set (KeptPictureMemory);
+//     the direct calls run under the same kept memory, so that the two differ only in what the
+//     window does more. Both are one process over the N files; jpegtran is one process a file,
+//     so each ratio also holds N process starts and N fresh heaps on jpegtran's side;
 //   - one of them turned by a free angle of 12.34 degrees and written through the window, against
 //     libvips in this process reading the same file, turning it with its bicubic interpolator
 //     and writing it as the window writes (quality 95, no chroma subsampling), on one thread.
@@ -37,6 +41,7 @@
 
 #include "childrun.h"
 #include "grapheditor/rotate/jpegquarterturn.h"
+#include "grapheditor/rotate/keptmemory.h"
 #include "grapheditor/rotate/rotateform.h"
 #include "imageviews/exif/exifrewrite.h"
 #include "imageviews/exif/exifupkeep.h"
@@ -169,9 +174,14 @@ int main(int argc, char **argv)
         // the turns does not carry them.
         ::sync();
         QElapsedTimer timer;
-        timer.start();
-        for (const QString &copy : copies)
-            alone_written = turn_jpeg_file_losslessly(copy, -90) == LosslessTurn::written && alone_written;
+        {
+            // Held as the window holds it over a set, and started inside the time as the
+            // window's is.
+            timer.start();
+            const KeptPictureMemory kept_memory;
+            for (const QString &copy : copies)
+                alone_written = turn_jpeg_file_losslessly(copy, -90) == LosslessTurn::written && alone_written;
+        }
         alone_times.push_back(timer.nsecsElapsed() / 1e9);
 
         // The set turned a quarter clockwise through the window, small photos and all.
@@ -235,10 +245,15 @@ int main(int argc, char **argv)
     std::printf("quarter turn clockwise of %d files, median of %d\n", files, rounds);
     std::printf("    jpegtran -perfect -rotate 90, synced  %.3f s  (%.3f s a file; %.3f s a file unsynced)\n",
                 reference, reference / files, median(jpegtran_times) / files);
-    std::printf("    turn_jpeg_file_losslessly (%s)  %.3f s  (%.3f s a file)  ratio %.2f\n",
-                alone_written ? "written" : "NOT written", alone, alone / files, alone / reference);
-    std::printf("    rotate window's set (%s)        %.3f s  (%.3f s a file)  ratio %.2f  (with its small photos)\n",
-                set_written ? "written" : "NOT written", set, set / files, set / reference);
+    std::printf("    turn_jpeg_file_losslessly (%s)  %.3f s  (%.3f s a file)  ratio %.2f  (one process over %d files, "
+                "memory kept as the window keeps it, against one jpegtran process a file)\n",
+                alone_written ? "written" : "NOT written", alone, alone / files, alone / reference, files);
+    std::printf("    rotate window's set (%s)        %.3f s  (%.3f s a file)  ratio %.2f  (one process over %d files, "
+                "with the EXIF fitted and the small photos renewed, against one jpegtran process a file)\n",
+                set_written ? "written" : "NOT written", set, set / files, set / reference, files);
+    std::printf("    rotate window's set against the lossless turns alone: ratio %.2f  (what the window does more, "
+                "on the same kept memory)\n",
+                alone > 0 ? set / alone : 0.0);
     const int compared = files * rounds;
     const bool pixels_alike = alone_alike == compared && set_alike == compared;
     std::printf("    pixels as jpegtran's: lossless turns %d of %d files, window's set %d of %d%s\n", alone_alike,
