@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "blankbuttons.h"
 #include "builtprogram.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "fakeuserinterface.h"
@@ -329,6 +330,21 @@ private slots:
         QCOMPARE(current_archive().access_check_a, 0);
         QCOMPARE(access_code_entered, 1);
         QCOMPARE(editing_allowed, 1);
+    }
+
+    // After the erase the editor shows the lists of the new Album: no button there is an empty
+    // box, none of those whose captions came from the rows that went.
+    void noBlankButtonsAfterTheErase()
+    {
+        open_editor();
+        open_new_album_page();
+        messages->answer(false);
+        messages->answer(true);
+        new_archive_page()->SpeedButton37->click();
+        QCOMPARE(rows_in_lists(), 0);
+        QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetEditList);
+        save_shot(editor(), QStringLiteral("list-editor-after-erase"));
+        QCOMPARE(blank_buttons(editor()).join(QStringLiteral(", ")), QString());
     }
 
     // ---- Statistics

@@ -198,6 +198,13 @@ void ListEditorListsPage::build_row_column(QWidget *panel)
         button->setEnabled(false);
         dates->addWidget(button);
     }
+    // Without a row the date buttons are hidden; the way to the other dates keeps its place.
+    for (QToolButton *button : {SB_date_first, SpeedButton10}) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+        button->hide();
+    }
     column->addWidget(LabelSelectedLine);
     column->addWidget(ImageEnViewSelectList, 1);
     column->addWidget(LabelNewName);
@@ -720,6 +727,9 @@ void ListEditorListsPage::show_row_dates()
         button->setEnabled(offered);
     SB_date_first->setText(offered ? row_date_name(state.editor_list, state.editor_row, 0) : QString());
     SpeedButton10->setText(offered ? date_display_text(element->first_date) : QString());
+    // With no date to name they would be empty boxes.
+    SB_date_first->setVisible(offered);
+    SpeedButton10->setVisible(offered);
 }
 
 void ListEditorListsPage::edit_first_date()
