@@ -6,6 +6,7 @@
 
 #include "services/abovetopwindows.h"
 #include "services/dropdownmenu.h"
+#include "services/filedialogcolumns.h"
 #include "services/messagewindow.h"
 #include "services/waitpleasewindow.h"
 
@@ -86,6 +87,7 @@ bool ScreenUserInterface::run_open_dialog(const QString &start_folder, const QSt
     QFileDialog dialog(nullptr, bar < 0 ? QString() : filter.left(bar), start_folder, qt_filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     keep_above_on_top_windows(&dialog);
+    size_file_dialog_columns_to_contents(dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     const QString name = name_of(file_name);
     if (!name.isEmpty())
@@ -104,6 +106,7 @@ bool ScreenUserInterface::choose_save_file(const QString &folder, const QString 
     QFileDialog dialog(nullptr, caption, folder, qt_file_filter(caption, mask));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     keep_above_on_top_windows(&dialog);
+    size_file_dialog_columns_to_contents(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QString proposed = name_of(name);

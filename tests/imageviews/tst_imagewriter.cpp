@@ -7,6 +7,7 @@
 
 #include "exifpictures.h"
 #include "fakeuserinterface.h"
+#include "filedialogcells.h"
 #include "filesizelimit.h"
 #include "imagealbum.h"
 #include "imageviews/coded/codedpicture.h"
@@ -145,7 +146,11 @@ class TestImageWriter : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir dialog_settings;
+
 private slots:
+    void initTestCase() { keep_file_dialog_settings_in(dialog_settings.path()); }
+
     // The table picks the type from the extension, in any case, with or without its dot.
     void extensionTable_data()
     {
@@ -503,6 +508,22 @@ private slots:
         QVERIFY(!written); // cancelled
         QCOMPARE(path, w.path(name));
         QCOMPARE(QDir(w.album.album()).entryList({QStringLiteral("a.*")}, QDir::Files), QStringList());
+    }
+
+    // The save dialog's columns are as wide as the texts they show: no name, size, type or date
+    // of a file or folder in sight is cut.
+    void theSaveDialogsColumnsHoldTheirTexts()
+    {
+        WriterAlbum w;
+        QVERIFY(write_qt_jpeg(noisy_picture(160, 120), w.path(QStringLiteral("noise.jpg"))));
+        QVERIFY(write_qt_jpeg(pattern_picture(16, 12), w.path(QStringLiteral("small.jpg"))));
+        QVERIFY(QDir().mkpath(w.path(QStringLiteral("Папка"))));
+        QStringList cut{QStringLiteral("no dialog")};
+        ModalDriver<QFileDialog> driver;
+        driver.when_shown([&](QFileDialog *dialog) { cut = cut_file_dialog_cells(dialog, 3); });
+        QString path = w.path(QStringLiteral("a.jpg"));
+        write_image_file(path, true, true, 0, 0, &w.view, 0, -1);
+        QCOMPARE(cut.join(QStringLiteral(", ")), QString());
     }
 
     // The file chosen in the dialog is written in the format of its own extension, and its type

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "filedialogcells.h"
 #include "modaldriver.h"
 #include "model/splashprogress.h"
 #include "model/userinterface.h"
@@ -15,6 +16,7 @@ class TestScreenUserInterface : public QObject
     Q_OBJECT
     ModalDriver<QFileDialog> driver;
     QTemporaryDir folder;
+    QTemporaryDir dialog_settings;
 
     QString make_file(const QString &name)
     {
@@ -28,6 +30,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
+        keep_file_dialog_settings_in(dialog_settings.path());
         install_user_interface(&screen_user_interface());
     }
 
@@ -91,6 +94,38 @@ private slots:
         QVERIFY(!installed_user_interface()->choose_save_file(
             folder.path(), QStringLiteral("Файлы архива *.klv"), QStringLiteral("*.klv"), name));
         QCOMPARE(name, QStringLiteral("copy.klv"));
+    }
+
+    // The columns of the open and save dialogs are as wide as the texts they show: no name,
+    // size, type or date of a file or folder in sight is cut.
+    void theDialogsColumnsHoldTheirTexts_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("open") << false;
+        QTest::newRow("save") << true;
+    }
+    void theDialogsColumnsHoldTheirTexts()
+    {
+        QFETCH(bool, save);
+        QTemporaryDir listed;
+        QFile large(listed.filePath(QStringLiteral("large.klv")));
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QCOMPARE(large.write(QByteArray(53500, 'k')), qint64(53500));
+        large.close();
+        QFile small(listed.filePath(QStringLiteral("small.klv")));
+        QVERIFY(small.open(QIODevice::WriteOnly));
+        small.close();
+        QVERIFY(QDir(listed.path()).mkdir(QStringLiteral("Папка")));
+        QStringList cut{QStringLiteral("no dialog")};
+        driver.when_shown([&](QFileDialog *dialog) { cut = cut_file_dialog_cells(dialog, 3); });
+        QString name = QStringLiteral("copy.klv");
+        if (save)
+            installed_user_interface()->choose_save_file(listed.path(), QStringLiteral("Файлы архива *.klv"),
+                                                         QStringLiteral("*.klv"), name);
+        else
+            installed_user_interface()->run_open_dialog(listed.path() + QLatin1Char('/'), QString(),
+                                                        QStringLiteral("Файлы архива *.klv|*.klv;"), &name);
+        QCOMPARE(cut.join(QStringLiteral(", ")), QString());
     }
 
     void saveDialogProposesTheName()

@@ -6,6 +6,7 @@
 #include "imageviews/picturewriters/imagefiletypes.h"
 #include "model/messagebox.h"
 #include "services/abovetopwindows.h"
+#include "services/filedialogcolumns.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -67,6 +68,7 @@ bool run_image_save_dialog(const QString &title, const QString &proposed_path, i
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     keep_above_on_top_windows(&dialog);
+    size_file_dialog_columns_to_contents(dialog);
     dialog.setNameFilters(filters);
     const int type = file_type >= 1 && file_type <= image_type_count ? file_type : image_type_jpeg;
     dialog.selectNameFilter(filters[type - 1]);
