@@ -13,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "model/pathnames.h"
@@ -105,6 +106,11 @@ bool remove_empty_tree(const QByteArray &folder)
 // Removes a tree the walk made, links not followed.
 void remove_tree(const QByteArray &folder)
 {
+    // A folder already given a read-only source's mode is opened up first, or nothing in it could go.
+    struct stat info;
+    if (::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && (info.st_mode & S_IRWXU) != S_IRWXU)
+        ::chmod(folder.constData(), (info.st_mode & 07777) | S_IRWXU);
     for (const FolderEntry &entry : entries_of(folder)) {
         const QByteArray path = joined(folder, entry.name);
         if (entry.kind == EntryKind::folder)
@@ -113,6 +119,20 @@ void remove_tree(const QByteArray &folder)
             ::unlink(path.constData());
     }
     ::rmdir(folder.constData());
+}
+
+// The new folder's path as the file system spells it. Named as its source reads (a name that is
+// no valid text shows a replacement character), it keeps the source's own name bytes, as a rename
+// keeps what the user typed: the bytes of the shown text would make another name.
+QByteArray new_folder_path(const QByteArray &source_name, const QString &target)
+{
+    const QString name = name_part_of(target);
+    const QByteArray source_own = source_name.mid(source_name.lastIndexOf('/') + 1);
+    if (!path_shows_undecodable_name(name) || QFile::decodeName(source_own) != name)
+        return native_path_of(target);
+    const QString folder = folder_part_of(target);
+    const QByteArray parent = folder.isEmpty() ? QByteArrayLiteral(".") : native_path_of(folder);
+    return parent.isEmpty() ? QByteArray() : joined(parent, source_own);
 }
 
 // The hidden folder a copy is built in, made and held (the hold ends with the program); an empty
@@ -267,15 +287,29 @@ public:
         return false;
     }
 
+    // Gives the folders of a copy the modes of their sources, now that every file is in them;
+    // false, with the outcome told, when one cannot be given.
+    bool give_held_modes()
+    {
+        for (const auto &[target, mode] : held_modes)
+            if (!give_mode(target, mode))
+                return stop(TransferResult::failed, QByteArray(), target);
+        held_modes.clear();
+        return true;
+    }
+
     // Makes target (the folder of this level) and fills it from folder; false once anything
     // stopped the walk.
     bool walk(const QByteArray &folder, const QByteArray &target)
     {
         ++position;
         struct stat info;
+        // Made writable for the walk whatever the source's mode (a CD's folders are read-only);
+        // the source's own mode is given once the folder is whole.
         if (::stat(folder.constData(), &info) != 0
-            || (target != premade && ::mkdir(target.constData(), info.st_mode & 0777) != 0))
+            || (target != premade && ::mkdir(target.constData(), walk_mode(info.st_mode)) != 0))
             return stop(errno == EEXIST ? TransferResult::exists : TransferResult::failed, folder, target);
+        const mode_t mode = info.st_mode & 0777;
         std::vector<QByteArray> folders;
         for (const FolderEntry &entry : entries_of(folder)) {
             const QByteArray from = joined(folder, entry.name);
@@ -296,10 +330,22 @@ public:
         for (const QByteArray &sub : folders)
             if (!walk(joined(folder, sub), joined(target, sub)))
                 return false;
+        // A move's folder is whole now; a copy's files may still be on their way on the workers,
+        // and its folders get their modes all at once before the copy is named (deepest first, as
+        // they are held here).
+        if ((mode & S_IRWXU) != S_IRWXU) {
+            if (move && !give_mode(target, mode))
+                return stop(TransferResult::failed, folder, target);
+            if (!move)
+                held_modes.emplace_back(target, mode);
+        }
         if (move)
             ::rmdir(folder.constData()); // stays when something could not be moved out
         return true;
     }
+
+    // The mode a folder of the walk is made with: its source's, with the owner's rights to fill it.
+    static mode_t walk_mode(mode_t source_mode) { return (source_mode & 0777) | S_IRWXU; }
 
 private:
     bool move;
@@ -310,6 +356,17 @@ private:
     std::vector<QByteArray> arrived_to;
     qint64 position = 0; // of the folder or entry the walk is at, in the walk's order
     qint64 stopped_at = -1;
+    // The copy's folders made writable for the walk and the modes of their sources.
+    std::vector<std::pair<QByteArray, mode_t>> held_modes;
+
+    // The source's mode, as mkdir would have given it: the bits the folder was made with that the
+    // source has too, so that the file-creation mask still holds.
+    static bool give_mode(const QByteArray &target, mode_t mode)
+    {
+        struct stat made;
+        return ::stat(target.constData(), &made) == 0
+            && ::chmod(target.constData(), made.st_mode & mode) == 0;
+    }
 
     bool stop(TransferResult result, const QByteArray &from, const QByteArray &to)
     {
@@ -411,12 +468,16 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
         outcome.result = TransferResult::failed; // a folder cannot hold a copy of itself
         return outcome;
     }
-    if (entry_exists_on_disk(target)) {
+    // Folders whose shown names are no valid text are reached by their real names.
+    const QByteArray source_name = native_path_of(source);
+    const QByteArray final_name = new_folder_path(source_name, target);
+    struct stat there;
+    if (entry_exists_on_disk(target) || ::lstat(final_name.constData(), &there) == 0) {
         outcome.result = TransferResult::exists;
         return outcome;
     }
     if (move && !record) {
-        const int error = rename_into_place(source, target);
+        const int error = rename_native_into_place(source_name, final_name);
         if (error == 0) {
             outcome.files_done = -1; // the whole tree at once
             return outcome;
@@ -428,9 +489,6 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
             return outcome;
         }
     }
-    // Folders whose shown names are no valid text are reached by their real names.
-    const QByteArray source_name = native_path_of(source);
-    const QByteArray final_name = native_path_of(target);
     TreeWalk walk(move, progress, record);
     if (move) {
         // Straight into its place, each file as it goes: a move that stops half way leaves every
@@ -449,7 +507,7 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
     struct stat info;
     int hold = -1;
     const QByteArray building = ::stat(source_name.constData(), &info) == 0
-        ? make_held_part_folder(parent, info.st_mode & 0777, hold)
+        ? make_held_part_folder(parent, TreeWalk::walk_mode(info.st_mode), hold)
         : QByteArray();
     const auto release = qScopeGuard([hold] {
         if (hold >= 0)
@@ -468,8 +526,9 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
         workers.emplace(threads);
         walk.workers = &*workers;
     }
-    // Every copy the workers have under way ends before anything is removed or named.
-    if (!walk.take_workers_outcome(walk.walk(source_name, building))) {
+    // Every copy the workers have under way ends before anything is removed or named. A copy
+    // ended with the program after its folders got their modes is still cleared as a part.
+    if (!walk.take_workers_outcome(walk.walk(source_name, building)) || !walk.give_held_modes()) {
         remove_tree(building); // an unfinished copy leaves nothing behind
         return walk.outcome;
     }

@@ -46,16 +46,19 @@ int remove_stale_parts(const QString &folder);
 int remove_stale_parts_in_tree(const QString &folder);
 
 // Copies or moves the folder with everything in it to new_folder, which must not exist yet
-// (TransferResult::exists when it does; nothing is done then). A copy is built under a hidden
-// name beside new_folder and renamed to it, never over anything, once whole; one that fails or is
-// broken off takes away everything it made, and what one ended with the program left is cleared
-// by the next copy into that folder. Its files are copied on a few threads (filecopyworkers.h);
-// the progress is asked from the caller's thread only, file by file in the walk's order. A move within one file system is one rename of the folder;
-// across file systems each file is moved on its own (copy, check, remove) straight into
-// new_folder, so a move that fails, is broken off or is ended with the program leaves the files
-// that reached new_folder there, in sight, and the others where they were, and no new_folder at
-// all when no file went. A move with a record goes file by file on one file system too (a hard
-// link, or a checked copy where the volume has none), each file kept in its old place until the
-// record has it in its new one.
+// (TransferResult::exists when it does; nothing is done then). A copy is built under a hidden name
+// beside new_folder and renamed to it, never over anything, once whole; one that fails or is broken
+// off takes away everything it made, and what one ended with the program left is cleared by the
+// next copy into that folder. Its files are copied on a few threads (filecopyworkers.h); the
+// progress is asked from the caller's thread only, file by file in the walk's order. Each new
+// folder is filled while it is writable and given its source's mode once it is whole, so a tree
+// from a read-only disc is copied by any user. A new_folder named as the folder reads keeps the
+// folder's own name bytes, a name that is no valid text too. A move within one file system is one
+// rename of the folder; across file systems each file is moved on its own (copy, check, remove)
+// straight into new_folder, so a move that fails, is broken off or is ended with the program leaves
+// the files that reached new_folder there, in sight, and the others where they were, and no
+// new_folder at all when no file went. A move with a record goes file by file on one file system
+// too (a hard link, or a checked copy where the volume has none), each file kept in its old place
+// until the record has it in its new one.
 TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QString &new_folder,
                                   TransferProgress *progress, TreeMoveRecord *record = nullptr);

@@ -26,6 +26,9 @@
 #include "connect/pagestate/connectionoptions.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
+#include "fileservice/copypage/copypage.h"
+#include "fileservice/fileservicemodule.h"
+#include "fileservice/fileservicewindow.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
 #include "imageviews/lbiemv/lbiemv.h"
@@ -293,9 +296,11 @@ private slots:
             QCOMPARE(::mkdir(other.constData(), 0755), 0);
             QVERIFY(write_raw(other + "/in.jpg", "its twin"));
         }
+        const QByteArray copy = QFile::encodeName(target) + QByteArray("odd\xe9");
         // The temporary folder's own removal cannot see names that are no text.
-        const auto remove_odd = qScopeGuard([raw, other] {
-            for (const QByteArray &left : {raw + "/inner", raw + "/in.jpg", raw, other + "/in.jpg", other})
+        const auto remove_odd = qScopeGuard([raw, other, copy] {
+            for (const QByteArray &left :
+                 {raw + "/inner", raw + "/in.jpg", raw, other + "/in.jpg", other, copy + "/in.jpg", copy})
                 ::remove(left.constData());
         });
         const QString shown = folder + QStringLiteral("odd") + QChar(0xFFFD) + QLatin1Char('/');
@@ -335,16 +340,13 @@ private slots:
             QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
             return;
         }
-        const QStringList copies = QDir(target).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         if (command == QLatin1String("list")) {
             QCOMPARE(name_part_of(list()->paths[0]), QStringLiteral("in.jpg"));
             QCOMPARE(list()->paths[0], shown + QStringLiteral("in.jpg"));
         } else if (command == QLatin1String("copy") || command == QLatin1String("move")) {
             QCOMPARE(messages->texts(), QStringList());
-            QCOMPARE(copies.size(), 1);
-            QFile copy(target + copies.first() + QStringLiteral("/in.jpg"));
-            QVERIFY(copy.open(QIODevice::ReadOnly));
-            QCOMPARE(copy.readAll(), QByteArray("the real file"));
+            // The new folder has the folder's own name bytes.
+            QCOMPARE(read_raw(copy + "/in.jpg"), QByteArray("the real file"));
             QCOMPARE(raw_exists(raw), command == QLatin1String("copy"));
         } else if (command == QLatin1String("rename")) {
             QCOMPARE(messages->texts(), QStringList());
@@ -364,6 +366,61 @@ private slots:
         } else {
             verify_refused_for_its_name(rows_before);
         }
+    }
+
+    // A folder whose name is no valid text ("Фото/\xff\xfe 2022") moved or copied, by the connection
+    // editor and by the file service's copy page, keeps its own name bytes in its new place, as
+    // its files keep theirs: never the bytes of the name as shown ("\xef\xbf\xbd\xef\xbf\xbd 2022").
+    void aMovedOrCopiedFolderKeepsItsNameBytes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("move");
+        QTest::newRow("connection editor, copy") << "connection editor" << false;
+        QTest::newRow("connection editor, move") << "connection editor" << true;
+        QTest::newRow("file service, copy") << "file service" << false;
+        QTest::newRow("file service, move") << "file service" << true;
+    }
+    void aMovedOrCopiedFolderKeepsItsNameBytes()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, move);
+        const QString photos = album->album() + QStringLiteral("Фото/");
+        const QString target = album->album() + QStringLiteral("copies/");
+        QVERIFY(QDir().mkpath(photos));
+        QVERIFY(QDir().mkpath(target));
+        const QByteArray name("\xff\xfe 2022");
+        const QByteArray raw = QFile::encodeName(photos) + name;
+        const QByteArray copy = QFile::encodeName(target) + name;
+        QCOMPARE(::mkdir(raw.constData(), 0755), 0);
+        QVERIFY(write_raw(raw + "/in.jpg", "the real file"));
+        // The temporary folder's own removal cannot see names that are no text.
+        const auto remove_odd = qScopeGuard([raw, copy] {
+            for (const QByteArray &left : {raw + "/in.jpg", raw, copy + "/in.jpg", copy})
+                ::remove(left.constData());
+        });
+        const QString shown = photos + QString(2, QChar(0xFFFD)) + QStringLiteral(" 2022/");
+
+        if (window == QLatin1String("connection editor")) {
+            open_editor_asking_nothing();
+            FileManagerPage *manager = editor()->file_manager();
+            manager->set_left_tree(shown);
+            QCOMPARE(editor()->state.left_folder, shown);
+            editor()->copy_panel()->set_target_tree(target);
+            editor()->state.target_folder = target;
+            QVERIFY(manager->CopyFolder(move));
+            QCOMPARE(messages->texts(), QStringList());
+        } else {
+            CopyPage *page = program->file_service->window->copy_page;
+            page->set_copy_target(target);
+            messages->answer(true); // the question before the copy
+            QCOMPARE(page->copy_folder_to_folder(move, shown, 0, target), 1);
+            QCOMPARE(messages->texts().size(), 1);
+        }
+
+        QCOMPARE(read_raw(copy + "/in.jpg"), QByteArray("the real file"));
+        QVERIFY(!raw_exists(QFile::encodeName(target) + "\xef\xbf\xbd\xef\xbf\xbd 2022"));
+        QCOMPARE(raw_exists(raw + "/in.jpg"), !move);
+        QCOMPARE(raw_exists(raw), !move);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -186,6 +187,46 @@ class TestFileTransfer : public QObject
         int remove_at = -1;
         QStringList to_remove;
         int stop_at = -1;
+    };
+
+    // The user the tests that must see what the program's users see run as: root writes into a
+    // folder whatever its mode.
+    static constexpr uid_t plain_user = 65534; // nobody
+    static constexpr int still_root = 125;
+
+    // The work in a child process that gives up root first, when the tests run as root: the
+    // child's exit code, or still_root when it could not.
+    template<typename Work> static int run_as_plain_user(Work work)
+    {
+        return run_in_child(
+            [&] {
+                if (::geteuid() == 0
+                    && (::setgroups(0, nullptr) != 0 || ::setgid(plain_user) != 0
+                        || ::setuid(plain_user) != 0))
+                    return still_root;
+                if (::geteuid() == 0)
+                    return still_root;
+                ::umask(022);
+                return work();
+            },
+            60);
+    }
+
+    // A folder the plain user may reach (a temporary folder is its owner's alone) and, with
+    // writable, write into.
+    static bool open_to_plain_user(const QString &folder, bool writable)
+    {
+        const QByteArray name = QFile::encodeName(folder);
+        if (::chmod(name.constData(), 0755) != 0)
+            return false;
+        return !writable || ::geteuid() != 0 || ::chown(name.constData(), plain_user, plain_user) == 0;
+    }
+
+    // Takes every file a move brings, as a record that was written.
+    class RecordEveryMove : public TreeMoveRecord
+    {
+    public:
+        bool files_arrived(const QStringList &, const QStringList &) override { return true; }
     };
 
     // A tree of many files in three folders, of sizes that vary from file to file (some empty);
@@ -859,6 +900,151 @@ private slots:
         QCOMPARE(read_native(to + "/d\xff/x.jpg"), QByteArray("inner"));
         QCOMPARE(read_native(to + "/plain.jpg"), QByteArray("plain"));
         QCOMPARE(QFileInfo::exists(source), !move);
+    }
+
+    // A new folder named as its source reads, when the source's name is no valid text, keeps the
+    // source's own name bytes, however it goes: the bytes of the shown name (a replacement
+    // character for each byte that is no text) would make another name.
+    void aFolderNamedAfterItsSourceKeepsItsNameBytes_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("copy") << "copy";
+        QTest::newRow("move within one file system") << "move";
+        QTest::newRow("move between file systems") << "move between file systems";
+        QTest::newRow("move with a record") << "move with a record";
+    }
+    void aFolderNamedAfterItsSourceKeepsItsNameBytes()
+    {
+        QFETCH(QString, how);
+        const bool move = how != QLatin1String("copy");
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
+        const bool other_system = how == QLatin1String("move between file systems");
+        if (other_system && !other_file_system(other))
+            QSKIP("no second file system at /dev/shm");
+        const QString base = other_system ? other.path() + QLatin1Char('/') : root + QStringLiteral("src/");
+        QVERIFY(QDir().mkpath(base));
+        const QByteArray from = QFile::encodeName(base) + "\xff\xfe 2022";
+        QVERIFY(::mkdir(from.constData(), 0755) == 0);
+        QVERIFY(write_native(from + "/in.jpg", "inner"));
+        const QString shown_name = QString(2, QChar(0xFFFD)) + QStringLiteral(" 2022");
+        QVERIFY(QDir().mkpath(root + QStringLiteral("album")));
+        const QByteArray to = QFile::encodeName(root + QStringLiteral("album/")) + "\xff\xfe 2022";
+        // The temporary folder's own removal cannot see names that are no text.
+        const auto remove_odd = qScopeGuard([from, to] {
+            for (const QByteArray &left : {from + "/in.jpg", from, to + "/in.jpg", to})
+                ::remove(left.constData());
+        });
+
+        RecordEveryMove record;
+        const TreeTransfer done
+            = transfer_folder_tree(move, base + shown_name, root + QStringLiteral("album/") + shown_name,
+                                   nullptr, how == QLatin1String("move with a record") ? &record : nullptr);
+        QCOMPARE(done.result, TransferResult::done);
+        QCOMPARE(read_native(to + "/in.jpg"), QByteArray("inner"));
+        // Nothing under the bytes of the shown name ("\xef\xbf\xbd\xef\xbf\xbd 2022").
+        const QByteArray as_shown = QFile::encodeName(root + QStringLiteral("album/") + shown_name);
+        struct stat info;
+        QVERIFY(::lstat(as_shown.constData(), &info) != 0);
+        QCOMPARE(::lstat(from.constData(), &info) == 0, !move);
+    }
+
+    // A tree of read-only folders (photos on a CD, a read-only share) is copied by a user who is
+    // not root, and moved where the user may empty its folders (here through their group, as in a
+    // shared folder): each new folder is filled while it is writable and gets its source's mode
+    // once it is whole.
+    void aReadOnlyTreeIsCopiedByAPlainUser_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("copy") << "copy";
+        QTest::newRow("move between file systems") << "move between file systems";
+        QTest::newRow("move with a record") << "move with a record";
+    }
+    void aReadOnlyTreeIsCopiedByAPlainUser()
+    {
+        QFETCH(QString, how);
+        const bool move = how != QLatin1String("copy");
+        const bool other_system = how == QLatin1String("move between file systems");
+        const bool as_root = ::geteuid() == 0;
+        if (move && !as_root)
+            QSKIP("a folder its user may write only through its group is made by root");
+        QTemporaryDir open_dir;
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
+        if (other_system && !other_file_system(other))
+            QSKIP("no second file system at /dev/shm");
+        QVERIFY(open_dir.isValid());
+        QVERIFY(open_to_plain_user(open_dir.path(), false));
+        if (other_system)
+            QVERIFY(open_to_plain_user(other.path(), false));
+        const QString base = (other_system ? other.path() : open_dir.path()) + QLatin1Char('/');
+        const QString source = base + QStringLiteral("src/PHOTOS");
+        const QString album = open_dir.path() + QStringLiteral("/album/");
+        const QString target = album + QStringLiteral("PHOTOS");
+        QVERIFY(QDir().mkpath(source + QStringLiteral("/deep")));
+        QVERIFY(QDir().mkpath(album));
+        QVERIFY(open_to_plain_user(base + QStringLiteral("src"), move));
+        QVERIFY(open_to_plain_user(album, true));
+        QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/a.jpg")), "a"));
+        QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/deep/b.jpg")), "b"));
+        const QStringList folders{source + QStringLiteral("/deep"), source, target + QStringLiteral("/deep"),
+                                  target};
+        // The test's own temporary folders are removed by a user who may not write into them.
+        const auto writable_again = qScopeGuard([folders] {
+            for (const QString &folder : folders)
+                ::chmod(QFile::encodeName(folder).constData(), 0755);
+        });
+        for (const QString &folder : folders.mid(0, 2)) {
+            const QByteArray name = QFile::encodeName(folder);
+            if (move)
+                QCOMPARE(::chown(name.constData(), 0, plain_user), 0);
+            QCOMPARE(::chmod(name.constData(), move ? 0575 : 0555), 0);
+        }
+
+        RecordEveryMove record;
+        const int result = run_as_plain_user([&] {
+            return int(transfer_folder_tree(move, source, target, nullptr,
+                                            how == QLatin1String("move with a record") ? &record : nullptr)
+                           .result);
+        });
+        QCOMPARE(result, int(TransferResult::done));
+        QCOMPARE(entries(album), QStringList{QStringLiteral("PHOTOS")});
+        QCOMPARE(read(target + QStringLiteral("/a.jpg")), QByteArray("a"));
+        QCOMPARE(read(target + QStringLiteral("/deep/b.jpg")), QByteArray("b"));
+        for (const QString &folder : folders.mid(2)) {
+            struct stat info;
+            QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
+            // The source's mode under the user's file-creation mask (022), as mkdir gives it.
+            QCOMPARE(info.st_mode & 0777, mode_t(0555));
+            if (as_root)
+                QCOMPARE(info.st_uid, plain_user);
+        }
+        QCOMPARE(QFileInfo::exists(source), !move);
+    }
+
+    // What a copy of a read-only tree ended with the program left, its folders given their
+    // sources' modes already, is cleared all the same, by a user who is not root too.
+    void aReadOnlyPartIsCleared()
+    {
+        QTemporaryDir open_dir;
+        QVERIFY(open_dir.isValid());
+        QVERIFY(open_to_plain_user(open_dir.path(), false));
+        const QString album = open_dir.path() + QStringLiteral("/album/");
+        QVERIFY(QDir().mkpath(album));
+        QVERIFY(open_to_plain_user(album, true));
+        const QByteArray part = QFile::encodeName(album + QStringLiteral(".~kelvara-00000000000000ab.part"));
+        const auto writable_again = qScopeGuard([part] {
+            ::chmod(part.constData(), 0755);
+            ::chmod((part + "/deep").constData(), 0755);
+        });
+        const int cleared = run_as_plain_user([&] {
+            // Made by the user, as the user's copy would have left it.
+            if (::mkdir(part.constData(), 0755) != 0 || ::mkdir((part + "/deep").constData(), 0755) != 0
+                || !write_native(part + "/deep/a.jpg", "a")
+                || ::chmod((part + "/deep").constData(), 0555) != 0 || ::chmod(part.constData(), 0555) != 0)
+                return 100;
+            return remove_stale_parts(album);
+        });
+        QCOMPARE(cleared, 1);
+        QCOMPARE(entries(album), QStringList());
     }
 
     void treeMoveWithinOneFileSystemIsOneRename()
