@@ -156,6 +156,20 @@ void HomeMosaic::rebuild_sources()
     restart_request = true;
     source_list.clear();
     next_row_to_look_at = 0;
+    // A picture of a photo row that is gone (the archive was erased) goes now: no later step
+    // may come to replace it.
+    const int rows = row_count(photo_list);
+    for (int i = 0; i < mosaic_slot_count; ++i) {
+        if (shown_rows[i] < rows)
+            continue;
+        shown_rows[i] = -1;
+        if (transitions[i])
+            transitions[i]->finish();
+        if (views[i]) {
+            views[i]->clear();
+            views[i]->set_shown(false);
+        }
+    }
 }
 
 bool HomeMosaic::look_for_sources()

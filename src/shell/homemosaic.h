@@ -50,8 +50,8 @@ public:
 
     // Panel widths from the strip's width; the pictures already shown stay.
     void lay_out();
-    // Lays out, starts looking for the sources anew and asks the next step to start over. No
-    // file is looked at here.
+    // Lays out, starts looking for the sources anew and asks the next step to start over; the
+    // pictures of photo rows that no longer exist are taken away. No file is looked at here.
     void rebuild_sources();
     // One step: the next source into the next slot (nothing while mosaic_enabled is 0).
     void rotate();

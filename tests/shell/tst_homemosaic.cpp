@@ -547,6 +547,54 @@ private slots:
         QCOMPARE(mosaic.current_slot(), 1);
     }
 
+    // The sources rebuilt after photo rows went (the archive erased for a new Album, or its last
+    // rows gone): the pictures of the rows that are gone are taken away at once and a double click
+    // on them names nothing; the others stay until their turn.
+    void picturesOfRowsThatAreGoneGoAtTheRebuild_data()
+    {
+        QTest::addColumn<int>("rows_left");
+        QTest::newRow("the archive erased") << 0;
+        QTest::newRow("the last two rows gone") << 3;
+    }
+    void picturesOfRowsThatAreGoneGoAtTheRebuild()
+    {
+        QFETCH(int, rows_left);
+        fixture::FixtureAlbum album(home_mosaic_album());
+        album.add_photos(Photo::with_small_photo, 5);
+        Strip strip;
+        QVERIFY(QTest::qWaitForWindowExposed(&strip));
+        HomeMosaic mosaic(&strip, spacer_width);
+        QSignalSpy clicked(&mosaic, &HomeMosaic::photo_double_clicked);
+        mosaic.rebuild_sources();
+        rotate_times(mosaic, 5); // rows 1, 2, 3, 4, then 0 at the wrap
+        for (int slot = 0; slot < 5; ++slot)
+            QVERIFY(mosaic.view(slot)->is_shown());
+        QList<VIC2_ELEMENT> &photos = current_archive().lists[1].rows;
+        while (photos.size() > rows_left)
+            photos.removeLast();
+
+        mosaic.rebuild_sources();
+        QList<int> named;
+        for (int slot = 0; slot < 5; ++slot) {
+            const int row = (slot + 1) % 5;
+            const bool kept = row < rows_left;
+            if (kept)
+                named << row;
+            QCOMPARE(mosaic.view(slot)->is_shown(), kept);
+            QCOMPARE(mosaic.view(slot)->is_empty(), !kept);
+            QCOMPARE(mosaic.shown_row(slot), kept ? row : -1);
+            QTest::mouseDClick(mosaic.view(slot), Qt::LeftButton);
+        }
+        QCOMPARE(clicked.count(), named.size());
+        for (int i = 0; i < named.size(); ++i)
+            QCOMPARE(clicked.at(i).at(0).toInt(), named[i]);
+        if (rows_left == 0) {
+            rotate_times(mosaic, 3); // nothing is left to show
+            for (int slot = 0; slot < mosaic_slot_count; ++slot)
+                QVERIFY(!mosaic.view(slot)->is_shown());
+        }
+    }
+
     // A double click on a picture that shows a photo names its row; an empty one says nothing.
     void doubleClickNamesTheRow()
     {
