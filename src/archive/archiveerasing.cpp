@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "archive/standardrows.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/commonutilities.h"
@@ -132,4 +133,6 @@ void clear_archive_for_new_album()
     refresh_current_archive();
     mark_archive_changed();
     collect_first_rows();
+    // The empty archive is the new Album only the next start sets up.
+    hold_back_new_album_set_up(true);
 }

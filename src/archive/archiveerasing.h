@@ -24,5 +24,5 @@ QString leftover_small_photos_question(const QStringList &paths);
 // Album folder and the derived data recomputed; it keeps the path of its information file, so
 // that writing it replaces the file the next start reads. Then it counts one change, so that the
 // empty archive is offered for writing at exit, and the possible references are collected anew
-// (none).
+// (none). The new Album's set-up (title and standard rows) is left to the next start.
 void clear_archive_for_new_album();

@@ -24,6 +24,7 @@
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/viewfit.h"
+#include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
@@ -469,7 +470,9 @@ void TForm_SE_files::leave_file_service(bool check)
 {
     if (check) {
         refresh_derived_data(current_archive());
-        ensure_title_row();
+        // An empty archive (one erased for a new Album) stays new: the next start sets it up.
+        if (!archive_is_empty())
+            ensure_title_row();
     }
     close();
 }

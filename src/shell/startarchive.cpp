@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "archive/archivefolders.h"
+#include "archive/standardrows.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/archivefolders.h"
@@ -181,6 +182,8 @@ int StartArchive::load_start_archive()
         since_turn.invalidate();
         read = read_archive_file(archive, path, 0, 0);
     }
+    // An erase for a new Album in an earlier run left its set-up to this start.
+    hold_back_new_album_set_up(false);
     if (read && !unlock_read_album()) {
         // Nothing of the Album stays in memory, and nothing is written to its folder.
         ended_without_album = 1;
@@ -205,8 +208,9 @@ int StartArchive::load_start_archive()
         share_label(archive.document_copy_label, document_copy_word);
         share_label(archive.documents_label, documents_word);
         // A file without a single row (an Album erased and written) is a new Album: the
-        // first show sets it up as one, as for a folder without a file.
-        if (archive.list_size(title_list) == 0 && !archive_is_empty())
+        // first show sets it up as one, as for a folder without a file, and it is written then.
+        read_new_album = archive_is_empty() ? 1 : 0;
+        if (archive.list_size(title_list) == 0 && !read_new_album)
             add_title_row_to_foreign_archive();
     } else {
         // No file, or one the reader refused (it told the user why): a new archive at the
@@ -274,7 +278,8 @@ void StartArchive::take_turn_while_reading()
 
 int StartArchive::write_new_archive()
 {
-    if (archive_loaded != 0 || new_archive_written || refused_for_memory || ended_without_album)
+    if ((archive_loaded != 0 && !read_new_album) || new_archive_written || refused_for_memory
+        || ended_without_album)
         return 0;
     VIC2_BASE &archive = current_archive();
     if (archive.list_size(title_list) == 0)
@@ -283,7 +288,8 @@ int StartArchive::write_new_archive()
     // Making the title row clears the archive, its file's path with it.
     if (archive.info_file_path.isEmpty())
         archive.info_file_path = path_read_at_start;
-    const bool may_write = !QFileInfo::exists(path_read_at_start) || !refused_copy_path.isEmpty();
+    const bool may_write
+        = read_new_album || !QFileInfo::exists(path_read_at_start) || !refused_copy_path.isEmpty();
     const int written = may_write ? save_info_file(archive) : 0;
     if (written) {
         archive.change_count = 0;

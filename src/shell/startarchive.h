@@ -29,6 +29,9 @@ public:
     QString video_placeholder_name;
     int start_tables_built = 0;
     int new_archive_written = 0; // 1 once the archive made at start was written
+    // 1 when the file read holds nothing (an Album erased and written): it is set up and written
+    // as a new Album is.
+    int read_new_album = 0;
     QString refused_copy_path; // where a refused information file was kept ("" when none)
     // 1 when memory ran out while the file was read: the file may be whole, so it is neither
     // copied aside nor written over by the new archive the start makes.
@@ -73,10 +76,10 @@ public:
     // every few milliseconds. Input that needs the archive waits for the read to end.
     void take_turn_while_reading();
 
-    // A new archive made at start (no file, or a refused one) is written as soon as the first
-    // show gave it its title row, so that an exit without changes does not lose it. A refused
-    // file that could not be copied aside is not overwritten, nor one that memory ran out on.
-    // 1 when a file was written.
+    // A new archive made at start (no file, a refused one, or one that holds nothing) is written
+    // as soon as the first show gave it its title row, so that an exit without changes does not
+    // lose it. A refused file that could not be copied aside is not overwritten, nor one that
+    // memory ran out on. 1 when a file was written.
     int write_new_archive();
 
     // The information file the start reads: the one the command line named, else the Album's,

@@ -49,6 +49,8 @@
 #include "listedit/dateeditor/setdateform.h"
 #include "listedit/listeditmodule.h"
 #include "listedit/listeditor/listeditorform.h"
+#include "listedit/listeditor/newarchivepage.h"
+#include "listedit/listeditor/servicepage.h"
 #include "listedit/refanddate/setrefanddateform.h"
 #include "listedit/referencepanel/setreferencepanel.h"
 #include "listedit/rowpicker/selectfromlb.h"
@@ -69,12 +71,14 @@
 #include "model/splashprogress.h"
 #include "model/textutils.h"
 #include "model/userinterface.h"
+#include "programstate.h"
 #include "services/editstringwindow.h"
 #include "services/globalkeys.h"
 #include "services/heartbeatstate.h"
 #include "services/modaldriver.h"
 #include "services/ondemandforms.h"
 #include "services/screenuserinterface.h"
+#include "shell/exitsequence.h"
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"
 #include "shell/maincommands.h"
@@ -89,6 +93,8 @@
 #include "shell/slideshow/slideshowwindow.h"
 #include "shell/smallinfowindow.h"
 #include "shell/splashwindow.h"
+#include "shell/startarchive.h"
+#include "shell/startwindow.h"
 #include "shell/viewer/photovideoviewer.h"
 #include "shell/windows/albumwindows.h"
 #include "shell/windows/fileservicewindows.h"
@@ -1055,6 +1061,115 @@ private slots:
         QVERIFY(!opened->isVisible());
         QCOMPARE(archive.change_count, 0);
         QCOMPARE(archive.small_photo_change_count, 0);
+    }
+
+    // «СОЗДАТЬ НОВЫЙ АЛЬБОМ» in the list editor: the erased archive stays a new Album until the
+    // user gives it something of its own. Closing the editor leaves it untitled, the main window
+    // shows the emptied Album at once (no title, nothing in the strip), the exit offers it as the
+    // empty Album, and the next start asks the new Album's title and standard rows and writes
+    // them. A row the user adds after the erase makes it an Album as any other: it gets its title
+    // row as the editor closes, and the next start reads it unasked. Leaving the file service
+    // after the erase leaves the new Album as it was, too.
+    void erasedAlbumStaysNewUntilTheNextStart_data()
+    {
+        QTest::addColumn<bool>("own_row");
+        QTest::addColumn<bool>("file_service");
+        QTest::newRow("closed as erased") << false << false;
+        QTest::newRow("the file service left after the erase") << false << true;
+        QTest::newRow("a row of the user's own") << true << false;
+    }
+    void erasedAlbumStaysNewUntilTheNextStart()
+    {
+        QFETCH(bool, own_row);
+        QFETCH(bool, file_service);
+        program_settings().backups_enabled = 1; // the backup before the erase is written
+        const QString info_file = current_archive().info_file_path;
+        const QString old_name = current_archive().name;
+        // The strip shows the Album's photos.
+        for (int tick = 0; tick < 3 * 12; ++tick)
+            heartbeat_tick();
+        QVERIFY(main_window()->II_mosaic[0]->is_shown());
+        QVERIFY(main_window()->mosaic->shown_row(0) >= 0);
+
+        TFormListEditor_v3 *editor = program().list_edit->list_editor.get();
+        list_edit_windows().open_list_editor_current(QStringLiteral("Редактор"));
+        QVERIFY(editor->isVisible());
+        editor->MenuService->actions().at(0)->trigger(); // «Формирование нового Альбома»
+        ListEditorNewArchivePage *page = editor->service_page->new_archive_page;
+        page->CheckBox1->click();
+        page->SpeedButton37->click(); // every question is answered «Да»
+        QVERIFY(archive_is_empty());
+        const QString person = QStringLiteral("Новая ученица");
+        if (own_row) {
+            current_archive().add_row(person_list, person, person_list, 1);
+            mark_archive_changed();
+        }
+        editor->close();
+        if (file_service) {
+            TForm_SE_files *window = program().file_service->window.get();
+            file_service_windows().open_file_service_at(title_list, 0, 0, QStringLiteral("Редактор"));
+            QVERIFY(window->isVisible());
+            QTest::keyClick(window, Qt::Key_Escape);
+            QVERIFY(!window->isVisible());
+        }
+
+        QVERIFY(main_window()->isVisible());
+        QCOMPARE(row_count(title_list), own_row ? 1 : 0);
+        QCOMPARE(archive_is_empty(), !own_row);
+        const QString kind_title = album_kind_title(current_album_kind);
+        QVERIFY(kind_title != old_name); // the window no longer names the erased Album
+        QCOMPARE(main_window()->LL_title->text(), own_row ? kind_title : QString());
+        QCOMPARE(main_window()->windowTitle(), kind_title);
+        for (int slot = 0; slot < mosaic_slot_count; ++slot) {
+            QVERIFY2(!main_window()->II_mosaic[slot]->is_shown(), qPrintable(QString::number(slot)));
+            QCOMPARE(main_window()->mosaic->shown_row(slot), -1);
+        }
+
+        shown_messages.clear();
+        QCOMPARE(main_window()->exit_sequence->run_exit_sequence(), 1); // every answer «Да»
+        QStringList asked{QStringLiteral("Данные были изменены и не записаны!\nЗаписать Альбом ?")};
+        if (!own_row)
+            asked << QStringLiteral("В базе данных отсутствует какая-либо информация.\nЗаписывать нечего.");
+        asked << QStringLiteral("Завершаем работу программы ?");
+        QCOMPARE(shown_messages, asked);
+        VIC2_BASE written;
+        QVERIFY(read_archive_file(written, info_file));
+        QCOMPARE(written.list_size(title_list), own_row ? 1 : 0);
+        QCOMPARE(written.list_size(person_list), own_row ? 1 : 0);
+        QCOMPARE(written.list_size(photo_list), 0);
+
+        // The next start.
+        start->program.reset();
+        reset_program_state();
+        windows->actions.clear();
+        windows->shown = 0;
+        // A new Album's questions: the title of kind 1, then the school's set for one class.
+        windows->actions << choose(1) << choose(1);
+        start->program = build_program({QStringLiteral("kelvara"), start->root});
+        record_messages();
+        heartbeat().main_timer_enabled = 1;
+        for (int tick = 1; tick <= 23; ++tick)
+            heartbeat_tick();
+        QVERIFY(main_window()->isVisible());
+        QCOMPARE(program().start->start_archive.archive_loaded, 1);
+        QCOMPARE(windows->shown, own_row ? 0 : 2);
+        QVERIFY(shown_messages.isEmpty());
+        QCOMPARE(row_count(title_list), 1);
+        if (own_row) {
+            QCOMPARE(row_title(title_list, 0), kind_title);
+            QCOMPARE(row_title(person_list, 0), person);
+            QCOMPARE(row_count(group_list), 0);
+        } else {
+            QCOMPARE(row_title(title_list, 0), album_kind_title(1));
+            QCOMPARE(main_window()->LL_title->text(), album_kind_title(1));
+            QVERIFY(row_count(group_list) > 0); // the standard rows
+        }
+        // Written as it stands: an exit without changes asks nothing about it.
+        QCOMPARE(archive_change_count(), 0);
+        VIC2_BASE read_again;
+        QVERIFY(read_archive_file(read_again, info_file));
+        QCOMPARE(read_again.list_size(title_list), 1);
+        QCOMPARE(read_again.list_size(group_list), row_count(group_list));
     }
 };
 

@@ -163,6 +163,32 @@ private slots:
         QCOMPARE(row_count(8), 1);
     }
 
+    // An archive erased for a new Album in this run is held back from the set-up: it stays empty
+    // and untitled, asking nothing, until the hold goes (at the next start); a row of the user's
+    // own makes it an Album as any other, which gets its title row at once.
+    void erasedArchiveIsSetUpOnlyOnceTheHoldGoes_data()
+    {
+        QTest::addColumn<bool>("own_row");
+        QTest::newRow("left empty") << false;
+        QTest::newRow("a row of its own") << true;
+    }
+    void erasedArchiveIsSetUpOnlyOnceTheHoldGoes()
+    {
+        QFETCH(bool, own_row);
+        hold_back_new_album_set_up(true);
+        if (own_row)
+            current_archive().add_row(7, QStringLiteral("Иванов"), 7, 1);
+        ensure_standard_lists();
+        hold_back_new_album_set_up(false);
+        QVERIFY(ui->menus.isEmpty());
+        QCOMPARE(row_count(19), own_row ? 1 : 0);
+        QCOMPARE(archive_is_empty(), !own_row);
+
+        ensure_standard_lists();
+        QCOMPARE(ui->menus.size(), own_row ? 0 : 2);
+        QCOMPARE(fixture::row_titles(19), QStringList{QStringLiteral("Зельво")});
+    }
+
     void emptyArchiveAtTheAlbumFolder()
     {
         VIC2_BASE &archive = current_archive();

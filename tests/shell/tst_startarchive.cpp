@@ -175,6 +175,45 @@ private slots:
         QCOMPARE(written.list_size(19), 1);
     }
 
+    // A file that holds nothing read at start is set up as a new Album (an erase for a new Album
+    // in this run or an earlier one holds nothing back) and, as a new Album is, written over that
+    // file at once, so that an exit without changes does not lose its title and standard rows.
+    void an_empty_album_read_at_start_is_written_once_set_up_data()
+    {
+        QTest::addColumn<bool>("in_library");
+        QTest::newRow("in the Album folder") << false;
+        QTest::newRow("only in the library folder") << true;
+    }
+    void an_empty_album_read_at_start_is_written_once_set_up()
+    {
+        QFETCH(bool, in_library);
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        QVERIFY(QDir(root).mkpath(QStringLiteral("___Lib")));
+        const QString file
+            = root + (in_library ? QStringLiteral("___Lib/Zelvo.klv") : QStringLiteral("Zelvo.klv"));
+        {
+            VIC2_BASE empty;
+            reset_to_folder(empty, root);
+            QVERIFY(write_archive_file(empty, file));
+        }
+        hold_back_new_album_set_up(true); // as an erase for a new Album leaves it
+        start_archive->read_start_path_from({QStringLiteral("kelvara"), root});
+        QCOMPARE(start_archive->load_start_archive(), 1);
+        QVERIFY(archive_is_empty());
+
+        ensure_standard_lists(); // the first show
+        QCOMPARE(current_archive().list_size(19), 1);
+        QCOMPARE(start_archive->write_new_archive(), 1);
+        QCOMPARE(archive_change_count(), 0);
+        QCOMPARE(start_archive->write_new_archive(), 0); // once
+        QCOMPARE(QFileInfo::exists(root + QStringLiteral("Zelvo.klv")), !in_library);
+        VIC2_BASE written;
+        QVERIFY(read_archive_file(written, file, 0, 0));
+        QCOMPARE(written.list_size(19), 1);
+        QVERIFY(shown_messages.isEmpty());
+    }
+
     void folder_without_a_file_gives_a_new_archive()
     {
         QTemporaryDir dir;

@@ -15,5 +15,6 @@ struct EditorChanges
 void snapshot_change_counter(EditorChanges &changes);
 
 // Stops the media and the wait window, refreshes the archive's derived data when it must (see
-// above) and makes sure the Album has its title row. 1 when it refreshed.
+// above) and makes sure the Album has its title row, unless the archive is empty. 1 when it
+// refreshed.
 int apply_editor_changes(EditorChanges &changes, bool force);
