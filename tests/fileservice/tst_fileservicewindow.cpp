@@ -1,7 +1,9 @@
 #include <QLayout>
 #include <QtTest>
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -68,6 +70,20 @@ class TestFileServiceWindow : public QObject
         if (!make_files(folder, QStringLiteral("img"), QStringLiteral("jpg"), count))
             return QString();
         return folder;
+    }
+
+    // The strip's lines that their columns cut: the text, laid out in fractions of a pixel, wider
+    // than its line less the margins the view keeps beside it.
+    QStringList cut_strip_lines() const
+    {
+        const LbiemvListBox *lines = service()->file_strip->list_box;
+        const int margins = 2 * (lines->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lines) + 1);
+        const QFontMetricsF metrics(lines->font());
+        QStringList cut;
+        for (int i = 0; i < lines->count(); ++i)
+            if (metrics.horizontalAdvance(lines->item(i).text()) > lines->visualItemRect(lines->item(i)).width() - margins)
+                cut << lines->item(i).text();
+        return cut;
     }
 
     QStringList visible_mode_buttons() const
@@ -520,6 +536,32 @@ private slots:
         QToolButton *go_to = window->Panel_FILES_IN_PATH->SB_go_to_folder;
         QVERIFY(go_to->isVisible());
         QVERIFY2(go_to->text().contains(QStringLiteral("[Фото]")), qPrintable(go_to->text()));
+    }
+
+    // The strip's lines are whole at every opening of the window: connected photos named by a
+    // camera, listed by their titles after "[+]", are not cut to «[+]20210911_1015…» once the
+    // window is opened again, when the strip measures its lines anew.
+    void theStripsLinesAreWholeAtEveryOpening()
+    {
+        const QString folder = start->root + QStringLiteral("Новые/");
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 10; i < 22; ++i)
+            QVERIFY(write_qt_jpeg(pattern_picture(32, 24), folder + QStringLiteral("20210911_1015%1.jpg").arg(i)));
+        TForm_SE_files *window = service();
+        open_from_editors_menu(4);
+        QVERIFY(window->go_to_folder(folder) > 0);
+        start->click_strip_line(0);
+        QTest::mouseClick(window->connect_page->SB_ADD_all, Qt::LeftButton);
+        QCOMPARE(window->file_strip->list_box->item(0).text().trimmed(), QStringLiteral("[+]20210911_101510"));
+        for (int opening = 1; opening <= 3; ++opening) {
+            if (opening > 1) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                QVERIFY(!window->isVisible());
+                open_from_editors_menu(4);
+            }
+            QCOMPARE(window->file_strip->count(), 12);
+            QTRY_COMPARE(cut_strip_lines().join(QStringLiteral(", ")), QString());
+        }
     }
 
     // Going back and up through folders.

@@ -1,8 +1,12 @@
 #include <QtTest>
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QToolButton>
+
+#include <cmath>
 
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
@@ -210,6 +214,34 @@ private slots:
         w->set_list_columns(0);
         QCOMPARE(w->list_columns, 0);
         QTRY_COMPARE(w->list_box->visualItemRect(w->list_box->item(39)).x(), 0);
+    }
+
+    // A line wider than its column by a fraction of a pixel is drawn cut, so it shows its whole
+    // text as its hint; a pixel more and it is whole, without a hint.
+    void aLineCutByAFractionHasItsHint_data()
+    {
+        QTest::addColumn<int>("extra"); // pixels of the column beyond the line's whole pixels
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("a fraction too narrow") << 0 << true;
+        QTest::newRow("wide enough") << 1 << false;
+    }
+    void aLineCutByAFractionHasItsHint()
+    {
+        QFETCH(int, extra);
+        QFETCH(bool, hint);
+        LbiemvListBox *lines = w->list_box;
+        const QString text = QStringLiteral(" [+]20210911_101510");
+        lines->item(0).setText(text);
+        const qreal width = QFontMetricsF(lines->font()).horizontalAdvance(text);
+        if (width == std::floor(width))
+            QSKIP("the list's font lays this line out in whole pixels");
+        const int margins = 2 * (lines->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lines) + 1);
+        // Two columns, each the line's whole pixels and the margins wide, and extra.
+        const int column = int(width) + margins + extra;
+        window->panel->resize(2 * column + lines->width() - lines->viewport()->width(), 400);
+        w->set_list_columns(2);
+        QTRY_COMPARE(lines->visualItemRect(lines->item(0)).width(), column);
+        QCOMPARE(lines->cut_line_hint(0), hint ? text : QString());
     }
 
     void columnsFromThePanel()

@@ -1,6 +1,6 @@
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -192,11 +192,16 @@ QString LbiemvListBox::cut_line_hint(int index) const
     const LbiemvLine line = item(index);
     if (!line)
         return QString();
-    // The line's room less the item's side margins, as the view draws it.
-    const int room = visualItemRect(line).width()
-        - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    const QFontMetrics metrics(font());
+    // The line's room less the item's side margins, as the view draws it; the view lays the text
+    // out in fractions of a pixel and cuts a line that is wider by a fraction.
+    const int room = visualItemRect(line).width() - line_margins();
+    const QFontMetricsF metrics(font());
     return metrics.horizontalAdvance(line.text()) > room ? line.text() : QString();
+}
+
+int LbiemvListBox::line_margins() const
+{
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
 }
 
 // A line cut at the list's width shows its whole text as a hint.

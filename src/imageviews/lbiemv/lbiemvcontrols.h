@@ -79,6 +79,8 @@ public:
 
     // The whole text of a line that is drawn cut at the list's width (its hint), else empty.
     QString cut_line_hint(int index) const;
+    // The room a line's item keeps beside its text, both sides together, as the view draws it.
+    int line_margins() const;
 
 signals:
     void mouse_pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);

@@ -230,7 +230,8 @@ void LBIEMV::set_list_columns(int n)
         if (widest_line == 0) {
             columns = 0;
         } else {
-            const int v = list_box->width() / (widest_line + 5);
+            // A column holds its line inside the item's margins and a gap of 5 pixels beside it.
+            const int v = list_box->width() / (widest_line + list_box->line_margins() + 5);
             columns = v < 2 ? 0 : v;
         }
     } else {
