@@ -17,6 +17,7 @@
 #include "albumeditorprogram.h"
 #include "albumsources.h"
 #include "blankbuttons.h"
+#include "cutcaptions.h"
 #include "app/program.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
@@ -412,7 +413,7 @@ private slots:
         QCOMPARE(editor()->current_page, current_archive().albums[0].page_count() - 1);
     }
 
-    // No page of the editor shows a button as an empty box.
+    // No page of the editor shows a button as an empty box, nor a caption cut.
     void noBlankButtons_data()
     {
         QTest::addColumn<int>("tab");
@@ -431,6 +432,7 @@ private slots:
         QTest::mouseClick(editor()->menu_buttons[size_t(tab)], Qt::LeftButton);
         QCOMPARE(editor()->current_tab, tab);
         QCOMPARE(blank_buttons(editor()), QStringList());
+        QCOMPARE(cut_captions(editor()), QStringList());
     }
 
     void deletingPage_data()

@@ -22,6 +22,7 @@
 #include "app/program.h"
 #include "blankbuttons.h"
 #include "builtprogram.h"
+#include "cutcaptions.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "fakeuserinterface.h"
 #include "fileservice/fileservicemodule.h"
@@ -333,11 +334,14 @@ private slots:
     }
 
     // After the erase the editor shows the lists of the new Album: no button there is an empty
-    // box, none of those whose captions came from the rows that went.
+    // box, none of those whose captions came from the rows that went, and at the size the editor
+    // opens in no caption is cut, before the erase or after it.
     void noBlankButtonsAfterTheErase()
     {
         open_editor();
+        QCOMPARE(cut_captions(editor()).join(QLatin1Char('\n')), QString());
         open_new_album_page();
+        QCOMPARE(cut_captions(editor()).join(QLatin1Char('\n')), QString());
         messages->answer(false);
         messages->answer(true);
         new_archive_page()->SpeedButton37->click();
@@ -345,6 +349,7 @@ private slots:
         QCOMPARE(editor()->PageControlEditList->currentWidget(), editor()->TabSheetEditList);
         save_shot(editor(), QStringLiteral("list-editor-after-erase"));
         QCOMPARE(blank_buttons(editor()).join(QStringLiteral(", ")), QString());
+        QCOMPARE(cut_captions(editor()).join(QLatin1Char('\n')), QString());
     }
 
     // ---- Statistics

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "cutcaptions.h"
 #include "filedialogcells.h"
 #include "modaldriver.h"
 #include "model/splashprogress.h"
@@ -126,6 +127,23 @@ private slots:
             installed_user_interface()->run_open_dialog(listed.path() + QLatin1Char('/'), QString(),
                                                         QStringLiteral("Файлы архива *.klv|*.klv;"), &name);
         QCOMPARE(cut.join(QStringLiteral(", ")), QString());
+    }
+
+    // Nor is a caption of the dialogs' buttons and labels cut at the size they open in.
+    void theDialogsCaptionsAreWhole_data() { theDialogsColumnsHoldTheirTexts_data(); }
+    void theDialogsCaptionsAreWhole()
+    {
+        QFETCH(bool, save);
+        QStringList cut{QStringLiteral("no dialog")};
+        driver.when_shown([&](QFileDialog *dialog) { cut = cut_captions(dialog); });
+        QString name = QStringLiteral("copy.klv");
+        if (save)
+            installed_user_interface()->choose_save_file(folder.path(), QStringLiteral("Файлы архива *.klv"),
+                                                         QStringLiteral("*.klv"), name);
+        else
+            installed_user_interface()->run_open_dialog(folder.path() + QLatin1Char('/'), QString(),
+                                                        QStringLiteral("Файлы архива *.klv|*.klv;"), &name);
+        QCOMPARE(cut.join(QLatin1Char('\n')), QString());
     }
 
     void saveDialogProposesTheName()

@@ -8,6 +8,7 @@
 
 #include "archive/archiverows.h"
 #include "blankbuttons.h"
+#include "cutcaptions.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
@@ -404,7 +405,7 @@ private slots:
     }
 
     // No list leaves a button of the main window as an empty box: an album row has nothing to
-    // view or show, and those two buttons are not shown for it.
+    // view or show, and those two buttons are not shown for it. Nor does any cut a caption.
     void no_blank_buttons_data()
     {
         QTest::addColumn<QString>("list_button");
@@ -421,6 +422,7 @@ private slots:
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(blank_buttons(FormMain), QStringList());
+        QCOMPARE(cut_captions(FormMain), QStringList());
     }
 
     void empty_virtual_list()

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "blankbuttons.h"
+#include "cutcaptions.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "mainwindowfixture.h"
@@ -491,7 +492,7 @@ private slots:
 
     // No button of the window is an empty box, whatever the mode leaves to offer: a return
     // button that has nothing to return is not shown, nor are the bevels beside it, and the
-    // conditions face shows no frame around controls it hides.
+    // conditions face shows no frame around controls it hides. No caption is cut either.
     void noBlankButtons_data()
     {
         QTest::addColumn<int>("mode");
@@ -519,6 +520,7 @@ private slots:
         save_shot(window.get(),
                   QStringLiteral("search-window-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
         QCOMPARE(blank_buttons(window.get()).join(QStringLiteral(", ")), QString());
+        QCOMPARE(cut_captions(window.get()).join(QLatin1Char('\n')), QString());
     }
 
     // A double click makes the line current and shows its row in the quick viewer, bare.
