@@ -21,6 +21,7 @@
 #include "connect/coding/photoencoding.h"
 #include "connect/connectmodule.h"
 #include "connectioneditorprogram.h"
+#include "cutcaptions.h"
 #include "drivefakes.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
@@ -554,6 +555,42 @@ private slots:
         QCOMPARE(messages->texts().size(), 2);
         w->CheckBox6->setChecked(false);
         w->CheckBoxChangeName->setChecked(replace_name_was);
+    }
+
+    // At the size the window opens in, no caption of any of its pages is wider or taller than its
+    // control, or cut by the panel that holds it: also when it opened first on the new code's
+    // panel, which sets a width of its own.
+    void noCutCaptions_data()
+    {
+        QTest::addColumn<bool>("code_first");
+        QTest::newRow("opened with the code") << false;
+        QTest::newRow("opened first to make the code") << true;
+    }
+    void noCutCaptions()
+    {
+        QFETCH(bool, code_first);
+        make_album(2);
+        LIST_BOX rows;
+        rows.add(photo_list, 0);
+        rows.add(photo_list, 1);
+        if (code_first) {
+            program->connect_part->show_coding_window_for_rows(rows);
+            QVERIFY(window() && window()->PanelNewPassword->isVisible());
+            window()->close();
+        }
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        program->connect_part->show_coding_window_for_rows(rows);
+        TFormCPic *w = window();
+        QVERIFY(w && w->isVisible() && w->PageControl3->isVisible());
+        QStringList cut;
+        for (int page = 0; page < w->PageControl3->count(); ++page) {
+            if (!w->PageControl3->isTabVisible(page) || !w->PageControl3->isTabEnabled(page))
+                continue;
+            w->PageControl3->setCurrentIndex(page);
+            for (const QString &caption : cut_captions(w))
+                cut << w->PageControl3->tabText(page) + QStringLiteral(": ") + caption;
+        }
+        QCOMPARE(cut.join(QLatin1Char('\n')), QString());
     }
 
     // The preview of the encoding page: fit, 1:1, zoom by 20 either way (never down to nothing),

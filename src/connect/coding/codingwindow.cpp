@@ -305,7 +305,10 @@ QWidget *TFormCPic::build_encode_page()
     CheckBoxChangeName->setChecked(true);
     CheckBox6 = new QCheckBox(page);
     CheckBox6->setObjectName(QStringLiteral("CheckBox6"));
-    CheckBox2 = new QCheckBox(t_avtomaticheski_ustanavlivat_dlya + t_zakodirovannyh_foto_status_sekretnoe_foto, page);
+    // On two lines: on one it is wider than the page's right column at the window's size.
+    CheckBox2 = new QCheckBox(t_avtomaticheski_ustanavlivat_dlya.trimmed() + QLatin1Char('\n')
+                                  + t_zakodirovannyh_foto_status_sekretnoe_foto,
+                              page);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setChecked(true);
     options->addWidget(CheckBoxChangeName);
