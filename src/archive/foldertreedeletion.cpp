@@ -28,6 +28,7 @@
 #include "storage/folderlisting.h"
 #include "storage/folderscan.h"
 #include "storage/nativepaths.h"
+#include "storage/realfolders.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -55,6 +56,9 @@ void FolderTreeDeletion::list_tree()
 {
     files.clear();
     folders.clear();
+    // A link goes as a link: what it leads to is no part of it.
+    if (folder_is_link)
+        return;
     const AlbumLibraryFolder library = AlbumLibraryFolder::of_current_album();
     // Folders still to read, the next one last; a folder's sub-folders are read after it.
     QStringList pending{as_folder_text(folder)};
@@ -101,6 +105,8 @@ bool FolderTreeDeletion::FolderSummary(int mode, const QString &chosen)
     row_files.clear();
     photos = videos = sounds = other_rows = 0;
     folder = without_closing_separator(chosen);
+    // The statistics count what the folder shows, also through a link.
+    folder_is_link = mode != 2 && path_is_link(folder);
     if (path_is_inside_library_folder(as_folder_text(folder))) {
         show_message(t_operacii_so_sluzhebnoj_papkoj_nedopustimy);
         return false;
@@ -258,7 +264,10 @@ bool FolderTreeDeletion::remove_folders()
     show_wait(t_udalenie_papok);
     for (qsizetype i = folders.size() - 1; i >= 0; --i)
         ::rmdir(native_path_of(folders[i]).constData());
-    if (is_folder_on_disk(folder) && ::rmdir(native_path_of(folder).constData()) != 0) {
+    const bool left = folder_is_link
+        ? path_is_link(folder) && ::unlink(native_path_of(folder).constData()) != 0
+        : is_folder_on_disk(folder) && ::rmdir(native_path_of(folder).constData()) != 0;
+    if (left) {
         close_wait();
         show_message(t_ne_mogu_udalit_papku + path_display_text(folder));
         return false;

@@ -13,7 +13,7 @@
 // leaving the archive with them. Everything is listed and the user asked before anything goes;
 // a file goes to the trash (with its camera companion), and only then does its row leave, so a
 // file the trash refused keeps its row. A link to a folder is deleted as a link: what it leads to
-// is no part of the tree.
+// is no part of the tree, also when the folder to delete is itself a link.
 class FolderTreeDeletion
 {
 public:
@@ -38,6 +38,7 @@ public:
     bool DeleteFolderTree();
 
     QString folder; // without a closing separator
+    bool folder_is_link = false; // the folder is a link: it goes alone, as a link
     QStringList files; // every file below the folder, links included
     QStringList folders; // the folders below it, parents before their sub-folders
     LIST_BOX rows; // the connected rows of the files, in the order of the files

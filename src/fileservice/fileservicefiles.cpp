@@ -33,6 +33,7 @@
 #include "model/waitcursor.h"
 #include "services/drivefolderboxes.h"
 #include "shell/windows/shellwindows.h"
+#include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/filekinds.h"
 #include "storage/removablevolumes.h"
@@ -149,10 +150,14 @@ int TForm_SE_files::folder_path_kind(const QString &folder) const
 
 bool TForm_SE_files::inside_library_folder(const QString &path) const
 {
-    const QString library_folder = archive_folders().library_folder;
-    if (library_folder.isEmpty() || path.isEmpty())
+    if (path.isEmpty())
         return false;
-    return normalize_path(as_folder_text(path)).startsWith(normalize_path(as_folder_text(library_folder)));
+    const QString library_folder = archive_folders().library_folder;
+    if (!library_folder.isEmpty()
+        && normalize_path(as_folder_text(path)).startsWith(normalize_path(as_folder_text(library_folder))))
+        return true;
+    // Where the path really leads counts too: a link to "___Lib/_STD_" is inside the library.
+    return path_is_inside_library_folder(path) != 0;
 }
 
 // ---- Filling and filtering

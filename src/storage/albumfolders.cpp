@@ -9,6 +9,7 @@
 #include "model/textutils.h"
 #include "storage/nativepaths.h"
 #include "storage/pathtexts.h"
+#include "storage/realfolders.h"
 #include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
@@ -52,7 +53,10 @@ bool path_is_outside_archive_folder(const QString &path)
 
 int path_is_inside_library_folder(const QString &path)
 {
-    return starts_with_folder(normalize_path(path + folder_slash), archive_folder_keys().library);
+    if (starts_with_folder(normalize_path(path + folder_slash), archive_folder_keys().library))
+        return 1;
+    // Also where a link leads there: to the library, or to a folder inside it.
+    return real_place_is_in_library(AlbumLibraryFolder::of_current_album(), path) ? 1 : 0;
 }
 
 int path_is_inside_standard_folder(const QString &path)

@@ -22,6 +22,8 @@ int path_is_inside_archive_folder(const QString &path);
 // The same for a path already made a key by normalize_path.
 int key_is_inside_archive_folder(const QString &key);
 bool path_is_outside_archive_folder(const QString &path);
+// By name, and by where the path really leads (storage/realfolders.h): through a link to the
+// library or to a folder inside it, a path is inside the library too.
 int path_is_inside_library_folder(const QString &path);
 int path_is_inside_standard_folder(const QString &path);
 bool file_is_in_archive_folder(const QString &folder); // the folder is the Album folder itself

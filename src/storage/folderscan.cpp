@@ -11,6 +11,7 @@
 #include "storage/albumfolders.h"
 #include "storage/filekinds.h"
 #include "storage/pathtexts.h"
+#include "storage/realfolders.h"
 #include "texts/catalogue_texts.h"
 
 QStringList scan_skip_extensions;
@@ -29,6 +30,13 @@ QSet<QString> walked_folders;
 int walk_depth = 0;
 // The library folder as the walk in progress knows it.
 AlbumLibraryFolder walk_library;
+
+// Below a start outside the library, a folder is in the library only as the library itself, or
+// through a link that leads into it (to "___Lib/_STD_", say).
+bool in_library(const AlbumLibraryFolder &library, const QFileInfo &entry, const QString &path)
+{
+    return library.is(path) || (entry.isSymLink() && real_place_is_in_library(library, path));
+}
 
 void count_walk_step()
 {
@@ -109,7 +117,7 @@ void walk_subfolders_step(const QFileInfo &entry, const QString &parent_folder)
         return;
     const QString path = clean_path(as_folder_text(parent_folder) + name);
     const QString real = entry.canonicalFilePath();
-    if (real.isEmpty() || walked_folders.contains(real) || walk_library.is(path))
+    if (real.isEmpty() || walked_folders.contains(real) || in_library(walk_library, entry, path))
         return;
     walked_folders.insert(real);
     folder_list.append(path + slash);
@@ -195,7 +203,7 @@ int list_files_recursive(const QString &folder, QStringList &paths)
         QStringList subfolders;
         for (const QFileInfo &entry : entries) {
             if (entry.isDir()) {
-                if (!library.is(base + entry.fileName()))
+                if (!in_library(library, entry, base + entry.fileName()))
                     subfolders.append(base + entry.fileName() + slash);
             } else if (entry.isFile()) { // a broken link is no file
                 paths.append(base + entry.fileName());

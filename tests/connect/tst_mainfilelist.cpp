@@ -47,6 +47,7 @@
 #include "storage/filekinds.h"
 #include "storage/infofile.h"
 #include "testpictures.h"
+#include "texts/catalogue_texts.h"
 #include "windowshots.h"
 
 namespace {
@@ -775,6 +776,107 @@ private slots:
         editor()->file_manager()->N4Click();
         QVERIFY(messages->texts().isEmpty());
         QVERIFY(QFileInfo(album->album()).isDir());
+    }
+
+    // What «Удалить папку» protects is judged by the real folder: a link to the library or into
+    // it, or one elsewhere to the Album or to a folder above it, is protected as what it leads
+    // to, and the command leaves every file alone; a link to an ordinary folder is not, and the
+    // command takes the link alone, never what it leads to.
+    void deletingAFolderThroughALink_data()
+    {
+        QTest::addColumn<QString>("target"); // relative to the Album; ".." the folder above it
+        QTest::addColumn<bool>("in_album"); // the link lies in the Album, else elsewhere
+        QTest::addColumn<bool>("is_protected");
+        QTest::newRow("in the Album, to the library") << QStringLiteral("___Lib") << true << true;
+        QTest::newRow("in the Album, to the small photos") << QStringLiteral("___Lib/_SPH_") << true << true;
+        QTest::newRow("elsewhere, to the standard pictures")
+            << QStringLiteral("___Lib/_STD_") << false << true;
+        QTest::newRow("elsewhere, to the Album") << QString() << false << true;
+        QTest::newRow("elsewhere, to the folder above the Album") << QStringLiteral("..") << false << true;
+        QTest::newRow("elsewhere, to a folder of the Album") << QStringLiteral("photos") << false << false;
+        QTest::newRow("in the Album, to a folder of the Album") << QStringLiteral("photos") << true << false;
+    }
+    void deletingAFolderThroughALink()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, in_album);
+        QFETCH(bool, is_protected);
+        program_settings().delete_to_recycle_bin = true;
+        const QString trash = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash");
+        QDir(trash).removeRecursively();
+        const QString standard
+            = fixture::FixtureAlbum::make_file(album->standard() + QStringLiteral("000_blank.jpg"));
+        const QString small_photo = album->small_photo_path(0);
+        QVERIFY(QFile::exists(small_photo));
+        const QStringList kept{standard, small_photo, album->photo_path(0), album->photo_path(2)};
+        const int photos = row_count(photo_list);
+        const QString link = in_album ? album->album() + QStringLiteral("shortcut")
+                                      : album->outside(QStringLiteral("shortcut"));
+        QVERIFY(QDir().mkpath(album->outside()));
+        QVERIFY(QFile::link(QDir::cleanPath(album->album() + target), link));
+
+        QCOMPARE(editor()->file_manager()->folder_is_protected(link + QLatin1Char('/')), is_protected);
+        open_at(album->album());
+        // The library is no place to go to, by any way.
+        editor()->file_manager()->set_left_tree(link + QLatin1Char('/'));
+        const bool shown = editor()->state.left_folder == link + QLatin1Char('/');
+        QCOMPARE(shown, !target.startsWith(QStringLiteral("___Lib")));
+        if (shown) {
+            messages->answer(true); // «Удалить папку»
+            editor()->file_manager()->UpdateFolderMenu();
+            QCOMPARE(editor_control<QAction>("N4")->isEnabled(), !is_protected);
+            editor()->file_manager()->N4Click();
+        }
+        QCOMPARE(QFileInfo(link).isSymLink(), is_protected);
+        for (const QString &file : kept)
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+        QCOMPARE(row_count(photo_list), photos);
+        for (int row = 0; row < photos; ++row)
+            QVERIFY2(QFile::exists(row_file_path(photo_list, row)),
+                     qPrintable(row_file_path(photo_list, row)));
+        QVERIFY(QDir(trash + QStringLiteral("/files"))
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    }
+
+    // The library is no folder to list and connect from, whichever way leads there: going to a
+    // link to it, or to a folder inside it, is refused as going to the library is, and the list
+    // never shows the program's own pictures.
+    void theLibraryThroughALinkIsNoPlaceToList_data()
+    {
+        QTest::addColumn<QString>("link"); // relative to the temporary folder: in the Album or elsewhere
+        QTest::addColumn<QString>("target"); // relative to the Album
+        QTest::addColumn<QString>("folder"); // gone to, relative to the link
+        QTest::newRow("a link to the library, its standard pictures")
+            << QStringLiteral("Album/shortcut") << QStringLiteral("___Lib") << QStringLiteral("_STD_/");
+        QTest::newRow("a link to the library itself")
+            << QStringLiteral("Album/shortcut") << QStringLiteral("___Lib") << QString();
+        QTest::newRow("a link to the standard pictures")
+            << QStringLiteral("Album/std") << QStringLiteral("___Lib/_STD_") << QString();
+        QTest::newRow("the library through a link elsewhere to the Album")
+            << QStringLiteral("elsewhere/album") << QString() << QStringLiteral("___Lib/_STD_/");
+    }
+    void theLibraryThroughALinkIsNoPlaceToList()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(QString, folder);
+        for (const char *name : {"000_blank.jpg", "000_film.png"})
+            fixture::FixtureAlbum::make_file(album->standard() + QLatin1String(name));
+        fixture::FixtureAlbum::make_file(album->library() + QStringLiteral("Zelvo.jpg"));
+        QVERIFY(QDir().mkpath(album->outside()));
+        const QString link_path = album->base() + link;
+        QVERIFY(QFile::link(QDir::cleanPath(album->album() + target), link_path));
+        const QString place = link_path + QLatin1Char('/') + folder;
+        QVERIFY(path_is_inside_library_folder(place));
+
+        open_at(album->album());
+        messages->clear();
+        editor()->file_manager()->set_left_tree(place);
+        QCOMPARE(messages->texts(), QStringList{t_sluzhebnaya_papka_nedostupna_dlya_prosmotra});
+        QCOMPARE(editor()->state.left_folder, album->album());
+        for (std::size_t i = 0; i < list()->paths.size(); ++i)
+            QVERIFY2(!path_is_inside_library_folder(list()->paths[i]), qPrintable(list()->paths[i]));
     }
 
     // The open dialog starts in the path's folder, else in the given one, and the path takes the

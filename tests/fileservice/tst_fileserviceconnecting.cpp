@@ -212,6 +212,51 @@ private slots:
                          qPrintable(row_file_path(list, row)));
     }
 
+    // The library is no folder to connect from, whichever way leads there: going to a link to it,
+    // or to a folder inside it, is refused as going to the library is, the strip never offers the
+    // program's own pictures, and «Подключить к Альбому все» makes no row of them.
+    void theLibraryThroughALinkIsNoPlaceToConnectFrom_data()
+    {
+        QTest::addColumn<QString>("link"); // in the Album
+        QTest::addColumn<QString>("target"); // relative to the Album
+        QTest::addColumn<QString>("folder"); // gone to, relative to the link
+        QTest::newRow("a link to the library, its standard pictures")
+            << QStringLiteral("shortcut") << QStringLiteral("___Lib") << QStringLiteral("_STD_/");
+        QTest::newRow("a link to the library itself")
+            << QStringLiteral("shortcut") << QStringLiteral("___Lib") << QString();
+        QTest::newRow("a link to the standard pictures")
+            << QStringLiteral("Новые/std") << QStringLiteral("___Lib/_STD_") << QString();
+    }
+    void theLibraryThroughALinkIsNoPlaceToConnectFrom()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(QString, folder);
+        const QString root = start->root;
+        QVERIFY(QFileInfo(root + QStringLiteral("___Lib/_STD_/000_blank.jpg")).isFile());
+        QVERIFY(QDir().mkpath(root + QStringLiteral("Новые")));
+        QVERIFY(QFile::link(QDir::cleanPath(root + target), root + link));
+        const QString place = root + link + QLatin1Char('/') + folder;
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, file_service_connect, 0, 0);
+        shown_messages.clear();
+        QVERIFY(window->go_to_folder(place) != 1);
+        QCOMPARE(shown_messages,
+                 QStringList{t_fajly_dlya_podklyucheniya_ne_mogut_raspolagatsya_vnutri_sluzhebnoj});
+        LBIEMV *strip = window->file_strip;
+        for (int i = 0; i < strip->count(); ++i)
+            QVERIFY2(!path_is_inside_library_folder(strip->paths[std::size_t(i)]),
+                     qPrintable(strip->paths[std::size_t(i)]));
+        if (strip->count() > 0) {
+            const int rows = row_count(photo_list);
+            start->click_strip_line(0);
+            QTest::mouseClick(window->connect_page->SB_ADD_all, Qt::LeftButton);
+            for (int row = rows; row < row_count(photo_list); ++row)
+                QVERIFY2(!path_is_inside_library_folder(row_file_path(photo_list, row)),
+                         qPrintable(row_file_path(photo_list, row)));
+        }
+    }
+
     // The strip's delete button: a connected file goes into the trash, then its row; the strip
     // and the file lists forget it.
     void theStripsDeleteButtonMovesTheFileToTheTrash()

@@ -231,6 +231,44 @@ private slots:
         QCOMPARE(list_files_recursive(root, paths), 0);
     }
 
+    // A link in the Album to a folder inside the library is no way into it: neither walk lists a
+    // file through it. A link to another folder of the Album is walked.
+    void linksIntoTheLibraryAreLeftOut_data()
+    {
+        QTest::addColumn<QString>("target"); // relative to the Album; holds one picture
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("the standard pictures") << QStringLiteral("___Lib/_STD_") << false;
+        QTest::newRow("deep in the small photos") << QStringLiteral("___Lib/_SPH_/old/deep") << false;
+        QTest::newRow("the library itself") << QStringLiteral("___Lib") << false;
+        QTest::newRow("beside the library") << QStringLiteral("___Lib2/inner") << true;
+        QTest::newRow("another folder of the Album") << QStringLiteral("photos/2001") << true;
+    }
+    void linksIntoTheLibraryAreLeftOut()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, listed);
+        use_album_folder(root);
+        use_library_folder(root + QStringLiteral("___Lib/"));
+        setup_file_lib_folders();
+        QVERIFY(QDir().mkpath(root + target));
+        touch(root + target + QStringLiteral("/p.jpg"));
+        // The walks meet the link before the folder it leads to.
+        QVERIFY(QDir().mkpath(root + QStringLiteral("0 links")));
+        QVERIFY(QFile::link(root + target, root + QStringLiteral("0 links/shortcut")));
+        const QString through_link = root + QStringLiteral("0 links/shortcut/p.jpg");
+        const QString own = root + target + QStringLiteral("/p.jpg");
+        const QStringList expected = listed ? QStringList{through_link} : QStringList{};
+
+        QStringList paths;
+        find_files_in_folders(root, paths, all_files);
+        QCOMPARE(paths.filter(QStringLiteral("p.jpg")), expected);
+        QCOMPARE(folder_list.contains(root + QStringLiteral("0 links/shortcut/")), listed);
+        paths.clear();
+        list_files_recursive(root, paths);
+        QCOMPARE(paths.filter(QStringLiteral("p.jpg")), expected);
+        QVERIFY(!paths.contains(own));
+    }
+
     void connectedModes()
     {
         touch(root + QStringLiteral("a.jpg"));

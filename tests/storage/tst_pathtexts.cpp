@@ -9,6 +9,7 @@
 #include "storage/filesizes.h"
 #include "storage/opendialogs.h"
 #include "storage/pathtexts.h"
+#include "storage/realfolders.h"
 #include "storage/specialfolders.h"
 #include "storage/windowrequests.h"
 
@@ -249,6 +250,68 @@ private slots:
         QCOMPARE(path_is_outside_archive_folder(path), inside == 0);
         QCOMPARE(path_is_inside_library_folder(path), library);
         QCOMPARE(path_is_inside_standard_folder(path), standard);
+    }
+
+    // A path is judged by where it really leads: through a link to the library, to a folder inside
+    // it or to the Album, it is where the link leads. Paths relative to a temporary folder holding
+    // Album/ (with ___Lib/_STD_/, ___Lib2/ and photos/) and elsewhere/, and these links:
+    //   Album/shortcut -> Album/___Lib     Album/std -> Album/___Lib/_STD_
+    //   Album/pics -> Album/photos         Album/beside -> Album/___Lib2
+    //   elsewhere/album -> Album           elsewhere/zelvo.jpg -> Album/___Lib/Zelvo.jpg
+    void pathsThroughLinks_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("library");
+        QTest::addColumn<bool>("holds_album");
+        QTest::newRow("a link to the library") << QStringLiteral("Album/shortcut") << 1 << false;
+        QTest::newRow("a folder inside it through the link")
+            << QStringLiteral("Album/shortcut/_STD_/") << 1 << false;
+        QTest::newRow("a file through the link")
+            << QStringLiteral("Album/shortcut/_STD_/000_blank.jpg") << 1 << false;
+        QTest::newRow("a link to a folder inside the library") << QStringLiteral("Album/std/") << 1 << false;
+        QTest::newRow("a folder still to make below it")
+            << QStringLiteral("Album/std/new/deeper/") << 1 << false;
+        QTest::newRow("the library through a link to the Album")
+            << QStringLiteral("elsewhere/album/___Lib/") << 1 << false;
+        QTest::newRow("a link to a file of the library")
+            << QStringLiteral("elsewhere/zelvo.jpg") << 1 << false;
+        QTest::newRow("a link to the Album's photos") << QStringLiteral("Album/pics/") << 0 << false;
+        QTest::newRow("a link to a folder named like the library")
+            << QStringLiteral("Album/beside/") << 0 << false;
+        QTest::newRow("a link elsewhere to the Album") << QStringLiteral("elsewhere/album") << 0 << true;
+        QTest::newRow("the Album itself") << QStringLiteral("Album/") << 0 << true;
+        QTest::newRow("the folder above the Album") << QString() << 0 << true;
+        QTest::newRow("a folder beside the Album") << QStringLiteral("elsewhere/") << 0 << false;
+        QTest::newRow("a path that is not there") << QStringLiteral("elsewhere/none/") << 0 << false;
+    }
+    void pathsThroughLinks()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, library);
+        QFETCH(bool, holds_album);
+        QTemporaryDir temporary;
+        const QString base = temporary.path() + QLatin1Char('/');
+        for (const char *folder : {"Album/___Lib/_STD_", "Album/___Lib2", "Album/photos", "elsewhere"})
+            QVERIFY(QDir().mkpath(base + QLatin1String(folder)));
+        for (const char *file : {"Album/___Lib/_STD_/000_blank.jpg", "Album/___Lib/Zelvo.jpg"}) {
+            QFile made(base + QLatin1String(file));
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        const std::pair<const char *, const char *> links[]
+            = {{"Album/___Lib", "Album/shortcut"}, {"Album/___Lib/_STD_", "Album/std"},
+               {"Album/photos", "Album/pics"},     {"Album/___Lib2", "Album/beside"},
+               {"Album", "elsewhere/album"},       {"Album/___Lib/Zelvo.jpg", "elsewhere/zelvo.jpg"}};
+        for (const auto &[target, link] : links)
+            QVERIFY(QFile::link(base + QLatin1String(target), base + QLatin1String(link)));
+        use_album_folder(base + QStringLiteral("Album/"));
+        use_library_folder(base + QStringLiteral("Album/___Lib/"));
+        setup_file_lib_folders();
+
+        QCOMPARE(path_is_inside_library_folder(base + path), library);
+        QCOMPARE(real_folder_holds_album_folder(base + path), holds_album);
+        use_album_folder(QString());
+        use_library_folder(QString());
+        setup_file_lib_folders();
     }
 
     void setupRestoresTheEditorsHistoryAndFollowsTheAlbum()

@@ -17,6 +17,7 @@
 #include "storage/albumfolders.h"
 #include "storage/nativepaths.h"
 #include "storage/pathtexts.h"
+#include "storage/realfolders.h"
 #include "texts/catalogue_texts.h"
 
 bool FileManagerPage::folder_is_protected(const QString &folder) const
@@ -24,8 +25,10 @@ bool FileManagerPage::folder_is_protected(const QString &folder) const
     if (folder.isEmpty())
         return true;
     const QString album = as_folder_text(archive_folders().album_folder);
+    // By name and by the real folder: a link elsewhere to the Album, or one to the library, holds
+    // what the folder itself does.
     return path_is_under_folder(folder, album) || normalize_path(as_folder_text(folder)) == normalize_path(album)
-           || path_is_inside_library_folder(as_folder_text(folder));
+           || real_folder_holds_album_folder(folder) || path_is_inside_library_folder(as_folder_text(folder));
 }
 
 void FileManagerPage::UpdateFolderMenu()
