@@ -614,6 +614,59 @@ private slots:
         QCOMPARE(row_count(sound_list), sounds + 1);
     }
 
+    // A link to a photo is the photo: «Подключить все файлы» gives the photo and a link to it one
+    // row, whichever of them the list shows first, and none to a link to a photo connected before;
+    // nor does «Подключить фото» on such a link.
+    void aLinkToAPhotoGetsNoSecondRow_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("connected_before");
+        QTest::addColumn<bool>("all"); // «Подключить все файлы», else the marked link alone
+        QTest::newRow("the link after the photo, both free") << QStringLiteral("z.jpg") << false << true;
+        QTest::newRow("the link before the photo, both free") << QStringLiteral("0.jpg") << false << true;
+        QTest::newRow("the photo connected before") << QStringLiteral("z.jpg") << true << true;
+        QTest::newRow("the photo connected before, the link alone")
+            << QStringLiteral("z.jpg") << true << false;
+    }
+    void aLinkToAPhotoGetsNoSecondRow()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, connected_before);
+        QFETCH(bool, all);
+        const QString photo = camera() + QStringLiteral("a.jpg");
+        QVERIFY(write_photo(photo));
+        QVERIFY(write_photo(camera() + QStringLiteral("b.jpg")));
+        QVERIFY(QFile::link(photo, camera() + link));
+        if (connected_before) {
+            int row = 0;
+            int list_number = 0;
+            QCOMPARE(attacher()->AttachSourceFile(photo, QString(), row, list_number), 1);
+        }
+        open_on(camera(), all ? QStringList{} : QStringList{link});
+        const int rows = row_count(photo_list);
+        messages->clear();
+        if (all) {
+            messages->answer(true); // small photos
+            QTest::mouseClick(control<QToolButton>("SB_ADD_ALL"), Qt::LeftButton);
+            TFormAddAll *dialog = batch_dialog();
+            QVERIFY(dialog && dialog->isVisible());
+            dialog->RadioButton3->click();
+            messages->answer(true); // connect without references
+            QTest::mouseClick(dialog->SB_ADD, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(control<QToolButton>("SB_ADD_FILE"), Qt::LeftButton);
+            QVERIFY2(messages->texts().size() == 1
+                         && messages->texts().first().startsWith(QStringLiteral("Файл уже подключен")),
+                     qPrintable(messages->texts().join(QLatin1Char('|'))));
+        }
+        QCOMPARE(row_count(photo_list), rows + (all ? (connected_before ? 1 : 2) : 0));
+        const QString real = QFileInfo(photo).canonicalFilePath();
+        int rows_of_photo = 0;
+        for (int row = 0; row < row_count(photo_list); ++row)
+            rows_of_photo += QFileInfo(row_file_path(photo_list, row)).canonicalFilePath() == real ? 1 : 0;
+        QCOMPARE(rows_of_photo, 1);
+    }
+
     // The small-photo question comes before the first batch of a run only, with the estimate;
     // the marked files go to the batch connect dialog, which connects them and tells the editor.
     void markedBatch()

@@ -263,6 +263,47 @@ private slots:
         connector.clear_current_file();
         QVERIFY(current_file.isEmpty());
     }
+
+    // A link to a photo is the photo: a run of the batch connector gives the photo and a link to
+    // it one row, whichever comes first, and a link to a photo connected before none.
+    void batchConnectorTakesALinkForItsPhoto_data()
+    {
+        QTest::addColumn<bool>("link_first");
+        QTest::addColumn<bool>("connected_before");
+        QTest::newRow("the photo, then the link") << false << false;
+        QTest::newRow("the link, then the photo") << true << false;
+        QTest::newRow("the photo connected before") << true << true;
+    }
+    void batchConnectorTakesALinkForItsPhoto()
+    {
+        QFETCH(bool, link_first);
+        QFETCH(bool, connected_before);
+        const QString photo = f->camera() + QStringLiteral("a.jpg");
+        const QString link = f->camera() + QStringLiteral("z.jpg");
+        QVERIFY(ConnectingAlbum::make_photo(photo));
+        QVERIFY(QFile::link(photo, link));
+        const int connected
+            = connected_before ? connect_file(photo, photo_list, small_photo_none, LIST_BOX()) : -1;
+        const int rows = row_count(photo_list);
+        QString current_file;
+        FileBatchConnector connector(current_file);
+        connector.set_attach_small_photos(false);
+        const QStringList files = link_first ? QStringList{link, photo} : QStringList{photo, link};
+        connector.begin_files(files);
+        QList<int> made;
+        for (const QString &path : files) {
+            int list = 0;
+            int row = -1;
+            QVERIFY(connector.attach_source_file_for(path, QString(), list, row));
+            QCOMPARE(list, photo_list);
+            made << row;
+        }
+        connector.end_files();
+        QCOMPARE(made[0], made[1]);
+        QCOMPARE(row_count(photo_list), rows + (connected_before ? 0 : 1));
+        if (connected_before)
+            QCOMPARE(made[0], connected);
+    }
 };
 
 QTEST_MAIN(TestFileRegistration)

@@ -21,6 +21,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "model/pathnames.h"
 #include "servicewindowstart.h"
 #include "shell/mainwindow.h"
 #include "startfixture.h"
@@ -255,6 +256,71 @@ private slots:
                 QVERIFY2(!path_is_inside_library_folder(row_file_path(photo_list, row)),
                          qPrintable(row_file_path(photo_list, row)));
         }
+    }
+
+    // A link to a photo is the photo: whether the photo was connected before or is connected in
+    // the same run, before the link or after it, the photo gets one row, by «Подключить к Альбому
+    // все» and by the button of one file. The link to another photo of the Album, connected
+    // before, gets no row either.
+    void aLinkToAPhotoGetsNoSecondRow_data()
+    {
+        QTest::addColumn<QString>("link"); // in the folder of a.jpg and b.jpg
+        QTest::addColumn<QString>("photo"); // what it leads to, relative to the Album
+        QTest::addColumn<bool>("connected_before");
+        QTest::addColumn<bool>("all"); // «Подключить к Альбому все», else the link's own button
+        QTest::newRow("the link after the photo, both free")
+            << QStringLiteral("z.jpg") << QStringLiteral("Новые/a.jpg") << false << true;
+        QTest::newRow("the link before the photo, both free")
+            << QStringLiteral("0.jpg") << QStringLiteral("Новые/a.jpg") << false << true;
+        QTest::newRow("the photo connected before")
+            << QStringLiteral("z.jpg") << QStringLiteral("Новые/a.jpg") << true << true;
+        QTest::newRow("a photo of another folder connected before")
+            << QStringLiteral("z.jpg") << QStringLiteral("Старые/c.jpg") << true << true;
+        QTest::newRow("the photo connected before, the link by its button")
+            << QStringLiteral("z.jpg") << QStringLiteral("Новые/a.jpg") << true << false;
+    }
+    void aLinkToAPhotoGetsNoSecondRow()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, photo);
+        QFETCH(bool, connected_before);
+        QFETCH(bool, all);
+        const QString folder = show_new_pictures(2);
+        QVERIFY(!folder.isEmpty());
+        const QString target = start->root + photo;
+        const bool photo_here = folder_part_of(target) == folder;
+        if (!photo_here) {
+            QVERIFY(QDir().mkpath(folder_part_of(target)));
+            QVERIFY(write_qt_jpeg(solid_picture(64, 48, Qt::darkCyan), target));
+        }
+        QVERIFY(QFile::link(target, folder + link));
+        TForm_SE_files *window = service();
+        if (connected_before) {
+            QCOMPARE(window->go_to_folder(folder_part_of(target)), photo_here ? 2 : 1);
+            QVERIFY(click_file(target));
+            QTest::mouseClick(window->connect_page->SB_ADD_file, Qt::LeftButton);
+            QVERIFY(connected_row(target) >= 0);
+        }
+        // The strip lists the link beside the photos.
+        QCOMPARE(window->go_to_folder(start->root), 1);
+        QCOMPARE(window->go_to_folder(folder), 1);
+        const int rows = row_count(photo_list);
+        shown_messages.clear();
+        QVERIFY(click_file(folder + link));
+        QTest::mouseClick(all ? window->connect_page->SB_ADD_all : window->connect_page->SB_ADD_file,
+                          Qt::LeftButton);
+
+        // b.jpg, and a.jpg unless it was connected before, get their rows; the link none.
+        const int made = all ? 1 + (connected_before && photo_here ? 0 : 1) : 0;
+        QCOMPARE(row_count(photo_list), rows + made);
+        const QString real = QFileInfo(target).canonicalFilePath();
+        int rows_of_photo = 0;
+        for (int row = 0; row < row_count(photo_list); ++row)
+            rows_of_photo += QFileInfo(row_file_path(photo_list, row)).canonicalFilePath() == real ? 1 : 0;
+        QCOMPARE(rows_of_photo, 1);
+        if (!all)
+            QVERIFY2(!shown_messages.isEmpty() && shown_messages.first().startsWith(t_fajl_uzhe_podklyuchen),
+                     qPrintable(shown_messages.join(QLatin1Char('|'))));
     }
 
     // The strip's delete button: a connected file goes into the trash, then its row; the strip

@@ -245,6 +245,8 @@ void FileAttacher::AttachFiles(int mode)
             path.clear();
         if (path.isEmpty())
             show_message(t_neponyatno_kakoj_fajl_podklyuchat);
+        else if (ConnectedRealFiles().find(path, -1, list, row) != 0)
+            show_message(t_fajl_uzhe_podklyuchen + row_title(list, row)); // a link to a connected file
         else if (confirm_file_outside_album(path) && AttachSourceFile(path, QString(), row, list)) {
             index_attached_file(list, row);
             entries->reselect_current();
@@ -349,9 +351,9 @@ void FileAttacher::on_batch_attach_done(int result, const QString &folder)
 bool FileAttacher::attach_source_file_for(const QString &path, const QString &text, int &list, int &row)
 {
     // A file connected already, also earlier in this run (a camera's sound named by a photo),
-    // keeps its row.
+    // keeps its row; so does a link to a connected file, and the file a connected link leads to.
     refusal_told = false;
-    if (find_attached_file(path, -1, list, row, false) != 0)
+    if (connected_files.find(path, -1, list, row) != 0)
         return true;
     in_batch = true;
     const int made = AttachSourceFile(path, text, row, list);
@@ -387,6 +389,7 @@ QStringList FileAttacher::take_unreadable_files()
 
 void FileAttacher::begin_files(const QStringList &files)
 {
+    connected_files = ConnectedRealFiles();
     ahead.reset();
     if (options.attach_small_photos)
         ahead = std::make_unique<SmallPhotoFilesAhead>(files);
@@ -394,6 +397,7 @@ void FileAttacher::begin_files(const QStringList &files)
 
 void FileAttacher::end_files()
 {
+    connected_files = ConnectedRealFiles();
     ahead.reset();
 }
 

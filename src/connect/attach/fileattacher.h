@@ -8,6 +8,7 @@
 #include "editing/connecting/batchconnection.h"
 #include "editing/connecting/batchconnector.h"
 #include "shell/openeranswers.h"
+#include "storage/connectedrealfiles.h"
 
 class FileAttacherHost;
 struct AttachState;
@@ -20,7 +21,7 @@ class SmallPhotoFilesAhead;
 // becomes a row of its kind's list, titled by the naming settings, with its EXIF or file date,
 // its small photo, an EXIF comment when chosen, the player choice of a video or sound and, for a
 // video, a main photo when the user agrees. Every row made enters the index of connected files at
-// once, so that no file is connected twice.
+// once, so that no file is connected twice; nor is a file whose real file is connected (a link).
 class FileAttacher final : public BatchConnector, public AddAllReceiver
 {
 public:
@@ -82,4 +83,5 @@ private:
     bool refusal_told = false; // the last file was refused with a message of its own
     QStringList unreadable;
     std::unique_ptr<SmallPhotoFilesAhead> ahead; // during a run of the dialog with small photos
+    ConnectedRealFiles connected_files; // read afresh for each run of the dialog
 };

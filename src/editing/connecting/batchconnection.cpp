@@ -10,7 +10,6 @@
 #include "model/listbox.h"
 #include "model/listnumbers.h"
 #include "shell/windows/listeditwindows.h"
-#include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
 
 FileBatchConnector::FileBatchConnector(QString &current_file_path)
@@ -25,7 +24,7 @@ bool FileBatchConnector::attach_source_file_for(const QString &path, const QStri
     const int kind = file_kind_of_path(path);
     if (kind < 1)
         return false;
-    if (find_attached_file(path, kind, list, row, false) != 0)
+    if (connected_files.find(path, kind, list, row) != 0)
         return true;
     row = connect_file(path, kind, small_photo_none, LIST_BOX());
     list = kind;
@@ -40,6 +39,7 @@ bool FileBatchConnector::attach_source_file_for(const QString &path, const QStri
 
 void FileBatchConnector::begin_files(const QStringList &files)
 {
+    connected_files = ConnectedRealFiles();
     ahead.reset();
     if (small_photos)
         ahead = std::make_unique<SmallPhotoFilesAhead>(files);
@@ -47,6 +47,7 @@ void FileBatchConnector::begin_files(const QStringList &files)
 
 void FileBatchConnector::end_files()
 {
+    connected_files = ConnectedRealFiles();
     ahead.reset();
 }
 

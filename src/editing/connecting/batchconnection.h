@@ -6,14 +6,15 @@
 #include <memory>
 
 #include "editing/connecting/batchconnector.h"
+#include "storage/connectedrealfiles.h"
 
 class SmallPhotoFilesAhead;
 
 // The batch connect dialog's single-file attach, as the file service registers a file
 // (connect_file): a new row of the file's kind with its path, EXIF date, sound, camera preview
 // and, when the dialog's check box says so, its small photo. A file the archive already knows
-// keeps its row. The current-file path is the one the file service and the editors share; its
-// owner hands it over.
+// keeps its row, also by the file it is on disk (a link to a connected file). The current-file
+// path is the one the file service and the editors share; its owner hands it over.
 class FileBatchConnector : public BatchConnector
 {
 public:
@@ -36,4 +37,5 @@ private:
     bool small_photos = true;
     QStringList unreadable;
     std::unique_ptr<SmallPhotoFilesAhead> ahead; // during a run with small photos
+    ConnectedRealFiles connected_files; // read afresh for each run
 };

@@ -26,6 +26,7 @@
 #include "shell/windows/shellwindows.h"
 #include "storage/albumfolders.h"
 #include "storage/attachedfileindex.h"
+#include "storage/connectedrealfiles.h"
 #include "storage/drives.h"
 #include "storage/filekinds.h"
 #include "texts/catalogue_texts.h"
@@ -250,6 +251,13 @@ void ConnectPage::connect_files(bool all)
         const int kind = file_kind_of_path(path);
         if (path.isEmpty() || kind < photo_list || kind > text_list)
             return;
+        // A link to a connected file is that file: it gets no second row.
+        int connected_list = 0;
+        int connected_row = 0;
+        if (ConnectedRealFiles().find(path, kind, connected_list, connected_row) != 0) {
+            show_message(t_fajl_uzhe_podklyuchen + row_title(connected_list, connected_row));
+            return;
+        }
         if (!check_before_connecting(1, location))
             return;
         run_active = true;
@@ -322,6 +330,7 @@ void ConnectPage::connect_files(bool all)
             unreadable.append(run_paths.front());
         run_paths.pop_front();
     };
+    ConnectedRealFiles connected_files;
     for (std::size_t i = 0; i < marked.size(); ++i) {
         const FileServiceEntry &entry = marked[i];
         for (SmallPhotoRowMade made; run.take_finished(made);)
@@ -331,10 +340,11 @@ void ConnectPage::connect_files(bool all)
             break;
         if (entry.list != 0 || entry.kind < photo_list || entry.kind > text_list)
             continue;
-        // A file a row of this run connected already (a sound a photo named) keeps that row.
+        // A file a row of this run connected already (a sound a photo named) keeps that row, and
+        // so does a file whose real file is connected: a link to it, or the file a link leads to.
         int list = 0;
         int row = 0;
-        if (find_attached_file(entry.path, entry.kind, list, row, false) != 0) {
+        if (connected_files.find(entry.path, entry.kind, list, row) != 0) {
             connect_list.push_back(FileServiceEntry{list, list, row, entry.path});
             continue;
         }
