@@ -113,6 +113,11 @@ void hold_back_new_album_set_up(bool held)
     new_album_set_up_held = held;
 }
 
+bool archive_waits_for_new_album_set_up()
+{
+    return new_album_set_up_held && archive_is_empty();
+}
+
 void offer_standard_lists()
 {
     create_standard_lists(0);

@@ -12,6 +12,10 @@ void ensure_standard_lists();
 // holds the set-up back; the start lets it go.
 void hold_back_new_album_set_up(bool held);
 
+// The archive was erased for a new Album in this run and the user has given it nothing since:
+// closing a window gives it no title row.
+bool archive_waits_for_new_album_set_up();
+
 // The editors menu's item: the title and the standard rows offered again (rows are added a
 // second time when the user asks twice).
 void offer_standard_lists();

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "archive/standardrows.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicecontrols.h"
@@ -24,7 +25,6 @@
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/viewfit.h"
-#include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
@@ -470,8 +470,8 @@ void TForm_SE_files::leave_file_service(bool check)
 {
     if (check) {
         refresh_derived_data(current_archive());
-        // An empty archive (one erased for a new Album) stays new: the next start sets it up.
-        if (!archive_is_empty())
+        // An archive erased for a new Album stays new: the next start sets it up.
+        if (!archive_waits_for_new_album_set_up())
             ensure_title_row();
     }
     close();

@@ -1,6 +1,6 @@
 #include "editing/editorchanges/editorchanges.h"
 
-#include "model/accessors.h"
+#include "archive/standardrows.h"
 #include "model/currentarchive.h"
 #include "model/titlerow.h"
 #include "storage/archiveopening.h"
@@ -21,9 +21,9 @@ int apply_editor_changes(EditorChanges &changes, bool force)
         changes.change_snapshot = 0;
     }
     changes.forced_apply = 0;
-    // An empty archive (one erased for a new Album) is not given a title row by a window's
-    // close: it stays the new Album, to be set up by the next start.
-    if (!archive_is_empty())
+    // An archive erased for a new Album is not given a title row by a window's close: it stays
+    // the new Album, to be set up by the next start.
+    if (!archive_waits_for_new_album_set_up())
         ensure_title_row();
     return refresh ? 1 : 0;
 }
