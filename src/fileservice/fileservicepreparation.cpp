@@ -294,6 +294,8 @@ void TForm_SE_files::FormShow()
     }
 
     reference_tab->SB_create_line->setText(t_sozdat_stroku_v_spiske_2);
+    // The longer caption is fitted to the button as the panel's captions are.
+    reference_tab->reference_panel().ref_panel_layout();
     references_page->SBREF_Create->setText(t_menyu_ssylok);
     PP_top_PCResize();
     lists_page->layout_list_buttons();

@@ -13,5 +13,6 @@ void size_file_dialog_columns_to_contents(QFileDialog &dialog)
     QHeaderView *header = details->header();
     header->setStretchLastSection(false);
     for (int column = 0; column < header->count(); ++column)
-        header->setSectionResizeMode(column, column == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(column,
+                                     column == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 }

@@ -1,9 +1,14 @@
 #include "services/textfit.h"
 
+#include <QAbstractButton>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QStringList>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "model/textutils.h"
 #include "services/controlkind.h"
@@ -217,4 +222,67 @@ QString wrap_control_text(QWidget *control)
         return QString();
     set_control_text(control, shorten_with_ellipsis(control_text(control), control->width()));
     return control_text(control);
+}
+
+namespace {
+
+constexpr int most_caption_lines = 3;
+// What fit_caption_at_words keeps with a button: the caption as given, and as it was shown then.
+constexpr const char *whole_caption_property = "whole_caption";
+constexpr const char *fitted_caption_property = "fitted_caption";
+
+// Texts are laid out in fractions of a pixel: a line wider by a fraction is drawn cut.
+bool lines_fit(const QStringList &lines, const QFontMetricsF &metrics, int width)
+{
+    return std::all_of(lines.cbegin(), lines.cend(),
+                       [&](const QString &line) { return metrics.horizontalAdvance(line) <= width; });
+}
+
+} // namespace
+
+QString wrap_caption_at_words(const QString &caption, const QFont &font, int width)
+{
+    const QFontMetricsF metrics(font);
+    if (lines_fit(caption.split(QLatin1Char('\n')), metrics, width))
+        return caption;
+    QStringList lines;
+    QString line;
+    for (const QString &word : caption.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+        } else {
+            lines.append(line);
+            line = word;
+        }
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+int fit_caption_at_words(QAbstractButton *button, int width)
+{
+    if (!button)
+        return 0;
+    QString whole = button->text();
+    if (button->property(fitted_caption_property).toString() == whole)
+        whole = button->property(whole_caption_property).toString();
+    const int room = (width > 0 ? width : button->width()) - caption_margin;
+    QFont font = button->font();
+    const int largest = QFontInfo(font).pixelSize();
+    const int smallest = std::min(largest, -font_height_for_size(readable_caption_size));
+    QString shown = whole;
+    for (int pixels = largest; pixels >= smallest; --pixels) {
+        font.setPixelSize(pixels);
+        shown = wrap_caption_at_words(whole, font, room);
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        if (lines.size() <= most_caption_lines && lines_fit(lines, QFontMetricsF(font), room))
+            break;
+    }
+    button->setFont(font);
+    button->setText(shown);
+    button->setProperty(whole_caption_property, whole);
+    button->setProperty(fitted_caption_property, shown);
+    return int(shown.count(QLatin1Char('\n'))) + 1;
 }

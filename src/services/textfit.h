@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -36,6 +37,17 @@ int fit_caption_readable(QWidget *control, const QString &text, int size);
 // Neighbouring captions at one size: the size the longest of them needs, never below
 // readable_caption_size. Returns that size.
 int fit_captions_evenly(const std::vector<std::pair<QWidget *, QString>> &captions, int size);
+
+// The caption in lines that each fit the width in the font: its own lines when each fits, else its
+// words (its line breaks taken as spaces) in the fewest lines that fit, broken between words only.
+// A word wider than the width stands alone on its line.
+QString wrap_caption_at_words(const QString &caption, const QFont &font, int width);
+// A button whose width its window sets reads its whole caption there: the largest pixel size of
+// its font, down to readable_caption_size, at which the caption's words fit the width (0: the
+// button's own) less 6 pixels in at most three lines; below that, that size with as many lines as
+// the words need. The caption is kept whole with the button, so that a later fit at another width
+// starts from it again, unless the button was given another caption since. Returns the lines.
+int fit_caption_at_words(QAbstractButton *button, int width = 0);
 
 // Sets the font of a control to the height of a point size.
 void set_control_font_size(QWidget *control, int size);

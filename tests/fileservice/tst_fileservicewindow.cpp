@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "blankbuttons.h"
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicereferencespage.h"
@@ -77,11 +78,13 @@ class TestFileServiceWindow : public QObject
     QStringList cut_strip_lines() const
     {
         const LbiemvListBox *lines = service()->file_strip->list_box;
-        const int margins = 2 * (lines->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lines) + 1);
+        const int margins
+            = 2 * (lines->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lines) + 1);
         const QFontMetricsF metrics(lines->font());
         QStringList cut;
         for (int i = 0; i < lines->count(); ++i)
-            if (metrics.horizontalAdvance(lines->item(i).text()) > lines->visualItemRect(lines->item(i)).width() - margins)
+            if (metrics.horizontalAdvance(lines->item(i).text())
+                > lines->visualItemRect(lines->item(i)).width() - margins)
                 cut << lines->item(i).text();
         return cut;
     }
@@ -546,13 +549,15 @@ private slots:
         const QString folder = start->root + QStringLiteral("Новые/");
         QVERIFY(QDir().mkpath(folder));
         for (int i = 10; i < 22; ++i)
-            QVERIFY(write_qt_jpeg(pattern_picture(32, 24), folder + QStringLiteral("20210911_1015%1.jpg").arg(i)));
+            QVERIFY(write_qt_jpeg(pattern_picture(32, 24),
+                                  folder + QStringLiteral("20210911_1015%1.jpg").arg(i)));
         TForm_SE_files *window = service();
         open_from_editors_menu(4);
         QVERIFY(window->go_to_folder(folder) > 0);
         start->click_strip_line(0);
         QTest::mouseClick(window->connect_page->SB_ADD_all, Qt::LeftButton);
-        QCOMPARE(window->file_strip->list_box->item(0).text().trimmed(), QStringLiteral("[+]20210911_101510"));
+        QCOMPARE(window->file_strip->list_box->item(0).text().trimmed(),
+                 QStringLiteral("[+]20210911_101510"));
         for (int opening = 1; opening <= 3; ++opening) {
             if (opening > 1) {
                 QTest::keyClick(window, Qt::Key_Escape);
@@ -562,6 +567,60 @@ private slots:
             QCOMPARE(window->file_strip->count(), 12);
             QTRY_COMPARE(cut_strip_lines().join(QStringLiteral(", ")), QString());
         }
+    }
+
+    // The reference tab's captions read whole at the size the window opens in: each line of each
+    // button fits the button, and the action buttons show every word of their captions. So on
+    // the first opening, on the next (when the new-row button takes its longer caption) and
+    // after another mode was shown.
+    void theReferenceTabsCaptionsReadWhole_data()
+    {
+        QTest::addColumn<int>("openings");
+        QTest::addColumn<bool>("another_mode"); // shown between, with its button
+        QTest::newRow("first opening") << 1 << false;
+        QTest::newRow("second opening") << 2 << false;
+        QTest::newRow("back from the connect mode") << 1 << true;
+    }
+    void theReferenceTabsCaptionsReadWhole()
+    {
+        QFETCH(int, openings);
+        QFETCH(bool, another_mode);
+        TForm_SE_files *window = service();
+        for (int opening = 1; opening <= openings; ++opening) {
+            if (opening > 1)
+                QTest::keyClick(window, Qt::Key_Escape);
+            window->open_file_service(19, 0, file_service_references, 4, 0);
+        }
+        if (another_mode) {
+            QTest::mouseClick(window->SB_add, Qt::LeftButton);
+            QTest::mouseClick(window->SB_ref, Qt::LeftButton);
+        }
+        QCOMPARE(window->size(), QSize(1024, 768)); // the size it opens in
+        ReferenceTab *tab = window->reference_tab;
+        QTRY_VERIFY(tab->isVisible());
+        QTest::qWait(50); // the layout after the tab's resize
+        QStringList cut;
+        for (QToolButton *button : tab->findChildren<QToolButton *>()) {
+            if (!button->isVisibleTo(window))
+                continue;
+            const int room = button->width()
+                - 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            const QFontMetricsF metrics(button->font());
+            for (const QString &line : button->text().split(QLatin1Char('\n')))
+                if (metrics.horizontalAdvance(line) > room)
+                    cut << button->objectName() + QStringLiteral(": ") + line;
+        }
+        QCOMPARE(cut.join(QStringLiteral(", ")), QString());
+        const auto words = [](const QString &caption) { return caption.simplified(); };
+        QCOMPARE(words(tab->SB_create_pos_ref->text()), words(t_sozdat_spisok_dostupnyh_ssylok_2));
+        QCOMPARE(words(tab->SB_add_to_pos_ref->text()),
+                 words(t_dobavit_otmechennye_v_spisok_dostupnyh_ssylok));
+        QCOMPARE(words(tab->SB_clear_poss_ref->text()), words(t_steret_spisok_dostupnyh_ssylok_3));
+        QCOMPARE(words(tab->SB_add_line_to_poss_ref->text()),
+                 words(t_dobavit_stroku_v_spisok_dostupnyh_ssylok));
+        QVERIFY2(QStringList({words(t_sozdat_stroku_2), words(t_sozdat_stroku_v_spiske_2)})
+                     .contains(words(tab->SB_create_line->text())),
+                 qPrintable(tab->SB_create_line->text()));
     }
 
     // Going back and up through folders.

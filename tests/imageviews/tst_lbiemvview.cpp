@@ -235,7 +235,8 @@ private slots:
         const qreal width = QFontMetricsF(lines->font()).horizontalAdvance(text);
         if (width == std::floor(width))
             QSKIP("the list's font lays this line out in whole pixels");
-        const int margins = 2 * (lines->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lines) + 1);
+        const int margins
+            = 2 * (lines->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lines) + 1);
         // Two columns, each the line's whole pixels and the margins wide, and extra.
         const int column = int(width) + margins + extra;
         window->panel->resize(2 * column + lines->width() - lines->viewport()->width(), 400);

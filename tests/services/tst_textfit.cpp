@@ -1,7 +1,9 @@
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -217,6 +219,58 @@ private slots:
         QToolButton probe;
         probe.resize(width, 30);
         QCOMPARE(size, fit_caption_readable(&probe, QStringLiteral("Классы/коллективы"), 12));
+    }
+
+    // A caption in a button of a set width reads whole: broken between its words into lines that
+    // fit, in at most three lines at the largest size that allows it, never below the readable
+    // size; its own lines stay when each fits. Fitted again wider, it is whole as given.
+    void captionAtWords_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");
+        QTest::newRow("its own lines fit") << QStringLiteral("Создать список\nдоступных ссылок") << 200;
+        QTest::newRow("broken anew") << QStringLiteral("Добавить отмеченные в\nсписок доступных ссылок")
+                                     << 110;
+        QTest::newRow("narrow") << QStringLiteral("Создать\nстроку в списке") << 51;
+        QTest::newRow("very narrow") << QStringLiteral("Добавить строку в\nсписок доступных ссылок") << 40;
+    }
+    void captionAtWords()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        QToolButton button;
+        QFont font = button.font();
+        font.setPixelSize(12);
+        button.setFont(font);
+        button.setText(caption);
+        const QStringList own = caption.split(QLatin1Char('\n'));
+        const bool own_lines_fit = std::all_of(own.cbegin(), own.cend(), [&](const QString &line) {
+            return QFontMetricsF(font).horizontalAdvance(line) <= width - 6;
+        });
+        const int lines = fit_caption_at_words(&button, width);
+        QCOMPARE(lines, int(button.text().count(QLatin1Char('\n'))) + 1);
+        QCOMPARE(button.text().simplified(), caption.simplified()); // every word, in order
+        const int pixels = button.font().pixelSize();
+        QVERIFY(pixels <= 12 && pixels >= pixels_of(readable_caption_size));
+        if (own_lines_fit) {
+            QCOMPARE(button.text(), caption);
+            QCOMPARE(pixels, 12);
+        }
+        const QFontMetricsF metrics(button.font());
+        for (const QString &line : button.text().split(QLatin1Char('\n')))
+            QVERIFY2(metrics.horizontalAdvance(line) <= width - 6
+                         || (!line.contains(QLatin1Char(' ')) && pixels == pixels_of(readable_caption_size)),
+                     qPrintable(line));
+        QVERIFY(lines <= 3 || pixels == pixels_of(readable_caption_size));
+        // Wider again, at the size the button was given, the caption is whole as it was given.
+        font.setPixelSize(12);
+        button.setFont(font);
+        QCOMPARE(fit_caption_at_words(&button, 1000), int(own.size()));
+        QCOMPARE(button.text(), caption);
+        // A caption given since is fitted, not the one before.
+        button.setText(QStringLiteral("Создать\nстроку"));
+        fit_caption_at_words(&button, 1000);
+        QCOMPARE(button.text(), QStringLiteral("Создать\nстроку"));
     }
 
     void wrapByWidth()

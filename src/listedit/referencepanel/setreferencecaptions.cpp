@@ -14,6 +14,7 @@
 #include "model/listnumbers.h"
 #include "model/programsettings.h"
 #include "services/fonts.h"
+#include "services/textfit.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -98,10 +99,11 @@ void SetReferencePanel::ref_panel_set_captions()
         if (!split_switch && controls.bottom_panel)
             controls.bottom_panel->setFixedHeight(controls.top_panel->sizeHint().height());
     }
-    ref_panel_layout();
+    // Bold before the layout, which fits the captions in the fonts they are shown in.
     for (std::size_t i = 0; i < action_buttons.size(); ++i)
         if (action_buttons[i])
             set_bold(action_buttons[i], i < 3);
+    ref_panel_layout();
 
     const bool hints = program_settings().show_hints != 0;
     if (controls.show_photo_button)
@@ -163,10 +165,14 @@ void SetReferencePanel::ref_panel_layout()
         = controls.possible_list_button ? controls.possible_list_button : buttons[0];
     const int pixels = std::max(6, QFontInfo(font_source->font()).pixelSize() - 1);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        buttons[i]->setFixedWidth(std::max(20, width + width_changes[i]));
+        const int button_width = std::max(20, width + width_changes[i]);
+        buttons[i]->setFixedWidth(button_width);
         QFont font = buttons[i]->font();
         font.setPixelSize(pixels);
         buttons[i]->setFont(font);
+        // The widths follow the bar, not the captions: each caption is broken at its words, and
+        // made smaller when it must, so that it reads whole.
+        fit_caption_at_words(buttons[i], button_width);
     }
     controls.create_row_button->show();
     if (QLayout *bar = controls.bottom_panel->layout())
