@@ -5,6 +5,7 @@
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
 #include "model/waitwindow.h"
+#include "storage/holdablepaths.h"
 #include "storage/removablevolumes.h"
 #include "texts/catalogue_texts.h"
 
@@ -28,22 +29,9 @@ QString set_file_path(VIC2_BASE &archive, int list, int row, const QString &path
     VIC2_ELEMENT *element = row_of(archive, list, row);
     if (!element)
         return QString();
-    const QString clean = clean_path(path);
-    if (lies_under_folder(archive.root_dir, clean)) {
-        element->path_kind = path_kind_in_album;
-        element->file_path = path_below_folder(archive.root_dir, clean);
-    } else if (archive.is_in_parent_folder(clean)) {
-        element->path_kind = path_kind_in_album_parent;
-        element->file_path = archive.relative_to_parent_folder(clean);
-    } else {
-        element->path_kind = path_kind_absolute;
-        element->file_path = clean;
-        const QString volume = other_removable_volume_of(clean, archive.root_dir);
-        if (!volume.isEmpty()) {
-            element->path_kind = path_kind_other_removable;
-            element->file_path = clean.mid(volume.size());
-        }
-    }
+    int path_kind = path_kind_in_album;
+    element->file_path = stored_path_text(archive, path, path_kind);
+    element->path_kind = path_kind;
     ++archive.change_count;
     return element->file_path;
 }

@@ -703,25 +703,30 @@ int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass, in
     return result;
 }
 
-void write_list(VIC2_OBJECT &list, int references_stored)
+int write_list(VIC2_OBJECT &list, int references_stored)
 {
     write_number(list.has_rows);
     write_text(list.name);
     if (list.has_rows == 0)
-        return;
+        return -1;
     write_number(list.reserved_values[0]);
     write_number(list.is_empty);
     if (list.is_empty != 0)
-        return;
+        return -1;
     const int n = list.row_count();
     write_number(n);
     start_large_list(n);
+    int unencodable_row = -1;
     for (int i = 0; i < n; ++i) {
         report_row_progress(n, i);
+        const bool unencodable_before = output_stream_has_unencodable_text();
         write_row(list.rows[i], references_stored);
+        if (unencodable_row < 0 && !unencodable_before && output_stream_has_unencodable_text())
+            unencodable_row = i;
         pass_output_to_stream_file();
     }
     write_number(list.reserved_values[1]);
+    return unencodable_row;
 }
 
 // ---------------------------------------------------------------- list buttons

@@ -50,7 +50,9 @@ class DerivedRowPass;
 // pass is given.
 int read_list(VIC2_OBJECT &list, int references_stored, DerivedRowPass *pass = nullptr,
               int slot = -1); // 0 only when an old date failed to read
-void write_list(VIC2_OBJECT &list, int references_stored);
+// The index of the first row with a text the stream could not hold (the whole output is then
+// refused), or -1.
+int write_list(VIC2_OBJECT &list, int references_stored);
 void read_row(VIC2_ELEMENT &row, int references_stored);
 // Also stores the row's group-reference marker and map-point flag as written.
 void write_row(VIC2_ELEMENT &row, int references_stored);

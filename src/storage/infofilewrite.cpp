@@ -52,17 +52,26 @@ void write_header(VIC2_BASE &archive, const QString &path)
     write_number(archive.secret_option);
 }
 
-void write_body(VIC2_BASE &archive)
+// The row the user is told of when a text the information file cannot hold stops the write.
+struct UnencodableRow
+{
+    int list = -1;
+    int row = -1;
+};
+
+void write_body(VIC2_BASE &archive, UnencodableRow &unencodable)
 {
     const int stored = archive.stored_list_count;
     // List slot 0 is always stored empty, whatever it holds; the list in memory keeps it.
     VIC2_OBJECT empty_slot;
     empty_slot.clear();
     for (int i = 0; i < stored; ++i) {
-        if (i == 0 || i >= archive.lists.size())
+        if (i == 0 || i >= archive.lists.size()) {
             write_list(empty_slot, stored);
-        else
-            write_list(archive.lists[i], stored);
+        } else if (const int row = write_list(archive.lists[i], stored); row >= 0 && unencodable.row < 0) {
+            unencodable.list = i;
+            unencodable.row = row;
+        }
         report_archive_progress(progress_total, progress_step, list_count, i);
         write_text(i < archive.placeholder_names.size() ? archive.placeholder_names[i] : QString());
     }
@@ -98,13 +107,22 @@ void write_body(VIC2_BASE &archive)
     write_list_button_block();
 }
 
-QString write_failure_text(const QString &path, int system_error)
+QString write_failure_text(const QString &path, int system_error, const VIC2_BASE *archive = nullptr,
+                           const UnencodableRow &unencodable = {})
 {
     QString text = t_problemy_zapisi_fajla + QStringLiteral("\n") + path;
-    if (stream_error == stream_error_unencodable_text)
+    if (stream_error == stream_error_unencodable_text) {
         text += QStringLiteral("\n\nВ текстах Альбома есть буквы, которых нет в кодировке Windows-1251.");
-    else
+        // The list and the title of the row that holds such a text, so that the user can mend it.
+        if (archive && unencodable.list >= 0 && unencodable.list < archive->lists.size()) {
+            const VIC2_OBJECT &list = archive->lists[unencodable.list];
+            if (unencodable.row < list.rows.size())
+                text += QStringLiteral("\n") + list.name + QStringLiteral(": ")
+                    + list.rows[unencodable.row].title;
+        }
+    } else {
         text += system_error_reason_paragraph(system_error);
+    }
     return text;
 }
 } // namespace
@@ -151,13 +169,14 @@ int write_archive_file(VIC2_BASE &archive, const QString &path)
         return 0;
     }
     write_header(archive, path);
-    write_body(archive);
+    UnencodableRow unencodable;
+    write_body(archive, unencodable);
 
     // The file is put in the old one's place only when whole.
     const int stored = finish_stream_file(&system_error);
     close_wait();
     if (!stored) {
-        show_message(write_failure_text(path, system_error));
+        show_message(write_failure_text(path, system_error, &archive, unencodable));
         return 0;
     }
     archive.info_file_path = path;

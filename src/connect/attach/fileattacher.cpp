@@ -26,9 +26,8 @@
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
-#include "storage/cp1251.h"
-#include "storage/nativepaths.h"
 #include "storage/filekinds.h"
+#include "storage/holdablepaths.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -72,17 +71,20 @@ FileAttacher::~FileAttacher() = default;
 // ---- One file
 
 // The list a file goes to and, for a video or sound, its player; false (after telling the user)
-// for a coded photo while the secret photos are locked, and for a file whose name the
-// information file cannot hold (a name that is no valid text among them, the file's or a
-// folder's on its path): such a row would name no file.
+// for a coded photo while the secret photos are locked, and for a file whose path the
+// information file cannot hold (a name that is no valid text, the file's or a folder's on its
+// path, or a letter outside its code page): such a row would name no file, or stop every save.
 int FileAttacher::attach_kind(const QString &path, int &kind, bool &player, bool &main_photo)
 {
     kind = file_kind_of_path(path);
     player = options.external_player;
     main_photo = false;
-    if (!is_cp1251_text(name_part_of(path)) || path_shows_undecodable_name(path)) {
-        show_message_plain(t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251 + QStringLiteral("\n\n")
-                           + path);
+    if (!archive_can_hold_path(current_archive(), path)) {
+        // In the batch dialog's run the refused files are told once, at its end.
+        if (in_batch)
+            unholdable.append(path);
+        else
+            show_message_plain(unholdable_files_text({path}));
         refusal_told = true;
         return 0;
     }
@@ -385,6 +387,11 @@ bool FileAttacher::choose_rows(const QString &title, LIST_BOX &chosen)
 QStringList FileAttacher::take_unreadable_files()
 {
     return std::exchange(unreadable, QStringList());
+}
+
+QStringList FileAttacher::take_unholdable_files()
+{
+    return std::exchange(unholdable, QStringList());
 }
 
 void FileAttacher::begin_files(const QStringList &files)

@@ -56,6 +56,7 @@ public:
     bool choose_rows(const QString &title, LIST_BOX &chosen) override;
     bool failure_told() const override { return refusal_told; }
     QStringList take_unreadable_files() override;
+    QStringList take_unholdable_files() override;
     // The small photos of the dialog's run are decoded and resampled on every core, ahead of
     // the files.
     void begin_files(const QStringList &files) override;
@@ -82,6 +83,7 @@ private:
     bool in_batch = false; // called by the batch connect dialog
     bool refusal_told = false; // the last file was refused with a message of its own
     QStringList unreadable;
+    QStringList unholdable; // refused in the batch dialog's run for their paths
     std::unique_ptr<SmallPhotoFilesAhead> ahead; // during a run of the dialog with small photos
     ConnectedRealFiles connected_files; // read afresh for each run of the dialog
 };

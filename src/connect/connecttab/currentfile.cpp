@@ -23,6 +23,7 @@
 #include "shell/windows/shellwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/filekinds.h"
+#include "storage/holdablepaths.h"
 #include "texts/catalogue_texts.h"
 
 void ConnectTab::EditNameChange()
@@ -150,6 +151,9 @@ void ConnectTab::SB1_rotate_ADDClick()
         host.main_list().load_current_thumbnail();
         return;
     }
+    // A picture written under a name the information file cannot hold stays a free file.
+    if (!path_holdable_or_told(written))
+        return;
     LBIEMV &entries = host.main_list();
     set_file_path(current_archive(), entry.list, entry.row, written);
     const int index = entries.find_item(entry.list, entry.row, 0);

@@ -14,6 +14,7 @@
 #include "model/rowrecords.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/holdablepaths.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
@@ -25,7 +26,7 @@ bool FileListTab::replace_row_file(int list, int row, bool go_to)
     row_small_photo_path(list, row);
     drop_attached_file_index();
     const QString chosen = ChooseFileOfKind(folder_part_of(path), list, go_to);
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || !path_holdable_or_told(chosen))
         return false;
     mark_archive_changed();
     int other_list = -1;

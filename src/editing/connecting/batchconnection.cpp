@@ -7,10 +7,12 @@
 #include "imageviews/smallphotos/smallphotofilesahead.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/commonutilities.h"
+#include "model/currentarchive.h"
 #include "model/listbox.h"
 #include "model/listnumbers.h"
 #include "shell/windows/listeditwindows.h"
 #include "storage/filekinds.h"
+#include "storage/holdablepaths.h"
 
 FileBatchConnector::FileBatchConnector(QString &current_file_path)
     : current_file_path(current_file_path)
@@ -21,11 +23,17 @@ FileBatchConnector::~FileBatchConnector() = default;
 
 bool FileBatchConnector::attach_source_file_for(const QString &path, const QString &, int &list, int &row)
 {
+    refused = false;
     const int kind = file_kind_of_path(path);
     if (kind < 1)
         return false;
     if (connected_files.find(path, kind, list, row) != 0)
         return true;
+    if (!archive_can_hold_path(current_archive(), path)) {
+        unholdable.append(path);
+        refused = true;
+        return false;
+    }
     row = connect_file(path, kind, small_photo_none, LIST_BOX());
     list = kind;
     // An unreadable picture is told with the others at the run's end, not one box a file.
@@ -54,6 +62,11 @@ void FileBatchConnector::end_files()
 QStringList FileBatchConnector::take_unreadable_files()
 {
     return std::exchange(unreadable, QStringList());
+}
+
+QStringList FileBatchConnector::take_unholdable_files()
+{
+    return std::exchange(unholdable, QStringList());
 }
 
 void FileBatchConnector::clear_current_file()

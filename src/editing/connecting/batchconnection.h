@@ -28,6 +28,8 @@ public:
     // One row picked among the title row and the subject rows 7 to 14.
     bool choose_rows(const QString &title, LIST_BOX &chosen) override;
     QStringList take_unreadable_files() override;
+    bool failure_told() const override { return refused; }
+    QStringList take_unholdable_files() override;
     // The small photos of a run are decoded and resampled on every core, ahead of the files.
     void begin_files(const QStringList &files) override;
     void end_files() override;
@@ -36,6 +38,8 @@ private:
     QString &current_file_path;
     bool small_photos = true;
     QStringList unreadable;
+    QStringList unholdable;
+    bool refused = false; // the last file's path cannot be held: told at the run's end
     std::unique_ptr<SmallPhotoFilesAhead> ahead; // during a run with small photos
     ConnectedRealFiles connected_files; // read afresh for each run
 };

@@ -23,12 +23,16 @@ public:
     virtual void clear_current_file() = 0;
     // The rows every connected file is to be linked with; true when the user chose.
     virtual bool choose_rows(const QString &title, LIST_BOX &chosen) = 0;
-    // True when the last attach that failed told the user why already (a coded photo refused
-    // while the secret photos are locked): the dialog then asks nothing more about that file.
+    // True when the last attach that failed told the user why already, or will at the run's end
+    // (a coded photo refused while the secret photos are locked, a path the information file
+    // cannot hold): the dialog then asks nothing more about that file.
     virtual bool failure_told() const { return false; }
     // The photos attached since the last call whose pictures could not be read: the run tells
     // them once at its end.
     virtual QStringList take_unreadable_files() { return {}; }
+    // The files refused since the last call because the information file cannot hold their
+    // paths: the run tells them once at its end.
+    virtual QStringList take_unholdable_files() { return {}; }
     // The dialog's run over its files begins: the files it will attach one after the other, in
     // this order (some may be refused or skipped). The small photos may be made ahead meanwhile.
     virtual void begin_files(const QStringList & /*files*/) { }

@@ -22,6 +22,7 @@
 #include "storage/filecopy.h"
 #include "storage/filedates.h"
 #include "storage/filedeletion.h"
+#include "storage/holdablepaths.h"
 #include "storage/userfolders.h"
 #include "texts/catalogue_texts.h"
 
@@ -36,7 +37,8 @@ bool is_source_list(int list)
 }
 
 // The camera's preview beside a video or other file becomes a photo of the user photo folder,
-// only an illustration, and the row's main photo. Nothing is reported when it cannot be made.
+// only an illustration, and the row's main photo. Nothing is reported when it cannot be made,
+// but for a photo path the information file cannot hold.
 void connect_camera_preview(const QString &path, int list, int row)
 {
     const QString thm = companion_file_of(path);
@@ -44,7 +46,7 @@ void connect_camera_preview(const QString &path, int list, int row)
         return;
     const QString jpeg_name = folder_part_of(thm) + file_name_of_path(thm) + QStringLiteral(".JPG");
     const QString target = compose_target_path(user_photo_folder, jpeg_name, true);
-    if (!copy_file_keeping_time(thm, target))
+    if (!path_holdable_or_told(target) || !copy_file_keeping_time(thm, target))
         return;
     const int photo = connect_photo_file(target, small_photo_now);
     // The photo is named after the preview, also when its file had to take another name.
@@ -71,7 +73,7 @@ int add_file_row(int list, const QString &title, const QString &path)
 int connect_file(const QString &path, int list, int small_photo_mode, const LIST_BOX &references,
                  const ViewedPicture *view)
 {
-    if (!is_source_list(list))
+    if (!is_source_list(list) || !path_holdable_or_told(path))
         return -1;
     int row = -1;
     if (list == photo_list) {
@@ -102,7 +104,7 @@ int connect_photo_file(const QString &path, int small_photo_mode, const ViewedPi
     }
 
     const QString sound = related_sound_path(path, *params);
-    if (!sound.isEmpty()) {
+    if (!sound.isEmpty() && path_holdable_or_told(sound)) {
         int found_list = 0;
         int found_row = 0;
         if (find_attached_file(sound, sound_list, found_list, found_row, false) == 0) {

@@ -27,8 +27,9 @@ constexpr int small_photo_none = 0;
 constexpr int small_photo_now = 1;
 constexpr int small_photo_from_view_later = 2;
 
-// The new row's index in `list`, or -1 when list is no source list. The rows of `references`
-// (the title row and the ticked rows) and the new row reference each other.
+// The new row's index in `list`, or -1 when list is no source list or the information file
+// cannot hold the file's path (the user is told; no row is made). The rows of `references` (the
+// title row and the ticked rows) and the new row reference each other.
 int connect_file(const QString &path, int list, int small_photo_mode, const LIST_BOX &references,
                  const ViewedPicture *view = nullptr);
 // A photo: its row, small photo, sound and EXIF date. The new row of list 1.

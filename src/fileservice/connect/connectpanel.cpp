@@ -25,6 +25,7 @@
 #include "shell/windows/connectwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/filekinds.h"
+#include "storage/holdablepaths.h"
 #include "texts/catalogue_texts.h"
 
 // The connect page's panel for the current or the marked files: name, date, picture, the
@@ -339,11 +340,14 @@ void ConnectPage::after_rotate(const QString &path)
 {
     shown_picture_path.clear();
     const QString written = path.isEmpty() ? state.current_file_path : path;
-    if (state.current_file_list != 0) {
+    if (state.current_file_list != 0 && path_holdable_or_told(written)) {
         set_file_path(current_archive(), state.current_file_list, state.current_file_row, written);
         host.refresh_strip_entry(written, state.current_file_list, state.current_file_row);
     } else {
+        // A picture written under a name the information file cannot hold stays a free file.
         host.refresh_strip_entry(written, 0, 0);
+        state.current_file_list = 0;
+        state.current_file_row = 0;
     }
     state.current_file_path = written;
     shown_picture_path.clear();

@@ -29,6 +29,7 @@
 #include "storage/connectedrealfiles.h"
 #include "storage/drives.h"
 #include "storage/filekinds.h"
+#include "storage/holdablepaths.h"
 #include "texts/catalogue_texts.h"
 
 // Connecting the current or the marked files on the connect page, and the rows every connected
@@ -258,6 +259,8 @@ void ConnectPage::connect_files(bool all)
             show_message(t_fajl_uzhe_podklyuchen + row_title(connected_list, connected_row));
             return;
         }
+        if (!path_holdable_or_told(path))
+            return;
         if (!check_before_connecting(1, location))
             return;
         run_active = true;
@@ -319,8 +322,10 @@ void ConnectPage::connect_files(bool all)
         show_interrupt_button(true);
     stop_requested = false;
     int counter = 0;
-    // Photos whose pictures cannot be read are told once, after the run, not one box a file.
+    // Photos whose pictures cannot be read, and files whose paths the information file cannot
+    // hold, are told once, after the run, not one box a file.
     QStringList unreadable;
+    QStringList unholdable;
     // The small photos are decoded and resampled on every core while the next files connect;
     // each row's file is written here, in the order of the rows.
     SmallPhotoRowRun run(false);
@@ -340,6 +345,10 @@ void ConnectPage::connect_files(bool all)
             break;
         if (entry.list != 0 || entry.kind < photo_list || entry.kind > text_list)
             continue;
+        if (!archive_can_hold_path(current_archive(), entry.path)) {
+            unholdable.append(entry.path);
+            continue;
+        }
         // A file a row of this run connected already (a sound a photo named) keeps that row, and
         // so does a file whose real file is connected: a link to it, or the file a link leads to.
         int list = 0;
@@ -367,6 +376,7 @@ void ConnectPage::connect_files(bool all)
         take_small_photo(run.take());
     close_wait();
     common_connect_tail(start_index);
+    tell_unholdable_files(unholdable);
     tell_unreadable_photos(unreadable);
 }
 

@@ -32,7 +32,9 @@
 #include "storage/albumfolders.h"
 #include "storage/archivefiles.h"
 #include "storage/attachedfileindex.h"
+#include "storage/cp1251.h"
 #include "storage/foldercreation.h"
+#include "storage/holdablepaths.h"
 #include "storage/pathtexts.h"
 #include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
@@ -401,6 +403,12 @@ void TFormAddAll::SB_ADDClick()
             return;
         mode = 3;
     }
+    // The new row's title is written in the information file's code page: a folder's name with
+    // other letters would stop every save.
+    if (mode == 0 && RadioButton2->isChecked() && !is_cp1251_text(EditLine_PATH->text())) {
+        show_message_plain(unholdable_files_text({EditLine_PATH->text()}));
+        return;
+    }
     connector->set_attach_small_photos(CheckBox1->isChecked());
     const QStringList list = files; // closing the dialog empties files
     arrange_buttons(Arrangement::connecting, int(list.size()));
@@ -421,6 +429,7 @@ void TFormAddAll::SB_ADDClick()
         attach_files(list, mode, new_row);
     }
     drop_attached_file_index();
+    tell_unholdable_files(connector->take_unholdable_files());
     tell_unreadable_photos(connector->take_unreadable_files());
     finish(int(list.size()));
 }

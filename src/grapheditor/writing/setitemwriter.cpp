@@ -33,6 +33,7 @@
 #include "storage/filecopy.h"
 #include "storage/filedates.h"
 #include "storage/filedeletion.h"
+#include "storage/holdablepaths.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -225,11 +226,13 @@ int SetItemWriter::ge_save_item(bool dialog, bool rename)
         bool renew_small_photo = true;
         const QString own_file = photo_file_path(item.row);
         // Only a row that names the file written gets its small photo from the picture.
+        // A row is never pointed at a file whose path the information file cannot hold.
         if (!same_written_file(own_file, path)) {
-            renew_small_photo = ask_custom(2, t_zamenit_fajl, t_otmena,
-                                           t_izobrazhenie + QStringLiteral("\n[") + row_title(photo_list, item.row)
-                                               + QStringLiteral("]\n") + QDir::toNativeSeparators(own_file)
-                                               + t_zapisano_s_drugim_imenem_zamenit_v_albome_ssylku);
+            renew_small_photo = path_holdable_or_told(path)
+                && ask_custom(2, t_zamenit_fajl, t_otmena,
+                              t_izobrazhenie + QStringLiteral("\n[") + row_title(photo_list, item.row)
+                                  + QStringLiteral("]\n") + QDir::toNativeSeparators(own_file)
+                                  + t_zapisano_s_drugim_imenem_zamenit_v_albome_ssylku);
             if (renew_small_photo) {
                 set_file_path(current_archive(), photo_list, item.row, path);
                 drop_attached_file_index();

@@ -14,6 +14,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
+#include "storage/holdablepaths.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
@@ -98,7 +99,8 @@ int attach_exif_sound_file(const QString &photo_path, const ImageParams &params)
         return -1;
     }
     const QString sound_path = exif_sound_file_path(photo_path, params.EXIF_RelatedSoundFile);
-    if (sound_path.isEmpty()) {
+    // A sound whose path the information file cannot hold gets no row.
+    if (sound_path.isEmpty() || !path_holdable_or_told(sound_path)) {
         stop_player();
         return -1;
     }

@@ -13,6 +13,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filedeletion.h"
+#include "storage/holdablepaths.h"
 #include "storage/pathtexts.h"
 #include "storage/userfolders.h"
 #include "texts/catalogue_texts.h"
@@ -49,6 +50,8 @@ CutSource cut_source(int list, int row, bool from_clipboard)
 int connect_main_photo_file(int list, int row, const QString &path, const ImageView *view,
                             const MainPhotoSource &source)
 {
+    if (!path_holdable_or_told(path))
+        return -1;
     VIC2_BASE &archive = current_archive();
     const int rows_before = row_count(photo_list);
     archive.add_row(photo_list, t_osnovnoe_foto_dlya + row_title(list, row), photo_list, 1);
@@ -102,7 +105,7 @@ bool write_cropped_main_photo(int list, int row, const ImageView *view, bool fro
     }
     const CutSource source = cut_source(list, row, from_clipboard);
     const QString path = cropped_main_photo_path(list, row, from_clipboard);
-    if (path.isEmpty() || !write_picture_file(view->image(), path))
+    if (path.isEmpty() || !path_holdable_or_told(path) || !write_picture_file(view->image(), path))
         return false;
     if (connect_main_photo_file(list, row, path, view, source) >= 0)
         return true;

@@ -30,7 +30,8 @@ struct MainPhotoSource
 // Connects the written file at path as the new main photo of (list, row): a photo row titled
 // "основное фото для " + the row's title, only an illustration, its own main photo, its path
 // stored by its real place, the two rows referencing each other; its small photo made from the
-// view. The new photo row, or -1 (with "Не могу добавить фото") when list 1 takes no row.
+// view. The new photo row, or -1 (with "Не могу добавить фото") when list 1 takes no row, and
+// (with the message on letters outside the code page) when the information file cannot hold the path.
 int connect_main_photo_file(int list, int row, const QString &path, const ImageView *view,
                             const MainPhotoSource &source);
 

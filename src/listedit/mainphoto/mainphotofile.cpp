@@ -15,6 +15,7 @@
 #include "model/pathnames.h"
 #include "storage/filedeletion.h"
 #include "storage/fileexistence.h"
+#include "storage/holdablepaths.h"
 #include "storage/userfolders.h"
 #include "texts/catalogue_texts.h"
 
@@ -68,6 +69,9 @@ int write_main_photo_file(int list, int row, const ImageView *view, const MainPh
         if (source.coded)
             path = path_with_extension(path, coded_image_extension);
     }
+    // No file is written for a row that could not name it.
+    if (!path_holdable_or_told(path))
+        return -1;
     const FileWriteResult written = write_picture_file(view->image(), path);
     if (!written) {
         show_message(picture_write_failure_text(path, written));

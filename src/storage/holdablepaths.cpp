@@ -1,0 +1,66 @@
+#include "storage/holdablepaths.h"
+
+#include "model/currentarchive.h"
+#include "model/messagebox.h"
+#include "model/pathnames.h"
+#include "storage/cp1251.h"
+#include "storage/nativepaths.h"
+#include "storage/removablevolumes.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+// More paths than this would not fit the message window with its first line.
+constexpr int paths_named = 6;
+} // namespace
+
+QString stored_path_text(const VIC2_BASE &archive, const QString &path, int &path_kind)
+{
+    const QString clean = clean_path(path);
+    if (lies_under_folder(archive.root_dir, clean)) {
+        path_kind = path_kind_in_album;
+        return path_below_folder(archive.root_dir, clean);
+    }
+    if (archive.is_in_parent_folder(clean)) {
+        path_kind = path_kind_in_album_parent;
+        return archive.relative_to_parent_folder(clean);
+    }
+    const QString volume = other_removable_volume_of(clean, archive.root_dir);
+    if (!volume.isEmpty()) {
+        path_kind = path_kind_other_removable;
+        return clean.mid(volume.size());
+    }
+    path_kind = path_kind_absolute;
+    return clean;
+}
+
+bool archive_can_hold_path(const VIC2_BASE &archive, const QString &path)
+{
+    int path_kind = path_kind_in_album;
+    return !path_shows_undecodable_name(path) && is_cp1251_text(stored_path_text(archive, path, path_kind));
+}
+
+bool path_holdable_or_told(const QString &path)
+{
+    if (archive_can_hold_path(current_archive(), path))
+        return true;
+    show_message_plain(unholdable_files_text({path}));
+    return false;
+}
+
+QString unholdable_files_text(const QStringList &paths)
+{
+    QString text = t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251 + QLatin1Char('\n');
+    for (qsizetype i = 0; i < paths.size() && i < paths_named; ++i)
+        text += QLatin1Char('\n') + paths[i];
+    // A cut list says so, and how much of it is named: "... (6 из 33)".
+    if (paths.size() > paths_named)
+        text += QStringLiteral("\n... (") + QString::number(paths_named) + t_iz
+            + QString::number(paths.size()) + QLatin1Char(')');
+    return text;
+}
+
+void tell_unholdable_files(const QStringList &paths)
+{
+    if (!paths.isEmpty())
+        show_message_plain(unholdable_files_text(paths));
+}
