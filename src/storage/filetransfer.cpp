@@ -64,6 +64,111 @@ QByteArray native(const QString &path)
     return native_path_of(path);
 }
 
+// The length of the valid UTF-8 character at the position; 0 for a byte that begins none.
+qsizetype utf8_character_length(const QByteArray &bytes, qsizetype at)
+{
+    const auto byte_at = [&bytes](qsizetype i) { return i < bytes.size() ? uint(uchar(bytes[i])) : 0u; };
+    const uint lead = byte_at(at);
+    if (lead < 0x80)
+        return 1;
+    qsizetype length = 0;
+    uint low = 0x80; // the second byte's range: overlong forms and surrogates are no text
+    uint high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    else
+        return 0;
+    if (lead == 0xE0)
+        low = 0xA0;
+    else if (lead == 0xED)
+        high = 0x9F;
+    else if (lead == 0xF0)
+        low = 0x90;
+    else if (lead == 0xF4)
+        high = 0x8F;
+    for (qsizetype i = 1; i < length; ++i) {
+        const uint next = byte_at(at + i);
+        if (next < (i == 1 ? low : 0x80u) || next > (i == 1 ? high : 0xBFu))
+            return 0;
+    }
+    return length;
+}
+
+// A piece of a name as the file system spells it: one valid character, or a run of bytes that is
+// no text, with what it reads as (a replacement character for each byte).
+struct NamePiece
+{
+    QByteArray bytes;
+    QString text;
+    bool valid;
+};
+
+std::vector<NamePiece> pieces_of_name(const QByteArray &name)
+{
+    std::vector<NamePiece> pieces;
+    for (qsizetype at = 0; at < name.size();) {
+        const qsizetype length = utf8_character_length(name, at);
+        const bool valid = length > 0;
+        qsizetype end = at + (valid ? length : 1);
+        if (!valid)
+            while (end < name.size() && utf8_character_length(name, end) == 0)
+                ++end;
+        const QByteArray bytes = name.mid(at, end - at);
+        pieces.push_back({bytes, QFile::decodeName(bytes), valid});
+        at = end;
+    }
+    return pieces;
+}
+
+// The bytes of a target's name made from its source's (the same name, in upper case, numbered,
+// given another extension or an ending): each run of bytes that is no text in the source stays
+// itself where the name shows its replacement characters, since their own bytes would make
+// another name. Empty when the name shows a replacement character its source does not explain.
+QByteArray name_bytes_after_source(const QByteArray &source_name, const QString &name)
+{
+    const std::vector<NamePiece> pieces = pieces_of_name(source_name);
+    QByteArray made;
+    std::size_t next = 0; // the source's piece the name is compared with
+    for (qsizetype at = 0; at < name.size();) {
+        if (next < pieces.size()) {
+            const NamePiece &piece = pieces[next];
+            const QStringView here = QStringView(name).mid(at, piece.text.size());
+            if (piece.valid ? here.compare(piece.text, Qt::CaseInsensitive) == 0 : here == piece.text) {
+                made += piece.valid ? QFile::encodeName(here.toString()) : piece.bytes;
+                at += here.size();
+                ++next;
+                continue;
+            }
+        }
+        // The target's own character ("_1" before the extension).
+        if (name[at] == QChar(QChar::ReplacementCharacter))
+            return QByteArray();
+        const qsizetype length = name[at].isHighSurrogate() && at + 1 < name.size() ? 2 : 1;
+        made += QFile::encodeName(name.mid(at, length));
+        at += length;
+    }
+    return QFile::decodeName(made) == name ? made : QByteArray();
+}
+
+// The target of a copy or move as the file system spells it. A name that is no valid text shows
+// a replacement character for each byte that is no text; a target named after such a source keeps
+// the source's own bytes, as a rename keeps what the user typed, while nothing in its folder reads
+// as the target yet (a name that does stays the one the target names).
+QByteArray native_target(const QByteArray &source, const QString &target)
+{
+    const QByteArray as_read = native(target);
+    const QString name = name_part_of(target);
+    struct stat there;
+    if (!path_shows_undecodable_name(name) || as_read.isEmpty() || ::lstat(as_read.constData(), &there) == 0)
+        return as_read;
+    const QByteArray own = name_bytes_after_source(source.mid(source.lastIndexOf('/') + 1), name);
+    return own.isEmpty() ? as_read : as_read.left(as_read.lastIndexOf('/') + 1) + own;
+}
+
 // rename(2) that fails with EEXIST rather than replace; 0 or an errno.
 int rename_no_replace(const QByteArray &from, const QByteArray &to, bool folder)
 {
@@ -354,7 +459,8 @@ QByteArray hidden_name_in(const QByteArray &folder)
 
 TransferResult copy_file_into_place(const QString &source, const QString &target, TransferProgress *progress)
 {
-    return copy_native_file_into_place(native(source), native(clean_path(target)), progress);
+    const QByteArray from = native(source);
+    return copy_native_file_into_place(from, native_target(from, clean_path(target)), progress);
 }
 
 TransferResult copy_native_file_into_place(const QByteArray &source, const QByteArray &target,
@@ -401,17 +507,19 @@ TransferResult copy_file_over(const QString &source, const QString &target)
         = target_info.isSymLink() && target_info.exists() ? target_info.canonicalFilePath() : target;
     FileDescriptor in;
     struct stat info;
-    if (!open_regular_file(native(source), in, info))
+    const QByteArray from = native(source);
+    if (!open_regular_file(from, in, info))
         return TransferResult::failed;
     bool naming_failed = false;
-    const QByteArray target_name = native(clean_path(real_target));
+    const QByteArray target_name = native_target(from, clean_path(real_target));
     return write_copy(in.get(), info, folder_of_native(target_name), target_name, Naming::replacing,
                       nullptr, naming_failed);
 }
 
 TransferResult move_file_into_place(const QString &source, const QString &target, TransferProgress *progress)
 {
-    return move_native_file_into_place(native(source), native(target), progress);
+    const QByteArray from = native(source);
+    return move_native_file_into_place(from, native_target(from, target), progress);
 }
 
 TransferResult move_native_file_into_place(const QByteArray &from, const QByteArray &to,
@@ -432,7 +540,8 @@ TransferResult move_native_file_into_place(const QByteArray &from, const QByteAr
 
 TransferResult move_by_copy(const QString &source, const QString &target, TransferProgress *progress)
 {
-    return move_native_by_copy(native(source), native(target), progress);
+    const QByteArray from = native(source);
+    return move_native_by_copy(from, native_target(from, target), progress);
 }
 
 TransferResult move_native_by_copy(const QByteArray &source, const QByteArray &target,

@@ -9,7 +9,9 @@
 // or is broken off leaves nothing behind. A move within one file system is one rename that fails
 // rather than replace; across file systems it is a copy, a check of the copy against the source
 // still open, then the removal of the source: a copy read whole stays even when the source's name
-// went meanwhile, and only a copy known to be incomplete is removed.
+// went meanwhile, and only a copy known to be incomplete is removed. A target named after a source
+// whose name is no valid text (as it reads, in upper case or numbered) keeps the source's own bytes
+// where the name shows replacement characters, unless a name in its folder reads as the target.
 
 // Asked after each piece of a file and at the start of each file; false breaks the work off.
 class TransferProgress

@@ -1,9 +1,8 @@
 #include "storage/pathtexts.h"
 
-#include <QFileInfo>
-
 #include "model/textutils.h"
 #include "storage/drives.h"
+#include "storage/nativepaths.h"
 
 namespace {
 const QChar slash = QLatin1Char('/');
@@ -31,13 +30,15 @@ QString path_with_sph_extension(const QString &path)
 
 QString unique_file_name(const QString &path, bool check)
 {
-    if (check && !QFileInfo::exists(path))
+    // Looked for by the real names: a copy named after a file whose name is no valid text keeps
+    // that file's bytes, which the shown text would not find.
+    if (check && !entry_exists_on_disk(path))
         return path;
     const QString base = clean_path(folder_part_of(path) + file_name_of_path(path));
     const QString ext = dotted_extension_of(path);
     for (int n = 1;; ++n) {
         const QString candidate = base + QLatin1Char('_') + QString::number(n) + ext;
-        if (!QFileInfo::exists(candidate))
+        if (!entry_exists_on_disk(candidate))
             return candidate;
     }
 }

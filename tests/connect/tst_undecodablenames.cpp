@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +71,20 @@ bool raw_exists(const QByteArray &path)
 {
     struct stat info;
     return ::lstat(path.constData(), &info) == 0;
+}
+
+// The names a folder holds by their own bytes: a listing by text cannot tell a name that is no
+// text from the bytes of its shown text.
+QByteArrayList raw_entries(const QByteArray &folder)
+{
+    QByteArrayList names;
+    if (DIR *listing = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(listing))
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                names.append(QByteArray(entry->d_name));
+        ::closedir(listing);
+    }
+    return names;
 }
 
 QString trash_files_folder()
@@ -192,6 +207,15 @@ private slots:
         QVERIFY(write_raw(raw, "the real file"));
         if (twin)
             QVERIFY(write_raw(other, "its twin"));
+        const QByteArray copy = QFile::encodeName(target) + QByteArray("caf\xe9.jpg");
+        const QByteArray trashed = QFile::encodeName(trash_files_folder()) + QByteArray("caf\xe9.jpg");
+        const QByteArray trash_info
+            = qgetenv("XDG_DATA_HOME") + QByteArray("/Trash/info/caf\xe9.jpg.trashinfo");
+        // The temporary folder's own removal cannot see names that are no text.
+        const auto remove_odd = qScopeGuard([raw, other, copy, trashed, trash_info] {
+            for (const QByteArray &left : {raw, other, copy, trashed, trash_info})
+                ::remove(left.constData());
+        });
         const QString shown = QStringLiteral("caf") + QChar(0xFFFD) + QStringLiteral(".jpg");
 
         open_editor_asking_nothing();
@@ -233,18 +257,16 @@ private slots:
             QCOMPARE(QDir(target).entryList(QDir::Files), QStringList());
             return;
         }
-        const QStringList copies = QDir(target).entryList(QDir::Files);
         if (command == QLatin1String("copy") || command == QLatin1String("move")) {
             QCOMPARE(messages->texts(), QStringList());
-            QCOMPARE(copies.size(), 1);
-            QFile copy(target + copies.first());
-            QVERIFY(copy.open(QIODevice::ReadOnly));
-            QCOMPARE(copy.readAll(), QByteArray("the real file"));
+            // The copy has the file's own name bytes.
+            QCOMPARE(raw_entries(QFile::encodeName(target)), QByteArrayList{"caf\xe9.jpg"});
+            QCOMPARE(read_raw(copy), QByteArray("the real file"));
             QCOMPARE(raw_exists(raw), command == QLatin1String("copy"));
         } else if (command == QLatin1String("delete")) {
             QCOMPARE(messages->texts().size(), 1); // the question alone
             QVERIFY(!raw_exists(raw));
-            QVERIFY(raw_exists(QFile::encodeName(trash_files_folder()) + QByteArray("caf\xe9.jpg")));
+            QVERIFY(raw_exists(trashed));
             QCOMPARE(list()->count(), 0);
         } else if (command == QLatin1String("rename")) {
             QCOMPARE(messages->texts(), QStringList());
@@ -366,6 +388,80 @@ private slots:
         } else {
             verify_refused_for_its_name(rows_before);
         }
+    }
+
+    // A file whose name is no valid text ("caf\xe9.jpg"), in a plain folder or in one whose name is
+    // no text either, copied or moved by the connection editor and by the file service's copy page
+    // keeps its own name bytes in its new place: never the bytes of the name as shown
+    // ("caf\xef\xbf\xbd.jpg").
+    void aCopiedOrMovedFileKeepsItsNameBytes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<QByteArray>("folder"); // below the Album, the file's folder
+        const QByteArray plain("latin");
+        const QByteArray odd("latin/odd\xe9");
+        QTest::newRow("connection editor, copy") << "connection editor" << false << plain;
+        QTest::newRow("connection editor, move") << "connection editor" << true << plain;
+        QTest::newRow("connection editor, copy out of a folder that is no text")
+            << "connection editor" << false << odd;
+        QTest::newRow("connection editor, move out of a folder that is no text")
+            << "connection editor" << true << odd;
+        QTest::newRow("file service, copy") << "file service" << false << plain;
+        QTest::newRow("file service, move") << "file service" << true << plain;
+    }
+    void aCopiedOrMovedFileKeepsItsNameBytes()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, move);
+        QFETCH(QByteArray, folder);
+        const QString target = album->album() + QStringLiteral("copies/");
+        QVERIFY(QDir().mkpath(album->album() + QStringLiteral("latin")));
+        QVERIFY(QDir().mkpath(target));
+        const QByteArray from = QFile::encodeName(album->album()) + folder;
+        if (folder.contains('\xe9'))
+            QCOMPARE(::mkdir(from.constData(), 0755), 0);
+        const QByteArray raw = from + "/caf\xe9.jpg";
+        const QByteArray copy = QFile::encodeName(target) + "caf\xe9.jpg";
+        QVERIFY(write_raw(raw, "the real file"));
+        // The temporary folder's own removal cannot see names that are no text.
+        const auto remove_odd = qScopeGuard([from, raw, copy] {
+            for (const QByteArray &left : {raw, copy, from})
+                ::remove(left.constData());
+        });
+        const QString shown_folder = QFile::decodeName(from) + QLatin1Char('/');
+
+        if (window == QLatin1String("connection editor")) {
+            open_editor_asking_nothing();
+            editor()->file_manager()->set_left_tree(shown_folder);
+            QCOMPARE(editor()->state.left_folder, shown_folder);
+            editor()->file_list_tab()->BuildFileList();
+            QCOMPARE(list()->count(), 1);
+            control<QTabWidget>("PageControl2")->setCurrentWidget(control("TabSheet4"));
+            editor()->copy_panel()->set_target_tree(target);
+            click_line(0);
+            auto *button = control<QToolButton>(move ? "SB_move_file" : "SB_copy_file");
+            QVERIFY(button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(messages->texts(), QStringList());
+        } else {
+            TForm_SE_files *files = program->file_service->window.get();
+            files->open_file_service(photo_list, 0, file_service_copy, 0, 0);
+            const auto close_files = qScopeGuard([files] { files->close(); });
+            QCOMPARE(files->go_to_folder(shown_folder), 1);
+            QCOMPARE(files->file_strip->count(), 1);
+            CopyPage *page = files->copy_page;
+            page->set_copy_target(target);
+            QToolButton *button = move ? page->SB_move_file : page->SB_copy_file;
+            QVERIFY(button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(messages->texts(), QStringList());
+        }
+
+        QCOMPARE(read_raw(copy), QByteArray("the real file"));
+        QVERIFY(!raw_exists(QFile::encodeName(target) + "caf\xef\xbf\xbd.jpg"));
+        QCOMPARE(raw_entries(QFile::encodeName(target)), QByteArrayList{"caf\xe9.jpg"});
+        QCOMPARE(raw_exists(raw), !move);
     }
 
     // A folder whose name is no valid text ("Фото/\xff\xfe 2022") moved or copied, by the connection

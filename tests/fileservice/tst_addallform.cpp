@@ -14,6 +14,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "editing/connecting/attachtimeestimate.h"
 #include "editing/connecting/batchattach.h"
 #include "editing/connecting/batchconnection.h"
@@ -174,6 +177,40 @@ private slots:
         const QString copy = album.album() + QStringLiteral("Подключение файлов/a.JPG");
         QCOMPARE(connector.attached, (QStringList{copy, inside}));
         QVERIFY(!QFileInfo::exists(album.album() + QStringLiteral("Подключение файлов/c.JPG")));
+    }
+
+    // An outside file whose name is no valid text ("caf\xe9.jpg", listed as "caf\uFFFD.jpg") is
+    // copied under its own name bytes with its extension in upper case ("caf\xe9.JPG"), never under
+    // the bytes of the name as shown ("caf\xef\xbf\xbd.JPG").
+    void anOutsideNameThatIsNoTextKeepsItsBytes()
+    {
+        DialogRun setup;
+        auto &[album, ui, connector, receiver, form] = setup;
+        QVERIFY(QDir().mkpath(album.outside()));
+        const QByteArray raw = QFile::encodeName(album.outside()) + "caf\xe9.jpg";
+        const QString folder = album.album() + QStringLiteral("Подключение файлов/");
+        const QByteArray copy = QFile::encodeName(folder) + "caf\xe9.JPG";
+        {
+            QFile file;
+            const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY | O_EXCL, 0644);
+            QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            QCOMPARE(file.write("the real file"), qint64(13));
+        }
+        // The temporary folder's own removal cannot see names that are no text.
+        const auto remove_odd = qScopeGuard([raw, copy] {
+            ::unlink(raw.constData());
+            ::unlink(copy.constData());
+        });
+        form.open_add_all({QFile::decodeName(raw)}, QString(), &receiver);
+        QTest::mouseClick(form.SB_COPY_and_ADD, Qt::LeftButton);
+        QCOMPARE(receiver.calls.size(), 1);
+        QCOMPARE(receiver.calls[0].copied_count, 1);
+        QCOMPARE(receiver.calls[0].first_copied_path, QFile::decodeName(copy));
+        QFile made;
+        const int fd = ::open(copy.constData(), O_RDONLY);
+        QVERIFY(made.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(made.readAll(), QByteArray("the real file"));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("caf\uFFFD.JPG")));
     }
 
     void folderNameMustBeOnePlainName_data()

@@ -6,6 +6,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
@@ -13,6 +16,8 @@
 #include <unistd.h>
 
 #include "childprocess.h"
+#include "model/pathnames.h"
+#include "storage/filecopy.h"
 #include "storage/filetransfer.h"
 #include "storage/foldertransfer.h"
 #include "storage/transfertofolder.h"
@@ -161,6 +166,34 @@ class TestFileTransfer : public QObject
         if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
             return QByteArray();
         return file.readAll();
+    }
+
+    // The names a folder holds, as the file system spells them.
+    static QByteArrayList native_entries(const QByteArray &folder)
+    {
+        QByteArrayList names;
+        if (DIR *listing = ::opendir(folder.constData())) {
+            while (const dirent *entry = ::readdir(listing))
+                if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                    names.append(QByteArray(entry->d_name));
+            ::closedir(listing);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // Removes a tree by its real names: the temporary folder's own removal cannot see names that
+    // are no text.
+    static void remove_native_tree(const QByteArray &folder)
+    {
+        for (const QByteArray &name : native_entries(folder)) {
+            const QByteArray path = folder + '/' + name;
+            struct stat info;
+            if (::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+                remove_native_tree(path);
+            else
+                ::unlink(path.constData());
+        }
+        ::rmdir(folder.constData());
     }
 
     // Records the files of a tree as they come; before the file numbered remove_at (1 the first)
@@ -881,6 +914,11 @@ private slots:
         const QString source = (move ? other.path() + QLatin1Char('/') : root + QStringLiteral("src/"))
             + QStringLiteral("PHOTOS");
         const QByteArray from = QFile::encodeName(source);
+        const QByteArray to = QFile::encodeName(root + QStringLiteral("album/PHOTOS"));
+        const auto remove_odd = qScopeGuard([from, to] {
+            remove_native_tree(from);
+            remove_native_tree(to);
+        });
         QVERIFY(QDir().mkpath(source));
         QVERIFY(write_native(from + "/caf\xe9.jpg", "latin"));
         QVERIFY(write_native(from + "/plain.jpg", "plain"));
@@ -891,7 +929,6 @@ private slots:
                               source + QStringLiteral("/d\uFFFD/x.jpg")}));
 
         QVERIFY(QDir().mkpath(root + QStringLiteral("album")));
-        const QByteArray to = QFile::encodeName(root + QStringLiteral("album/PHOTOS"));
         const TreeTransfer done
             = transfer_folder_tree(move, source, root + QStringLiteral("album/PHOTOS"), nullptr);
         QCOMPARE(done.result, TransferResult::done);
@@ -946,6 +983,113 @@ private slots:
         struct stat info;
         QVERIFY(::lstat(as_shown.constData(), &info) != 0);
         QCOMPARE(::lstat(from.constData(), &info) == 0, !move);
+    }
+
+    // A file whose name is no valid text ("caf\xe9.jpg", shown "caf\uFFFD.jpg") copied or moved
+    // under its own name, in upper case as into the Album, or under a free numbered one, keeps its
+    // own bytes for the byte that is no text, whichever routine takes it: the bytes of the shown
+    // name ("caf\xef\xbf\xbd.jpg") would make another name.
+    void aFileNamedAfterItsSourceKeepsItsNameBytes_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("source"); // below the source folder
+        QTest::addColumn<QByteArray>("made"); // in the target folder
+        const QByteArray file("caf\xe9.jpg");
+        QTest::newRow("copy") << "copy" << file << file;
+        QTest::newRow("copy of a file in a folder that is no text") << "copy" << QByteArray("d\xff/caf\xe9.jpg")
+                                                                    << file;
+        QTest::newRow("move within one file system") << "move" << file << file;
+        QTest::newRow("move between file systems") << "move between file systems" << file << file;
+        QTest::newRow("move of a file in a folder that is no text, between file systems")
+            << "move between file systems" << QByteArray("d\xff/caf\xe9.jpg") << file;
+        QTest::newRow("move by copy") << "move by copy" << file << file;
+        QTest::newRow("copy that may replace") << "copy over" << file << file;
+        QTest::newRow("copy into the Album, in upper case") << "copy to folder" << file << QByteArray("CAF\xe9.JPG");
+        QTest::newRow("move into a folder, in upper case") << "move to folder" << file << QByteArray("CAF\xe9.JPG");
+        QTest::newRow("copy under a free numbered name") << "copy beside its twin" << file
+                                                         << QByteArray("caf\xe9_1.jpg");
+        QTest::newRow("copy without replacing, in upper case") << "copy without replacing" << file
+                                                               << QByteArray("CAF\xe9.JPG");
+        QTest::newRow("copy with an upper-case extension, twice")
+            << "copy with a unique name" << file << QByteArray("caf\xe9_1.JPG");
+        QTest::newRow("two bytes that are no text") << "copy" << QByteArray("\xff\xfe 2022.jpg")
+                                                    << QByteArray("\xff\xfe 2022.jpg");
+    }
+    void aFileNamedAfterItsSourceKeepsItsNameBytes()
+    {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, made);
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
+        const bool other_system = how == QLatin1String("move between file systems");
+        if (other_system && !other_file_system(other))
+            QSKIP("no second file system at /dev/shm");
+        const QByteArray from_folder = other_system ? QFile::encodeName(other.path()) + "/src"
+                                                    : QFile::encodeName(root) + "src";
+        const QByteArray to_folder = QFile::encodeName(root) + "album";
+        const auto remove_odd = qScopeGuard([from_folder, to_folder] {
+            remove_native_tree(from_folder);
+            remove_native_tree(to_folder);
+        });
+        const QByteArray from = from_folder + '/' + source;
+        QVERIFY(QDir().mkpath(QFile::decodeName(from_folder)));
+        QVERIFY(QDir().mkpath(QFile::decodeName(to_folder)));
+        if (source.contains('/'))
+            QCOMPARE(::mkdir(from.left(from.lastIndexOf('/')).constData(), 0755), 0);
+        QVERIFY(write_native(from, "the real file"));
+        const QString shown = QFile::decodeName(from); // as the listings give it
+        QVERIFY(shown.contains(QChar(QChar::ReplacementCharacter)));
+        const QString folder = QFile::decodeName(to_folder) + QLatin1Char('/');
+        const QString as_named = folder + name_part_of(shown);
+        QByteArrayList kept; // what the target folder held before, untouched
+
+        TransferResult result = TransferResult::failed;
+        QString target;
+        if (how == QLatin1String("copy")) {
+            result = copy_file_into_place(shown, as_named, nullptr);
+        } else if (how == QLatin1String("move") || other_system) {
+            result = move_file_into_place(shown, as_named, nullptr);
+        } else if (how == QLatin1String("move by copy")) {
+            result = move_by_copy(shown, as_named, nullptr);
+        } else if (how == QLatin1String("copy over")) {
+            result = copy_file_keeping_time(shown, as_named) ? TransferResult::done : TransferResult::failed;
+        } else if (how == QLatin1String("copy to folder") || how == QLatin1String("move to folder")) {
+            FolderNameKeys names(folder);
+            result = transfer_file_to_folder(how == QLatin1String("move to folder"), shown, folder, names, nullptr,
+                                             target);
+        } else if (how == QLatin1String("copy beside its twin")) {
+            kept.append(source);
+            QVERIFY(write_native(to_folder + '/' + source, "already there"));
+            FolderNameKeys names(folder);
+            result = transfer_file_to_folder(false, shown, folder, name_part_of(shown), names, nullptr, target);
+        } else if (how == QLatin1String("copy without replacing")) {
+            target = copy_file_without_replacing(shown, folder, copy_target_name(shown));
+            result = target.isEmpty() ? TransferResult::failed : TransferResult::done;
+        } else if (how == QLatin1String("copy with a unique name")) {
+            kept.append("caf\xe9.JPG");
+            QVERIFY(copy_file_to_new_folder(shown, folder, true, target));
+            QCOMPARE(read_native(to_folder + "/caf\xe9.JPG"), QByteArray("the real file"));
+            // The first copy is found by its real name, and the second takes the next one.
+            QVERIFY(copy_file_to_new_folder(shown, folder, true, target));
+            result = TransferResult::done;
+        }
+        QCOMPARE(result, TransferResult::done);
+        if (!target.isEmpty())
+            QCOMPARE(target, folder + QFile::decodeName(made));
+
+        QCOMPARE(read_native(to_folder + '/' + made), QByteArray("the real file"));
+        for (const QByteArray &before : kept)
+            QVERIFY(native_entries(to_folder).contains(before));
+        if (how == QLatin1String("copy beside its twin"))
+            QCOMPARE(read_native(to_folder + '/' + source), QByteArray("already there"));
+        QByteArrayList expected = kept;
+        expected.append(made);
+        std::sort(expected.begin(), expected.end());
+        // Nothing under the bytes of the shown name.
+        QCOMPARE(native_entries(to_folder), expected);
+        const bool moved = how.startsWith(QLatin1String("move"));
+        struct stat info;
+        QCOMPARE(::lstat(from.constData(), &info) == 0, !moved);
     }
 
     // A tree of read-only folders (photos on a CD, a read-only share) is copied by a user who is
