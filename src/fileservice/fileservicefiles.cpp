@@ -198,14 +198,15 @@ int TForm_SE_files::fill_file_list(int kind)
     shown_list_source = kind;
     fit_strip_columns();
 
+    sef_count(shown);
+    sef_assign_and_show(file_lists[sef_filtered_list], shown, nullptr);
+    file_lists[sef_filtered_list].owner = file_strip;
+    // The click's panels read the filtered list: «Подключить ВСЕ» counts its unconnected files.
     if (shown.count > 0)
         file_strip->select_entry(0);
     else
         file_strip->select_none();
     strip_click();
-    sef_count(shown);
-    sef_assign_and_show(file_lists[sef_filtered_list], shown, nullptr);
-    file_lists[sef_filtered_list].owner = file_strip;
     return shown.count;
 }
 
