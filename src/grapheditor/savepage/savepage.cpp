@@ -247,7 +247,8 @@ void SavePage::go_to_folder(const QString &path)
         const QModelIndex index = folder_model->index(cleaned);
         if (index.isValid()) {
             DirectoryListBox1->setCurrentIndex(index);
-            DirectoryListBox1->scrollTo(index);
+            // The folder gone to stands amid its neighbours, not at the tree's edge.
+            DirectoryListBox1->scrollTo(index, QAbstractItemView::PositionAtCenter);
         }
         changing_folder = false;
     }
