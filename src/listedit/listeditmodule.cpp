@@ -9,6 +9,7 @@
 #include "listedit/rowpicker/selectfromlb.h"
 #include "listedit/sortdialog/sortform.h"
 #include "model/listbox.h"
+#include "model/secretview.h"
 #include "services/globalkeys.h"
 #include "shell/mainwindow.h"
 #include "shell/windows/connectwindows.h"
@@ -109,6 +110,8 @@ TFormSetAllDates *ListEditModule::all_dates_form()
 
 bool ListEditModule::edit_all_dates(int list, int row, const QString &title)
 {
+    if (block_edit_without_access_code())
+        return false;
     TFormSetAllDates *form = all_dates_form();
     if (form->isVisible())
         return false;
@@ -118,6 +121,8 @@ bool ListEditModule::edit_all_dates(int list, int row, const QString &title)
 bool ListEditModule::crop_main_photo_from(int list, int row, ImageView *view, bool from_clipboard,
                                           const QString &)
 {
+    if (block_edit_without_access_code())
+        return false;
     return crop_forms.crop_main_photo_from(list, row, view, from_clipboard);
 }
 
@@ -130,6 +135,8 @@ TFormSetRefAndDate *ListEditModule::ref_and_date_form()
 
 bool ListEditModule::edit_ref_and_date(int list, int row, bool main_editor_buttons, const QString &)
 {
+    if (block_edit_without_access_code())
+        return false;
     TFormSetRefAndDate *form = ref_and_date_form();
     if (form->isVisible())
         return false;
@@ -168,19 +175,23 @@ TForm_SORT *ListEditModule::sort_form()
 
 bool ListEditModule::sort_list_rows(int list, const QString &)
 {
+    if (block_edit_without_access_code())
+        return false;
     TForm_SORT *form = sort_form();
     return !form->isVisible() && form->show_sort_dialog(list, -1);
 }
 
 bool ListEditModule::sort_row_references(int list, int row, const QString &)
 {
+    if (block_edit_without_access_code())
+        return false;
     TForm_SORT *form = sort_form();
     return !form->isVisible() && form->show_sort_dialog(list, row);
 }
 
 int ListEditModule::make_main_photo_from_video(int list, int row, int frame, const QString &)
 {
-    if (!ensure_list_editor_form())
+    if (block_edit_without_access_code() || !ensure_list_editor_form())
         return 0;
     return list_editor->main_photo_page->make_main_photo_from_video(list, row, frame);
 }

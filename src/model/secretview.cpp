@@ -73,10 +73,24 @@ void reset_view_permissions()
     archive.recount_view_flags();
 }
 
+bool editing_waits_for_access_code()
+{
+    return (current_archive().secret_row_groups != 0 && access_code_entered == 0) || editing_allowed == 0;
+}
+
 bool block_edit_without_access_code()
 {
-    if (current_archive().secret_row_groups != 0 && access_code_entered == 0) {
+    if (editing_waits_for_access_code()) {
         show_message(t_pered_redaktirovaniem_neobhodimo_ustanovit_kod_dostupa);
+        return true;
+    }
+    return false;
+}
+
+bool block_write_without_access_code()
+{
+    if (editing_allowed == 0) {
+        show_message(t_ne_opredelen_kod_dostupa);
         return true;
     }
     return false;

@@ -25,9 +25,17 @@ int update_secret_view_flags();
 // the view flags recounted.
 void reset_view_permissions();
 
-// True (after telling the user) when the archive has secret rows and the code was not entered:
-// the caller then opens no editor.
+// Editing waits for the access code: the archive has secret rows and the code was not entered,
+// or the Album was opened without its code (its start setting allows viewing only).
+bool editing_waits_for_access_code();
+
+// True (after "Перед редактированием...") while editing waits for the access code: the caller
+// then opens no editor and changes no row.
 bool block_edit_without_access_code();
+
+// True (after "Не определен код доступа") while the Album is open without its access code: the
+// caller then writes, makes and deletes no file.
+bool block_write_without_access_code();
 
 // Kept for the callers that ask; there is nothing to ask.
 void ask_allow_secret_view(int flag);

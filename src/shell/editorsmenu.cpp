@@ -13,6 +13,7 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programconstants.h"
+#include "model/secretview.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
 #include "services/dropdownmenu.h"
@@ -127,6 +128,8 @@ void MainCommands::open_graphic_editor(const QString &caption)
 
 void MainCommands::erase_backups()
 {
+    if (block_write_without_access_code())
+        return;
     Heartbeat &beat = heartbeat();
     beat.mosaic_enabled = 0;
     write_backup_copy();
@@ -139,7 +142,8 @@ void MainCommands::erase_backups()
 
 void MainCommands::read_another_information_file()
 {
-    if (!open_archive_dialog())
+    // Another information file read without a code would let the Album be written over.
+    if (block_edit_without_access_code() || !open_archive_dialog())
         return;
     emit show_title();
     archive_read_with_dialog = 1;
@@ -234,6 +238,8 @@ void MainCommands::write_information_file_command()
 
 void MainCommands::standard_rows_command()
 {
+    if (block_edit_without_access_code())
+        return;
     if (!ask_custom_plain(t_sozdat_standartnyj_nabor_strok
                               + t_shkola_sportzal_klassnye_komnaty_odnoklassniki_prepodavateli
                               + t_1_klass_11_klass,

@@ -38,6 +38,8 @@ QString archive_comment_hint()
 
 void MainCommands::edit_archive_title_command()
 {
+    if (block_edit_without_access_code())
+        return;
     QString text = row_title(title_list, 0);
     if (edit_string_modal(-1, edit_string_text_mode, text, t_izmenit_nazvanie, t_primenit, t_otmena)) {
         VIC2_BASE &archive = current_archive();

@@ -14,6 +14,7 @@
 #include "model/listbuttons.h"
 #include "model/listnumbers.h"
 #include "model/mainselection.h"
+#include "model/secretview.h"
 #include "model/waitcursor.h"
 #include "services/cursors.h"
 #include "services/editstringinputs.h"
@@ -218,6 +219,8 @@ void TFormMain_v3::RenameCurrentRow()
 {
     const int list = main_current_list;
     if (list <= 0 || list >= title_list || !row_exists(list, main_current_row))
+        return;
+    if (block_edit_without_access_code())
         return;
     QString text = row_title(list, main_current_row);
     if (!input_text_line_at(0, text, mw_new_row_title, mw_set_new_title, mw_cancel))

@@ -13,6 +13,7 @@
 #include "model/messagebox.h"
 #include "model/programconstants.h"
 #include "model/programsettings.h"
+#include "model/secretview.h"
 #include "model/userinterface.h"
 #include "model/waitcursor.h"
 #include "storage/albumfolders.h"
@@ -208,6 +209,9 @@ void recount_last_small_photo_number(VIC2_BASE &archive)
 
 int save_current_archive()
 {
+    // An Album opened without its access code is only viewed: its information file stays as read.
+    if (block_write_without_access_code())
+        return 0;
     VIC2_BASE &archive = current_archive();
     const QString default_path
         = clean_path(as_folder_text(archive_folders().library_folder) + archive_folders().info_file_name);

@@ -5,6 +5,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
+#include "model/secretview.h"
 #include "model/waitwindow.h"
 #include "storage/backups.h"
 #include "storage/filedeletion.h"
@@ -21,13 +22,15 @@ constexpr int quiet_deletion_limit = 3;
 int ask_save_and_exit()
 {
     VIC2_BASE &archive = current_archive();
+    // An Album opened without its access code is not written: the exit only asks to end.
+    const bool locked = editing_allowed == 0;
     // Only small photos were written: the archive is written without a question.
-    if (archive.change_count != 0 && archive.change_count == archive.small_photo_change_count) {
+    if (!locked && archive.change_count != 0 && archive.change_count == archive.small_photo_change_count) {
         write_backup_copy();
         save_current_archive();
     }
     // Anything else changed, or that write failed: the user decides.
-    if (archive.change_count != 0) {
+    if (!locked && archive.change_count != 0) {
         write_backup_copy();
         if (ask_yes_no_styled(caption_picture_style,
                               t_dannye_byli_izmeneny_i_ne_zapisany + t_zapisat_albom + question_end,

@@ -634,19 +634,25 @@ private slots:
     {
         QTest::addColumn<int>("groups");
         QTest::addColumn<int>("entered");
+        QTest::addColumn<int>("editing");
         QTest::addColumn<bool>("blocked");
-        QTest::newRow("secret rows, code not entered") << 1 << 0 << true;
-        QTest::newRow("secret rows, code entered") << 2 << 1 << false;
-        QTest::newRow("no secret rows") << 0 << 0 << false;
+        QTest::newRow("secret rows, code not entered") << 1 << 0 << 1 << true;
+        QTest::newRow("secret rows, code entered") << 2 << 1 << 1 << false;
+        QTest::newRow("no secret rows") << 0 << 0 << 1 << false;
+        // The Album's start setting let it open for viewing without its code.
+        QTest::newRow("no secret rows, opened without the code") << 0 << 0 << 0 << true;
     }
 
     void editBlockedWithoutCode()
     {
         QFETCH(int, groups);
         QFETCH(int, entered);
+        QFETCH(int, editing);
         QFETCH(bool, blocked);
         current_archive().secret_row_groups = groups;
         access_code_entered = entered;
+        editing_allowed = editing;
+        QCOMPARE(editing_waits_for_access_code(), blocked);
         QCOMPARE(block_edit_without_access_code(), blocked);
         if (blocked)
             QCOMPARE(
@@ -656,6 +662,16 @@ private slots:
             QVERIFY(ui->messages.isEmpty());
         ask_allow_secret_view(1);
         QCOMPARE(access_code_entered, entered);
+    }
+
+    // Files are written only while the Album is not open without its code.
+    void writeBlockedWithoutCode()
+    {
+        QVERIFY(!block_write_without_access_code());
+        QVERIFY(ui->messages.isEmpty());
+        editing_allowed = 0;
+        QVERIFY(block_write_without_access_code());
+        QCOMPARE(ui->message_texts(), QStringList{QStringLiteral("Не определен код доступа")});
     }
 
     // ---- album kind

@@ -1,14 +1,19 @@
 #include <QtTest>
 
+#include <QAction>
 #include <QDialog>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+
+#include <functional>
 
 #include "albums/albumsmodule.h"
 #include "albums/editor/albumeditorform.h"
@@ -16,35 +21,49 @@
 #include "archive/archivefolders.h"
 #include "connect/addeimage/addeimageform.h"
 #include "connect/coding/accesscodechecks.h"
+#include "connect/commenteditor/editcommentform.h"
 #include "connect/connectmodule.h"
 #include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicewindow.h"
 #include "grapheditor/grapheditormodule.h"
+#include "grapheditor/pagestate/graphiceditorstate.h"
+#include "grapheditor/savepage/savepage.h"
+#include "grapheditor/window/geform.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/imageview.h"
+#include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/picturewriters/imagewriter.h"
 #include "listedit/listeditmodule.h"
 #include "listedit/listeditor/listeditorform.h"
+#include "model/accessors.h"
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
+#include "model/listboxfill.h"
+#include "model/mainselection.h"
 #include "model/secretview.h"
 #include "programstate.h"
 #include "services/dropdownmenu.h"
 #include "services/editstringwindow.h"
 #include "services/menulinebutton.h"
+#include "services/popupmenu.h"
 #include "shell/heartbeat.h"
 #include "shell/mainwindow.h"
+#include "shell/shellmodule.h"
 #include "shell/splashwindow.h"
 #include "shell/startarchive.h"
 #include "shell/startwindow.h"
+#include "shell/viewer/photovideoviewer.h"
 #include "shell/windows/albumwindows.h"
 #include "shell/windows/connectwindows.h"
 #include "shell/windows/fileservicewindows.h"
 #include "shell/windows/grapheditorwindows.h"
 #include "shell/windows/listeditwindows.h"
+#include "shell/windows/shellwindows.h"
 #include "startfixture.h"
 #include "storage/archivefiles.h"
+#include "storage/archivepaths.h"
 #include "storage/infofile.h"
+#include "windowqueue.h"
 
 namespace {
 
@@ -132,6 +151,16 @@ bool write_album_with_code(const QString &path, const QString &code, int start_s
     archive.lists[7].rows[0].secret = 1;
     archive.add_row(1, QStringLiteral("ФОТО 1"), 1, 1);
     archive.lists[1].rows[0].secret = 1;
+    // A plain photo with its file, shown without the code.
+    const QString photo = QFileInfo(path).absolutePath() + QStringLiteral("/photos/p2.jpg");
+    QImage picture(32, 24, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    if (!QDir().mkpath(QFileInfo(photo).absolutePath()) || !picture.save(photo, "JPG"))
+        return false;
+    archive.add_row(1, QStringLiteral("ФОТО 2"), 1, 1);
+    set_file_path(archive, 1, 1, photo);
+    archive.set_mutual_reference(7, 1, 1, 1, true);
+    archive.comments[0].add_line(QStringLiteral("Наш выпуск"));
     archive.access_salt = make_access_salt();
     const AccessKey key = AccessKey::derive(code, archive.access_salt);
     if (!key.check_values(access_code_check_version, archive.access_check_a, archive.access_check_b))
@@ -156,6 +185,58 @@ QStringList folder_state(const QString &folder)
     entries.sort();
     return entries;
 }
+
+// Every file under a folder with its bytes, and every folder, to see that nothing there changed,
+// not even a file written again as it was.
+QMap<QString, QByteArray> folder_bytes(const QString &folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        QFile file(entry.filePath());
+        entries.insert(entry.filePath(), entry.isDir()                        ? QByteArray("<folder>")
+                                             : file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                              : QByteArray("<unread>"));
+    }
+    return entries;
+}
+
+// Closes every modal window but the program's menus and one-line input (which a WindowQueue
+// answers), after handle acted on it when it takes the window, and names the class of each window
+// it closed unhandled: an editor that opened shows there.
+class ModalCloser : public QObject
+{
+public:
+    std::function<bool(QDialog *)> handle;
+    QStringList closed;
+
+    ModalCloser()
+    {
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, this, [this] { close_modal(); });
+    }
+    void watch() { timer.start(); }
+
+private:
+    void close_modal()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        const QObject *window = dialog;
+        if (busy || !dialog || !dialog->isVisible() || window == installed_dropdown_menu()
+            || window == installed_popup_menu() || window == installed_edit_string_window())
+            return;
+        const QScopedValueRollback<bool> acting(busy, true);
+        if (!handle || !handle(dialog))
+            closed << QString::fromLatin1(dialog->metaObject()->className());
+        if (dialog->isVisible())
+            dialog->reject();
+    }
+
+    QTimer timer;
+    bool busy = false;
+};
 
 // Answers the start's questions for the access code in turn (an empty answer is "Отмена"; a
 // question beyond the answers is cancelled), noting what the main window showed of the Album
@@ -318,18 +399,41 @@ private slots:
     // An Album whose start setting allows viewing without its access code opens with its secret
     // rows hidden, and until the code is entered every editor refuses to open ("Перед
     // редактированием..."), the file service's code page offers no way on to its editors, and
-    // the program's picture writer writes nothing ("Не определен код доступа").
+    // the program's picture writer writes nothing ("Не определен код доступа"). So do the main
+    // window's own changes (the Album's title and comment, a row's name, references and order,
+    // the standard rows, the information file's write, the backups' erase, another information
+    // file read in its place), the viewer's references and file write and the graphic editor's
+    // folder commands; the comment shows read-only. The exit then asks only to end, and the
+    // Album folder is as it was, byte for byte.
     void album_viewed_without_its_code_is_not_edited_data()
     {
         QTest::addColumn<int>("attempt");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message"); // empty: none
         const QString locked = QStringLiteral("Перед редактированием\nнеобходимо установить\nкод доступа");
+        const QString no_code = QStringLiteral("Не определен код доступа");
         QTest::newRow("the list editor") << 0 << locked;
         QTest::newRow("the connection editor") << 1 << locked;
         QTest::newRow("the album editor") << 2 << locked;
         QTest::newRow("the file service") << 3 << locked;
         QTest::newRow("the full editor from the code page") << 4 << locked;
-        QTest::newRow("the picture writer") << 5 << QStringLiteral("Не определен код доступа");
+        QTest::newRow("the picture writer") << 5 << no_code;
+        QTest::newRow("the Album's comment") << 6 << locked;
+        QTest::newRow("the Album's title") << 7 << locked;
+        QTest::newRow("a row's name") << 8 << locked;
+        QTest::newRow("a row's references") << 9 << locked;
+        QTest::newRow("the order of a list") << 10 << locked;
+        QTest::newRow("the order of a row's references") << 11 << locked;
+        QTest::newRow("the standard rows") << 12 << locked;
+        QTest::newRow("the information file's write") << 13 << no_code;
+        QTest::newRow("the backups' erase") << 14 << no_code;
+        QTest::newRow("another information file") << 15 << locked;
+        QTest::newRow("the viewer's references") << 16 << locked;
+        QTest::newRow("the viewer's file write") << 17 << no_code;
+        QTest::newRow("the graphic editor's new folder") << 18 << no_code;
+        QTest::newRow("the graphic editor's file deletion") << 19 << no_code;
+        QTest::newRow("the graphic editor's picture renewal") << 20 << no_code;
+        QTest::newRow("the graphic editor's folder choice") << 21 << QString();
+        QTest::newRow("an exit after a change") << 22 << QString();
     }
     void album_viewed_without_its_code_is_not_edited()
     {
@@ -338,18 +442,52 @@ private slots:
         QTemporaryDir dir;
         const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
         QVERIFY(write_album_with_code(root + QStringLiteral("Zelvo.klv"), QStringLiteral("Сова-7"), 1));
+        // A picture of the user's own, not connected, for the graphic editor's folder commands.
+        const QString loose = root + QStringLiteral("loose/loose.jpg");
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkRed);
+        QVERIFY(QDir().mkpath(root + QStringLiteral("loose")) && picture.save(loose, "JPG"));
         std::unique_ptr<Program> program = start_over_album(dir, 0);
         QVERIFY(program);
         heartbeat().main_timer_enabled = 1;
         for (int tick = 1; tick <= 23; ++tick)
             heartbeat_tick();
-        QVERIFY(program->main->isVisible());
+        TFormMain_v3 *window = program->main.get();
+        QVERIFY(window->isVisible());
         QVERIFY(!row_is_shown(7, 0)); // the secret person
         QVERIFY(row_is_shown(7, 1));
         QVERIFY(shown_messages.isEmpty());
+        const QMap<QString, QByteArray> started = folder_bytes(root);
+        const QString info_file = root + QStringLiteral("Zelvo.klv");
 
         const QString caption = QStringLiteral("Редактор");
         TForm_SE_files *file_service = program->file_service->window.get();
+        WindowQueue windows;
+        ModalCloser modals;
+        // A one-line input that opens types a new text and applies it.
+        const WindowQueue::Action type_and_apply = [](QDialog *dialog) {
+            auto *input = static_cast<TFormEditString *>(dialog);
+            input->EditStringText->setText(QStringLiteral("Новое"));
+            QTest::mouseClick(input->SB_Ok, Qt::LeftButton);
+        };
+        // The graphic editor on its save page, over the folder of the user's picture.
+        const auto open_save_page = [&]() -> SavePage & {
+            work_row_set.clear();
+            graphic_editor_windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set, caption);
+            TFormGE *editor = program->graphic_editor->editor.get();
+            editor->ge_select_page(ge_page_save, true);
+            editor->save_page().go_to_folder(root + QStringLiteral("loose"));
+            editor->save_page().folder_files().find_path(loose, 1);
+            return editor->save_page();
+        };
+        const auto viewer_command = [&](int id) {
+            QTest::mouseClick(window->SB_all_photo, Qt::LeftButton);
+            QVERIFY(program->shell->viewer->isVisible());
+            windows.actions << choose(id);
+            QTest::mouseClick(program->shell->viewer->SpeedButton4, Qt::LeftButton);
+        };
+        if (attempt >= 6)
+            modals.watch();
         bool opened = false;
         switch (attempt) {
         case 0:
@@ -379,7 +517,7 @@ private slots:
             file_service->close();
             break;
         }
-        default: {
+        case 5: {
             ImageView view;
             view.set_image(QImage(8, 8, QImage::Format_RGB32));
             QString path = root + QStringLiteral("written.jpg");
@@ -387,9 +525,123 @@ private slots:
             QVERIFY(!QFileInfo::exists(root + QStringLiteral("written.jpg")));
             break;
         }
+        case 6: {
+            // The comment is there to be read; «Редактировать» is refused and «Применить» is not
+            // offered.
+            QString shown;
+            modals.handle = [&](QDialog *dialog) {
+                auto *comment = qobject_cast<TFormEditComment *>(dialog);
+                if (!comment)
+                    return false;
+                shown = comment->Memo1->toPlainText();
+                QTest::mouseClick(comment->SB_edit, Qt::LeftButton);
+                QTest::keyClicks(comment->Memo1, QStringLiteral(" and more"));
+                opened = comment->SB_Ok->isEnabled();
+                QTest::mouseClick(comment->SB_Ok, Qt::LeftButton);
+                QTest::mouseClick(comment->SB_exit, Qt::LeftButton);
+                return true;
+            };
+            QTest::mouseClick(window->SB_info, Qt::LeftButton);
+            QCOMPARE(shown, QStringLiteral("Наш выпуск"));
+            opened = opened || current_archive().comments[0].lines != QStringList{QStringLiteral("Наш выпуск")};
+            break;
         }
-        QVERIFY(!opened);
-        QCOMPARE(shown_messages, QStringList{message});
+        case 7:
+            windows.actions << type_and_apply;
+            QTest::mouseDClick(window->LL_title, Qt::LeftButton);
+            opened = windows.shown > 0 || row_title(19, 0) != QStringLiteral("Выпуск 2008");
+            break;
+        case 8:
+            shell_windows().go_to_row(7, 1);
+            QCOMPARE(main_current_list, 7);
+            windows.actions << type_and_apply;
+            QTest::mouseDClick(window->LL_name_idx, Qt::LeftButton);
+            opened = windows.shown > 0 || row_title(7, 1) != QStringLiteral("Ученик 2");
+            break;
+        case 9:
+        case 10:
+        case 11: {
+            shell_windows().go_to_row(7, 1);
+            QToolButton *button = attempt == 9 ? window->SB_EDIT_ref
+                : attempt == 10                ? window->SB_SORT_LIST_EDIT
+                                               : window->SB_SORT_REF;
+            QTest::mouseClick(button, Qt::LeftButton);
+            opened = !modals.closed.isEmpty();
+            break;
+        }
+        case 12:
+            windows.actions << choose(99);
+            QTest::mouseClick(window->SB_EDIT, Qt::LeftButton);
+            opened = row_count(8) > 0;
+            break;
+        case 13:
+            windows.actions << choose(9);
+            QTest::mouseClick(window->SB_EDIT, Qt::LeftButton);
+            break;
+        case 14:
+            QTest::keyClick(window, Qt::Key_F11);
+            QTest::keyClick(window, Qt::Key_F9);
+            windows.actions << choose(10) << choose(84);
+            QTest::mouseClick(window->SB_EDIT, Qt::LeftButton);
+            break;
+        case 15:
+            windows.actions << choose(10) << choose(14);
+            QTest::mouseClick(window->SB_EDIT, Qt::LeftButton);
+            opened = !modals.closed.isEmpty();
+            break;
+        case 16:
+            viewer_command(viewer_menu_references);
+            opened = !modals.closed.isEmpty();
+            break;
+        case 17:
+            viewer_command(viewer_menu_write_file);
+            opened = !modals.closed.isEmpty();
+            break;
+        case 18:
+            windows.actions << type_and_apply;
+            QTest::mouseClick(open_save_page().findChild<QToolButton *>(QStringLiteral("SB_create_dir")),
+                              Qt::LeftButton);
+            opened = windows.shown > 0;
+            break;
+        case 19:
+            QCOMPARE(open_save_page().current_folder_file(), loose);
+            program->graphic_editor->editor->findChild<QAction *>(QStringLiteral("N27"))->trigger();
+            break;
+        case 20:
+            QTest::mouseClick(open_save_page().findChild<QToolButton *>(QStringLiteral("SpeedButton36")),
+                              Qt::LeftButton);
+            break;
+        case 21: {
+            // The folder dialog only chooses: it offers to make no folder.
+            bool chooser = false;
+            modals.handle = [&](QDialog *dialog) {
+                auto *chooser_dialog = qobject_cast<QFileDialog *>(dialog);
+                if (!chooser_dialog)
+                    return false;
+                chooser = true;
+                opened = !chooser_dialog->testOption(QFileDialog::ReadOnly);
+                return true;
+            };
+            QTest::mouseClick(open_save_page().findChild<QToolButton *>(QStringLiteral("SpeedButton12")),
+                              Qt::LeftButton);
+            QVERIFY(chooser);
+            break;
+        }
+        default:
+            // Something counted as a change, as small photos made for the view are.
+            mark_archive_changed();
+            break;
+        }
+        QVERIFY2(!opened, qPrintable(modals.closed.join(QLatin1Char(' '))));
+        QCOMPARE(shown_messages, message.isEmpty() ? QStringList() : QStringList{message});
+
+        // The exit asks only whether to end: the Album is not written.
+        shown_messages.clear();
+        QTest::mouseClick(window->SB_Exit, Qt::LeftButton);
+        QCOMPARE(shown_messages, QStringList{QStringLiteral("Завершаем работу программы ?")});
+        QCOMPARE(application_ending, 1);
+        QCOMPARE(folder_bytes(root), started);
+        QVERIFY(QFileInfo::exists(info_file));
         program.reset();
         reset_program_state();
     }

@@ -213,7 +213,8 @@ bool TFormEditComment::edit_lines_copy_core(const VIC2_COMMENT &lines, const QSt
 void TFormEditComment::set_comment_editor_mode(int permission, int layout)
 {
     if (permission == 0 || permission == 1) {
-        const bool writable = permission == 0;
+        // An Album opened without its access code is only read: every text shows read-only.
+        const bool writable = permission == 0 && editing_allowed != 0;
         for (QToolButton *button : {SB_Open_TXT, SB_Paste, SB_Cut, SB_Ok, SB_Clear, SB_undo})
             button->setEnabled(writable);
         SB_Copy->setEnabled(true);
@@ -282,6 +283,8 @@ void TFormEditComment::switch_to_edit_state()
 
 void TFormEditComment::SB_editClick()
 {
+    if (block_edit_without_access_code())
+        return;
     switch_to_edit_state();
 }
 

@@ -23,6 +23,7 @@
 #include "imageviews/viewfit.h"
 #include "model/archivefolders.h"
 #include "model/listnumbers.h"
+#include "model/secretview.h"
 #include "services/controlnames.h"
 #include "services/namedwidgets.h"
 #include "services/toolbuttons.h"
@@ -360,8 +361,13 @@ void SavePage::go_to_selected_drive(int index)
 
 void SavePage::SpeedButton12Click()
 {
-    const QString chosen = QFileDialog::getExistingDirectory(window(), t_vybrat_disk_i_papku_dlya_zapisi_fajlov,
-                                                             folder.isEmpty() ? QDir::rootPath() : folder);
+    // Without the Album's access code the dialog only chooses: it makes no folder.
+    QFileDialog::Options options = QFileDialog::ShowDirsOnly;
+    if (editing_allowed == 0)
+        options |= QFileDialog::ReadOnly;
+    const QString chosen
+        = QFileDialog::getExistingDirectory(window(), t_vybrat_disk_i_papku_dlya_zapisi_fajlov,
+                                            folder.isEmpty() ? QDir::rootPath() : folder, options);
     if (!chosen.isEmpty())
         go_to_folder(chosen);
 }

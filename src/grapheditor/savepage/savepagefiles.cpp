@@ -13,6 +13,7 @@
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/archivefolders.h"
 #include "model/messagebox.h"
+#include "model/secretview.h"
 #include "services/editstringinputs.h"
 #include "shell/windows/shellwindows.h"
 #include "storage/albumfolders.h"
@@ -24,7 +25,7 @@
 
 int SavePage::create_subfolder()
 {
-    if (folder.isEmpty())
+    if (folder.isEmpty() || block_write_without_access_code())
         return 0;
     // The program's own folders are left alone.
     if (path_is_inside_library_folder(folder + QLatin1Char('/'))) {
@@ -108,7 +109,7 @@ void SavePage::SpeedButton35Click()
 void SavePage::SpeedButton36Click()
 {
     const QString path = current_folder_file();
-    if (path.isEmpty())
+    if (path.isEmpty() || block_write_without_access_code())
         return;
     if (jpeg_lossless_update_exif(path))
         renew_folder_entry(ge_folder_files->current_index(), path);
@@ -147,7 +148,7 @@ void SavePage::run_folder_command(FolderFileCommand command)
 void SavePage::delete_folder_file()
 {
     const QString path = current_folder_file();
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty() || !QFileInfo::exists(path) || block_write_without_access_code())
         return;
     int list = 0;
     int row = 0;

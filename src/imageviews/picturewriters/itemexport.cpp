@@ -7,6 +7,7 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
+#include "model/secretview.h"
 #include "model/userinterface.h"
 #include "storage/archivepaths.h"
 #include "storage/filecopy.h"
@@ -14,6 +15,8 @@
 
 bool export_item_image_file(int list, int row, ImageView *view)
 {
+    if (block_write_without_access_code())
+        return false;
     if (!is_file_list(list)) {
         row = row_main_photo(list, row);
         list = photo_list;

@@ -13,6 +13,7 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
+#include "model/secretview.h"
 #include "model/smallphototargets.h"
 #include "model/waitcursor.h"
 #include "services/smallphotowriteerror.h"
@@ -26,7 +27,8 @@ namespace {
 SmallPhotoMade make_reporting(int list, int row, const QImage *picture, bool report_unreadable,
                               bool report_write, bool new_name)
 {
-    if (list != photo_list)
+    // An Album opened without its access code is only viewed: its views read the pictures.
+    if (list != photo_list || editing_allowed == 0)
         return SmallPhotoMade::not_written;
     CursorWait wait;
     // Written where the row's small photo belongs even while this run may not show the row (the
@@ -74,7 +76,7 @@ SmallPhotoMade write_made_small_photo(int row, const QImage &small, const QByteA
                                       bool new_name)
 {
     CursorWait wait;
-    if (small.isNull())
+    if (small.isNull() || editing_allowed == 0)
         return SmallPhotoMade::not_written;
     const QString path = new_name ? new_small_photo_target(row) : small_photo_target(row);
     const bool written = write_plain_small_photo_content(content, path);
@@ -119,7 +121,7 @@ bool rewrite_small_photo_from_view(int list, int row, int unused, const ImageVie
 
 void ensure_small_photo(int list, int row, const ImageView *view)
 {
-    if (program_settings().background_small_photos == 0 || list != photo_list)
+    if (program_settings().background_small_photos == 0 || list != photo_list || editing_allowed == 0)
         return;
     if (QFile::exists(row_small_photo_path(photo_list, row)))
         return;

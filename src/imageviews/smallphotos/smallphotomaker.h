@@ -13,6 +13,8 @@ class QImage;
 // new_name the row gets a small-photo name that no file has yet. Counts one change on both change
 // counters whether or not the write worked (a successful write counts one more); a picture
 // without width or height writes and counts nothing. True when written.
+// While the Album is open without its access code nothing here writes or counts: its views read
+// the pictures themselves.
 bool make_small_photo(int list, int row, const ImageView *source, bool report, bool new_name);
 bool make_small_photo_from_picture(int list, int row, const QImage *picture, bool report, bool new_name);
 

@@ -80,7 +80,7 @@ constexpr ListEditorTab lockable_tabs[]
 // Editing wants the access code and it was not entered.
 bool editing_locked()
 {
-    return current_archive().secret_row_groups != 0 && access_code_entered == 0;
+    return editing_waits_for_access_code();
 }
 
 } // namespace
