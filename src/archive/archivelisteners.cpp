@@ -10,13 +10,14 @@
 
 namespace {
 
-// What copies ended with the program left in the Album's folders goes when the Album is read.
+// What copies ended with the program left in the Album's folders goes once the Album may be
+// changed: when it is read without an access code, else when its code is entered.
 void install_copy_leftover_clearing()
 {
     static QMetaObject::Connection connection;
     if (connection)
         return;
-    connection = QObject::connect(&archive_events(), &ArchiveEvents::read, [](const VIC2_BASE *archive) {
+    connection = QObject::connect(&archive_events(), &ArchiveEvents::unlocked, [](const VIC2_BASE *archive) {
         if (archive == &current_archive())
             remove_stale_parts_in_tree(archive_folders().album_folder);
     });

@@ -42,10 +42,14 @@ ConnectModule::ConnectModule(TFormMain_v3 &main_window, DriveWatch &drives, Refe
     QObject::connect(&archive_events(), &ArchiveEvents::read, connection_editor, [](const VIC2_BASE *archive) {
         if (archive == &current_archive() && archive->access_check_a != 0)
             reset_access_code_for_read_archive();
-        // A removal of the code that an end of the program cut short is finished (or taken back).
-        if (archive == &current_archive())
-            finish_plain_journal();
     });
+    // A removal of the code that an end of the program cut short is finished (or taken back) once
+    // the Album may be changed: nothing of it changes before its code is given.
+    QObject::connect(&archive_events(), &ArchiveEvents::unlocked, connection_editor,
+                     [](const VIC2_BASE *archive) {
+                         if (archive == &current_archive())
+                             finish_plain_journal();
+                     });
 }
 
 ConnectModule::~ConnectModule()

@@ -34,6 +34,10 @@ signals:
     void changed(const VIC2_BASE *archive);
     // An information file was read whole into the archive.
     void read(const VIC2_BASE *archive);
+    // The archive's Album may be changed on disk from now on: the information file read has no
+    // access code, or its code was entered. What a run ended half way left in the Album's
+    // folders is settled then, never before.
+    void unlocked(const VIC2_BASE *archive);
     // The current archive was saved to its information file.
     void written(const VIC2_BASE *archive);
 };

@@ -294,6 +294,9 @@ void finish_read(VIC2_BASE &archive, const QString &path, const ReadFindings &fo
         archive.lists[album_list].name = default_list_names[album_list];
 
     emit archive_events().read(&archive);
+    // An Album with an access code is not touched before its code is entered (which tells it).
+    if (archive.access_check_a == 0)
+        emit archive_events().unlocked(&archive);
     small_photo_folder_check = 1;
 }
 } // namespace

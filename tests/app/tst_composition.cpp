@@ -204,6 +204,7 @@ private slots:
         QVERIFY(events.listened(&ArchiveEvents::invalidate_attached_file_index));
         QVERIFY(events.listened(&ArchiveEvents::cleared));
         QVERIFY(events.listened(&ArchiveEvents::read));
+        QVERIFY(events.listened(&ArchiveEvents::unlocked));
         // The main window's extra switch (F11 then F9) reaches the file service.
         QVERIFY(!program().file_service->window->full_editors_shown);
         QTest::keyClick(main_window(), Qt::Key_F11);

@@ -541,6 +541,27 @@ private slots:
         QCOMPARE(!staged_files_left().isEmpty(), staged_left);
     }
 
+    // A removal of the code cut short before the information file lost the code waits for the
+    // code; when the file service's code page settles under the Album's code first, the removal
+    // is taken back before its journal goes: no plain file is left beside the coded photos.
+    void aWaitingRemovalIsTakenBackBySettling()
+    {
+        make_coded_album(2);
+        const QString coded = photo_file_path(rows[0]);
+        const QString plain = QFileInfo(coded).path() + QStringLiteral("/img_1.jpg");
+        QFile written(plain);
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write("a plain picture") > 0);
+        written.close();
+        QVERIFY(begin_recode_journal(QString()));
+        QVERIFY(note_plain_staged(coded, plain, QString()));
+        // The next run reads the information file; the code is typed on the code page only.
+        remove_access_code();
+        settle_staged_coded_files(AccessKey::derive(QStringLiteral("abc"), current_archive().access_salt));
+        QVERIFY(!QFileInfo::exists(plain));
+        QVERIFY(!QFileInfo::exists(recode_journal_path()));
+        QVERIFY(opens_under(coded, QStringLiteral("abc")));
+    }
+
     // A change cut short after the information file took the new code, with «copy the old coded
     // files» on, is finished by the next entry of the code as the whole run ends: the old coded
     // photos wait in the sources folder, and what a copy cut short left there goes with the

@@ -203,6 +203,40 @@ QMap<QString, QByteArray> folder_bytes(const QString &folder)
     return entries;
 }
 
+// What runs ended half way leave in an Album folder: the hidden folder of a killed copy and, for
+// an Album with an access code, the journal of a removal of the code cut short, with the plain
+// file it wrote beside its coded photo.
+struct HalfWayWork
+{
+    QString part;
+    QString journal;
+    QString coded;
+    QString plain;
+};
+HalfWayWork leave_half_way_work(const QString &root, bool with_journal)
+{
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    };
+    HalfWayWork work;
+    work.part = root + QStringLiteral(".~kelvara-00000000000000a1.part");
+    write(work.part + QStringLiteral("/a.jpg"), "half a copy");
+    if (!with_journal)
+        return work;
+    work.coded = root + QStringLiteral("photos/p1.EIM");
+    work.plain = root + QStringLiteral("photos/p1.jpg");
+    work.journal = root + QStringLiteral("Zelvo.klv.coderun");
+    write(work.coded, "coded");
+    write(work.plain, "plain");
+    write(work.journal, (QStringLiteral("sources\t\nplain\t") + work.coded + QLatin1Char('\t') + work.plain
+                         + QStringLiteral("\t\n"))
+                            .toUtf8());
+    return work;
+}
+
 // Closes every modal window but the program's menus and one-line input (which a WindowQueue
 // answers), after handle acted on it when it takes the window, and names the class of each window
 // it closed unhandled: an editor that opened shows there.
@@ -320,6 +354,9 @@ private slots:
     // character: the right code opens it as the coding window's "Установить" does, a wrong one is
     // told and asked again, and "Отмена" ends the start without the Album, writing nothing. An
     // Album that allows viewing without the code opens locked, one without a code as it always did.
+    // What runs ended half way left in the Album folder (a killed copy's hidden folder, the
+    // journal of a removal of the code cut short) is settled once the code is given, or at once
+    // without a code; before that nothing in the folder changes, not a byte.
     void album_with_a_code_asks_for_it_first_data()
     {
         QTest::addColumn<int>("start_setting"); // -1: the Album has no code
@@ -327,17 +364,18 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("unlocked");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("settled"); // what runs ended half way left is gone
         const QString right = QStringLiteral("Сова-7");
         const QStringList wrong{QStringLiteral("Введен ошибочный код")};
-        QTest::newRow("the right code") << 0 << QStringList{right} << true << true << QStringList();
+        QTest::newRow("the right code") << 0 << QStringList{right} << true << true << QStringList() << true;
         QTest::newRow("a wrong code, then the right one")
-            << 0 << QStringList{QStringLiteral("сова-7"), right} << true << true << wrong;
-        QTest::newRow("cancelled") << 0 << QStringList{QString()} << false << false << QStringList();
+            << 0 << QStringList{QStringLiteral("сова-7"), right} << true << true << wrong << true;
+        QTest::newRow("cancelled") << 0 << QStringList{QString()} << false << false << QStringList() << false;
         QTest::newRow("a wrong code, then cancelled")
-            << 0 << QStringList{QStringLiteral("abc"), QString()} << false << false << wrong;
+            << 0 << QStringList{QStringLiteral("abc"), QString()} << false << false << wrong << false;
         QTest::newRow("viewing allowed without the code")
-            << 1 << QStringList() << true << false << QStringList();
-        QTest::newRow("no code") << -1 << QStringList() << true << true << QStringList();
+            << 1 << QStringList() << true << false << QStringList() << false;
+        QTest::newRow("no code") << -1 << QStringList() << true << true << QStringList() << true;
     }
     void album_with_a_code_asks_for_it_first()
     {
@@ -346,6 +384,7 @@ private slots:
         QFETCH(bool, shown);
         QFETCH(bool, unlocked);
         QFETCH(QStringList, messages);
+        QFETCH(bool, settled);
         QTemporaryDir dir;
         const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
         const QString info_file = root + QStringLiteral("Zelvo.klv");
@@ -353,7 +392,9 @@ private slots:
             QCOMPARE(write_fixture_archive(info_file, QStringLiteral("Выпуск 2008"), 3), 3);
         else
             QVERIFY(write_album_with_code(info_file, QStringLiteral("Сова-7"), start_setting));
+        const HalfWayWork half_way = leave_half_way_work(root, start_setting >= 0);
         const QStringList written = folder_state(root);
+        const QMap<QString, QByteArray> bytes = folder_bytes(root);
         std::unique_ptr<Program> program = start_over_album(dir, 0);
         QVERIFY(program);
         TFormMain_v3 *window = program->main.get();
@@ -391,6 +432,14 @@ private slots:
             QCOMPARE(current_archive().list_size(7), 0);
             QVERIFY(!access_code_is_set());
             QCOMPARE(folder_state(root), written);
+            QCOMPARE(folder_bytes(root), bytes);
+        }
+        QCOMPARE(QFileInfo::exists(half_way.part), !settled);
+        if (!half_way.journal.isEmpty()) {
+            // With the code still in the information file, the plain file of the removal goes.
+            QCOMPARE(QFileInfo::exists(half_way.journal), !settled);
+            QCOMPARE(QFileInfo::exists(half_way.plain), !settled);
+            QVERIFY(QFileInfo::exists(half_way.coded));
         }
         program.reset();
         reset_program_state();

@@ -6,6 +6,7 @@
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/programsettings.h"
@@ -31,16 +32,19 @@ bool enter_access_code_text(const QString &code)
     if (right) {
         set_access_key(std::move(key));
         access_code_entered = 1;
-        // A change of the code that stopped half way is settled under the code that opens.
-        settle_staged_coded_files(access_code_key());
     } else {
         key.wipe();
         remove_access_code();
         access_code_entered = 0;
     }
     update_secret_view_flags();
-    if (right)
+    if (right) {
         show_what_the_code_hides();
+        // What runs ended half way left waited for the code: a removal of the code cut short is
+        // finished first, then a change of it is settled under the code that opens.
+        emit archive_events().unlocked(&archive);
+        settle_staged_coded_files(access_code_key());
+    }
     return right;
 }
 

@@ -20,7 +20,9 @@ constexpr int access_code_check_version = album_code_check_version;
 // The typed code against the current archive's check values, with one derivation: the right
 // code becomes the run's key (access_code_entered 1, secret rows and photos shown); a wrong one leaves no key at all, the run's
 // key wiped too, so that nothing coded is read or written until the right code. The secret-view
-// permissions are recomputed either way. True for the right code.
+// permissions are recomputed either way. The right code also tells that the Album may now be
+// changed (ArchiveEvents::unlocked), and what runs ended half way left is settled. True for the
+// right code.
 bool enter_access_code_text(const QString &code);
 
 // The current archive gets the code: its salt (made now when it has none, or the salt that a

@@ -45,6 +45,9 @@ int settle_staged_coded_files(const AccessKey &key)
     int settled = 0;
     if (!key_is_album_code(key))
         return 0;
+    // A removal of the code cut short (it waits for the code too) is finished before its journal
+    // goes: its plain files never stay beside the coded photos.
+    finish_plain_journal();
     // A change that kept the files it replaced keeps them when it is finished here too.
     const QString keep_in = journal_sources_folder();
     const int rows = row_count(photo_list);

@@ -25,8 +25,8 @@ bool settle_staged_coded_file(const QString &path, const AccessKey &key, const Q
 // Every coded photo row's file and small photo with a staged file beside it, settled under the
 // key of the code just entered: staged under that code (the information file already holds it)
 // they take their places, staged under another they go. Nothing happens under a key that is not
-// the Album's code (a mistyped code must not throw away what the right one would settle). The
-// coded photos replaced are kept where the change's journal keeps them (recodejournal.h), the
-// copies a kill left half written there are removed, and the journal goes. The number renamed
-// into place.
+// the Album's code (a mistyped code must not throw away what the right one would settle). A
+// removal of the code cut short is finished first (finish_plain_journal). The coded photos
+// replaced are kept where the change's journal keeps them (recodejournal.h), the copies a kill
+// left half written there are removed, and the journal goes. The number renamed into place.
 int settle_staged_coded_files(const AccessKey &key);
