@@ -45,6 +45,7 @@ private slots:
         QTest::newRow("connect, a connected photo") << 3 << QStringLiteral("Фото") << 0;
         QTest::newRow("references, a new photo") << 4 << QStringLiteral("Новые") << -2;
         QTest::newRow("references, nothing marked") << 4 << QStringLiteral("Пусто") << -1;
+        QTest::newRow("references, a connected photo") << 4 << QStringLiteral("Фото") << 0;
     }
     void noCutCaptions()
     {
