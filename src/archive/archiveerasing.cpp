@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "archive/standardrows.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/commonutilities.h"
@@ -134,5 +133,5 @@ void clear_archive_for_new_album()
     mark_archive_changed();
     collect_first_rows();
     // The empty archive is the new Album only the next start sets up.
-    hold_back_new_album_set_up(true);
+    archive.erased_for_new_album = true;
 }

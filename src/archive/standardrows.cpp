@@ -37,9 +37,6 @@ QStringList numbered_rows(const QString &first, int count, const QString &word, 
     return titles;
 }
 
-// Set by the erase for a new Album; see hold_back_new_album_set_up.
-bool new_album_set_up_held = false;
-
 const QStringList event_rows = {QStringLiteral("Выступление"), QStringLiteral("Экскурсия"),
                                 QStringLiteral("Поход"), QStringLiteral("Мероприятие")};
 
@@ -102,20 +99,15 @@ void ensure_standard_lists()
         add_title_row(name.isEmpty() ? album_kind_title(current_album_kind) : name);
         return;
     }
-    if (new_album_set_up_held)
+    if (current_archive().erased_for_new_album)
         return;
     create_standard_lists(1);
     create_standard_lists(0);
 }
 
-void hold_back_new_album_set_up(bool held)
-{
-    new_album_set_up_held = held;
-}
-
 bool archive_waits_for_new_album_set_up()
 {
-    return new_album_set_up_held && archive_is_empty();
+    return current_archive().erased_for_new_album && archive_is_empty();
 }
 
 void offer_standard_lists()

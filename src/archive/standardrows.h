@@ -4,13 +4,10 @@
 // kinds, and a standard set of subject rows for a school or an institute.
 
 // The main window calls it whenever it shows the archive's title: an archive without a title
-// row is a new one and is set up here, unless it was erased for a new Album in this run (below).
+// row is a new one and is set up here, unless it was erased for a new Album in this run: that
+// one stays empty until the user gives it something of its own, is offered for writing as the
+// empty Album, and the next start sets it up as new.
 void ensure_standard_lists();
-
-// An archive erased for a new Album stays empty until the user gives it something of its own:
-// it is offered for writing as the empty Album, and the next start sets it up as new. The erase
-// holds the set-up back; the start lets it go.
-void hold_back_new_album_set_up(bool held);
 
 // The archive was erased for a new Album in this run and the user has given it nothing since:
 // closing a window gives it no title row.

@@ -136,6 +136,7 @@ void VIC2_BASE::clear(int keep_date_names)
 
     small_photo_change_count = 0;
     change_count = 0;
+    erased_for_new_album = false;
 
     for (VECTOR_FOLDER_V3 &set : folders)
         clear_folders(set);

@@ -118,6 +118,9 @@ struct VIC2_BASE
     int current_list = 0;
     int change_count = 0;
     int small_photo_change_count = 0;
+    // Erased for a new Album in this run: it stays empty and untitled until the user gives it
+    // something of its own, and the next start sets it up. Never stored; reset by clear.
+    bool erased_for_new_album = false;
     std::vector<int> settings;
     ARCHIVE_RESERVED_TEXTS reserved_texts; // kept by clear
     QList<VIC2_OBJECT> lists; // list_count of them

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "archive/archivefolders.h"
-#include "archive/standardrows.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/archivefolders.h"
@@ -183,7 +182,7 @@ int StartArchive::load_start_archive()
         read = read_archive_file(archive, path, 0, 0);
     }
     // An erase for a new Album in an earlier run left its set-up to this start.
-    hold_back_new_album_set_up(false);
+    archive.erased_for_new_album = false;
     if (read && !unlock_read_album()) {
         // Nothing of the Album stays in memory, and nothing is written to its folder.
         ended_without_album = 1;

@@ -175,11 +175,11 @@ private slots:
     void erasedArchiveIsSetUpOnlyOnceTheHoldGoes()
     {
         QFETCH(bool, own_row);
-        hold_back_new_album_set_up(true);
+        current_archive().erased_for_new_album = true;
         if (own_row)
             current_archive().add_row(7, QStringLiteral("Иванов"), 7, 1);
         ensure_standard_lists();
-        hold_back_new_album_set_up(false);
+        current_archive().erased_for_new_album = false; // as the next start lets it go
         QVERIFY(ui->menus.isEmpty());
         QCOMPARE(row_count(19), own_row ? 1 : 0);
         QCOMPARE(archive_is_empty(), !own_row);

@@ -197,7 +197,7 @@ private slots:
             reset_to_folder(empty, root);
             QVERIFY(write_archive_file(empty, file));
         }
-        hold_back_new_album_set_up(true); // as an erase for a new Album leaves it
+        current_archive().erased_for_new_album = true; // as an erase for a new Album leaves it
         start_archive->read_start_path_from({QStringLiteral("kelvara"), root});
         QCOMPARE(start_archive->load_start_archive(), 1);
         QVERIFY(archive_is_empty());
