@@ -13,6 +13,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/foldertransfer.h"
+#include "storage/holdablepaths.h"
 #include "storage/transfertofolder.h"
 #include "storage/waitwindowprogress.h"
 #include "texts/catalogue_texts.h"
@@ -21,6 +22,23 @@ namespace {
 
 // Runs of fewer files show the wait window too when they are this large.
 constexpr qint64 large_copy_bytes = qint64(64) << 20;
+
+// Where a file of a tree from `from` (a folder text; empty: each file by its name) is once the
+// tree is in `to`; empty for a file outside the tree.
+QString path_in_new_folder(const QString &from, const QString &to, const QString &path)
+{
+    const QString old_path = clean_path(path);
+    if (from.isEmpty())
+        return to + name_part_of(old_path);
+    if (lies_under_folder(from, old_path))
+        return to + path_below_folder(from, old_path);
+    return QString();
+}
+
+QString folder_text_or_empty(const QString &folder)
+{
+    return folder.isEmpty() ? QString() : as_folder_text(clean_path(folder));
+}
 
 } // namespace
 
@@ -47,6 +65,7 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
     bool ask_about_names = true;
     bool broken_off = false;
     FilesToFolderRun run;
+    QStringList unholdable; // connected files left where they are: their rows could not follow
     for (int i = 0; i < n; ++i) {
         const FileToFolder &file = files[std::size_t(i)];
         // A copy keeps its file's name as the user wrote it ("Зелёный.jpg" stays so).
@@ -54,6 +73,12 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
         const QString plain = as_folder_text(folder) + name;
         if (normalize_path(file.path) == normalize_path(plain))
             continue; // already where it would go
+        // A row naming a path the information file cannot hold would stop every save: such a
+        // file does not go, and its row keeps it. A free numbered name differs in digits only.
+        if (file.list != 0 && !archive_can_hold_path(current_archive(), plain)) {
+            unholdable.append(file.path);
+            continue;
+        }
         if (steps && steps->answers_name_clash() && names.contains(name)) {
             if (!steps->go_on_under_free_name(plain, move))
                 break;
@@ -104,37 +129,54 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
     if (connected > 0 || run.rows_repointed > 0)
         drop_attached_file_index();
     close_wait();
+    tell_unholdable_files(unholdable);
     if (broken_off)
         show_message((move ? t_peremeschenie_prervano_esc : t_kopirovanie_prervano_esc)
                      + QString::number(run.copied));
     return run;
 }
 
+bool rows_can_follow_or_told(const std::vector<FileToFolder> &files, const QString &source,
+                             const QString &new_folder)
+{
+    const QString from = folder_text_or_empty(source);
+    const QString to = as_folder_text(clean_path(new_folder));
+    QStringList unholdable;
+    for (const FileToFolder &file : files) {
+        if (file.list == 0)
+            continue;
+        const QString now_at = path_in_new_folder(from, to, file.path);
+        if (!now_at.isEmpty() && !archive_can_hold_path(current_archive(), now_at))
+            unholdable.append(file.path);
+    }
+    tell_unholdable_files(unholdable);
+    return unholdable.isEmpty();
+}
+
 void repoint_rows_to_folder(const std::vector<FileToFolder> &files, const QString &source,
                             const QString &new_folder, bool moved)
 {
     int repointed = 0;
+    QStringList unholdable;
     show_wait(t_pereschet_podklyuchennyh_fajlov);
-    const QString from = source.isEmpty() ? QString() : as_folder_text(clean_path(source));
+    const QString from = folder_text_or_empty(source);
     const QString to = as_folder_text(clean_path(new_folder));
     for (const FileToFolder &file : files) {
         if (file.list == 0)
             continue;
-        const QString old_path = clean_path(file.path);
-        QString below;
-        if (from.isEmpty())
-            below = name_part_of(old_path);
-        else if (lies_under_folder(from, old_path))
-            below = path_below_folder(from, old_path);
-        else
+        const QString now_at = path_in_new_folder(from, to, file.path);
+        if (now_at.isEmpty() || !QFileInfo(now_at).isFile())
             continue;
-        const QString now_at = to + below;
-        if (QFileInfo(now_at).isFile()) {
-            set_file_path(current_archive(), file.list, file.row, now_at);
-            ++repointed;
+        // A copy the information file cannot name stays a free file; its row keeps the original.
+        if (!archive_can_hold_path(current_archive(), now_at)) {
+            unholdable.append(now_at);
+            continue;
         }
+        set_file_path(current_archive(), file.list, file.row, now_at);
+        ++repointed;
     }
     close_wait();
+    tell_unholdable_files(unholdable);
     mark_archive_changed();
     if (moved && repointed > 0)
         save_current_archive();

@@ -11,7 +11,8 @@
 // wait window, whose Esc breaks the run off; a file that cannot go ends the run with a message.
 // A move writes the information file after each connected file it moved, so that a run cut
 // short (the program killed, the machine gone) leaves every moved file's row at the file's new
-// path and every other row where it was.
+// path and every other row where it was. A connected file whose new path the information file
+// cannot hold does not go and keeps its row; such files are told once, at the run's end.
 
 // One file of the run and the row it is connected to (list 0: none).
 struct FileToFolder
@@ -44,9 +45,16 @@ public:
 FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFolder> &files,
                                           const QString &folder, FilesToFolderSteps *steps = nullptr);
 
+// Before a move of a tree from source into new_folder (or, with source empty, of each file by
+// its name): true when the information file can hold the new path of every connected file among
+// files; else false after telling the user those files, and nothing must move.
+bool rows_can_follow_or_told(const std::vector<FileToFolder> &files, const QString &source,
+                             const QString &new_folder);
+
 // After files went into new_folder, a whole tree from source (its files keep their places below
 // it) or, with source empty, each file by its name: the rows of the connected files that are
-// there now follow them; the others keep their paths. Marks the archive changed, and after a move
+// there now follow them; the others keep their paths, as do those whose new path the information
+// file cannot hold (told to the user). Marks the archive changed, and after a move
 // (moved) that changed rows writes the information file.
 void repoint_rows_to_folder(const std::vector<FileToFolder> &files, const QString &source,
                             const QString &new_folder, bool moved);

@@ -3,7 +3,9 @@
 #include <QDir>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "archive/filestofolder.h"
 #include "childprocess.h"
@@ -16,7 +18,9 @@
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/foldertransfer.h"
+#include "storage/holdablepaths.h"
 #include "storage/infofile.h"
+#include "storage/nativepaths.h"
 #include "storage/attachedfileindex.h"
 #include "texts/catalogue_texts.h"
 
@@ -75,6 +79,21 @@ class TestFilesToFolder : public QObject
         return files;
     }
 
+    // A folder in the Album the information file cannot name in its code page: "Café", or a name
+    // that is no valid text. Its path as the program lists it.
+    QByteArray odd_folder; // removed by its bytes: the temporary folder's removal cannot
+    QString unholdable_folder(bool not_text)
+    {
+        if (!not_text) {
+            const QString folder = album->album() + QStringLiteral("Café/");
+            return QDir().mkpath(folder) ? folder : QString();
+        }
+        odd_folder = QFile::encodeName(album->album()) + QByteArray("odd\xff");
+        if (::mkdir(odd_folder.constData(), 0755) != 0)
+            return QString();
+        return QFile::decodeName(odd_folder) + QLatin1Char('/');
+    }
+
 private slots:
     void init()
     {
@@ -88,6 +107,11 @@ private slots:
     void cleanup()
     {
         drop_attached_file_index();
+        if (!odd_folder.isEmpty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(std::filesystem::path(odd_folder.toStdString()), ignored);
+            odd_folder.clear();
+        }
         album.reset();
     }
 
@@ -306,6 +330,80 @@ private slots:
         QVERIFY(QFileInfo::exists(target() + QStringLiteral("img_0.jpg")));
         QVERIFY(!QFileInfo::exists(left));
         QVERIFY(QFileInfo::exists(mine));
+    }
+
+    // A connected file whose row could not follow it into the folder stays where it is with its
+    // row; the other files go; the refusal is told once; and the Album can still be written.
+    void connectedFilesGoOnlyWhereTheirRowsCanFollow_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("not_text");
+        for (const bool move : {false, true}) {
+            QTest::addRow("%s, Café", move ? "move" : "copy") << move << false;
+            QTest::addRow("%s, folder that is no text", move ? "move" : "copy") << move << true;
+        }
+    }
+    void connectedFilesGoOnlyWhereTheirRowsCanFollow()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, not_text);
+        FakeUserInterface ui;
+        const QString folder = unholdable_folder(not_text);
+        QVERIFY(!folder.isEmpty());
+        const int row = connect_outside_file(camera() + QStringLiteral("trip/clip.jpg"));
+        const QString row_path = row_file_path(photo_list, row);
+        const std::vector<FileToFolder> files = camera_files(2, row);
+        const FilesToFolderRun run = transfer_files_to_folder(move, files, folder);
+        QCOMPARE(run.copied, 2);
+        QCOMPARE(run.rows_repointed, 0);
+        QCOMPARE(row_file_path(photo_list, row), row_path);
+        QVERIFY(QFileInfo(row_path).isFile());
+        QVERIFY(!is_file_on_disk(folder + QStringLiteral("clip.jpg")));
+        QVERIFY(is_file_on_disk(folder + QStringLiteral("img_0.jpg")));
+        QVERIFY(is_file_on_disk(folder + QStringLiteral("img_1.jpg")));
+        QCOMPARE(QFileInfo::exists(files[0].path), !move);
+        QCOMPARE(ui.message_texts(), QStringList{unholdable_files_text({row_path})});
+        QCOMPARE(save_current_archive(), 1);
+    }
+
+    // A tree moved into such a folder is refused before anything moves, its files told; a tree
+    // whose files' rows can follow goes.
+    void aFolderMoveIsRefusedWhenARowCouldNotFollow_data()
+    {
+        QTest::addColumn<bool>("not_text");
+        QTest::newRow("Café") << false;
+        QTest::newRow("folder that is no text") << true;
+    }
+    void aFolderMoveIsRefusedWhenARowCouldNotFollow()
+    {
+        QFETCH(bool, not_text);
+        FakeUserInterface ui;
+        const QString folder = unholdable_folder(not_text);
+        QVERIFY(!folder.isEmpty());
+        const QString source = camera() + QStringLiteral("SUMMER/");
+        const int a = connect_outside_file(source + QStringLiteral("trip/a.jpg"));
+        const std::vector<FileToFolder> files{{row_file_path(photo_list, a), photo_list, a},
+                                              {FixtureAlbum::make_file(source + QStringLiteral("free.jpg")), 0, 0}};
+        QVERIFY(!rows_can_follow_or_told(files, source, folder + QStringLiteral("SUMMER/")));
+        QCOMPARE(ui.message_texts(), QStringList{unholdable_files_text({files[0].path})});
+        QVERIFY(rows_can_follow_or_told(files, source, target() + QStringLiteral("SUMMER/")));
+        QVERIFY(rows_can_follow_or_told({files[1]}, source, folder + QStringLiteral("SUMMER/")));
+        QCOMPARE(ui.message_texts().size(), 1);
+    }
+
+    // A tree copied into such a folder: the copies stay free files, the rows keep their own.
+    void rowsDoNotFollowACopyTheyCouldNotName()
+    {
+        FakeUserInterface ui;
+        const QString folder = unholdable_folder(false);
+        const QString source = camera() + QStringLiteral("SUMMER/");
+        const int a = connect_outside_file(source + QStringLiteral("a.jpg"));
+        const QString old_path = row_file_path(photo_list, a);
+        FixtureAlbum::make_file(folder + QStringLiteral("SUMMER/a.jpg"));
+        repoint_rows_to_folder({{old_path, photo_list, a}}, source, folder + QStringLiteral("SUMMER/"), false);
+        QCOMPARE(row_file_path(photo_list, a), old_path);
+        QCOMPARE(ui.message_texts(), QStringList{unholdable_files_text({folder + QStringLiteral("SUMMER/a.jpg")})});
+        QCOMPARE(save_current_archive(), 1);
     }
 
     // A copy leaves the old files where they were: it writes nothing by itself.

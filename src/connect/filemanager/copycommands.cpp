@@ -220,6 +220,9 @@ bool FileManagerPage::CopyFolder(bool move)
         }
         close_wait();
     }
+    // Nothing moves when a row could not follow its file: the information file cannot hold its path.
+    if (move && !rows_can_follow_or_told(connected, source, new_folder))
+        return false;
     if (move && inside_album(source) && !inside_album(new_folder) && !connected.empty()
         && !ask_yes_no_styled(3,
                               t_v_papke_peremeschaemoj_za_predely_alboma_imeyutsya_podklyuchennye

@@ -105,6 +105,9 @@ void FileManagerPage::N2Click()
             connected.push_back({path, list, row});
     }
     close_wait();
+    // Nothing is renamed when a row could not follow its file: the information file cannot hold its path.
+    if (!rows_can_follow_or_told(connected, old_folder, new_folder))
+        return;
 
     LeaveFolder(old_folder);
     // The folder is renamed, not deleted: its history lines stay whatever happens.

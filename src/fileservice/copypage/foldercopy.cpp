@@ -114,6 +114,9 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
     copy_source_connected = connected;
 
     const QString new_folder = to + name + QLatin1Char('/');
+    // Nothing moves when a row could not follow its file: the information file cannot hold its path.
+    if (move && !rows_can_follow_or_told(copy_source_files(), from, new_folder))
+        return 0;
     if (!confirm_and_copy_folder(from, to, move, subfolder_count, no_folder_question, tree_bytes)) {
         CB_move->setChecked(no_folder_question == 0);
         // A move that stopped half way: the rows of the files that reached the new folder followed
