@@ -2,6 +2,7 @@
 
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
+#include "model/pathlisttext.h"
 #include "model/pathnames.h"
 #include "storage/cp1251.h"
 #include "storage/nativepaths.h"
@@ -49,14 +50,8 @@ bool path_holdable_or_told(const QString &path)
 
 QString unholdable_files_text(const QStringList &paths)
 {
-    QString text = t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251 + QLatin1Char('\n');
-    for (qsizetype i = 0; i < paths.size() && i < paths_named; ++i)
-        text += QLatin1Char('\n') + paths[i];
-    // A cut list says so, and how much of it is named: "... (6 из 33)".
-    if (paths.size() > paths_named)
-        text += QStringLiteral("\n... (") + QString::number(paths_named) + t_iz
-            + QString::number(paths.size()) + QLatin1Char(')');
-    return text;
+    return t_nedopustimye_simvoly_takih_bukv_net_v_kodirovke_windows_1251 + QStringLiteral("\n\n")
+        + path_list_text(paths, paths_named);
 }
 
 void tell_unholdable_files(const QStringList &paths)

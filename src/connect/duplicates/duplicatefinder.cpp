@@ -10,6 +10,7 @@
 #include "model/inexactdate.h"
 #include "model/listnumbers.h"
 #include "model/listoperations.h"
+#include "model/pathlisttext.h"
 #include "model/rowrecords.h"
 #include "model/waitwindow.h"
 #include "storage/archivepaths.h"
@@ -209,11 +210,5 @@ void drop_deleted_row(std::vector<std::vector<int>> &groups, int d)
 
 QString unreadable_sizes_text(const QStringList &paths)
 {
-    QString text = t_oshibka_opredeleniya_razmera_fajla;
-    for (qsizetype i = 0; i < paths.size() && i < unreadable_named; ++i)
-        text += (i == 0 ? QString() : QStringLiteral("\n")) + paths[i];
-    if (paths.size() > unreadable_named)
-        text += QStringLiteral("\n... (") + QString::number(unreadable_named) + t_iz + QString::number(paths.size())
-            + QLatin1Char(')');
-    return text;
+    return t_oshibka_opredeleniya_razmera_fajla + path_list_text(paths, unreadable_named);
 }
