@@ -26,7 +26,9 @@
 #include "model/secretview.h"
 #include "services/modaldriver.h"
 #include "storage/archivepaths.h"
+#include "storage/archivefiles.h"
 #include "storage/attachedfileindex.h"
+#include "storage/holdablepaths.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 
@@ -642,6 +644,28 @@ private slots:
         QCOMPARE(current_archive().lists[1].rows[row].file_path, stored);
         QCOMPARE(current_archive().lists[1].rows[row].secret, 0);
         QCOMPARE(w.ui.message_texts(), QStringList{write_problem_text(w.path(QStringLiteral("gone/c.EIM")), ENOENT)});
+    }
+
+    // A coded row is never pointed at a file whose path the information file cannot hold: nothing
+    // is written, the row keeps its file, and the Album can still be written.
+    void codedRowRefusesAnUnholdableName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Café") << QStringLiteral("photos/Café.jpg");
+        QTest::newRow("Łódź") << QStringLiteral("Łódź.jpg");
+    }
+    void codedRowRefusesAnUnholdableName()
+    {
+        QFETCH(QString, name);
+        WriterAlbum w;
+        const int row = w.album.add_photo(QStringLiteral("c.jpg"), solid_picture(30, 20, Qt::green), true);
+        const QString stored = current_archive().lists[1].rows[row].file_path;
+        const QString target = path_with_extension(w.path(name), coded_image_extension);
+        QVERIFY(!save_image_to_row(w.path(name), row, &w.view));
+        QCOMPARE(current_archive().lists[1].rows[row].file_path, stored);
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(w.ui.message_texts(), QStringList{unholdable_files_text({target})});
+        QCOMPARE(save_current_archive(), 1);
     }
 
     // A plain row is written in the format of the path's extension, its small photo made again.

@@ -14,6 +14,7 @@
 #include "storage/attachedfileindex.h"
 #include "storage/filedeletion.h"
 #include "storage/fileexistence.h"
+#include "storage/holdablepaths.h"
 #include "texts/catalogue_texts.h"
 
 bool save_image_to_row(const QString &path, int photo_row, ImageView *view)
@@ -21,6 +22,10 @@ bool save_image_to_row(const QString &path, int photo_row, ImageView *view)
     VIC2_ELEMENT *element = archive_row(photo_list, photo_row);
     const bool coded = photo_is_secret(photo_row);
     const QString target = coded ? path_with_extension(path, coded_image_extension) : path;
+    // The coded file becomes the row's: nothing is written under a path the information file
+    // cannot hold.
+    if (coded && element && !path_holdable_or_told(target))
+        return false;
     // A JPEG keeps the EXIF data of the row's file, the picture's source.
     const FileWriteResult written = element && view && !view->is_empty()
         ? write_picture_file(view->image(), target, photo_file_path(photo_row))

@@ -11,7 +11,8 @@ class ImageView;
 // row's file, and the secret status; a plain row gets the path in the format of its extension.
 // The row's path and status change only once the file is written, and the small photo is made
 // again only then. A JPEG keeps the EXIF data of the row's file. A failed write shows "Проблемы
-// с записью файла" with the path and the reason, and gives false.
+// с записью файла" with the path and the reason, and gives false; so does a coded row's path the
+// information file cannot hold, with the refusal, before anything is written.
 bool save_image_to_row(const QString &path, int photo_row, ImageView *view);
 // The save dialog (JPEG preselected, path proposed, asking before a file is replaced) first:
 // false when it is cancelled; else path becomes the chosen file and save_image_to_row follows.
