@@ -43,7 +43,9 @@
 #include "shell/quickviewer.h"
 #include "shell/smallinfowindow.h"
 #include "shownmessage.h"
+#include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
+#include "storage/holdablepaths.h"
 #include "storage/infofile.h"
 #include "testpictures.h"
 #include "windowshots.h"
@@ -842,6 +844,37 @@ private slots:
         // The entry left its list; the page goes with the last coded photo.
         QCOMPARE(w->old_coded_list->count(), 0);
         QVERIFY(!w->PageControl3->isTabVisible(w->PageControl3->indexOf(w->TabSheet3)));
+    }
+
+    // The plain file written under a name the information file cannot hold stays a free file:
+    // the row keeps its coded file and its entry, and the Album can still be written.
+    void aPlainFileTheAlbumCannotNameStaysFree()
+    {
+        make_album(1);
+        QVERIFY(set_new_access_code_text(QStringLiteral("abc")));
+        QVERIFY(encode_row(0));
+        const QString coded = photo_file_path(0);
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        w->PageControl3->setCurrentWidget(w->TabSheet3);
+        QVERIFY(w->old_coded_list->select_entry(0));
+        w->select_coded_entry(w->old_coded_list);
+        const QString plain = photos() + QStringLiteral("Café.jpg");
+        ModalDriver<QFileDialog> dialog;
+        dialog.when_shown([plain](QFileDialog *d) {
+            d->selectFile(plain);
+            static_cast<QDialog *>(d)->accept();
+        });
+        const QStringList before = messages->texts();
+        QVERIFY(!w->write_album_file_plain());
+        QVERIFY(dialog.did_run());
+        QCOMPARE(messages->texts().mid(before.size()), QStringList{unholdable_files_text({plain})});
+        QCOMPARE(photo_file_path(0), coded);
+        QCOMPARE(int(archive_row(photo_list, 0)->coded), 1);
+        QVERIFY(QFile::exists(coded));
+        QVERIFY(QFile::exists(plain));
+        QCOMPARE(w->old_coded_list->count(), 1);
+        QCOMPARE(save_current_archive(), 1);
     }
 
     // Decoding one of several photos coded in this opening: its entry goes and the next one is

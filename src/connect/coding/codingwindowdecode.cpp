@@ -28,6 +28,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filedeletion.h"
+#include "storage/holdablepaths.h"
 #include "texts/catalogue_texts.h"
 
 bool TFormCPic::coded_photos_exist() const
@@ -106,6 +107,9 @@ bool TFormCPic::write_album_file_plain()
     QString path;
     if (!write_decoded_copy(row, path, true, RadioButton5->isChecked(), ImageEnView2,
                             RadioButton5->isChecked() ? decode_level_png : decode_level_jpg))
+        return false;
+    // A plain file whose path the information file cannot hold stays a free file; the row stays coded.
+    if (!path_holdable_or_told(path))
         return false;
     const QString coded_path = photo_file_path(row);
     // The information file names the decoded file before the coded one may go.
