@@ -37,7 +37,9 @@
 #include "services/modaldriver.h"
 #include "shell/mainwindow.h"
 #include "shell/windows/connectwindows.h"
+#include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
+#include "storage/holdablepaths.h"
 #include "testpictures.h"
 #include "windowshots.h"
 
@@ -321,6 +323,35 @@ private slots:
         }
         QImage written(target);
         QCOMPARE(written.size(), QSize(1200, 900));
+    }
+
+    // A plain file written under a name the information file cannot hold stays a free file: the
+    // row keeps its coded file without being asked, and the Album can still be written.
+    void decodingUnderANameTheAlbumCannotHold()
+    {
+        const QString coded = photo_file_path(coded_row);
+        const QString target = photos() + QStringLiteral("Café.png");
+        open_on_row(coded_row);
+        const int entries = files()->count();
+        ModalDriver<QFileDialog> dialog;
+        dialog.when_shown([&](QFileDialog *d) {
+            d->setDirectory(photos());
+            d->selectFile(target);
+            static_cast<QDialog *>(d)->accept();
+        });
+        const QStringList before = messages->texts();
+        messages->answer(true);
+        click("SB_DEcode");
+        QVERIFY(dialog.did_run());
+        QVERIFY(QFile::exists(target));
+        QCOMPARE(messages->texts().mid(before.size()), QStringList{unholdable_files_text({target})});
+        QCOMPARE(photo_file_path(coded_row), coded);
+        QCOMPARE(int(archive_row(photo_list, coded_row)->coded), 1);
+        QVERIFY(QFile::exists(coded));
+        const int index = files()->find_path(target, 0);
+        QVERIFY(index >= 0);
+        QCOMPARE(files()->count(), entries + 1);
+        QCOMPARE(save_current_archive(), 1);
     }
 
     // ---- Another code

@@ -26,6 +26,7 @@
 #include "services/toolbuttons.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/holdablepaths.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -179,8 +180,10 @@ bool CodingPage::SB_DEcodeClick()
     if (!write_decoded_copy(row, new_path, true, true, &picture, coding_compression_level()))
         return false;
     const bool same_folder = folder_key(folder_part_of(new_path)) == folder_key(folder_part_of(old_path));
-    const bool replace = ask_yes_no(t_zamenit_v_albome_kodirovannyj_fajl + name_part_of(old_path)
-                                    + t_na_raskodirovannyj + name_part_of(new_path));
+    // A plain file whose path the information file cannot hold stays a free file beside the row.
+    const bool replace = path_holdable_or_told(new_path)
+        && ask_yes_no(t_zamenit_v_albome_kodirovannyj_fajl + name_part_of(old_path)
+                      + t_na_raskodirovannyj + name_part_of(new_path));
     LBIEMV &list = host.main_list();
     if (replace) {
         set_decoded_file_of_row(row, new_path, true, &picture);
