@@ -1,5 +1,6 @@
 #include "storage/albumfolders.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -17,6 +18,19 @@ QString remembered_work_folder;
 
 namespace {
 const QChar folder_slash = QLatin1Char('/');
+
+// The library's standard folder as it is spelt on disk; empty when there is none.
+QString existing_standard_folder()
+{
+    const QString &library = archive_folders().library_folder;
+    if (library.isEmpty())
+        return QString();
+    const QStringList names = QDir(library).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : names)
+        if (name.compare(QLatin1String("_STD_"), Qt::CaseInsensitive) == 0)
+            return library + (library.endsWith(folder_slash) ? QString() : QString(folder_slash)) + name;
+    return QString();
+}
 
 // 1 when key starts with the folder key (which ends with '/'), else 0.
 int starts_with_folder(const QString &key, const QString &folder_key)
@@ -61,7 +75,11 @@ int path_is_inside_library_folder(const QString &path)
 
 int path_is_inside_standard_folder(const QString &path)
 {
-    return starts_with_folder(normalize_path(path + folder_slash), archive_folder_keys().standard);
+    if (starts_with_folder(normalize_path(path + folder_slash), archive_folder_keys().standard))
+        return 1;
+    // Also a file reached through a link to the standard pictures or to a folder above them.
+    const QString standard = existing_standard_folder();
+    return !standard.isEmpty() && real_folder_of_file_lies_in(path, standard) ? 1 : 0;
 }
 
 bool file_is_in_archive_folder(const QString &folder)

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "model/archivefolders.h"
+#include "model/pathnames.h"
 #include "storage/albumfolders.h"
 #include "storage/nativepaths.h"
 
@@ -72,6 +73,18 @@ bool real_folder_holds_album_folder(const QString &folder)
     return real_place_or_above(album, [&](std::uint64_t device, std::uint64_t inode) {
         return device == std::uint64_t(held.st_dev) && inode == std::uint64_t(held.st_ino);
     });
+}
+
+bool real_folder_of_file_lies_in(const QString &path, const QString &folder)
+{
+    QByteArray native = native_path_of(folder);
+    char *found = ::realpath(native.constData(), nullptr);
+    if (!found)
+        return false;
+    const QByteArray real_folder(found);
+    std::free(found);
+    const QByteArray real = real_path_or_above(folder_part_of(path));
+    return !real.isEmpty() && (real == real_folder || real.startsWith(real_folder + '/'));
 }
 
 bool path_is_link(const QString &path)

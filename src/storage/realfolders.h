@@ -16,5 +16,10 @@ bool real_place_is_in_library(const AlbumLibraryFolder &library, const QString &
 // elsewhere to the Album folder holds the Album.
 bool real_folder_holds_album_folder(const QString &folder);
 
+// Whether the folder the path's file lies in is, where it really is, the given folder (which must
+// be there) or one inside it: a file reached through a link to that folder lies in it, while a
+// link itself lies where it is, wherever it leads.
+bool real_folder_of_file_lies_in(const QString &path, const QString &folder);
+
 // Whether the path itself is a link (what it leads to not regarded).
 bool path_is_link(const QString &path);

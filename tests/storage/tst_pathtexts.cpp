@@ -258,37 +258,48 @@ private slots:
     //   Album/shortcut -> Album/___Lib     Album/std -> Album/___Lib/_STD_
     //   Album/pics -> Album/photos         Album/beside -> Album/___Lib2
     //   elsewhere/album -> Album           elsewhere/zelvo.jpg -> Album/___Lib/Zelvo.jpg
+    //   elsewhere/blank.jpg -> Album/___Lib/_STD_/000_blank.jpg
+    // A file is among the standard pictures, which are never deleted, when the folder it lies in
+    // really is theirs; a link to one of them is not, and may go.
     void pathsThroughLinks_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("library");
         QTest::addColumn<bool>("holds_album");
-        QTest::newRow("a link to the library") << QStringLiteral("Album/shortcut") << 1 << false;
+        QTest::addColumn<int>("standard");
+        QTest::newRow("a link to the library") << QStringLiteral("Album/shortcut") << 1 << false << 0;
         QTest::newRow("a folder inside it through the link")
-            << QStringLiteral("Album/shortcut/_STD_/") << 1 << false;
+            << QStringLiteral("Album/shortcut/_STD_/") << 1 << false << 1;
         QTest::newRow("a file through the link")
-            << QStringLiteral("Album/shortcut/_STD_/000_blank.jpg") << 1 << false;
-        QTest::newRow("a link to a folder inside the library") << QStringLiteral("Album/std/") << 1 << false;
+            << QStringLiteral("Album/shortcut/_STD_/000_blank.jpg") << 1 << false << 1;
+        QTest::newRow("a link to a folder inside the library") << QStringLiteral("Album/std/") << 1 << false << 1;
+        QTest::newRow("a standard picture through it")
+            << QStringLiteral("Album/std/000_blank.jpg") << 1 << false << 1;
         QTest::newRow("a folder still to make below it")
-            << QStringLiteral("Album/std/new/deeper/") << 1 << false;
+            << QStringLiteral("Album/std/new/deeper/") << 1 << false << 1;
         QTest::newRow("the library through a link to the Album")
-            << QStringLiteral("elsewhere/album/___Lib/") << 1 << false;
+            << QStringLiteral("elsewhere/album/___Lib/") << 1 << false << 0;
+        QTest::newRow("a standard picture through a link to the Album")
+            << QStringLiteral("elsewhere/album/___Lib/_STD_/000_blank.jpg") << 1 << false << 1;
         QTest::newRow("a link to a file of the library")
-            << QStringLiteral("elsewhere/zelvo.jpg") << 1 << false;
-        QTest::newRow("a link to the Album's photos") << QStringLiteral("Album/pics/") << 0 << false;
+            << QStringLiteral("elsewhere/zelvo.jpg") << 1 << false << 0;
+        QTest::newRow("a link to a standard picture")
+            << QStringLiteral("elsewhere/blank.jpg") << 1 << false << 0;
+        QTest::newRow("a link to the Album's photos") << QStringLiteral("Album/pics/") << 0 << false << 0;
         QTest::newRow("a link to a folder named like the library")
-            << QStringLiteral("Album/beside/") << 0 << false;
-        QTest::newRow("a link elsewhere to the Album") << QStringLiteral("elsewhere/album") << 0 << true;
-        QTest::newRow("the Album itself") << QStringLiteral("Album/") << 0 << true;
-        QTest::newRow("the folder above the Album") << QString() << 0 << true;
-        QTest::newRow("a folder beside the Album") << QStringLiteral("elsewhere/") << 0 << false;
-        QTest::newRow("a path that is not there") << QStringLiteral("elsewhere/none/") << 0 << false;
+            << QStringLiteral("Album/beside/") << 0 << false << 0;
+        QTest::newRow("a link elsewhere to the Album") << QStringLiteral("elsewhere/album") << 0 << true << 0;
+        QTest::newRow("the Album itself") << QStringLiteral("Album/") << 0 << true << 0;
+        QTest::newRow("the folder above the Album") << QString() << 0 << true << 0;
+        QTest::newRow("a folder beside the Album") << QStringLiteral("elsewhere/") << 0 << false << 0;
+        QTest::newRow("a path that is not there") << QStringLiteral("elsewhere/none/") << 0 << false << 0;
     }
     void pathsThroughLinks()
     {
         QFETCH(QString, path);
         QFETCH(int, library);
         QFETCH(bool, holds_album);
+        QFETCH(int, standard);
         QTemporaryDir temporary;
         const QString base = temporary.path() + QLatin1Char('/');
         for (const char *folder : {"Album/___Lib/_STD_", "Album/___Lib2", "Album/photos", "elsewhere"})
@@ -300,7 +311,8 @@ private slots:
         const std::pair<const char *, const char *> links[]
             = {{"Album/___Lib", "Album/shortcut"}, {"Album/___Lib/_STD_", "Album/std"},
                {"Album/photos", "Album/pics"},     {"Album/___Lib2", "Album/beside"},
-               {"Album", "elsewhere/album"},       {"Album/___Lib/Zelvo.jpg", "elsewhere/zelvo.jpg"}};
+               {"Album", "elsewhere/album"},       {"Album/___Lib/Zelvo.jpg", "elsewhere/zelvo.jpg"},
+               {"Album/___Lib/_STD_/000_blank.jpg", "elsewhere/blank.jpg"}};
         for (const auto &[target, link] : links)
             QVERIFY(QFile::link(base + QLatin1String(target), base + QLatin1String(link)));
         use_album_folder(base + QStringLiteral("Album/"));
@@ -309,6 +321,7 @@ private slots:
 
         QCOMPARE(path_is_inside_library_folder(base + path), library);
         QCOMPARE(real_folder_holds_album_folder(base + path), holds_album);
+        QCOMPARE(path_is_inside_standard_folder(base + path), standard);
         use_album_folder(QString());
         use_library_folder(QString());
         setup_file_lib_folders();
