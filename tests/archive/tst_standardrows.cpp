@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "archive/archiveerasing.h"
 #include "archive/standardrows.h"
 #include "archivefoldersfixture.h"
 #include "fakeuserinterface.h"
@@ -165,7 +166,8 @@ private slots:
 
     // An archive erased for a new Album in this run is held back from the set-up: it stays empty
     // and untitled, asking nothing, until the hold goes (at the next start); a row of the user's
-    // own makes it an Album as any other, which gets its title row at once.
+    // own makes it an Album as any other, which gets its title row at once. The hold is the one
+    // the erase itself leaves.
     void erasedArchiveIsSetUpOnlyOnceTheHoldGoes_data()
     {
         QTest::addColumn<bool>("own_row");
@@ -175,7 +177,13 @@ private slots:
     void erasedArchiveIsSetUpOnlyOnceTheHoldGoes()
     {
         QFETCH(bool, own_row);
-        current_archive().erased_for_new_album = true;
+        VIC2_BASE &archive = current_archive();
+        archive.add_row(19, QStringLiteral("Выпуск 2005"), 19, 1);
+        archive.name = QStringLiteral("Выпуск 2005");
+        archive.add_row(7, QStringLiteral("Петров"), 7, 1);
+        clear_archive_for_new_album();
+        QVERIFY(archive_is_empty());
+        QCOMPARE(row_count(19), 0);
         if (own_row)
             current_archive().add_row(7, QStringLiteral("Иванов"), 7, 1);
         ensure_standard_lists();
