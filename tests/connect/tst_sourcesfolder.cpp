@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QMap>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -30,6 +32,7 @@
 #include "services/modaldriver.h"
 #include "shell/quickviewer.h"
 #include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
 #include "testpictures.h"
 
 // The coding window's page of the sources folder, as the program opens the window from the
@@ -71,6 +74,24 @@ class TestSourcesFolder : public QObject
         return file.open(QIODevice::WriteOnly) && file.write("plain copy") > 0;
     }
 
+    static QString trash()
+    {
+        return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash");
+    }
+
+    // Every file under the folder (links to folders not followed) with its bytes.
+    static QMap<QString, QByteArray> files_under(const QString &folder)
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return files;
+    }
+
     bool page_shown() const
     {
         return window()->PageControl3->isTabVisible(window()->PageControl3->indexOf(window()->TS_To_DELETE));
@@ -89,6 +110,7 @@ private slots:
         messages.reset();
         album.reset();
         forget_access_code();
+        QFile::remove(trash()); // a trash made to refuse
     }
 
     // The page shows only while the folder holds files, and only to whoever entered the code.
@@ -128,12 +150,11 @@ private slots:
         QCOMPARE(w->SB_delete_file->isEnabled(), shown);
     }
 
-    // Destroying deletes the listed files outright (none goes to the trash), never enters a link
-    // to a folder, and removes the folder; the next opening hides the page.
+    // Destroying sends the listed files to the trash, as every deletion of the program does, never
+    // enters a link to a folder, and removes the folder; the next opening hides the page.
     void destroyingTheFolder()
     {
-        const QString trash = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash");
-        QDir(trash).removeRecursively();
+        QDir(trash()).removeRecursively();
         make_album();
         QVERIFY(write_file(sources() + QStringLiteral("IMG_1.jpg")));
         QVERIFY(write_file(sources() + QStringLiteral("sub/IMG_2.jpg")));
@@ -148,9 +169,139 @@ private slots:
         QVERIFY(messages->texts().contains(QStringLiteral("Уничтожить папку с исходными файлами ?")));
         QVERIFY(!QFileInfo::exists(sources()));
         QVERIFY(QFileInfo::exists(outside));
-        QVERIFY(!QDir(trash + QStringLiteral("/files")).exists()
-                || QDir(trash + QStringLiteral("/files")).isEmpty());
+        QStringList trashed = QDir(trash() + QStringLiteral("/files")).entryList(QDir::Files);
+        trashed.sort();
+        QCOMPARE(trashed, (QStringList{QStringLiteral("IMG_1.jpg"), QStringLiteral("IMG_2.jpg")}));
         QVERIFY(!page_shown());
+    }
+
+    // A trash that cannot take the files asks before each goes for good; refused, the files and
+    // the folder stay and the page says so.
+    void aRefusingTrashAsks_data()
+    {
+        QTest::addColumn<bool>("for_good");
+        QTest::newRow("deleted for good") << true;
+        QTest::newRow("kept") << false;
+    }
+    void aRefusingTrashAsks()
+    {
+        QFETCH(bool, for_good);
+        QDir(trash()).removeRecursively();
+        // A plain file where the trash folder should be: the trash takes nothing.
+        QVERIFY(write_file(trash()));
+        make_album();
+        QVERIFY(write_file(sources() + QStringLiteral("IMG_1.jpg")));
+        QVERIFY(write_file(sources() + QStringLiteral("IMG_2.jpg")));
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        messages->answer(true); // destroy the folder
+        messages->answer(for_good);
+        messages->answer(for_good);
+        const bool gone = w->destroy_sources_folder();
+        QFile::remove(trash());
+        const QStringList texts = messages->texts();
+        QCOMPARE(std::count_if(texts.cbegin(), texts.cend(),
+                               [](const QString &text) {
+                                   return text.startsWith(QStringLiteral("Не удалось переместить файл в корзину"));
+                               }),
+                 2);
+        QCOMPARE(gone, for_good);
+        QCOMPARE(QFileInfo::exists(sources() + QStringLiteral("IMG_1.jpg")), !for_good);
+        QCOMPARE(QFileInfo::exists(sources() + QStringLiteral("IMG_2.jpg")), !for_good);
+        QCOMPARE(std::any_of(texts.cbegin(), texts.cend(),
+                             [](const QString &text) {
+                                 return text.startsWith(QStringLiteral("Были проблемы с уничтожением файлов"));
+                             }),
+                 !for_good);
+    }
+
+    // A link in the place of the sources folder is a link: it lists nothing, and the deletion,
+    // whatever it is given, removes the link and never what it leads to, so the standard
+    // pictures, the small photos and the information file all stay.
+    void aLinkInThePlaceOfTheFolder_data()
+    {
+        QTest::addColumn<QString>("leads_to"); // below the temporary folder
+        QTest::newRow("the standard pictures") << QStringLiteral("Album/___Lib/_STD_");
+        QTest::newRow("the library") << QStringLiteral("Album/___Lib");
+        QTest::newRow("the standard pictures through a link to the Album")
+            << QStringLiteral("elsewhere/albumlink/___Lib/_STD_");
+        QTest::newRow("a folder elsewhere") << QStringLiteral("elsewhere/plain");
+    }
+    void aLinkInThePlaceOfTheFolder()
+    {
+        QFETCH(QString, leads_to);
+        QDir(trash()).removeRecursively();
+        make_album();
+        QVERIFY(write_file(album->small_photos() + QStringLiteral("1.SPH")));
+        QVERIFY(write_file(album->standard() + QStringLiteral("A.frv")));
+        QCOMPARE(write_archive_file(current_archive(), album->info_file()), 1);
+        QVERIFY(write_file(album->outside(QStringLiteral("plain/IMG_1.jpg"))));
+        QVERIFY(write_file(album->outside(QStringLiteral("plain/sub/IMG_2.jpg"))));
+        QVERIFY(QFile::link(QDir::cleanPath(album->album()), album->outside(QStringLiteral("albumlink"))));
+        const QMap<QString, QByteArray> library_before = files_under(album->library());
+        const QMap<QString, QByteArray> outside_before = files_under(album->outside());
+        QVERIFY(!library_before.isEmpty());
+        QVERIFY(library_before.keys().contains(album->info_file()));
+        const QString link = QDir::cleanPath(sources());
+        QVERIFY(QFile::link(album->base() + leads_to, link));
+
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+        QVERIFY(w->found_sources.isEmpty());
+        QVERIFY(!page_shown());
+        QVERIFY(!w->destroy_sources_folder());
+        // Whatever a stale listing names through the link, the deletion keeps to the link.
+        QStringList through_link;
+        QDirIterator it(link, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            through_link.append(it.next());
+        QCOMPARE(delete_sources_files(sources(), through_link), 0);
+        QVERIFY(remove_emptied_folder(sources()));
+
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo(album->base() + leads_to).isDir());
+        QCOMPARE(files_under(album->library()), library_before);
+        QCOMPARE(files_under(album->outside()), outside_before);
+        QVERIFY(!QDir(trash() + QStringLiteral("/files")).exists()
+                || QDir(trash() + QStringLiteral("/files")).isEmpty());
+    }
+
+    // In a real sources folder, a file reached through a link into the library is neither listed
+    // nor deleted; the link goes with the folder, what it leads to stays.
+    void filesOfTheLibraryStay_data()
+    {
+        QTest::addColumn<QString>("leads_to"); // below the Album
+        QTest::addColumn<QString>("file"); // below the link
+        QTest::newRow("a standard picture") << QStringLiteral("___Lib/_STD_") << QString();
+        QTest::newRow("the information file") << QStringLiteral("___Lib") << QStringLiteral("Zelvo.klv");
+        QTest::newRow("a small photo") << QStringLiteral("___Lib/_SPH_") << QStringLiteral("1.SPH");
+    }
+    void filesOfTheLibraryStay()
+    {
+        QFETCH(QString, leads_to);
+        QFETCH(QString, file);
+        QDir(trash()).removeRecursively();
+        make_album();
+        QVERIFY(write_file(album->small_photos() + QStringLiteral("1.SPH")));
+        QVERIFY(write_file(album->standard() + QStringLiteral("A.frv")));
+        QCOMPARE(write_archive_file(current_archive(), album->info_file()), 1);
+        if (file.isEmpty()) {
+            const QStringList standard = QDir(album->standard()).entryList(QDir::Files);
+            QVERIFY(!standard.isEmpty());
+            file = standard.first();
+        }
+        const QMap<QString, QByteArray> library_before = files_under(album->library());
+        QVERIFY(write_file(sources() + QStringLiteral("IMG_1.jpg")));
+        QVERIFY(QFile::link(album->album() + leads_to, sources() + QStringLiteral("lib")));
+        const QString reached = sources() + QStringLiteral("lib/") + file;
+        QVERIFY(QFileInfo(reached).isFile());
+        QVERIFY(!list_sources_folder(sources()).contains(reached));
+        QCOMPARE(delete_sources_files(sources(), {sources() + QStringLiteral("IMG_1.jpg"), reached}), 0);
+        QVERIFY(remove_emptied_folder(sources()));
+        QVERIFY(!QFileInfo::exists(sources()));
+        QCOMPARE(files_under(album->library()), library_before);
+        QCOMPARE(QDir(trash() + QStringLiteral("/files")).entryList(QDir::Files),
+                 QStringList{QStringLiteral("IMG_1.jpg")});
     }
 
     // A double click on a found photo shows it in the small viewer.

@@ -1,5 +1,5 @@
 // The coding window's page of the sources folder: the plain copies of encoded photos are
-// listed, destroyed outright or moved elsewhere.
+// listed, destroyed (to the trash) or moved elsewhere.
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -163,7 +163,7 @@ bool TFormCPic::destroy_sources_folder()
         folder.chop(1);
     if (!ask_yes_no(t_unichtozhit_papku_s_ishodnymi_fajlami + QStringLiteral(" ?")))
         return false;
-    if (delete_sources_files(found_sources) > 0) {
+    if (delete_sources_files(folder, found_sources) > 0) {
         show_message(t_byli_problemy_s_unichtozheniem_fajlov_vospolzujtes_drugim_sposobom + folder);
     } else {
         found_sources.clear();
