@@ -1,6 +1,8 @@
 #include <QLayout>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QStyle>
@@ -20,6 +22,7 @@
 #include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
 #include "fileservice/servicepages/accesscodepage.h"
+#include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "model/accessors.h"
@@ -621,6 +624,74 @@ private slots:
         QVERIFY2(QStringList({words(t_sozdat_stroku_2), words(t_sozdat_stroku_v_spiske_2)})
                      .contains(words(tab->SB_create_line->text())),
                  qPrintable(tab->SB_create_line->text()));
+    }
+
+    // The current photo's picture on the connect page and on the reference tab fills its view
+    // (no more than twice its size) at the first opening as at the next, opened from the
+    // editors menu: its view takes its place in the page before the picture is fitted to it.
+    void thePreviewFillsItsViewAtEveryOpening_data()
+    {
+        QTest::addColumn<int>("menu_line");
+        QTest::addColumn<int>("openings");
+        QTest::newRow("connect page, first opening") << 4 << 1;
+        QTest::newRow("connect page, second opening") << 4 << 2;
+        QTest::newRow("reference tab, first opening") << 5 << 1;
+        QTest::newRow("reference tab, second opening") << 5 << 2;
+    }
+    void thePreviewFillsItsViewAtEveryOpening()
+    {
+        QFETCH(int, menu_line);
+        QFETCH(int, openings);
+        TForm_SE_files *window = service();
+        for (int opening = 1; opening <= openings; ++opening) {
+            if (opening > 1) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                QVERIFY(!window->isVisible());
+            }
+            open_from_editors_menu(menu_line);
+        }
+        ImageView *view = window->connect_page->IEV_ADD;
+        QTRY_VERIFY(view->isVisible());
+        QVERIFY(!view->is_empty());
+        const QSizeF picture = view->image().size();
+        // The view takes the whole of its panel.
+        QCOMPARE(view->size(), view->parentWidget()->contentsRect().size());
+        const double fitted = std::min(100.0 * view->width() / picture.width(),
+                                       100.0 * view->height() / picture.height());
+        const double expected = fitted <= 100.0 ? fitted : fitted <= 200.0 ? 100.0 : 200.0;
+        QVERIFY2(qAbs(view->zoom() - expected) < 0.01,
+                 qPrintable(QStringLiteral("zoom %1, a view of %2×%3 fits the picture at %4")
+                                .arg(view->zoom())
+                                .arg(view->width())
+                                .arg(view->height())
+                                .arg(expected)));
+        // Shown, a picture larger than its view is as wide or as high as the view.
+        const QSizeF shown = picture * (view->zoom() / 100.0);
+        if (fitted <= 100.0)
+            QVERIFY(shown.width() >= view->width() - 1 || shown.height() >= view->height() - 1);
+    }
+
+    // The fitted picture follows its view when the window changes size; once the user chose a
+    // zoom (the tool "100%"), the zoom stays.
+    void thePreviewFollowsItsViewUntilZoomed()
+    {
+        open_from_editors_menu(4);
+        TForm_SE_files *window = service();
+        ImageView *view = window->connect_page->IEV_ADD;
+        QTRY_VERIFY(view->isVisible());
+        const double first = view->zoom();
+        window->resize(window->width() - 200, window->height() - 200);
+        QTRY_VERIFY(view->zoom() < first);
+        const QSizeF picture = view->image().size();
+        QCOMPARE(view->zoom(), std::min(100.0 * view->width() / picture.width(),
+                                        100.0 * view->height() / picture.height()));
+        QVERIFY(window->connect_page->SB_f100->isVisible());
+        QTest::mouseClick(window->connect_page->SB_f100, Qt::LeftButton);
+        QCOMPARE(view->zoom(), 100.0);
+        const QSize zoomed_in = view->size();
+        window->resize(window->width() + 200, window->height() + 200);
+        QTRY_VERIFY(view->width() > zoomed_in.width());
+        QCOMPARE(view->zoom(), 100.0);
     }
 
     // Going back and up through folders.

@@ -140,6 +140,7 @@ void ConnectPage::build_controls()
     IEV_ADD = fs_named(new ImageView(view_box), "IEV_ADD");
     IEV_ADD->set_background(QColor(214, 214, 214));
     view_layout->addWidget(IEV_ADD, 1);
+    IEV_ADD->installEventFilter(this);
     II_main_photo = fs_named(new PictureControl(view_box), "II_main_photo");
     view_layout->addWidget(II_main_photo, 1);
 

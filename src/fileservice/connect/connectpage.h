@@ -155,6 +155,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     FileServiceState &state;
@@ -162,12 +163,18 @@ private:
     // A title typed into Edit_SRC_name counts one change of the archive for each row it renamed.
     int renamed_row_list = -1;
     int renamed_row = -1;
+    // The picture IEV_ADD was fitted to and the zoom the fit gave: while the view still shows
+    // them, a change of the view's size fits the picture again (the page lays the view out
+    // after the picture is loaded, and a zoom the user chose stays).
+    qint64 fitted_picture = 0;
+    double fitted_zoom = 0.0;
 
     void build_controls();
     void connect_controls();
     void set_name_quietly(const QString &text);
     void common_connect_tail(int current_index);
     void show_connect_picture(int kind, bool single, bool connected);
+    void fit_picture();
 };
 
 // Where a folder lies for connecting: 0 inside the Album folder; 3 under the Album folder's

@@ -1,3 +1,4 @@
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -200,7 +201,7 @@ void ConnectPage::show_connect_picture(int kind, bool single, bool connected)
             read_image_params_from_file(shown_picture_params, path);
             shown_picture_path = path;
             IEV_ADD->show();
-            fit_view_capped(IEV_ADD);
+            fit_picture();
             if (connected)
                 ensure_small_photo(photo_list, state.current_file_row, IEV_ADD);
             SB_fEXIF->setVisible(view_has_exif(shown_picture_params, 1));
@@ -213,7 +214,7 @@ void ConnectPage::show_connect_picture(int kind, bool single, bool connected)
         if (show_item_picture_or_list_icon(state.current_file_list, state.current_file_row, IEV_ADD,
                                            II_main_photo)) {
             shown_picture_path.clear();
-            fit_view_capped(IEV_ADD);
+            fit_picture();
         }
         return;
     }
@@ -222,12 +223,29 @@ void ConnectPage::show_connect_picture(int kind, bool single, bool connected)
     if (load_camera_preview(path, thm, IEV_ADD)) {
         shown_picture_path.clear();
         IEV_ADD->show();
-        fit_view_capped(IEV_ADD);
+        fit_picture();
         return;
     }
     IEV_ADD->hide();
     if (show_item_picture_or_list_icon(kind, -1, IEV_ADD, II_main_photo))
         shown_picture_path.clear();
+}
+
+void ConnectPage::fit_picture()
+{
+    fit_view_capped(IEV_ADD);
+    fitted_picture = IEV_ADD->image().cacheKey();
+    fitted_zoom = IEV_ADD->zoom();
+}
+
+bool ConnectPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == IEV_ADD && event->type() == QEvent::Resize && !IEV_ADD->is_empty()
+        && IEV_ADD->image().cacheKey() == fitted_picture && IEV_ADD->zoom() == fitted_zoom) {
+        refit_view_capped(IEV_ADD);
+        fitted_zoom = IEV_ADD->zoom();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ConnectPage::Edit_SRC_nameChange()
