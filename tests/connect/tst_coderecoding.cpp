@@ -21,12 +21,14 @@
 #include <csignal>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include <unistd.h>
 
 #include "app/program.h"
 #include "childprocess.h"
 #include "connect/coding/accesscodechecks.h"
+#include "connect/coding/accesscoderemoval.h"
 #include "connect/coding/accesscoderecoding.h"
 #include "connect/coding/codedfilenames.h"
 #include "connect/coding/codingwindow.h"
@@ -47,6 +49,7 @@
 #include "imageviews/rowpictures.h"
 #include "imageviews/viewfit.h"
 #include "model/accessors.h"
+#include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
@@ -54,6 +57,7 @@
 #include "model/secretview.h"
 #include "model/smallphototargets.h"
 #include "shell/mainwindow.h"
+#include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/infofile.h"
 #include "testpictures.h"
@@ -560,6 +564,162 @@ private slots:
         QVERIFY(!QFileInfo::exists(plain));
         QVERIFY(!QFileInfo::exists(recode_journal_path()));
         QVERIFY(opens_under(coded, QStringLiteral("abc")));
+    }
+
+    // A removal of the code cut short, the Album folder then copied (a backup, a new disk) and
+    // the copy started: once the copy may be changed, its journal finishes the copy's own files
+    // (taken back before the information file lost the code, finished after), and the original is
+    // left byte for byte.
+    void aCopiedAlbumFinishesItsOwnRemoval_data()
+    {
+        QTest::addColumn<bool>("committed"); // the information file lost the code
+        QTest::newRow("cut short before the information file") << false;
+        QTest::newRow("cut short after the information file") << true;
+    }
+    void aCopiedAlbumFinishesItsOwnRemoval()
+    {
+        QFETCH(bool, committed);
+        make_coded_album(2);
+        QVERIFY(begin_recode_journal(secret_sources_folder()));
+        QList<PlainStaged> staged;
+        {
+            ImageView view;
+            for (const int row : std::as_const(rows))
+                QCOMPARE(stage_plain_row(row, access_code_key(), false, 90, &view, staged), PlainStage::staged);
+        }
+        QCOMPARE(staged.size(), 2);
+        if (committed)
+            QVERIFY(commit_plain_rows(staged, false));
+        // The program ended here. The Album is copied elsewhere and the copy is started.
+        const QString original = album->album();
+        const QString copy = album->outside(QStringLiteral("copy/Album/"));
+        QVERIFY(fixture::copy_folder_tree(original, copy));
+        const QMap<QString, QByteArray> original_before = files_under(original);
+        QVERIFY(original_before.contains(original + QStringLiteral("___Lib/Zelvo.klv.coderun")));
+        QList<PlainStaged> in_copy = staged;
+        for (PlainStaged &entry : in_copy)
+            for (QString *path : {&entry.coded, &entry.plain, &entry.small_photo}) {
+                QVERIFY(path->startsWith(original));
+                *path = copy + path->mid(original.size());
+            }
+        ArchiveFolders folders = archive_folders();
+        folders.album_folder = copy;
+        folders.library_folder = copy + QStringLiteral("___Lib/");
+        set_archive_folders(folders);
+        setup_file_lib_folders();
+        remove_access_code();
+        QCOMPARE(read_archive_file(current_archive(), copy + QStringLiteral("___Lib/Zelvo.klv")), 1);
+        QCOMPARE(current_archive().access_check_a == 0, committed);
+        // Read without a code, the copy may be changed at once; with its code, once that is typed.
+        if (!committed)
+            QVERIFY(enter_access_code_text(QStringLiteral("abc")));
+
+        QCOMPARE(files_under(original), original_before);
+        QVERIFY(!QFileInfo::exists(copy + QStringLiteral("___Lib/Zelvo.klv.coderun")));
+        QStringList staged_left;
+        QDirIterator it(copy, {QStringLiteral("*.recode")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            staged_left.append(it.next());
+        QVERIFY2(staged_left.isEmpty(), qPrintable(staged_left.join(QLatin1Char(' '))));
+        for (const PlainStaged &entry : std::as_const(in_copy)) {
+            QCOMPARE(QFileInfo::exists(entry.plain), committed);
+            QCOMPARE(QFileInfo::exists(entry.coded), !committed);
+            QVERIFY(QFileInfo(entry.small_photo).isFile());
+            QCOMPARE(is_coded_picture_file(entry.small_photo), !committed);
+            if (committed) {
+                QCOMPARE(photo_file_path(entry.row), entry.plain);
+                QVERIFY(QFileInfo::exists(copy + QString::fromLatin1(secret_sources_folder_name) + QLatin1Char('/')
+                                          + name_part_of(entry.coded)));
+            } else {
+                QVERIFY(opens_under(entry.coded, QStringLiteral("abc")));
+            }
+        }
+    }
+
+    // An entry of a journal that names a place outside the Album (a whole path elsewhere, as
+    // journals that named whole paths could, or a path stepping up out of the Album) is left
+    // alone; a whole path in the Album and a path below it are finished.
+    void journalEntriesOutsideTheAlbumAreLeftAlone_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<bool>("committed");
+        for (const bool committed : {false, true}) {
+            const QString end = committed ? QStringLiteral(", finished") : QStringLiteral(", taken back");
+            QTest::newRow(qPrintable(QStringLiteral("a whole path in the Album") + end))
+                << QStringLiteral("whole") << true << committed;
+            QTest::newRow(qPrintable(QStringLiteral("a path below the Album") + end))
+                << QStringLiteral("below") << true << committed;
+            QTest::newRow(qPrintable(QStringLiteral("a whole path elsewhere") + end))
+                << QStringLiteral("whole") << false << committed;
+            QTest::newRow(qPrintable(QStringLiteral("a path stepping up") + end))
+                << QStringLiteral("up") << false << committed;
+            QTest::newRow(qPrintable(QStringLiteral("a path stepping up from a folder") + end))
+                << QStringLiteral("up from a folder") << false << committed;
+        }
+    }
+    void journalEntriesOutsideTheAlbumAreLeftAlone()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, inside);
+        QFETCH(bool, committed);
+        make_coded_album(1);
+        const QString base = inside ? album->album() : album->outside();
+        const auto text_of = [&](const QString &rest) {
+            if (form == QStringLiteral("whole"))
+                return base + rest;
+            if (form == QStringLiteral("below"))
+                return rest;
+            if (form == QStringLiteral("up"))
+                return QStringLiteral("../elsewhere/") + rest;
+            return QStringLiteral("photos/../../elsewhere/") + rest;
+        };
+        const QString coded = QStringLiteral("photos/x.EIM");
+        const QString plain = QStringLiteral("photos/x.jpg");
+        const QString small = QStringLiteral("___Lib/_SPH_/9.SPH");
+        const QString kept = QStringLiteral("kept");
+        for (const auto &[rest, bytes] : {std::pair{coded, "coded"}, std::pair{plain, "plain"},
+                                          std::pair{small, "old small"}, std::pair{small + QStringLiteral(".recode"),
+                                                                                   "new small"}}) {
+            QVERIFY(QDir().mkpath(QFileInfo(base + rest).path()));
+            QFile file(base + rest);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) > 0);
+        }
+        const QMap<QString, QByteArray> album_before = files_under(album->album());
+        const QMap<QString, QByteArray> outside_before = files_under(album->outside());
+        {
+            // Whole paths as the journals that named them wrote them; the others as now.
+            const bool whole = form == QStringLiteral("whole");
+            QFile journal(recode_journal_path());
+            QVERIFY(journal.open(QIODevice::WriteOnly));
+            const QString text = (whole ? QStringLiteral("sources\t") : QStringLiteral("album-sources\t"))
+                                 + text_of(kept) + QLatin1Char('\n')
+                                 + (whole ? QStringLiteral("plain\t") : QStringLiteral("album-plain\t"))
+                                 + QStringList{text_of(coded), text_of(plain), text_of(small)}.join(QLatin1Char('\t'))
+                                 + QLatin1Char('\n');
+            QVERIFY(journal.write(text.toUtf8()) > 0);
+        }
+        if (committed) {
+            current_archive().access_check_a = 0;
+            current_archive().access_check_b = 0;
+        }
+        QVERIFY(finish_plain_journal());
+        QVERIFY(!QFileInfo::exists(recode_journal_path()));
+        if (!inside) {
+            QCOMPARE(files_under(album->outside()), outside_before);
+            QCOMPARE(files_under(album->album()), album_before);
+            return;
+        }
+        const auto bytes_of = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+        };
+        QVERIFY(!QFileInfo::exists(base + small + QStringLiteral(".recode")));
+        QCOMPARE(bytes_of(base + small), committed ? QByteArray("new small") : QByteArray("old small"));
+        QCOMPARE(QFileInfo::exists(base + plain), committed);
+        QCOMPARE(QFileInfo::exists(base + coded), !committed);
+        QCOMPARE(bytes_of(base + kept + QStringLiteral("/x.EIM")), committed ? QByteArray("coded") : QByteArray("(none)"));
+        QCOMPARE(files_under(album->outside()), outside_before);
     }
 
     // A change cut short after the information file took the new code, with «copy the old coded

@@ -8,14 +8,69 @@
 
 #include "editing/coded/stagedcodedfiles.h"
 #include "model/currentarchive.h"
+#include "model/pathnames.h"
 #include "storage/filecopy.h"
 #include "storage/filedeletion.h"
 #include "storage/foldertransfer.h"
 
 namespace {
 
-const QLatin1String sources_line("sources");
-const QLatin1String plain_line("plain");
+// Paths are kept relative to the Album folder, so that a copy of the Album (a backup, a new disk)
+// finishes its own run and never the original's.
+const QLatin1String sources_line("album-sources");
+const QLatin1String plain_line("album-plain");
+// Lines of journals that named whole paths; read as the lines above, an entry outside the
+// Album ignored.
+const QLatin1String whole_path_sources_line("sources");
+const QLatin1String whole_path_plain_line("plain");
+
+// The Album folder the journal lies in (the information file's), ending with '/'; empty when
+// there is none.
+QString journal_album_folder()
+{
+    const QString root = current_archive().root_dir;
+    return root.isEmpty() ? QString() : as_folder_text(root);
+}
+
+bool steps_up(const QString &clean)
+{
+    return clean.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
+// The journal's text of a path in the Album: the part below the Album folder; empty for a path
+// outside it, which the journal does not name.
+QString album_relative_text(const QString &path)
+{
+    const QString album = journal_album_folder();
+    const QString clean = clean_path(path);
+    if (album.isEmpty() || clean.size() <= album.size() || !clean.startsWith(album) || steps_up(clean))
+        return {};
+    return clean.mid(album.size());
+}
+
+// The path a journal's text names in the Album: a relative text below the Album folder, a whole
+// path only when it lies in it; empty for anything else (outside the Album, or stepping up out of
+// a folder with ".."), which is then left alone.
+QString album_path_of_text(const QString &text)
+{
+    const QString album = journal_album_folder();
+    const QString clean = clean_path(text);
+    if (album.isEmpty() || clean.isEmpty() || steps_up(clean))
+        return {};
+    if (!clean.startsWith(QLatin1Char('/')))
+        return album + clean;
+    return clean.size() > album.size() && clean.startsWith(album) ? clean : QString();
+}
+
+bool is_sources_line(const QStringList &fields)
+{
+    return fields.size() == 2 && (fields[0] == sources_line || fields[0] == whole_path_sources_line);
+}
+
+bool is_plain_line(const QStringList &fields)
+{
+    return fields.size() == 4 && (fields[0] == plain_line || fields[0] == whole_path_plain_line);
+}
 
 struct PlainEntry
 {
@@ -57,12 +112,14 @@ QString recode_journal_path()
 
 bool begin_recode_journal(const QString &sources_folder)
 {
-    return append_line({sources_line, sources_folder}, true);
+    return append_line({sources_line, album_relative_text(sources_folder)}, true);
 }
 
 bool note_plain_staged(const QString &coded, const QString &plain, const QString &small_photo)
 {
-    return append_line({plain_line, coded, plain, small_photo}, false);
+    return append_line(
+        {plain_line, album_relative_text(coded), album_relative_text(plain), album_relative_text(small_photo)},
+        false);
 }
 
 void end_recode_journal()
@@ -76,8 +133,8 @@ QString journal_sources_folder()
 {
     for (const QString &line : journal_lines()) {
         const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() == 2 && fields[0] == sources_line)
-            return fields[1];
+        if (is_sources_line(fields))
+            return album_path_of_text(fields[1]);
     }
     return {};
 }
@@ -109,10 +166,11 @@ bool finish_plain_journal()
     QList<PlainEntry> entries;
     for (const QString &line : journal_lines()) {
         const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() == 2 && fields[0] == sources_line)
-            folder = fields[1];
-        else if (fields.size() == 4 && fields[0] == plain_line)
-            entries.append({fields[1], fields[2], fields[3]});
+        if (is_sources_line(fields))
+            folder = album_path_of_text(fields[1]);
+        else if (is_plain_line(fields))
+            entries.append(
+                {album_path_of_text(fields[1]), album_path_of_text(fields[2]), album_path_of_text(fields[3])});
     }
     if (entries.isEmpty())
         return false;
@@ -121,14 +179,15 @@ bool finish_plain_journal()
     for (const PlainEntry &entry : std::as_const(entries)) {
         const QString staged_small = entry.small_photo.isEmpty() ? QString() : staged_coded_path(entry.small_photo);
         if (!committed) {
-            QFile::remove(entry.plain);
+            if (!entry.plain.isEmpty())
+                QFile::remove(entry.plain);
             if (!staged_small.isEmpty())
                 QFile::remove(staged_small);
             continue;
         }
         if (!staged_small.isEmpty() && QFileInfo(staged_small).isFile())
             rename_over(staged_small, entry.small_photo);
-        if (QFileInfo(entry.coded).isFile()) {
+        if (!entry.coded.isEmpty() && QFileInfo(entry.coded).isFile()) {
             if (!folder.isEmpty()) {
                 QDir().mkpath(folder);
                 QString copy;

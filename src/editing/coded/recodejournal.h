@@ -9,7 +9,10 @@ class AccessKey;
 // has to do with files: the folder the replaced coded photos are kept in (when the user asked for
 // it) and, for a removal, each coded photo written plain. A run that stopped in between (a kill,
 // a power cut) is finished from the journal as the whole run would have finished it; a run that
-// ended removes its journal.
+// ended removes its journal. The journal names files by their paths below the Album folder, so
+// that a copy of the Album finishes its own files; a file outside the Album is not named, and an
+// entry that names a place outside the Album (a whole path elsewhere, or one stepping up with
+// "..") is left alone.
 
 // The journal of the current archive: its information file's path followed by ".coderun".
 QString recode_journal_path();
