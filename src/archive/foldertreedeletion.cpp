@@ -21,6 +21,7 @@
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/connectedfileplaces.h"
 #include "storage/filedeletion.h"
 #include "storage/filekinds.h"
 #include "storage/filesizes.h"
@@ -104,7 +105,8 @@ bool FolderTreeDeletion::FolderSummary(int mode, const QString &chosen)
     rows.clear();
     row_files.clear();
     photos = videos = sounds = other_rows = 0;
-    folder = without_closing_separator(chosen);
+    // A folder reached through a link is the folder itself: its files and their rows as there.
+    folder = without_closing_separator(path_as_album_names_it(clean_path(chosen)));
     // The statistics count what the folder shows, also through a link.
     folder_is_link = mode != 2 && path_is_link(folder);
     if (path_is_inside_library_folder(as_folder_text(folder))) {
@@ -113,11 +115,13 @@ bool FolderTreeDeletion::FolderSummary(int mode, const QString &chosen)
     }
     show_wait(file_is_in_archive_folder(folder) ? t_poisk_fajlov_v_papke_arhiva : t_poisk_fajlov_v_vybrannoj_papke);
     list_tree();
+    // A row whose path reaches its file another way is found by where the file lies.
+    ConnectedFilePlaces places;
     for (const QString &file : std::as_const(files)) {
         int list = 0;
         int row = 0;
         const int kind = file_kind_of_path(file);
-        if (kind < 1 || !find_attached_file(file, kind, list, row, false))
+        if (kind < 1 || (!find_attached_file(file, kind, list, row, false) && !places.find(file, list, row)))
             continue;
         rows.add(list, row);
         row_files.append(file);

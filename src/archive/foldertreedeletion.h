@@ -37,7 +37,9 @@ public:
     // The whole run after the questions: the files, then, unless stopped, the folders.
     bool DeleteFolderTree();
 
-    QString folder; // without a closing separator
+    // Without a closing separator, as the Album names it (storage/realfolders.h): a folder reached
+    // through a link higher up its path is deleted as the folder itself, with its rows.
+    QString folder;
     bool folder_is_link = false; // the folder is a link: it goes alone, as a link
     QStringList files; // every file below the folder, links included
     QStringList folders; // the folders below it, parents before their sub-folders

@@ -11,7 +11,7 @@
 TreeConnections::TreeConnections(const QString &folder)
 {
     const QString clean = as_folder_text(clean_path(folder));
-    const QString folder_key = attached_file_key(clean);
+    folder_key = attached_file_key(clean);
     volume = other_removable_volume_of(clean, current_archive().root_dir);
     const QString relative_folder_key
         = volume.isEmpty() ? QString() : attached_file_key(clean.mid(volume.size()));
@@ -31,12 +31,13 @@ TreeConnections::TreeConnections(const QString &folder)
     }
 }
 
-bool TreeConnections::find(const QString &path, int kind, int &list, int &row) const
+bool TreeConnections::find(const QString &path, int kind, int &list, int &row)
 {
     list = 0;
     row = 0;
     const QString clean = clean_path(path);
-    const auto found = rows_by_key.constFind(attached_file_key(clean));
+    const QString key = attached_file_key(clean);
+    const auto found = rows_by_key.constFind(key);
     if (found != rows_by_key.constEnd()) {
         list = found->first;
         row = found->second;
@@ -44,5 +45,6 @@ bool TreeConnections::find(const QString &path, int kind, int &list, int &row) c
     }
     if (!volume.isEmpty() && removable_keys.contains(attached_file_key(clean.mid(volume.size()))))
         return find_attached_file(clean, kind, list, row, false) != 0;
-    return false;
+    // Only a file of the tree is asked after.
+    return key.startsWith(folder_key) && places.find(clean, list, row);
 }

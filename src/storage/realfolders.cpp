@@ -1,6 +1,7 @@
 #include "storage/realfolders.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <cerrno>
 #include <cstdint>
@@ -33,6 +34,55 @@ QByteArray real_path_or_above(const QString &path)
             native = "/";
     }
     return QByteArray();
+}
+
+// The real path of the folder: the part of it that is there as it really is, the rest appended as
+// it stands; empty when the folder is not absolute or cannot be read.
+QByteArray real_folder_with_rest(const QString &folder)
+{
+    QByteArray native = native_path_of(folder);
+    while (native.size() > 1 && native.endsWith('/'))
+        native.chop(1);
+    QByteArray rest; // each part not there, with its separator before it
+    while (native.startsWith('/')) {
+        if (char *real = ::realpath(native.constData(), nullptr)) {
+            QByteArray result(real);
+            std::free(real);
+            if (result == "/" && !rest.isEmpty())
+                result.clear();
+            return result + rest;
+        }
+        if (errno != ENOENT && errno != ENOTDIR)
+            return QByteArray();
+        const qsizetype cut = native.lastIndexOf('/');
+        rest.prepend(native.mid(cut));
+        native.truncate(cut);
+        if (native.isEmpty())
+            native = "/";
+    }
+    return QByteArray();
+}
+
+// The folder text (ending with its separator) as the Album names it, or the text itself.
+QString folder_as_album_names_it(const QString &folder)
+{
+    const QString &album = archive_folders().album_folder;
+    if (album.isEmpty() || !folder.startsWith(QLatin1Char('/')))
+        return folder;
+    char *found = ::realpath(native_path_of(album).constData(), nullptr);
+    if (!found)
+        return folder;
+    const QByteArray real_album(found);
+    std::free(found);
+    const QByteArray real = real_folder_with_rest(folder);
+    if (real.isEmpty())
+        return folder;
+    if (real == real_album)
+        return as_folder_text(album);
+    const QByteArray album_prefix = real_album == "/" ? real_album : real_album + '/';
+    if (!real.startsWith(album_prefix))
+        return folder;
+    return as_folder_text(as_folder_text(album) + QFile::decodeName(real.mid(album_prefix.size())));
 }
 
 // Whether the real place of the path, or a folder above it, is the one the test takes.
@@ -94,4 +144,27 @@ bool path_is_link(const QString &path)
         native.chop(1);
     struct stat info;
     return !native.isEmpty() && ::lstat(native.constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+QString path_as_album_names_it(const QString &path)
+{
+    AlbumNamedPaths names;
+    return names.of(path);
+}
+
+QString AlbumNamedPaths::of(const QString &path)
+{
+    QString clean = clean_path(path);
+    const bool closing = clean.size() > 1 && clean.endsWith(QLatin1Char('/'));
+    while (clean.size() > 1 && clean.endsWith(QLatin1Char('/')))
+        clean.chop(1);
+    if (!clean.startsWith(QLatin1Char('/')) || clean.size() < 2)
+        return path;
+    const QString folder = folder_part_of(clean);
+    auto named = folders.constFind(folder);
+    if (named == folders.constEnd())
+        named = folders.insert(folder, folder_as_album_names_it(folder));
+    if (*named == folder)
+        return path;
+    return *named + name_part_of(clean) + (closing ? QStringLiteral("/") : QString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 class AlbumLibraryFolder;
@@ -23,3 +24,22 @@ bool real_folder_of_file_lies_in(const QString &path, const QString &folder);
 
 // Whether the path itself is a link (what it leads to not regarded).
 bool path_is_link(const QString &path);
+
+// The path as the Album names it: when the folder the path's entry lies in is, where it really is,
+// the Album folder or a folder inside it, the path is given under the Album folder's own text
+// ("elsewhere/albumlink/2021", albumlink a link to the Album, is "<Album>/2021"), so that it acts
+// and is stored as the folder itself. Only the folders above the entry are seen through: an entry
+// that is itself a link stays that link. Any other path comes back as it was given, as does one
+// when no Album folder is known. A path not there yet is judged by the nearest folder above it
+// that is, the rest kept as it stands. A closing separator stays.
+QString path_as_album_names_it(const QString &path);
+
+// The same for many files: each folder's real place is read once.
+class AlbumNamedPaths
+{
+public:
+    QString of(const QString &path);
+
+private:
+    QHash<QString, QString> folders; // a folder's text (with its separator) -> as the Album names it
+};

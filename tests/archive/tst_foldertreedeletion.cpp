@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <memory>
+#include <unistd.h>
 
 #include "archive/foldertreedeletion.h"
 #include "archivefoldersfixture.h"
@@ -106,6 +107,63 @@ private slots:
         QVERIFY(QFile::exists(connected));
         QCOMPARE(row_count(photo_list), photos);
         QCOMPARE(row_file_path(photo_list, row), connected);
+    }
+
+    // A row is found by its file, whichever way its path or the folder's leads there: through a
+    // link elsewhere to the Album or one inside the Album, on either side. The file goes and its
+    // row with it. Another hard link to a connected file is another file: it goes, and the row of
+    // the file it shares its data with stays.
+    void rowsAreFoundByTheirFiles_data()
+    {
+        QTest::addColumn<QString>("row_way"); // the way the row's path takes to the folder "Фото"
+        QTest::addColumn<QString>("folder_way"); // the way the folder to delete is named
+        QTest::addColumn<bool>("hard_link"); // the folder holds a hard link to the connected file
+        const QString itself = QStringLiteral("Album/Фото/");
+        const QString elsewhere = QStringLiteral("elsewhere/albumlink/Фото/");
+        const QString inside = QStringLiteral("Album/links/foto/");
+        QTest::newRow("the folder itself") << itself << itself << false;
+        QTest::newRow("the folder through a link elsewhere") << itself << elsewhere << false;
+        QTest::newRow("the folder through a link inside") << itself << inside << false;
+        QTest::newRow("the row through a link elsewhere") << elsewhere << itself << false;
+        QTest::newRow("the row through a link inside") << inside << itself << false;
+        QTest::newRow("both through links") << inside << elsewhere << false;
+        QTest::newRow("a hard link elsewhere") << itself << QStringLiteral("elsewhere/backup/") << true;
+    }
+    void rowsAreFoundByTheirFiles()
+    {
+        QFETCH(QString, row_way);
+        QFETCH(QString, folder_way);
+        QFETCH(bool, hard_link);
+        const QString photos = album->album() + QStringLiteral("Фото/");
+        const QString file = FixtureAlbum::make_file(photos + QStringLiteral("2021/a.jpg"));
+        QVERIFY(QDir().mkpath(album->outside()));
+        QVERIFY(QFile::link(QDir::cleanPath(album->album()), album->outside(QStringLiteral("albumlink"))));
+        QVERIFY(QDir().mkpath(album->album() + QStringLiteral("links")));
+        QVERIFY(QFile::link(QDir::cleanPath(photos), album->album() + QStringLiteral("links/foto")));
+        const auto path_of = [this](const QString &way) {
+            return way.startsWith(QLatin1String("Album/")) ? album->album() + way.mid(6)
+                                                           : album->outside(way.mid(10));
+        };
+        const int row = connect_outside_file(path_of(row_way) + QStringLiteral("2021/a.jpg"));
+        drop_attached_file_index();
+        const int photo_rows = row_count(photo_list);
+        QString folder = path_of(folder_way) + QStringLiteral("2021/");
+        if (hard_link) {
+            QVERIFY(QDir().mkpath(path_of(folder_way)));
+            folder = path_of(folder_way);
+            QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(folder + QStringLiteral("a.jpg")).constData()), 0);
+        }
+        FakeUserInterface ui;
+
+        FolderTreeDeletion deletion;
+        QVERIFY(deletion.FolderSummary(0, folder));
+        QCOMPARE(deletion.files.size(), 1);
+        QCOMPARE(deletion.rows.count(), hard_link ? 0 : 1);
+        QVERIFY(deletion.DeleteFolderTree());
+        QCOMPARE(QFile::exists(file), hard_link);
+        QCOMPARE(row_count(photo_list), photo_rows - (hard_link ? 0 : 1));
+        if (hard_link)
+            QCOMPARE(row_file_path(photo_list, row), path_of(row_way) + QStringLiteral("2021/a.jpg"));
     }
 };
 

@@ -30,6 +30,7 @@
 #include "model/listbox.h"
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
+#include "model/rowrecords.h"
 #include "services/editstringwindow.h"
 #include "services/modaldriver.h"
 #include "shell/mainwindow.h"
@@ -38,6 +39,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
+#include "texts/catalogue_texts.h"
 
 namespace {
 
@@ -422,6 +424,139 @@ private slots:
         QCOMPARE(written.lists[photo_list].rows[row].file_path,
                  current_archive().lists[photo_list].rows[row].file_path);
         QCOMPARE(editor()->state.left_folder, as_folder_text(album->album() + name));
+    }
+
+    // A folder reached through a link higher up its path acts as the folder itself: a link
+    // elsewhere to the Album, or one inside the Album to its folder. The same questions are asked,
+    // the rows go with their files to their places in the Album, stored as for the folder itself,
+    // no row is left at a missing file, and the information file says so as it does for the folder.
+    void aFolderThroughALinkActsAsItself_data()
+    {
+        QTest::addColumn<QString>("operation"); // "delete", "move", "rename", "move file", "delete file"
+        QTest::addColumn<QString>("way"); // "itself", "link elsewhere", "link inside"
+        const QString operations[] = {QStringLiteral("delete"), QStringLiteral("move"), QStringLiteral("rename"),
+                                      QStringLiteral("move file"), QStringLiteral("delete file")};
+        const QString ways[] = {QStringLiteral("itself"), QStringLiteral("link elsewhere"),
+                                QStringLiteral("link inside")};
+        for (const QString &operation : operations)
+            for (const QString &way : ways)
+                QTest::newRow(qPrintable(operation + QStringLiteral(", ") + way)) << operation << way;
+    }
+    void aFolderThroughALinkActsAsItself()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, way);
+        no_questions();
+        const QString photos = album->album() + QStringLiteral("Фото/");
+        const QString year = photos + QStringLiteral("2021/");
+        const QStringList names{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("Sub/c.jpg")};
+        const QStringList titles{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        QList<int> rows;
+        for (int i = 0; i < names.size(); ++i)
+            rows.append(connected_row(titles[i], year + names[i]));
+        fixture::FixtureAlbum::make_file(year + QStringLiteral("free.jpg"));
+        QVERIFY(QDir().mkpath(photos + QStringLiteral("moved")));
+        QString base = photos; // the way to the folder "Фото"
+        if (way == QLatin1String("link elsewhere")) {
+            QVERIFY(QDir().mkpath(album->outside()));
+            QVERIFY(QFile::link(QDir::cleanPath(album->album()), album->outside(QStringLiteral("albumlink"))));
+            base = album->outside(QStringLiteral("albumlink/Фото/"));
+        } else if (way == QLatin1String("link inside")) {
+            QVERIFY(QDir().mkpath(album->album() + QStringLiteral("links")));
+            QVERIFY(QFile::link(QDir::cleanPath(photos), album->album() + QStringLiteral("links/foto")));
+            base = album->album() + QStringLiteral("links/foto/");
+        }
+        const int rows_before = row_count(photo_list);
+        QFile::remove(album->info_file());
+        open_at(base + QStringLiteral("2021/"));
+
+        // Where each of the rows' files is afterwards, as the folder itself has it; empty: gone.
+        QStringList expected;
+        bool written = true;
+        if (operation == QLatin1String("delete")) {
+            messages->answer(true);
+            messages->answer(true);
+            editor()->file_manager()->UpdateFolderMenu();
+            QVERIFY(control<QAction>("N4")->isEnabled());
+            control<QAction>("N4")->trigger();
+            QCOMPARE(messages->texts().size(), 2);
+            QVERIFY2(messages->texts().first().startsWith(QStringLiteral("В папке 2021 имеются файлы (4) шт.")),
+                     qPrintable(messages->texts().first()));
+            QVERIFY2(messages->texts().first().contains(QStringLiteral("3") + t_podklyuchennyh_k_albomu),
+                     qPrintable(messages->texts().first()));
+            QCOMPARE(messages->texts().last(), t_udalit_papku + QStringLiteral("\n\n") + path_display_text(year));
+            QVERIFY(!QFileInfo::exists(year));
+            expected = QStringList{QString(), QString(), QString()};
+        } else if (operation == QLatin1String("move")) {
+            set_target(base + QStringLiteral("moved/"));
+            QVERIFY(editor()->file_manager()->CopyFolder(true));
+            QCOMPARE(messages->texts(), QStringList());
+            for (const QString &name : names)
+                expected.append(photos + QStringLiteral("moved/2021/") + name);
+        } else if (operation == QLatin1String("rename")) {
+            ModalDriver<TFormEditString> input;
+            type_into_input(input, QStringLiteral("2022"));
+            editor()->file_manager()->UpdateFolderMenu();
+            QVERIFY(control<QAction>("N2")->isEnabled());
+            control<QAction>("N2")->trigger();
+            QVERIFY(input.did_run());
+            QCOMPARE(messages->texts(), QStringList());
+            for (const QString &name : names)
+                expected.append(photos + QStringLiteral("2022/") + name);
+            QCOMPARE(editor()->state.left_folder, base + QStringLiteral("2022/"));
+        } else {
+            // One file of the listing: the connected "a.jpg", shown as its row.
+            const int entry = list()->find_item(photo_list, rows[0], 0);
+            QVERIFY(entry >= 0);
+            QCOMPARE(list()->count(), 3);
+            list()->mark_entry(entry, true);
+            expected = QStringList{QString(), year + names[1], year + names[2]};
+            if (operation == QLatin1String("move file")) {
+                set_target(base + QStringLiteral("moved/"));
+                QCOMPARE(editor()->file_manager()->CopyMarkedFiles(true), 1);
+                expected[0] = photos + QStringLiteral("moved/a.jpg");
+            } else {
+                messages->answer(true);
+                editor()->file_list_tab()->ShowFileManagerListMenu(false);
+                QVERIFY(control<QAction>("N45")->isEnabled());
+                control<QAction>("N45")->trigger();
+                QCOMPARE(messages->texts().size(), 1);
+                QVERIFY(!QFileInfo::exists(year + names[0]));
+                written = false; // the row leaves the archive; the information file is written later
+            }
+            if (operation == QLatin1String("move file"))
+                QCOMPARE(messages->texts(), QStringList());
+        }
+
+        const int gone = int(expected.count(QString()));
+        QCOMPARE(row_count(photo_list), rows_before - gone);
+        for (int i = 0; i < names.size(); ++i) {
+            const int row = [&] {
+                for (int r = 0; r < row_count(photo_list); ++r)
+                    if (row_title(photo_list, r) == titles[i])
+                        return r;
+                return -1;
+            }();
+            if (expected[i].isEmpty()) {
+                QCOMPARE(row, -1);
+                continue;
+            }
+            QVERIFY(row >= 0);
+            QCOMPARE(row_file_path(photo_list, row), expected[i]);
+            QCOMPARE(row_file_location(photo_list, row), path_kind_in_album);
+            QCOMPARE(current_archive().lists[photo_list].rows[row].file_path,
+                     expected[i].mid(album->album().size()));
+        }
+        for (int list = first_file_list; list <= last_file_list; ++list)
+            for (int row = 0; row < row_count(list); ++row)
+                QVERIFY2(QFileInfo::exists(row_file_path(list, row)), qPrintable(row_file_path(list, row)));
+        if (!written)
+            return;
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, album->info_file()), 1);
+        QCOMPARE(read.lists[photo_list].rows.size(), current_archive().lists[photo_list].rows.size());
+        for (int row = 0; row < row_count(photo_list); ++row)
+            QCOMPARE(read.lists[photo_list].rows[row].file_path, current_archive().lists[photo_list].rows[row].file_path);
     }
 
     // "Создать папку" makes the typed folder in the left folder, its case kept, and goes there.

@@ -2,14 +2,19 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include "copypagefixture.h"
 #include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/rowrecords.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filetransfer.h"
+#include "storage/infofile.h"
 #include "texts/catalogue_texts.h"
 
 // Whole folders copied and moved into the Album: refused where they cannot go, asked about unless
@@ -169,6 +174,81 @@ private slots:
         QVERIFY(!QFileInfo::exists(photos_folder()));
         QCOMPARE(row_file_path(1, row_a), target + QStringLiteral("SUMMER/a.jpg"));
         QVERIFY(f->host.calls.contains(QStringLiteral("go_to_folder ") + target));
+    }
+
+    // A folder, or one file of it, moved through a link higher up its path (a link elsewhere to the
+    // Album, or one inside the Album to its folder) moves as itself: the question names the
+    // folder's place in the Album, the rows follow their files and are stored in the Album as for
+    // the folder itself, no row is left at a missing file, and the information file says so.
+    void aMoveThroughALinkActsAsItself_data()
+    {
+        QTest::addColumn<bool>("whole_folder");
+        QTest::addColumn<QString>("way"); // "itself", "link elsewhere", "link inside"
+        for (const bool whole : {true, false})
+            for (const char *way : {"itself", "link elsewhere", "link inside"})
+                QTest::newRow(qPrintable(QString::fromLatin1(whole ? "the folder, " : "one file, ")
+                                         + QString::fromLatin1(way)))
+                    << whole << QString::fromLatin1(way);
+    }
+    void aMoveThroughALinkActsAsItself()
+    {
+        QFETCH(bool, whole_folder);
+        QFETCH(QString, way);
+        const QString photos = f->album.album() + QStringLiteral("Фото/");
+        const QString year = photos + QStringLiteral("2021/");
+        const int row_a = f->connect_photo(CopyPageFixture::make_file(year + QStringLiteral("a.jpg")), "a");
+        const int row_b = f->connect_photo(CopyPageFixture::make_file(year + QStringLiteral("Sub/b.jpg")), "b");
+        CopyPageFixture::make_file(year + QStringLiteral("free.jpg"));
+        QVERIFY(QDir().mkpath(photos + QStringLiteral("moved")));
+        QString base = photos;
+        if (way == QLatin1String("link elsewhere")) {
+            QVERIFY(QFile::link(QDir::cleanPath(f->album.album()), f->album.base() + QStringLiteral("albumlink")));
+            base = f->album.base() + QStringLiteral("albumlink/Фото/");
+        } else if (way == QLatin1String("link inside")) {
+            QVERIFY(QDir().mkpath(f->album.album() + QStringLiteral("links")));
+            QVERIFY(QFile::link(QDir::cleanPath(photos), f->album.album() + QStringLiteral("links/foto")));
+            base = f->album.album() + QStringLiteral("links/foto/");
+        }
+        QFile::remove(f->album.info_file());
+        f->host.show_folder(base + QStringLiteral("2021/"));
+        if (!whole_folder)
+            QVERIFY(f->host.mark(QStringLiteral("a.jpg")));
+        const QString target = base + QStringLiteral("moved/");
+        f->page->set_copy_target(target);
+        QCOMPARE(f->ui.message_texts(), QStringList()); // a target in the Album
+        QCOMPARE(f->page->target_folder, target);
+
+        QString a_after = photos + QStringLiteral("moved/a.jpg");
+        QString b_after = year + QStringLiteral("Sub/b.jpg");
+        if (whole_folder) {
+            QCOMPARE(f->page->copy_folder_to_folder(true, base + QStringLiteral("2021/"), 1, target), 1);
+            QCOMPARE(f->ui.messages.size(), 1);
+            const QString question = f->ui.messages.first().text;
+            QVERIFY2(question.contains(QStringLiteral(" из [") + photos + QStringLiteral("]")), qPrintable(question));
+            QVERIFY2(question.contains(QStringLiteral("внутрь папки Альбома в папку\n[") + photos
+                                       + QStringLiteral("moved/]")),
+                     qPrintable(question));
+            a_after = photos + QStringLiteral("moved/2021/a.jpg");
+            b_after = photos + QStringLiteral("moved/2021/Sub/b.jpg");
+        } else {
+            QVERIFY(f->page->SB_move_file->isEnabled());
+            f->page->SB_move_file->click();
+            QVERIFY(f->ui.messages.isEmpty());
+        }
+
+        QVERIFY(QFileInfo::exists(a_after));
+        QCOMPARE(row_file_path(1, row_a), a_after);
+        QCOMPARE(row_file_path(1, row_b), b_after);
+        QCOMPARE(row_file_location(1, row_a), path_kind_in_album);
+        QCOMPARE(current_archive().lists[1].rows[row_a].file_path, a_after.mid(f->album.album().size()));
+        QCOMPARE(current_archive().lists[1].rows[row_b].file_path, b_after.mid(f->album.album().size()));
+        for (int row = 0; row < row_count(1); ++row)
+            QVERIFY2(QFileInfo::exists(row_file_path(1, row)), qPrintable(row_file_path(1, row)));
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, f->album.info_file()), 1);
+        QCOMPARE(read.lists[1].rows.size(), current_archive().lists[1].rows.size());
+        for (int row = 0; row < row_count(1); ++row)
+            QCOMPARE(read.lists[1].rows[row].file_path, current_archive().lists[1].rows[row].file_path);
     }
 
     void escInsideAFileOfAFolderLeavesNoCopyAndNoRow()

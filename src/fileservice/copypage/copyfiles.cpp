@@ -12,6 +12,7 @@
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
 #include "storage/foldertransfer.h"
+#include "storage/realfolders.h"
 #include "texts/catalogue_texts.h"
 
 // Copying and moving files of the files tab into the target folder (the copy page's file
@@ -31,13 +32,21 @@ void CopyPage::add_source_entry(const FileServiceEntry &given)
         if (find_attached_file(entry.path, entry.kind, entry.list, entry.row, false) != 0)
             entry.kind = entry.list;
     }
+    // A file shown through a link higher up its path is the file itself: its row goes with it.
+    if (entry.list == 0) {
+        const QString named = path_as_album_names_it(entry.path);
+        if (named != entry.path && find_attached_file(named, entry.kind, entry.list, entry.row, false) != 0) {
+            entry.kind = entry.list;
+            entry.path = named;
+        }
+    }
     copy_source.push_back(entry);
 }
 
 qint64 CopyPage::collect_tree_source(const QString &folder)
 {
     copy_source.clear();
-    const TreeConnections connections(folder);
+    TreeConnections connections(folder);
     qint64 bytes = 0;
     for (const QString &path : tree_file_paths(folder, &bytes)) {
         FileServiceEntry entry;
@@ -58,7 +67,7 @@ int CopyPage::build_copy_source(int kind)
     switch (kind) {
     case 0:
         show_wait(t_podschet_fajlov);
-        collect_tree_source(host.files_tab_folder());
+        collect_tree_source(path_as_album_names_it(host.files_tab_folder()));
         close_wait();
         break;
     case 1:
@@ -104,7 +113,9 @@ void CopyPage::refresh_target_after_copy()
 void CopyPage::copy_files_to_folder(const QString &target, bool move, int kind)
 {
     build_copy_source(kind);
-    const FilesToFolderRun run = transfer_files_to_folder(move, copy_source_files(), target);
+    // A target reached through a link higher up its path is the folder itself: a row that follows
+    // its file is stored as for that folder.
+    const FilesToFolderRun run = transfer_files_to_folder(move, copy_source_files(), path_as_album_names_it(target));
     rows_repointed = run.rows_repointed;
     if (run.copied > 0) {
         last_copy_done = true;

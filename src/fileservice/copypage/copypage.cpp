@@ -22,6 +22,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
+#include "storage/realfolders.h"
 #include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
 
@@ -91,7 +92,9 @@ void CopyPage::DLB_Archive_pathChange()
 {
     const QString album_folder = archive_folders().album_folder;
     target_folder = as_folder_text(DLB_Archive_path->directory());
-    target_key = normalize_path(target_folder);
+    // A target reached through a link higher up its path is judged as the folder itself.
+    const QString named_target = as_folder_text(path_as_album_names_it(target_folder));
+    target_key = normalize_path(named_target);
     target_name = folder_name_of(target_folder);
     target_caption = framed(target_name);
     Label10->setText(t_kopirovanie_papki_ili_fajlov_iz_papki);
@@ -99,9 +102,9 @@ void CopyPage::DLB_Archive_pathChange()
     Label_PathTo->setText(target_caption);
     Label2->setText(t_uzhe_imeyuschiesya_fajly_v_papke + target_caption);
 
-    const bool outside = album_folder.isEmpty() || !lies_under_folder(album_folder, target_folder);
+    const bool outside = album_folder.isEmpty() || !lies_under_folder(album_folder, named_target);
     // The library folder and what it holds are the program's own: nothing is copied there.
-    const bool library = !outside && path_is_inside_library_folder(target_folder) != 0;
+    const bool library = !outside && path_is_inside_library_folder(named_target) != 0;
     if ((outside || library) && refusing_target == 0 && !album_folder.isEmpty()) {
         show_message(outside ? t_kopirovanie_proizvoditsya_tolko_v_papku_alboma_i_vlozhennye
                              : t_sluzhebnaya_papka_programmy_ne_mozhet_soderzhat_podklyuchaemye_fajly);

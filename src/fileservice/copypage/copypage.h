@@ -102,7 +102,7 @@ public:
 
     // ---- The page's state for the run
     QString target_folder; // in its real case, ending with '/'
-    QString target_key; // normalize_path of target_folder
+    QString target_key; // normalize_path of target_folder as the Album names it
     QString target_name; // its last component
     QString target_caption; // "/" + name + "/" for captions
     QStringList target_subfolders; // the folders DLB_Archive_path lists below the target

@@ -18,6 +18,7 @@
 #include "storage/attachedfileindex.h"
 #include "storage/foldertransfer.h"
 #include "storage/pathtexts.h"
+#include "storage/realfolders.h"
 #include "storage/transfertofolder.h"
 #include "storage/waitwindowprogress.h"
 #include "texts/catalogue_texts.h"
@@ -94,8 +95,12 @@ void update_copy_to_album_button(QToolButton *button, const QString &current_fol
 int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfolder_count,
                                     const QString &target)
 {
-    const QString from = as_folder_text(clean_path(source));
-    const QString to = as_folder_text(clean_path(target));
+    // A folder reached through a link higher up its path goes as the folder itself, into the
+    // target as the Album names it: the same questions, and the rows follow their files as they
+    // would. The page and the files tab keep the way the user came.
+    const QString from = as_folder_text(path_as_album_names_it(clean_path(source)));
+    const QString to = as_folder_text(path_as_album_names_it(clean_path(target)));
+    const QString shown_to = as_folder_text(clean_path(target));
     const QString name = folder_name_of(from);
     if (lies_under_folder(from, to))
         return 0;
@@ -133,9 +138,10 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
         drop_attached_file_index();
         repoint_copied_rows(from, new_folder, move);
     }
-    host.remember_folder(new_folder);
+    const QString shown_new_folder = shown_to + name + QLatin1Char('/');
+    host.remember_folder(shown_new_folder);
     refresh_target_after_copy();
-    const QString new_key = normalize_path(new_folder);
+    const QString new_key = normalize_path(shown_new_folder);
     for (int line = 0; line < DLB_Archive_path->count(); ++line)
         if (normalize_path(DLB_Archive_path->line_path(line)) == new_key) {
             DLB_Archive_path->setCurrentRow(line);
@@ -143,10 +149,10 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
         }
     CB_move->setChecked(no_folder_question == 0);
     if (move)
-        host.go_to_folder(to);
+        host.go_to_folder(shown_to);
     // The files went into the new folder, not beside it.
     last_copy_done = true;
-    last_copy_target = new_folder;
+    last_copy_target = shown_new_folder;
     return 1;
 }
 
