@@ -293,9 +293,10 @@ void TForm_SE_files::FormShow()
         connect_page->clear_auto_ref_list();
     }
 
-    reference_tab->SB_create_line->setText(t_sozdat_stroku_v_spiske_2);
-    // The longer caption is fitted to the button as the panel's captions are.
-    reference_tab->reference_panel().ref_panel_layout();
+    // The reference panel captions its buttons as its host is shown, whether or not the tab is
+    // resized on the way: the new-row button reads the panel's own caption at every opening.
+    reference_tab->bind_reference_panel();
+    reference_tab->reference_panel().ref_panel_set_captions();
     references_page->SBREF_Create->setText(t_menyu_ssylok);
     PP_top_PCResize();
     lists_page->layout_list_buttons();

@@ -574,8 +574,8 @@ private slots:
 
     // The reference tab's captions read whole at the size the window opens in: each line of each
     // button fits the button, and the action buttons show every word of their captions. So on
-    // the first opening, on the next (when the new-row button takes its longer caption) and
-    // after another mode was shown.
+    // the first opening, on the next and after another mode was shown; the new-row button reads
+    // the reference panel's one caption each time.
     void theReferenceTabsCaptionsReadWhole_data()
     {
         QTest::addColumn<int>("openings");
@@ -621,9 +621,7 @@ private slots:
         QCOMPARE(words(tab->SB_clear_poss_ref->text()), words(t_steret_spisok_dostupnyh_ssylok_3));
         QCOMPARE(words(tab->SB_add_line_to_poss_ref->text()),
                  words(t_dobavit_stroku_v_spisok_dostupnyh_ssylok));
-        QVERIFY2(QStringList({words(t_sozdat_stroku_2), words(t_sozdat_stroku_v_spiske_2)})
-                     .contains(words(tab->SB_create_line->text())),
-                 qPrintable(tab->SB_create_line->text()));
+        QCOMPARE(tab->SB_create_line->text(), t_sozdat_stroku_2);
     }
 
     // The current photo's picture on the connect page and on the reference tab fills its view
@@ -692,6 +690,22 @@ private slots:
         window->resize(window->width() + 200, window->height() + 200);
         QTRY_VERIFY(view->width() > zoomed_in.width());
         QCOMPARE(view->zoom(), 100.0);
+    }
+
+    // The reference tab opened from the editors menu again and again: its new-row button reads
+    // the same caption each time, the reference panel's.
+    void theNewRowButtonReadsOneCaptionAtEveryOpening()
+    {
+        TForm_SE_files *window = service();
+        QStringList captions;
+        for (int opening = 1; opening <= 3; ++opening) {
+            if (opening > 1)
+                QTest::keyClick(window, Qt::Key_Escape);
+            open_from_editors_menu(5);
+            QTRY_VERIFY(window->reference_tab->SB_create_line->isVisible());
+            captions << window->reference_tab->SB_create_line->text();
+        }
+        QCOMPARE(captions, QStringList(3, t_sozdat_stroku_2));
     }
 
     // Going back and up through folders.
