@@ -29,6 +29,7 @@
 #include "storage/foldertransfer.h"
 #include "storage/nativepaths.h"
 #include "storage/pathtexts.h"
+#include "storage/realfolders.h"
 #include "storage/transfertofolder.h"
 #include "storage/waitwindowprogress.h"
 #include "texts/catalogue_texts.h"
@@ -95,7 +96,9 @@ int FileManagerPage::CopyMarkedFiles(bool move)
     const int n = list.collect_marked(state.marked_entries, state.marked_paths, 0);
     if (host.attach_in_progress() || n == 0)
         return 0;
-    const QString target = as_folder_text(state.target_folder);
+    // A target reached through a link higher up its path is the folder itself: a row that follows
+    // its file is stored as for that folder.
+    const QString target = as_folder_text(path_as_album_names_it(state.target_folder));
 
     // A found file that lies in the target folder already is not copied onto itself.
     std::vector<FileToFolder> files;
@@ -151,7 +154,7 @@ int FileManagerPage::CopyMarkedFiles(bool move)
         host.build_file_list();
     RefreshFolderView(2);
     if (run.copied > 0)
-        AddPathToHistory(target, false);
+        AddPathToHistory(as_folder_text(state.target_folder), false);
     UpdateFileManagerButtons();
     return run.copied;
 }
@@ -165,9 +168,11 @@ bool FileManagerPage::CopyFolder(bool move)
         show_message(t_ne_opredelena_papka_dlya_kopirovaniya);
         return false;
     }
-    const QString source = as_folder_text(state.left_folder);
+    // A folder reached through a link higher up its path goes as the folder itself, into the target
+    // as the Album names it: the same questions, and the rows follow their files as they would.
+    const QString source = as_folder_text(path_as_album_names_it(state.left_folder));
     const QString name = folder_name_of(source);
-    const QString target = as_folder_text(state.target_folder);
+    const QString target = as_folder_text(path_as_album_names_it(state.target_folder));
     const QString new_folder = target + name + QLatin1Char('/');
     if (entry_exists_on_disk(target + name) || FolderNameKeys(target).contains(name)) {
         show_message(t_papka_s_takim_imenem_uzhe_suschestvuet + path_display_text(new_folder)
@@ -211,7 +216,7 @@ bool FileManagerPage::CopyFolder(bool move)
     const QStringList files = tree_file_paths(source, &tree_bytes);
     if (move || moves_into_album(source, new_folder)) {
         show_wait(t_poisk_podklyuchennyh_fajlov);
-        const TreeConnections connections(source);
+        TreeConnections connections(source);
         for (const QString &path : files) {
             int list = 0;
             int row = 0;
@@ -251,7 +256,7 @@ bool FileManagerPage::CopyFolder(bool move)
     if (folder_key(remembered) != folder_key(DirectoryListBox1->folder()) && is_folder_on_disk(remembered))
         set_left_tree(remembered);
     if (done.result == TransferResult::done)
-        AddPathToHistory(new_folder, false);
+        AddPathToHistory(as_folder_text(state.target_folder) + name + QLatin1Char('/'), false);
     UpdateFileManagerButtons();
     return done.result == TransferResult::done;
 }

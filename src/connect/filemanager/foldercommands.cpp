@@ -28,6 +28,7 @@
 #include "storage/foldertransfer.h"
 #include "storage/nativepaths.h"
 #include "storage/pathtexts.h"
+#include "storage/realfolders.h"
 #include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
 
@@ -74,9 +75,12 @@ void FileManagerPage::N2Click()
 {
     if (host.attach_in_progress())
         return;
-    const QString old_folder = folder_without_separator(DirectoryListBox1->folder());
-    if (folder_is_protected(old_folder))
+    const QString shown_folder = folder_without_separator(DirectoryListBox1->folder());
+    if (folder_is_protected(shown_folder))
         return;
+    // A folder reached through a link higher up its path is renamed as the folder itself, its rows
+    // following as they would; the trees and the history keep the way the user came.
+    const QString old_folder = folder_without_separator(path_as_album_names_it(shown_folder));
     const QString old_name = folder_name_of(old_folder);
     QString name = old_name;
     if (!input_file_or_folder_name(1, name))
@@ -97,7 +101,7 @@ void FileManagerPage::N2Click()
 
     std::vector<FileToFolder> connected;
     show_wait(t_poisk_podklyuchennyh_fajlov);
-    const TreeConnections connections(old_folder);
+    TreeConnections connections(old_folder);
     for (const QString &path : tree_file_paths(old_folder)) {
         int list = 0;
         int row = 0;
@@ -109,7 +113,8 @@ void FileManagerPage::N2Click()
     if (!rows_can_follow_or_told(connected, old_folder, new_folder))
         return;
 
-    LeaveFolder(old_folder);
+    const QString shown_new_folder = as_folder_text(folder_part_of(shown_folder)) + name;
+    LeaveFolder(shown_folder);
     // The folder is renamed, not deleted: its history lines stay whatever happens.
     left_for_deletion.clear();
     if (rename_into_place(old_folder, new_folder) != 0) {
@@ -117,13 +122,13 @@ void FileManagerPage::N2Click()
         RefreshFolderView(1);
         return;
     }
-    rename_in_history(old_folder, new_folder);
+    rename_in_history(shown_folder, shown_new_folder);
     // The rows follow their files at once, and the information file says so.
     if (!connected.empty()) {
         drop_attached_file_index();
         repoint_rows_to_folder(connected, old_folder, new_folder, true);
     }
-    set_left_tree(new_folder);
+    set_left_tree(shown_new_folder);
     CheckTreesAfterFolderChange();
     RefreshFolderView(2);
     host.build_file_list();

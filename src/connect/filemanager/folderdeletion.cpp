@@ -55,7 +55,9 @@ void FileManagerPage::N4Click()
     FolderTreeDeletion deletion;
     if (!deletion.FolderSummary(1, folder))
         return;
-    if (!ask_custom(3, t_udalit_papku, t_otmena, t_udalit_papku + QStringLiteral("\n\n") + path_display_text(folder)))
+    // Named as the folder itself, also when a link higher up its path led to it.
+    if (!ask_custom(3, t_udalit_papku, t_otmena,
+                    t_udalit_papku + QStringLiteral("\n\n") + path_display_text(as_folder_text(deletion.folder))))
         return;
     int warning = state.options.warn_unlisted_files ? 1 : 0;
     const bool agreed = deletion.confirm_unlisted_files(&warning);
