@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <fcntl.h>
@@ -15,7 +16,9 @@
 #include "model/pathnames.h"
 #include "storage/archivefiles.h"
 #include "storage/derivedrepair.h"
+#include "storage/filedeletion.h"
 #include "storage/folderscan.h"
+#include "storage/startupphoto.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -112,6 +115,15 @@ QString leftover_small_photos_question(const QStringList &paths)
     if (paths.size() >= named_leftovers)
         text += t_tri_ryada_tochek_2;
     return text + QLatin1Char('\n') + t_unichtozhit;
+}
+
+bool remove_startup_picture()
+{
+    const QString picture = startup_photo_file();
+    const QFileInfo entry(picture);
+    if (!entry.exists() && !entry.isSymLink())
+        return true;
+    return delete_file_to_recycle_bin(picture, false);
 }
 
 void clear_archive_for_new_album()

@@ -20,6 +20,13 @@ QStringList leftover_small_photo_files();
 // four or more, and "Уничтожить ?".
 QString leftover_small_photos_question(const QStringList &paths);
 
+// The erased Album's start-up picture (the library folder's "Zelvo.jpg", made from its main
+// photo), which the splash window and the main window's home view show for an Album without
+// photos: it goes to the trash with the Album it pictures, so that the new one shows no picture
+// of the old one, in this run or at the next start. A picture the trash refuses stays (the user
+// was asked whether to delete it outright). True when none is left.
+bool remove_startup_picture();
+
 // The archive emptied, its change counter reset, the program's paths derived again from the
 // Album folder and the derived data recomputed; it keeps the path of its information file, so
 // that writing it replaces the file the next start reads. Then it counts one change, so that the

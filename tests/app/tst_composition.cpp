@@ -3,7 +3,9 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1068,11 +1070,13 @@ private slots:
 
     // «СОЗДАТЬ НОВЫЙ АЛЬБОМ» in the list editor: the erased archive stays a new Album until the
     // user gives it something of its own. Closing the editor leaves it untitled, the main window
-    // shows the emptied Album at once (no title, nothing in the strip), the exit offers it as the
+    // shows the emptied Album at once (no title, nothing in the strip, in the centre no start-up
+    // picture of the erased Album, which went to the trash with it), the exit offers it as the
     // empty Album, and the next start asks the new Album's title and standard rows and writes
-    // them. A row the user adds after the erase makes it an Album as any other: it gets its title
-    // row as the editor closes, and the next start reads it unasked. Leaving the file service
-    // after the erase leaves the new Album as it was, too.
+    // them; while it asks, the window shows nothing of the erased Album, as for a new Album. A
+    // row the user adds after the erase makes it an Album as any other: it gets its title row as
+    // the editor closes, and the next start reads it unasked. Leaving the file service after the
+    // erase leaves the new Album as it was, too.
     void erasedAlbumStaysNewUntilTheNextStart_data()
     {
         QTest::addColumn<bool>("own_row");
@@ -1088,6 +1092,12 @@ private slots:
         program_settings().backups_enabled = 1; // the backup before the erase is written
         const QString info_file = current_archive().info_file_path;
         const QString old_name = current_archive().name;
+        // The Album's start-up picture, which the centre shows for an Album without photos.
+        const QString startup_picture = as_folder_text(archive_folders().library_folder) + QStringLiteral("Zelvo.jpg");
+        QVERIFY(QFileInfo::exists(startup_picture));
+        const QDir trash(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash/files"));
+        const QStringList picture_names{QStringLiteral("Zelvo*.jpg")};
+        const qsizetype trashed_before = trash.entryList(picture_names, QDir::Files).size();
         // The strip shows the Album's photos.
         for (int tick = 0; tick < 3 * 12; ++tick)
             heartbeat_tick();
@@ -1127,6 +1137,10 @@ private slots:
             QVERIFY2(!main_window()->II_mosaic[slot]->is_shown(), qPrintable(QString::number(slot)));
             QCOMPARE(main_window()->mosaic->shown_row(slot), -1);
         }
+        QCOMPARE(main_window()->home_picture_shown, 0);
+        QVERIFY(main_window()->IEV_main->isHidden());
+        QVERIFY(!QFileInfo::exists(startup_picture));
+        QCOMPARE(trash.entryList(picture_names, QDir::Files).size(), trashed_before + 1);
 
         shown_messages.clear();
         QCOMPARE(main_window()->exit_sequence->run_exit_sequence(), 1); // every answer «Да»
@@ -1146,8 +1160,22 @@ private slots:
         reset_program_state();
         windows->actions.clear();
         windows->shown = 0;
-        // A new Album's questions: the title of kind 1, then the school's set for one class.
-        windows->actions << choose(1) << choose(1);
+        // A new Album's questions: the title of kind 1, then the school's set for one class. While
+        // the title is asked, the window behind the question is looked at.
+        struct SeenAtTheTitle
+        {
+            bool asked = false;
+            QString title;
+            int home_picture = -1;
+            bool centre_picture = true;
+        } seen;
+        windows->actions << [this, &seen](QDialog *menu) {
+            seen.asked = true;
+            seen.title = main_window()->LL_title->text();
+            seen.home_picture = main_window()->home_picture_shown;
+            seen.centre_picture = main_window()->IEV_main->isVisible();
+            choose(1)(menu);
+        } << choose(1);
         start->program = build_program({QStringLiteral("kelvara"), start->root});
         record_messages();
         heartbeat().main_timer_enabled = 1;
@@ -1156,6 +1184,15 @@ private slots:
         QVERIFY(main_window()->isVisible());
         QCOMPARE(program().start->start_archive.archive_loaded, 1);
         QCOMPARE(windows->shown, own_row ? 0 : 2);
+        QCOMPARE(seen.asked, !own_row);
+        if (seen.asked) {
+            // The title question shows over an empty window: no title, no picture of the erased
+            // Album in the centre.
+            QCOMPARE(seen.title, QString());
+            QCOMPARE(seen.home_picture, 0);
+            QVERIFY(!seen.centre_picture);
+        }
+        QCOMPARE(main_window()->home_picture_shown, 0);
         QVERIFY(shown_messages.isEmpty());
         QCOMPARE(row_count(title_list), 1);
         if (own_row) {

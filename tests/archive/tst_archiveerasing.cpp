@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
@@ -98,6 +99,37 @@ private slots:
         QCOMPARE(current_archive().root_dir, root);
         QCOMPARE(current_archive().small_photo_dir, small_photos);
         QCOMPARE(current_archive().info_file_path, info_file);
+    }
+
+    // The erased Album's start-up picture goes to the trash, a link to one as a link (the picture
+    // it leads to stays); without one there is nothing to do.
+    void theStartupPictureGoesToTheTrash_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 none, 1 a picture, 2 a link to a picture elsewhere
+        QTest::newRow("none") << 0;
+        QTest::newRow("a picture") << 1;
+        QTest::newRow("a link to a picture elsewhere") << 2;
+    }
+    void theStartupPictureGoesToTheTrash()
+    {
+        QFETCH(int, kind);
+        FakeUserInterface ui;
+        const QString picture = album->library() + QStringLiteral("Zelvo.jpg");
+        const QString elsewhere = album->album() + QStringLiteral("picture.jpg");
+        if (kind == 1)
+            fixture::FixtureAlbum::make_file(picture);
+        if (kind == 2) {
+            fixture::FixtureAlbum::make_file(elsewhere);
+            QVERIFY(QFile::link(elsewhere, picture));
+        }
+        const QDir trash(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash/files"));
+        const QStringList names{QStringLiteral("Zelvo*.jpg")};
+        const qsizetype trashed = trash.entryList(names, QDir::Files | QDir::System).size();
+        QVERIFY(remove_startup_picture());
+        QVERIFY(!QFileInfo(picture).exists() && !QFileInfo(picture).isSymLink());
+        QCOMPARE(trash.entryList(names, QDir::Files | QDir::System).size(), trashed + (kind != 0 ? 1 : 0));
+        QCOMPARE(QFile::exists(elsewhere), kind == 2);
+        QVERIFY(ui.menus.isEmpty());
     }
 
     // A small photo that is gone loses its name; the photo's path is never touched.

@@ -126,6 +126,8 @@ bool ListEditorNewArchivePage::erase_archive()
         for (const QString &path : leftovers)
             delete_file_with_companion(path);
     }
+    // The old Album's start-up picture would greet the new Album at every start.
+    remove_startup_picture();
     clear_archive_for_new_album();
     // The new Album has no access code: the key of the old one goes, and what the code hid is
     // no longer hidden.
