@@ -5,7 +5,7 @@
 
 // Erasing the whole archive in memory for a new Album in the same folder, in the steps the list
 // editor runs between its questions. The Album folder, every connected file, the information
-// file on disk and its backups stay; the small photos go.
+// file on disk and its backups stay; the small photos and the start-up picture go.
 
 // Deletes the small-photo file of every row of the photo list, with a camera thumbnail
 // ("<name>.THM") beside it. The small photos are the program's own cache, made again from the
