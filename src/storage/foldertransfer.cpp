@@ -1,11 +1,13 @@
 #include "storage/foldertransfer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <dirent.h>
@@ -17,8 +19,10 @@
 #include <vector>
 
 #include "model/pathnames.h"
+#include "storage/albumfolders.h"
 #include "storage/filecopyworkers.h"
 #include "storage/nativepaths.h"
+#include "storage/realfolders.h"
 
 namespace {
 
@@ -35,6 +39,8 @@ struct FolderEntry
     QString text; // the name as shown, a replacement character for each byte that is no text
     EntryKind kind = EntryKind::other;
     qint64 size = 0; // files only
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 QByteArray joined(const QByteArray &folder, const QByteArray &name)
@@ -60,6 +66,8 @@ std::vector<FolderEntry> entries_of(const QByteArray &folder)
         FolderEntry found;
         found.name = QByteArray(name);
         found.text = QFile::decodeName(found.name);
+        found.device = info.st_dev;
+        found.inode = info.st_ino;
         if (S_ISLNK(info.st_mode)) {
             found.kind = EntryKind::link;
         } else if (S_ISDIR(info.st_mode)) {
@@ -78,12 +86,16 @@ std::vector<FolderEntry> entries_of(const QByteArray &folder)
     return entries;
 }
 
-void collect_files(const QByteArray &folder, QStringList &paths, qint64 &bytes)
+void collect_files(const QByteArray &folder, const AlbumLibraryFolder &library, QStringList &paths,
+                   qint64 &bytes)
 {
     std::vector<QByteArray> folders;
     for (const FolderEntry &entry : entries_of(folder)) {
-        // A link is copied as a link: nothing of it is a connected file of the tree.
+        // A link is copied as a link: nothing of it is a connected file of the tree. The library
+        // folder holds no file of the tree either.
         if (entry.kind == EntryKind::folder) {
+            if (library.is_at(std::uint64_t(entry.device), std::uint64_t(entry.inode)))
+                continue;
             folders.push_back(joined(folder, entry.name));
         } else if (entry.kind == EntryKind::file) {
             paths.append(QFile::decodeName(joined(folder, entry.name)));
@@ -91,16 +103,13 @@ void collect_files(const QByteArray &folder, QStringList &paths, qint64 &bytes)
         }
     }
     for (const QByteArray &sub : folders)
-        collect_files(sub, paths, bytes);
+        collect_files(sub, library, paths, bytes);
 }
 
-// Removes a tree that holds nothing but folders (bottom up); true when the folder is gone.
-bool remove_empty_tree(const QByteArray &folder)
+bool is_link(const QByteArray &path)
 {
-    for (const FolderEntry &entry : entries_of(folder))
-        if (entry.kind == EntryKind::folder)
-            remove_empty_tree(joined(folder, entry.name));
-    return ::rmdir(folder.constData()) == 0;
+    struct stat info;
+    return ::lstat(path.constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
 // Removes a tree the walk made, links not followed.
@@ -229,6 +238,16 @@ int remove_stale_parts_from(const QByteArray &folder, bool below)
     return removed;
 }
 
+// A read-only folder of the user's opened so that its entries can go, and given its mode back when
+// it stays: a move that leaves the folder changes no mode of it.
+struct OpenedFolder
+{
+    QByteArray path;
+    mode_t mode;
+};
+
+// Builds the copy of a tree in a hidden folder and, for a move, takes the sources away once the
+// copy is named.
 class TreeWalk
 {
 public:
@@ -237,29 +256,6 @@ public:
         , progress(progress)
         , record(move ? record : nullptr)
     {
-    }
-
-    // Tells the record of the files that arrived, then takes their old names away; false, with
-    // both names left, when the record could not be written.
-    bool flush_arrived()
-    {
-        if (arrived_from.empty())
-            return true;
-        QStringList old_paths;
-        QStringList new_paths;
-        for (std::size_t i = 0; i < arrived_from.size(); ++i) {
-            old_paths.append(QFile::decodeName(arrived_from[i]));
-            new_paths.append(QFile::decodeName(arrived_to[i]));
-        }
-        const bool recorded = record->files_arrived(old_paths, new_paths);
-        if (recorded)
-            for (const QByteArray &from : arrived_from)
-                ::unlink(from.constData());
-        const QByteArray first_from = arrived_from.front();
-        const QByteArray first_to = arrived_to.front();
-        arrived_from.clear();
-        arrived_to.clear();
-        return recorded || stop(TransferResult::failed, first_from, first_to);
     }
 
     TreeTransfer outcome;
@@ -287,29 +283,19 @@ public:
         return false;
     }
 
-    // Gives the folders of a copy the modes of their sources, now that every file is in them;
-    // false, with the outcome told, when one cannot be given.
-    bool give_held_modes()
-    {
-        for (const auto &[target, mode] : held_modes)
-            if (!give_mode(target, mode))
-                return stop(TransferResult::failed, QByteArray(), target);
-        held_modes.clear();
-        return true;
-    }
-
     // Makes target (the folder of this level) and fills it from folder; false once anything
-    // stopped the walk.
+    // stopped the walk. Each folder is made as the program makes a folder, whatever its source's
+    // mode (a CD's folders are read-only): the copy is the user's to fill, empty and delete. The
+    // files keep their modes.
     bool walk(const QByteArray &folder, const QByteArray &target)
     {
         ++position;
         struct stat info;
-        // Made writable for the walk whatever the source's mode (a CD's folders are read-only);
-        // the source's own mode is given once the folder is whole.
         if (::stat(folder.constData(), &info) != 0
-            || (target != premade && ::mkdir(target.constData(), walk_mode(info.st_mode)) != 0))
+            || (target != premade && ::mkdir(target.constData(), made_folder_mode) != 0))
             return stop(errno == EEXIST ? TransferResult::exists : TransferResult::failed, folder, target);
-        const mode_t mode = info.st_mode & 0777;
+        if (move)
+            source_folders.push_back(folder);
         std::vector<QByteArray> folders;
         for (const FolderEntry &entry : entries_of(folder)) {
             const QByteArray from = joined(folder, entry.name);
@@ -325,48 +311,80 @@ public:
                     return false;
             }
         }
-        if (record && !flush_arrived()) // this folder's files, before the walk goes deeper
-            return false;
         for (const QByteArray &sub : folders)
             if (!walk(joined(folder, sub), joined(target, sub)))
                 return false;
-        // A move's folder is whole now; a copy's files may still be on their way on the workers,
-        // and its folders get their modes all at once before the copy is named (deepest first, as
-        // they are held here).
-        if ((mode & S_IRWXU) != S_IRWXU) {
-            if (move && !give_mode(target, mode))
-                return stop(TransferResult::failed, folder, target);
-            if (!move)
-                held_modes.emplace_back(target, mode);
-        }
-        if (move)
-            ::rmdir(folder.constData()); // stays when something could not be moved out
         return true;
     }
 
-    // The mode a folder of the walk is made with: its source's, with the owner's rights to fill it.
-    static mode_t walk_mode(mode_t source_mode) { return (source_mode & 0777) | S_IRWXU; }
+    // After a move's copy was named new_folder (built as building): tells the record of the files,
+    // a folder's files (or a bounded run of them) at a time, and takes each old file away once the
+    // record has its new place; then the emptied old folders. False, with the outcome told, when
+    // the record could not be written (the files not yet told stay in both places) or an old file
+    // could not go (it stays beside its copy).
+    bool take_sources_away(const QByteArray &building, const QByteArray &new_folder)
+    {
+        bool whole = true;
+        QByteArray batch_folder;
+        for (const Placed &placed : placed_entries) {
+            const QByteArray to = new_folder + placed.to.mid(building.size());
+            if (!record || !placed.file) {
+                if (!take_away(placed.from) && whole)
+                    whole = stop(TransferResult::failed, placed.from, to);
+                continue;
+            }
+            const QByteArray folder = placed.from.left(placed.from.lastIndexOf('/'));
+            if ((folder != batch_folder || qsizetype(arrived_from.size()) >= recorded_move_batch)
+                && !flush_arrived(whole))
+                return false;
+            batch_folder = folder;
+            arrived_from.push_back(placed.from);
+            arrived_to.push_back(to);
+        }
+        if (!flush_arrived(whole))
+            return false;
+        // Deepest first; a folder stays when something could not be moved out of it.
+        for (auto folder = source_folders.rbegin(); folder != source_folders.rend(); ++folder)
+            ::rmdir(folder->constData());
+        put_modes_back();
+        return whole;
+    }
+
+    // The folders the removal of the old files opened get their modes back where they stay.
+    void put_modes_back()
+    {
+        for (const OpenedFolder &opened : opened_folders) {
+            struct stat info;
+            if (::lstat(opened.path.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+                ::chmod(opened.path.constData(), opened.mode);
+        }
+        opened_folders.clear();
+    }
+
+    // The mode a folder of the walk is made with, as the program makes any folder (the
+    // file-creation mask takes its part).
+    static constexpr mode_t made_folder_mode = 0777;
 
 private:
+    // A file or link a move placed in the copy, under the copy's hidden name.
+    struct Placed
+    {
+        QByteArray from;
+        QByteArray to;
+        bool file;
+    };
+
     bool move;
     TransferProgress *progress;
     TreeMoveRecord *record;
+    std::vector<Placed> placed_entries; // in the walk's order
+    std::vector<QByteArray> source_folders; // a move's old folders, parents before their sub-folders
+    std::vector<OpenedFolder> opened_folders;
     // Files of a recorded move that are whole in both places, the record not told yet.
     std::vector<QByteArray> arrived_from;
     std::vector<QByteArray> arrived_to;
     qint64 position = 0; // of the folder or entry the walk is at, in the walk's order
     qint64 stopped_at = -1;
-    // The copy's folders made writable for the walk and the modes of their sources.
-    std::vector<std::pair<QByteArray, mode_t>> held_modes;
-
-    // The source's mode, as mkdir would have given it: the bits the folder was made with that the
-    // source has too, so that the file-creation mask still holds.
-    static bool give_mode(const QByteArray &target, mode_t mode)
-    {
-        struct stat made;
-        return ::stat(target.constData(), &made) == 0
-            && ::chmod(target.constData(), made.st_mode & mode) == 0;
-    }
 
     bool stop(TransferResult result, const QByteArray &from, const QByteArray &to)
     {
@@ -377,30 +395,76 @@ private:
         return false;
     }
 
+    // Tells the record of the files that arrived, then takes their old names away; false, with
+    // both names left, when the record could not be written. whole turns false when an old name
+    // could not go.
+    bool flush_arrived(bool &whole)
+    {
+        if (arrived_from.empty())
+            return true;
+        QStringList old_paths;
+        QStringList new_paths;
+        for (std::size_t i = 0; i < arrived_from.size(); ++i) {
+            old_paths.append(QFile::decodeName(arrived_from[i]));
+            new_paths.append(QFile::decodeName(arrived_to[i]));
+        }
+        const bool recorded = record->files_arrived(old_paths, new_paths);
+        if (recorded)
+            for (std::size_t i = 0; i < arrived_from.size(); ++i)
+                if (!take_away(arrived_from[i]) && whole)
+                    whole = stop(TransferResult::failed, arrived_from[i], arrived_to[i]);
+        const QByteArray first_from = arrived_from.front();
+        const QByteArray first_to = arrived_to.front();
+        arrived_from.clear();
+        arrived_to.clear();
+        if (recorded)
+            return true;
+        put_modes_back();
+        return stop(TransferResult::failed, first_from, first_to);
+    }
+
+    // Removes an old file or link of a move. A read-only folder of the user's is opened for it, as
+    // a deletion clears a file's read-only attribute. True when it is gone, also when another
+    // program took it meanwhile.
+    bool take_away(const QByteArray &path)
+    {
+        if (::unlink(path.constData()) == 0 || errno == ENOENT)
+            return true;
+        if (errno != EACCES && errno != EPERM)
+            return false;
+        const QByteArray folder = path.left(qMax<qsizetype>(path.lastIndexOf('/'), 1));
+        struct stat info;
+        if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()
+            || (info.st_mode & S_IRWXU) == S_IRWXU
+            || ::chmod(folder.constData(), (info.st_mode & 07777) | S_IRWXU) != 0)
+            return false;
+        opened_folders.push_back({folder, mode_t(info.st_mode & 07777)});
+        return ::unlink(path.constData()) == 0 || errno == ENOENT;
+    }
+
     bool transfer_file(const QByteArray &from, qint64 size, const QByteArray &to)
     {
         if (workers && workers->failed())
             return false; // the failure is told with the workers' outcome
         if (progress && !progress->next_file(QFile::decodeName(from), size))
             return stop(TransferResult::broken_off, from, to);
+        if (move)
+            return place_moved_file(from, to);
         // A file of one piece never asks the progress: one of the workers copies it. A larger one
         // is copied here, asking the progress after each piece.
         if (workers && size <= transfer_piece_size && workers->add(position, from, size, to))
             return true;
-        if (record)
-            return place_recorded_file(from, to);
         // A copy goes into a folder this walk made: no name there can be taken yet.
-        const TransferResult result = move ? move_native_file_into_place(from, to, progress)
-                                           : copy_native_file_into_made_folder(from, to, progress);
+        const TransferResult result = copy_native_file_into_made_folder(from, to, progress);
         if (result != TransferResult::done)
             return stop(result == TransferResult::exists ? TransferResult::failed : result, from, to);
         ++outcome.files_done;
         return true;
     }
 
-    // A second name on one file system, a checked copy across two or where the volume has no
-    // links; the old name stays until the record is told.
-    bool place_recorded_file(const QByteArray &from, const QByteArray &to)
+    // A moved file's second name on one file system, a copy checked against its source across two
+    // or where the volume has no links; the old name stays until the copy is named.
+    bool place_moved_file(const QByteArray &from, const QByteArray &to)
     {
         TransferResult result = TransferResult::done;
         if (::link(from.constData(), to.constData()) != 0)
@@ -408,9 +472,8 @@ private:
         if (result != TransferResult::done)
             return stop(result == TransferResult::exists ? TransferResult::failed : result, from, to);
         ++outcome.files_done;
-        arrived_from.push_back(from);
-        arrived_to.push_back(to);
-        return qsizetype(arrived_from.size()) < recorded_move_batch || flush_arrived();
+        placed_entries.push_back({from, to, true});
+        return true;
     }
 
     bool copy_link(const QByteArray &from, const QByteArray &to)
@@ -423,21 +486,65 @@ private:
         if (::symlink(points_to.constData(), to.constData()) != 0)
             return stop(TransferResult::failed, from, to);
         if (move)
-            ::unlink(from.constData());
+            placed_entries.push_back({from, to, false});
         return true;
     }
 };
+
+// A folder given as a link is copied or moved as a link: what it leads to stays where it is. A
+// link that names its folder relative to its own place is given the whole path when it goes to
+// another folder, so that it still leads where it did.
+TreeTransfer transfer_link(bool move, const QByteArray &link, const QByteArray &new_link)
+{
+    TreeTransfer outcome;
+    const auto fail = [&](TransferResult result) {
+        outcome.result = result;
+        outcome.failed_source = QFile::decodeName(link);
+        outcome.failed_target = QFile::decodeName(new_link);
+        return outcome;
+    };
+    QByteArray points_to(4096, '\0');
+    const ssize_t n = ::readlink(link.constData(), points_to.data(), size_t(points_to.size()));
+    if (n < 0 || n >= points_to.size())
+        return fail(TransferResult::failed);
+    points_to.truncate(n);
+    const QByteArray folder = link.left(link.lastIndexOf('/') + 1);
+    const bool rewritten = !points_to.startsWith('/') && folder != new_link.left(new_link.lastIndexOf('/') + 1);
+    if (rewritten)
+        points_to.prepend(folder.isEmpty() ? QFile::encodeName(QDir::currentPath()) + '/' : folder);
+    if (move && !rewritten) {
+        const int error = rename_native_into_place(link, new_link);
+        if (error == 0)
+            return outcome;
+        if (error != EXDEV)
+            return fail(error == EEXIST ? TransferResult::exists : TransferResult::failed);
+    }
+    // Never over anything: a name taken meanwhile fails the link.
+    if (::symlink(points_to.constData(), new_link.constData()) != 0)
+        return fail(errno == EEXIST ? TransferResult::exists : TransferResult::failed);
+    if (move && ::unlink(link.constData()) != 0 && errno != ENOENT) {
+        ::unlink(new_link.constData());
+        return fail(TransferResult::failed);
+    }
+    return outcome;
+}
 
 } // namespace
 
 QStringList tree_file_paths(const QString &folder, qint64 *total_bytes)
 {
     QStringList paths;
-    QByteArray name = native_path_of(clean_path(folder));
+    const QString start = clean_path(folder);
+    QByteArray name = native_path_of(start);
     while (name.size() > 1 && name.endsWith('/'))
         name.chop(1);
     qint64 bytes = 0;
-    collect_files(name, paths, bytes);
+    // A start that is a link holds nothing of the tree, as a link below it does not; nor does a
+    // start whose real folder lies in the library, whichever way its path leads there.
+    struct stat info;
+    const AlbumLibraryFolder library = AlbumLibraryFolder::of_current_album();
+    if (::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) && !real_place_is_in_library(library, start))
+        collect_files(name, library, paths, bytes);
     if (total_bytes)
         *total_bytes = bytes;
     return paths;
@@ -476,6 +583,8 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
         outcome.result = TransferResult::exists;
         return outcome;
     }
+    if (is_link(source_name))
+        return transfer_link(move, source_name, final_name);
     if (move && !record) {
         const int error = rename_native_into_place(source_name, final_name);
         if (error == 0) {
@@ -490,25 +599,14 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
         }
     }
     TreeWalk walk(move, progress, record);
-    if (move) {
-        // Straight into its place, each file as it goes: a move that stops half way leaves every
-        // file in sight, in one place or the other. One that moved nothing leaves no folder.
-        bool whole = walk.walk(source_name, final_name);
-        if (record && !walk.flush_arrived()) // what arrived before a stop is moved as well
-            whole = false;
-        if (!whole && walk.outcome.result != TransferResult::exists)
-            remove_empty_tree(final_name);
-        return walk.outcome;
-    }
-    // A copy is built under a hidden name beside its place and named only once whole: a copy
-    // broken off, even by the end of the program, never leaves a half folder under its name.
+    // Built under a hidden name beside its place and named only once whole, a move too: one broken
+    // off, even by the end of the program, never leaves a half folder under its name, and what it
+    // left is cleared as a copy's part is. A move takes its old files away only once the new
+    // folder has its name.
     const QByteArray parent = native_path_of(folder_part_of(target));
     remove_stale_parts_from(parent, false);
-    struct stat info;
     int hold = -1;
-    const QByteArray building = ::stat(source_name.constData(), &info) == 0
-        ? make_held_part_folder(parent, TreeWalk::walk_mode(info.st_mode), hold)
-        : QByteArray();
+    const QByteArray building = make_held_part_folder(parent, TreeWalk::made_folder_mode, hold);
     const auto release = qScopeGuard([hold] {
         if (hold >= 0)
             ::close(hold);
@@ -520,26 +618,29 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
         return outcome;
     }
     walk.premade = building;
-    const int threads = FileCopyWorkers::threads_for_tree_copy();
+    // A move's files are placed and checked on this thread.
+    const int threads = move ? 0 : FileCopyWorkers::threads_for_tree_copy();
     std::optional<FileCopyWorkers> workers;
     if (threads > 0) {
         workers.emplace(threads);
         walk.workers = &*workers;
     }
-    // Every copy the workers have under way ends before anything is removed or named. A copy
-    // ended with the program after its folders got their modes is still cleared as a part.
-    if (!walk.take_workers_outcome(walk.walk(source_name, building)) || !walk.give_held_modes()) {
+    // Every copy the workers have under way ends before anything is removed or named.
+    if (!walk.take_workers_outcome(walk.walk(source_name, building))) {
         remove_tree(building); // an unfinished copy leaves nothing behind
         return walk.outcome;
     }
     const int error = rename_native_into_place(building, final_name);
-    if (error == 0)
+    if (error != 0) {
+        // Something took the name meanwhile.
+        remove_tree(building);
+        walk.outcome.result = error == EEXIST ? TransferResult::exists : TransferResult::failed;
+        walk.outcome.failed_source = source;
+        walk.outcome.failed_target = target;
         return walk.outcome;
-    // Something took the name meanwhile.
-    remove_tree(building);
-    walk.outcome.result = error == EEXIST ? TransferResult::exists : TransferResult::failed;
-    walk.outcome.failed_source = source;
-    walk.outcome.failed_target = target;
+    }
+    if (move)
+        walk.take_sources_away(building, final_name);
     return walk.outcome;
 }
 

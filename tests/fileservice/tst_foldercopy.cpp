@@ -270,29 +270,34 @@ private slots:
         QVERIFY(!f->page->last_copy_done);
     }
 
-    void aMoveBetweenFileSystemsStoppedHalfWayTakesTheRowsOfTheFilesThatArrived()
+    // A move to another file system is built whole under a hidden name before any file leaves its
+    // place: stopped half way, every file and every row stays where it was, and nothing is left in
+    // the Album.
+    void aMoveBetweenFileSystemsStoppedHalfWayLeavesEveryFileAndRowWhereTheyWere()
     {
         QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
         if (!other.isValid())
             QSKIP("no second file system at /dev/shm");
         const QString folder = other.path() + QStringLiteral("/TRIP/");
-        const int row_a = f->connect_photo(CopyPageFixture::make_file(folder + QStringLiteral("a.jpg")), "a");
+        const QString small = CopyPageFixture::make_file(folder + QStringLiteral("a.jpg"));
+        const int row_a = f->connect_photo(small, "a");
         const QString big
             = CopyPageFixture::make_file(folder + QStringLiteral("b.mov"), 3 * transfer_piece_size);
         const int row_b = f->connect_photo(big, QStringLiteral("b"));
         f->host.show_folder(folder);
+        const QStringList album_entries
+            = QDir(f->album.album()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         EscInsideAFile esc;
 
         QCOMPARE(f->page->copy_folder_to_folder(true, folder, 0, f->album.album()), 0);
 
-        const QString new_folder = f->album.album() + QStringLiteral("TRIP/");
-        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("a.jpg")));
-        QCOMPARE(row_file_path(1, row_a), new_folder + QStringLiteral("a.jpg"));
+        QVERIFY(QFileInfo::exists(small));
+        QCOMPARE(row_file_path(1, row_a), small);
         QCOMPARE(row_file_path(1, row_b), big);
         QCOMPARE(QFileInfo(big).size(), 3 * transfer_piece_size);
-        QVERIFY(!QFileInfo::exists(new_folder + QStringLiteral("b.mov")));
+        QCOMPARE(QDir(f->album.album()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 album_entries);
         QCOMPARE(esc.message_texts().last(), QStringLiteral("Перемещение папки прервано ( ESC )"));
-        QVERIFY(f->host.calls.contains(QStringLiteral("folder_changed")));
     }
 
     void theCopyToAlbumButtonSaysWhatItDoes()

@@ -10,12 +10,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "archivefoldersfixture.h"
 #include "childprocess.h"
+#include "plainuser.h"
 #include "model/pathnames.h"
 #include "storage/filecopy.h"
 #include "storage/filetransfer.h"
@@ -221,29 +222,6 @@ class TestFileTransfer : public QObject
         QStringList to_remove;
         int stop_at = -1;
     };
-
-    // The user the tests that must see what the program's users see run as: root writes into a
-    // folder whatever its mode.
-    static constexpr uid_t plain_user = 65534; // nobody
-    static constexpr int still_root = 125;
-
-    // The work in a child process that gives up root first, when the tests run as root: the
-    // child's exit code, or still_root when it could not.
-    template<typename Work> static int run_as_plain_user(Work work)
-    {
-        return run_in_child(
-            [&] {
-                if (::geteuid() == 0
-                    && (::setgroups(0, nullptr) != 0 || ::setgid(plain_user) != 0
-                        || ::setuid(plain_user) != 0))
-                    return still_root;
-                if (::geteuid() == 0)
-                    return still_root;
-                ::umask(022);
-                return work();
-            },
-            60);
-    }
 
     // A folder the plain user may reach (a temporary folder is its owner's alone) and, with
     // writable, write into.
@@ -608,6 +586,107 @@ private slots:
         QCOMPARE(read(root + QStringLiteral("src/PHOTOS/a.jpg")), QByteArray("a"));
     }
 
+    // A folder given as a link is copied or moved as a link, within one file system and to
+    // another: what it leads to stays whole where it is, and the new link leads there too (a link
+    // that names its folder relative to its own place gets the whole path). It holds no files of a
+    // tree.
+    void aFolderGivenAsALinkGoesAsALink_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("other_system"); // the link and its folder on another file system
+        QTest::addColumn<bool>("relative");
+        for (const bool relative : {false, true}) {
+            const char *how = relative ? ", named relative to it" : "";
+            QTest::addRow("copy%s", how) << false << false << relative;
+            QTest::addRow("move within one file system%s", how) << true << false << relative;
+            QTest::addRow("copy from another file system%s", how) << false << true << relative;
+            QTest::addRow("move between file systems%s", how) << true << true << relative;
+        }
+    }
+    void aFolderGivenAsALinkGoesAsALink()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, other_system);
+        QFETCH(bool, relative);
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
+        if (other_system && !other_file_system(other))
+            QSKIP("no second file system at /dev/shm");
+        const QString base = other_system ? other.path() + QLatin1Char('/') : root + QStringLiteral("src/");
+        const QString real = base + QStringLiteral("real");
+        QVERIFY(QDir().mkpath(real + QStringLiteral("/deep")));
+        QVERIFY(write_native(QFile::encodeName(real + QStringLiteral("/a.jpg")), "a"));
+        QVERIFY(write_native(QFile::encodeName(real + QStringLiteral("/deep/b.jpg")), "b"));
+        const QString link = base + QStringLiteral("link");
+        QVERIFY(QFile::link(relative ? QStringLiteral("real") : real, link));
+        QVERIFY(tree_file_paths(link).isEmpty());
+        qint64 bytes = -1;
+        QVERIFY(tree_file_paths(link + QLatin1Char('/'), &bytes).isEmpty());
+        QCOMPARE(bytes, qint64(0));
+
+        QVERIFY(QDir().mkpath(root + QStringLiteral("album")));
+        const QString target = root + QStringLiteral("album/link");
+        const TreeTransfer done = transfer_folder_tree(move, link, target, nullptr);
+        QCOMPARE(done.result, TransferResult::done);
+        QCOMPARE(entries(root + QStringLiteral("album")), QStringList{QStringLiteral("link")});
+        const QFileInfo made(target);
+        QVERIFY(made.isSymLink());
+        QCOMPARE(made.canonicalFilePath(), QFileInfo(real).canonicalFilePath());
+        QCOMPARE(QFileInfo(link).isSymLink(), !move);
+        QCOMPARE(read(real + QStringLiteral("/a.jpg")), QByteArray("a"));
+        QCOMPARE(read(real + QStringLiteral("/deep/b.jpg")), QByteArray("b"));
+        QCOMPARE(read(target + QStringLiteral("/deep/b.jpg")), QByteArray("b"));
+    }
+
+    // The files of a tree leave out the Album's library folder, known by where it lies: a start
+    // that is a link to it, a folder of it reached through a link, the library met below the start.
+    // A folder reached through a link elsewhere to the Album is listed by that way.
+    void theFilesOfATreeLeaveOutTheLibrary_data()
+    {
+        QTest::addColumn<QString>("start"); // below the test's folder
+        QTest::addColumn<QStringList>("listed"); // below the test's folder
+        QTest::newRow("a link to the library") << "Album/shortcut" << QStringList();
+        QTest::newRow("the standard pictures through a link to the library")
+            << "Album/shortcut/_STD_" << QStringList();
+        QTest::newRow("a link to the standard pictures") << "Album/std" << QStringList();
+        QTest::newRow("the library through a link elsewhere to the Album")
+            << "elsewhere/albumlink/___Lib" << QStringList();
+        QTest::newRow("the standard pictures through a link elsewhere to the Album")
+            << "elsewhere/albumlink/___Lib/_STD_/" << QStringList();
+        QTest::newRow("the library itself") << "Album/___Lib" << QStringList();
+        QTest::newRow("the Album folder") << "Album"
+                                          << QStringList{QStringLiteral("Album/top.jpg"),
+                                                         QStringLiteral("Album/photos/p.jpg")};
+        QTest::newRow("a folder through a link elsewhere to the Album")
+            << "elsewhere/albumlink/photos" << QStringList{QStringLiteral("elsewhere/albumlink/photos/p.jpg")};
+    }
+    void theFilesOfATreeLeaveOutTheLibrary()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, listed);
+        const QString album = root + QStringLiteral("Album/");
+        write(QStringLiteral("Album/top.jpg"), "t");
+        write(QStringLiteral("Album/photos/p.jpg"), "p");
+        write(QStringLiteral("Album/___Lib/Zelvo.klv"), "info");
+        write(QStringLiteral("Album/___Lib/_STD_/000_blank.jpg"), "blank");
+        write(QStringLiteral("Album/___Lib/_SPH_/p.SPH"), "small");
+        QVERIFY(QFile::link(album + QStringLiteral("___Lib"), album + QStringLiteral("shortcut")));
+        QVERIFY(QFile::link(album + QStringLiteral("___Lib/_STD_"), album + QStringLiteral("std")));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("elsewhere")));
+        QVERIFY(QFile::link(album, root + QStringLiteral("elsewhere/albumlink")));
+        use_album_folder(album);
+        use_library_folder(album + QStringLiteral("___Lib/"));
+        const auto forget_album = qScopeGuard([] {
+            use_album_folder(QString());
+            use_library_folder(QString());
+        });
+        QStringList expected;
+        for (const QString &file : listed)
+            expected.append(root + file);
+        qint64 bytes = -1;
+        QCOMPARE(tree_file_paths(root + start, &bytes), expected);
+        QCOMPARE(bytes, qint64(listed.size()));
+    }
+
     void treeCopyBrokenOffLeavesNoFolder()
     {
         write(QStringLiteral("src/PHOTOS/a.jpg"), "a");
@@ -778,24 +857,92 @@ private slots:
         QCOMPARE(read(target + QStringLiteral("/b.jpg")), QByteArray("b"));
     }
 
-    // A move between file systems ended with the program half way leaves every file in sight:
-    // those that went under the folder's new name, the others where they were.
-    void aTreeMoveEndedWithTheProgramLeavesEveryFileInSight()
+    // A move between file systems ended with the program half way (killed before its second file)
+    // leaves its files where they were and nothing under the folder's new name: only the hidden part
+    // it was building, which the next copy or move into that folder (or the Album's reading)
+    // clears. A second try then moves the whole tree, and leaves no part. A read-only tree of the
+    // user's goes so too: its folders are opened only to empty them.
+    void aTreeMoveEndedWithTheProgramLeavesOnlyAPartToClear_data()
     {
+        QTest::addColumn<bool>("read_only"); // folders 0555 and files 0444, moved by a plain user
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("a tree") << false << false;
+        QTest::newRow("a tree with a record") << false << true;
+        QTest::newRow("a read-only tree") << true << false;
+        QTest::newRow("a read-only tree with a record") << true << true;
+    }
+    void aTreeMoveEndedWithTheProgramLeavesOnlyAPartToClear()
+    {
+        QFETCH(bool, read_only);
+        QFETCH(bool, recorded);
         QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
         if (!other_file_system(other))
             QSKIP("no second file system at /dev/shm");
+        QTemporaryDir open_dir;
+        QVERIFY(open_dir.isValid());
         const QString source = other.path() + QStringLiteral("/PHOTOS");
+        const QString album = open_dir.path() + QStringLiteral("/album");
+        const QString target = album + QStringLiteral("/PHOTOS");
         QVERIFY(QDir().mkpath(source + QStringLiteral("/deep")));
+        QVERIFY(QDir().mkpath(album));
         QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/a.jpg")), "a"));
         QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/deep/b.jpg")), "b"));
-        QVERIFY(QDir().mkpath(root + QStringLiteral("album")));
-        const QString target = root + QStringLiteral("album/PHOTOS");
-        QCOMPARE(transfer_tree_killed_at_second_file(true, source, target), -SIGKILL);
-        QCOMPARE(entries(root + QStringLiteral("album")), QStringList{QStringLiteral("PHOTOS")});
-        QCOMPARE(read(target + QStringLiteral("/a.jpg")), QByteArray("a"));
-        QVERIFY(!QFileInfo::exists(source + QStringLiteral("/a.jpg")));
+        const QStringList folders{source + QStringLiteral("/deep"), source};
+        const auto writable_again = qScopeGuard([folders] {
+            for (const QString &folder : folders)
+                ::chmod(QFile::encodeName(folder).constData(), 0755);
+        });
+        if (read_only) {
+            // The user's own, as a copy from a CD made by an earlier version left it.
+            QVERIFY(open_to_plain_user(other.path(), true));
+            QVERIFY(open_to_plain_user(open_dir.path(), false));
+            QVERIFY(open_to_plain_user(album, true));
+            for (const QString &file : {source + QStringLiteral("/a.jpg"), source + QStringLiteral("/deep/b.jpg")}) {
+                QVERIFY(open_to_plain_user(file, true));
+                QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+            }
+            for (const QString &folder : folders) {
+                QVERIFY(open_to_plain_user(folder, true));
+                QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+            }
+        }
+        // Run by the plain user where the tree is read-only: root writes into any folder.
+        const auto as_user = [read_only](auto work) { return read_only ? run_as_plain_user(work) : work(); };
+        RecordEveryMove record;
+        const int killed = run_in_child(
+            [&] {
+                if (read_only && ::geteuid() == 0
+                    && (::setgroups(0, nullptr) != 0 || ::setgid(plain_user) != 0 || ::setuid(plain_user) != 0))
+                    return still_root;
+                StopBeforeFile kill_at_second(2, true);
+                transfer_folder_tree(true, source, target, &kill_at_second, recorded ? &record : nullptr);
+                return 0;
+            },
+            60);
+        QCOMPARE(killed, -SIGKILL);
+        const QStringList left = entries(album);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left[0].startsWith(QStringLiteral(".~kelvara-")) && left[0].endsWith(QStringLiteral(".part")),
+                 qPrintable(left[0]));
+        QCOMPARE(read(source + QStringLiteral("/a.jpg")), QByteArray("a"));
         QCOMPARE(read(source + QStringLiteral("/deep/b.jpg")), QByteArray("b"));
+        QCOMPARE(as_user([&] { return remove_stale_parts(album); }), 1);
+        QVERIFY(entries(album).isEmpty());
+
+        // Once more, whole: the tree is under its new name, with no part beside it, and gone from
+        // where it was.
+        const int result = as_user([&] {
+            return int(transfer_folder_tree(true, source, target, nullptr, recorded ? &record : nullptr).result);
+        });
+        QCOMPARE(result, int(TransferResult::done));
+        QCOMPARE(entries(album), QStringList{QStringLiteral("PHOTOS")});
+        QCOMPARE(read(target + QStringLiteral("/a.jpg")), QByteArray("a"));
+        QCOMPARE(read(target + QStringLiteral("/deep/b.jpg")), QByteArray("b"));
+        QVERIFY(!QFileInfo::exists(source));
+        // The files keep their modes.
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(target + QStringLiteral("/a.jpg")).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, read_only ? mode_t(0444) : mode_t(0644));
     }
 
     // Only a part that no running copy holds is cleared: one being written by another copy of the
@@ -863,19 +1010,17 @@ private slots:
             QCOMPARE(read(album + QStringLiteral("photo.jpg")), QByteArray("a photo"));
     }
 
-    // A move between file systems stopped before any file went leaves no folder at the target;
-    // one stopped after some went names what arrived.
-    void aTreeMoveBetweenFileSystemsThatMovedNothingLeavesNoFolder_data()
+    // A move between file systems stopped half way leaves no folder at the target, nor anything
+    // beside it, and every file where it was.
+    void aTreeMoveBetweenFileSystemsBrokenOffLeavesNoFolder_data()
     {
         QTest::addColumn<int>("stop_before");
-        QTest::addColumn<QStringList>("arrived");
-        QTest::newRow("before the first file") << 1 << QStringList();
-        QTest::newRow("before the second file") << 2 << QStringList{QStringLiteral("a.jpg")};
+        QTest::newRow("before the first file") << 1;
+        QTest::newRow("before the second file") << 2;
     }
-    void aTreeMoveBetweenFileSystemsThatMovedNothingLeavesNoFolder()
+    void aTreeMoveBetweenFileSystemsBrokenOffLeavesNoFolder()
     {
         QFETCH(int, stop_before);
-        QFETCH(QStringList, arrived);
         QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
         if (!other_file_system(other))
             QSKIP("no second file system at /dev/shm");
@@ -888,13 +1033,9 @@ private slots:
         const TreeTransfer done
             = transfer_folder_tree(true, source, root + QStringLiteral("album/PHOTOS"), &stop);
         QCOMPARE(done.result, TransferResult::broken_off);
-        if (arrived.isEmpty()) {
-            QVERIFY(entries(root + QStringLiteral("album")).isEmpty());
-        } else {
-            QCOMPARE(entries(root + QStringLiteral("album")), QStringList{QStringLiteral("PHOTOS")});
-            QCOMPARE(QDir(root + QStringLiteral("album/PHOTOS")).entryList(QDir::Files), arrived);
-        }
-        QVERIFY(QFileInfo::exists(source + QStringLiteral("/deep/b.jpg")));
+        QVERIFY(entries(root + QStringLiteral("album")).isEmpty());
+        QCOMPARE(read(source + QStringLiteral("/a.jpg")), QByteArray("a"));
+        QCOMPARE(read(source + QStringLiteral("/deep/b.jpg")), QByteArray("b"));
     }
 
     // Names that are no valid text (a camera's Latin-1 name, a stray byte) go along with their
@@ -1092,24 +1233,27 @@ private slots:
         QCOMPARE(::lstat(from.constData(), &info) == 0, !moved);
     }
 
-    // A tree of read-only folders (photos on a CD, a read-only share) is copied by a user who is
-    // not root, and moved where the user may empty its folders (here through their group, as in a
-    // shared folder): each new folder is filled while it is writable and gets its source's mode
-    // once it is whole.
+    // A tree of read-only folders and files (photos on a CD, a read-only share) is copied by a user
+    // who is not root, and moved where the user may empty its folders (through their group, as in
+    // a shared folder, or as their owner): each new folder is made as the program makes a folder,
+    // so the copy is the user's to change and delete, while the files keep their read-only modes.
     void aReadOnlyTreeIsCopiedByAPlainUser_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("copy") << "copy";
         QTest::newRow("move between file systems") << "move between file systems";
+        QTest::newRow("move of the user's own tree between file systems")
+            << "move of the user's own tree between file systems";
         QTest::newRow("move with a record") << "move with a record";
     }
     void aReadOnlyTreeIsCopiedByAPlainUser()
     {
         QFETCH(QString, how);
         const bool move = how != QLatin1String("copy");
-        const bool other_system = how == QLatin1String("move between file systems");
+        const bool other_system = how.endsWith(QLatin1String("between file systems"));
+        const bool own = how.startsWith(QLatin1String("move of the user's own"));
         const bool as_root = ::geteuid() == 0;
-        if (move && !as_root)
+        if (move && !own && !as_root)
             QSKIP("a folder its user may write only through its group is made by root");
         QTemporaryDir open_dir;
         QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
@@ -1127,8 +1271,14 @@ private slots:
         QVERIFY(QDir().mkpath(album));
         QVERIFY(open_to_plain_user(base + QStringLiteral("src"), move));
         QVERIFY(open_to_plain_user(album, true));
-        QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/a.jpg")), "a"));
-        QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/deep/b.jpg")), "b"));
+        const QStringList files{source + QStringLiteral("/a.jpg"), source + QStringLiteral("/deep/b.jpg")};
+        QVERIFY(write_native(QFile::encodeName(files[0]), "a"));
+        QVERIFY(write_native(QFile::encodeName(files[1]), "b"));
+        for (const QString &file : files) {
+            if (own)
+                QVERIFY(open_to_plain_user(file, true));
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+        }
         const QStringList folders{source + QStringLiteral("/deep"), source, target + QStringLiteral("/deep"),
                                   target};
         // The test's own temporary folders are removed by a user who may not write into them.
@@ -1138,9 +1288,11 @@ private slots:
         });
         for (const QString &folder : folders.mid(0, 2)) {
             const QByteArray name = QFile::encodeName(folder);
-            if (move)
+            if (own)
+                QVERIFY(open_to_plain_user(folder, true));
+            else if (move)
                 QCOMPARE(::chown(name.constData(), 0, plain_user), 0);
-            QCOMPARE(::chmod(name.constData(), move ? 0575 : 0555), 0);
+            QCOMPARE(::chmod(name.constData(), move && !own ? 0575 : 0555), 0);
         }
 
         RecordEveryMove record;
@@ -1156,12 +1308,24 @@ private slots:
         for (const QString &folder : folders.mid(2)) {
             struct stat info;
             QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
-            // The source's mode under the user's file-creation mask (022), as mkdir gives it.
-            QCOMPARE(info.st_mode & 0777, mode_t(0555));
+            // A folder as mkdir makes it under the user's file-creation mask (022).
+            QCOMPARE(info.st_mode & 0777, mode_t(0755));
             if (as_root)
                 QCOMPARE(info.st_uid, plain_user);
         }
+        for (const QString &file : {target + QStringLiteral("/a.jpg"), target + QStringLiteral("/deep/b.jpg")}) {
+            struct stat info;
+            QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, mode_t(0444));
+        }
         QCOMPARE(QFileInfo::exists(source), !move);
+
+        // The user deletes the copy as any folder of theirs.
+        QCOMPARE(run_as_plain_user([&] {
+                     remove_native_tree(QFile::encodeName(target));
+                     return QFileInfo::exists(target) ? 1 : 0;
+                 }),
+                 0);
     }
 
     // What a copy of a read-only tree ended with the program left, its folders given their
