@@ -180,6 +180,12 @@ bool FolderTreeDeletion::delete_files()
         rows_of_file[normalize_path(row_files.value(i))].append(i);
     }
     const bool to_trash = program_settings().delete_to_recycle_bin;
+    // A link goes as a link: nothing it leads to is opened.
+    if (!folder_is_link) {
+        opened_folders.open(folder);
+        for (const QString &below : std::as_const(folders))
+            opened_folders.open(below);
+    }
     bool stopped = false;
     QString batch_folder;
     for (const QString &file : std::as_const(files)) {
@@ -219,6 +225,8 @@ bool FolderTreeDeletion::delete_files()
     }
     if (!record_batch())
         stopped = true;
+    if (stopped)
+        opened_folders.put_back();
     close_wait();
     return !stopped;
 }
@@ -271,6 +279,7 @@ bool FolderTreeDeletion::remove_folders()
     const bool left = folder_is_link
         ? path_is_link(folder) && ::unlink(native_path_of(folder).constData()) != 0
         : is_folder_on_disk(folder) && ::rmdir(native_path_of(folder).constData()) != 0;
+    opened_folders.put_back(); // what stays keeps its mode
     if (left) {
         close_wait();
         show_message(t_ne_mogu_udalit_papku + path_display_text(folder));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/listbox.h"
+#include "storage/filedeletion.h"
 #include "storage/filetrash.h"
 
 // Deleting a folder with everything below it from the disk, the rows connected to its files
@@ -28,7 +29,10 @@ public:
     // Every listed file that still exists goes to the trash; a file that cannot go is asked
     // about ("Продолжить удаление" / "Отмена"). The rows of the files that went are deleted and
     // written into the information file as they go. False when the user stopped or the
-    // information file could not be written; the folders are left then.
+    // information file could not be written; the folders are left then. The read-only folders of
+    // the user's in the tree (a copy from a CD) are opened first, as a file's read-only attribute
+    // is cleared; a folder that stays gets its mode back, here when the run stops, else once the
+    // folders are removed.
     bool delete_files();
     // The folders, deepest first, then the folder itself; a folder that still holds anything
     // stays. False, after telling the user, when the folder is still there.
@@ -57,6 +61,7 @@ private:
     std::vector<StagedTrash> staged;
     std::vector<std::pair<int, bool>> batch_rows; // an entry of rows, and whether it was staged
     std::vector<std::pair<int, int>> row_places;
+    OpenedFolders opened_folders; // by the deletion, to let their entries go
 
     bool record_batch();
     void list_tree();

@@ -32,6 +32,15 @@ bool remove_for_good(const QString &path)
     return ::unlink(native_path_of(path).constData()) == 0;
 }
 
+// Whether the folder the file lies in lets its names go.
+bool folder_lets_names_go(const QString &path)
+{
+    QByteArray folder = native_path_of(folder_part_of(path));
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
+    return ::access(folder.isEmpty() ? "." : folder.constData(), W_OK | X_OK) == 0;
+}
+
 // declined: set when the user refused to delete a file the trash would not take.
 bool remove_file_asking(const QString &path, bool *declined)
 {
@@ -42,7 +51,8 @@ bool remove_file_asking(const QString &path, bool *declined)
         return remove_for_good(p);
     if (move_to_trash(p))
         return true;
-    if (!exists_as_entry(p))
+    // Where the folder keeps its names, deleting for good could not do better than the trash.
+    if (!exists_as_entry(p) || !folder_lets_names_go(p))
         return false;
     if (!ask_custom(3, t_unichtozhit_fajl, t_otmena, trash_refused_text + p + delete_for_good_text)) {
         if (declined)
@@ -70,6 +80,31 @@ bool make_file_writable(bool ask, const QString &path)
         && !ask_yes_no(t_vydavat_preduprezhdenie_o_podtverzhdenii_udaleniya_fajla_tolko_dlya))
         program_settings().ask_before_unprotect = false;
     return true;
+}
+
+bool OpenedFolders::open(const QString &folder)
+{
+    QByteArray path = native_path_of(folder);
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    struct stat info;
+    if (path.isEmpty() || ::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)
+        || info.st_uid != ::geteuid() || (info.st_mode & S_IRWXU) == S_IRWXU
+        || ::chmod(path.constData(), (info.st_mode & 07777) | S_IRWXU) != 0)
+        return false;
+    folders.push_back({path, mode_t(info.st_mode & 07777)});
+    return true;
+}
+
+void OpenedFolders::put_back()
+{
+    // The deepest first, should one be opened twice.
+    for (auto opened = folders.rbegin(); opened != folders.rend(); ++opened) {
+        struct stat info;
+        if (::lstat(opened->path.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+            ::chmod(opened->path.constData(), opened->mode);
+    }
+    folders.clear();
 }
 
 bool remove_file(const QString &path)
@@ -101,8 +136,19 @@ bool delete_file_to_recycle_bin(const QString &path, bool companion)
     bool declined = false;
     bool removed = remove_file_asking(path, &declined);
     if (!removed && !declined && exists_as_entry(path)) {
+        // A read-only file, or one in a read-only folder of the user's, as a copy from a CD is:
+        // opened as the read-only attribute is cleared. What stays gets its mode back.
+        const QByteArray native = native_path_of(path);
+        struct stat before;
+        const bool known = ::stat(native.constData(), &before) == 0;
+        OpenedFolders folder;
+        folder.open(folder_part_of(path));
         make_file_writable(false, path);
         removed = remove_file_asking(path, &declined);
+        struct stat after;
+        if (!removed && known && ::stat(native.constData(), &after) == 0 && after.st_ino == before.st_ino
+            && (after.st_mode & 07777) != (before.st_mode & 07777))
+            ::chmod(native.constData(), before.st_mode & 07777);
     }
     if (companion) {
         const QString thm = companion_file_of(path);

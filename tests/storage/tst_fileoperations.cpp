@@ -1,11 +1,15 @@
 #include <QtTest>
 
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "archivefoldersfixture.h"
 #include "childprocess.h"
+#include "plainuser.h"
 #include <QUrl>
 #include "fakeuserinterface.h"
 #include "model/messagebox.h"
@@ -639,6 +643,65 @@ private slots:
         ui.message_answers = {true, false};
         QVERIFY(make_file_writable(true, path));
         QVERIFY(!program_settings().ask_before_unprotect);
+    }
+
+    // A read-only file in a read-only folder of the user's (a copy from a CD) is deleted, to the
+    // trash or outright, as a read-only file is: the folder is opened for it and gets its mode back.
+    // In a read-only folder that is not the user's the file stays, with its own mode and its
+    // folder's as they were, and nobody is asked to delete for good what the trash did not take.
+    void aFileInAReadOnlyFolderOfTheUsersIsDeleted_data()
+    {
+        QTest::addColumn<bool>("to_trash");
+        QTest::addColumn<bool>("users_folder");
+        QTest::newRow("to the trash, the user's folder") << true << true;
+        QTest::newRow("to the trash, another's folder") << true << false;
+        QTest::newRow("outright, the user's folder") << false << true;
+        QTest::newRow("outright, another's folder") << false << false;
+    }
+    void aFileInAReadOnlyFolderOfTheUsersIsDeleted()
+    {
+        QFETCH(bool, to_trash);
+        QFETCH(bool, users_folder);
+        if (!users_folder && ::geteuid() != 0)
+            QSKIP("a folder of another user is made by root");
+        QTemporaryDir open_dir;
+        QVERIFY(open_dir.isValid());
+        const QByteArray base = QFile::encodeName(open_dir.path());
+        QCOMPARE(::chmod(base.constData(), 0755), 0);
+        const QString folder = open_dir.path() + QStringLiteral("/CD");
+        const QString photo = folder + QStringLiteral("/CD_0001.jpg");
+        const QString trash_home = open_dir.path() + QStringLiteral("/data");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(trash_home));
+        write_file(photo, "photo");
+        QVERIFY(give_to_plain_user(QFile::encodeName(trash_home)));
+        QVERIFY(give_to_plain_user(QFile::encodeName(photo)));
+        if (users_folder)
+            QVERIFY(give_to_plain_user(QFile::encodeName(folder)));
+        QCOMPARE(::chmod(QFile::encodeName(photo).constData(), 0444), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        const auto writable_again = qScopeGuard([folder] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
+
+        // Whether the file went, and twice the messages shown.
+        const int result = run_as_plain_user([&] {
+            qputenv("XDG_DATA_HOME", trash_home.toUtf8());
+            program_settings().delete_to_recycle_bin = to_trash;
+            ui.clear();
+            ui.message_answer = true;
+            const bool deleted = delete_file_with_companion(photo);
+            return (deleted ? 1 : 0) + 2 * int(ui.messages.size());
+        });
+        QCOMPARE(result, users_folder ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(photo), !users_folder);
+        QCOMPARE(trashed_names(trash_home), to_trash && users_folder ? QStringList{QStringLiteral("CD_0001.jpg")}
+                                                                     : QStringList());
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0555));
+        if (!users_folder) {
+            QCOMPARE(::stat(QFile::encodeName(photo).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, mode_t(0444));
+        }
     }
 
     void unwritableMissingFileIsReported()
