@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "editing/connecting/fileregistration.h"
 #include "fileservice/connect/connectpage.h"
 #include "imageviews/exif/exifread.h"
@@ -81,15 +83,19 @@ void ConnectPage::update_connect_panel()
     const bool single_connected = single && state.current_file_list != 0;
     const int kind
         = state.current_file_list != 0 ? state.current_file_list : file_kind_of_path(state.current_file_path);
-    int strip_not_connected = 0;
-    for (const FileServiceEntry &entry : host.shown_files())
-        strip_not_connected += entry.list == 0 ? 1 : 0;
+    // A file the information file cannot hold the path of is refused by every run: it leaves
+    // nothing to connect.
+    const auto connectable = [](const std::vector<FileServiceEntry> &entries) {
+        return std::any_of(entries.begin(), entries.end(), [](const FileServiceEntry &entry) {
+            return entry.list == 0 && archive_can_hold_path(current_archive(), entry.path);
+        });
+    };
 
     Panel_in_base_NameDate->setVisible(all_marked_connected);
     SB_ADD_set_date->setEnabled(all_marked_connected);
     Edit_SRC_name->setVisible(single_connected);
 
-    SB_ADD_all->setEnabled(n < 2 ? strip_not_connected > 0 : connected < n);
+    SB_ADD_all->setEnabled(n < 2 ? connectable(host.shown_files()) : connectable(marked));
     SB_ADD_file->setEnabled(single && state.current_file_list == 0);
 
     QString name;
