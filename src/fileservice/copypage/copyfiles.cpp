@@ -22,7 +22,7 @@ namespace {
 
 } // namespace
 
-void CopyPage::add_source_entry(const FileServiceEntry &given)
+void CopyPage::add_source_entry(const FileServiceEntry &given, AlbumNamedPaths &names)
 {
     FileServiceEntry entry = given;
     if (entry.list == 0 && entry.kind == 0) {
@@ -34,7 +34,7 @@ void CopyPage::add_source_entry(const FileServiceEntry &given)
     }
     // A file shown through a link higher up its path is the file itself: its row goes with it.
     if (entry.list == 0) {
-        const QString named = path_as_album_names_it(entry.path);
+        const QString named = names.of(entry.path);
         if (named != entry.path && find_attached_file(named, entry.kind, entry.list, entry.row, false) != 0) {
             entry.kind = entry.list;
             entry.path = named;
@@ -64,6 +64,7 @@ qint64 CopyPage::collect_tree_source(const QString &folder)
 int CopyPage::build_copy_source(int kind)
 {
     copy_source.clear();
+    AlbumNamedPaths names;
     switch (kind) {
     case 0:
         show_wait(t_podschet_fajlov);
@@ -72,18 +73,19 @@ int CopyPage::build_copy_source(int kind)
         break;
     case 1:
         for (const FileServiceEntry &entry : host.shown_files())
-            add_source_entry(entry);
+            add_source_entry(entry, names);
         break;
     case 2:
         if (!state.current_file_path.isEmpty()) {
             const int list = state.current_file_list;
             add_source_entry({list != 0 ? list : file_kind_of_path(state.current_file_path), list,
-                              list != 0 ? state.current_file_row : 0, state.current_file_path});
+                              list != 0 ? state.current_file_row : 0, state.current_file_path},
+                             names);
         }
         break;
     case 3:
         for (const FileServiceEntry &entry : host.marked_files())
-            add_source_entry(entry);
+            add_source_entry(entry, names);
         break;
     default:
         break;

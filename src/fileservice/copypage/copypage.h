@@ -14,6 +14,7 @@
 inline constexpr int warning_height = 18;
 inline constexpr int closed_warning_height = 2;
 
+class AlbumNamedPaths;
 class DirectoryListBox;
 class FileListBox;
 class LBIEMV;
@@ -183,7 +184,9 @@ private:
 
     void build_controls();
     void connect_controls();
-    void add_source_entry(const FileServiceEntry &entry);
+    // A file shown through a link higher up its path is taken as the file itself (names: the
+    // run's folders as the Album names them).
+    void add_source_entry(const FileServiceEntry &entry, AlbumNamedPaths &names);
     // The copy source of a whole folder tree, its connected files found from the rows' side; the
     // size of all the tree's files.
     qint64 collect_tree_source(const QString &folder);
