@@ -122,28 +122,40 @@ class TestUnholdableFiles : public QObject
     TForm_SE_files *service() const { return start->service(); }
     TFormADD_EImage *editor() const { return start->program->connect_part->editor.get(); }
 
-    // "Новые/" with good.jpg and, beside it, the file no row can name: "Café.jpg", or "in.jpg"
-    // in the sub-folder "odd" + the byte FF. The bad file's path as the program lists it.
-    QString make_files(bool folder_not_text)
+    // "Новые/" with good.jpg and, beside it, the files no row can name: "Café.jpg" (and
+    // "Łódź.jpg"), or "in.jpg" (and "in 2.jpg") in the sub-folder "odd" + the byte FF. The bad
+    // files' paths as the program lists them, `count` of them (one or two).
+    QStringList make_files(bool folder_not_text, int count = 1)
     {
         const QString folder = start->root + QStringLiteral("Новые/");
         QDir().mkpath(folder);
         if (!write_qt_jpeg(solid_picture(64, 48, Qt::darkGreen), folder + QStringLiteral("good.jpg")))
-            return QString();
+            return {};
+        QStringList bad;
         if (!folder_not_text) {
-            const QString bad = folder + QStringLiteral("Café.jpg");
-            return write_qt_jpeg(solid_picture(64, 48, Qt::darkRed), bad) ? bad : QString();
+            const QStringList names{QStringLiteral("Café.jpg"), QStringLiteral("Łódź.jpg")};
+            for (const QString &name : names.mid(0, count)) {
+                if (!write_qt_jpeg(solid_picture(64, 48, Qt::darkRed), folder + name))
+                    return {};
+                bad << folder + name;
+            }
+            return bad;
         }
         odd_folder = QFile::encodeName(folder) + QByteArray("odd\xff");
         if (::mkdir(odd_folder.constData(), 0755) != 0)
-            return QString();
-        const QString plain = folder + QStringLiteral("in.jpg");
-        if (!write_qt_jpeg(solid_picture(64, 48, Qt::darkRed), plain))
-            return QString();
-        if (std::rename(QFile::encodeName(plain).constData(), (odd_folder + "/in.jpg").constData()) != 0)
-            return QString();
-        odd_files << odd_folder + "/in.jpg";
-        return QFile::decodeName(odd_folder) + QStringLiteral("/in.jpg");
+            return {};
+        const QStringList names{QStringLiteral("in.jpg"), QStringLiteral("in 2.jpg")};
+        for (const QString &name : names.mid(0, count)) {
+            const QString plain = folder + name;
+            if (!write_qt_jpeg(solid_picture(64, 48, Qt::darkRed), plain))
+                return {};
+            const QByteArray moved = odd_folder + "/" + QFile::encodeName(name);
+            if (std::rename(QFile::encodeName(plain).constData(), moved.constData()) != 0)
+                return {};
+            odd_files << moved;
+            bad << QFile::decodeName(odd_folder) + QLatin1Char('/') + name;
+        }
+        return bad;
     }
 
     // The file service's connect page on the folder, listing it with every folder below it.
@@ -214,7 +226,8 @@ private slots:
     }
 
     // Each way, for a file in a folder whose name is no text and for "Café.jpg": no row for it,
-    // the message once, the file beside it connected, the Album written.
+    // the message once, the file beside it connected, the Album written. The ways that run over
+    // many files meet two such files and name both in their one message at the run's end.
     void unholdableFileGetsNoRow_data()
     {
         QTest::addColumn<QString>("way");
@@ -229,8 +242,10 @@ private slots:
     {
         QFETCH(QString, way);
         QFETCH(bool, folder_not_text);
-        const QString bad = make_files(folder_not_text);
-        QVERIFY(!bad.isEmpty());
+        const bool run = way == QLatin1String("file service, all") || way == QLatin1String("batch dialog");
+        const QStringList bads = make_files(folder_not_text, run ? 2 : 1);
+        QCOMPARE(bads.size(), run ? 2 : 1);
+        const QString &bad = bads.front();
         const QString folder = start->root + QStringLiteral("Новые/");
         const QString good = folder + QStringLiteral("good.jpg");
         const int rows_before = file_rows();
@@ -246,11 +261,12 @@ private slots:
                 QTest::mouseClick(page->SB_ADD_file, Qt::LeftButton);
             } else {
                 QVERIFY(click_in_strip(good));
-                QVERIFY(service()->file_strip->find_path(bad, 0) >= 0);
+                for (const QString &path : bads)
+                    QVERIFY(service()->file_strip->find_path(path, 0) >= 0);
                 QTest::mouseClick(page->SB_ADD_all, Qt::LeftButton);
             }
         } else if (way == QLatin1String("batch dialog")) {
-            file_service_windows().open_add_all({bad, good}, folder, nullptr, QString());
+            file_service_windows().open_add_all(bads + QStringList{good}, folder, nullptr, QString());
             TFormAddAll *dialog = batch_dialog();
             QVERIFY(dialog);
             dialog->RadioButton3->click(); // no references: the question is answered yes
@@ -260,12 +276,19 @@ private slots:
             QVERIFY(connect_in_editor(good));
         }
 
-        QVERIFY(!connected(bad));
+        for (const QString &path : bads)
+            QVERIFY(!connected(path));
         QVERIFY(connected(good));
         QCOMPARE(file_rows(), rows_before + 1);
-        QVERIFY2(shown_messages.contains(refusal + QStringLiteral("\n\n") + bad),
-                 qPrintable(shown_messages.join('|')));
         QCOMPARE(refusals(), 1);
+        // The one message names every refused file, each on its own line.
+        const QString message = shown_messages.filter(refusal).value(0);
+        QVERIFY2(message.startsWith(refusal + QStringLiteral("\n\n")), qPrintable(shown_messages.join('|')));
+        QStringList named = message.mid(refusal.size() + 2).split(QLatin1Char('\n'));
+        named.sort();
+        QStringList expected = bads;
+        expected.sort();
+        QCOMPARE(named, expected);
         QCOMPARE(save_current_archive(), 1);
     }
 
@@ -291,7 +314,7 @@ private slots:
     {
         QFETCH(QString, way);
         QFETCH(bool, folder_not_text);
-        QString bad = make_files(folder_not_text);
+        QString bad = make_files(folder_not_text).value(0);
         QVERIFY(!bad.isEmpty());
         const QString folder = start->root + QStringLiteral("Новые/");
         const QString good = folder + QStringLiteral("good.jpg");
@@ -388,7 +411,7 @@ private slots:
     void batchDialogRowTitledByTheFolder()
     {
         QFETCH(bool, folder_not_text);
-        const QString bad = make_files(folder_not_text);
+        const QString bad = make_files(folder_not_text).value(0);
         QVERIFY(!bad.isEmpty());
         const QString good = start->root + QStringLiteral("Новые/good.jpg");
         const QString folder
