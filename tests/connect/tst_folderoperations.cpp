@@ -432,9 +432,11 @@ private slots:
     // no row is left at a missing file, and the information file says so as it does for the folder.
     void aFolderThroughALinkActsAsItself_data()
     {
-        QTest::addColumn<QString>("operation"); // "delete", "move", "rename", "move file", "delete file"
+        // "delete", "move", "copy" (into the Album's own text), "rename", "move file", "delete file"
+        QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("way"); // "itself", "link elsewhere", "link inside"
-        const QString operations[] = {QStringLiteral("delete"), QStringLiteral("move"), QStringLiteral("rename"),
+        const QString operations[] = {QStringLiteral("delete"),    QStringLiteral("move"),
+                                      QStringLiteral("copy"),      QStringLiteral("rename"),
                                       QStringLiteral("move file"), QStringLiteral("delete file")};
         const QString ways[] = {QStringLiteral("itself"), QStringLiteral("link elsewhere"),
                                 QStringLiteral("link inside")};
@@ -493,6 +495,16 @@ private slots:
             QCOMPARE(messages->texts(), QStringList());
             for (const QString &name : names)
                 expected.append(photos + QStringLiteral("moved/2021/") + name);
+        } else if (operation == QLatin1String("copy")) {
+            // A copy within the Album is a free copy: the rows stay with their files.
+            set_target(photos + QStringLiteral("moved/"));
+            QVERIFY(editor()->file_manager()->CopyFolder(false));
+            QCOMPARE(messages->texts(), QStringList());
+            for (const QString &name : names) {
+                QVERIFY(QFileInfo::exists(photos + QStringLiteral("moved/2021/") + name));
+                expected.append(year + name);
+            }
+            written = false; // no row changed
         } else if (operation == QLatin1String("rename")) {
             ModalDriver<TFormEditString> input;
             type_into_input(input, QStringLiteral("2022"));
