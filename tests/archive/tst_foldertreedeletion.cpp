@@ -151,7 +151,9 @@ private slots:
         if (hard_link) {
             QVERIFY(QDir().mkpath(path_of(folder_way)));
             folder = path_of(folder_way);
-            QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(folder + QStringLiteral("a.jpg")).constData()), 0);
+            QCOMPARE(::link(QFile::encodeName(file).constData(),
+                            QFile::encodeName(folder + QStringLiteral("a.jpg")).constData()),
+                     0);
         }
         FakeUserInterface ui;
 

@@ -74,7 +74,8 @@ private slots:
         const QString link = album->base() + QStringLiteral("cameralink");
         QVERIFY(QFile::link(QDir::cleanPath(camera()), link));
         const QString linked_photos = link + QStringLiteral("/SUMMER/");
-        const int row = connect_outside_file((row_through_link ? linked_photos : photos_folder()) + QStringLiteral("trip/b.jpg"));
+        const int row = connect_outside_file((row_through_link ? linked_photos : photos_folder())
+                                             + QStringLiteral("trip/b.jpg"));
         const QString tree = tree_through_link ? linked_photos : photos_folder();
         const QString hard = tree + QStringLiteral("hard.jpg");
         QCOMPARE(::link(QFile::encodeName(photos_folder() + QStringLiteral("trip/b.jpg")).constData(),

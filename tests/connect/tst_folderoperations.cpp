@@ -435,11 +435,11 @@ private slots:
         // "delete", "move", "copy" (into the Album's own text), "rename", "move file", "delete file"
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("way"); // "itself", "link elsewhere", "link inside"
-        const QString operations[] = {QStringLiteral("delete"),    QStringLiteral("move"),
-                                      QStringLiteral("copy"),      QStringLiteral("rename"),
-                                      QStringLiteral("move file"), QStringLiteral("delete file")};
-        const QString ways[] = {QStringLiteral("itself"), QStringLiteral("link elsewhere"),
-                                QStringLiteral("link inside")};
+        const QString operations[]
+            = {QStringLiteral("delete"), QStringLiteral("move"),      QStringLiteral("copy"),
+               QStringLiteral("rename"), QStringLiteral("move file"), QStringLiteral("delete file")};
+        const QString ways[]
+            = {QStringLiteral("itself"), QStringLiteral("link elsewhere"), QStringLiteral("link inside")};
         for (const QString &operation : operations)
             for (const QString &way : ways)
                 QTest::newRow(qPrintable(operation + QStringLiteral(", ") + way)) << operation << way;
@@ -451,7 +451,8 @@ private slots:
         no_questions();
         const QString photos = album->album() + QStringLiteral("Фото/");
         const QString year = photos + QStringLiteral("2021/");
-        const QStringList names{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("Sub/c.jpg")};
+        const QStringList names{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"),
+                                QStringLiteral("Sub/c.jpg")};
         const QStringList titles{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
         QList<int> rows;
         for (int i = 0; i < names.size(); ++i)
@@ -461,7 +462,8 @@ private slots:
         QString base = photos; // the way to the folder "Фото"
         if (way == QLatin1String("link elsewhere")) {
             QVERIFY(QDir().mkpath(album->outside()));
-            QVERIFY(QFile::link(QDir::cleanPath(album->album()), album->outside(QStringLiteral("albumlink"))));
+            QVERIFY(
+                QFile::link(QDir::cleanPath(album->album()), album->outside(QStringLiteral("albumlink"))));
             base = album->outside(QStringLiteral("albumlink/Фото/"));
         } else if (way == QLatin1String("link inside")) {
             QVERIFY(QDir().mkpath(album->album() + QStringLiteral("links")));
@@ -482,11 +484,13 @@ private slots:
             QVERIFY(control<QAction>("N4")->isEnabled());
             control<QAction>("N4")->trigger();
             QCOMPARE(messages->texts().size(), 2);
-            QVERIFY2(messages->texts().first().startsWith(QStringLiteral("В папке 2021 имеются файлы (4) шт.")),
-                     qPrintable(messages->texts().first()));
+            QVERIFY2(
+                messages->texts().first().startsWith(QStringLiteral("В папке 2021 имеются файлы (4) шт.")),
+                qPrintable(messages->texts().first()));
             QVERIFY2(messages->texts().first().contains(QStringLiteral("3") + t_podklyuchennyh_k_albomu),
                      qPrintable(messages->texts().first()));
-            QCOMPARE(messages->texts().last(), t_udalit_papku + QStringLiteral("\n\n") + path_display_text(year));
+            QCOMPARE(messages->texts().last(),
+                     t_udalit_papku + QStringLiteral("\n\n") + path_display_text(year));
             QVERIFY(!QFileInfo::exists(year));
             expected = QStringList{QString(), QString(), QString()};
         } else if (operation == QLatin1String("move")) {
@@ -568,7 +572,8 @@ private slots:
         QCOMPARE(read_archive_file(read, album->info_file()), 1);
         QCOMPARE(read.lists[photo_list].rows.size(), current_archive().lists[photo_list].rows.size());
         for (int row = 0; row < row_count(photo_list); ++row)
-            QCOMPARE(read.lists[photo_list].rows[row].file_path, current_archive().lists[photo_list].rows[row].file_path);
+            QCOMPARE(read.lists[photo_list].rows[row].file_path,
+                     current_archive().lists[photo_list].rows[row].file_path);
     }
 
     // "Создать папку" makes the typed folder in the left folder, its case kept, and goes there.

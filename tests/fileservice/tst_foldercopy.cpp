@@ -197,12 +197,14 @@ private slots:
         const QString photos = f->album.album() + QStringLiteral("Фото/");
         const QString year = photos + QStringLiteral("2021/");
         const int row_a = f->connect_photo(CopyPageFixture::make_file(year + QStringLiteral("a.jpg")), "a");
-        const int row_b = f->connect_photo(CopyPageFixture::make_file(year + QStringLiteral("Sub/b.jpg")), "b");
+        const int row_b
+            = f->connect_photo(CopyPageFixture::make_file(year + QStringLiteral("Sub/b.jpg")), "b");
         CopyPageFixture::make_file(year + QStringLiteral("free.jpg"));
         QVERIFY(QDir().mkpath(photos + QStringLiteral("moved")));
         QString base = photos;
         if (way == QLatin1String("link elsewhere")) {
-            QVERIFY(QFile::link(QDir::cleanPath(f->album.album()), f->album.base() + QStringLiteral("albumlink")));
+            QVERIFY(QFile::link(QDir::cleanPath(f->album.album()),
+                                f->album.base() + QStringLiteral("albumlink")));
             base = f->album.base() + QStringLiteral("albumlink/Фото/");
         } else if (way == QLatin1String("link inside")) {
             QVERIFY(QDir().mkpath(f->album.album() + QStringLiteral("links")));
@@ -224,7 +226,8 @@ private slots:
             QCOMPARE(f->page->copy_folder_to_folder(true, base + QStringLiteral("2021/"), 1, target), 1);
             QCOMPARE(f->ui.messages.size(), 1);
             const QString question = f->ui.messages.first().text;
-            QVERIFY2(question.contains(QStringLiteral(" из [") + photos + QStringLiteral("]")), qPrintable(question));
+            QVERIFY2(question.contains(QStringLiteral(" из [") + photos + QStringLiteral("]")),
+                     qPrintable(question));
             QVERIFY2(question.contains(QStringLiteral("внутрь папки Альбома в папку\n[") + photos
                                        + QStringLiteral("moved/]")),
                      qPrintable(question));

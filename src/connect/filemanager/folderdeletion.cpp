@@ -57,7 +57,8 @@ void FileManagerPage::N4Click()
         return;
     // Named as the folder itself, also when a link higher up its path led to it.
     if (!ask_custom(3, t_udalit_papku, t_otmena,
-                    t_udalit_papku + QStringLiteral("\n\n") + path_display_text(as_folder_text(deletion.folder))))
+                    t_udalit_papku + QStringLiteral("\n\n")
+                        + path_display_text(as_folder_text(deletion.folder))))
         return;
     int warning = state.options.warn_unlisted_files ? 1 : 0;
     const bool agreed = deletion.confirm_unlisted_files(&warning);

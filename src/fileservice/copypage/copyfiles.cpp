@@ -117,7 +117,8 @@ void CopyPage::copy_files_to_folder(const QString &target, bool move, int kind)
     build_copy_source(kind);
     // A target reached through a link higher up its path is the folder itself: a row that follows
     // its file is stored as for that folder.
-    const FilesToFolderRun run = transfer_files_to_folder(move, copy_source_files(), path_as_album_names_it(target));
+    const FilesToFolderRun run
+        = transfer_files_to_folder(move, copy_source_files(), path_as_album_names_it(target));
     rows_repointed = run.rows_repointed;
     if (run.copied > 0) {
         last_copy_done = true;
