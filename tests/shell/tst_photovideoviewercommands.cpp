@@ -826,7 +826,8 @@ private slots:
     }
 
     // Without the permission to write pictures, renaming, the date and the comment do nothing,
-    // by menu line, by double click and by button.
+    // by menu line, by double click and by button; the comment editor's refusal tells why, as
+    // the viewer's file write does.
     void editingNeedsThePermission()
     {
         RecordingEditors editors;
@@ -844,7 +845,7 @@ private slots:
         QTest::mouseClick(viewer()->SB_EDIT_DATES, Qt::LeftButton);
         QCOMPARE(windows->shown, 2);
         QVERIFY(editors.calls.isEmpty());
-        QVERIFY(messages->texts().isEmpty());
+        QCOMPARE(messages->texts(), QStringList(2, QStringLiteral("Не определен код доступа")));
         QCOMPARE(archive_change_count(), changes);
         QCOMPARE(row_title(photo_list, photos[0]), QStringLiteral("p0.jpg"));
     }

@@ -28,6 +28,7 @@
 #include "fileservice/fileservicewindow.h"
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/pagestate/graphiceditorstate.h"
+#include "grapheditor/rotate/rotateform.h"
 #include "grapheditor/savepage/savepage.h"
 #include "grapheditor/window/geform.h"
 #include "imageviews/coded/accesskey.h"
@@ -452,8 +453,9 @@ private slots:
     // the program's picture writer writes nothing ("Не определен код доступа"). So do the main
     // window's own changes (the Album's title and comment, a row's name, references and order,
     // the standard rows, the information file's write, the backups' erase, another information
-    // file read in its place), the viewer's references and file write and the graphic editor's
-    // folder commands; the comment shows read-only. The exit then asks only to end, and the
+    // file read in its place), the viewer's references, file write, rotation (whose «Записать
+    // файл» tells and closes the window) and comment, and the graphic editor's folder commands;
+    // the comment shows read-only. The exit then asks only to end, and the
     // Album folder is as it was, byte for byte.
     void album_viewed_without_its_code_is_not_edited_data()
     {
@@ -484,6 +486,8 @@ private slots:
         QTest::newRow("the graphic editor's picture renewal") << 20 << no_code;
         QTest::newRow("the graphic editor's folder choice") << 21 << QString();
         QTest::newRow("an exit after a change") << 22 << QString();
+        QTest::newRow("the viewer's rotation") << 23 << no_code;
+        QTest::newRow("the viewer's comment") << 24 << no_code;
     }
     void album_viewed_without_its_code_is_not_edited()
     {
@@ -677,6 +681,29 @@ private slots:
             QVERIFY(chooser);
             break;
         }
+        case 23: {
+            // «Записать файл» tells why nothing is written, and the window closes.
+            bool rotation = false;
+            modals.handle = [&](QDialog *dialog) {
+                auto *rotate = qobject_cast<TFormRotatePic *>(dialog);
+                if (!rotate)
+                    return false;
+                rotation = rotate->SB_1->isEnabled();
+                QTest::mouseClick(rotate->SB_7, Qt::LeftButton);
+                QTest::mouseClick(rotate->SB_1, Qt::LeftButton);
+                opened = rotate->isVisible();
+                return true;
+            };
+            viewer_command(viewer_menu_rotate);
+            QVERIFY(rotation); // shown, «Записать файл» offered
+            break;
+        }
+        case 24:
+            QTest::mouseClick(window->SB_all_photo, Qt::LeftButton);
+            QVERIFY(program->shell->viewer->isVisible());
+            QTest::mouseClick(program->shell->viewer->SB_EDIT_DATES, Qt::LeftButton);
+            opened = !modals.closed.isEmpty();
+            break;
         default:
             // Something counted as a change, as small photos made for the view are.
             mark_archive_changed();

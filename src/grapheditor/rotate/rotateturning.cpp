@@ -14,7 +14,6 @@
 #include "imageviews/imageops/turns.h"
 #include "imageviews/imageview.h"
 #include "imageviews/pictureloading.h"
-#include "imageviews/picturewriters/imagewriter.h"
 #include "imageviews/viewfit.h"
 #include "imageviews/viewsetup.h"
 #include "model/accessors.h"
@@ -105,7 +104,9 @@ bool TFormRotatePic::ensure_full_picture()
 
 void TFormRotatePic::set_rotate_controls(bool no_pending)
 {
-    SB_1->setEnabled(no_pending && image_write_allowed());
+    // Without the access code «Записать файл» stays offered: pressing it tells why nothing is
+    // written.
+    SB_1->setEnabled(no_pending);
     IEV_rotate->setVisible(!no_pending);
     LabelAngle->setVisible(!no_pending);
     SB_rotate->setVisible(!no_pending);

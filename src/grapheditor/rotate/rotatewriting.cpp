@@ -14,6 +14,7 @@
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
+#include "model/secretview.h"
 #include "model/waitwindow.h"
 
 namespace {
@@ -101,8 +102,11 @@ bool TFormRotatePic::turn_unseen_jpeg(int degrees)
 
 void TFormRotatePic::write_pictures()
 {
-    if (!image_write_allowed())
+    // An Album viewed without its access code: told, and the window closes with nothing written.
+    if (block_write_without_access_code()) {
+        reject();
         return;
+    }
     if (set_size == 0) {
         const bool offer = CheckBox1->isChecked() && !path_has_eim_extension(current_path);
         if (write_one(current_path, row, offer))

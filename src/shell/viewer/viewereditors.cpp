@@ -19,6 +19,7 @@
 #include "model/listnumbers.h"
 #include "model/mainselection.h"
 #include "model/rowdates.h"
+#include "model/secretview.h"
 #include "services/editstringinputs.h"
 #include "services/textfit.h"
 #include "shell/windows/connectwindows.h"
@@ -199,7 +200,8 @@ void TFormVP_24::change_item_date()
 
 void TFormVP_24::edit_item_comment()
 {
-    if (!item_is_current() || !image_write_allowed())
+    // Without the access code the comment is not changed, and the user is told why.
+    if (!item_is_current() || block_write_without_access_code())
         return;
     if (!connect_windows().edit_row_comment(current_list, shown_row, t_dobavit_izmenit_kommentarij))
         return;
