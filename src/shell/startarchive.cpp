@@ -11,6 +11,7 @@
 #include "archive/archivefolders.h"
 #include "model/accessors.h"
 #include "model/albumkind.h"
+#include "model/archiveevents.h"
 #include "model/archivefolders.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
@@ -194,13 +195,18 @@ int StartArchive::load_start_archive()
     }
 
     // The Album opened gets the program's standard pictures it lacks (a new Album all of them)
-    // before anything looks for them.
-    const QString standard = standard_folder();
-    if (!program_pictures_folder.isEmpty())
-        put_back_standard_pictures(program_pictures_folder, standard);
-    video_picture_is_png = QFileInfo::exists(standard + QStringLiteral("000_video.png")) ? 1 : 0;
-    if (!video_picture_is_png)
-        video_placeholder_name = QStringLiteral("000_video.jpg").toUpper();
+    // before anything looks for them. An Album viewed without its access code is not written to:
+    // it gets them once its code is entered.
+    put_back_program_pictures();
+    QObject::disconnect(pictures_when_unlocked);
+    if (editing_allowed == 0)
+        pictures_when_unlocked
+            = QObject::connect(&archive_events(), &ArchiveEvents::unlocked, [this](const VIC2_BASE *unlocked) {
+                  if (unlocked != &current_archive() || editing_allowed == 0)
+                      return;
+                  QObject::disconnect(pictures_when_unlocked);
+                  put_back_program_pictures();
+              });
 
     if (read) {
         path_read_at_start = archive.info_file_path;
@@ -238,6 +244,21 @@ int StartArchive::load_start_archive()
 
     archive_loaded = read ? 1 : 0;
     return archive_loaded;
+}
+
+StartArchive::~StartArchive()
+{
+    QObject::disconnect(pictures_when_unlocked);
+}
+
+void StartArchive::put_back_program_pictures()
+{
+    const QString standard = standard_folder();
+    if (!program_pictures_folder.isEmpty() && editing_allowed != 0)
+        put_back_standard_pictures(program_pictures_folder, standard);
+    video_picture_is_png = QFileInfo::exists(standard + QStringLiteral("000_video.png")) ? 1 : 0;
+    if (!video_picture_is_png)
+        video_placeholder_name = QStringLiteral("000_video.jpg").toUpper();
 }
 
 bool StartArchive::unlock_read_album()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,11 @@ public:
 class StartArchive
 {
 public:
+    StartArchive() = default;
+    ~StartArchive();
+    StartArchive(const StartArchive &) = delete;
+    StartArchive &operator=(const StartArchive &) = delete;
+
     int start_path_read = 0; // 1 once "START.pth" was looked at
     int archive_loaded = -1; // -1 until load_start_archive ran, then its result
     QString path_read_at_start; // the information file the start read (or will create)
@@ -40,6 +46,8 @@ public:
     bool reading = false; // true while load_start_archive reads the information file
     // Where the program's own standard pictures lie; the read Album gets those it lacks ("": none).
     QString program_pictures_folder;
+    // An Album viewed without its access code gets them once its code is entered.
+    QMetaObject::Connection pictures_when_unlocked;
     StartCodeEntry *code_entry = nullptr; // none: no code typed at start is right
     // 1 when the start ended without the Album: its start setting asks for the access code first,
     // and the code was not given. Nothing of the Album was shown, nothing was written to it.
@@ -58,12 +66,17 @@ public:
     void setup_start_tables();
 
     // Reads the information file of the Album (or of its library folder) into the current
-    // archive, then puts back the standard pictures the Album lacks. A folder without one keeps a
+    // archive, then puts back the standard pictures the Album lacks (an Album viewed without its
+    // access code: once the code is entered, put_back_program_pictures). A folder without one keeps a
     // new, empty archive whose first write creates the file in the Album folder. An Album that may
     // not be shown before its access code is entered asks for the code first (unlock_read_album);
     // without it the archive is emptied again and ended_without_album set. Returns 1 when a file
     // was read and may be shown; only the first call does anything.
     int load_start_archive();
+
+    // The Album opened gets the program's standard pictures it lacks, unless it is viewed without
+    // its access code; the video placeholder is taken from the standard folder as it then is.
+    void put_back_program_pictures();
 
     // The read Album's start setting: when it forbids loading without the access code and the
     // code was not entered, the one-line input asks for it ("*" for each character) until the

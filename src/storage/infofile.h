@@ -54,7 +54,8 @@ int read_archive_file(VIC2_BASE &archive, const QString &path, int header_only =
 // Writes the archive to the file: 1 on success, which also sets both change counters to 0.
 // The file is written beside the old one and renamed into place, so a failed write (reported
 // as "Проблемы записи файла" with the path) leaves the old file whole and the counters as they
-// were.
+// were. The current archive is not written while the Album is viewed without its access code
+// (block_write_without_access_code tells it, 0).
 int write_archive_file(VIC2_BASE &archive, const QString &path);
 
 // Before a write of the current archive: rows whose stored path names a drive are stored again.

@@ -8,6 +8,7 @@
 #include "model/listbuttons.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
+#include "model/secretview.h"
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "storage/accesssalttext.h"
@@ -149,6 +150,10 @@ void recheck_locations_before_write()
 int write_archive_file(VIC2_BASE &archive, const QString &path)
 {
     if (path.isEmpty())
+        return 0;
+    // Every write of the Album's information file, and of a copy of it, passes here: an Album
+    // viewed without its access code is not written, whichever window asks.
+    if (&archive == &current_archive() && block_write_without_access_code())
         return 0;
     const CursorWait cursor;
     large_list_progress = 0;

@@ -10,11 +10,13 @@
 #include "model/accessors.h"
 #include "model/albumkind.h"
 #include "model/albumkindsetting.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/mainviewrequests.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
 #include "model/secretview.h"
+#include "storage/archivefiles.h"
 #include "texts/catalogue_texts.h"
 
 using archive_test::reset_view_state;
@@ -27,6 +29,12 @@ std::optional<FakeUserInterface> ui; // installed from init to cleanup
 int add(int list, const QString &title)
 {
     return current_archive().add_row(list, title, list, 1) - 1;
+}
+
+QByteArray file_bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 VIC2_ELEMENT &row(int list, int index)
@@ -664,14 +672,51 @@ private slots:
         QCOMPARE(access_code_entered, entered);
     }
 
-    // Files are written only while the Album is not open without its code.
+    // Files are written only while the Album is not open without its code: neither the save nor
+    // the plain write of the information file (the file service's code page writes through it)
+    // touches the file then, and the save tells no window of a write. The code entered, both write.
+    void writeBlockedWithoutCode_data()
+    {
+        QTest::addColumn<bool>("save"); // save_current_archive, else save_info_file
+        QTest::newRow("the save") << true;
+        QTest::newRow("the information file's write") << false;
+    }
     void writeBlockedWithoutCode()
     {
+        QFETCH(bool, save);
         QVERIFY(!block_write_without_access_code());
         QVERIFY(ui->messages.isEmpty());
         editing_allowed = 0;
         QVERIFY(block_write_without_access_code());
         QCOMPARE(ui->message_texts(), QStringList{QStringLiteral("Не определен код доступа")});
+
+        QTemporaryDir dir;
+        VIC2_BASE &archive = current_archive();
+        archive.info_file_path = dir.path() + QStringLiteral("/Zelvo.klv");
+        add(19, QStringLiteral("Выпуск 2008"));
+        int written_told = 0;
+        QObject listener;
+        connect(&archive_events(), &ArchiveEvents::written, &listener, [&] { ++written_told; });
+        const auto write = [&] { return save ? save_current_archive() : save_info_file(archive); };
+        editing_allowed = 1;
+        QCOMPARE(write(), 1);
+        const QByteArray as_it_was = file_bytes(archive.info_file_path);
+        QVERIFY(!as_it_was.isEmpty());
+        const int told = written_told;
+
+        add(7, QStringLiteral("Ученик 1"));
+        mark_archive_changed();
+        editing_allowed = 0;
+        ui->clear();
+        QCOMPARE(write(), 0);
+        QCOMPARE(ui->message_texts(), QStringList{QStringLiteral("Не определен код доступа")});
+        QCOMPARE(file_bytes(archive.info_file_path), as_it_was);
+        QCOMPARE(written_told, told);
+        QVERIFY(archive.change_count != 0);
+
+        editing_allowed = 1;
+        QCOMPARE(write(), 1);
+        QVERIFY(file_bytes(archive.info_file_path) != as_it_was);
     }
 
     // ---- album kind

@@ -22,16 +22,19 @@
 #include "archive/archivefolders.h"
 #include "connect/addeimage/addeimageform.h"
 #include "connect/coding/accesscodechecks.h"
+#include "connect/coding/codingwindow.h"
 #include "connect/commenteditor/editcommentform.h"
 #include "connect/connectmodule.h"
 #include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicewindow.h"
+#include "fileservice/servicepages/accesscodepage.h"
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/pagestate/graphiceditorstate.h"
 #include "grapheditor/rotate/rotateform.h"
 #include "grapheditor/savepage/savepage.h"
 #include "grapheditor/window/geform.h"
 #include "imageviews/coded/accesskey.h"
+#include "imageviews/coded/codedpicture.h"
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/picturewriters/imagewriter.h"
@@ -139,11 +142,16 @@ struct TurnDuringRead
 };
 
 // An Album "Выпуск 2008" of three persons at path whose access code is code, with its start
-// setting; its first person and its one photo are secret rows. False when it could not be written.
-bool write_album_with_code(const QString &path, const QString &code, int start_setting)
+// setting; its first person and its first photo are secret rows. With a photo code, that photo is
+// a coded file (photos/p1.EIM) coded with it, and its small photo is coded with the Album's code.
+// False when it could not be written.
+bool write_album_with_code(const QString &path, const QString &code, int start_setting,
+                           const QString &photo_code = QString())
 {
     VIC2_BASE archive;
-    reset_to_folder(archive, QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    const QString root = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    reset_to_folder(archive, root);
+    archive.access_salt = make_access_salt();
     archive.name = QStringLiteral("Выпуск 2008");
     archive.add_row(19, archive.name, 19, 1);
     for (int i = 0; i < 3; ++i) {
@@ -163,10 +171,22 @@ bool write_album_with_code(const QString &path, const QString &code, int start_s
     set_file_path(archive, 1, 1, photo);
     archive.set_mutual_reference(7, 1, 1, 1, true);
     archive.comments[0].add_line(QStringLiteral("Наш выпуск"));
-    archive.access_salt = make_access_salt();
     const AccessKey key = AccessKey::derive(code, archive.access_salt);
     if (!key.check_values(access_code_check_version, archive.access_check_a, archive.access_check_b))
         return false;
+    if (!photo_code.isEmpty()) {
+        const QString coded = root + QStringLiteral("photos/p1.EIM");
+        const QString small_photos = root + QStringLiteral("___Lib/_SPH_/");
+        QImage secret(40, 30, QImage::Format_RGB32);
+        secret.fill(Qt::darkMagenta);
+        if (!write_coded_picture_file(secret, coded, AccessKey::derive(photo_code, archive.access_salt), 9)
+            || !QDir().mkpath(small_photos)
+            || !write_coded_picture_file(secret.scaled(20, 15), small_photos + QStringLiteral("1.SPH"), key, 9))
+            return false;
+        set_file_path(archive, 1, 0, coded);
+        archive.lists[1].rows[0].coded = 1;
+        archive.lists[1].rows[0].small_photo_name = QStringLiteral("1.SPH");
+    }
     archive.secret_option = start_setting;
     return write_archive_file(archive, path) != 0;
 }
@@ -719,6 +739,137 @@ private slots:
         QCOMPARE(application_ending, 1);
         QCOMPARE(folder_bytes(root), started);
         QVERIFY(QFileInfo::exists(info_file));
+        program.reset();
+        reset_program_state();
+    }
+
+    // A code the program has checked counts as entered wherever it was typed: in the coding window
+    // and on the file service's code page, by «Разрешить просмотр...» (the coded photo it opens
+    // proves it) or by «Перекодировать все малые фото» (which writes the Album when asked). An
+    // Album viewed without its code may then be changed and written, and gets the standard
+    // picture it lacks, which its start left alone: until then its folder is as it was, byte for
+    // byte. A code that is not the Album's leaves it locked, even one that opens the photo: the
+    // code page writes nothing with it («Не определен код доступа»), and nor does anything else.
+    void code_checked_where_it_is_typed_opens_the_album_data()
+    {
+        QTest::addColumn<int>("way"); // 0 the coding window, 1 the code page's view, 2 its small photos
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("photo_code"); // the code the secret photo is coded with
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QStringList>("messages"); // what the entry told
+        const QString right = QStringLiteral("Сова-7");
+        const QString other = QStringLiteral("Ёж-12");
+        QTest::newRow("the coding window") << 0 << right << right << true << QStringList();
+        QTest::newRow("the coding window, a wrong code")
+            << 0 << other << right << false << QStringList{QStringLiteral("Введен ошибочный код")};
+        QTest::newRow("the code page's view") << 1 << right << right << true << QStringList();
+        QTest::newRow("the code page's small photos")
+            << 2 << right << right << true << QStringList{QStringLiteral("Записать файл альбома?")};
+        QTest::newRow("the code page's view, a wrong code")
+            << 1 << other << right << false
+            << QStringList{QStringLiteral("Код не подходит:\nсекретное фото не расшифровано.")};
+        QTest::newRow("the code page's view, the photo's code only")
+            << 1 << other << other << false << QStringList();
+        QTest::newRow("the code page's small photos, the photo's code only")
+            << 2 << other << other << false << QStringList{QStringLiteral("Не определен код доступа")};
+    }
+    void code_checked_where_it_is_typed_opens_the_album()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, typed);
+        QFETCH(QString, photo_code);
+        QFETCH(bool, opens);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+        const QString info_file = root + QStringLiteral("Zelvo.klv");
+        QVERIFY(write_album_with_code(info_file, QStringLiteral("Сова-7"), 1, photo_code));
+        // The program's standard pictures: one the Album lacks.
+        QTemporaryDir pictures;
+        QImage video_picture(16, 16, QImage::Format_RGB32);
+        video_picture.fill(Qt::gray);
+        QVERIFY(video_picture.save(pictures.path() + QStringLiteral("/000_video.png"), "PNG"));
+        const QMap<QString, QByteArray> before = folder_bytes(root);
+        std::unique_ptr<Program> program = start_over_album(dir, 0);
+        QVERIFY(program);
+        program->start->start_archive.program_pictures_folder = pictures.path();
+        heartbeat().main_timer_enabled = 1;
+        for (int tick = 1; tick <= 23; ++tick)
+            heartbeat_tick();
+        TFormMain_v3 *window = program->main.get();
+        QVERIFY(window->isVisible());
+        QCOMPARE(editing_allowed, 0);
+        QVERIFY(shown_messages.isEmpty());
+        QCOMPARE(folder_bytes(root), before);
+        const QString standard_picture = standard_folder() + QStringLiteral("000_video.png");
+        QVERIFY(!QFileInfo::exists(standard_picture));
+
+        // Typed key by key; the letters need not be Latin.
+        const auto type_code = [&typed](QWidget *field) {
+            for (const QChar letter : typed)
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_A, letter, Qt::NoModifier);
+        };
+        if (way == 0) {
+            connect_windows().show_coding_window_default(QStringLiteral("Кодирование"));
+            TFormCPic *coding = program->connect_part->coding_window.form();
+            QVERIFY(coding && coding->isVisible());
+            type_code(coding->Edit3);
+            QTest::mouseClick(coding->SpeedButton8, Qt::LeftButton);
+            coding->close();
+        } else {
+            file_service_windows().open_file_service(19, 0, -1, 5, file_service_decoding_flag,
+                                                     QStringLiteral("Редактор"));
+            TForm_SE_files *file_service = program->file_service->window.get();
+            QVERIFY(file_service->isVisible());
+            AccessCodePage *page = file_service->code_page;
+            QVERIFY(page->SB_encode->isVisible());
+            type_code(page->EditCode);
+            QTest::mouseClick(way == 1 ? page->SB_encode : page->SB_new_sph, Qt::LeftButton);
+            file_service->close();
+        }
+        QCOMPARE(shown_messages, messages);
+        shown_messages.clear();
+        QCOMPARE(access_code_entered, opens ? 1 : 0);
+        QCOMPARE(editing_allowed, opens ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(standard_picture), opens);
+        if (way == 2 && opens) {
+            // The small photo was written again under the code, and the Album with it.
+            const QString small_photo = root + QStringLiteral("___Lib/_SPH_/1.SPH");
+            QVERIFY(folder_bytes(root).value(small_photo) != before.value(small_photo));
+            QVERIFY(folder_bytes(root).value(info_file) != before.value(info_file));
+        }
+
+        // The Album's comment edited from the main window, then the Album written.
+        WindowQueue windows;
+        ModalCloser modals;
+        modals.handle = [](QDialog *dialog) {
+            auto *comment = qobject_cast<TFormEditComment *>(dialog);
+            if (!comment)
+                return false;
+            QTest::mouseClick(comment->SB_edit, Qt::LeftButton);
+            QTest::keyClicks(comment->Memo1, QStringLiteral(" and more"));
+            QTest::mouseClick(comment->SB_Ok, Qt::LeftButton);
+            return true;
+        };
+        modals.watch();
+        QTest::mouseClick(window->SB_info, Qt::LeftButton);
+        windows.actions << choose(9);
+        QTest::mouseClick(window->SB_EDIT, Qt::LeftButton);
+        const QStringList comment = current_archive().comments[0].lines;
+        if (opens) {
+            QVERIFY(shown_messages.isEmpty());
+            QVERIFY(comment != QStringList{QStringLiteral("Наш выпуск")});
+            QCOMPARE(current_archive().change_count, 0);
+            VIC2_BASE written;
+            QVERIFY(read_archive_file(written, info_file));
+            QCOMPARE(written.comments[0].lines, comment);
+        } else {
+            QCOMPARE(shown_messages,
+                     (QStringList{QStringLiteral("Перед редактированием\nнеобходимо установить\nкод доступа"),
+                                  QStringLiteral("Не определен код доступа")}));
+            QCOMPARE(comment, QStringList{QStringLiteral("Наш выпуск")});
+            QCOMPARE(folder_bytes(root), before);
+        }
         program.reset();
         reset_program_state();
     }

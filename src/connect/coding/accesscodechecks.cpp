@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "editing/coded/albumcodeentry.h"
 #include "editing/coded/stagedcodedfiles.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/coded/codedpicture.h"
 #include "model/accessors.h"
-#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/programsettings.h"
@@ -23,27 +23,15 @@ int AccessCodeKeyChecks::derive_check_values(const VIC2_BASE *archive, int versi
 
 bool enter_access_code_text(const QString &code)
 {
-    VIC2_BASE &archive = current_archive();
-    AccessKey key = AccessKey::derive(code, archive.access_salt);
-    int a = 0;
-    int b = 0;
-    const bool right = archive.access_check_a != 0 && key.check_values(access_code_check_version, a, b)
-        && a == archive.access_check_a && b == archive.access_check_b;
+    AccessKey key = AccessKey::derive(code, current_archive().access_salt);
+    const bool right = enter_album_code(key);
     if (right) {
-        set_access_key(std::move(key));
-        access_code_entered = 1;
+        show_what_the_code_hides();
     } else {
         key.wipe();
         remove_access_code();
         access_code_entered = 0;
-    }
-    update_secret_view_flags();
-    if (right) {
-        show_what_the_code_hides();
-        // What runs ended half way left waited for the code: a removal of the code cut short is
-        // finished first, then a change of it is settled under the code that opens.
-        emit archive_events().unlocked(&archive);
-        settle_staged_coded_files(access_code_key());
+        update_secret_view_flags();
     }
     return right;
 }

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
+#include "editing/coded/albumcodeentry.h"
 #include "editing/coded/stagedcodedfiles.h"
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "fileservice/servicepages/startupphoto.h"
@@ -25,6 +28,8 @@
 #include "model/messagebox.h"
 #include "model/pathnames.h"
 #include "model/programsettings.h"
+#include "model/secretview.h"
+#include "model/smallphototargets.h"
 #include "model/waitwindow.h"
 #include "shell/windows/shellwindows.h"
 #include "storage/archivefiles.h"
@@ -214,23 +219,36 @@ bool AccessCodePage::SB_encodeClick()
         show_message(t_kod_ne_podhodit_foto_ne_rasshifrovano);
         return false;
     }
-    set_access_key(std::move(key));
+    // The Album's own code counts as entered here as wherever it is typed; a code that opens only
+    // this photo becomes the run's key and nothing more.
+    if (!enter_album_code(key))
+        set_access_key(std::move(key));
     allow_secret_files();
     return true;
 }
 
 int AccessCodePage::SB_new_sphClick()
 {
-    AccessKey key = AccessKey::derive(EditCode->text(), current_archive().access_salt);
-    settle_staged_coded_files(key);
+    AccessKey typed = AccessKey::derive(EditCode->text(), current_archive().access_salt);
+    settle_staged_coded_files(typed);
     show_please_wait();
     // Nothing is written under a code before a coded photo deciphered with it: small photos coded
     // under a wrong code would be lost to the right one.
-    if (!key_opens_a_coded_row(key)) {
+    if (!key_opens_a_coded_row(typed)) {
         close_wait();
         show_message(t_kod_ne_podhodit_foto_ne_rasshifrovano);
         return 0;
     }
+    // The small photos are coded with this key from now on: the run reads them with it. The
+    // Album's own code counts as entered, as wherever it is typed; an Album still viewed without
+    // its code gets nothing written.
+    if (!enter_album_code(typed))
+        set_access_key(std::move(typed));
+    close_wait();
+    if (block_write_without_access_code())
+        return 0;
+    show_please_wait();
+    const AccessKey &key = access_code_key();
     int written = 0;
     int failed = 0;
     const int rows = row_count(photo_list);
@@ -247,7 +265,8 @@ int AccessCodePage::SB_new_sphClick()
         }
         const QImage small
             = small_photo_image(to_24bit(read.image), small_photo_filter(small_photo_filter_choice));
-        const QString path = row_small_photo_path(photo_list, row);
+        // Written whether or not this run shows secret files yet: a secret row keeps a small photo.
+        const QString path = small_photo_target(row);
         if (replace_small_photo(path, small_photo_file_content(small, coded, key))) {
             written_small_photos.append(path);
             count_archive_change(1);
@@ -257,8 +276,6 @@ int AccessCodePage::SB_new_sphClick()
         }
     }
     close_wait();
-    // The small photos are now coded with this key: the run reads them with it.
-    set_access_key(std::move(key));
     if (failed > 0)
         show_message(t_byli_oshibki_pri_zapisi_malyh_foto);
     if (ask_yes_no(t_zapisat_fajl_alboma_vopros)) {

@@ -13,7 +13,8 @@ struct ServicePagesState;
 // The code page ("Расшифровка", panel PanelSetCOde): a typed code opens the secret photos for
 // the rest of the run once one of them decoded with it, and the small photos of the secret
 // photos can be written again with it. The code becomes a key only when it is used, never per
-// keystroke; a code that opens nothing is told, and nothing is shown or written with it.
+// keystroke; a code that opens nothing is told, and nothing is shown or written with it. The
+// Album's own code counts as entered, as wherever it is typed (enter_album_code).
 class AccessCodePage : public QWidget
 {
     Q_OBJECT
