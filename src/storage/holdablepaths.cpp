@@ -6,6 +6,7 @@
 #include "model/pathnames.h"
 #include "storage/cp1251.h"
 #include "storage/nativepaths.h"
+#include "storage/realfolders.h"
 #include "storage/removablevolumes.h"
 #include "texts/catalogue_texts.h"
 
@@ -16,7 +17,11 @@ constexpr int paths_named = 6;
 
 QString stored_path_text(const VIC2_BASE &archive, const QString &path, int &path_kind)
 {
-    const QString clean = clean_path(path);
+    QString clean = clean_path(path);
+    // A file of the Album reached through a link to a folder is stored where it really lies, as
+    // the Album names it, not by a way to it that may go.
+    if (&archive == &current_archive())
+        clean = clean_path(path_as_album_names_it(clean));
     if (lies_under_folder(archive.root_dir, clean)) {
         path_kind = path_kind_in_album;
         return path_below_folder(archive.root_dir, clean);

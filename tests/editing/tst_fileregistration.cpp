@@ -9,6 +9,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/programsettings.h"
+#include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filedates.h"
@@ -303,6 +304,45 @@ private slots:
         QCOMPARE(row_count(photo_list), rows + (connected_before ? 0 : 1));
         if (connected_before)
             QCOMPARE(made[0], connected);
+    }
+
+    // A file of the Album reached through a link to its folder is stored as the Album names it,
+    // relative to the Album, so that its row does not hang on the link; a link to the file itself
+    // is a file of its own place.
+    void aFileReachedThroughALinkIsStoredInTheAlbum_data()
+    {
+        QTest::addColumn<QString>("way"); // how the photo "camera/a.jpg" is reached
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("its own path") << "own" << "camera/a.jpg";
+        QTest::newRow("a link elsewhere to the Album") << "album link" << "camera/a.jpg";
+        QTest::newRow("a link inside the Album to its folder") << "folder link" << "camera/a.jpg";
+        QTest::newRow("a link to the photo itself") << "photo link" << "camera/z.jpg";
+    }
+    void aFileReachedThroughALinkIsStoredInTheAlbum()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, stored);
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString photo = f->camera() + QStringLiteral("a.jpg");
+        QVERIFY(ConnectingAlbum::make_photo(photo));
+        QString path = photo;
+        if (way == QLatin1String("album link")) {
+            QVERIFY(QFile::link(f->album.album(), elsewhere.filePath(QStringLiteral("albumlink"))));
+            path = elsewhere.filePath(QStringLiteral("albumlink/camera/a.jpg"));
+        } else if (way == QLatin1String("folder link")) {
+            QVERIFY(QFile::link(f->camera(), f->album.album() + QStringLiteral("links")));
+            path = f->album.album() + QStringLiteral("links/a.jpg");
+        } else if (way == QLatin1String("photo link")) {
+            path = f->camera() + QStringLiteral("z.jpg");
+            QVERIFY(QFile::link(photo, path));
+        }
+        const int row = connect_file(path, photo_list, small_photo_none, LIST_BOX());
+        QVERIFY(row >= 0);
+        QCOMPARE(row_of(photo_list, row).file_path, stored);
+        QCOMPARE(row_of(photo_list, row).path_kind, int(path_kind_in_album));
+        QCOMPARE(row_file_path(photo_list, row), f->album.album() + stored);
+        QCOMPARE(save_current_archive(), 1);
     }
 };
 
