@@ -2,7 +2,6 @@
 // to a folder, the folder histories and the drive poll of the heartbeat.
 
 #include <QButtonGroup>
-#include <QFileInfo>
 #include <QLabel>
 #include <QToolButton>
 
@@ -21,6 +20,7 @@
 #include "services/textfit.h"
 #include "services/textwidth.h"
 #include "shell/viewerfilekind.h"
+#include "storage/nativepaths.h"
 #include "storage/specialfolders.h"
 #include "texts/catalogue_texts.h"
 
@@ -132,7 +132,8 @@ int TForm_SE_files::go_to_folder(const QString &path)
 {
     const QString before = key_of_folder(read_current_folder());
     QString target = path.isEmpty() ? QString() : as_folder_text(clean_path(path));
-    if (target.isEmpty() || !QFileInfo(target).isDir())
+    // A folder whose name is no text is found by its real name bytes.
+    if (target.isEmpty() || !is_folder_on_disk(target))
         target = volume_of(target.isEmpty() ? archive_folders().album_folder : target);
     const bool was_current = key_of_folder(target) == before;
     if (!was_current)

@@ -36,6 +36,7 @@
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/filekinds.h"
+#include "storage/nativepaths.h"
 #include "storage/removablevolumes.h"
 #include "texts/catalogue_texts.h"
 
@@ -464,7 +465,7 @@ void TForm_SE_files::show_file_in_files_tab(const QString &path, int mode)
 {
     QString folder = folder_part_of(clean_path(path));
     QString target = path;
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    if (folder.isEmpty() || !is_folder_on_disk(folder)) {
         const QString album = as_folder_text(current_archive().root_dir);
         const QString files = album + files_for_album_folder + QLatin1Char('/');
         folder = QFileInfo(files).isDir() ? files : album;

@@ -12,7 +12,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cstdio>
+#include <ftw.h>
+#include <sys/stat.h>
+
 #include "app/program.h"
+#include "fakeuserinterface.h"
 #include "fixturealbum.h"
 #include "editing/connecting/batchconnector.h"
 #include "editing/referencepanel/checklistbox.h"
@@ -54,6 +59,7 @@
 #include "model/programsettings.h"
 #include "model/textutils.h"
 #include "servicepagesfakes.h"
+#include "services/drivefolderboxes.h"
 #include "services/heartbeatstate.h"
 #include "services/modaldriver.h"
 #include "services/ondemandforms.h"
@@ -132,6 +138,7 @@ class TestFileServicePages : public QObject
     std::unique_ptr<WindowQueue> windows;
     QTemporaryDir outside; // folders beside the Album, as a camera card would be
     std::array<int, 6> saved_list_buttons{};
+    QByteArray odd_tree; // a folder whose name is no text, removed by its bytes after
 
     TFormMain_v3 *main_window() const { return start->main_window(); }
     TForm_SE_files *service() const { return start->service(); }
@@ -184,6 +191,13 @@ private slots:
     void cleanup()
     {
         start.reset();
+        // A tree whose name is no text goes by its bytes.
+        if (!odd_tree.isEmpty())
+            ::nftw(
+                odd_tree.constData(),
+                [](const char *path, const struct stat *, int, struct FTW *) { return std::remove(path); }, 8,
+                FTW_DEPTH | FTW_PHYS);
+        odd_tree.clear();
         // The list buttons are program-wide, not the Album's: the next start would keep them.
         list_button_table = saved_list_buttons;
     }
@@ -477,6 +491,98 @@ private slots:
         QVERIFY(shown_messages.first().endsWith(t_kuda_byli_skopirovany_fajly));
         QCOMPARE(normalize_path(window->current_folder), normalize_path(target));
         QCOMPARE(window->state.file_service_mode, file_service_connect);
+    }
+
+    // A folder copied or moved into a folder of the Album whose name is no text (the byte FF):
+    // the folder lands there under the target's own bytes, and the files tab then shows that
+    // folder, not the volume's root: after a move its new parent, after a copy, on the way to
+    // the connect page, the folder the files were copied to.
+    void folderGoesIntoAFolderWhoseNameIsNoText_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("from_album"); // else from a camera card beside the Album
+        QTest::newRow("copy from a card") << false << false;
+        QTest::newRow("move from a card") << true << false;
+        QTest::newRow("move within the Album") << true << true;
+    }
+    void folderGoesIntoAFolderWhoseNameIsNoText()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, from_album);
+        const QString source = from_album ? start->root + QStringLiteral("Фото/plain/")
+                                          : camera_folder(QStringLiteral("plain"), {});
+        for (const QString &name : {QStringLiteral("a.jpg"), QStringLiteral("b.txt")})
+            fixture::FixtureAlbum::make_file(source + name);
+        const QByteArray odd = QFile::encodeName(start->root) + QByteArray("odd\xff");
+        QCOMPARE(::mkdir(odd.constData(), 0755), 0);
+        odd_tree = odd;
+        const QString odd_folder = QFile::decodeName(odd) + QLatin1Char('/'); // as the lists show it
+        QVERIFY(!QFileInfo(odd_folder).isDir()); // its text opens nothing
+
+        open_from_editors_menu(3);
+        TForm_SE_files *window = service();
+        CopyPage *copy = window->copy_page;
+        QCOMPARE(window->go_to_folder(source), 1);
+        copy->set_copy_target(start->root);
+        int line = -1;
+        for (int i = 0; i < copy->DLB_Archive_path->count(); ++i)
+            if (copy->DLB_Archive_path->line_path(i) == odd_folder)
+                line = i;
+        QVERIFY(line >= 0); // the target's line in the Album's folders
+        copy->set_copy_target(copy->DLB_Archive_path->line_path(line));
+        QVERIFY(!copy->target_is_album_folder());
+        QToolButton *button = move ? copy->SBMOVE_1 : copy->CDC_1;
+        QVERIFY(button->isEnabled());
+
+        shown_messages.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(shown_messages.size(), 1); // the folder question alone, no problem told
+        QVERIFY(shown_messages.first().startsWith(move ? t_peremestit_papku_2 : t_kopirovat_papku_2));
+        for (const char *name : {"a.jpg", "b.txt"}) {
+            struct stat there;
+            QCOMPARE(::stat((odd + "/plain/" + name).constData(), &there), 0);
+        }
+        QCOMPARE(QFileInfo::exists(source + QStringLiteral("a.jpg")), !move);
+
+        if (move) {
+            QCOMPARE(window->current_folder, odd_folder); // the moved folder's new parent
+        } else {
+            shown_messages.clear();
+            window->set_top_bar_mode(0);
+            window->SB_addClick();
+            QCOMPARE(shown_messages.size(), 1);
+            QVERIFY(shown_messages.first().endsWith(t_kuda_byli_skopirovany_fajly));
+            QCOMPARE(window->current_folder, odd_folder + QStringLiteral("plain/"));
+            QCOMPARE(window->state.file_service_mode, file_service_connect);
+            QCOMPARE(window->file_strip->count(), 2); // the folder's files
+        }
+        QCOMPARE(window->DLB_find_path->directory(), window->current_folder);
+    }
+
+    // A file picked with «Поиск файла на компьютере» in a folder whose name is no text is shown
+    // in its folder, selected in the strip, not in the Album's folder.
+    void aFilePickedInAFolderWhoseNameIsNoTextIsShownThere()
+    {
+        const QByteArray odd = QFile::encodeName(start->root) + QByteArray("odd\xff");
+        QCOMPARE(::mkdir(odd.constData(), 0755), 0);
+        odd_tree = odd;
+        const QString odd_folder = QFile::decodeName(odd) + QLatin1Char('/');
+        const QString plain = start->root + QStringLiteral("in.jpg");
+        QVERIFY(write_qt_jpeg(solid_picture(64, 48, Qt::darkRed), plain));
+        QCOMPARE(std::rename(QFile::encodeName(plain).constData(), (odd + "/in.jpg").constData()), 0);
+        const QString picked = odd_folder + QStringLiteral("in.jpg"); // as the chooser gives it
+
+        open_from_editors_menu(4);
+        TForm_SE_files *window = service();
+        window->SB_pathClick();
+        QCOMPARE(window->state.file_service_mode, file_service_search);
+        FakeUserInterface chooser;
+        chooser.open_answers = {picked};
+        QTest::mouseClick(window->search_page->SB_PC, Qt::LeftButton);
+        QCOMPARE(chooser.open_dialogs.size(), 1);
+        QCOMPARE(window->current_folder, odd_folder);
+        QCOMPARE(window->file_strip->count(), 1);
+        QCOMPARE(window->marked.current_path, picked);
     }
 
     // A connected photo from outside the Album copied in keeps its row, now on the copy inside.
