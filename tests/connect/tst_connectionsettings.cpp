@@ -209,10 +209,11 @@ private slots:
         editor()->N58Click();
         QVERIFY(!setting("CheckBox9")->isChecked());
         QCOMPARE(control<QTabWidget>("PageControlTotalAdd")->currentWidget(), control("TabSheet11"));
-        QCOMPARE(control<QTabWidget>("PageControlService")->currentWidget(),
-                 static_cast<QWidget *>(settings()));
+        // The page scrolls on a low screen: its tab is the scroll area that holds it.
+        QWidget *settings_tab = control<QTabWidget>("PageControlService")->currentWidget();
+        QVERIFY(settings_tab && settings_tab->isAncestorOf(settings()));
         QCOMPARE(control<QTabWidget>("PageControlService")
-                     ->tabText(control<QTabWidget>("PageControlService")->indexOf(settings())),
+                     ->tabText(control<QTabWidget>("PageControlService")->indexOf(settings_tab)),
                  QStringLiteral("Настройки подключения"));
         save_shot(editor(), QStringLiteral("connection-editor-settings"));
 

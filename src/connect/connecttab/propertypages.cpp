@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -80,9 +81,16 @@ void ConnectTab::make_navigation_buttons()
 
 void ConnectTab::make_property_page()
 {
-    PageControl1 = new QTabWidget(TS_dop);
+    // The property and group pages need more room than a low screen leaves below the entry
+    // view: they scroll there, so that the window still fits the screen.
+    auto *scroll = new QScrollArea(TS_dop);
+    scroll->setObjectName(QStringLiteral("TS_dop_scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    PageControl1 = new QTabWidget;
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    (new QVBoxLayout(TS_dop))->addWidget(PageControl1);
+    scroll->setWidget(PageControl1);
+    (new QVBoxLayout(TS_dop))->addWidget(scroll);
     TS_status = new QWidget;
     TS_status->setObjectName(QStringLiteral("TS_status"));
     PageControl1->addTab(TS_status, QString());

@@ -40,7 +40,7 @@ ServiceTab::~ServiceTab() = default;
 void ServiceTab::on_shown()
 {
     if (!other_code_offered())
-        PageControlService->setCurrentWidget(TS_setup);
+        PageControlService->setCurrentWidget(tab_of(TS_setup));
     // The tab opens on its statistics.
     if (PageControlService->currentIndex() == 0)
         ShowStatistics();
@@ -48,7 +48,7 @@ void ServiceTab::on_shown()
 
 void ServiceTab::show_settings_page()
 {
-    PageControlService->setCurrentWidget(TS_setup);
+    PageControlService->setCurrentWidget(tab_of(TS_setup));
 }
 
 void ServiceTab::add_page(QWidget *page, const QString &title)

@@ -72,7 +72,7 @@ void ServiceTab::make_pages()
     PageControlService->addTab(scrolled(TabSheet13), QString());
     PageControlService->addTab(TS_next_code, QString());
     PageControlService->addTab(scrolled(TS_dop_list), QString());
-    PageControlService->addTab(TS_setup, QString());
+    PageControlService->addTab(scrolled(TS_setup), QString());
     PageControlService->setTabVisible(PageControlService->indexOf(TS_next_code), false);
     connect(PageControlService, &QTabWidget::currentChanged, this, [this] { PageControlServiceChange(); });
 }
@@ -348,7 +348,7 @@ void ServiceTab::SetServiceTabTexts()
     PageControlService->setTabText(PageControlService->indexOf(tab_of(TabSheet12)), t_statistika);
     PageControlService->setTabText(PageControlService->indexOf(tab_of(TabSheet13)), t_podklyuchennye_fajly);
     PageControlService->setTabText(PageControlService->indexOf(tab_of(TS_dop_list)), t_spisok);
-    PageControlService->setTabText(PageControlService->indexOf(TS_setup), t_nastrojki_podklyucheniya);
+    PageControlService->setTabText(PageControlService->indexOf(tab_of(TS_setup)), t_nastrojki_podklyucheniya);
     PageControlService->setTabText(PageControlService->indexOf(TS_next_code), t_drugoj_kod_dostupa);
     PageControl4->setTabText(PageControl4->indexOf(TabSheet15), t_proverki);
     PageControl5->setTabText(PageControl5->indexOf(TabSheet17), t_nalichie_fajlov);
