@@ -26,6 +26,7 @@
 #include "model/currentarchive.h"
 #include "model/mainviewrequests.h"
 #include "model/splashprogress.h"
+#include "services/formplacement.h"
 #include "services/globalkeys.h"
 #include "services/messagewindow.h"
 #include "services/ondemandforms.h"
@@ -131,6 +132,8 @@ public:
     // The reference panel the file service and the connection editor host; its small information
     // window is the shell's. Made with the shell's module.
     std::unique_ptr<SetReferencePanel> reference_panel;
+    // Every window of the program opens, and stays, inside the screen's work area.
+    WorkAreaKeeper work_area_keeper;
 };
 
 // ---- Building
@@ -171,6 +174,8 @@ void Program::build_first_show(const QStringList &arguments)
     built_program = this;
     // Long listings free hundreds of thousands of small blocks: they are merged as they go.
     merge_small_blocks_when_freed();
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(&parts->work_area_keeper);
 
     // The windows in their fixed order: the start window first (it fixes the Album folder from
     // the arguments), then the splash, the wait and message windows, the main window, the media
@@ -414,6 +419,8 @@ void Program::install_part_hooks()
 
 Program::~Program()
 {
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->removeEventFilter(&parts->work_area_keeper);
     heartbeat().set_thumbnail_loading(nullptr);
     stop_main_timer();
     install_file_kind_probe(nullptr);

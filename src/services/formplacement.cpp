@@ -1,6 +1,10 @@
 #include "services/formplacement.h"
 
+#include <QEvent>
+#include <QResizeEvent>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "services/formscaling.h"
 #include "services/screenarea.h"
@@ -74,6 +78,8 @@ int place_form(QWidget *form, int mode)
         minimize_application();
         break;
     }
+    // The sizes are the window's with its frame, as on the screen: a shown window stays inside.
+    keep_frame_in_work_area(form);
     remember_main_window_size();
     return mode;
 }
@@ -97,6 +103,7 @@ void apply_default_form_size(QWidget *form)
     ensure_work_area_measured();
     set_bounds(form, (work_width - default_form_width) / 2, (work_height - default_form_height) / 2,
                default_form_width, default_form_height);
+    keep_frame_in_work_area(form);
 }
 
 int keep_form_in_work_area(QWidget *form, int mode)
@@ -201,6 +208,7 @@ int fit_form_to_work_area(QWidget *form)
     form->move(area.left() + (area.width() - width) / 2, area.top() + (area.height() - height) / 2);
     if (fit_form_mode == 1)
         set_window_state(form, Qt::WindowMaximized);
+    keep_frame_in_work_area(form);
     return fit_form_mode != 0;
 }
 
@@ -240,4 +248,79 @@ void apply_view_size_mode(QWidget *form, int mode)
     default:
         break;
     }
+}
+
+bool keep_frame_in_work_area(QWidget *window)
+{
+    if (!window || !window->isWindow() || !window->isVisible())
+        return false;
+    if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return false;
+    const QRect area = available_work_area();
+    if (area.isEmpty())
+        return false;
+    // The frame (the title bar and the borders) takes its room around the window's own size.
+    const QRect frame = window->frameGeometry();
+    const QSize frame_extra = frame.size() - window->size();
+    const QSize room = area.size() - frame_extra;
+    const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
+    bool changed = false;
+    if (size != window->size()) {
+        window->resize(size);
+        changed = true;
+    }
+    const QSize outer = size + frame_extra;
+    const int left = std::max(area.left(), std::min(frame.left(), area.left() + area.width() - outer.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.top() + area.height() - outer.height()));
+    if (QPoint(left, top) != window->frameGeometry().topLeft()) {
+        window->move(left, top);
+        changed = true;
+    }
+    return changed;
+}
+
+namespace {
+
+// The kinds of windows the keeper looks after: pop-ups and hints place themselves.
+bool kept_in_work_area(const QWidget *window)
+{
+    switch (window->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+    case Qt::SplashScreen:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A window whose controls need more room than it has is made larger by its layout, just to its
+// new minimum size; a size the program or the user gives is left as given.
+bool grown_by_its_layout(const QWidget *window, const QResizeEvent &resize)
+{
+    if (resize.spontaneous())
+        return false;
+    const QSize size = resize.size();
+    const QSize old = resize.oldSize();
+    return (size.width() > old.width() && size.width() == window->minimumWidth())
+        || (size.height() > old.height() && size.height() == window->minimumHeight());
+}
+
+} // namespace
+
+bool WorkAreaKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Resize) && !keeping && watched->isWidgetType()) {
+        auto *window = static_cast<QWidget *>(watched);
+        if (window->isWindow() && kept_in_work_area(window)
+            && (type == QEvent::Show || grown_by_its_layout(window, *static_cast<QResizeEvent *>(event)))) {
+            keeping = true;
+            keep_frame_in_work_area(window);
+            keeping = false;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QObject>
+
+class QEvent;
 class QWidget;
 
 // Placing windows in the work area by the program's placing modes, fitting the large
@@ -23,3 +26,26 @@ extern int fit_form_mode;
 extern bool fit_form_mode_decided;
 extern int fitted_form_width;
 extern int fitted_form_height;
+
+// A shown window, its frame included, inside the work area: a window larger than the area gets
+// smaller (not below its own minimum size), and one that reaches past an edge moves in. A
+// minimised, maximised or full-screen window is left to the system. True when the window changed.
+bool keep_frame_in_work_area(QWidget *window);
+
+// Keeps every window of the program inside the work area, however it was placed: installed on the
+// application, it looks at each top-level window when it is shown and whenever its layout makes
+// it larger while it is shown (a page whose controls need more room), and keeps it in with
+// keep_frame_in_work_area. The placings above keep a shown window in themselves. A size or place
+// the user or the program gives a shown window otherwise stays as given; pop-up menus and hints
+// place themselves.
+class WorkAreaKeeper final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool keeping = false; // the keeper's own resizes are not looked at again
+};

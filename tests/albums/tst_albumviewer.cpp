@@ -28,6 +28,7 @@
 #include "services/modaldriver.h"
 #include "services/popupmenu.h"
 #include "shell/mainwindow.h"
+#include "shell/splashwindow.h"
 #include "shell/windows/albumwindows.h"
 #include "texts/catalogue_texts.h"
 #include "windowstandins.h"
@@ -153,7 +154,12 @@ class TestAlbumViewer : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(setup.start(3, 0)); }
+    void initTestCase()
+    {
+        QVERIFY(setup.start(3, 0));
+        // The heartbeat's first tick would close the splash; here it stays out of the mouse's way.
+        program()->splash->close_splash();
+    }
     void cleanupTestCase() { setup.stop(); }
 
     void init()
@@ -407,6 +413,8 @@ private slots:
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
         // Its second half, where no picture and no button lies.
+        // A move to where the cursor already is sends nothing: it comes from elsewhere.
+        QTest::mouseMove(page, QPoint(page->width() * 3 / 4 - 5, page->height() / 2 - 5));
         QTest::mouseMove(page, QPoint(page->width() * 3 / 4, page->height() / 2));
         QTRY_VERIFY(!QGuiApplication::overrideCursor());
         QVERIFY(!viewer()->IEV_album->testAttribute(Qt::WA_SetCursor));

@@ -170,9 +170,10 @@ private:
 
 Q_DECLARE_METATYPE(Window)
 
-// The windows of the program open inside the screen's work area, and stay there when a page with
-// more controls is shown: on a screen of 1600 by 1000 with a dock at the left. The offscreen
-// platform gives every window a frame, which counts.
+// Every window of the program opens inside the screen's work area, and stays there when a page
+// with more controls is shown: on a laptop screen of 1366 by 768 pixels with a panel at the top
+// (a small screen by the program's rule) and on a screen of 1600 by 1000 with a dock at the left.
+// The offscreen platform gives every window a frame, which counts.
 class TestWindowsInWorkArea : public QObject
 {
     Q_OBJECT
@@ -193,11 +194,11 @@ private slots:
             const char *name;
             QRect screen;
             QRect area;
-        } screens[] = {{"1600x1000", QRect(0, 0, 1600, 1000), QRect(64, 0, 1536, 1000)}};
+        } screens[] = {{"1366x768", QRect(0, 0, 1366, 768), QRect(0, 32, 1366, 736)},
+                       {"1600x1000", QRect(0, 0, 1600, 1000), QRect(64, 0, 1536, 1000)}};
         for (const auto &screen : screens)
             for (const NamedWindow &window : program_windows)
-                if (QByteArray(window.name).startsWith("connection editor"))
-                    QTest::addRow("%s, %s", window.name, screen.name) << screen.screen << screen.area << window.window;
+                QTest::addRow("%s, %s", window.name, screen.name) << screen.screen << screen.area << window.window;
     }
     void everyWindowOpensInside()
     {

@@ -32,6 +32,7 @@
 #include "imageviews/lbiemv/lbiemvcontrols.h"
 #include "imageviews/rowpictures.h"
 #include "imageviews/viewfit.h"
+#include "mainwindowfixture.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -958,5 +959,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCodingWindow)
+int main(int argc, char *argv[])
+{
+    TestCodingWindow test;
+    // A screen the window of its design size fits on: its captions are judged as a user sees them.
+    return run_tests_on_screen(test, 1366, 768, argc, argv);
+}
 #include "tst_codingwindow.moc"

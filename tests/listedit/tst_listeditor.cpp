@@ -24,6 +24,7 @@
 #include "listedit/listeditor/rowpage.h"
 #include "listedit/movepage/movepage.h"
 #include "listedit/sortpage/sortpage.h"
+#include "mainwindowfixture.h"
 #include "model/accessors.h"
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
@@ -269,12 +270,13 @@ private slots:
     {
         list_edit_windows().open_list_editor(photo_list, 0, QString());
         const QRect area = editor()->screen()->availableGeometry();
+        // The window with its frame fills the work area.
         editor()->MenuFullScreen->trigger();
         QCOMPARE(editor()->last_placement, 4);
-        QCOMPARE(editor()->size(), area.size());
+        QCOMPARE(editor()->frameGeometry(), area);
         editor()->resize(600, 500);
         editor()->MenuFullScreen->trigger();
-        QCOMPARE(editor()->size(), area.size());
+        QCOMPARE(editor()->frameGeometry(), area);
         save_shot(editor(), QStringLiteral("list-editor-full-screen"));
 
         editor()->MenuBaseSize->trigger();
@@ -410,5 +412,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestListEditor)
+int main(int argc, char *argv[])
+{
+    TestListEditor test;
+    // A screen with room around the window of its design size, so that it can be moved by hand.
+    return run_tests_on_screen(test, 1600, 1000, argc, argv);
+}
 #include "tst_listeditor.moc"
