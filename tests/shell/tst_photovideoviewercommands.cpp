@@ -826,26 +826,45 @@ private slots:
     }
 
     // Without the permission to write pictures, renaming, the date and the comment do nothing,
-    // by menu line, by double click and by button; the comment editor's refusal tells why, as
-    // the viewer's file write does.
+    // by menu line, by double click and by button, and each refusal tells why, as the viewer's
+    // file write does.
+    void editingNeedsThePermission_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("rename by menu") << "menu rename";
+        QTest::newRow("date by menu") << "menu date";
+        QTest::newRow("rename by double click") << "title label";
+        QTest::newRow("date by double click") << "date label";
+        QTest::newRow("comment by double click") << "comment";
+        QTest::newRow("date button") << "SpeedButton3";
+        QTest::newRow("comment button") << "SB_EDIT_DATES";
+    }
     void editingNeedsThePermission()
     {
+        QFETCH(QString, how);
         RecordingEditors editors;
         viewer()->view_all_files(photo_set(2));
         editing_allowed = 0;
         const int changes = archive_change_count();
-        windows->actions << choose_id(viewer_menu_rename) << choose_id(viewer_menu_date);
-        QTest::mouseClick(viewer()->SpeedButton4, Qt::LeftButton);
-        QTest::mouseClick(viewer()->SpeedButton4, Qt::LeftButton);
-        QCOMPARE(windows->shown, 2); // the two menus, and no input
-        QTest::mouseDClick(viewer()->LabelName1, Qt::LeftButton);
-        QTest::mouseDClick(viewer()->LabelDateSrc, Qt::LeftButton);
-        QTest::mouseDClick(viewer()->MemoVPComment->viewport(), Qt::LeftButton);
-        QTest::mouseClick(viewer()->SpeedButton3, Qt::LeftButton);
-        QTest::mouseClick(viewer()->SB_EDIT_DATES, Qt::LeftButton);
-        QCOMPARE(windows->shown, 2);
+        const bool by_menu = how.startsWith(QLatin1String("menu"));
+        if (how == QLatin1String("menu rename"))
+            windows->actions << choose_id(viewer_menu_rename);
+        else if (how == QLatin1String("menu date"))
+            windows->actions << choose_id(viewer_menu_date);
+        if (by_menu)
+            QTest::mouseClick(viewer()->SpeedButton4, Qt::LeftButton);
+        else if (how == QLatin1String("title label"))
+            QTest::mouseDClick(viewer()->LabelName1, Qt::LeftButton);
+        else if (how == QLatin1String("date label"))
+            QTest::mouseDClick(viewer()->LabelDateSrc, Qt::LeftButton);
+        else if (how == QLatin1String("comment"))
+            QTest::mouseDClick(viewer()->MemoVPComment->viewport(), Qt::LeftButton);
+        else
+            QTest::mouseClick(how == QLatin1String("SpeedButton3") ? viewer()->SpeedButton3 : viewer()->SB_EDIT_DATES,
+                              Qt::LeftButton);
+        QCOMPARE(windows->shown, by_menu ? 1 : 0); // the menu only, and no input
         QVERIFY(editors.calls.isEmpty());
-        QCOMPARE(messages->texts(), QStringList(2, QStringLiteral("Не определен код доступа")));
+        QCOMPARE(messages->texts(), QStringList{QStringLiteral("Не определен код доступа")});
         QCOMPARE(archive_change_count(), changes);
         QCOMPARE(row_title(photo_list, photos[0]), QStringLiteral("p0.jpg"));
     }

@@ -7,7 +7,6 @@
 
 #include "imageviews/imageview.h"
 #include "imageviews/lbiemv/lbiemv.h"
-#include "imageviews/picturewriters/imagewriter.h"
 #include "imageviews/picturewriters/itemexport.h"
 #include "imageviews/printpreview.h"
 #include "imageviews/thumbnailset.h"
@@ -145,7 +144,8 @@ bool TFormVP_24::item_is_current() const
 
 void TFormVP_24::rename_item()
 {
-    if (!item_is_current() || !image_write_allowed())
+    // Without the access code the title is not changed, and the user is told why.
+    if (!item_is_current() || block_write_without_access_code())
         return;
     const QString old_title = row_title(current_list, shown_row);
     QString title = old_title;
@@ -174,7 +174,8 @@ void TFormVP_24::rename_item()
 
 void TFormVP_24::change_item_date()
 {
-    if (!item_is_current() || !image_write_allowed())
+    // Without the access code the date is not changed, and the user is told why.
+    if (!item_is_current() || block_write_without_access_code())
         return;
     VIC2_ELEMENT *element = archive_row(current_list, shown_row);
     if (!element)
