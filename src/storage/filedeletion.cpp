@@ -82,31 +82,6 @@ bool make_file_writable(bool ask, const QString &path)
     return true;
 }
 
-bool OpenedFolders::open(const QString &folder)
-{
-    QByteArray path = native_path_of(folder);
-    while (path.size() > 1 && path.endsWith('/'))
-        path.chop(1);
-    struct stat info;
-    if (path.isEmpty() || ::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)
-        || info.st_uid != ::geteuid() || (info.st_mode & S_IRWXU) == S_IRWXU
-        || ::chmod(path.constData(), (info.st_mode & 07777) | S_IRWXU) != 0)
-        return false;
-    folders.push_back({path, mode_t(info.st_mode & 07777)});
-    return true;
-}
-
-void OpenedFolders::put_back()
-{
-    // The deepest first, should one be opened twice.
-    for (auto opened = folders.rbegin(); opened != folders.rend(); ++opened) {
-        struct stat info;
-        if (::lstat(opened->path.constData(), &info) == 0 && S_ISDIR(info.st_mode))
-            ::chmod(opened->path.constData(), opened->mode);
-    }
-    folders.clear();
-}
-
 bool remove_file(const QString &path)
 {
     return remove_file_asking(path, nullptr);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <dirent.h>
@@ -22,6 +23,7 @@
 #include "storage/albumfolders.h"
 #include "storage/filecopyworkers.h"
 #include "storage/nativepaths.h"
+#include "storage/openedfolders.h"
 #include "storage/realfolders.h"
 
 namespace {
@@ -238,14 +240,6 @@ int remove_stale_parts_from(const QByteArray &folder, bool below)
     return removed;
 }
 
-// A read-only folder of the user's opened so that its entries can go, and given its mode back when
-// it stays: a move that leaves the folder changes no mode of it.
-struct OpenedFolder
-{
-    QByteArray path;
-    mode_t mode;
-};
-
 // Builds the copy of a tree in a hidden folder and, for a move, takes the sources away once the
 // copy is named.
 class TreeWalk
@@ -351,15 +345,7 @@ public:
     }
 
     // The folders the removal of the old files opened get their modes back where they stay.
-    void put_modes_back()
-    {
-        for (const OpenedFolder &opened : opened_folders) {
-            struct stat info;
-            if (::lstat(opened.path.constData(), &info) == 0 && S_ISDIR(info.st_mode))
-                ::chmod(opened.path.constData(), opened.mode);
-        }
-        opened_folders.clear();
-    }
+    void put_modes_back() { opened_folders.put_back(); }
 
     // The mode a folder of the walk is made with, as the program makes any folder (the
     // file-creation mask takes its part).
@@ -379,7 +365,9 @@ private:
     TreeMoveRecord *record;
     std::vector<Placed> placed_entries; // in the walk's order
     std::vector<QByteArray> source_folders; // a move's old folders, parents before their sub-folders
-    std::vector<OpenedFolder> opened_folders;
+    // Read-only folders of the user's opened so that old entries can go; a move that leaves such
+    // a folder changes no mode of it.
+    OpenedFolders opened_folders;
     // Files of a recorded move that are whole in both places, the record not told yet.
     std::vector<QByteArray> arrived_from;
     std::vector<QByteArray> arrived_to;
@@ -432,13 +420,8 @@ private:
             return true;
         if (errno != EACCES && errno != EPERM)
             return false;
-        const QByteArray folder = path.left(qMax<qsizetype>(path.lastIndexOf('/'), 1));
-        struct stat info;
-        if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()
-            || (info.st_mode & S_IRWXU) == S_IRWXU
-            || ::chmod(folder.constData(), (info.st_mode & 07777) | S_IRWXU) != 0)
+        if (!opened_folders.open_native(path.left(qMax<qsizetype>(path.lastIndexOf('/'), 1))))
             return false;
-        opened_folders.push_back({folder, mode_t(info.st_mode & 07777)});
         return ::unlink(path.constData()) == 0 || errno == ENOENT;
     }
 
@@ -529,7 +512,109 @@ TreeTransfer transfer_link(bool move, const QByteArray &link, const QByteArray &
     return outcome;
 }
 
+// The files (links not) of a tree, below it, as paths relative to it.
+void collect_relative_files(const QByteArray &folder, const QByteArray &below, std::vector<QByteArray> &files)
+{
+    std::vector<QByteArray> folders;
+    for (const FolderEntry &entry : entries_of(below.isEmpty() ? folder : joined(folder, below))) {
+        const QByteArray relative = below.isEmpty() ? entry.name : joined(below, entry.name);
+        if (entry.kind == EntryKind::folder)
+            folders.push_back(relative);
+        else if (entry.kind == EntryKind::file)
+            files.push_back(relative);
+    }
+    for (const QByteArray &sub : folders)
+        collect_relative_files(folder, sub, files);
+}
+
+QByteArray parent_of(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : slash == 0 ? QByteArrayLiteral("/") : QByteArrayLiteral(".");
+}
+
+// A move within one file system: the folder renamed with everything in it, a read-only folder of
+// the user's too (opened for it: its own place and the two folders around, given their modes back
+// where they are then). A record is told of every file at once, and should it fail the folder
+// goes back. Nothing when the folder lies on another file system than its new place.
+std::optional<TreeTransfer> rename_tree(const QByteArray &from, const QByteArray &to, TreeMoveRecord *record)
+{
+    TreeTransfer outcome;
+    const auto fail = [&](int error) {
+        outcome.result = error == EEXIST ? TransferResult::exists : TransferResult::failed;
+        return outcome;
+    };
+    OpenedFolders opened;
+    int error = rename_native_into_place(from, to);
+    if (error == EACCES || error == EPERM) {
+        // Each one opened only when the rename needs it: a folder of another user's stays as it is.
+        bool any = opened.open_native(parent_of(from));
+        any = opened.open_native(parent_of(to)) || any;
+        // A folder going to another one must let its ".." change.
+        any = opened.open_native(from) || any;
+        if (any)
+            error = rename_native_into_place(from, to);
+    }
+    if (error == EXDEV)
+        return std::nullopt;
+    if (error != 0)
+        return fail(error);
+    opened.moved(from, to);
+    if (!record) {
+        outcome.files_done = -1; // the whole tree at once
+        return outcome;
+    }
+    std::vector<QByteArray> files;
+    collect_relative_files(to, QByteArray(), files);
+    QStringList old_paths;
+    QStringList new_paths;
+    for (const QByteArray &file : files) {
+        old_paths.append(QFile::decodeName(joined(from, file)));
+        new_paths.append(QFile::decodeName(joined(to, file)));
+    }
+    if (!files.empty() && !record->files_arrived(old_paths, new_paths)) {
+        opened.moved(to, from);
+        rename_native_into_place(to, from);
+        return fail(0);
+    }
+    outcome.files_done = int(files.size());
+    return outcome;
+}
+
 } // namespace
+
+bool folder_would_hold_itself(const QString &folder, const QString &target)
+{
+    QByteArray source = native_path_of(clean_path(folder));
+    while (source.size() > 1 && source.endsWith('/'))
+        source.chop(1);
+    struct stat own;
+    // A folder given as a link goes as a link: nothing is copied into what it leads to.
+    if (source.isEmpty() || ::lstat(source.constData(), &own) != 0 || !S_ISDIR(own.st_mode))
+        return false;
+    // The nearest folder of the target that is there, seen through every link on its way.
+    QByteArray place = native_path_of(clean_path(target));
+    while (place.size() > 1 && place.endsWith('/'))
+        place.chop(1);
+    struct stat info;
+    while (!place.isEmpty() && ::stat(place.constData(), &info) != 0) {
+        if (place == "/" || place == ".")
+            return false;
+        place = parent_of(place);
+    }
+    char *real = place.isEmpty() ? nullptr : ::realpath(place.constData(), nullptr);
+    if (!real)
+        return false;
+    QByteArray up(real);
+    ::free(real);
+    for (;;) {
+        if (::stat(up.constData(), &info) == 0 && info.st_dev == own.st_dev && info.st_ino == own.st_ino)
+            return true;
+        if (up == "/" || !up.startsWith('/'))
+            return false;
+        up = parent_of(up);
+    }
+}
 
 QStringList tree_file_paths(const QString &folder, qint64 *total_bytes)
 {
@@ -571,8 +656,9 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
         target.chop(1);
 
     TreeTransfer outcome;
-    if (lies_under_folder(source, target)) {
-        outcome.result = TransferResult::failed; // a folder cannot hold a copy of itself
+    // A folder cannot hold a copy of itself, nor take one through a link to it.
+    if (lies_under_folder(source, target) || folder_would_hold_itself(source, target)) {
+        outcome.result = TransferResult::failed;
         return outcome;
     }
     // Folders whose shown names are no valid text are reached by their real names.
@@ -585,17 +671,14 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
     }
     if (is_link(source_name))
         return transfer_link(move, source_name, final_name);
-    if (move && !record) {
-        const int error = rename_native_into_place(source_name, final_name);
-        if (error == 0) {
-            outcome.files_done = -1; // the whole tree at once
-            return outcome;
-        }
-        if (error != EXDEV) {
-            outcome.result = error == EEXIST ? TransferResult::exists : TransferResult::failed;
-            outcome.failed_source = source;
-            outcome.failed_target = target;
-            return outcome;
+    if (move) {
+        // Within one file system, whether rows follow or not.
+        if (std::optional<TreeTransfer> renamed = rename_tree(source_name, final_name, record)) {
+            if (renamed->result != TransferResult::done) {
+                renamed->failed_source = source;
+                renamed->failed_target = target;
+            }
+            return *renamed;
         }
     }
     TreeWalk walk(move, progress, record);

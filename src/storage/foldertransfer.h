@@ -31,7 +31,9 @@ struct TreeTransfer
 // their old ones are still there, a folder's files (or a bounded run of them) at a time. What it
 // records of them (the rows that follow them) is written before it returns, and only then do the
 // old files go: no end of the program leaves a record naming a file that is gone. False (the
-// record could not be written) stops the move with those files in both places.
+// record could not be written) stops the move with those files in both places. A move by one
+// rename tells it of every file of the tree at once, just after the rename; false then renames
+// the folder back.
 class TreeMoveRecord
 {
 public:
@@ -48,9 +50,17 @@ int remove_stale_parts(const QString &folder);
 // when the Album is read.
 int remove_stale_parts_in_tree(const QString &folder);
 
+// Whether a copy of the folder made in target would lie in the folder itself, judged where each
+// really is: a target reached through a link to the folder (or to one inside it), or that is one,
+// holds it. A folder given as a link holds nothing of itself (it goes as a link). The text of the
+// paths is not looked at (lies_under_folder does that).
+bool folder_would_hold_itself(const QString &folder, const QString &target);
+
 // Copies or moves the folder with everything in it to new_folder, which must not exist yet
-// (TransferResult::exists when it does; nothing is done then). A move within one file system is one
-// rename of the folder. Otherwise the new tree is built under a hidden name beside new_folder and
+// (TransferResult::exists when it does; nothing is done then), nor lie in the folder itself, by
+// its text or where it really is (TransferResult::failed). A move within one file system is one
+// rename of the folder, with a record too, and a read-only folder of the user's is opened for it
+// and given its mode back in its new place. Otherwise the new tree is built under a hidden name beside new_folder and
 // renamed to it, never over anything, once whole; one that fails or is broken off takes away
 // everything it made, and what one ended with the program left is cleared by the next copy into
 // that folder (remove_stale_parts). A copy's files are copied on a few threads
@@ -62,8 +72,7 @@ int remove_stale_parts_in_tree(const QString &folder);
 // name where the volume allows, else by a copy checked against its source; its old files stay until
 // the new tree has its name, so a move that fails, is broken off or is ended with the program before
 // leaves every file where it was. Then the old files go (a read-only folder of the user's opened
-// for it, and given its mode back where it stays), and the emptied old folders. A move with a
-// record goes so on one file system too, each run of files kept in its old place until the record
-// has it in its new one.
+// for it, and given its mode back where it stays), and the emptied old folders; with a record,
+// each run of files is kept in its old place until the record has it in its new one.
 TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QString &new_folder,
                                   TransferProgress *progress, TreeMoveRecord *record = nullptr);

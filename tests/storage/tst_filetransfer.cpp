@@ -240,6 +240,24 @@ class TestFileTransfer : public QObject
         bool files_arrived(const QStringList &, const QStringList &) override { return true; }
     };
 
+    // Keeps each file's old and new place as the move tells them; answers as told.
+    class RecordPlaces : public TreeMoveRecord
+    {
+    public:
+        explicit RecordPlaces(bool written)
+            : written(written)
+        {
+        }
+        bool files_arrived(const QStringList &old_paths, const QStringList &new_paths) override
+        {
+            for (qsizetype i = 0; i < old_paths.size(); ++i)
+                places.append(old_paths[i] + QStringLiteral(" -> ") + new_paths[i]);
+            return written;
+        }
+        bool written;
+        QStringList places;
+    };
+
     // A tree of many files in three folders, of sizes that vary from file to file (some empty);
     // the files' paths.
     QStringList write_many_files(const QString &folder, int count)
@@ -1237,6 +1255,7 @@ private slots:
     // who is not root, and moved where the user may empty its folders (through their group, as in
     // a shared folder, or as their owner): each new folder is made as the program makes a folder,
     // so the copy is the user's to change and delete, while the files keep their read-only modes.
+    // A move within one file system renames the folder: its folders stay as they were.
     void aReadOnlyTreeIsCopiedByAPlainUser_data()
     {
         QTest::addColumn<QString>("how");
@@ -1245,12 +1264,14 @@ private slots:
         QTest::newRow("move of the user's own tree between file systems")
             << "move of the user's own tree between file systems";
         QTest::newRow("move with a record") << "move with a record";
+        QTest::newRow("move with a record between file systems") << "move with a record between file systems";
     }
     void aReadOnlyTreeIsCopiedByAPlainUser()
     {
         QFETCH(QString, how);
         const bool move = how != QLatin1String("copy");
         const bool other_system = how.endsWith(QLatin1String("between file systems"));
+        const bool renamed = move && !other_system;
         const bool own = how.startsWith(QLatin1String("move of the user's own"));
         const bool as_root = ::geteuid() == 0;
         if (move && !own && !as_root)
@@ -1298,7 +1319,7 @@ private slots:
         RecordEveryMove record;
         const int result = run_as_plain_user([&] {
             return int(transfer_folder_tree(move, source, target, nullptr,
-                                            how == QLatin1String("move with a record") ? &record : nullptr)
+                                            how.startsWith(QLatin1String("move with a record")) ? &record : nullptr)
                            .result);
         });
         QCOMPARE(result, int(TransferResult::done));
@@ -1308,10 +1329,11 @@ private slots:
         for (const QString &folder : folders.mid(2)) {
             struct stat info;
             QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
-            // A folder as mkdir makes it under the user's file-creation mask (022).
-            QCOMPARE(info.st_mode & 0777, mode_t(0755));
+            // A folder as mkdir makes it under the user's file-creation mask (022); a renamed one
+            // as it was.
+            QCOMPARE(info.st_mode & 0777, renamed ? mode_t(0575) : mode_t(0755));
             if (as_root)
-                QCOMPARE(info.st_uid, plain_user);
+                QCOMPARE(info.st_uid, renamed ? uid_t(0) : plain_user);
         }
         for (const QString &file : {target + QStringLiteral("/a.jpg"), target + QStringLiteral("/deep/b.jpg")}) {
             struct stat info;
@@ -1353,6 +1375,163 @@ private slots:
         });
         QCOMPARE(cleared, 1);
         QCOMPARE(entries(album), QStringList());
+    }
+
+    // A move within one file system renames the folder, whether rows follow it or not, a
+    // read-only folder of the user's too (moved by the user, not root): the same folder at its new
+    // place, its modes as they were, nothing left beside it. Rows that follow are told each file's
+    // old and new place (a link to a file is no file of the tree); a record that cannot be written
+    // takes the folder back.
+    void aMoveWithinOneFileSystemRenamesTheFolder_data()
+    {
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<bool>("read_only"); // the folders 0555, the user's
+        QTest::addColumn<bool>("record_written");
+        QTest::newRow("no rows follow") << false << false << true;
+        QTest::newRow("rows follow") << true << false << true;
+        QTest::newRow("a read-only folder of the user's") << false << true << true;
+        QTest::newRow("a read-only folder of the user's, rows follow") << true << true << true;
+        QTest::newRow("rows that cannot be written") << true << false << false;
+        QTest::newRow("a read-only folder of the user's, rows that cannot be written") << true << true << false;
+    }
+    void aMoveWithinOneFileSystemRenamesTheFolder()
+    {
+        QFETCH(bool, recorded);
+        QFETCH(bool, read_only);
+        QFETCH(bool, record_written);
+        QTemporaryDir open_dir;
+        QVERIFY(open_dir.isValid());
+        QVERIFY(open_to_plain_user(open_dir.path(), false));
+        const QString source = open_dir.path() + QStringLiteral("/src/PHOTOS");
+        const QString album = open_dir.path() + QStringLiteral("/album");
+        const QString target = album + QStringLiteral("/PHOTOS");
+        QVERIFY(QDir().mkpath(source + QStringLiteral("/deep")));
+        QVERIFY(QDir().mkpath(album));
+        QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/a.jpg")), "a"));
+        QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/deep/b.jpg")), "b"));
+        QVERIFY(QFile::link(QStringLiteral("a.jpg"), source + QStringLiteral("/a-link.jpg")));
+        for (const QString &entry : {open_dir.path() + QStringLiteral("/src"), album, source + QStringLiteral("/a.jpg"),
+                                     source + QStringLiteral("/deep/b.jpg"), source + QStringLiteral("/deep"), source})
+            QVERIFY(open_to_plain_user(entry, true));
+        const mode_t folder_mode = read_only ? 0555 : 0755;
+        for (const QString &folder : {source + QStringLiteral("/deep"), source})
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), folder_mode), 0);
+        const QStringList folders{source + QStringLiteral("/deep"), source, target + QStringLiteral("/deep"), target};
+        const auto writable_again = qScopeGuard([folders] {
+            for (const QString &folder : folders)
+                ::chmod(QFile::encodeName(folder).constData(), 0755);
+        });
+        struct stat before;
+        QCOMPARE(::stat(QFile::encodeName(source).constData(), &before), 0);
+
+        // The move's result, and whether the record was told each file's two places (10 + the
+        // result when it was told something else).
+        const int result = run_as_plain_user([&] {
+            RecordPlaces record(record_written);
+            const TreeTransfer done = transfer_folder_tree(true, source, target, nullptr, recorded ? &record : nullptr);
+            const QStringList told{source + QStringLiteral("/a.jpg -> ") + target + QStringLiteral("/a.jpg"),
+                                   source + QStringLiteral("/deep/b.jpg -> ") + target + QStringLiteral("/deep/b.jpg")};
+            QStringList places = record.places;
+            places.sort();
+            return int(done.result) + (recorded && places != told ? 10 : 0);
+        });
+
+        const bool moved = record_written;
+        QCOMPARE(result, int(moved ? TransferResult::done : TransferResult::failed));
+        const QString now = moved ? target : source;
+        struct stat after;
+        QCOMPARE(::stat(QFile::encodeName(now).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino); // the folder itself, not a copy
+        QCOMPARE(QFileInfo::exists(moved ? source : target), false);
+        QCOMPARE(read(now + QStringLiteral("/a.jpg")), QByteArray("a"));
+        QCOMPARE(read(now + QStringLiteral("/deep/b.jpg")), QByteArray("b"));
+        QCOMPARE(QFileInfo(now + QStringLiteral("/a-link.jpg")).symLinkTarget(), now + QStringLiteral("/a.jpg"));
+        for (const QString &folder : {now, now + QStringLiteral("/deep")}) {
+            QCOMPARE(::stat(QFile::encodeName(folder).constData(), &after), 0);
+            QCOMPARE(after.st_mode & 07777, folder_mode);
+        }
+        for (const QString &around : {album, open_dir.path() + QStringLiteral("/src")}) {
+            QCOMPARE(::stat(QFile::encodeName(around).constData(), &after), 0);
+            QCOMPARE(after.st_mode & 07777, mode_t(0755));
+        }
+        QCOMPARE(entries(album), moved ? QStringList{QStringLiteral("PHOTOS")} : QStringList());
+    }
+
+    // A folder copied or moved into a link that leads to itself, or to a folder inside it (also by
+    // a chain of links, or through a link above it elsewhere), is refused before anything is made,
+    // as one into its own sub-folder by the path's text is: nothing is walked, nothing is left.
+    void aFolderIsNotCopiedIntoItselfThroughALink_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<QString>("target"); // below the base folder
+        QTest::addColumn<bool>("refused");
+        for (const bool move : {false, true}) {
+            const char *how = move ? "move" : "copy";
+            QTest::addRow("%s into a link to itself", how) << move << "Фото/ln2019/2019" << true;
+            QTest::addRow("%s into a link to its sub-folder", how) << move << "Фото/lnsub/2019" << true;
+            QTest::addRow("%s into a chain of links to itself", how) << move << "Фото/chain/2019" << true;
+            QTest::addRow("%s through a link elsewhere to the folder above", how)
+                << move << "elsewhere/foto/ln2019/2019" << true;
+            QTest::addRow("%s into a link to another folder", how) << move << "Фото/ln2020/2019" << false;
+        }
+    }
+    void aFolderIsNotCopiedIntoItselfThroughALink()
+    {
+        QFETCH(bool, move);
+        QFETCH(QString, target);
+        QFETCH(bool, refused);
+        const QString photos = root + QStringLiteral("Фото/");
+        write(QStringLiteral("Фото/2019/a.jpg"), "a");
+        write(QStringLiteral("Фото/2019/sub/b.jpg"), "b");
+        QVERIFY(QDir().mkpath(photos + QStringLiteral("2020")));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("elsewhere")));
+        QVERIFY(QFile::link(QStringLiteral("2019"), photos + QStringLiteral("ln2019")));
+        QVERIFY(QFile::link(photos + QStringLiteral("2019/sub"), photos + QStringLiteral("lnsub")));
+        QVERIFY(QFile::link(QStringLiteral("ln2019"), photos + QStringLiteral("chain")));
+        QVERIFY(QFile::link(QStringLiteral("../Фото"), root + QStringLiteral("elsewhere/foto")));
+        QVERIFY(QFile::link(QStringLiteral("2020"), photos + QStringLiteral("ln2020")));
+        const QString source = photos + QStringLiteral("2019");
+        const QString into = folder_part_of(root + target);
+        QCOMPARE(folder_would_hold_itself(source, into), refused);
+        QCOMPARE(folder_would_hold_itself(source, root + target), refused);
+
+        TreeWatch watch;
+        const TreeTransfer done = transfer_folder_tree(move, source, root + target, &watch);
+
+        if (!refused) {
+            QCOMPARE(done.result, TransferResult::done);
+            QCOMPARE(read(photos + QStringLiteral("2020/2019/sub/b.jpg")), QByteArray("b"));
+            return;
+        }
+        QCOMPARE(done.result, TransferResult::failed);
+        QCOMPARE(watch.seen, QStringList());
+        QCOMPARE(entries(source), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("sub")}));
+        QCOMPARE(entries(source + QStringLiteral("/sub")), QStringList{QStringLiteral("b.jpg")});
+    }
+
+    // A folder given as a link goes as a link: copied into what it leads to, it holds nothing of
+    // itself. A folder beside the target, or one only named alike, is no part of it.
+    void whatAFolderWouldHoldOfItself_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("itself") << "Фото/2019" << "Фото/2019" << true;
+        QTest::newRow("a folder to be made inside it") << "Фото/2019" << "Фото/2019/new/deeper" << true;
+        QTest::newRow("a link given as the folder") << "Фото/ln2019" << "Фото/2019" << false;
+        QTest::newRow("its parent") << "Фото/2019" << "Фото" << false;
+        QTest::newRow("a folder only named alike") << "Фото/2019" << "Фото/20190" << false;
+        QTest::newRow("a missing folder") << "Фото/1999" << "Фото/1999/x" << false;
+    }
+    void whatAFolderWouldHoldOfItself()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, target);
+        QFETCH(bool, holds);
+        QVERIFY(QDir().mkpath(root + QStringLiteral("Фото/2019")));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("Фото/20190")));
+        QVERIFY(QFile::link(QStringLiteral("2019"), root + QStringLiteral("Фото/ln2019")));
+        QCOMPARE(folder_would_hold_itself(root + folder, root + target), holds);
     }
 
     void treeMoveWithinOneFileSystemIsOneRename()

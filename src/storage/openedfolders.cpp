@@ -1,0 +1,67 @@
+#include "storage/openedfolders.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "storage/nativepaths.h"
+
+namespace {
+
+QByteArray without_closing_separators(QByteArray path)
+{
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+bool folder_needs_opening(const QByteArray &folder, mode_t &mode)
+{
+    const QByteArray path = without_closing_separators(folder);
+    struct stat info;
+    if (path.isEmpty() || ::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)
+        || info.st_uid != ::geteuid() || (info.st_mode & S_IRWXU) == S_IRWXU)
+        return false;
+    mode = info.st_mode & 07777;
+    return true;
+}
+
+void put_folder_mode_back(const OpenedFolder &folder)
+{
+    struct stat info;
+    if (::lstat(folder.path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && (info.st_mode & 07777) != folder.mode)
+        ::chmod(folder.path.constData(), folder.mode);
+}
+
+bool OpenedFolders::open(const QString &folder)
+{
+    return open_native(native_path_of(folder));
+}
+
+bool OpenedFolders::open_native(const QByteArray &folder)
+{
+    const QByteArray path = without_closing_separators(folder);
+    mode_t mode = 0;
+    if (!folder_needs_opening(path, mode) || ::chmod(path.constData(), mode | S_IRWXU) != 0)
+        return false;
+    opened.push_back({path, mode});
+    return true;
+}
+
+void OpenedFolders::moved(const QByteArray &from, const QByteArray &to)
+{
+    const QByteArray old_place = without_closing_separators(from);
+    const QByteArray new_place = without_closing_separators(to);
+    for (OpenedFolder &folder : opened)
+        if (folder.path == old_place || folder.path.startsWith(old_place + '/'))
+            folder.path = new_place + folder.path.mid(old_place.size());
+}
+
+void OpenedFolders::put_back()
+{
+    // The last opened first, should one be opened twice.
+    for (auto folder = opened.rbegin(); folder != opened.rend(); ++folder)
+        put_folder_mode_back(*folder);
+    opened.clear();
+}
