@@ -200,6 +200,48 @@ private slots:
         QCOMPARE(row_file_path(photo_list, deep), (rows_follow ? arrived : source) + QStringLiteral("Sub/Deep.jpg"));
     }
 
+    // The question before a folder is copied or moved names the folder once: the place it lies
+    // in, then its name in brackets.
+    void theFolderQuestionNamesTheFolderOnce_data()
+    {
+        QTest::addColumn<QString>("left"); // below the Album folder, or "outside/..." below the outside
+        QTest::addColumn<QString>("target"); // below the Album folder
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<QString>("question"); // "<outside>" stands for the outside folder
+        QTest::newRow("a folder of the Album copied")
+            << "2023/" << "copies/" << false
+            << "Копировать папку\n\n[Папка Альбома]  /[ 2023 ]\n\nв папку\n\n[Папка Альбома]  /copies";
+        QTest::newRow("a deeper folder moved")
+            << "Years/2023/" << "copies/" << true
+            << "Переместить папку\n\n[Папка Альбома]  /Years/[ 2023 ]\n\nв папку\n\n[Папка Альбома]  /copies";
+        QTest::newRow("a folder from outside copied into the Album")
+            << "outside/Card/" << "" << false
+            << "Копировать папку\n\n<outside>[ Card ]\n\nв папку\n\n[Папка Альбома]";
+    }
+    void theFolderQuestionNamesTheFolderOnce()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, target);
+        QFETCH(bool, move);
+        QFETCH(QString, question);
+        const QString outside_prefix = QStringLiteral("outside/");
+        const QString source = left.startsWith(outside_prefix)
+            ? album->outside(left.mid(outside_prefix.size()))
+            : album->album() + left;
+        fixture::FixtureAlbum::make_file(source + QStringLiteral("a.jpg"));
+        QVERIFY(QDir().mkpath(album->album() + target));
+        options().ask_copy_inside_album = false; // the one question left is the one looked at
+        open_at(source);
+        set_target(album->album() + target);
+        messages->answer(false);
+
+        QVERIFY(!editor()->file_manager()->CopyFolder(move));
+
+        question.replace(QStringLiteral("<outside>"), album->outside());
+        QCOMPARE(messages->texts(), QStringList{question});
+        QVERIFY(QFileInfo::exists(source + QStringLiteral("a.jpg")));
+    }
+
     // A path far longer than 260 characters is copied like any other, its rows following.
     void aLongPathIsCopied()
     {

@@ -50,6 +50,19 @@ bool moves_into_album(const QString &from, const QString &to)
     return !inside_album(from) && inside_album(to);
 }
 
+// A folder as the copy question names it: the place it lies in, then its own name in brackets
+// ("[Папка Альбома]  /Years/[ 2023 ]"), so that the name is not read twice.
+QString folder_in_its_place(const QString &folder)
+{
+    const QString name = folder_name_of(folder);
+    QString place = path_display_text(folder);
+    while (place.endsWith(QLatin1Char('/')))
+        place.chop(1);
+    if (place.endsWith(name))
+        place.chop(name.size());
+    return place + QStringLiteral("[ ") + name + QStringLiteral(" ]");
+}
+
 // The question's check box clears the option for the run.
 bool ask_with_option(const QString &text, const QString &check_text, bool &option)
 {
@@ -203,8 +216,8 @@ bool FileManagerPage::CopyFolder(bool move)
     bool &warn = move ? state.options.ask_before_move : state.options.ask_before_copy;
     if (warn
         && !ask_with_option((move ? t_peremestit_papku : t_kopirovat_papku) + QStringLiteral("\n\n")
-                                + path_display_text(source) + QStringLiteral("[ ") + name
-                                + QStringLiteral(" ]\n\n") + t_v_papku_2 + path_display_text(target),
+                                + folder_in_its_place(source) + QStringLiteral("\n\n") + t_v_papku_2
+                                + path_display_text(target),
                             move ? t_vsegda_preduprezhdat_pered_peremescheniem
                                  : t_vsegda_preduprezhdat_pered_kopirovaniem,
                             warn))
