@@ -51,6 +51,15 @@ bool exists_as_entry(const QString &path)
     return entry_exists_on_disk(path);
 }
 
+// The files a folder has, as the user counts them: a link to a folder goes with the tree but is no
+// file of it, while a link to a file is one.
+int file_count_of(const QStringList &files)
+{
+    return int(std::count_if(files.begin(), files.end(), [](const QString &file) {
+        return !(path_is_link(file) && is_folder_on_disk(file));
+    }));
+}
+
 } // namespace
 
 void FolderTreeDeletion::list_tree()
@@ -86,8 +95,8 @@ void FolderTreeDeletion::list_tree()
 QString FolderTreeDeletion::summary_text() const
 {
     const int subfolders = int(folders.size());
-    QString text = t_v_papke + QFileInfo(folder).fileName() + t_imeyutsya_fajly + QString::number(files.size())
-                   + t_sht;
+    QString text = t_v_papke + QFileInfo(folder).fileName() + t_imeyutsya_fajly
+                   + QString::number(file_count_of(files)) + t_sht;
     text += subfolders == 0 ? QStringLiteral("\n") : t_i_vlozhennye_papki + QString::number(subfolders) + t_sht_2;
     if (rows.count() > 0) {
         text += t_v_tom_chisle + QString::number(rows.count()) + t_podklyuchennyh_k_albomu + QLatin1Char('\n');
@@ -130,14 +139,15 @@ bool FolderTreeDeletion::FolderSummary(int mode, const QString &chosen)
     close_wait();
     if (mode == 2)
         return show_statistics();
-    if (mode != 1 || files.isEmpty())
+    if (mode != 1 || file_count_of(files) == 0)
         return true;
     return ask_custom(3, t_prodolzhit, t_otmena_udaleniya, summary_text());
 }
 
 bool FolderTreeDeletion::show_statistics() const
 {
-    if (files.isEmpty()) {
+    const int file_count = file_count_of(files);
+    if (file_count == 0) {
         show_message(t_v_papke_2 + QStringLiteral("[ ") + QFileInfo(folder).fileName() + QStringLiteral(" ]")
                      + t_fajly_ne_obnaruzheny);
         return true;
@@ -149,7 +159,7 @@ bool FolderTreeDeletion::show_statistics() const
     for (const QString &file : files)
         total += is_file_on_disk(file) ? file_size_of(file) : 0;
     close_wait();
-    show_message(t_summarnyj_razmer + QString::number(files.size()) + t_fajlov_4
+    show_message(t_summarnyj_razmer + QString::number(file_count) + t_fajlov_4
                  + hundredths_text(double(total) / 1048576.0) + QStringLiteral(" Mb"));
     return true;
 }

@@ -427,6 +427,62 @@ private slots:
         QVERIFY(messages->texts().last().endsWith(QStringLiteral("Суммарный размер 3 файлов\n\n1.00 Mb")));
     }
 
+    // A folder's summary, before «Удалить папку» and as its statistics, counts its files: a link to
+    // a folder goes with the folder but is no file of it, while a link to a file is one.
+    void theFolderSummaryCountsFiles_data()
+    {
+        QTest::addColumn<QStringList>("links"); // "folder", "outside folder", "file"
+        QTest::addColumn<int>("files");
+        const QStringList no_links;
+        for (const char *how : {"delete", "statistics"}) {
+            const QString mode = QLatin1String(how);
+            QTest::newRow(qPrintable(mode + QStringLiteral(", two photos"))) << no_links << 2;
+            QTest::newRow(qPrintable(mode + QStringLiteral(", links to folders")))
+                << QStringList{QStringLiteral("folder"), QStringLiteral("outside folder")} << 2;
+            QTest::newRow(qPrintable(mode + QStringLiteral(", a link to a file")))
+                << QStringList{QStringLiteral("file")} << 3;
+            QTest::newRow(qPrintable(mode + QStringLiteral(", links to a folder and a file")))
+                << QStringList{QStringLiteral("folder"), QStringLiteral("file")} << 3;
+        }
+    }
+    void theFolderSummaryCountsFiles()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(int, files);
+        const bool statistics = QByteArray(QTest::currentDataTag()).startsWith("statistics");
+        const QString folder = album->album() + QStringLiteral("Mixed/");
+        const QString year = album->album() + QStringLiteral("2021/");
+        fixture::FixtureAlbum::make_file(folder + QStringLiteral("a.jpg"));
+        fixture::FixtureAlbum::make_file(folder + QStringLiteral("b.jpg"));
+        fixture::FixtureAlbum::make_file(year + QStringLiteral("c.jpg"));
+        fixture::FixtureAlbum::make_file(album->outside(QStringLiteral("Card/d.jpg")));
+        for (int i = 0; i < links.size(); ++i) {
+            QString target = year + QStringLiteral("c.jpg");
+            if (links[i] == QLatin1String("folder"))
+                target = QDir::cleanPath(year);
+            else if (links[i] == QLatin1String("outside folder"))
+                target = QDir::cleanPath(album->outside(QStringLiteral("Card")));
+            QVERIFY(QFile::link(target, folder + QStringLiteral("link%1").arg(i)));
+        }
+        open_at(folder);
+        messages->answer(statistics); // counted, or the deletion stopped
+
+        editor()->file_manager()->UpdateFolderMenu();
+        control<QAction>(statistics ? "N5" : "N4")->trigger();
+
+        const QStringList texts = messages->texts();
+        QVERIFY(!texts.isEmpty());
+        const QString counted = QStringLiteral("В папке Mixed имеются файлы (%1) шт.\n").arg(files);
+        QVERIFY2(texts.first().startsWith(counted), qPrintable(texts.first()));
+        if (statistics)
+            QVERIFY2(texts.last().startsWith(QStringLiteral("Суммарный размер %1 файлов\n\n").arg(files)),
+                     qPrintable(texts.last()));
+        else
+            QCOMPARE(texts.size(), 1);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("a.jpg")));
+        QVERIFY(QFileInfo::exists(year + QStringLiteral("c.jpg")));
+    }
+
     // Renaming a folder: another letter case is no new name; a new name takes the rows of the
     // folder's files along, and the information file says so at once.
     void renamingAFolder_data()
