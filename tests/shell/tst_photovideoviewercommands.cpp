@@ -859,9 +859,10 @@ private slots:
             QTest::mouseDClick(viewer()->LabelDateSrc, Qt::LeftButton);
         else if (how == QLatin1String("comment"))
             QTest::mouseDClick(viewer()->MemoVPComment->viewport(), Qt::LeftButton);
+        else if (how == QLatin1String("SpeedButton3"))
+            QTest::mouseClick(viewer()->SpeedButton3, Qt::LeftButton);
         else
-            QTest::mouseClick(how == QLatin1String("SpeedButton3") ? viewer()->SpeedButton3 : viewer()->SB_EDIT_DATES,
-                              Qt::LeftButton);
+            QTest::mouseClick(viewer()->SB_EDIT_DATES, Qt::LeftButton);
         QCOMPARE(windows->shown, by_menu ? 1 : 0); // the menu only, and no input
         QVERIFY(editors.calls.isEmpty());
         QCOMPARE(messages->texts(), QStringList{QStringLiteral("Не определен код доступа")});
