@@ -34,6 +34,20 @@ int delete_row(VIC2_BASE &archive, int list, int row)
     return archive.remove_row(list, row);
 }
 
+int delete_rows(VIC2_BASE &archive, int list, const QList<int> &rows)
+{
+    if (list == photo_list) {
+        for (const int row : rows) {
+            if (!archive.is_valid_row(list, row))
+                continue;
+            const QString small_photo = stored_small_photo_file(archive, archive.lists[list].rows[row]);
+            if (file_exists(small_photo))
+                delete_file_with_companion(small_photo);
+        }
+    }
+    return archive.remove_rows(list, rows);
+}
+
 int delete_archive_row(int list, int row)
 {
     if (!archive_list(list))

@@ -14,6 +14,10 @@
 // had it as main photo.
 int delete_row(VIC2_BASE &archive, int list, int row);
 int delete_archive_row(int list, int row); // of the current archive
+// Deletes rows of one list together (VIC2_BASE::remove_rows: the records end as delete_row of each
+// in the given order leaves them), the small photos of photo rows with them. Rows are named by
+// their places before any of them goes. The number of rows deleted.
+int delete_rows(VIC2_BASE &archive, int list, const QList<int> &rows);
 
 // Appends a copy of the current archive's row to the target list; a move then deletes the row
 // it came from (delete_row). The new row's index, -1 when the row does not exist.

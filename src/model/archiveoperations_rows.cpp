@@ -221,6 +221,416 @@ int VIC2_BASE::unlink_row(int list, int row)
     return had_it_as_main_photo;
 }
 
+// ---- Many rows of one list at once
+//
+// Deleting rows one by one walks every row of every list for each of them. The batch walks them
+// once: a row that neither references a deleted row nor has one as main photo only moves down,
+// which one renumbering at the end does; a row that does is taken through the steps that touch
+// it, each as remove_row would take it, with the list as it stands at that step. Between its
+// steps such a row keeps its references by their original places, so that it needs no change
+// while the rows it does not reference go.
+
+namespace {
+
+// The rows of a list by their places before the batch: which of them are left, the place a row
+// left has now, and the row at a place now (a Fenwick tree over the rows). A number beyond the
+// list moves down by the number of rows gone, as the one-by-one renumbering moves it.
+class BatchRowsLeft
+{
+public:
+    explicit BatchRowsLeft(int count)
+        : count(count)
+        , tree(std::size_t(count) + 1, 0)
+    {
+        for (int i = 1; i <= count; ++i) {
+            tree[std::size_t(i)] += 1;
+            const int up = i + (i & -i);
+            if (up <= count)
+                tree[std::size_t(up)] += tree[std::size_t(i)];
+        }
+        top_step = 1;
+        while (top_step * 2 <= count)
+            top_step *= 2;
+    }
+
+    void remove(int row)
+    {
+        ++gone;
+        for (int i = row + 1; i <= count; i += i & -i)
+            --tree[std::size_t(i)];
+    }
+
+    // The place now of a row left (or of a number beyond the list).
+    int place_of(int row) const
+    {
+        if (row < 0)
+            return row;
+        if (row >= count)
+            return row - gone;
+        int left = 0;
+        for (int i = row; i > 0; i -= i & -i)
+            left += tree[std::size_t(i)];
+        return left;
+    }
+
+    // The row at a place now.
+    int row_at(int place) const
+    {
+        if (place < 0)
+            return place;
+        if (place >= count - gone)
+            return place + gone;
+        int position = 0;
+        int wanted = place + 1;
+        for (int step = top_step; step > 0; step /= 2) {
+            const int next = position + step;
+            if (next <= count && tree[std::size_t(next)] < wanted) {
+                position = next;
+                wanted -= tree[std::size_t(next)];
+            }
+        }
+        return position;
+    }
+
+private:
+    int count;
+    int gone = 0;
+    int top_step = 0;
+    std::vector<int> tree;
+};
+
+class BatchRowRemoval
+{
+public:
+    BatchRowRemoval(VIC2_BASE &archive, int list, std::vector<int> order)
+        : archive(archive)
+        , list(list)
+        , row_count(int(archive.lists[list].rows.size()))
+        , order(std::move(order))
+        , left(row_count)
+        , step_of(std::size_t(row_count), 0)
+        , gone_below(std::size_t(row_count) + 1, 0)
+    {
+        for (std::size_t k = 0; k < this->order.size(); ++k)
+            step_of[std::size_t(this->order[k])] = int(k) + 1;
+        for (int r = 0; r < row_count; ++r)
+            gone_below[std::size_t(r) + 1]
+                = gone_below[std::size_t(r)] + (step_of[std::size_t(r)] > 0 ? 1 : 0);
+        // The place each row has at its own step.
+        BatchRowsLeft counting(row_count);
+        for (const int row : this->order) {
+            places.push_back(counting.place_of(row));
+            counting.remove(row);
+        }
+        had_main_photo.assign(this->order.size() + 1, 0);
+    }
+
+    void run();
+
+private:
+    struct Pending
+    {
+        int list;
+        int row;
+    };
+
+    int steps() const { return int(order.size()); }
+    bool is_deleted(int row) const { return row >= 0 && row < row_count && step_of[std::size_t(row)] > 0; }
+    // The step of this batch that deletes the row, 0 for a row that stays.
+    int step_deleting(int row) const { return is_deleted(row) ? step_of[std::size_t(row)] : 0; }
+    int final_place(int row) const
+    {
+        if (row < 0)
+            return row;
+        return row >= row_count ? row - steps() : row - gone_below[std::size_t(row)];
+    }
+    bool tracks_main_photo() const { return list == photo_list; }
+    // The first step after `after` that touches the row (0 none).
+    int next_step(const VIC2_ELEMENT &element, int after) const;
+    void schedule(int i, int j, int after);
+    void take_step(int i, int j, int step);
+    void choose_main_photo_at(int i, int j, VIC2_ELEMENT &element, int step);
+    void renumber(VIC2_ELEMENT &element) const;
+    void forget_in_group_refs(GROUP_REF_LIST &groups) const;
+
+    VIC2_BASE &archive;
+    const int list;
+    const int row_count;
+    const std::vector<int> order; // the rows deleted, in their order
+    BatchRowsLeft left; // the rows left before the step being taken
+    std::vector<int> step_of; // by row: 1-based step deleting it, 0 stays
+    std::vector<int> gone_below; // by row: rows deleted below it
+    std::vector<int> places; // by step: the deleted row's place at it
+    std::vector<char> had_main_photo; // by step: some row had the deleted photo as main photo
+    std::vector<std::vector<Pending>> pending; // by step: rows it touches
+};
+
+int BatchRowRemoval::next_step(const VIC2_ELEMENT &element, int after) const
+{
+    int next = 0;
+    const auto consider = [&](int row) {
+        const int step = step_deleting(row);
+        if (step > after && (next == 0 || step < next))
+            next = step;
+    };
+    if (const std::vector<int> *ids = archive_access::reference_ids(element, list))
+        for (const int id : *ids)
+            consider(id);
+    if (tracks_main_photo())
+        consider(element.main_photo);
+    return next;
+}
+
+void BatchRowRemoval::schedule(int i, int j, int after)
+{
+    const int step = next_step(archive.lists[i].rows[j], after);
+    if (step == 0)
+        return;
+    // A deleted row matters up to its own step: the count of rows that had it as main photo.
+    if (i == list && step_of[std::size_t(j)] > 0 && step > step_of[std::size_t(j)])
+        return;
+    pending[std::size_t(step)].push_back({i, j});
+}
+
+// As VIC2_BASE::choose_main_photo, with the photo list as it stands at the step: the deleted
+// photo still there, the photos deleted before it gone.
+void BatchRowRemoval::choose_main_photo_at(int i, int j, VIC2_ELEMENT &element, int step)
+{
+    const int photos_now = row_count - (step - 1);
+    if (i == photo_list) {
+        element.main_photo = left.place_of(j);
+        return;
+    }
+    if (i == album_list) {
+        int m = j < archive.albums.size() ? archive.albums[j].choose_main_photo(-1) : -1;
+        if (m >= photos_now)
+            m = -1;
+        element.main_photo = m;
+        return;
+    }
+    const std::vector<int> *photos = archive_access::reference_ids(element, photo_list);
+    if (!photos || photos->empty()) {
+        element.main_photo = -1;
+        return;
+    }
+    const auto is_photo = [photos_now](int photo) { return photo >= 0 && photo < photos_now; };
+    const auto is_copy
+        = [this](int photo) { return archive.lists[photo_list].rows[left.row_at(photo)].document_copy != 0; };
+    if (!is_photo(element.main_photo)) {
+        int chosen = photos->front();
+        if (!is_photo(chosen)) {
+            chosen = -i;
+        } else if (is_copy(chosen)) {
+            const auto other = std::find_if(photos->begin(), photos->end(),
+                                            [&](int photo) { return is_photo(photo) && !is_copy(photo); });
+            if (other != photos->end())
+                chosen = *other;
+        }
+        element.main_photo = chosen;
+    }
+    if (std::find(photos->begin(), photos->end(), element.main_photo) == photos->end())
+        element.main_photo = photos->front();
+}
+
+// One step of VIC2_BASE::unlink_row for one row: its numbers are taken to the places of the
+// step, changed as there, and taken back to the rows they name once the step's row has gone.
+void BatchRowRemoval::take_step(int i, int j, int step)
+{
+    VIC2_ELEMENT &element = archive.lists[i].rows[j];
+    const int deleted = places[std::size_t(step) - 1];
+    VIC2_REFERENCE *reference = list < element.references.size() ? element.references.find(list) : nullptr;
+    if (reference)
+        for (int &id : reference->ids)
+            id = left.place_of(id);
+    if (tracks_main_photo())
+        element.main_photo = left.place_of(element.main_photo);
+
+    if (reference) {
+        const auto found = std::find(reference->ids.begin(), reference->ids.end(), deleted);
+        if (found != reference->ids.end()) {
+            const int pos = int(found - reference->ids.begin());
+            if (tracks_main_photo() && i != photo_list && element.main_photo == deleted) {
+                element.main_photo = -1;
+                choose_main_photo_at(i, j, element, step);
+            }
+            element.remove_reference_at(list, pos);
+        }
+        for (int &id : reference->ids)
+            if (id > deleted)
+                --id;
+    }
+    if (tracks_main_photo()) {
+        if (element.main_photo == deleted) {
+            had_main_photo[std::size_t(step)] = 1;
+            if (element.reference_count(photo_list) == 0)
+                element.main_photo = -1;
+            else
+                choose_main_photo_at(i, j, element, step);
+        } else if (element.main_photo > deleted) {
+            --element.main_photo;
+        }
+    }
+
+    if (i == list && step_of[std::size_t(j)] == step)
+        return; // the row goes now
+    // A place after the step is the place before it, past the deleted row.
+    const auto row_named
+        = [&](int place) { return place < 0 ? place : left.row_at(place < deleted ? place : place + 1); };
+    if (reference)
+        for (int &id : reference->ids)
+            id = row_named(id);
+    if (tracks_main_photo())
+        element.main_photo = row_named(element.main_photo);
+    schedule(i, j, step);
+}
+
+void BatchRowRemoval::forget_in_group_refs(GROUP_REF_LIST &groups) const
+{
+    for (GROUP_REF &group : groups.records()) {
+        LIST_BOX &box = group.members;
+        std::size_t kept = 0;
+        for (std::size_t e = 0; e < box.list_numbers.size(); ++e) {
+            const int l = box.list_numbers[e];
+            int r = box.row_indexes[e];
+            if (l == list) {
+                if (is_deleted(r))
+                    continue;
+                r = final_place(r);
+            }
+            box.list_numbers[kept] = l;
+            box.row_indexes[kept] = r;
+            ++kept;
+        }
+        box.list_numbers.resize(kept);
+        box.row_indexes.resize(kept);
+    }
+}
+
+// What every step's renumbering does to a row that stays, all at once.
+void BatchRowRemoval::renumber(VIC2_ELEMENT &element) const
+{
+    if (VIC2_REFERENCE *reference
+        = list < element.references.size() ? element.references.find(list) : nullptr)
+        for (int &id : reference->ids)
+            id = final_place(id);
+    if (tracks_main_photo())
+        element.main_photo = final_place(element.main_photo);
+    if (!element.side())
+        return;
+    forget_in_group_refs(element.group_refs.edit());
+    forget_in_group_refs(element.spare_group_refs.edit());
+}
+
+void BatchRowRemoval::run()
+{
+    VIC2_OBJECT &object = archive.lists[list];
+    pending.assign(order.size() + 1, {});
+    for (int i = 0; i < archive.lists.size(); ++i)
+        for (int j = 0; j < archive.lists[i].rows.size(); ++j)
+            if (tracks_main_photo() || i != list || step_of[std::size_t(j)] == 0)
+                schedule(i, j, 0);
+
+    for (int step = 1; step <= steps(); ++step) {
+        // Rows are taken out of the list as they are taken: a row's step may schedule a later one.
+        std::vector<Pending> now = std::move(pending[std::size_t(step)]);
+        for (const Pending &row : now)
+            take_step(row.list, row.row, step);
+        const int place = places[std::size_t(step) - 1];
+        remove_row_from_albums(archive, list, place);
+        for (ALBUM_3 &album : archive.albums)
+            album.forget_deleted_row(list, place);
+        if (list == person_list)
+            relation_delete_row(archive.relations, place);
+        const int count = row_count - step;
+        if (place < object.current_row)
+            --object.current_row;
+        if (object.current_row >= count)
+            object.current_row = std::max(count - 1, 0);
+        left.remove(order[std::size_t(step) - 1]);
+    }
+
+    for (int i = 0; i < archive.lists.size(); ++i) {
+        QList<VIC2_ELEMENT> &rows = archive.lists[i].rows;
+        for (int j = 0; j < rows.size(); ++j) {
+            if (i == list && step_of[std::size_t(j)] > 0)
+                continue;
+            VIC2_ELEMENT &element = rows[j];
+            renumber(element);
+            if (i == map_list && element.side()) {
+                element.map_points.removeIf(
+                    [this](const MAP_POINT &p) { return p.list == list && is_deleted(p.row); });
+                for (MAP_POINT &point : element.map_points)
+                    if (point.list == list)
+                        point.row = final_place(point.row);
+            }
+        }
+    }
+
+    if (list < int(archive.folders.size())) {
+        VECTOR_FOLDER_V3 &set = archive.folders[std::size_t(list)];
+        for (FOLDER_V3 &folder : set.folders) {
+            std::erase_if(folder.items, [this](int item) { return is_deleted(item); });
+            for (int &item : folder.items)
+                item = final_place(item);
+        }
+        set.count = int(set.folders.size());
+    }
+
+    // The rows that stay close up, in their order.
+    QList<VIC2_ELEMENT> &rows = object.rows;
+    qsizetype kept = 0;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (step_of[std::size_t(r)] > 0)
+            continue;
+        if (kept != r)
+            rows[kept] = std::move(rows[r]);
+        ++kept;
+    }
+    rows.erase(rows.begin() + kept, rows.end());
+    object.row_count();
+
+    archive.change_count += steps() + int(std::count(had_main_photo.begin(), had_main_photo.end(), 1));
+    if (list == photo_list)
+        small_photo_recount_pending = 1;
+    for (const int place : places) {
+        emit archive_events().invalidate_attached_file_index(&archive, list, place);
+        emit archive_events().row_deleted(&archive, list, place);
+    }
+}
+
+} // namespace
+
+int VIC2_BASE::remove_rows(int list, const QList<int> &rows)
+{
+    clear_recent_references();
+    VIC2_OBJECT *object = list_at(*this, list);
+    if (!object)
+        return 0;
+    const int count = std::min(int(object->rows.size()), object->cached_row_count);
+    std::vector<int> order;
+    std::vector<char> named(std::size_t(std::max(count, 0)), 0);
+    for (const int row : rows) {
+        if (row < 0 || row >= count || named[std::size_t(row)])
+            continue;
+        named[std::size_t(row)] = 1;
+        order.push_back(row);
+    }
+    if (order.empty())
+        return 0;
+    if (list == album_list) {
+        // Album rows are few and take nothing else along: one by one, each at its place then.
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            remove_row(list, order[k]);
+            for (std::size_t later = k + 1; later < order.size(); ++later)
+                if (order[later] > order[k])
+                    --order[later];
+        }
+        return int(order.size());
+    }
+    BatchRowRemoval(*this, list, order).run();
+    return int(order.size());
+}
+
 // ---- Folders of a list
 
 int VIC2_BASE::folder_item_count(int list, int folder) const

@@ -156,6 +156,12 @@ struct VIC2_BASE
     // (delete_row, archive/archiverows.h, deletes it too).
     int remove_row(int list, int row);
     int unlink_row(int list, int row); // the reference part of deleting
+    // Removes rows of one list together, leaving the records as remove_row of each in turn would:
+    // rows are named by their places before any of them goes, in the order one by one would take
+    // them (main photos are chosen again step by step); a row named twice or not in the list is
+    // passed over. Every row of the archive is gone through once for the whole batch. The
+    // number of rows removed.
+    int remove_rows(int list, const QList<int> &rows);
 
     // References: (list, row) references (list2, row2).
     int add_reference(int list, int row, int list2, int row2); // one direction; the count into list2
