@@ -90,6 +90,18 @@ bool button_shown(int code)
     return code >= 1 && code <= 3;
 }
 
+// How far the text's ink reaches below a line of the given height: an underscore lies at the very
+// bottom of the font's line, often a pixel or two past it, and a label cut there shows "aug_1.jpg"
+// as "aug  1.jpg". The lines keep their spacing; a label only reaches into the room below it.
+int ink_below_line(const QString &line, const QFont &font, int height)
+{
+    if (line.isEmpty())
+        return 0;
+    const QFontMetrics metrics(font);
+    // One pixel more for the antialiased edge.
+    return qMax(0, metrics.ascent() + metrics.tightBoundingRect(line).bottom() + 2 - height);
+}
+
 } // namespace
 
 QStringList message_lines(const QString &text)
@@ -281,7 +293,7 @@ void TFormMessage_3::SetupMessage(int ok_code, int cancel_code, int style, const
         write_with(label, text_color);
         label->installEventFilter(this);
         const int height = QFontMetrics(text_font).height();
-        label->setGeometry(0, y, 10, height);
+        label->setGeometry(0, y, 10, height + ink_below_line(lines[i], text_font, height));
         label->show();
         line_labels[size_t(i)] = label;
         y += height;

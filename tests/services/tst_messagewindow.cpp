@@ -72,6 +72,17 @@ void send_mouse(QWidget *target, QEvent::Type type, const QPoint &local, const Q
     QApplication::sendEvent(target, &event);
 }
 
+// The lowest row of the picture where anything differs from its top left pixel; -1 for none.
+int lowest_inked_row(const QImage &image)
+{
+    const QRgb background = image.pixel(0, 0);
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                return y;
+    return -1;
+}
+
 } // namespace
 
 class TestMessageWindow : public QObject
@@ -144,6 +155,42 @@ private slots:
             QCOMPARE(s.line_geometry[i].top(), h + 1 + i * s.line_geometry[0].height());
             QCOMPARE(s.line_geometry[i].width(), s.panel.width());
         }
+    }
+
+    // Every line shows all of its text: an underscore, drawn at the bottom of the font's line, is
+    // not cut off by its label ("aug_1.jpg" read as "aug  1.jpg").
+    void everyLineShowsAllOfItsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a file name") << QStringLiteral("aug_1.jpg");
+        QTest::newRow("a refusal naming a file")
+            << QStringLiteral("Не могу удалить файл\n\n[Папка Альбома]  /2023/aug_1.jpg");
+        QTest::newRow("underscores and descenders") << QStringLiteral("__ру_gjy__\n(у_д)");
+        QTest::newRow("a question") << QStringLiteral("Удалить файл\nIMG_0001.JPG ?");
+    }
+    void everyLineShowsAllOfItsText()
+    {
+        QFETCH(QString, text);
+        QStringList cut;
+        int shown = 0;
+        driver.expect([&](TFormMessage_3 *w) {
+            for (QLabel *label : w->line_labels) {
+                if (!label || label->text().isEmpty())
+                    continue;
+                ++shown;
+                // The label as it would draw with room to spare below: no ink below its own height.
+                const QSize size = label->size();
+                label->resize(size.width(), size.height() + 20);
+                const QImage drawn = label->grab().toImage();
+                label->resize(size);
+                if (lowest_inked_row(drawn) >= size.height())
+                    cut.append(label->text());
+            }
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        show_message(text);
+        QCOMPARE(shown, int(message_lines(text).size() - message_lines(text).count(QString())));
+        QCOMPARE(cut, QStringList());
     }
 
     void answers_data()
