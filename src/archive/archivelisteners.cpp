@@ -1,5 +1,6 @@
 #include "archive/archivelisteners.h"
 
+#include "archive/filejournal.h"
 #include "model/archiveevents.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
@@ -31,4 +32,5 @@ void install_archive_listeners()
     install_common_utilities();
     install_info_file_version_reset();
     install_copy_leftover_clearing();
+    install_file_journal_settling();
 }

@@ -1,7 +1,11 @@
 #include "archive/filestofolder.h"
 
 #include <QFileInfo>
+#include <QSet>
 
+#include <algorithm>
+
+#include "archive/filejournal.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
@@ -12,6 +16,7 @@
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/filetransfer.h"
 #include "storage/foldertransfer.h"
 #include "storage/holdablepaths.h"
 #include "storage/transfertofolder.h"
@@ -40,6 +45,37 @@ QString folder_text_or_empty(const QString &folder)
     return folder.isEmpty() ? QString() : as_folder_text(clean_path(folder));
 }
 
+// The new place of each file a move would take, as the run gives them (its own name or the first
+// free numbered name after it), written into the journal with the modes of the folders the move may
+// open, before any file moves; empty for a file the run leaves. False when the journal could not
+// be written.
+bool journal_planned_moves(const std::vector<FileToFolder> &files, const QString &folder,
+                           const FolderNameKeys &names, std::vector<QString> &planned)
+{
+    FolderNameKeys plan = names;
+    FileJournalBatch batch;
+    QSet<QString> noted_folders;
+    planned.assign(files.size(), QString());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileToFolder &file = files[i];
+        const QString name = name_part_of(clean_path(file.path));
+        const QString plain = as_folder_text(folder) + name;
+        if (normalize_path(file.path) == normalize_path(plain)
+            || (file.list != 0 && !archive_can_hold_path(current_archive(), plain)))
+            continue;
+        const QString free = plan.free_name(name);
+        plan.add(free);
+        planned[i] = as_folder_text(folder) + free;
+        batch.move(file.path, planned[i]);
+        const QString from_folder = folder_part_of(clean_path(file.path));
+        if (!noted_folders.contains(from_folder)) {
+            noted_folders.insert(from_folder);
+            batch.folder_modes(from_folder, false);
+        }
+    }
+    return write_file_journal(batch);
+}
+
 } // namespace
 
 FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFolder> &files,
@@ -53,6 +89,10 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
         if (file.list != 0)
             ++connected;
     }
+    FilesToFolderRun run;
+    // A move is journalled before any file goes: each file's old and new place.
+    if (move && !file_journal_clear_for_change())
+        return run;
     const bool waiting = n > 2 || total > large_copy_bytes;
     const QString wait_text = t_kopirovanie_fajlov_2 + QString::number(n) + close_bracket_text;
     if (waiting)
@@ -62,9 +102,13 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
     // What a copy into the folder ended with the program left there goes first.
     remove_stale_parts(folder);
     FolderNameKeys names(folder);
+    std::vector<QString> planned;
+    if (move && !journal_planned_moves(files, folder, names, planned)) {
+        close_wait();
+        return run;
+    }
     bool ask_about_names = true;
     bool broken_off = false;
-    FilesToFolderRun run;
     QStringList unholdable; // connected files left where they are: their rows could not follow
     for (int i = 0; i < n; ++i) {
         const FileToFolder &file = files[std::size_t(i)];
@@ -108,19 +152,18 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
             show_message(t_ne_mogu_skopirovat_fajl + file.path + t_v_2 + new_path);
             break;
         }
+        // Another program took the planned name meanwhile: the journal learns the one it got.
+        if (move && new_path != planned[std::size_t(i)]) {
+            FileJournalBatch late;
+            late.move(file.path, new_path);
+            write_file_journal(late);
+        }
         ++run.copied;
         if (file.list != 0) {
-            // The row follows its file to the copy (or to its new place).
+            // The row follows its file to the copy (or to its new place); a move writes the
+            // information file once, at the run's end.
             set_file_path(current_archive(), file.list, file.row, new_path);
             ++run.rows_repointed;
-            // A moved file exists only at its new path: the information file says so before the
-            // next file goes, so that no end of the program leaves its row at the old one.
-            if (move) {
-                drop_attached_file_index();
-                save_current_archive();
-                if (waiting)
-                    show_wait(wait_text); // the writing closed it
-            }
         }
         if (steps)
             steps->file_done(i, new_path);
@@ -128,6 +171,8 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
 
     if (connected > 0 || run.rows_repointed > 0)
         drop_attached_file_index();
+    if (move)
+        save_and_end_file_journal(run.rows_repointed > 0);
     close_wait();
     tell_unholdable_files(unholdable);
     if (broken_off)
@@ -180,4 +225,27 @@ void repoint_rows_to_folder(const std::vector<FileToFolder> &files, const QStrin
     mark_archive_changed();
     if (moved && repointed > 0)
         save_current_archive();
+}
+
+int rename_folder_taking_rows(const QString &folder, const QString &new_folder,
+                              const std::vector<FileToFolder> &files)
+{
+    if (!file_journal_clear_for_change())
+        return -1;
+    FileJournalBatch batch;
+    batch.move(folder, new_folder);
+    if (!write_file_journal(batch))
+        return -1;
+    const int error = rename_into_place(folder, new_folder);
+    if (error != 0) {
+        end_file_journal();
+        return error;
+    }
+    const bool connected = std::any_of(files.begin(), files.end(), [](const FileToFolder &f) { return f.list != 0; });
+    if (connected) {
+        drop_attached_file_index();
+        repoint_rows_to_folder(files, folder, new_folder, false);
+    }
+    save_and_end_file_journal(connected);
+    return 0;
 }

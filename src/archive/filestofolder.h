@@ -9,9 +9,10 @@
 // numbered name after it (transfertofolder.h): nothing is ever replaced. A name the folder
 // has already is asked about once for the run. More than two files, or many bytes, go under the
 // wait window, whose Esc breaks the run off; a file that cannot go ends the run with a message.
-// A move writes the information file after each connected file it moved, so that a run cut
-// short (the program killed, the machine gone) leaves every moved file's row at the file's new
-// path and every other row where it was. A connected file whose new path the information file
+// A move names each file's old and new place in the journal first (filejournal.h) and writes
+// the information file once, at the run's end, so that a run cut short (the program killed, the
+// machine gone) is settled at the next read: every moved file's row at the file's new path and
+// every other row where it was. A connected file whose new path the information file
 // cannot hold does not go and keeps its row; such files are told once, at the run's end.
 
 // One file of the run and the row it is connected to (list 0: none).
@@ -58,3 +59,11 @@ bool rows_can_follow_or_told(const std::vector<FileToFolder> &files, const QStri
 // (moved) that changed rows writes the information file.
 void repoint_rows_to_folder(const std::vector<FileToFolder> &files, const QString &source,
                             const QString &new_folder, bool moved);
+
+// Renames the folder to new_folder (beside it), the rows of its connected files among files
+// following: the journal names the folder's old and new place first, then the folder is renamed,
+// then the information file is written once (when rows followed), then the journal goes. 0 when
+// renamed; -1 when the journal could not be written (the user told); else the rename's error,
+// nothing changed.
+int rename_folder_taking_rows(const QString &folder, const QString &new_folder,
+                              const std::vector<FileToFolder> &files);

@@ -1,14 +1,16 @@
 #include "archive/foldertreedeletion.h"
 
 #include <QFileInfo>
-#include <QHash>
+#include <QMap>
 
 #include <algorithm>
+#include <functional>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "archive/archiverows.h"
+#include "archive/filejournal.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -36,8 +38,6 @@ namespace {
 
 // The unlisted files the warning names; more are only hinted at.
 constexpr int named_unlisted_files = 5;
-// Connected files a deletion stages in the trash at most before their rows are written away.
-constexpr int staged_batch = 64;
 
 QString without_closing_separator(QString path)
 {
@@ -61,6 +61,12 @@ int file_count_of(const QStringList &files)
 }
 
 } // namespace
+
+FolderTreeDeletion::~FolderTreeDeletion()
+{
+    opened_folders.put_back();
+    end_journal(true);
+}
 
 void FolderTreeDeletion::list_tree()
 {
@@ -182,103 +188,84 @@ bool FolderTreeDeletion::confirm_unlisted_files(int *warning) const
 bool FolderTreeDeletion::delete_files()
 {
     show_wait(t_udalenie_fajlov_2);
-    // The rows' places, kept right while rows before them go.
-    row_places.clear();
-    QHash<QString, QList<int>> rows_of_file; // two rows may show one file
-    for (int i = 0; i < rows.count(); ++i) {
-        row_places.emplace_back(rows.list_at(i), rows.item_at(i));
-        rows_of_file[normalize_path(row_files.value(i))].append(i);
+    // The journal names every file that goes and the folders the deletion opens before anything
+    // goes; an earlier one left unsettled is settled first.
+    if (!file_journal_clear_for_change()) {
+        close_wait();
+        return false;
     }
-    const bool to_trash = program_settings().delete_to_recycle_bin;
+    FileJournalBatch batch;
+    for (const QString &file : std::as_const(files))
+        if (exists_as_entry(file))
+            batch.deletion(file);
     // A link goes as a link: nothing it leads to is opened.
+    if (folder_is_link)
+        batch.deletion(folder);
+    else
+        batch.folder_modes(folder, true);
+    if (!write_file_journal(batch)) {
+        close_wait();
+        return false;
+    }
+    journal_open = true;
     if (!folder_is_link) {
         opened_folders.open(folder);
         for (const QString &below : std::as_const(folders))
             opened_folders.open(below);
     }
     bool stopped = false;
-    QString batch_folder;
     for (const QString &file : std::as_const(files)) {
         // A camera companion went with its picture already.
-        if (!exists_as_entry(file))
+        if (!exists_as_entry(file) || delete_file_with_companion(file))
             continue;
-        const auto connected = rows_of_file.constFind(normalize_path(file));
-        if (connected == rows_of_file.constEnd()) {
-            if (delete_file_with_companion(file))
-                continue;
-        } else {
-            if (folder_part_of(file) != batch_folder || int(staged.size()) >= staged_batch) {
-                if (!record_batch()) {
-                    stopped = true;
-                    break;
-                }
-                batch_folder = folder_part_of(file);
-            }
-            // A connected file keeps its own name until the information file no longer has its row.
-            StagedTrash staging;
-            if (to_trash && stage_in_trash(file, staging)) {
-                staged.push_back(staging);
-                for (const int index : *connected)
-                    batch_rows.emplace_back(index, true);
-                continue;
-            }
-            if (delete_file_with_companion(file)) {
-                for (const int index : *connected)
-                    batch_rows.emplace_back(index, false);
-                continue;
-            }
-        }
         if (!ask_custom(3, t_prodolzhit_udalenie, t_otmena, t_ne_mogu_udalit_fajl + path_display_text(file))) {
             stopped = true;
             break;
         }
     }
-    if (!record_batch())
-        stopped = true;
-    if (stopped)
+    // The rows of the files that went leave in one pass, and the information file is written once.
+    const bool written = forget_rows_of_gone_files();
+    if (stopped || !written) {
         opened_folders.put_back();
+        end_journal(written);
+    }
     close_wait();
-    return !stopped;
+    return !stopped && written;
 }
 
-bool FolderTreeDeletion::record_batch()
+bool FolderTreeDeletion::forget_rows_of_gone_files()
 {
-    if (batch_rows.empty())
+    if (rows.count() == 0)
         return true;
     update_wait_text(t_otklyuchenie_istochnikov_ot_alboma);
     drop_attached_file_index();
+    // A row leaves only once its file is gone (a link counts as there); each list's rows in one
+    // pass, the highest first as one by one.
+    QMap<int, QList<int>> gone;
+    for (int i = 0; i < rows.count(); ++i)
+        if (!exists_as_entry(row_file_path(rows.list_at(i), rows.item_at(i))))
+            gone[rows.list_at(i)].append(rows.item_at(i));
     int deleted = 0;
-    for (const auto &[index, staged_file] : batch_rows) {
-        const auto [list, row] = row_places[std::size_t(index)];
-        // A staged file is in the trash already; one deleted otherwise must be gone.
-        if (list <= 0 || (!staged_file && exists_as_entry(row_file_path(list, row))))
-            continue;
-        if (delete_row(current_archive(), list, row) <= 0)
-            continue;
-        ++deleted;
-        for (auto &[l, r] : row_places) {
-            if (l == list && r == row)
-                l = 0;
-            else if (l == list && r > row)
-                --r;
-        }
+    for (auto list = gone.begin(); list != gone.end(); ++list) {
+        std::sort(list->begin(), list->end(), std::greater<>());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+        deleted += delete_rows(current_archive(), list.key(), *list);
     }
-    batch_rows.clear();
-    bool written = true;
-    if (deleted > 0) {
-        rows_deleted += deleted;
-        mark_archive_changed();
-        // The rows are gone from the information file before their files leave their places: the
-        // program ended at any moment leaves no row at a file in the trash.
-        written = save_current_archive() == 1;
-        show_wait(t_udalenie_fajlov_2); // the writing closed it
-    }
-    if (written)
-        for (const StagedTrash &staging : staged)
-            finish_trashing(staging);
-    staged.clear();
-    update_wait_text(t_udalenie_fajlov_2);
+    if (deleted == 0)
+        return true;
+    rows_deleted += deleted;
+    mark_archive_changed();
+    const bool written = save_current_archive() == 1;
+    show_wait(t_udalenie_fajlov_2); // the writing closed it
     return written;
+}
+
+void FolderTreeDeletion::end_journal(bool rows_written)
+{
+    // Rows not written stay for the journal to settle at the next read.
+    if (journal_open && rows_written)
+        end_file_journal();
+    journal_open = false;
 }
 
 bool FolderTreeDeletion::remove_folders()
@@ -290,6 +277,7 @@ bool FolderTreeDeletion::remove_folders()
         ? path_is_link(folder) && ::unlink(native_path_of(folder).constData()) != 0
         : is_folder_on_disk(folder) && ::rmdir(native_path_of(folder).constData()) != 0;
     opened_folders.put_back(); // what stays keeps its mode
+    end_journal(true);
     if (left) {
         close_wait();
         show_message(t_ne_mogu_udalit_papku + path_display_text(folder));

@@ -1,50 +1,80 @@
 #include "archive/rowsfollowingmove.h"
 
-#include <algorithm>
-
+#include "archive/filejournal.h"
 #include "model/currentarchive.h"
 #include "model/pathnames.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
-#include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 
-RowsFollowingMove::RowsFollowingMove(const std::vector<FileToFolder> &files, const QString &wait_text)
-    : wait_text(wait_text)
+namespace {
+
+QString folder_holding(const QString &folder)
+{
+    QString path = clean_path(folder);
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return folder_part_of(path);
+}
+
+} // namespace
+
+RowsFollowingMove::RowsFollowingMove(const std::vector<FileToFolder> &files, const QString &new_folder)
+    : new_folder(new_folder)
 {
     for (const FileToFolder &file : files)
         if (file.list != 0)
-            rows.insert(normalize_path(clean_path(file.path)), {file.list, file.row});
+            rows.insert(clean_path(file.path), {file.list, file.row}); // by its exact name
+}
+
+bool RowsFollowingMove::building_in(const QString &part)
+{
+    FileJournalBatch batch;
+    batch.part(part, new_folder);
+    return write_file_journal(batch);
 }
 
 bool RowsFollowingMove::files_arrived(const QStringList &old_paths, const QStringList &new_paths)
 {
     int changed = 0;
     for (qsizetype i = 0; i < old_paths.size(); ++i) {
-        const QString key = normalize_path(clean_path(old_paths[i]));
+        const QString key = clean_path(old_paths[i]);
         for (auto found = rows.constFind(key); found != rows.constEnd() && found.key() == key; ++found) {
             set_file_path(current_archive(), found->first, found->second, new_paths[i]);
             ++changed;
         }
     }
-    if (changed == 0)
-        return true;
+    if (changed > 0)
+        drop_attached_file_index();
     rows_repointed += changed;
-    drop_attached_file_index();
-    const bool written = save_current_archive() == 1;
-    if (!wait_text.isEmpty())
-        show_wait(wait_text); // the writing closed it
-    return written;
+    return true;
 }
 
 TreeTransfer transfer_folder_taking_rows(bool move, const QString &source, const QString &new_folder,
                                          const std::vector<FileToFolder> &files, TransferProgress *progress,
                                          const QString &wait_text)
 {
-    const bool connected = std::any_of(files.begin(), files.end(), [](const FileToFolder &f) { return f.list != 0; });
-    if (!move || !connected)
-        return transfer_folder_tree(move, source, new_folder, progress);
-    RowsFollowingMove rows(files, wait_text);
-    return transfer_folder_tree(true, source, new_folder, progress, &rows);
+    if (!move)
+        return transfer_folder_tree(false, source, new_folder, progress);
+    TreeTransfer refused;
+    refused.result = TransferResult::failed;
+    refused.failed_source = source;
+    refused.failed_target = new_folder;
+    // The journal names the folder's old and new place and the read-only folders of the user's
+    // the move may open before anything moves.
+    if (!file_journal_clear_for_change())
+        return refused;
+    FileJournalBatch batch;
+    batch.move(source, new_folder);
+    batch.folder_modes(folder_holding(source), false);
+    batch.folder_modes(source, true);
+    if (!write_file_journal(batch))
+        return refused;
+    if (!wait_text.isEmpty())
+        show_wait(wait_text); // a question about the journal may have closed it
+    RowsFollowingMove rows(files, new_folder);
+    const TreeTransfer done = transfer_folder_tree(true, source, new_folder, progress, &rows);
+    save_and_end_file_journal(rows.rows_repointed > 0);
+    return done;
 }

@@ -694,7 +694,11 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
         if (hold >= 0)
             ::close(hold);
     });
-    if (building.isEmpty()) {
+    // A move's record names the part before anything goes into it: what an end of the program
+    // leaves there is cleared by that name, also outside the Album.
+    if (building.isEmpty() || (move && record && !record->building_in(QFile::decodeName(building)))) {
+        if (!building.isEmpty())
+            remove_tree(building);
         outcome.result = TransferResult::failed;
         outcome.failed_source = source;
         outcome.failed_target = target;

@@ -39,6 +39,9 @@ class TreeMoveRecord
 public:
     virtual ~TreeMoveRecord() = default;
     virtual bool files_arrived(const QStringList &old_paths, const QStringList &new_paths) = 0;
+    // A move that builds the tree under a hidden name tells it first, before anything goes there:
+    // false leaves nothing made and stops the move.
+    virtual bool building_in(const QString & /*part*/) { return true; }
 };
 
 // Removes what copies and moves ended with the program left in the folder: the hidden files and

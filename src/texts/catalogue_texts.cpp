@@ -2876,6 +2876,9 @@ constexpr QStringView text_data[] = {
     u"96   dpi",
     u"150 dpi",
     u"400 dpi",
+    // [FileJournal] Changes on disk that rows name: their journal beside the information file
+    u"Прерванная работа с файлами Альбома (перемещение, переименование или удаление)\nне доведена до конца: не удалось записать файл информации или изменить папку Альбома.\nЗапись о ней сохранена и будет учтена при следующем чтении Альбома:\n\n",
+    u"Не могу записать журнал работы с файлами рядом с файлом информации.\nФайлы не изменены:\n\n",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5866,6 +5869,10 @@ const QString &t_dobavit_iz_spiska_dlya_pechati = catalogue.texts[2787];
 const QString &t_96_dpi_skanera = catalogue.texts[2788];
 const QString &t_150_dpi_skanera = catalogue.texts[2789];
 const QString &t_400_dpi_skanera = catalogue.texts[2790];
+
+// [FileJournal] Changes on disk that rows name: their journal beside the information file
+const QString &t_rabota_s_fajlami_alboma_ne_dovedena_do_konca = catalogue.texts[2791];
+const QString &t_ne_mogu_zapisat_zhurnal_raboty_s_fajlami = catalogue.texts[2792];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

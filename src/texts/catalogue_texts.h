@@ -2951,6 +2951,10 @@ extern const QString &t_96_dpi_skanera;
 extern const QString &t_150_dpi_skanera;
 extern const QString &t_400_dpi_skanera;
 
+// [FileJournal] Changes on disk that rows name: their journal beside the information file
+extern const QString &t_rabota_s_fajlami_alboma_ne_dovedena_do_konca;
+extern const QString &t_ne_mogu_zapisat_zhurnal_raboty_s_fajlami;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2964,7 +2968,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2561;
+constexpr int catalogue_text_count = 2563;
 constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

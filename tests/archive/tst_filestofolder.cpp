@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "archive/filejournal.h"
 #include "archive/filestofolder.h"
 #include "childprocess.h"
 #include "fakeuserinterface.h"
@@ -269,9 +270,10 @@ private slots:
         }
     }
 
-    // A move of several files cut short by the end of the program: the information file read
-    // afresh has the row of every file moved so far at its new path and every other row at its
-    // old one, within one file system and across two.
+    // A move of several files cut short by the end of the program: once the Album is read again
+    // (which settles the move's journal), the information file has the row of every file moved so
+    // far at its new path and every other row at its old one, within one file system and across
+    // two.
     void aMoveCutShortLeavesEveryRowAtItsFile_data()
     {
         QTest::addColumn<bool>("across");
@@ -308,6 +310,10 @@ private slots:
             60);
         QCOMPARE(ended, -SIGKILL);
 
+        install_file_journal_settling();
+        drop_attached_file_index();
+        QCOMPARE(read_archive_file(current_archive(), info_file), 1);
+        drop_attached_file_index();
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, info_file), 1);
         for (int i = 0; i < file_count; ++i) {

@@ -1,25 +1,35 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <csignal>
 #include <sys/stat.h>
 
+#include "archive/filejournal.h"
+#include "archive/filestofolder.h"
 #include "archive/foldertreedeletion.h"
 #include "archive/rowsfollowingmove.h"
+#include "archive/rowsofgonefiles.h"
 #include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "model/archiveevents.h"
 #include "model/archiveoperations_rowaccess.h"
+#include "model/programsettings.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "model/pathnames.h"
 #include "outsiderows.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/filedeletion.h"
 #include "storage/infofile.h"
+#include "storage/windowrequests.h"
+#include "texts/catalogue_texts.h"
 
 using namespace fixture;
 
@@ -73,6 +83,98 @@ QString trash_files_folder()
     return QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash/files/");
 }
 
+[[noreturn]] void end_the_program()
+{
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(99);
+}
+
+// Ends the program once the given file of a run of files is in its new place (none: -1).
+class KillAfterFiles final : public FilesToFolderSteps
+{
+public:
+    explicit KillAfterFiles(int index)
+        : last(index)
+    {
+    }
+    void file_done(int index, const QString &) override
+    {
+        if (index == last)
+            end_the_program();
+    }
+
+private:
+    int last;
+};
+
+// Ends the program at the count-th wait window call ("show:" or "update:") whose text starts so.
+class KillAtWait final : public FakeUserInterface
+{
+public:
+    KillAtWait(const QString &call, int count)
+        : call(call)
+        , left(count)
+    {
+    }
+    void show_wait(const QString &text) override
+    {
+        look(QStringLiteral("show:") + text);
+        FakeUserInterface::show_wait(text);
+    }
+    int update_wait(const QString &text, int resize, int percent) override
+    {
+        look(QStringLiteral("update:") + text);
+        return FakeUserInterface::update_wait(text, resize, percent);
+    }
+
+private:
+    QString call;
+    int left;
+    void look(const QString &made)
+    {
+        if (!call.isEmpty() && made.startsWith(call) && --left == 0)
+            end_the_program();
+    }
+};
+
+// Ends the program just before the information file is written, or just after.
+void end_the_program_at_the_save(bool after)
+{
+    if (after) {
+        QObject::connect(&archive_events(), &ArchiveEvents::written, [](const VIC2_BASE *) { end_the_program(); });
+        return;
+    }
+    program_settings().video_refresh_pending = 1;
+    QObject::connect(&storage_window_requests(), &StorageWindowRequests::refresh_main_window,
+                     [] { end_the_program(); });
+}
+
+mode_t mode_of(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
+}
+
+QByteArray bytes_of(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What lies below the folder (hidden entries too), each with its mode: two settlings compared.
+QStringList listing_of(const QString &folder)
+{
+    QStringList lines;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        lines.append(path + QLatin1Char(' ') + QString::number(mode_of(path), 8));
+    }
+    lines.sort();
+    return lines;
+}
+
 } // namespace
 
 // Moving a folder tree with connected files, and deleting one, ended by the end of the program
@@ -89,7 +191,8 @@ class TestKilledFolderWork : public QObject
     std::vector<FileToFolder> files; // every file of the tree, connected
     QString tree; // the tree's folder, ends with '/'
 
-    // A fresh Album with a tree of connected files under root, the rows written to disk.
+    // A fresh Album with a tree of connected files under root (the Album's folder when empty),
+    // the rows written to disk.
     bool make_tree(const QString &root)
     {
         album.reset();
@@ -99,7 +202,8 @@ class TestKilledFolderWork : public QObject
         album = std::make_unique<FixtureAlbum>(options);
         if (!album->is_valid())
             return false;
-        tree = root + QStringLiteral("TRIP/");
+        // No root: in the Album's own folder.
+        tree = (root.isEmpty() ? album->album() + QStringLiteral("photos/") : root) + QStringLiteral("TRIP/");
         QDir(tree).removeRecursively();
         files.clear();
         for (int f = 0; f < tree_folders; ++f)
@@ -128,10 +232,20 @@ class TestKilledFolderWork : public QObject
 
     QString new_folder() const { return album->album() + QStringLiteral("photos/TRIP/"); }
 
+    // The Album read again, as the next start reads it: a journal the killed change left is
+    // settled then.
+    void read_again()
+    {
+        drop_attached_file_index();
+        QCOMPARE(read_archive_file(current_archive(), album->info_file()), 1);
+        drop_attached_file_index();
+    }
+
     // Every row of the information file read afresh names a file that is there; every file of
     // the tree is in one of the places it may be.
     void check_after_move(const QString &where)
     {
+        read_again();
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, album->info_file()), 1);
         QCOMPARE(archive_access::list_at(read, photo_list)->row_count(), int(files.size()));
@@ -146,6 +260,7 @@ class TestKilledFolderWork : public QObject
 
     void check_after_deletion(const QString &where)
     {
+        read_again();
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, album->info_file()), 1);
         const int rows = archive_access::list_at(read, photo_list)->row_count();
@@ -170,6 +285,50 @@ class TestKilledFolderWork : public QObject
         return done.result == TransferResult::done ? 0 : 1;
     }
 
+    // After a change settled: each file of the tree in one place (or gone, by a deletion), the row
+    // of each file there naming it and no row at a file that is not, no second tree and no part
+    // beside the new place, and the read-only folder with its mode back where it stays.
+    void check_places(const QString &change, const QString &moved_to, const QString &where)
+    {
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, album->info_file()), 1);
+        const bool deletes = change.endsWith(QStringLiteral("delete"));
+        const bool file_move = change == QStringLiteral("file move");
+        QHash<QString, int> named;
+        const int rows = archive_access::list_at(read, photo_list)->row_count();
+        for (int row = 0; row < rows; ++row) {
+            const QString path = full_file_path(read, photo_list, row);
+            if (!path.startsWith(tree) && !path.startsWith(moved_to))
+                continue;
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(where + QStringLiteral(": a row at a missing ") + path));
+            ++named[path];
+        }
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const FileToFolder &file = files[i];
+            const QString new_place = !file_move ? moved_to + file.path.mid(tree.size())
+                : i < std::size_t(files_per_folder) ? moved_to + name_part_of(file.path)
+                                                    : QString();
+            const bool at_old = QFileInfo(file.path).isFile();
+            const bool at_new = !new_place.isEmpty() && new_place != file.path && QFileInfo(new_place).isFile();
+            QVERIFY2(!(at_old && at_new), qPrintable(where + QStringLiteral(": in two places ") + file.path));
+            QVERIFY2(deletes || at_old || at_new, qPrintable(where + QStringLiteral(": lost ") + file.path));
+            if (at_old || at_new)
+                QVERIFY2(named.value(at_old ? file.path : new_place) == 1,
+                         qPrintable(where + QStringLiteral(": no row for ") + file.path));
+        }
+        if (!file_move && !deletes)
+            QVERIFY2(!QFileInfo(tree).isDir() || !QFileInfo(moved_to).isDir(), qPrintable(where + ": two trees"));
+        const QString parent = folder_part_of(moved_to.chopped(1));
+        const QStringList parts
+            = QDir(parent).entryList({QStringLiteral(".~kelvara-*")}, QDir::AllEntries | QDir::Hidden);
+        QVERIFY2(parts.isEmpty(), qPrintable(where + QStringLiteral(": left ") + parts.join(QLatin1Char(' '))));
+        const QString closed = tree + QStringLiteral("D1");
+        if (QFileInfo(closed).isDir())
+            QCOMPARE(mode_of(closed), mode_t(0555));
+        if (change == QStringLiteral("rename") && QFileInfo(moved_to + QStringLiteral("D1")).isDir())
+            QCOMPARE(mode_of(moved_to + QStringLiteral("D1")), mode_t(0555));
+    }
+
     // How long an uncut run of the work takes in a child, in microseconds.
     template<typename Work>
     qint64 uncut_run(Work work)
@@ -181,6 +340,8 @@ class TestKilledFolderWork : public QObject
     }
 
 private slots:
+    // The next read settles what a killed change left, as the program's start connects it.
+    void initTestCase() { install_file_journal_settling(); }
     void init() { drop_attached_file_index(); }
     void cleanup()
     {
@@ -310,6 +471,143 @@ private slots:
                                                             QDir::AllEntries | QDir::Hidden);
             QVERIFY2(left.isEmpty(), qPrintable(where + left.join(QLatin1Char(' '))));
         }
+    }
+
+    // A change on disk that rows name, ended by the end of the program at each of its steps: the
+    // journal written and nothing done, part of the files moved or gone, all of them before the
+    // information file is written, after it and before the journal goes, and (a deletion) before
+    // the emptied folders go. The next read settles the journal: each file lies in one place and
+    // its row names it, no second tree stays, a read-only folder of the user's has its mode back,
+    // and settling the same journal again gives the same information file and the same disk.
+    void aChangeKilledAtEachStepIsSettledAtTheNextRead_data()
+    {
+        // "rename", "move", "move across", "move out" (to another file system), "file move",
+        // "file delete", "delete"
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("step"); // "journal", "work", "before save", "after save", "folders"
+        const QList<std::pair<QString, QStringList>> changes{
+            {QStringLiteral("rename"), {"journal", "before save", "after save"}},
+            {QStringLiteral("move"), {"work", "before save", "after save"}},
+            {QStringLiteral("move across"), {"journal", "work", "before save", "after save"}},
+            {QStringLiteral("move out"), {"journal", "work", "before save", "after save"}},
+            {QStringLiteral("file move"), {"journal", "work", "before save", "after save"}},
+            {QStringLiteral("file delete"), {"journal", "work"}},
+            {QStringLiteral("delete"), {"work", "after save", "folders"}},
+        };
+        for (const auto &[change, steps] : changes)
+            for (const QString &step : steps)
+                QTest::newRow(qPrintable(change + QStringLiteral(", ") + step)) << change << step;
+    }
+    void aChangeKilledAtEachStepIsSettledAtTheNextRead()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, step);
+        FakeUserInterface ui;
+        program_settings().delete_to_recycle_bin = false;
+        const auto trash_back = qScopeGuard([] { program_settings().delete_to_recycle_bin = true; });
+        const bool out = change == QStringLiteral("move out");
+        const bool across = out || change == QStringLiteral("move across") || change == QStringLiteral("file move");
+        const bool outside = across || change == QStringLiteral("move");
+        if (across && root_for(true).isEmpty())
+            QSKIP("no second file system here");
+        QVERIFY(make_tree(out ? QString() : across ? root_for(true) : outside ? root_for(false) : QString()));
+        // Out of the Album: a file of the user's beside the new place stays whatever is cleared.
+        const QString out_folder = root_for(true) + QStringLiteral("OUT/");
+        const QString users_own = root_for(true) + QStringLiteral("keep.jpg");
+        if (out) {
+            QDir(out_folder).removeRecursively();
+            FixtureAlbum::make_file(users_own);
+        }
+        // A read-only folder of the user's, as a copy from a CD leaves one.
+        const QString closed = tree + QStringLiteral("D1");
+        QCOMPARE(::chmod(QFile::encodeName(closed).constData(), 0555), 0);
+        const auto open_again = qScopeGuard([this] {
+            for (const QString &folder : {tree + QStringLiteral("D1"), new_folder() + QStringLiteral("D1"),
+                                          album->album() + QStringLiteral("photos/TRIP2/D1")})
+                ::chmod(QFile::encodeName(folder).constData(), 0755);
+        });
+        const QString renamed = album->album() + QStringLiteral("photos/TRIP2/");
+        const QString moved_to = change == QStringLiteral("rename") ? renamed
+            : out                                                  ? out_folder
+            : change == QStringLiteral("file move")                ? album->album() + QStringLiteral("photos/")
+                                                                   : new_folder();
+        std::vector<FileToFolder> first_folder(files.begin(), files.begin() + files_per_folder);
+
+        const int ended = run_in_child(
+            [&]() -> int {
+                KillAtWait kill_at_wait(step == QStringLiteral("journal") && change == QStringLiteral("file move")
+                                            ? QStringLiteral("update:")
+                                        : step == QStringLiteral("work") && change == QStringLiteral("delete")
+                                            ? QStringLiteral("update:") + t_otklyuchenie_istochnikov_ot_alboma
+                                        : step == QStringLiteral("folders") ? QStringLiteral("show:") + t_udalenie_papok
+                                                                            : QString(),
+                                        1);
+                if (step == QStringLiteral("before save") || step == QStringLiteral("after save"))
+                    end_the_program_at_the_save(step == QStringLiteral("after save"));
+                if (change == QStringLiteral("rename")) {
+                    if (step == QStringLiteral("journal")) {
+                        // What the rename writes before the folder is renamed.
+                        FileJournalBatch batch;
+                        batch.move(tree, renamed);
+                        if (write_file_journal(batch))
+                            end_the_program();
+                        return 3;
+                    }
+                    return rename_folder_taking_rows(tree, renamed, files);
+                }
+                if (change.startsWith(QStringLiteral("move"))) {
+                    KillAtStep kill(step == QStringLiteral("journal") ? 1 : int(files.size()) / 2);
+                    const bool by_step = step == QStringLiteral("journal") || step == QStringLiteral("work");
+                    return move_tree(tree, moved_to, files, by_step ? &kill : nullptr);
+                }
+                if (change == QStringLiteral("file move")) {
+                    KillAfterFiles kill(step == QStringLiteral("work") ? 2 : -1);
+                    return transfer_files_to_folder(true, first_folder, moved_to, &kill).copied
+                            == files_per_folder
+                        ? 0
+                        : 1;
+                }
+                if (change == QStringLiteral("file delete")) {
+                    // As the connection editor's «Удалить файл»: journalled, the file deleted,
+                    // the end of the program before the rows leave and are written.
+                    const QString path = files.front().path;
+                    if (!journal_file_deletions({path}))
+                        return 3;
+                    if (step == QStringLiteral("work") && !delete_file_with_companion(path))
+                        return 4;
+                    end_the_program();
+                }
+                FolderTreeDeletion deletion;
+                if (!deletion.FolderSummary(0, tree))
+                    return 2;
+                return deletion.DeleteFolderTree() ? 0 : 1;
+            },
+            120);
+        QVERIFY2(ended == -SIGKILL || ended == 0, qPrintable(QString::number(ended)));
+        const QString journal = file_journal_path();
+        const QByteArray journal_left = bytes_of(journal);
+
+        read_again();
+        QVERIFY2(!QFileInfo::exists(journal), qPrintable(journal));
+        const QString where = change + QStringLiteral(", ") + step;
+        check_places(change, moved_to, where);
+        if (out)
+            QVERIFY(QFileInfo(users_own).isFile());
+        if (QTest::currentTestFailed())
+            return;
+
+        // The same journal settled once more changes nothing.
+        if (journal_left.isEmpty())
+            return;
+        const QByteArray information = bytes_of(album->info_file());
+        const QStringList disk = listing_of(album->album()) + listing_of(tree) + listing_of(moved_to);
+        QFile again(journal);
+        QVERIFY(again.open(QIODevice::WriteOnly) && again.write(journal_left) == journal_left.size());
+        again.close();
+        read_again();
+        QVERIFY(!QFileInfo::exists(journal));
+        QCOMPARE(bytes_of(album->info_file()), information);
+        QCOMPARE(listing_of(album->album()) + listing_of(tree) + listing_of(moved_to), disk);
     }
 
     // An uncut deletion leaves neither the files nor their rows, and the trash has every file once.

@@ -1,7 +1,8 @@
 // Disconnecting the marked entries of the main file list from the Album, and deleting their
 // files. Both questions come before anything changes; a connected file's row leaves the archive
 // only once its file reached the trash, so "Отмена", or a file the trash refuses, leaves the row
-// and the file as they were.
+// and the file as they were. A deletion is journalled first and writes the information file once
+// its files went (archive/filejournal.h).
 
 #include <QFileInfo>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "archive/archiverows.h"
+#include "archive/filejournal.h"
 #include "archive/rowsofgonefiles.h"
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/foundrows.h"
@@ -110,6 +112,10 @@ int FileListTab::DetachMarkedFiles(bool delete_files)
             return 0;
     }
 
+    // The journal names each file that goes before any goes: the program ended at any moment
+    // leaves the next read to take the rows of the files that went.
+    if (delete_files && !journal_file_deletions(QStringList(paths.begin(), paths.end())))
+        return 0;
     host.clear_current_entry_view();
     int done = 0;
     if (delete_files) {
@@ -156,6 +162,9 @@ int FileListTab::DetachMarkedFiles(bool delete_files)
         if (n > entries_without_wait_window)
             close_wait();
     }
+    // The information file is written once the files are gone, then the journal goes.
+    if (delete_files)
+        save_and_end_file_journal(rows.count() > 0);
 
     host.list_target_folder();
     if (entries.count() > 0)

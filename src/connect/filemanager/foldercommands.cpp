@@ -117,17 +117,15 @@ void FileManagerPage::N2Click()
     LeaveFolder(shown_folder);
     // The folder is renamed, not deleted: its history lines stay whatever happens.
     left_for_deletion.clear();
-    if (rename_into_place(old_folder, new_folder) != 0) {
-        show_message_plain(t_ne_mogu_pereimenovat_papku);
+    // The rows follow their files, journalled so that no end of the program leaves them behind.
+    const int renamed = rename_folder_taking_rows(old_folder, new_folder, connected);
+    if (renamed != 0) {
+        if (renamed > 0)
+            show_message_plain(t_ne_mogu_pereimenovat_papku);
         RefreshFolderView(1);
         return;
     }
     rename_in_history(shown_folder, shown_new_folder);
-    // The rows follow their files at once, and the information file says so.
-    if (!connected.empty()) {
-        drop_attached_file_index();
-        repoint_rows_to_folder(connected, old_folder, new_folder, true);
-    }
     set_left_tree(shown_new_folder);
     CheckTreesAfterFolderChange();
     RefreshFolderView(2);

@@ -1,6 +1,6 @@
 // Deleting the left folder from the folder menu: the file manager's part of it. Every question
-// comes first; then the files go to the trash with their rows, the emptied folders go, and the
-// trees and the list move to what is left.
+// comes first; then the files go (journalled, archive/filejournal.h) and their rows with them,
+// the emptied folders go, and the trees and the list move to what is left.
 
 #include <QAction>
 
@@ -70,8 +70,9 @@ void FileManagerPage::N4Click()
     // entry view forgets its picture with it.
     host.main_list().clear();
     host.clear_current_entry_view();
-    // The rows of the files that go leave the information file as they go, also when the user
-    // stops half way, so that no end of the program leaves a row at a file in the trash.
+    // The files that go are journalled first; the rows of those that went leave the information
+    // file, written once, also when the user stops half way, and no end of the program leaves a
+    // row at a file in the trash: the next read settles the journal.
     const bool all_gone = deletion.delete_files();
     if (all_gone) {
         LeaveFolder(folder);
