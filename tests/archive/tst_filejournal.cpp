@@ -1,0 +1,205 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+#include <sys/stat.h>
+
+#include "archive/filejournal.h"
+#include "archive/filestofolder.h"
+#include "fakeuserinterface.h"
+#include "fixturealbum.h"
+#include "model/archiveevents.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/secretview.h"
+#include "plainuser.h"
+#include "storage/archivefiles.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
+#include "texts/catalogue_texts.h"
+
+using namespace fixture;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The journal of a change on disk: what it names and how, and when it is settled. A folder
+// renamed on disk whose information file still names the old place stands for a rename ended by
+// the program before the information file was written.
+class TestFileJournal : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FixtureAlbum> album;
+    int row = -1;
+
+    QString trip() const { return album->album() + QStringLiteral("photos/TRIP/"); }
+    QString renamed() const { return album->album() + QStringLiteral("photos/TRIP2/"); }
+
+    // The row's path as the information file on disk has it.
+    QString path_on_disk() const
+    {
+        VIC2_BASE read;
+        if (read_archive_file(read, album->info_file()) != 1)
+            return QStringLiteral("unread");
+        return full_file_path(read, photo_list, row);
+    }
+
+    // A rename of TRIP journalled and done on disk, the information file still at the old place.
+    void rename_cut_short()
+    {
+        FileJournalBatch batch;
+        batch.move(trip(), renamed());
+        QVERIFY(write_file_journal(batch));
+        QVERIFY(QDir().rename(trip(), renamed()));
+    }
+
+    void read_again()
+    {
+        drop_attached_file_index();
+        QCOMPARE(read_archive_file(current_archive(), album->info_file()), 1);
+        drop_attached_file_index();
+    }
+
+private slots:
+    void initTestCase() { install_file_journal_settling(); }
+
+    void init()
+    {
+        AlbumOptions options;
+        options.archive = true;
+        album = std::make_unique<FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        row = album->add_file_row(photo_list, QStringLiteral("shot"), QStringLiteral("photos/TRIP/a.jpg"));
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+    }
+
+    void cleanup()
+    {
+        current_archive().access_check_a = 0;
+        access_code_entered = 1;
+        editing_allowed = 1;
+        album.reset();
+        drop_attached_file_index();
+    }
+
+    // A place in the Album is named below it, so that a copy of the Album settles its own files;
+    // a place elsewhere by its whole path. The journal is hidden beside the information file.
+    void placesAreNamedBelowTheAlbum()
+    {
+        const QString elsewhere = album->outside(QStringLiteral("far/b.jpg"));
+        FileJournalBatch batch;
+        batch.move(trip() + QStringLiteral("a.jpg"), elsewhere);
+        QVERIFY(write_file_journal(batch));
+        QCOMPARE(file_journal_path(), album->library() + QStringLiteral(".Zelvo.klv.filerun"));
+        const QByteArray text = contents(file_journal_path());
+        QCOMPARE(text, "move\tphotos/TRIP/a.jpg\t" + QFile::encodeName(elsewhere) + '\n');
+        end_file_journal();
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+    }
+
+    // A read of the Album without an access code settles the journal: the row follows its folder,
+    // the information file is written, and the journal goes.
+    void theNextReadSettlesTheJournal()
+    {
+        FakeUserInterface ui;
+        rename_cut_short();
+        QCOMPARE(path_on_disk(), trip() + QStringLiteral("a.jpg"));
+        read_again();
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+        QCOMPARE(path_on_disk(), renamed() + QStringLiteral("a.jpg"));
+        QCOMPARE(ui.message_texts(), QStringList());
+    }
+
+    // An Album read without its access code is not touched: the journal and the information file
+    // stay as they were until the code is entered.
+    void aLockedStartLeavesTheJournalAlone()
+    {
+        FakeUserInterface ui;
+        current_archive().access_check_a = 77;
+        QCOMPARE(save_current_archive(), 1);
+        rename_cut_short();
+        const QByteArray journal = contents(file_journal_path());
+        const QByteArray information = contents(album->info_file());
+        access_code_entered = 0;
+        read_again();
+        QCOMPARE(contents(file_journal_path()), journal);
+        QCOMPARE(contents(album->info_file()), information);
+        QCOMPARE(row_file_path(photo_list, row), trip() + QStringLiteral("a.jpg"));
+
+        // The code entered.
+        access_code_entered = 1;
+        emit archive_events().unlocked(&current_archive());
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+        QCOMPARE(path_on_disk(), renamed() + QStringLiteral("a.jpg"));
+        QCOMPARE(row_file_path(photo_list, row), renamed() + QStringLiteral("a.jpg"));
+    }
+
+    // A change that finds a journal an earlier one left settles it first, then goes on.
+    void aChangeSettlesAnEarlierJournalFirst()
+    {
+        FakeUserInterface ui;
+        const int other = album->add_file_row(photo_list, QStringLiteral("other"), QStringLiteral("photos/CAMP/b.jpg"));
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        rename_cut_short();
+        const QString camp = album->album() + QStringLiteral("photos/CAMP/");
+        const QString camp2 = album->album() + QStringLiteral("photos/CAMP2/");
+        QCOMPARE(rename_folder_taking_rows(camp, camp2, {{camp + QStringLiteral("b.jpg"), photo_list, other}}), 0);
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, album->info_file()), 1);
+        QCOMPARE(full_file_path(read, photo_list, row), renamed() + QStringLiteral("a.jpg"));
+        QCOMPARE(full_file_path(read, photo_list, other), camp2 + QStringLiteral("b.jpg"));
+    }
+
+    // Where the information file cannot be written (an Album the user may only read), settling
+    // keeps the journal and tells the user; the next read that may write settles it.
+    void aJournalThatCannotBeSettledStaysAndIsTold()
+    {
+        rename_cut_short();
+        // The plain user may read the Album and nothing more.
+        for (QString folder = album->library(); folder.startsWith(album->base()) && folder.size() > 1;
+             folder = QFileInfo(folder.chopped(1)).path() + QLatin1Char('/'))
+            ::chmod(QFile::encodeName(folder).constData(), 0755);
+        ::chmod(QFile::encodeName(album->info_file()).constData(), 0644);
+        ::chmod(QFile::encodeName(file_journal_path()).constData(), 0644);
+        const int result = run_as_plain_user([&] {
+            FakeUserInterface ui;
+            drop_attached_file_index();
+            if (read_archive_file(current_archive(), album->info_file()) != 1)
+                return 1;
+            if (!QFileInfo::exists(file_journal_path()))
+                return 2;
+            const QStringList told = ui.message_texts();
+            for (const QString &text : told)
+                if (text.startsWith(t_rabota_s_fajlami_alboma_ne_dovedena_do_konca))
+                    return 0;
+            return 3;
+        });
+        if (result == still_root)
+            QSKIP("root cannot be given up here");
+        QCOMPARE(result, 0);
+        QCOMPARE(path_on_disk(), trip() + QStringLiteral("a.jpg"));
+
+        FakeUserInterface ui;
+        read_again();
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+        QCOMPARE(path_on_disk(), renamed() + QStringLiteral("a.jpg"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileJournal)
+#include "tst_filejournal.moc"
