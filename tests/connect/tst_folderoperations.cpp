@@ -763,6 +763,7 @@ private slots:
         const QString loose = trip + QStringLiteral("Loose") + name;
         fixture::FixtureAlbum::make_file(loose);
         const int rows_before = row_count(photo_list);
+        QFile::remove(album->info_file());
         open_at(trip);
         QCOMPARE(list()->count(), 2);
         list()->mark_all();
@@ -779,11 +780,18 @@ private slots:
         QCOMPARE(row_count(photo_list), rows_before - (deleted ? 1 : 0));
         if (!deleted) {
             QCOMPARE(row_file_path(photo_list, row), trip + name);
+            QVERIFY(!QFileInfo::exists(album->info_file()));
             return;
         }
         QVERIFY(QFileInfo::exists(trash_files_folder() + name));
         QVERIFY(QFileInfo::exists(trash_files_folder() + QFileInfo(name).completeBaseName() + QStringLiteral(".THM")));
         QCOMPARE(list()->count(), 0);
+        // The information file says so at once, before any end of the program could leave the
+        // row at the gone file, and the deletion's journal is gone.
+        VIC2_BASE written;
+        QCOMPARE(read_archive_file(written, album->info_file()), 1);
+        QCOMPARE(int(written.lists[photo_list].rows.size()), rows_before - 1);
+        QVERIFY(!QFileInfo::exists(album->library() + QStringLiteral(".Zelvo.klv.filerun")));
     }
 };
 
