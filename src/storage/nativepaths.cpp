@@ -58,6 +58,15 @@ bool entry_exists_on_disk(const QString &path)
     return !path.isEmpty() && ::lstat(native_path_of(path).constData(), &info) == 0;
 }
 
+bool same_folder_on_disk(const QString &a, const QString &b)
+{
+    struct stat first;
+    struct stat second;
+    return !a.isEmpty() && !b.isEmpty() && ::stat(native_path_of(a).constData(), &first) == 0
+        && ::stat(native_path_of(b).constData(), &second) == 0 && S_ISDIR(first.st_mode)
+        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 bool path_shows_undecodable_name(const QString &path)
 {
     return path.contains(QChar(replacement_character));

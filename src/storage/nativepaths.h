@@ -17,6 +17,9 @@ bool is_file_on_disk(const QString &path);
 bool is_folder_on_disk(const QString &path);
 // True when the path names anything on disk, a link that leads nowhere too, by its real bytes.
 bool entry_exists_on_disk(const QString &path);
+// True when both paths lead to one folder on disk (links followed), by its real bytes: a link to a
+// folder is that folder.
+bool same_folder_on_disk(const QString &a, const QString &b);
 
 // True when the path shows a replacement character, as a name that is no valid text does.
 bool path_shows_undecodable_name(const QString &path);

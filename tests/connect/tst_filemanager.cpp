@@ -168,8 +168,8 @@ private slots:
     // onto itself then.
     void copyButtons_data()
     {
-        QTest::addColumn<QString>("left"); // "photos", "card" (a disc), "/"
-        QTest::addColumn<QString>("target"); // "album", "photos", "/"
+        QTest::addColumn<QString>("left"); // "photos", "card" (a disc), "/", "photos link"
+        QTest::addColumn<QString>("target"); // "album", "photos", "/", "photos link"
         QTest::addColumn<bool>("found_rows");
         QTest::addColumn<bool>("copy_files");
         QTest::addColumn<bool>("move_files");
@@ -181,6 +181,11 @@ private slots:
         QTest::newRow("the root as target") << "photos" << "/" << false << false << false << true << true;
         QTest::newRow("the same folder") << "photos" << "photos" << false << false << false << false << false;
         QTest::newRow("found rows, the same folder") << "photos" << "photos" << true << true << true << false << false;
+        // A link in the Album to the folder is that folder, as the left folder as the target.
+        QTest::newRow("the target a link to the left folder")
+            << "photos" << "photos link" << false << false << false << false << false;
+        QTest::newRow("the left folder a link to the target")
+            << "photos link" << "photos" << false << false << false << false << false;
     }
     void copyButtons()
     {
@@ -193,10 +198,17 @@ private slots:
         QFETCH(bool, move_folder);
         const QString card = outside_folder({QStringLiteral("a.jpg")});
         mounts.add(card, QStringLiteral("iso9660"), QStringLiteral("/dev/sr0"));
-        const QString left_folder = left == QLatin1String("photos") ? photos() : left == QLatin1String("card") ? card : left;
-        const QString target_folder = target == QLatin1String("album")    ? album->album()
-                                      : target == QLatin1String("photos") ? photos()
-                                                                          : target;
+        const QString photos_link = album->album() + QStringLiteral("photos link/");
+        QVERIFY(QFile::link(QDir::cleanPath(photos()), QDir::cleanPath(photos_link)));
+        const auto folder_of = [&](const QString &name) {
+            return name == QLatin1String("photos")        ? photos()
+                   : name == QLatin1String("card")        ? card
+                   : name == QLatin1String("album")       ? album->album()
+                   : name == QLatin1String("photos link") ? photos_link
+                                                          : name;
+        };
+        const QString left_folder = folder_of(left);
+        const QString target_folder = folder_of(target);
         open_at(left_folder);
         editor()->copy_panel()->set_target_tree(target_folder);
         editor()->state.target_folder = as_folder_text(target_folder);

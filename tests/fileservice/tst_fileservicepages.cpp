@@ -493,6 +493,54 @@ private slots:
         QCOMPARE(window->state.file_service_mode, file_service_connect);
     }
 
+    // «Переместить ВСЕ файлы» (and «Копировать ВСЕ файлы») stay off while the files tab shows
+    // the target itself, by its own path or by way of a link: the files would go where they are.
+    void theButtonsForAllFilesAreOffWhereTheFilesAre_data()
+    {
+        QTest::addColumn<QString>("source"); // "other", "target", "link inside", "link elsewhere"
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("another folder of the Album") << "other" << true;
+        QTest::newRow("the target itself") << "target" << false;
+        QTest::newRow("a link in the Album to the target") << "link inside" << false;
+        QTest::newRow("the target through a link elsewhere to the Album") << "link elsewhere" << false;
+    }
+    void theButtonsForAllFilesAreOffWhereTheFilesAre()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, offered);
+        const QString target = start->root + QStringLiteral("Новые/");
+        const QString other = start->root + QStringLiteral("Старые/");
+        for (const QString &folder : {target, other})
+            for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
+                fixture::FixtureAlbum::make_file(folder + QLatin1String(name));
+        QString shown = source == QLatin1String("other") ? other : target;
+        if (source == QLatin1String("link inside")) {
+            QVERIFY(QFile::link(QDir::cleanPath(target), start->root + QStringLiteral("ссылка")));
+            shown = start->root + QStringLiteral("ссылка/");
+        } else if (source == QLatin1String("link elsewhere")) {
+            QVERIFY(QFile::link(QDir::cleanPath(start->root), outside.path() + QStringLiteral("/albumlink")));
+            shown = outside.path() + QStringLiteral("/albumlink/Новые/");
+        }
+        open_from_editors_menu(3);
+        TForm_SE_files *window = service();
+        CopyPage *copy = window->copy_page;
+        QCOMPARE(window->go_to_folder(shown), 1);
+        QCOMPARE(window->file_strip->count(), 3);
+        copy->set_copy_target(target);
+        QVERIFY(!copy->target_is_album_folder());
+
+        QCOMPARE(copy->SBMOVE_2->isEnabled(), offered);
+        QCOMPARE(copy->SB_move_ALL->text().isEmpty(), !offered);
+        if (source != QLatin1String("other")) // a folder of the Album copies nothing in anyway
+            QVERIFY(!copy->CDC_2->isEnabled());
+        shown_messages.clear();
+        QTest::mouseClick(copy->SBMOVE_2, Qt::LeftButton);
+        if (!offered) {
+            QVERIFY(shown_messages.isEmpty());
+            QCOMPARE(QDir(target).entryList(QDir::Files).size(), 3);
+        }
+    }
+
     // A folder copied or moved into a folder of the Album whose name is no text (the byte FF):
     // the folder lands there under the target's own bytes, and the files tab then shows that
     // folder, not the volume's root: after a move its new parent, after a copy, on the way to

@@ -6,6 +6,7 @@
 #include "model/textutils.h"
 #include "storage/albumfolders.h"
 #include "storage/foldercreation.h"
+#include "storage/nativepaths.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ CopyRules copy_rules_of(const CopyRuleInput &input)
     CopyRules rules;
     const bool left_in_library = path_is_inside_library_folder(input.left_folder);
     const bool target_in_library = path_is_inside_library_folder(input.target_folder);
-    const bool same_folders = folder_key(input.left_folder) == folder_key(input.target_folder);
+    // A link to the left folder is that folder: nothing would go anywhere.
+    const bool same_folders = folder_key(input.left_folder) == folder_key(input.target_folder)
+        || same_folder_on_disk(input.left_folder, input.target_folder);
     const bool left_keeps = volume_forbids_moving(input.left_fs_type);
 
     rules.copy_files = input.marked > 0 && !target_in_library && !(left_in_library && input.list_source == 0)

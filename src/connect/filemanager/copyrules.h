@@ -3,7 +3,8 @@
 #include <QString>
 
 // What the copy panel allows, worked out from the two folders of the file manager and what the
-// main file list shows. Folders are texts ending with '/' or not; they are compared by their keys.
+// main file list shows. Folders are texts ending with '/' or not; they are compared by their keys,
+// and the left folder and the target also by where they lie on disk.
 struct CopyRuleInput
 {
     int marked = 0; // marked entries of the main file list

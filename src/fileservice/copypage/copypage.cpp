@@ -22,6 +22,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
+#include "storage/nativepaths.h"
 #include "storage/realfolders.h"
 #include "storage/transfertofolder.h"
 #include "texts/catalogue_texts.h"
@@ -273,10 +274,12 @@ void CopyPage::update_copy_buttons()
         SB_move_file->setEnabled(m == 1);
     } else {
         const bool folder_allowed = folder_copy_allowed(source_folder, target_folder);
-        SB_copy_ALL->setEnabled(!I && !T);
+        // The files would go where they are: the target is the shown folder, also by way of a link.
+        const bool files_there = same_folder_on_disk(source_folder, target_folder);
+        SB_copy_ALL->setEnabled(!I && !T && !files_there);
         SB_copy_file->setEnabled(m == 1 && !T);
         SB_move_file->setEnabled(m == 1 && !T);
-        SB_move_ALL->setEnabled(!T && n > 1);
+        SB_move_ALL->setEnabled(!T && n > 1 && !files_there);
         SB_copy_folder->setEnabled(folder_allowed && !I);
         SB_move_folder->setEnabled(folder_allowed);
     }
