@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins qt6-qpa-plugins qt6-translations-l10n
   libqt6svg6 libjpeg62-turbo-dev libexiv2-dev libopenjp2-7-dev libsodium-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
-  libsane-dev libsane1 fonts-liberation xvfb xauth
+  libsane-dev libsane1 fonts-liberation xvfb xauth openbox libxcb1-dev
   libvips-tools libsqlite3-dev libturbojpeg0-dev
   libvips-dev libjpeg-turbo-progs
 )

@@ -239,7 +239,7 @@ void TFormMenu1::place(int x, int y, QWidget *window)
         y += window->y();
     }
     ensure_work_area_measured();
-    const QRect area = available_work_area();
+    const QRect area = available_work_area(window ? window : this);
     const int right = area.left() + area.width();
     const int bottom = area.top() + area.height();
     const int w = width();

@@ -1,8 +1,12 @@
 #include "services/formplacement.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMoveEvent>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -35,16 +39,19 @@ int place_form(QWidget *form, int mode)
     if (!form)
         return mode;
     ensure_work_area_measured();
-    const int x0 = work_area.left();
-    const int y0 = work_area.top();
-    const int w_area = work_width;
-    const int h_area = work_height;
+    // The placings that count from the screen's corner count from the corner of the window's screen.
+    const QPoint corner = screen_rect(form).topLeft();
+    const QRect area = available_work_area(form);
+    const int x0 = area.left();
+    const int y0 = area.top();
+    const int w_area = area.width();
+    const int h_area = area.height();
     if (small_screen && mode == 0)
         mode = 4;
     switch (mode) {
     case 0:
-        set_bounds(form, (w_area - default_form_width) / 2, (h_area - default_form_height) / 2,
-                   default_form_width, default_form_height);
+        set_bounds(form, corner.x() + (w_area - default_form_width) / 2,
+                   corner.y() + (h_area - default_form_height) / 2, default_form_width, default_form_height);
         break;
     case 1: {
         int w = w_area;
@@ -53,17 +60,17 @@ int place_form(QWidget *form, int mode)
             w = int(h * 1.25);
         else
             h = int(w * 0.8);
-        set_bounds(form, (w_area - w) / 2, y0, w, h);
+        set_bounds(form, corner.x() + (w_area - w) / 2, y0, w, h);
         break;
     }
     case 2:
-        form->move((w_area - form->width()) / 2, (h_area - form->height()) / 2);
+        form->move(corner.x() + (w_area - form->width()) / 2, corner.y() + (h_area - form->height()) / 2);
         break;
     case 3:
         set_bounds(form, x0, y0, w_area, h_area);
         break;
     case 4:
-        set_bounds(form, 0, 0, w_area, h_area);
+        set_bounds(form, corner.x(), corner.y(), w_area, h_area);
         break;
     case 5:
         form->move(x0 + (w_area - form->width()) / 2, y0 + (h_area - form->height()) / 2);
@@ -71,7 +78,7 @@ int place_form(QWidget *form, int mode)
     case 10:
     case 11: {
         const int w = int(h_area * aspect_4_3);
-        set_bounds(form, (w_area - w) / 2, mode == 10 ? y0 : 0, w, h_area);
+        set_bounds(form, corner.x() + (w_area - w) / 2, mode == 10 ? y0 : corner.y(), w, h_area);
         break;
     }
     default:
@@ -101,8 +108,10 @@ void apply_default_form_size(QWidget *form)
     if (!form)
         return;
     ensure_work_area_measured();
-    set_bounds(form, (work_width - default_form_width) / 2, (work_height - default_form_height) / 2,
-               default_form_width, default_form_height);
+    const QPoint corner = screen_rect(form).topLeft();
+    const QRect area = available_work_area(form);
+    set_bounds(form, corner.x() + (area.width() - default_form_width) / 2,
+               corner.y() + (area.height() - default_form_height) / 2, default_form_width, default_form_height);
     keep_frame_in_work_area(form);
 }
 
@@ -111,9 +120,12 @@ int keep_form_in_work_area(QWidget *form, int mode)
     if (!form)
         return 0;
     ensure_work_area_measured();
-    const int x0 = work_area.left();
-    const int y0 = work_area.top();
-    if (form->x() >= x0 && form->y() >= y0 && form->width() <= work_width && form->height() <= work_height)
+    const QRect area = available_work_area(form);
+    const int x0 = area.left();
+    const int y0 = area.top();
+    const int area_width = area.width();
+    const int area_height = area.height();
+    if (form->x() >= x0 && form->y() >= y0 && form->width() <= area_width && form->height() <= area_height)
         return 0;
     if (mode == 100) {
         place_form(form, small_screen ? 3 : 10);
@@ -122,25 +134,25 @@ int keep_form_in_work_area(QWidget *form, int mode)
     if (!small_screen)
         return 0;
     if (mode == 1) {
-        set_bounds(form, x0, y0, work_width, work_height);
+        set_bounds(form, x0, y0, area_width, area_height);
         return 1;
     }
     if (mode == 2) {
-        const bool taller = form->height() > work_height;
-        const bool wider = form->width() > work_width;
+        const bool taller = form->height() > area_height;
+        const bool wider = form->width() > area_width;
         if (!taller && !wider)
             return 0;
         double x = 1.0;
         double y = 1.0;
         if (taller) {
-            y = double(work_height) / double(form->height());
+            y = double(area_height) / double(form->height());
             form->move(form->x(), y0);
-            form->resize(form->width(), work_height);
+            form->resize(form->width(), area_height);
         }
         if (wider) {
-            x = double(work_width) / double(form->width());
+            x = double(area_width) / double(form->width());
             form->move(x0, form->y());
-            form->resize(work_width, form->height());
+            form->resize(area_width, form->height());
         }
         scale_form(form, x, y, true);
         return 1;
@@ -153,8 +165,9 @@ int keep_form_on_screen(QWidget *form)
     if (!form)
         return 0;
     ensure_work_area_measured();
-    const int right = work_area.left() + work_width;
-    const int bottom = work_area.top() + work_height;
+    const QRect area = available_work_area(form);
+    const int right = area.left() + area.width();
+    const int bottom = area.top() + area.height();
     int corrections = 0;
     if (form->y() + form->height() > bottom) {
         form->move(form->x(), bottom - form->height());
@@ -164,12 +177,12 @@ int keep_form_on_screen(QWidget *form)
         form->move(right - form->width(), form->y());
         ++corrections;
     }
-    if (form->x() < work_area.left()) {
-        form->move(work_area.left(), form->y());
+    if (form->x() < area.left()) {
+        form->move(area.left(), form->y());
         ++corrections;
     }
-    if (form->y() < work_area.top()) {
-        form->move(form->x(), work_area.top());
+    if (form->y() < area.top()) {
+        form->move(form->x(), area.top());
         ++corrections;
     }
     return corrections;
@@ -196,15 +209,15 @@ int fit_form_to_work_area(QWidget *form)
     int width = default_form_width;
     int height = default_form_height;
     if (fit_form_mode == 1) {
-        width = screen_rect().width();
-        height = screen_rect().height();
+        width = screen_rect(form).width();
+        height = screen_rect(form).height();
     } else if (fit_form_mode == 2) {
         width = fitted_form_width;
         height = fitted_form_height;
     }
     // Qt drops the maximised state when a window is moved, so the state comes last.
     form->resize(width, height);
-    const QRect area = available_work_area();
+    const QRect area = available_work_area(form);
     form->move(area.left() + (area.width() - width) / 2, area.top() + (area.height() - height) / 2);
     if (fit_form_mode == 1)
         set_window_state(form, Qt::WindowMaximized);
@@ -217,16 +230,17 @@ void apply_view_size_mode(QWidget *form, int mode)
     if (!form)
         return;
     ensure_work_area_measured();
+    const QRect screen = screen_rect(form);
     switch (mode) {
     case 1: {
         set_window_state(form, Qt::WindowNoState);
-        const QRect screen = screen_rect();
-        set_bounds(form, (screen.width() - default_form_width) / 2,
-                   (screen.height() - default_form_height) / 2, default_form_width, default_form_height);
+        set_bounds(form, screen.left() + (screen.width() - default_form_width) / 2,
+                   screen.top() + (screen.height() - default_form_height) / 2, default_form_width,
+                   default_form_height);
         break;
     }
     case 2:
-        form->move(0, 0);
+        form->move(screen.topLeft());
         set_window_state(form, Qt::WindowMaximized);
         break;
     case 4:
@@ -234,14 +248,17 @@ void apply_view_size_mode(QWidget *form, int mode)
         break;
     case 5: {
         set_window_state(form, Qt::WindowNoState);
-        const int x0 = work_area.left();
-        const int y0 = work_area.top();
-        if (work_width > 0 && double(work_height) / double(work_width) < 0.75) {
-            const int width = int(work_height * aspect_4_3);
-            set_bounds(form, x0 + (work_width - width) / 2, y0, width, work_height);
+        const QRect area = available_work_area(form);
+        const int x0 = area.left();
+        const int y0 = area.top();
+        const int area_width = area.width();
+        const int area_height = area.height();
+        if (area_width > 0 && double(area_height) / double(area_width) < 0.75) {
+            const int width = int(area_height * aspect_4_3);
+            set_bounds(form, x0 + (area_width - width) / 2, y0, width, area_height);
         } else {
-            const int height = int(work_width * 0.75);
-            set_bounds(form, x0, y0 + (work_height - height) / 2, work_width, height);
+            const int height = int(area_width * 0.75);
+            set_bounds(form, x0, y0 + (area_height - height) / 2, area_width, height);
         }
         break;
     }
@@ -256,27 +273,34 @@ bool keep_frame_in_work_area(QWidget *window)
         return false;
     if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return false;
-    const QRect area = available_work_area();
+    const QRect area = available_work_area(window);
     if (area.isEmpty())
         return false;
-    // The frame (the title bar and the borders) takes its room around the window's own size.
-    const QRect frame = window->frameGeometry();
-    const QSize frame_extra = frame.size() - window->size();
+    // The frame (the title bar and the borders) takes its room around the window's own size. The
+    // system's window knows it as soon as the window manager has framed the window; the widget
+    // learns it only at its next move.
+    const QWindow *handle = window->windowHandle();
+    const QMargins margins = handle ? handle->frameMargins()
+                                    : QMargins(window->geometry().left() - window->frameGeometry().left(),
+                                               window->geometry().top() - window->frameGeometry().top(),
+                                               window->frameGeometry().right() - window->geometry().right(),
+                                               window->frameGeometry().bottom() - window->geometry().bottom());
+    const QRect frame = window->geometry().marginsAdded(margins);
+    const QSize frame_extra(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QSize room = area.size() - frame_extra;
     const QSize size = window->size().boundedTo(room).expandedTo(window->minimumSize());
-    bool changed = false;
-    if (size != window->size()) {
-        window->resize(size);
-        changed = true;
-    }
     const QSize outer = size + frame_extra;
     const int left = std::max(area.left(), std::min(frame.left(), area.left() + area.width() - outer.width()));
     const int top = std::max(area.top(), std::min(frame.top(), area.top() + area.height() - outer.height()));
-    if (QPoint(left, top) != window->frameGeometry().topLeft()) {
-        window->move(left, top);
-        changed = true;
-    }
-    return changed;
+    // Placed by the window's own corner, which every system places as asked.
+    const QRect placed(QPoint(left + margins.left(), top + margins.top()), size);
+    if (placed == window->geometry())
+        return false;
+    if (placed.topLeft() == window->geometry().topLeft())
+        window->resize(size);
+    else
+        window->setGeometry(placed);
+    return true;
 }
 
 namespace {
@@ -310,17 +334,74 @@ bool grown_by_its_layout(const QWidget *window, const QResizeEvent &resize)
 
 } // namespace
 
+void WorkAreaKeeper::keep(QWidget *window)
+{
+    keeping = true;
+    keep_frame_in_work_area(window);
+    keeping = false;
+}
+
+void WorkAreaKeeper::stop_awaiting_frame(const QWidget *window)
+{
+    std::erase_if(awaiting_frame, [window](const AwaitedFrame &awaited) {
+        return !awaited.window || !awaited.handle || awaited.window == window;
+    });
+}
+
+// The first move, resize or exposure from the system that finds the window with a frame is the
+// window manager's framing; the window is kept in once that event has reached it.
+void WorkAreaKeeper::framed(QWindow *handle)
+{
+    const auto awaited = std::find_if(awaiting_frame.begin(), awaiting_frame.end(),
+                                      [handle](const AwaitedFrame &frame) { return frame.handle == handle; });
+    if (awaited == awaiting_frame.end() || handle->frameMargins().isNull())
+        return;
+    const QPointer<QWidget> window = awaited->window;
+    // The widget learns its frame from a move of its system window only: one in place tells it, so
+    // that the program's later moves place the frame, title bar included, where they say.
+    QMoveEvent in_place(handle->position(), handle->position());
+    QCoreApplication::sendEvent(handle, &in_place);
+    stop_awaiting_frame(window);
+    QTimer::singleShot(0, this, [this, window] {
+        if (window && window->isVisible())
+            keep(window);
+    });
+}
+
 bool WorkAreaKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Resize) && !keeping && watched->isWidgetType()) {
-        auto *window = static_cast<QWidget *>(watched);
-        if (window->isWindow() && kept_in_work_area(window)
-            && (type == QEvent::Show || grown_by_its_layout(window, *static_cast<QResizeEvent *>(event)))) {
-            keeping = true;
-            keep_frame_in_work_area(window);
-            keeping = false;
-        }
+    // A window manager that leaves the window itself where it was (adding the frame around it) moves
+    // nothing: its framing shows as the window's first exposure then.
+    const bool from_system = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose;
+    if (from_system && event->spontaneous() && !awaiting_frame.empty() && watched->isWindowType()) {
+        framed(static_cast<QWindow *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Resize)
+        return QObject::eventFilter(watched, event);
+    if (!watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    auto *window = static_cast<QWidget *>(watched);
+    if (keeping || !window->isWindow() || !kept_in_work_area(window))
+        return QObject::eventFilter(watched, event);
+    switch (type) {
+    case QEvent::Show:
+        keep(window);
+        // A window manager frames the window only after it is shown: till then its frame is unknown.
+        stop_awaiting_frame(window);
+        if (!window->windowFlags().testFlag(Qt::FramelessWindowHint) && window->windowHandle())
+            awaiting_frame.push_back({window, window->windowHandle()});
+        break;
+    case QEvent::Hide:
+        stop_awaiting_frame(window);
+        break;
+    case QEvent::Resize:
+        if (grown_by_its_layout(window, *static_cast<QResizeEvent *>(event)))
+            keep(window);
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+
+#include <vector>
 
 class QEvent;
 class QWidget;
+class QWindow;
 
 // Placing windows in the work area by the program's placing modes, fitting the large
 // windows to the screen, and the view sizes of the windows' screen-size menu.
@@ -32,12 +36,14 @@ extern int fitted_form_height;
 // minimised, maximised or full-screen window is left to the system. True when the window changed.
 bool keep_frame_in_work_area(QWidget *window);
 
-// Keeps every window of the program inside the work area, however it was placed: installed on the
-// application, it looks at each top-level window when it is shown and whenever its layout makes
-// it larger while it is shown (a page whose controls need more room), and keeps it in with
+// Keeps every window of the program inside the work area of its screen, however it was placed:
+// installed on the application, it looks at each top-level window when it is shown, again once the
+// window manager has framed it (its first framed move or resize after the showing: a title bar
+// added above a window placed at the area's top would reach under a panel), and whenever its layout
+// makes it larger while it is shown (a page whose controls need more room), and keeps it in with
 // keep_frame_in_work_area. The placings above keep a shown window in themselves. A size or place
-// the user or the program gives a shown window otherwise stays as given; pop-up menus and hints
-// place themselves.
+// the user or the program gives a shown window otherwise stays as given, a drag of the user's
+// included; pop-up menus and hints place themselves.
 class WorkAreaKeeper final : public QObject
 {
 public:
@@ -47,5 +53,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct AwaitedFrame
+    {
+        QPointer<QWidget> window;
+        QPointer<QWindow> handle; // the system's window, which the window manager's moves reach first
+    };
+
+    void keep(QWidget *window);
+    void framed(QWindow *handle);
+    void stop_awaiting_frame(const QWidget *window);
+
     bool keeping = false; // the keeper's own resizes are not looked at again
+    std::vector<AwaitedFrame> awaiting_frame; // shown, not yet framed by the window manager
 };

@@ -27,6 +27,24 @@ QScreen *program_screen()
     return QGuiApplication::primaryScreen();
 }
 
+// The screen that holds a place: its centre, or else the most of it; the first when none does.
+QScreen *screen_holding(const QRect &place)
+{
+    if (QScreen *screen = QGuiApplication::screenAt(place.center()))
+        return screen;
+    QScreen *best = nullptr;
+    qint64 best_overlap = 0;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect overlap = screen->geometry().intersected(place);
+        const qint64 size = qint64(overlap.width()) * overlap.height();
+        if (!overlap.isEmpty() && size > best_overlap) {
+            best = screen;
+            best_overlap = size;
+        }
+    }
+    return best ? best : program_screen();
+}
+
 } // namespace
 
 QRect screen_rect()
@@ -42,6 +60,36 @@ QRect available_work_area()
     if (screen_override)
         return screen_override->work_area;
     QScreen *screen = program_screen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, default_form_width, default_form_height);
+}
+
+QScreen *screen_of(const QWidget *window)
+{
+    if (!window)
+        return program_screen();
+    window = window->window();
+    if (window->isVisible())
+        return screen_holding(window->frameGeometry());
+    if (const QWidget *parent = window->parentWidget())
+        return screen_of(parent);
+    if (const QWidget *active = QApplication::activeWindow(); active && active != window)
+        return screen_of(active);
+    return program_screen();
+}
+
+QRect screen_rect(const QWidget *window)
+{
+    if (screen_override)
+        return screen_override->screen;
+    const QScreen *screen = screen_of(window);
+    return screen ? screen->geometry() : QRect(0, 0, default_form_width, default_form_height);
+}
+
+QRect available_work_area(const QWidget *window)
+{
+    if (screen_override)
+        return screen_override->work_area;
+    const QScreen *screen = screen_of(window);
     return screen ? screen->availableGeometry() : QRect(0, 0, default_form_width, default_form_height);
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QRect>
 
+class QScreen;
 class QWidget;
 
 // The screen the program runs on: its work area (the screen without panels and docks) and
@@ -22,6 +23,15 @@ constexpr int default_form_height = 768;
 // one a test put in its place.
 QRect screen_rect();
 QRect available_work_area();
+
+// The screen a window is on: the one that holds its frame's centre (or else the most of its
+// frame) when it is shown; a window not yet shown opens on its parent's screen, or on the screen
+// of the window it is opened from (the active one); a place on no screen (a screen unplugged since)
+// gives way to the first. Null only when the system has no screen.
+QScreen *screen_of(const QWidget *window);
+// The same as above for the screen a window is on, or the one a test put in place of all.
+QRect screen_rect(const QWidget *window);
+QRect available_work_area(const QWidget *window);
 void override_screen_geometry(const QRect &screen, const QRect &work_area_rect);
 void clear_screen_geometry_override();
 

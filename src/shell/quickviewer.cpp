@@ -176,7 +176,7 @@ void TFormSmallView::show_modal()
     }
     // The whole work area from the first frame on: a window that is first mapped without a size
     // would be shown outside the modal chain.
-    setGeometry(available_work_area());
+    setGeometry(available_work_area(this));
     setWindowState(windowState() | Qt::WindowMaximized);
     ++modal_depth;
     exec();

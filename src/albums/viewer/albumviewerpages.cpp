@@ -125,7 +125,7 @@ bool TFormHistory3::prepare_viewer()
     if (!sized) {
         sized = true;
         ensure_work_area_measured();
-        const QRect area = available_work_area();
+        const QRect area = available_work_area(this);
         int w = default_form_width;
         int h = default_form_height;
         if (small_screen && area.height() < default_form_height) {

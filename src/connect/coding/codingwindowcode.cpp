@@ -2,12 +2,10 @@
 // entering it, and the setting of what the program allows when it was not entered.
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
@@ -26,6 +24,7 @@
 #include "model/programsettings.h"
 #include "model/secretview.h"
 #include "model/waitwindow.h"
+#include "services/screenarea.h"
 #include "storage/attachedfileindex.h"
 #include "storage/derivedrepair.h"
 #include "texts/catalogue_texts.h"
@@ -35,12 +34,11 @@ namespace {
 constexpr int coding_window_width = 1000;
 constexpr int coding_window_height = 640;
 
+// Centred in the work area of the screen the window is on, or opens on.
 void centre_on_screen(QWidget *window)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
-    }
+    const QRect area = available_work_area(window);
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
 } // namespace

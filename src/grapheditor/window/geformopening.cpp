@@ -1,8 +1,6 @@
 #include "grapheditor/window/geform.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "grapheditor/scanpage/archivepanel.h"
 #include "grapheditor/scanpage/scanpage.h"
@@ -15,6 +13,7 @@
 #include "model/waitcursor.h"
 #include "model/mainselection.h"
 #include "services/programstyle.h"
+#include "services/screenarea.h"
 #include "shell/openeranswers.h"
 #include "storage/filekinds.h"
 
@@ -36,11 +35,10 @@ void TFormGE::ge_reset_window(int kind)
     state.write_folder = archive_folders().album_folder;
     if (first_opening) {
         first_opening = false;
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            resize(area.size().boundedTo(QSize(1100, 760)));
-            move(area.center() - rect().center());
-        }
+        // On the screen the editor is opened from, not always the first.
+        const QRect area = available_work_area(this);
+        resize(area.size().boundedTo(QSize(1100, 760)));
+        move(area.center() - rect().center());
         ge_first_layout();
     }
     PanelScanImage->ge_show_archive_panel(true);

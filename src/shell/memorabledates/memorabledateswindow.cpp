@@ -227,7 +227,7 @@ int TFormZD4::show_memorable_dates(int)
 {
     chosen_list = 0;
     chosen_row = 0;
-    const QRect area = available_work_area();
+    const QRect area = available_work_area(this);
     move(area.center() - rect().center());
     if (exec() != QDialog::Accepted)
         return 0;

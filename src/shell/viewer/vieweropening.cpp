@@ -212,7 +212,7 @@ void TFormVP_24::FormShow()
         set_control_font_size(CheckBoxScroll, viewer_small_font_size);
         fit_form_to_work_area(this);
         build_editors_menu();
-        const QRect area = available_work_area();
+        const QRect area = available_work_area(this);
         if (height() > area.height())
             setGeometry(x(), area.top(), width(), area.height());
     }
