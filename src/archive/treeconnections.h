@@ -1,19 +1,15 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
-#include <utility>
-
+#include "storage/attachedfileindex.h"
 #include "storage/connectedfileplaces.h"
 
-// Which files of a folder tree are connected to the current archive, found from the rows' side:
-// the keys of the rows of the file lists that lie in the tree are gathered once, and each file of
-// the tree is then one look-up. Asking the index of connected files for every file of a large
-// tree outside the Album would probe the machine's volumes for each of them. Rows kept on another
-// removable volume are asked of the index, with its checks of their dates, when the tree lies on
-// such a volume. A row whose path reaches its file another way than the tree's (a link above the
-// one or the other) is found by where the file lies on disk.
+// Which files of a folder tree are connected to the current archive: each file of the tree is
+// asked of the index of connected files (a row of any file list), each folder's place and the
+// mount table read once for the whole tree. A row outside the Album whose path reaches its file
+// another way than the tree's (a link above the one or the other) is found by where the file lies.
+// A file beside the tree is not asked after.
 class TreeConnections
 {
 public:
@@ -23,9 +19,7 @@ public:
     bool find(const QString &path, int kind, int &list, int &row);
 
 private:
-    QString folder_key;
-    QHash<QString, std::pair<int, int>> rows_by_key;
-    QString volume; // the removable volume (other than the Album's) that holds the tree, if any
-    QHash<QString, int> removable_keys; // keys below that volume of rows kept on such volumes
+    AttachedFileLookup lookup;
     ConnectedFilePlaces places;
+    QString tree_key; // the tree's folder as the Album names it, as a key
 };

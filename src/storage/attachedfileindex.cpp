@@ -3,14 +3,18 @@
 #include "storage/attachedfileindex.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 #include "model/accessors.h"
 #include "model/archiveevents.h"
+#include "model/archivefolders.h"
 #include "model/archiveoperations.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "model/pathnames.h"
 #include "model/programsettings.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
@@ -18,6 +22,7 @@
 #include "storage/archivepaths.h"
 #include "storage/filekinds.h"
 #include "storage/folderscan.h"
+#include "storage/nativepaths.h"
 #include "storage/pathtexts.h"
 #include "storage/removablevolumes.h"
 #include "texts/catalogue_texts.h"
@@ -35,6 +40,44 @@ int making_small_photo = 0;
 namespace {
 
 FileKindProbe *file_kind_probe = nullptr;
+
+// The index's own view of the disk, dropped with it: the Album's place, each row folder's place
+// as the Album names it, and the rows of the Album whose stored path names their file another
+// way than the Album does (through a link an earlier build stored).
+struct IndexedPlaces
+{
+    bool album_read = false;
+    QString album_text; // the Album folder's text the place was read for
+    AlbumPlace album;
+    AlbumNamedPaths row_folders;
+    struct NamedRow
+    {
+        QString stored; // the stored text the name was made from
+        QString path; // the row's file as the Album names it
+    };
+    QHash<qint64, NamedRow> named_rows; // by row_id
+};
+IndexedPlaces indexed_places;
+
+qint64 row_id(int list, int row)
+{
+    return (qint64(list) << 32) | quint32(row);
+}
+
+// The row's file as the Album names it where that is not its stored path; null for any other.
+const QString *named_row_path(int list, int row)
+{
+    if (indexed_places.named_rows.isEmpty())
+        return nullptr;
+    const auto found = indexed_places.named_rows.constFind(row_id(list, row));
+    if (found == indexed_places.named_rows.constEnd())
+        return nullptr;
+    const VIC2_ELEMENT *element = archive_row(list, row);
+    // A row whose path changed since is keyed by its path as it now stands.
+    if (!element || element->path_kind != path_kind_in_album || element->file_path != found->stored)
+        return nullptr;
+    return &found->path;
+}
 
 int key_position_for(int n)
 {
@@ -114,23 +157,66 @@ struct PendingEntry
     QChar key_char;
 };
 
+// The row of the Album, when its stored folder names its file another way than the Album does:
+// the row is entered under its file's path as the Album names it. last_folder and last_named
+// carry the previous row's folder and its naming, as rows of one folder mostly come together.
+void name_album_row(int list, int row, const RowKeyPieces &pieces, QString &last_folder, QString &last_named)
+{
+    const qsizetype cut = pieces.stored.lastIndexOf(QLatin1Char('/'));
+    const QStringView stored_folder = pieces.stored.left(cut + 1);
+    if (last_folder.isNull() || stored_folder != last_folder) {
+        last_folder = stored_folder.toString();
+        QString folder = pieces.folder.toString();
+        folder.append(pieces.separator).append(stored_folder);
+        const QString named = indexed_places.row_folders.folder(folder);
+        last_named = named == as_folder_text(clean_path(folder)) ? QString() : named;
+    }
+    if (last_named.isEmpty()) {
+        indexed_places.named_rows.remove(row_id(list, row));
+        return;
+    }
+    QString named = last_named;
+    named.append(pieces.stored.mid(cut + 1));
+    indexed_places.named_rows.insert(row_id(list, row),
+                                     IndexedPlaces::NamedRow{pieces.stored.toString(), named});
+}
+
+void read_album_place()
+{
+    if (indexed_places.album_read && indexed_places.album_text == archive_folders().album_folder)
+        return;
+    indexed_places.album = AlbumPlace::of_current_album();
+    indexed_places.album_text = archive_folders().album_folder;
+    indexed_places.album_read = true;
+    indexed_places.row_folders = AlbumNamedPaths(indexed_places.album);
+    indexed_places.named_rows.clear();
+}
+
 // One pass of the build: every row of the lists that belongs to the array, in list and row order.
 void build_pass(FIND_SRC_ARRAY &array, int first_list, int last_list)
 {
     std::vector<PendingEntry> pending;
     // Each row's key is made in this one text.
     QString key;
+    QString last_folder;
+    QString last_named;
     for (int list = first_list; list <= last_list; ++list) {
         const VIC2_OBJECT *object = archive_list(list);
         if (!object)
             continue;
         for (int row = 0; row < object->rows.size(); ++row) {
-            if (!in_array(list, object->rows[row].path_kind, array))
+            const int path_kind = object->rows[row].path_kind;
+            if (!in_array(list, path_kind, array))
                 continue;
             RowKeyPieces pieces;
             if (!row_key_pieces(list, row, pieces))
                 continue;
-            normalize_path_into({pieces.folder, pieces.separator, pieces.stored}, key);
+            if (path_kind == path_kind_in_album)
+                name_album_row(list, row, pieces, last_folder, last_named);
+            if (const QString *named = path_kind == path_kind_in_album ? named_row_path(list, row) : nullptr)
+                normalize_path_into(*named, key);
+            else
+                normalize_path_into({pieces.folder, pieces.separator, pieces.stored}, key);
             if (key.isEmpty())
                 continue; // an empty path matches no file
             const int n = int(key.size());
@@ -159,10 +245,50 @@ void build_pass(FIND_SRC_ARRAY &array, int first_list, int last_list)
         array.bucket(entry.length).add_keyed_entry(entry.list, entry.row, entry.hash, entry.key_char);
 }
 
-bool lookup_in(const FIND_SRC_ARRAY &array, const QString &key, int &list, int &row)
+// Whether the row names exactly the path (clean, as the Album names it, case kept). A row kept on
+// another removable volume is found again by its key alone.
+bool row_names_exactly(int list, int row, QStringView exact)
+{
+    if (exact.isEmpty() || row_file_location(list, row) == path_kind_other_removable)
+        return true;
+    if (const QString *named = named_row_path(list, row))
+        return *named == exact;
+    RowKeyPieces pieces;
+    if (!row_key_pieces(list, row, pieces))
+        return false;
+    const qsizetype size = pieces.folder.size() + pieces.separator.size() + pieces.stored.size();
+    return size == exact.size() && exact.startsWith(pieces.folder)
+        && exact.mid(pieces.folder.size()).startsWith(pieces.separator) && exact.endsWith(pieces.stored);
+}
+
+// Whether the row's key serves for the file exact names: no entry on disk has the row's exact
+// name, or none has exact, or the two are one (a file system that does not tell case apart). Two
+// files whose names differ only in case are never one row's.
+bool row_name_is_free_or_same(int list, int row, QStringView exact)
+{
+    QString own;
+    if (const QString *named = named_row_path(list, row)) {
+        own = *named;
+    } else {
+        RowKeyPieces pieces;
+        if (!row_key_pieces(list, row, pieces))
+            return false;
+        own = pieces.folder.toString();
+        own.append(pieces.separator).append(pieces.stored);
+    }
+    struct stat row_entry;
+    if (::lstat(native_path_of(own).constData(), &row_entry) != 0)
+        return true;
+    struct stat asked;
+    if (::lstat(native_path_of(exact.toString()).constData(), &asked) != 0)
+        return true;
+    return asked.st_dev == row_entry.st_dev && asked.st_ino == row_entry.st_ino;
+}
+
+bool lookup_in(const FIND_SRC_ARRAY &array, const QString &key, QStringView exact, int &list, int &row)
 {
     const int n = int(key.size());
-    return array.covers(n) && array.bucket(n).lookup(key, list, row);
+    return array.covers(n) && array.bucket(n).lookup(key, exact, list, row);
 }
 
 // A row on another removable drive whose name matches while its date does not: look for another
@@ -257,15 +383,24 @@ bool FIND_SRC::remove_entry(int list, int row)
     return true;
 }
 
-bool FIND_SRC::lookup(const QString &path, int &list, int &row) const
+bool FIND_SRC::lookup(const QString &path, QStringView exact, int &list, int &row) const
 {
-    // The key an entry was made with may be stale: only the row's current path counts.
-    return entries_by_key.find(AttachedKeyTable::hash_of(path), [&](int entry_list, int entry_row) {
-        if (!attached_row_key_is(entry_list, entry_row, path))
-            return false;
+    // The key an entry was made with may be stale: only the row's current path counts. The row of
+    // the file's exact name first; the key serves for a row whose exact name no file has.
+    const std::uint64_t hash = AttachedKeyTable::hash_of(path);
+    const auto take = [&](int entry_list, int entry_row) {
         list = entry_list;
         row = entry_row;
         return true;
+    };
+    if (entries_by_key.find(hash, [&](int entry_list, int entry_row) {
+            return attached_row_key_is(entry_list, entry_row, path)
+                && row_names_exactly(entry_list, entry_row, exact) && take(entry_list, entry_row);
+        }))
+        return true;
+    return entries_by_key.find(hash, [&](int entry_list, int entry_row) {
+        return attached_row_key_is(entry_list, entry_row, path)
+            && row_name_is_free_or_same(entry_list, entry_row, exact) && take(entry_list, entry_row);
     });
 }
 
@@ -284,6 +419,10 @@ QString attached_file_key(const QString &path)
 QString attached_row_key(int list, int row)
 {
     QString key;
+    if (const QString *named = named_row_path(list, row)) {
+        normalize_path_into(*named, key);
+        return key;
+    }
     RowKeyPieces pieces;
     if (row_key_pieces(list, row, pieces))
         normalize_path_into({pieces.folder, pieces.separator, pieces.stored}, key);
@@ -292,6 +431,8 @@ QString attached_row_key(int list, int row)
 
 bool attached_row_key_is(int list, int row, QStringView key)
 {
+    if (const QString *named = named_row_path(list, row))
+        return normalized_path_is({*named}, key);
     RowKeyPieces pieces;
     if (!row_key_pieces(list, row, pieces))
         return key.isEmpty();
@@ -303,6 +444,7 @@ bool attached_row_key_is(int list, int row, QStringView key)
 void build_attached_file_index()
 {
     drop_attached_file_index();
+    read_album_place();
     show_wait(t_formirovanie_tablicy_sravnenij);
     update_wait_text(QStringLiteral(" . "));
     build_pass(photo_buckets, photo_list, photo_list);
@@ -320,6 +462,13 @@ void drop_attached_file_index()
     source_buckets.clear();
     outside_buckets.clear();
     attached_index_valid = false;
+    indexed_places = IndexedPlaces();
+}
+
+const AlbumPlace &indexed_album_place()
+{
+    read_album_place();
+    return indexed_places.album;
 }
 
 void invalidate_attached_file_index(int list, int row)
@@ -337,6 +486,12 @@ void index_attached_file(int list, int row)
     const VIC2_ELEMENT *element = archive_row(list, row);
     if (!element)
         return;
+    RowKeyPieces pieces;
+    if (element->path_kind == path_kind_in_album && row_key_pieces(list, row, pieces)) {
+        QString folder;
+        QString named;
+        name_album_row(list, row, pieces, folder, named);
+    }
     const QString key = attached_row_key(list, row);
     if (key.isEmpty())
         return; // a row whose path is not set yet; the connect step enters it again
@@ -392,18 +547,12 @@ void repoint_attached_file(int list, int row, const QString &path)
 
 int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window)
 {
-    RemovableVolumes volumes;
-    return find_attached_file(path, kind, list, row, close_wait_window, volumes);
+    AttachedFileLookup lookup;
+    return find_attached_file(path, kind, list, row, close_wait_window, lookup);
 }
 
 int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window,
-                       RemovableVolumes &volumes)
-{
-    return find_attached_file_by_key(path, attached_file_key(path), kind, list, row, close_wait_window, volumes);
-}
-
-int find_attached_file_by_key(const QString &path, const QString &key, int kind, int &list, int &row,
-                              bool close_wait_window, RemovableVolumes &volumes)
+                       AttachedFileLookup &lookup)
 {
     list = 0;
     row = 0;
@@ -414,22 +563,35 @@ int find_attached_file_by_key(const QString &path, const QString &key, int kind,
         if (kind < 0)
             return 0;
     }
+    // An index of another Album folder's rows is built again.
+    if (attached_index_valid && indexed_places.album_text != archive_folders().album_folder)
+        drop_attached_file_index();
     if (!attached_index_valid)
         build_attached_file_index();
 
-    // The length is the key's: a path spelled with a doubled separator has the length of its key.
+    // The file as the Album names it: a file reached through a link to a folder of the Album is
+    // asked after where it lies. The length is the key's: a path spelled with a doubled separator
+    // has the length of its key.
+    lookup.names.set_album(indexed_album_place());
+    const QString named = lookup.names.of(path);
+    normalize_path_into(named, lookup.key);
+    const QString &key = lookup.key;
     int found_list = 0;
     int found_row = 0;
     int result = 0;
 
     if (key_is_inside_archive_folder(key)) {
-        const FIND_SRC_ARRAY &array = kind == photo_list ? photo_buckets : source_buckets;
-        result = lookup_in(array, key, found_list, found_row) ? 1 : 0;
+        const QString exact = clean_path(named);
+        if (kind == photo_list || kind == any_file_kind)
+            result = lookup_in(photo_buckets, key, exact, found_list, found_row) ? 1 : 0;
+        if (result == 0 && kind != photo_list)
+            result = lookup_in(source_buckets, key, exact, found_list, found_row) ? 1 : 0;
     } else {
-        bool found = lookup_in(outside_buckets, key, found_list, found_row);
+        bool found = lookup_in(outside_buckets, key, clean_path(path), found_list, found_row);
         if (!found) {
-            const QString relative = removable_relative_key(path, volumes);
-            found = !relative.isEmpty() && lookup_in(outside_buckets, relative, found_list, found_row);
+            const QString relative = removable_relative_key(path, lookup.volumes);
+            found = !relative.isEmpty()
+                && lookup_in(outside_buckets, relative, QStringView(), found_list, found_row);
         }
         if (found && row_file_location(found_list, found_row) != path_kind_other_removable) {
             result = 1;
@@ -450,7 +612,7 @@ int find_attached_file_by_key(const QString &path, const QString &key, int kind,
                 if (last_date_answer != 0)
                     result = 1;
                 else
-                    result = find_row_on_other_disc(path, found_list, found_row, volumes) ? 1 : 0;
+                    result = find_row_on_other_disc(path, found_list, found_row, lookup.volumes) ? 1 : 0;
             }
         }
     }

@@ -9,18 +9,23 @@
 
 #include "model/inexactdate.h"
 #include "storage/attachedkeytable.h"
-
-class RemovableVolumes;
+#include "storage/realfolders.h"
+#include "storage/removablevolumes.h"
 
 // The index of connected files: answers whether a file is connected to the current archive, and
 // as which row of the file lists 1..5, without walking every row. It is a cache built on the
 // first question, extended when rows are appended, dropped whenever row indexes shift or paths
 // change in bulk, and built again on the next question.
 //
-// Paths are compared by their key (normalize_path: runs of '/' collapsed, upper case), so every
-// spelling of a path with the same key finds the same row. A row's key is the key of its full
-// path; a row kept on another removable volume is keyed by its path on that volume, since it is
-// found again on whichever removable volume holds it.
+// A file is known by where it lies: a path is asked after as the Album names it (every folder of
+// it seen through, the file's own name kept: storage/realfolders.h), and a row of the Album is
+// keyed the same way, so that a row stored through a link by an earlier build finds its file
+// where it lies. Paths are compared by their key (normalize_path: runs of '/' collapsed, upper
+// case); a row whose exact name a file has is that file's, and the key serves only where no file
+// has the row's exact name, so two rows whose names differ only in case each keep their own file.
+// A row outside the Album is keyed by its full path as stored; a row kept on another removable
+// volume by its path on that volume, since it is found again on whichever removable volume holds
+// it.
 
 // One bucket: the entries whose keys have one length.
 struct FIND_SRC
@@ -44,8 +49,10 @@ struct FIND_SRC
     void add_keyed_entry(int list, int row, std::uint64_t hash, QChar key_char);
     void add_entry_if_absent(int list, int row, const QString &path);
     bool remove_entry(int list, int row);
-    // path is a key already; the first entry whose row's current key equals it.
-    bool lookup(const QString &path, int &list, int &row) const;
+    // path is a key already; the first entry whose row's current key equals it and whose row names
+    // exact (as the Album names it, case kept), else the first whose row's exact name no file
+    // has or names the same file. An empty exact takes the first entry of the key.
+    bool lookup(const QString &path, QStringView exact, int &list, int &row) const;
 };
 
 // One bucket per key length from lowest to highest; no rows: no buckets, lowest 100000 and
@@ -78,7 +85,8 @@ extern VIC2_DATE compared_file_date;
 // Set by the small-photo maker while it loads a photo: the date question is not asked then.
 extern int making_small_photo;
 
-// The key of a path (normalize_path) and the key of a row's file.
+// The key of a path (normalize_path) and the key of a row's file (as the index has it: a row of
+// the Album stored through a link by where its file lies, once the index is built).
 QString attached_file_key(const QString &path);
 QString attached_row_key(int list, int row);
 // Whether attached_row_key (list, row) is key, read without making it.
@@ -95,16 +103,28 @@ void unindex_attached_file(int list, int row);
 // row under it and no longer under the old one.
 void repoint_attached_file(int list, int row, const QString &path);
 
+// The Album's place, read once while the index lives and dropped with it.
+const AlbumPlace &indexed_album_place();
+
+// What a run of questions on many files reads once for all of them: the mount table, each
+// folder's place as the Album names it, and the room each key is made in.
+struct AttachedFileLookup
+{
+    RemovableVolumes volumes;
+    AlbumNamedPaths names;
+    QString key;
+};
+
+// The kind that asks for a row of any file list: a photo's, then the other lists'.
+constexpr int any_file_kind = 0;
+
 // 1 when the file is connected, with list and row naming the row; else 0 with both 0. kind is a
-// file kind (1 photo .. 5 text); a negative kind is taken from the file. close_wait set: the wait
-// window is closed before the answer.
+// file kind (1 photo .. 5 text, or any_file_kind); a negative kind is taken from the file.
+// close_wait set: the wait window is closed before the answer.
 int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window);
-// The same over the mount table that volumes read once: for a listing that asks of many files.
+// The same for a listing that asks of many files.
 int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window,
-                       RemovableVolumes &volumes);
-// The same for a path whose attached_file_key the caller has made already.
-int find_attached_file_by_key(const QString &path, const QString &key, int kind, int &list, int &row,
-                              bool close_wait_window, RemovableVolumes &volumes);
+                       AttachedFileLookup &lookup);
 int find_attached_file_closing_wait(const QString &path, int kind, int &list, int &row);
 
 // A row on another removable drive against a file (empty path: the row's own file): 0 the file is

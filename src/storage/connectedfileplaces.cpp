@@ -10,17 +10,38 @@
 #include "storage/archivepaths.h"
 #include "storage/nativepaths.h"
 
+namespace {
+
+// Whether the row's name key serves for the asked file: no entry has the row's own name, or none
+// the asked one, or the two are one (a file system that does not tell case apart).
+bool row_name_free_or_the_file(const QString &row_path, const QString &path)
+{
+    struct stat own;
+    if (::lstat(native_path_of(row_path).constData(), &own) != 0)
+        return true;
+    struct stat asked;
+    if (::lstat(native_path_of(path).constData(), &asked) != 0)
+        return true;
+    return asked.st_dev == own.st_dev && asked.st_ino == own.st_ino;
+}
+
+} // namespace
+
 bool ConnectedFilePlaces::find(const QString &path, int &list, int &row)
 {
     Place place;
     if (!place_of(path, place))
         return false;
     read_rows();
-    const auto found = rows_by_place.constFind(place);
-    if (found == rows_by_place.constEnd())
-        return false;
-    list = found->first;
-    row = found->second;
+    auto found = rows_by_exact_place.constFind(place);
+    if (found == rows_by_exact_place.constEnd()) {
+        place.name = normalize_path(place.name);
+        found = rows_by_place.constFind(place);
+        if (found == rows_by_place.constEnd() || !row_name_free_or_the_file(found->path, path))
+            return false;
+    }
+    list = found->list;
+    row = found->row;
     return true;
 }
 
@@ -43,7 +64,7 @@ bool ConnectedFilePlaces::place_of(const QString &path, Place &place)
         return false;
     place.device = (*known)->device;
     place.inode = (*known)->inode;
-    place.name_key = normalize_path(name);
+    place.name = name;
     return true;
 }
 
@@ -55,11 +76,18 @@ void ConnectedFilePlaces::read_rows()
     for (int list = first_file_list; list <= last_file_list; ++list) {
         const int rows = row_count(list);
         for (int row = 0; row < rows; ++row) {
-            if (row_file_location(list, row) == path_kind_other_removable)
+            const int location = row_file_location(list, row);
+            if (location == path_kind_other_removable || location == path_kind_in_album)
                 continue;
+            const QString path = row_file_path(list, row);
             Place place;
-            if (place_of(row_file_path(list, row), place) && !rows_by_place.contains(place))
-                rows_by_place.insert(place, {list, row});
+            if (!place_of(path, place))
+                continue;
+            if (!rows_by_exact_place.contains(place))
+                rows_by_exact_place.insert(place, {list, row, path});
+            place.name = normalize_path(place.name);
+            if (!rows_by_place.contains(place))
+                rows_by_place.insert(place, {list, row, path});
         }
     }
 }

@@ -9,7 +9,7 @@
 
 int ConnectedRealFiles::find(const QString &path, int kind, int &list, int &row)
 {
-    if (find_attached_file(path, kind, list, row, false) != 0)
+    if (find_attached_file(path, kind, list, row, false, lookup) != 0)
         return 1;
     struct stat info;
     if (path.isEmpty() || ::stat(native_path_of(path).constData(), &info) != 0)

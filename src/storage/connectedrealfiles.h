@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/listnumbers.h"
+#include "storage/attachedfileindex.h"
 
 // Whether a file is connected, by its name and by the file it is on disk: a link to a connected
 // photo, or the photo a connected link leads to, finds the row already there, so that a run that
@@ -35,6 +36,7 @@ private:
         }
     };
 
+    AttachedFileLookup lookup; // each folder's place and the mount table, read once for the run
     QHash<FileId, std::pair<int, int>> rows_by_file;
     std::array<int, last_file_list + 1> rows_read{}; // of each file list, the rows read so far
 };

@@ -4,6 +4,7 @@
 #include "model/messagebox.h"
 #include "model/pathlisttext.h"
 #include "model/pathnames.h"
+#include "storage/attachedfileindex.h"
 #include "storage/cp1251.h"
 #include "storage/nativepaths.h"
 #include "storage/realfolders.h"
@@ -17,11 +18,20 @@ constexpr int paths_named = 6;
 
 QString stored_path_text(const VIC2_BASE &archive, const QString &path, int &path_kind)
 {
+    AlbumNamedPaths names;
+    return stored_path_text(archive, path, path_kind, names);
+}
+
+QString stored_path_text(const VIC2_BASE &archive, const QString &path, int &path_kind,
+                         AlbumNamedPaths &names)
+{
     QString clean = clean_path(path);
     // A file of the Album reached through a link to a folder is stored where it really lies, as
-    // the Album names it, not by a way to it that may go.
-    if (&archive == &current_archive())
-        clean = clean_path(path_as_album_names_it(clean));
+    // the Album names it, not by a way to it that may go. The Album's own place is the index's.
+    if (&archive == &current_archive()) {
+        names.set_album(indexed_album_place());
+        clean = clean_path(names.of(clean));
+    }
     if (lies_under_folder(archive.root_dir, clean)) {
         path_kind = path_kind_in_album;
         return path_below_folder(archive.root_dir, clean);
@@ -41,8 +51,15 @@ QString stored_path_text(const VIC2_BASE &archive, const QString &path, int &pat
 
 bool archive_can_hold_path(const VIC2_BASE &archive, const QString &path)
 {
+    AlbumNamedPaths names;
+    return archive_can_hold_path(archive, path, names);
+}
+
+bool archive_can_hold_path(const VIC2_BASE &archive, const QString &path, AlbumNamedPaths &names)
+{
     int path_kind = path_kind_in_album;
-    return !path_shows_undecodable_name(path) && is_cp1251_text(stored_path_text(archive, path, path_kind));
+    return !path_shows_undecodable_name(path)
+        && is_cp1251_text(stored_path_text(archive, path, path_kind, names));
 }
 
 bool path_holdable_or_told(const QString &path)

@@ -63,26 +63,21 @@ QByteArray real_folder_with_rest(const QString &folder)
     return QByteArray();
 }
 
-// The folder text (ending with its separator) as the Album names it, or the text itself.
-QString folder_as_album_names_it(const QString &folder)
+// The folder text (ending with its separator) as the Album names it, or the text itself: the
+// folder itself is seen through, the last part of it too.
+QString folder_named_under(const QString &folder, const AlbumPlace &album)
 {
-    const QString &album = archive_folders().album_folder;
-    if (album.isEmpty() || !folder.startsWith(QLatin1Char('/')))
+    if (album.folder.isEmpty() || album.real.isEmpty() || !folder.startsWith(QLatin1Char('/')))
         return folder;
-    char *found = ::realpath(native_path_of(album).constData(), nullptr);
-    if (!found)
-        return folder;
-    const QByteArray real_album(found);
-    std::free(found);
     const QByteArray real = real_folder_with_rest(folder);
     if (real.isEmpty())
         return folder;
-    if (real == real_album)
-        return as_folder_text(album);
-    const QByteArray album_prefix = real_album == "/" ? real_album : real_album + '/';
+    if (real == album.real)
+        return album.folder;
+    const QByteArray album_prefix = album.real == "/" ? album.real : album.real + '/';
     if (!real.startsWith(album_prefix))
         return folder;
-    return as_folder_text(as_folder_text(album) + QFile::decodeName(real.mid(album_prefix.size())));
+    return as_folder_text(album.folder + QFile::decodeName(real.mid(album_prefix.size())));
 }
 
 // Whether the real place of the path, or a folder above it, is the one the test takes.
@@ -146,14 +141,68 @@ bool path_is_link(const QString &path)
     return !native.isEmpty() && ::lstat(native.constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
+AlbumPlace AlbumPlace::of_current_album()
+{
+    AlbumPlace place;
+    const QString &album = archive_folders().album_folder;
+    if (album.isEmpty())
+        return place;
+    place.folder = as_folder_text(album);
+    if (char *found = ::realpath(native_path_of(album).constData(), nullptr)) {
+        place.real = QByteArray(found);
+        std::free(found);
+    }
+    return place;
+}
+
 QString path_as_album_names_it(const QString &path)
 {
     AlbumNamedPaths names;
     return names.of(path);
 }
 
+QString folder_as_album_names_it(const QString &folder)
+{
+    AlbumNamedPaths names;
+    const QString named = names.folder(folder);
+    return named == as_folder_text(clean_path(folder)) ? folder : named;
+}
+
+void AlbumNamedPaths::set_album(const AlbumPlace &place)
+{
+    if (album_known && place.folder == album.folder && place.real == album.real)
+        return;
+    album = place;
+    album_known = true;
+    folders.clear();
+}
+
+const AlbumPlace &AlbumNamedPaths::place()
+{
+    if (!album_known)
+        set_album(AlbumPlace::of_current_album());
+    return album;
+}
+
+QString AlbumNamedPaths::folder(const QString &folder)
+{
+    const QString text = as_folder_text(clean_path(folder));
+    auto named = folders.constFind(text);
+    if (named == folders.constEnd())
+        named = folders.insert(text, folder_named_under(text, place()));
+    return *named;
+}
+
 QString AlbumNamedPaths::of(const QString &path)
 {
+    // A listing's paths are clean already: the folder text they share is looked up as it stands.
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    if (cut > 0 && cut < path.size() - 1 && path.startsWith(QLatin1Char('/'))) {
+        const QString folder = path.left(cut + 1);
+        auto named = folders.constFind(folder);
+        if (named != folders.constEnd())
+            return *named == folder ? path : *named + path.mid(cut + 1);
+    }
     QString clean = clean_path(path);
     const bool closing = clean.size() > 1 && clean.endsWith(QLatin1Char('/'));
     while (clean.size() > 1 && clean.endsWith(QLatin1Char('/')))
@@ -163,7 +212,7 @@ QString AlbumNamedPaths::of(const QString &path)
     const QString folder = folder_part_of(clean);
     auto named = folders.constFind(folder);
     if (named == folders.constEnd())
-        named = folders.insert(folder, folder_as_album_names_it(folder));
+        named = folders.insert(folder, folder_named_under(folder, place()));
     if (*named == folder)
         return path;
     return *named + name_part_of(clean) + (closing ? QStringLiteral("/") : QString());

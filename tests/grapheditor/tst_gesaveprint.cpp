@@ -18,11 +18,12 @@
 #include <thread>
 #include <unistd.h>
 
+#include "albumlinkways.h"
 #include "builtprogram.h"
 #include "childprocess.h"
 #include "exifpictures.h"
-#include "filesizelimit.h"
 #include "fakeuserinterface.h"
+#include "filesizelimit.h"
 #include "fixturealbum.h"
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/printpage/pagerender.h"
@@ -38,15 +39,15 @@
 #include "imageviews/exif/exifread.h"
 #include "imageviews/exif/imageparams.h"
 #include "imageviews/imageview.h"
-#include "imageviews/picturefiles/jpegwriter.h"
 #include "imageviews/lbiemv/lbiemv.h"
+#include "imageviews/picturefiles/jpegwriter.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
-#include "storage/archivepaths.h"
 #include "model/archivefolders.h"
 #include "model/inexactdate.h"
 #include "model/listnumbers.h"
 #include "model/mainselection.h"
+#include "model/pathnames.h"
 #include "pdfpages.h"
 #include "services/menulinechoice.h"
 #include "services/modaldriver.h"
@@ -55,6 +56,7 @@
 #include "shell/windows/connectwindows.h"
 #include "shell/windows/grapheditorwindows.h"
 #include "shell/windows/windowsnotbuilt.h"
+#include "storage/archivepaths.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 
@@ -647,6 +649,43 @@ private slots:
         QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Удалить файл ?\n\nloose.jpg")});
         QVERIFY(!QFileInfo::exists(loose));
         QCOMPARE(save().folder_files().count(), 0);
+    }
+
+    // A connected photo is refused by whichever way its folder is reached: the folder itself, a
+    // link elsewhere to the Album, a folder that is itself a link inside the Album, a chain of
+    // links, a relative link. A free file beside it goes after the question.
+    void deletingAFolderFileByEveryWay_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const QString &way : fixture::album_link_ways())
+            QTest::newRow(qPrintable(way)) << way;
+    }
+    void deletingAFolderFileByEveryWay()
+    {
+        QFETCH(QString, way);
+        editor()->ge_select_page(ge_page_save, true);
+        const QString connected = album->photo_path(0);
+        const QString folder = folder_part_of(connected).mid(album->album().size());
+        const QString loose = album->album() + folder + QStringLiteral("loose.jpg");
+        QVERIFY(write_qt_jpeg(rgb_picture(20, 20), loose));
+        const QString by = fixture::way_to_album_folder(*album, way, folder);
+        QVERIFY(!by.isEmpty());
+        save().go_to_folder(QDir::cleanPath(by));
+        QVERIFY(save().folder_files().find_path(by + name_part_of(connected), 1) >= 0);
+        save().delete_folder_file();
+        QCOMPARE(
+            messages->message_texts(),
+            QStringList{QStringLiteral("Файлы, подключенные к Альбому удаляются\nв Редакторе Подключения")});
+        QVERIFY(QFileInfo::exists(connected));
+        messages->clear();
+        QVERIFY(save().folder_files().find_path(by + QStringLiteral("loose.jpg"), 1) >= 0);
+        messages->message_answers << true; // "Уничтожить файл"
+        save().delete_folder_file();
+        QCOMPARE(messages->message_texts(), QStringList{QStringLiteral("Удалить файл ?\n\nloose.jpg")});
+        QVERIFY(!QFileInfo::exists(loose));
+        for (int row = 0; row < row_count(photo_list); ++row)
+            QVERIFY2(QFileInfo::exists(row_file_path(photo_list, row)),
+                     qPrintable(row_file_path(photo_list, row)));
     }
 
     // ---- The print page

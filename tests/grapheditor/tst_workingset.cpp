@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "albumlinkways.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
 #include "grapheditor/workingset/archivesearch.h"
@@ -15,6 +16,7 @@
 #include "model/currentarchive.h"
 #include "model/inexactdate.h"
 #include "model/listnumbers.h"
+#include "model/pathnames.h"
 #include "model/secretview.h"
 #include "storage/archivepaths.h"
 #include "testpictures.h"
@@ -254,6 +256,28 @@ private slots:
         QCOMPARE(QSize(set.items[1].width, set.items[1].height), QSize(64, 48));
         QVERIFY(!set.any_changed());
         QCOMPARE(set.items[1].picture.constBits(), view.image().constBits());
+    }
+
+    // A connected photo read by whichever way its folder is reached becomes an item of its row.
+    void readingAConnectedFileByEveryWay_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const QString &way : fixture::album_link_ways())
+            QTest::newRow(qPrintable(way)) << way;
+    }
+    void readingAConnectedFileByEveryWay()
+    {
+        QFETCH(QString, way);
+        const QString connected = album->photo_path(1);
+        const QString folder = folder_part_of(connected).mid(album->album().size());
+        const QString by = fixture::way_to_album_folder(*album, way, folder);
+        QVERIFY(!by.isEmpty());
+        WorkingSet set;
+        ImageView view;
+        QCOMPARE(load_file_into_set(set, &view, by + name_part_of(connected), 0, 0), 0);
+        QCOMPARE(set.items[0].list, photo_list);
+        QCOMPARE(set.items[0].row, 1);
+        QCOMPARE(set.items[0].source_kind, scan_kind_archive);
     }
 
     void anUnreadableFileLeavesTheSet()

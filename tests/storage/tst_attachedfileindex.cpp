@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "albumlinkways.h"
 #include "fakeuserinterface.h"
 #include "infofilefixture.h"
 #include "model/currentarchive.h"
@@ -233,6 +234,111 @@ private slots:
         QCOMPARE(find_attached_file(album->album() + asked, kind, list, row, false), found);
         QCOMPARE(list, found ? 1 : 0);
         QCOMPARE(row, found ? 1 : 0);
+    }
+
+    // A file is found where it lies, by whichever way it is asked after: a row stored as the
+    // Album names it, and one an earlier build stored through a link inside the Album, answer for
+    // the file by that way and by its own folder; a free file beside it is not connected.
+    void a_file_is_found_where_it_lies_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("stored_through_the_way");
+        for (const QString &way : fixture::album_link_ways()) {
+            QTest::newRow(qPrintable(way)) << way << false;
+            if (fixture::way_lies_in_album(way))
+                QTest::newRow(qPrintable(way + QStringLiteral(", stored through it by an earlier build")))
+                    << way << true;
+        }
+    }
+    void a_file_is_found_where_it_lies()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, stored_through_the_way);
+        const QString year = album->album() + QStringLiteral("2021/");
+        make_file(year + QStringLiteral("a.jpg"));
+        make_file(year + QStringLiteral("free.jpg"));
+        const QString by = fixture::way_to_album_folder(*album, way, QStringLiteral("2021/"));
+        QVERIFY(!by.isEmpty());
+        connect_row(1, album->album() + QStringLiteral("first.jpg"));
+        int row = 0;
+        if (stored_through_the_way) {
+            row = archive().add_row(1, QStringLiteral("a"), 1, 1) - 1;
+            archive().lists[1].rows[row].file_path = by.mid(album->album().size()) + QStringLiteral("a.jpg");
+            archive().lists[1].rows[row].path_kind = path_kind_in_album;
+            drop_attached_file_index();
+        } else {
+            row = connect_row(1, by + QStringLiteral("a.jpg"));
+            QCOMPARE(archive().lists[1].rows[row].file_path, QStringLiteral("2021/a.jpg"));
+        }
+        for (const QString &asked : {by + QStringLiteral("a.jpg"), year + QStringLiteral("a.jpg")}) {
+            int list = 0;
+            int found = -1;
+            QVERIFY2(find_attached_file(asked, 1, list, found, false) == 1, qPrintable(asked));
+            QCOMPARE(list, 1);
+            QCOMPARE(found, row);
+            AttachedFileLookup lookup;
+            QCOMPARE(find_attached_file(asked, -1, list, found, false, lookup), 1);
+            QCOMPARE(found, row);
+        }
+        int list = 0;
+        int found = 0;
+        QCOMPARE(find_attached_file(by + QStringLiteral("free.jpg"), 1, list, found, false), 0);
+        QCOMPARE(find_attached_file(year + QStringLiteral("free.jpg"), 1, list, found, false), 0);
+    }
+
+    // A row is its exact name's file: the case-folded key serves only where no file has the row's
+    // exact name, so a free file whose name differs only in case is not taken for it.
+    void a_row_is_the_file_of_its_exact_name_data()
+    {
+        QTest::addColumn<QStringList>("files"); // in the folder "2021"
+        QTest::addColumn<QStringList>("rows"); // their stored names, in that folder
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<int>("found"); // the row, -1 none
+        const QStringList both{QStringLiteral("IMG_0001.JPG"), QStringLiteral("img_0001.jpg")};
+        QTest::newRow("the connected one")
+            << both << QStringList{QStringLiteral("IMG_0001.JPG")} << QStringLiteral("IMG_0001.JPG") << 0;
+        QTest::newRow("the free one beside it")
+            << both << QStringList{QStringLiteral("IMG_0001.JPG")} << QStringLiteral("img_0001.jpg") << -1;
+        QTest::newRow("the free one beside it, connected in lower case")
+            << both << QStringList{QStringLiteral("img_0001.jpg")} << QStringLiteral("IMG_0001.JPG") << -1;
+        QTest::newRow("two rows, the first's file")
+            << both << QStringList{QStringLiteral("img_0001.jpg"), QStringLiteral("IMG_0001.JPG")}
+            << QStringLiteral("img_0001.jpg") << 0;
+        QTest::newRow("two rows, the second's file")
+            << both << QStringList{QStringLiteral("img_0001.jpg"), QStringLiteral("IMG_0001.JPG")}
+            << QStringLiteral("IMG_0001.JPG") << 1;
+        QTest::newRow("no file of the row's exact name: its key serves")
+            << QStringList{QStringLiteral("img_0001.jpg")} << QStringList{QStringLiteral("IMG_0001.JPG")}
+            << QStringLiteral("img_0001.jpg") << 0;
+        QTest::newRow("no file of the asked name: its key serves")
+            << QStringList{QStringLiteral("IMG_0001.JPG")} << QStringList{QStringLiteral("IMG_0001.JPG")}
+            << QStringLiteral("img_0001.JPG") << 0;
+        QTest::newRow("no file at all: its key serves")
+            << QStringList() << QStringList{QStringLiteral("IMG_0001.JPG")} << QStringLiteral("Img_0001.Jpg")
+            << 0;
+    }
+    void a_row_is_the_file_of_its_exact_name()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, asked);
+        QFETCH(int, found);
+        const QString year = album->album() + QStringLiteral("2021/");
+        QVERIFY(QDir().mkpath(year));
+        for (const QString &file : files)
+            make_file(year + file);
+        for (const QString &name : rows) {
+            const int row = archive().add_row(1, name, 1, 1) - 1;
+            archive().lists[1].rows[row].file_path = QStringLiteral("2021/") + name;
+            archive().lists[1].rows[row].path_kind = path_kind_in_album;
+        }
+        drop_attached_file_index();
+        int list = 0;
+        int row = -1;
+        QCOMPARE(find_attached_file(year + asked, 1, list, row, false), found >= 0 ? 1 : 0);
+        QCOMPARE(row, std::max(found, 0));
+        QCOMPARE(find_attached_file(year + asked, any_file_kind, list, row, false), found >= 0 ? 1 : 0);
+        QCOMPARE(row, std::max(found, 0));
     }
 
     void a_stored_path_with_a_doubled_separator_is_found()

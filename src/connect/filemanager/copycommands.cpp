@@ -109,9 +109,10 @@ int FileManagerPage::CopyMarkedFiles(bool move)
     const int n = list.collect_marked(state.marked_entries, state.marked_paths, 0);
     if (host.attach_in_progress() || n == 0)
         return 0;
-    // A target reached through a link higher up its path is the folder itself: a row that follows
-    // its file is stored as for that folder.
-    const QString target = as_folder_text(path_as_album_names_it(state.target_folder));
+    // A target reached through a link, or that is itself a link to a folder, is the folder it
+    // leads to: a file already there is not copied onto itself, and a row that follows its file
+    // is stored as for that folder.
+    const QString target = as_folder_text(folder_as_album_names_it(state.target_folder));
 
     // A found file that lies in the target folder already is not copied onto itself.
     std::vector<FileToFolder> files;
@@ -185,7 +186,7 @@ bool FileManagerPage::CopyFolder(bool move)
     // as the Album names it: the same questions, and the rows follow their files as they would.
     const QString source = as_folder_text(path_as_album_names_it(state.left_folder));
     const QString name = folder_name_of(source);
-    const QString target = as_folder_text(path_as_album_names_it(state.target_folder));
+    const QString target = as_folder_text(folder_as_album_names_it(state.target_folder));
     const QString new_folder = target + name + QLatin1Char('/');
     if (entry_exists_on_disk(target + name) || FolderNameKeys(target).contains(name)) {
         show_message(t_papka_s_takim_imenem_uzhe_suschestvuet + path_display_text(new_folder)

@@ -10,7 +10,6 @@
 #include "storage/filekinds.h"
 #include "storage/folderlisting.h"
 #include "storage/folderscan.h"
-#include "storage/removablevolumes.h"
 
 CopyPanelListing::CopyPanelListing(LBIEMV &list)
     : list(list)
@@ -28,7 +27,7 @@ void CopyPanelListing::start(const QString &folder)
 {
     stop();
     listing = std::make_unique<FolderListing>(folder, false);
-    volumes = std::make_unique<RemovableVolumes>();
+    lookup = std::make_unique<AttachedFileLookup>();
     added = 0;
     if (!attached_index_valid)
         build_attached_file_index();
@@ -42,7 +41,7 @@ void CopyPanelListing::stop()
 {
     ticks.stop();
     listing.reset();
-    volumes.reset();
+    lookup.reset();
     list.show();
 }
 
@@ -78,7 +77,7 @@ void CopyPanelListing::add_files(const QElapsedTimer &clock)
             continue;
         int row_list = 0;
         int row = 0;
-        if (find_attached_file(path, kind, row_list, row, false, *volumes))
+        if (find_attached_file(path, kind, row_list, row, false, *lookup))
             list.add_entry(row_title(row_list, row), row_list, row, path, 0);
         else
             list.add_entry(name_part_of(path), 0, 0, path, 0);

@@ -9,7 +9,7 @@
 class FolderListing;
 class QElapsedTimer;
 class LBIEMV;
-class RemovableVolumes;
+struct AttachedFileLookup;
 
 // The copy panel's list of what the target folder already holds, filled a little at a time: the
 // folder is read in short steps between which the window's events go on, and each step's files
@@ -41,7 +41,7 @@ private:
 
     LBIEMV &list;
     std::unique_ptr<FolderListing> listing;
-    std::unique_ptr<RemovableVolumes> volumes;
+    std::unique_ptr<AttachedFileLookup> lookup; // the mount table and each folder's place, read once
     int added = 0; // the listing's paths already looked at
     QTimer ticks;
 };

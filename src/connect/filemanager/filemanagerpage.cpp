@@ -525,10 +525,10 @@ int FileManagerPage::CollectFolderFiles(int mode, std::vector<QString> &paths)
 {
     paths.clear();
     const bool with_subfolders = mode == 1;
-    // A folder reached through a link higher up its path lists its files as the folder itself
-    // does: the connected ones are their rows.
-    const QString start = path_as_album_names_it(with_subfolders || mode == 0 ? DirectoryListBox1->folder()
-                                                                              : host.target_tree_folder());
+    // A folder reached through a link, or that is itself a link to a folder of the Album, lists
+    // its files as the folder it leads to does: the connected ones are their rows.
+    const QString start = folder_as_album_names_it(with_subfolders || mode == 0 ? DirectoryListBox1->folder()
+                                                                                : host.target_tree_folder());
     if (!with_subfolders)
         show_wait(t_poisk_fajlov_v_papke);
     else if (folder_key(start) == folder_key(album_folder()))

@@ -40,9 +40,7 @@ void add_file(SEF &list, int row_list, int row, int kind, const QString &path, S
         list.last_kind = kind;
         if (kind < 1)
             return;
-        // The key the index of connected files looks the file up by.
-        normalize_path_into(file, scratch.key);
-        list.last_found = find_attached_file_by_key(file, scratch.key, kind, row_list, row, false, scratch.volumes);
+        list.last_found = find_attached_file(file, kind, row_list, row, false, scratch.lookup);
         if (list.last_found)
             list.last_kind = row_list;
         kind = list.last_kind;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "storage/removablevolumes.h"
+#include "storage/attachedfileindex.h"
 
 class LBIEMV;
 class LIST_BOX;
@@ -53,12 +53,11 @@ void sef_add_file(SEF &list, int row_list, int row, int kind, const QString &pat
 // has to a larger place.
 void sef_reserve(SEF &list, int n);
 void sef_add_path(SEF &list, const QString &path);
-// What a listing of many files reads once for all of them: the mount table, and the room each
-// file's key is made in.
+// What a listing of many files reads once for all of them: the mount table, each folder's place
+// as the Album names it, and the room each file's key is made in.
 struct SefListingScratch
 {
-    RemovableVolumes volumes;
-    QString key;
+    AttachedFileLookup lookup;
 };
 // The same for one file of such a listing.
 void sef_add_path(SEF &list, const QString &path, SefListingScratch &scratch);

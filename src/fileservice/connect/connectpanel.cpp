@@ -29,6 +29,7 @@
 #include "storage/archivepaths.h"
 #include "storage/filekinds.h"
 #include "storage/holdablepaths.h"
+#include "storage/realfolders.h"
 #include "texts/catalogue_texts.h"
 
 // The connect page's panel for the current or the marked files: name, date, picture, the
@@ -85,9 +86,11 @@ void ConnectPage::update_connect_panel()
         = state.current_file_list != 0 ? state.current_file_list : file_kind_of_path(state.current_file_path);
     // A file the information file cannot hold the path of is refused by every run: it leaves
     // nothing to connect.
+    // Each folder's place is read once for all the shown files.
     const auto connectable = [](const std::vector<FileServiceEntry> &entries) {
-        return std::any_of(entries.begin(), entries.end(), [](const FileServiceEntry &entry) {
-            return entry.list == 0 && archive_can_hold_path(current_archive(), entry.path);
+        AlbumNamedPaths names;
+        return std::any_of(entries.begin(), entries.end(), [&](const FileServiceEntry &entry) {
+            return entry.list == 0 && archive_can_hold_path(current_archive(), entry.path, names);
         });
     };
 

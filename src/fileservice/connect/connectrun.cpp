@@ -30,6 +30,7 @@
 #include "storage/drives.h"
 #include "storage/filekinds.h"
 #include "storage/holdablepaths.h"
+#include "storage/realfolders.h"
 #include "texts/catalogue_texts.h"
 
 // Connecting the current or the marked files on the connect page, and the rows every connected
@@ -238,8 +239,11 @@ void ConnectPage::connect_files(bool all)
     // A click that reaches the page while its own run processes events starts nothing.
     if (run_active)
         return;
-    const int location
-        = host.search_results_shown() ? search_results_location : path_location(host.files_tab_folder());
+    // A folder reached through a link, or that is itself a link to a folder of the Album, is where
+    // it leads.
+    const int location = host.search_results_shown()
+        ? search_results_location
+        : path_location(folder_as_album_names_it(host.files_tab_folder()));
     const int start_index = host.strip_current_index();
 
     if (!all) {
@@ -336,6 +340,7 @@ void ConnectPage::connect_files(bool all)
         run_paths.pop_front();
     };
     ConnectedRealFiles connected_files;
+    AlbumNamedPaths names;
     for (std::size_t i = 0; i < marked.size(); ++i) {
         const FileServiceEntry &entry = marked[i];
         for (SmallPhotoRowMade made; run.take_finished(made);)
@@ -345,7 +350,7 @@ void ConnectPage::connect_files(bool all)
             break;
         if (entry.list != 0 || entry.kind < photo_list || entry.kind > text_list)
             continue;
-        if (!archive_can_hold_path(current_archive(), entry.path)) {
+        if (!archive_can_hold_path(current_archive(), entry.path, names)) {
             unholdable.append(entry.path);
             continue;
         }

@@ -22,23 +22,15 @@ namespace {
 
 } // namespace
 
-void CopyPage::add_source_entry(const FileServiceEntry &given, AlbumNamedPaths &names)
+void CopyPage::add_source_entry(const FileServiceEntry &given, AttachedFileLookup &lookup)
 {
     FileServiceEntry entry = given;
     if (entry.list == 0 && entry.kind == 0) {
         entry.kind = file_kind_of_path(entry.path);
         if (entry.kind < 1)
             return; // a file the Album does not take
-        if (find_attached_file(entry.path, entry.kind, entry.list, entry.row, false) != 0)
+        if (find_attached_file(entry.path, entry.kind, entry.list, entry.row, false, lookup) != 0)
             entry.kind = entry.list;
-    }
-    // A file shown through a link higher up its path is the file itself: its row goes with it.
-    if (entry.list == 0) {
-        const QString named = names.of(entry.path);
-        if (named != entry.path && find_attached_file(named, entry.kind, entry.list, entry.row, false) != 0) {
-            entry.kind = entry.list;
-            entry.path = named;
-        }
     }
     copy_source.push_back(entry);
 }
@@ -64,28 +56,29 @@ qint64 CopyPage::collect_tree_source(const QString &folder)
 int CopyPage::build_copy_source(int kind)
 {
     copy_source.clear();
-    AlbumNamedPaths names;
+    AttachedFileLookup lookup;
     switch (kind) {
     case 0:
         show_wait(t_podschet_fajlov);
-        collect_tree_source(path_as_album_names_it(host.files_tab_folder()));
+        // The files tab's folder as the folder it leads to, when it is a link itself.
+        collect_tree_source(folder_as_album_names_it(host.files_tab_folder()));
         close_wait();
         break;
     case 1:
         for (const FileServiceEntry &entry : host.shown_files())
-            add_source_entry(entry, names);
+            add_source_entry(entry, lookup);
         break;
     case 2:
         if (!state.current_file_path.isEmpty()) {
             const int list = state.current_file_list;
             add_source_entry({list != 0 ? list : file_kind_of_path(state.current_file_path), list,
                               list != 0 ? state.current_file_row : 0, state.current_file_path},
-                             names);
+                             lookup);
         }
         break;
     case 3:
         for (const FileServiceEntry &entry : host.marked_files())
-            add_source_entry(entry, names);
+            add_source_entry(entry, lookup);
         break;
     default:
         break;
@@ -115,10 +108,10 @@ void CopyPage::refresh_target_after_copy()
 void CopyPage::copy_files_to_folder(const QString &target, bool move, int kind)
 {
     build_copy_source(kind);
-    // A target reached through a link higher up its path is the folder itself: a row that follows
-    // its file is stored as for that folder.
+    // A target reached through a link, or that is itself a link to a folder, is the folder it leads
+    // to: a row that follows its file is stored as for that folder.
     const FilesToFolderRun run
-        = transfer_files_to_folder(move, copy_source_files(), path_as_album_names_it(target));
+        = transfer_files_to_folder(move, copy_source_files(), folder_as_album_names_it(target));
     rows_repointed = run.rows_repointed;
     if (run.copied > 0) {
         last_copy_done = true;

@@ -93,8 +93,9 @@ void CopyPage::DLB_Archive_pathChange()
 {
     const QString album_folder = archive_folders().album_folder;
     target_folder = as_folder_text(DLB_Archive_path->directory());
-    // A target reached through a link higher up its path is judged as the folder itself.
-    const QString named_target = as_folder_text(path_as_album_names_it(target_folder));
+    // A target reached through a link, or that is itself a link to a folder, is judged as the
+    // folder it leads to.
+    const QString named_target = as_folder_text(folder_as_album_names_it(target_folder));
     target_key = normalize_path(named_target);
     target_name = folder_name_of(target_folder);
     target_caption = framed(target_name);
@@ -139,6 +140,7 @@ void CopyPage::read_target_files()
     target_files.clear();
     target_strip->clear();
     const QStringList names = QDir(target_folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    AttachedFileLookup lookup;
     for (const QString &name : names) {
         const QString path = target_folder + name;
         FileServiceEntry entry;
@@ -146,7 +148,7 @@ void CopyPage::read_target_files()
         entry.kind = file_kind_of_path(path);
         if (entry.kind < 1)
             continue;
-        if (find_attached_file(path, entry.kind, entry.list, entry.row, false) != 0)
+        if (find_attached_file(path, entry.kind, entry.list, entry.row, false, lookup) != 0)
             entry.kind = entry.list;
         target_files.push_back(entry);
         const QString text = entry.list != 0 ? QStringLiteral("[+]") + row_title(entry.list, entry.row)

@@ -14,7 +14,7 @@
 inline constexpr int warning_height = 18;
 inline constexpr int closed_warning_height = 2;
 
-class AlbumNamedPaths;
+struct AttachedFileLookup;
 class DirectoryListBox;
 class FileListBox;
 class LBIEMV;
@@ -186,7 +186,7 @@ private:
     void connect_controls();
     // A file shown through a link higher up its path is taken as the file itself (names: the
     // run's folders as the Album names them).
-    void add_source_entry(const FileServiceEntry &entry, AlbumNamedPaths &names);
+    void add_source_entry(const FileServiceEntry &entry, AttachedFileLookup &lookup);
     // The copy source of a whole folder tree, its connected files found from the rows' side; the
     // size of all the tree's files.
     qint64 collect_tree_source(const QString &folder);

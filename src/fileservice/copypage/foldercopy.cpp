@@ -99,7 +99,7 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
     // target as the Album names it: the same questions, and the rows follow their files as they
     // would. The page and the files tab keep the way the user came.
     const QString from = as_folder_text(path_as_album_names_it(clean_path(source)));
-    const QString to = as_folder_text(path_as_album_names_it(clean_path(target)));
+    const QString to = as_folder_text(folder_as_album_names_it(clean_path(target)));
     const QString shown_to = as_folder_text(clean_path(target));
     const QString name = folder_name_of(from);
     if (lies_under_folder(from, to))
