@@ -63,10 +63,10 @@ bool folder_would_hold_itself(const QString &folder, const QString &target);
 // (TransferResult::exists when it does; nothing is done then), nor lie in the folder itself, by
 // its text or where it really is (TransferResult::failed). A move within one file system is one
 // rename of the folder, with a record too, and a read-only folder of the user's is opened for it
-// and given its mode back in its new place. Otherwise the new tree is built under a hidden name beside new_folder and
-// renamed to it, never over anything, once whole; one that fails or is broken off takes away
-// everything it made, and what one ended with the program left is cleared by the next copy into
-// that folder (remove_stale_parts). A copy's files are copied on a few threads
+// and given its mode back in its new place. Otherwise the new tree is built under a hidden name
+// beside new_folder and renamed to it, never over anything, once whole; one that fails or is
+// broken off takes away everything it made, and what one ended with the program left is cleared
+// by the next copy into that folder (remove_stale_parts). A copy's files are copied on a few threads
 // (filecopyworkers.h); the progress is asked from the caller's thread only, file by file in the
 // walk's order. Each new folder is made as the program makes a folder, whatever its source's mode,
 // so a tree from a read-only disc is copied by any user and stays the user's to change and delete;

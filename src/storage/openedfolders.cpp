@@ -30,7 +30,8 @@ bool folder_needs_opening(const QByteArray &folder, mode_t &mode)
 void put_folder_mode_back(const OpenedFolder &folder)
 {
     struct stat info;
-    if (::lstat(folder.path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && (info.st_mode & 07777) != folder.mode)
+    if (::lstat(folder.path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && (info.st_mode & 07777) != folder.mode)
         ::chmod(folder.path.constData(), folder.mode);
 }
 

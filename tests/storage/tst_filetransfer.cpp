@@ -1318,9 +1318,10 @@ private slots:
 
         RecordEveryMove record;
         const int result = run_as_plain_user([&] {
-            return int(transfer_folder_tree(move, source, target, nullptr,
-                                            how.startsWith(QLatin1String("move with a record")) ? &record : nullptr)
-                           .result);
+            return int(
+                transfer_folder_tree(move, source, target, nullptr,
+                                     how.startsWith(QLatin1String("move with a record")) ? &record : nullptr)
+                    .result);
         });
         QCOMPARE(result, int(TransferResult::done));
         QCOMPARE(entries(album), QStringList{QStringLiteral("PHOTOS")});
@@ -1392,7 +1393,8 @@ private slots:
         QTest::newRow("a read-only folder of the user's") << false << true << true;
         QTest::newRow("a read-only folder of the user's, rows follow") << true << true << true;
         QTest::newRow("rows that cannot be written") << true << false << false;
-        QTest::newRow("a read-only folder of the user's, rows that cannot be written") << true << true << false;
+        QTest::newRow("a read-only folder of the user's, rows that cannot be written")
+            << true << true << false;
     }
     void aMoveWithinOneFileSystemRenamesTheFolder()
     {
@@ -1410,13 +1412,15 @@ private slots:
         QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/a.jpg")), "a"));
         QVERIFY(write_native(QFile::encodeName(source + QStringLiteral("/deep/b.jpg")), "b"));
         QVERIFY(QFile::link(QStringLiteral("a.jpg"), source + QStringLiteral("/a-link.jpg")));
-        for (const QString &entry : {open_dir.path() + QStringLiteral("/src"), album, source + QStringLiteral("/a.jpg"),
-                                     source + QStringLiteral("/deep/b.jpg"), source + QStringLiteral("/deep"), source})
+        for (const QString &entry :
+             {open_dir.path() + QStringLiteral("/src"), album, source + QStringLiteral("/a.jpg"),
+              source + QStringLiteral("/deep/b.jpg"), source + QStringLiteral("/deep"), source})
             QVERIFY(open_to_plain_user(entry, true));
         const mode_t folder_mode = read_only ? 0555 : 0755;
         for (const QString &folder : {source + QStringLiteral("/deep"), source})
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), folder_mode), 0);
-        const QStringList folders{source + QStringLiteral("/deep"), source, target + QStringLiteral("/deep"), target};
+        const QStringList folders{source + QStringLiteral("/deep"), source, target + QStringLiteral("/deep"),
+                                  target};
         const auto writable_again = qScopeGuard([folders] {
             for (const QString &folder : folders)
                 ::chmod(QFile::encodeName(folder).constData(), 0755);
@@ -1428,9 +1432,11 @@ private slots:
         // result when it was told something else).
         const int result = run_as_plain_user([&] {
             RecordPlaces record(record_written);
-            const TreeTransfer done = transfer_folder_tree(true, source, target, nullptr, recorded ? &record : nullptr);
+            const TreeTransfer done
+                = transfer_folder_tree(true, source, target, nullptr, recorded ? &record : nullptr);
             const QStringList told{source + QStringLiteral("/a.jpg -> ") + target + QStringLiteral("/a.jpg"),
-                                   source + QStringLiteral("/deep/b.jpg -> ") + target + QStringLiteral("/deep/b.jpg")};
+                                   source + QStringLiteral("/deep/b.jpg -> ") + target
+                                       + QStringLiteral("/deep/b.jpg")};
             QStringList places = record.places;
             places.sort();
             return int(done.result) + (recorded && places != told ? 10 : 0);
@@ -1445,7 +1451,8 @@ private slots:
         QCOMPARE(QFileInfo::exists(moved ? source : target), false);
         QCOMPARE(read(now + QStringLiteral("/a.jpg")), QByteArray("a"));
         QCOMPARE(read(now + QStringLiteral("/deep/b.jpg")), QByteArray("b"));
-        QCOMPARE(QFileInfo(now + QStringLiteral("/a-link.jpg")).symLinkTarget(), now + QStringLiteral("/a.jpg"));
+        QCOMPARE(QFileInfo(now + QStringLiteral("/a-link.jpg")).symLinkTarget(),
+                 now + QStringLiteral("/a.jpg"));
         for (const QString &folder : {now, now + QStringLiteral("/deep")}) {
             QCOMPARE(::stat(QFile::encodeName(folder).constData(), &after), 0);
             QCOMPARE(after.st_mode & 07777, folder_mode);
@@ -1516,12 +1523,18 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("holds");
-        QTest::newRow("itself") << "Фото/2019" << "Фото/2019" << true;
-        QTest::newRow("a folder to be made inside it") << "Фото/2019" << "Фото/2019/new/deeper" << true;
-        QTest::newRow("a link given as the folder") << "Фото/ln2019" << "Фото/2019" << false;
-        QTest::newRow("its parent") << "Фото/2019" << "Фото" << false;
-        QTest::newRow("a folder only named alike") << "Фото/2019" << "Фото/20190" << false;
-        QTest::newRow("a missing folder") << "Фото/1999" << "Фото/1999/x" << false;
+        QTest::newRow("itself") << "Фото/2019"
+                                << "Фото/2019" << true;
+        QTest::newRow("a folder to be made inside it") << "Фото/2019"
+                                                       << "Фото/2019/new/deeper" << true;
+        QTest::newRow("a link given as the folder") << "Фото/ln2019"
+                                                    << "Фото/2019" << false;
+        QTest::newRow("its parent") << "Фото/2019"
+                                    << "Фото" << false;
+        QTest::newRow("a folder only named alike") << "Фото/2019"
+                                                   << "Фото/20190" << false;
+        QTest::newRow("a missing folder") << "Фото/1999"
+                                          << "Фото/1999/x" << false;
     }
     void whatAFolderWouldHoldOfItself()
     {
