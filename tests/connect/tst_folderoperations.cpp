@@ -143,7 +143,8 @@ private slots:
     void folderCopy_data()
     {
         QTest::addColumn<QString>("left"); // "outside", "trip" (in the Album)
-        QTest::addColumn<QString>("target"); // "album", "copies", "outside", "inner", "library"
+        QTest::addColumn<QString>("target"); // "album", "copies", "outside", "inner", "library",
+                                             // "link to itself", "link to inner"
         QTest::addColumn<bool>("move");
         QTest::addColumn<bool>("rows_follow");
         QTest::addColumn<QString>("message"); // the first message's start; empty: none
@@ -154,6 +155,15 @@ private slots:
             << "trip" << "inner" << false << false << "Не могу копировать папку\nсаму в себя\n\n";
         QTest::newRow("the library folder")
             << "trip" << "library" << false << false << "Операции копирования\nв служебной папке Альбома запрещены\n";
+        // A link to the left folder, or to one inside it, is that folder, in the Album or elsewhere.
+        for (const bool move : {false, true}) {
+            for (const char *link : {"link to itself", "link to inner"})
+                QTest::addRow("%s into a %s", move ? "a move" : "a copy", link)
+                    << "trip" << link << move << false << "Не могу копировать папку\nсаму в себя\n\n";
+            QTest::addRow("%s of an outside folder into a link to itself", move ? "a move" : "a copy")
+                << "outside"
+                << "link to itself" << move << false << "Не могу копировать папку\nсаму в себя\n\n";
+        }
     }
     void folderCopy()
     {
@@ -167,15 +177,22 @@ private slots:
                                                                  : album->album() + QStringLiteral("Trip/");
         const int top = connected_row(QStringLiteral("top"), source + QStringLiteral("Top.jpg"));
         const int deep = connected_row(QStringLiteral("deep"), source + QStringLiteral("Sub/Deep.jpg"));
-        const QString targets[][2] = {{QStringLiteral("album"), album->album()},
-                                      {QStringLiteral("copies"), album->album() + QStringLiteral("copies/")},
-                                      {QStringLiteral("outside"), album->outside(QStringLiteral("Out/"))},
-                                      {QStringLiteral("inner"), source + QStringLiteral("Sub/")},
-                                      {QStringLiteral("library"), album->library()}};
+        const QString targets[][2]
+            = {{QStringLiteral("album"), album->album()},
+               {QStringLiteral("copies"), album->album() + QStringLiteral("copies/")},
+               {QStringLiteral("outside"), album->outside(QStringLiteral("Out/"))},
+               {QStringLiteral("inner"), source + QStringLiteral("Sub/")},
+               {QStringLiteral("library"), album->library()},
+               {QStringLiteral("link to itself"), source.chopped(1) + QStringLiteral("-link/")},
+               {QStringLiteral("link to inner"), album->album() + QStringLiteral("lnsub/")}};
         QString target_folder;
         for (const auto &[name, folder] : targets)
             if (name == target)
                 target_folder = folder;
+        if (target == QLatin1String("link to itself"))
+            QVERIFY(QFile::link(folder_name_of(source), target_folder.chopped(1)));
+        if (target == QLatin1String("link to inner"))
+            QVERIFY(QFile::link(source + QStringLiteral("Sub"), album->album() + QStringLiteral("lnsub")));
         QVERIFY(QDir().mkpath(target_folder));
         open_at(source);
         set_target(target_folder);

@@ -41,6 +41,18 @@ private slots:
     }
     void cleanup() { f.reset(); }
 
+    // Links beside the camera's folders: to SUMMER (also by way of another link), to its trip, to
+    // SUMMER2, and one in the Album to the camera folder.
+    void make_links()
+    {
+        const QString camera = f->camera();
+        QVERIFY(QFile::link(QStringLiteral("SUMMER"), camera + QStringLiteral("lnsummer")));
+        QVERIFY(QFile::link(QStringLiteral("lnsummer"), camera + QStringLiteral("chain")));
+        QVERIFY(QFile::link(photos_folder() + QStringLiteral("trip"), camera + QStringLiteral("lntrip")));
+        QVERIFY(QFile::link(QStringLiteral("SUMMER2"), camera + QStringLiteral("ln2")));
+        QVERIFY(QFile::link(QDir::cleanPath(camera), f->album.album() + QStringLiteral("lncamera")));
+    }
+
     void whenAFolderMayBeCopied_data()
     {
         QTest::addColumn<QString>("folder");
@@ -59,6 +71,17 @@ private slots:
                                          << "Album/" << false;
         QTest::newRow("a folder that only begins alike") << "camera/SUMMER/"
                                                          << "camera/SUMMER2/" << true;
+        // Where the target really lies: a link to the folder, or to one inside it, is that folder.
+        QTest::newRow("a link to itself") << "camera/SUMMER/"
+                                          << "camera/lnsummer/" << false;
+        QTest::newRow("a chain of links to itself") << "camera/SUMMER/"
+                                                    << "camera/chain/" << false;
+        QTest::newRow("a link to its sub-folder") << "camera/SUMMER/"
+                                                  << "camera/lntrip/" << false;
+        QTest::newRow("through a link above it") << "camera/SUMMER/"
+                                                 << "Album/lncamera/SUMMER/trip/" << false;
+        QTest::newRow("a link to another folder") << "camera/SUMMER/"
+                                                  << "camera/ln2/" << true;
     }
     void whenAFolderMayBeCopied()
     {
@@ -68,6 +91,7 @@ private slots:
         QVERIFY(QDir().mkpath(f->album.album() + QStringLiteral("taken/SUMMER")));
         QVERIFY(QDir().mkpath(f->album.album() + QStringLiteral("lower/summer")));
         QVERIFY(QDir().mkpath(f->camera() + QStringLiteral("SUMMER2")));
+        make_links();
         const auto absolute = [this](const QString &path) {
             return path.startsWith(QLatin1Char('/')) ? path : f->album.base() + path;
         };
@@ -100,6 +124,35 @@ private slots:
         QCOMPARE(QDir(f->album.album()).entryList({QStringLiteral("trip")}, QDir::Dirs), QStringList{there});
         QVERIFY(QDir(f->album.album() + there).isEmpty());
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("c.jpg")));
+    }
+
+    // A folder copied or moved into a link to itself, or to a folder inside it, is refused with
+    // the same message as one into its own sub-folder, before anything is asked or made.
+    void aFolderIsNotCopiedIntoALinkToItself_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<QString>("target"); // below the camera folder
+        for (const bool move : {false, true})
+            for (const char *target : {"lnsummer/", "chain/", "lntrip/"})
+                QTest::addRow("%s into %s", move ? "move" : "copy", target)
+                    << move << QString::fromLatin1(target);
+    }
+    void aFolderIsNotCopiedIntoALinkToItself()
+    {
+        QFETCH(bool, move);
+        QFETCH(QString, target);
+        QVERIFY(QDir().mkpath(f->camera() + QStringLiteral("SUMMER2")));
+        make_links();
+        f->host.show_folder(photos_folder());
+
+        QCOMPARE(f->page->copy_folder_to_folder(move, photos_folder(), 1, f->camera() + target), 0);
+
+        QCOMPARE(f->ui.messages.size(), 1);
+        const QString told = f->ui.messages.first().text;
+        QVERIFY2(told.startsWith(QStringLiteral("Не могу копировать папку\n\"саму в себя\"\n")),
+                 qPrintable(told));
+        QCOMPARE(names_in(photos_folder()), (QStringList{QStringLiteral("a.jpg"), QStringLiteral("trip")}));
+        QCOMPARE(names_in(photos_folder() + QStringLiteral("trip")), QStringList{QStringLiteral("b.jpg")});
     }
 
     void copyingToTheAlbumLeavesTheRowsInItsNewSubFolder()

@@ -195,7 +195,9 @@ bool FileManagerPage::CopyFolder(bool move)
     }
     const QString description = QStringLiteral("\n\n") + path_display_text(source) + QLatin1Char('\n')
         + t_v_papku_3 + path_display_text(target);
-    if (folder_key(source) == folder_key(target) || lies_under_folder(source, target)) {
+    // A target that is a link to the folder, or reached through one, is the folder itself.
+    if (folder_key(source) == folder_key(target) || lies_under_folder(source, target)
+        || folder_would_hold_itself(source, target)) {
         show_message(t_ne_mogu_kopirovat_papku_samu_v_sebya + description);
         return false;
     }

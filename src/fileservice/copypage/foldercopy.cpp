@@ -71,7 +71,8 @@ bool folder_copy_allowed(const QString &folder, const QString &target)
     const QString name = folder_name_of(folder);
     if (name.isEmpty() || folder_without_separator(folder) == QLatin1String("/") || is_drive_root(folder))
         return false; // a drive root is no folder to copy
-    return !lies_under_folder(as_folder_text(folder), target);
+    // By the paths' text, and where the target really lies: a link to the folder is the folder.
+    return !lies_under_folder(as_folder_text(folder), target) && !folder_would_hold_itself(folder, target);
 }
 
 void update_copy_to_album_button(QToolButton *button, const QString &current_folder,
@@ -102,8 +103,12 @@ int CopyPage::copy_folder_to_folder(bool move, const QString &source, int subfol
     const QString to = as_folder_text(folder_as_album_names_it(clean_path(target)));
     const QString shown_to = as_folder_text(clean_path(target));
     const QString name = folder_name_of(from);
-    if (lies_under_folder(from, to))
+    // The button may be on for a target whose way the Album sees through: told as the button's
+    // own check tells it.
+    if (lies_under_folder(from, to) || folder_would_hold_itself(from, to)) {
+        show_message(t_ne_mogu_kopirovat_papku_samu_v_sebya_2 + from + line_break_text + to);
         return 0;
+    }
     // Names clash in any case, as they would on the Album's own disks: "Trip" cannot go beside "TRIP".
     const QString taken = clashing_entry(to, name);
     if (!taken.isEmpty()) {
