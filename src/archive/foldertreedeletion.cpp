@@ -214,9 +214,11 @@ bool FolderTreeDeletion::delete_files()
             opened_folders.open(below);
     }
     bool stopped = false;
+    // Each folder's names, its trash and whether it holds standard pictures: looked up once.
+    FileDeletionRun run;
     for (const QString &file : std::as_const(files)) {
         // A camera companion went with its picture already.
-        if (!exists_as_entry(file) || delete_file_with_companion(file))
+        if (!exists_as_entry(file) || run.delete_file(file, true))
             continue;
         if (!ask_custom(3, t_prodolzhit_udalenie, t_otmena, t_ne_mogu_udalit_fajl + path_display_text(file))) {
             stopped = true;

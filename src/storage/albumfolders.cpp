@@ -82,6 +82,22 @@ int path_is_inside_standard_folder(const QString &path)
     return !standard.isEmpty() && real_folder_of_file_lies_in(path, standard) ? 1 : 0;
 }
 
+bool StandardFolderCheck::holds(const QString &path)
+{
+    if (starts_with_folder(normalize_path(path + folder_slash), archive_folder_keys().standard))
+        return true;
+    if (!standard)
+        standard = existing_standard_folder();
+    if (standard->isEmpty())
+        return false;
+    // Where a file really lies is where its folder does.
+    const QString folder = folder_part_of(path);
+    auto found = folders.constFind(folder);
+    if (found == folders.cend())
+        found = folders.insert(folder, real_folder_of_file_lies_in(path, *standard));
+    return *found;
+}
+
 bool file_is_in_archive_folder(const QString &folder)
 {
     return normalize_path(folder + folder_slash) == normalize_path(archive_folders().album_folder + folder_slash);

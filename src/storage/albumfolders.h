@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/pathnames.h"
@@ -26,6 +28,17 @@ bool path_is_outside_archive_folder(const QString &path);
 // library or to a folder inside it, a path is inside the library too.
 int path_is_inside_library_folder(const QString &path);
 int path_is_inside_standard_folder(const QString &path);
+// path_is_inside_standard_folder for the many files of one run (a folder tree deleted): the
+// standard folder is looked for once, and where each folder of the files really lies once.
+class StandardFolderCheck
+{
+public:
+    bool holds(const QString &path);
+
+private:
+    std::optional<QString> standard; // as spelt on disk, "" when there is none
+    QHash<QString, bool> folders; // whether a folder's files are standard pictures by where it lies
+};
 bool file_is_in_archive_folder(const QString &folder); // the folder is the Album folder itself
 QString default_work_folder();
 

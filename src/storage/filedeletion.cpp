@@ -42,14 +42,14 @@ bool folder_lets_names_go(const QString &path)
 }
 
 // declined: set when the user refused to delete a file the trash would not take.
-bool remove_file_asking(const QString &path, bool *declined)
+bool remove_file_asking(const QString &path, bool *declined, TrashPlaces &trash)
 {
     QString p = path;
     while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
         p.chop(1);
     if (!program_settings().delete_to_recycle_bin)
         return remove_for_good(p);
-    if (move_to_trash(p))
+    if (move_to_trash(p, trash))
         return true;
     // Where the folder keeps its names, deleting for good could not do better than the trash.
     if (!exists_as_entry(p) || !folder_lets_names_go(p))
@@ -84,32 +84,70 @@ bool make_file_writable(bool ask, const QString &path)
 
 bool remove_file(const QString &path)
 {
-    return remove_file_asking(path, nullptr);
+    TrashPlaces trash;
+    return remove_file_asking(path, nullptr, trash);
 }
 
-QString companion_file_of(const QString &path)
+namespace {
+// The names of the folder's files a companion is looked for among, by name.
+QStringList companion_candidates(const QString &folder)
+{
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    return dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The ".THM" companion by its exact name, else the first of the folder's names in another case;
+// listed: the names of the folders read so far.
+QString companion_among(const QString &path, QHash<QString, QStringList> &listed)
 {
     const QString folder = folder_part_of(path);
-    const QString wanted = file_name_of_path(path) + QStringLiteral(".THM");
+    const QString stem = file_name_of_path(path);
+    const QString wanted = stem + QStringLiteral(".THM");
     const QString exact = folder + wanted;
     if (exists_as_entry(exact) && exact != path)
         return exact;
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &name : names)
-        if (name.size() == wanted.size() && name.startsWith(file_name_of_path(path))
-            && name.right(4).compare(QLatin1String(".THM"), Qt::CaseInsensitive) == 0
-            && folder + name != path)
+    auto names = listed.find(folder);
+    if (names == listed.end())
+        names = listed.insert(folder, companion_candidates(folder));
+    for (const QString &name : std::as_const(*names))
+        if (name.size() == wanted.size() && name.startsWith(stem)
+            && name.right(4).compare(QLatin1String(".THM"), Qt::CaseInsensitive) == 0 && folder + name != path
+            && exists_as_entry(folder + name))
             return folder + name;
     return QString();
+}
+} // namespace
+
+QString companion_file_of(const QString &path)
+{
+    QHash<QString, QStringList> listed;
+    return companion_among(path, listed);
+}
+
+QString FileDeletionRun::companion_of(const QString &path)
+{
+    return companion_among(path, folder_files);
+}
+
+void FileDeletionRun::gone(const QString &path)
+{
+    const auto found = folder_files.find(folder_part_of(path));
+    if (found != folder_files.end())
+        found->removeOne(name_part_of(path));
 }
 
 bool delete_file_to_recycle_bin(const QString &path, bool companion)
 {
-    if (!exists_as_entry(path) || path_is_inside_standard_folder(path))
+    FileDeletionRun run;
+    return run.delete_file(path, companion);
+}
+
+bool FileDeletionRun::delete_file(const QString &path, bool companion)
+{
+    if (!exists_as_entry(path) || standard.holds(path))
         return false;
     bool declined = false;
-    bool removed = remove_file_asking(path, &declined);
+    bool removed = remove_file_asking(path, &declined, trash);
     if (!removed && !declined && exists_as_entry(path)) {
         // A read-only file, or one in a read-only folder of the user's, as a copy from a CD is:
         // opened as the read-only attribute is cleared. What stays gets its mode back.
@@ -119,16 +157,18 @@ bool delete_file_to_recycle_bin(const QString &path, bool companion)
         OpenedFolders folder;
         folder.open(folder_part_of(path));
         make_file_writable(false, path);
-        removed = remove_file_asking(path, &declined);
+        removed = remove_file_asking(path, &declined, trash);
         struct stat after;
         if (!removed && known && ::stat(native.constData(), &after) == 0 && after.st_ino == before.st_ino
             && (after.st_mode & 07777) != (before.st_mode & 07777))
             ::chmod(native.constData(), before.st_mode & 07777);
     }
+    if (removed)
+        gone(path);
     if (companion) {
-        const QString thm = companion_file_of(path);
+        const QString thm = companion_of(path);
         if (!thm.isEmpty())
-            delete_file_to_recycle_bin(thm, false);
+            delete_file(thm, false);
     }
     return removed;
 }

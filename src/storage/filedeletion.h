@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
+#include "storage/albumfolders.h"
+#include "storage/filetrash.h"
 #include "storage/openedfolders.h" // a deletion opens read-only folders of the user's
 
 // Deleting files: to the freedesktop trash, or outright when the user switched the trash off.
@@ -23,3 +27,24 @@ bool delete_file_to_recycle_bin(const QString &path, bool companion);
 bool delete_file_with_companion(const QString &path);
 // The existing ".THM" companion of a file, or "".
 QString companion_file_of(const QString &path);
+
+// A run that deletes many files, as a folder tree is deleted: what each file would look up again
+// is looked up once per run: its folder's names for the camera companion (read at the folder's
+// first file that has no companion by its exact name), the trash its folder's files go to, and
+// whether its folder holds standard pictures. A name the run deleted is no companion any more.
+// The files and folders the run meets are taken to change only by the run.
+class FileDeletionRun
+{
+public:
+    // As delete_file_to_recycle_bin.
+    bool delete_file(const QString &path, bool companion);
+    // As companion_file_of.
+    QString companion_of(const QString &path);
+
+private:
+    void gone(const QString &path);
+
+    QHash<QString, QStringList> folder_files; // by folder_part_of, as companion_file_of lists them
+    TrashPlaces trash;
+    StandardFolderCheck standard;
+};

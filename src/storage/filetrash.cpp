@@ -26,14 +26,7 @@ constexpr int trash_name_attempts = 100;
 constexpr qsizetype longest_entry_name = 255;
 const QByteArray info_suffix = QByteArrayLiteral(".trashinfo");
 
-// A trash folder: its "files" and "info" folders, and the folder its Path lines are relative to
-// (empty for the home trash, whose lines are absolute).
-struct TrashPlace
-{
-    QByteArray files;
-    QByteArray info;
-    QByteArray top;
-};
+using TrashPlace = TrashPlaces::Place;
 
 bool is_own_folder(const QByteArray &path)
 {
@@ -52,7 +45,7 @@ bool make_trash_folders(const QByteArray &trash, const QByteArray &top, TrashPla
 {
     if (!make_own_folder(trash) || !make_own_folder(trash + "/files") || !make_own_folder(trash + "/info"))
         return false;
-    place = {trash + "/files", trash + "/info", top};
+    place = {trash + "/files", trash + "/info", top, true};
     return true;
 }
 
@@ -158,7 +151,7 @@ bool write_all(int fd, const QByteArray &bytes)
 
 // Into the trash; with keep_name (a regular file on a volume with hard links) the file gets a
 // second name there and keeps its own, and linked says so.
-bool put_into_trash(const QString &path, bool keep_name, bool &linked)
+bool put_into_trash(const QString &path, bool keep_name, bool &linked, TrashPlaces &places)
 {
     linked = false;
     // A name that is no valid text goes by its real bytes, and the trash keeps them.
@@ -171,9 +164,10 @@ bool put_into_trash(const QString &path, bool keep_name, bool &linked)
     // The second name is taken away later: only where the file's folder lets its names go.
     const QByteArray folder = file.left(qMax<qsizetype>(file.lastIndexOf('/'), 1));
     keep_name = keep_name && S_ISREG(info.st_mode) && ::access(folder.constData(), W_OK | X_OK) == 0;
-    TrashPlace place;
-    if (!trash_for(info.st_dev, file, place))
+    TrashPlace place = places.of_file(file, folder, info.st_dev);
+    if (!place.usable)
         return false;
+    bool found_again = false;
     const QByteArray name = file.mid(file.lastIndexOf('/') + 1);
     // The information file is made first, under a name no other has: it holds the name.
     for (int attempt = 0; attempt < trash_name_attempts; ++attempt) {
@@ -182,6 +176,19 @@ bool put_into_trash(const QString &path, bool keep_name, bool &linked)
         const int fd = ::open(info_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
+        // The trash's folders went since the run found them: made again, once.
+        const auto find_again = [&] {
+            found_again = true;
+            places.forget(folder, info.st_dev);
+            place = places.of_file(file, folder, info.st_dev);
+            --attempt;
+            return place.usable;
+        };
+        if (fd < 0 && errno == ENOENT && !found_again) {
+            if (!find_again())
+                return false;
+            continue;
+        }
         if (fd < 0)
             return false; // the trash cannot take it: no point in another name
         const bool written = write_all(fd, info_text(file, place.top));
@@ -199,6 +206,12 @@ bool put_into_trash(const QString &path, bool keep_name, bool &linked)
         if (error == 0)
             return true;
         ::unlink(info_path.constData());
+        struct stat still;
+        if (error == ENOENT && !found_again && ::lstat(file.constData(), &still) == 0) {
+            if (!find_again())
+                return false;
+            continue;
+        }
         if (error != EEXIST)
             return false;
     }
@@ -207,10 +220,32 @@ bool put_into_trash(const QString &path, bool keep_name, bool &linked)
 
 } // namespace
 
+TrashPlaces::Place TrashPlaces::of_file(const QByteArray &file, const QByteArray &folder, std::uint64_t device)
+{
+    const QByteArray key = key_of(folder, device);
+    const auto found = known.constFind(key);
+    if (found != known.cend())
+        return *found;
+    Place place;
+    if (!trash_for(dev_t(device), file, place))
+        place = Place();
+    // The volume's top is looked for from the file's folder up, the same for every file of the
+    // folder on its device; only a file that is a top itself stands for no other.
+    if (place.top != file)
+        known.insert(key, place);
+    return place;
+}
+
 bool move_to_trash(const QString &path)
 {
+    TrashPlaces places;
+    return move_to_trash(path, places);
+}
+
+bool move_to_trash(const QString &path, TrashPlaces &places)
+{
     bool linked = false;
-    return put_into_trash(path, false, linked);
+    return put_into_trash(path, false, linked, places);
 }
 
 bool stage_in_trash(const QString &path, StagedTrash &staged)
@@ -218,7 +253,8 @@ bool stage_in_trash(const QString &path, StagedTrash &staged)
     if (path_is_inside_standard_folder(path))
         return false;
     bool linked = false;
-    if (!put_into_trash(path, true, linked))
+    TrashPlaces places;
+    if (!put_into_trash(path, true, linked, places))
         return false;
     staged.file = path;
     staged.moved = !linked;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
+
+#include <cstdint>
 
 // Files the program deletes go to the freedesktop trash, moved there by the program itself after
 // the trash specification: the home trash for the volume of the user's data folder, the volume's
@@ -8,8 +12,40 @@
 // so a trash that cannot take the file refuses at once; a file the trash refuses stays where it
 // is, and the caller tells the user.
 
+// The trash each folder's files go to, for a run that puts many files there (a folder tree): found,
+// and its folders made, at the folder's first file instead of at every file.
+class TrashPlaces
+{
+public:
+    // A trash folder: its "files" and "info" folders, and the folder its Path lines are relative
+    // to (empty for the home trash, whose lines are absolute). Not usable where the volume has no
+    // trash the program may use.
+    struct Place
+    {
+        QByteArray files;
+        QByteArray info;
+        QByteArray top;
+        bool usable = false;
+    };
+    // The trash for the file, which lies in the folder on the device: the one its folder's
+    // files of that device found before. A file that is the top of its volume itself (a mount
+    // point) is looked up alone.
+    Place of_file(const QByteArray &file, const QByteArray &folder, std::uint64_t device);
+    // Found again at the folder's next file: its trash folders went during the run.
+    void forget(const QByteArray &folder, std::uint64_t device) { known.remove(key_of(folder, device)); }
+
+private:
+    static QByteArray key_of(const QByteArray &folder, std::uint64_t device)
+    {
+        return QByteArray::number(quint64(device)) + ':' + folder;
+    }
+    QHash<QByteArray, Place> known;
+};
+
 // Moves the file (or folder) into the trash, without asking; true when it is there.
 bool move_to_trash(const QString &path);
+// The same within a run of many files.
+bool move_to_trash(const QString &path, TrashPlaces &places);
 
 // The file and, once it reached the trash, its camera preview beside it (same name, ".THM" in
 // any case). False when the file itself did not go (nothing moved then); the standard pictures

@@ -448,6 +448,96 @@ private slots:
         QVERIFY(ui.messages.isEmpty());
     }
 
+    // A run of many deletions reads each folder's names once for the companions: what it deleted
+    // is offered no more, the exact name still comes first, each folder keeps its own names, and
+    // a name differing only in case is another file's. Paths below the test folder; "deleted"
+    // go in that order, then the run is asked the companion of "asked".
+    void aDeletionRunFindsTheCompanionsAsEachFileAlone_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("deleted");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("companion");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("taken by an earlier picture of the run")
+            << QStringList{"a/IMG_1.JPG", "a/IMG_1.CR2", "a/IMG_1.thm"} << QStringList{"a/IMG_1.JPG"}
+            << "a/IMG_1.CR2" << "" << QStringList{"a/IMG_1.CR2"};
+        QTest::newRow("the exact name went, another case is left")
+            << QStringList{"a/x.jpg", "a/IMG_2.JPG", "a/IMG_2.CR2", "a/IMG_2.THM", "a/IMG_2.thm"}
+            << QStringList{"a/x.jpg", "a/IMG_2.JPG"} << "a/IMG_2.CR2" << "a/IMG_2.thm"
+            << QStringList{"a/IMG_2.CR2", "a/IMG_2.thm"};
+        QTest::newRow("each folder its own names")
+            << QStringList{"a/IMG_3.JPG", "a/IMG_3.Thm", "b/IMG_3.JPG", "b/IMG_3.tHm"} << QStringList{"a/IMG_3.JPG"}
+            << "b/IMG_3.JPG" << "b/IMG_3.tHm" << QStringList{"b/IMG_3.JPG", "b/IMG_3.tHm"};
+        QTest::newRow("a name in another case is another picture's")
+            << QStringList{"a/x.jpg", "a/IMG_4.JPG", "a/img_4.thm", "a/IMG_4.tHM"} << QStringList{"a/x.jpg"}
+            << "a/IMG_4.JPG" << "a/IMG_4.tHM" << QStringList{"a/IMG_4.JPG", "a/IMG_4.tHM", "a/img_4.thm"};
+    }
+    void aDeletionRunFindsTheCompanionsAsEachFileAlone()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, deleted);
+        QFETCH(QString, asked);
+        QFETCH(QString, companion);
+        QFETCH(QStringList, left);
+        for (const QString &folder : {QStringLiteral("a"), QStringLiteral("b")})
+            QVERIFY(QDir().mkpath(dir + folder));
+        for (const QString &file : files)
+            write_file(dir + file, file.toUtf8());
+        FileDeletionRun run;
+        for (const QString &file : deleted)
+            QVERIFY(run.delete_file(dir + file, true));
+        QCOMPARE(run.companion_of(dir + asked), companion.isEmpty() ? QString() : dir + companion);
+        QCOMPARE(run.companion_of(dir + asked), companion_file_of(dir + asked));
+        QStringList on_disk;
+        for (const QString &folder : {QStringLiteral("a/"), QStringLiteral("b/")})
+            for (const QString &name : QDir(dir + folder).entryList(QDir::Files, QDir::Name))
+                on_disk.append(folder + name);
+        QCOMPARE(on_disk, left);
+        QVERIFY(ui.messages.isEmpty());
+    }
+
+    // A run finds each folder's trash once; where the trash went meanwhile (emptied by the user
+    // with its folders), it is made again and the next file still goes there.
+    void aDeletionRunMakesAGoneTrashAgain()
+    {
+        for (const QString &folder : {QStringLiteral("a"), QStringLiteral("b")})
+            QVERIFY(QDir().mkpath(dir + folder));
+        for (const char *file : {"a/1.jpg", "a/1.thm", "a/2.jpg", "b/3.jpg"})
+            write_file(dir + QLatin1String(file), "photo");
+        FileDeletionRun run;
+        QVERIFY(run.delete_file(dir + QStringLiteral("a/1.jpg"), true));
+        QCOMPARE(trashed_names(data_home), (QStringList{QStringLiteral("1.jpg"), QStringLiteral("1.thm")}));
+        QVERIFY(QDir(data_home + QStringLiteral("/Trash")).removeRecursively());
+        QVERIFY(run.delete_file(dir + QStringLiteral("a/2.jpg"), true));
+        QVERIFY(run.delete_file(dir + QStringLiteral("b/3.jpg"), true));
+        QCOMPARE(trashed_names(data_home), (QStringList{QStringLiteral("2.jpg"), QStringLiteral("3.jpg")}));
+        QCOMPARE(QDir(data_home + QStringLiteral("/Trash/info")).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("2.jpg.trashinfo"), QStringLiteral("3.jpg.trashinfo")}));
+        QVERIFY(QDir(dir + QStringLiteral("a")).isEmpty() && QDir(dir + QStringLiteral("b")).isEmpty());
+        QVERIFY(ui.messages.isEmpty());
+    }
+
+    // A run looks for the standard pictures once: they stay, by their own folder and through a
+    // link to it, while the run's other files go.
+    void aDeletionRunLeavesTheStandardPictures()
+    {
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("___Lib/_STD_")));
+        use_library_folder(dir + QStringLiteral("___Lib/"));
+        const auto no_library = qScopeGuard([] { use_library_folder(QString()); });
+        QVERIFY(QDir().mkpath(dir + QStringLiteral("a")));
+        QVERIFY(QFile::link(dir + QStringLiteral("___Lib/_STD_"), dir + QStringLiteral("std")));
+        for (const char *file : {"a/1.jpg", "___Lib/_STD_/000_blank.jpg", "a/2.jpg"})
+            write_file(dir + QLatin1String(file), "picture");
+        FileDeletionRun run;
+        QVERIFY(run.delete_file(dir + QStringLiteral("a/1.jpg"), true));
+        QVERIFY(!run.delete_file(dir + QStringLiteral("___Lib/_STD_/000_blank.jpg"), true));
+        QVERIFY(!run.delete_file(dir + QStringLiteral("std/000_blank.jpg"), true));
+        QVERIFY(run.delete_file(dir + QStringLiteral("a/2.jpg"), true));
+        QVERIFY(QFileInfo::exists(dir + QStringLiteral("___Lib/_STD_/000_blank.jpg")));
+        QCOMPARE(trashed_names(data_home), (QStringList{QStringLiteral("1.jpg"), QStringLiteral("2.jpg")}));
+    }
+
     // A trash that cannot take the file refuses at once and keeps it; a name too long to carry the
     // ".trashinfo" beside it still goes, under a shortened name. Run in a child that is killed at
     // the deadline, so that a trash going round without end fails the case instead of the run.
