@@ -1,7 +1,6 @@
 #include "storage/archivestream.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "model/messagebox.h"
 #include "model/splashprogress.h"
@@ -574,8 +573,8 @@ int store_stream(const QString &path, QByteArray content, int *system_error)
         *system_error = 0;
     // Written beside the old file and renamed over it only when whole: a failed write never
     // leaves a damaged information file behind.
-    QSaveFile file(path);
-    const FileWriteResult opened = open_save_file(file);
+    SafeFile file(path);
+    const FileWriteResult opened = file.open();
     if (!opened) {
         stream_error = stream_error_open_write;
         if (system_error)
@@ -594,7 +593,7 @@ int store_stream(const QString &path, QByteArray content, int *system_error)
         stream_error = stream_error_trailer;
     if (buffer.size() < 2) {
         stream_error = stream_error_too_short;
-        file.cancelWriting();
+        file.cancel();
         return 0;
     }
     report_archive_progress(100, 1, 100, 1);
@@ -604,13 +603,13 @@ int store_stream(const QString &path, QByteArray content, int *system_error)
     }
     if (stream_error != stream_ok) {
         stream_error = stream_error_encoding;
-        file.cancelWriting();
+        file.cancel();
         return 0;
     }
 
-    FileWriteResult written = write_to_save_file(file, buffer.constData(), buffer.size());
+    FileWriteResult written = file.write(buffer.constData(), buffer.size());
     if (written)
-        written = commit_save_file(file);
+        written = file.commit();
     if (!written) {
         stream_error = stream_error_short_write;
         if (system_error)
@@ -627,7 +626,7 @@ constexpr qsizetype stream_file_chunk = qsizetype(1) << 20;
 
 struct StreamFile
 {
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<SafeFile> file;
     bool ended = false; // a zero byte ended the content: nothing after it is written
     bool failed = false;
     int system_error = 0;
@@ -641,7 +640,7 @@ struct StreamFile
 void start_writeback(StreamFile &to)
 {
 #if defined(__linux__) && defined(SYNC_FILE_RANGE_WRITE)
-    // The save file is unbuffered: what was written is in the file already.
+    // The safe file writes straight to the system: what was written is in the file already.
     if (to.written <= to.on_the_way)
         return;
     const int fd = to.file->handle();
@@ -671,7 +670,7 @@ void pass_all_output()
         const qsizetype length = translate_to_zero(data, data, output_stream.size());
         to.ended = length < output_stream.size();
         if (length > 0) {
-            const FileWriteResult written = write_to_save_file(*to.file, output_stream.constData(), length);
+            const FileWriteResult written = to.file->write(output_stream.constData(), length);
             to.failed = !written;
             to.system_error = written.system_error;
         }
@@ -690,8 +689,8 @@ int start_stream_file(const QString &path, int *system_error)
     stream_error = stream_ok;
     if (system_error)
         *system_error = 0;
-    auto file = std::make_unique<QSaveFile>(path);
-    const FileWriteResult opened = open_save_file(*file);
+    auto file = std::make_unique<SafeFile>(path);
+    const FileWriteResult opened = file->open();
     if (!opened) {
         stream_error = stream_error_open_write;
         if (system_error)
@@ -730,10 +729,10 @@ int finish_stream_file(int *system_error)
     report_archive_progress(100, 1, 100, 1);
     FileWriteResult written = {!to.failed, to.system_error};
     if (written)
-        written = write_to_save_file(*to.file, trailer.constData(), trailer.size());
+        written = to.file->write(trailer.constData(), trailer.size());
     clear_output_stream();
     if (written)
-        written = commit_save_file(*to.file);
+        written = to.file->commit();
     if (!written) {
         stream_error = stream_error_short_write;
         if (system_error)
@@ -749,7 +748,7 @@ void cancel_stream_file()
 {
     StreamFile &to = stream_file();
     if (to.file)
-        to.file->cancelWriting();
+        to.file->cancel();
     to = StreamFile();
 }
 

@@ -1,11 +1,12 @@
 #include "storage/safefilewrite.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "storage/filetransfer.h"
@@ -14,99 +15,149 @@ namespace {
 
 // The largest piece handed to one write(2); the system may take less.
 constexpr qint64 largest_write_piece = qint64(1) << 30;
+// Links followed from a target before it counts as a loop, as the system's own limit.
+constexpr int link_steps = 40;
+// Hidden names tried before a part counts as impossible to make.
+constexpr int part_name_attempts = 100;
 
-FileWriteResult failed_save(QSaveFile &file, int error)
+QByteArray folder_of(const QByteArray &path)
 {
-    // The save file drops its temporary file at once, and a later commit fails.
-    if (file.isOpen()) {
-        file.cancelWriting();
-        file.commit();
-    }
-    return {false, error};
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : slash == 0 ? QByteArrayLiteral("/") : QByteArrayLiteral(".");
 }
 
-// A new file that never replaces one: written whole under a hidden name of the folder, then
-// given its own name by a rename that fails rather than replace.
-FileWriteResult write_new_file_safely(const QString &path, const QByteArray &bytes)
+// The file a link leads to, through further links; the path itself when it is no link. Empty
+// when the links go round.
+QByteArray file_behind_links(QByteArray path)
 {
-    const QFileInfo target(path);
-    if (target.exists() || target.isSymLink())
-        return {false, EEXIST};
-    const QByteArray hidden = hidden_name_in(QFile::encodeName(target.absolutePath()));
-    const FileWriteResult written = write_file_safely(QFile::decodeName(hidden), bytes);
-    if (!written)
-        return written;
-    const int error = rename_native_into_place(hidden, QFile::encodeName(target.absoluteFilePath()));
-    if (error != 0) {
-        ::unlink(hidden.constData());
-        return {false, error};
+    for (int step = 0; step < link_steps; ++step) {
+        struct stat info;
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        QByteArray points_to(4096, '\0');
+        const ssize_t n = ::readlink(path.constData(), points_to.data(), size_t(points_to.size()));
+        if (n < 0 || n >= points_to.size())
+            return path;
+        points_to.truncate(n);
+        path = points_to.startsWith('/') ? points_to : folder_of(path) + '/' + points_to;
     }
-    return {true, 0};
+    return QByteArray();
 }
 
 } // namespace
 
-FileWriteResult write_file_safely(const QString &path, const QByteArray &bytes, ExistingFile existing)
+SafeFile::SafeFile(const QString &path, ExistingFile existing)
+    : path(path)
+    , existing(existing)
 {
+}
+
+SafeFile::~SafeFile()
+{
+    cancel();
+}
+
+FileWriteResult SafeFile::open()
+{
+    cancel();
     if (path.isEmpty())
         return {};
-    if (existing == ExistingFile::kept)
-        return write_new_file_safely(path, bytes);
-    QSaveFile file(path);
-    FileWriteResult result = open_save_file(file);
-    if (result)
-        result = write_to_save_file(file, bytes.constData(), bytes.size());
-    if (result)
-        result = commit_save_file(file);
-    return result;
+    target = QFile::encodeName(path);
+    mode_t mode = 0;
+    bool keeps_mode = false;
+    struct stat info;
+    if (existing == ExistingFile::kept) {
+        if (::lstat(target.constData(), &info) == 0)
+            return {false, EEXIST};
+    } else {
+        target = file_behind_links(target);
+        if (target.isEmpty())
+            return {false, ELOOP};
+        if (::stat(target.constData(), &info) == 0) {
+            if (S_ISDIR(info.st_mode))
+                return {false, EISDIR};
+            if (::access(target.constData(), W_OK) != 0)
+                return {false, EACCES};
+            mode = info.st_mode & 07777;
+            keeps_mode = true;
+        }
+    }
+    const QByteArray folder = folder_of(target);
+    for (int attempt = 0; attempt < part_name_attempts; ++attempt) {
+        part = hidden_name_in(folder);
+        // A new file gets the mode any new file gets (the file-creation mask takes its part).
+        fd = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        part.clear();
+        return {false, error};
+    }
+    // Held while it is written: a clearing of parts leaves it alone until the program ends.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    if (keeps_mode && ::fchmod(fd, mode) != 0)
+        return failed(errno);
+    return {true, 0};
 }
 
-FileWriteResult open_save_file(QSaveFile &file)
+FileWriteResult SafeFile::write(const char *bytes, qint64 count)
 {
-    errno = 0;
-    // Unbuffered: a piece is on its way to the disk when its write returns, and a write that
-    // fails says so there, not in a flush whose failure the commit would not see.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {true, 0};
-    int error = errno;
-    // The save file refuses an existing read-only file itself, without a system call.
-    const QFileInfo existing(file.fileName());
-    if (error == 0 && existing.exists() && !existing.isWritable())
-        error = EACCES;
-    return {false, error};
-}
-
-FileWriteResult write_to_save_file(QSaveFile &file, const char *bytes, qint64 count)
-{
-    const int fd = file.handle();
-    if (!file.isOpen() || fd < 0)
-        return failed_save(file, EBADF);
+    if (fd < 0)
+        return {false, EBADF};
     for (qint64 done = 0; done < count;) {
         const ssize_t n = ::write(fd, bytes + done, size_t(std::min(count - done, largest_write_piece)));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return failed_save(file, n < 0 ? errno : ENOSPC);
+            return failed(n < 0 ? errno : ENOSPC);
         done += n;
     }
     return {true, 0};
 }
 
-FileWriteResult commit_save_file(QSaveFile &file)
+FileWriteResult SafeFile::commit()
 {
-    if (!file.isOpen())
+    if (fd < 0)
         return {false, 0};
-    // Whatever Qt still holds goes to the file first: its failure would not stop the commit.
-    errno = 0;
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return failed_save(file, errno);
-    // Some file systems (network ones, those that allocate late) refuse the bytes only now; the
-    // commit's own sync would not say so.
-    const int fd = file.handle();
-    if (fd >= 0 && ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS)
-        return failed_save(file, errno);
-    errno = 0;
-    if (!file.commit())
-        return {false, errno};
+    // Some file systems (network ones, those that allocate late) refuse the bytes only now.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        return failed(errno);
+    const int error = existing == ExistingFile::kept
+        ? rename_native_into_place(part, target)
+        : (::rename(part.constData(), target.constData()) == 0 ? 0 : errno);
+    if (error != 0)
+        return failed(error);
+    ::close(fd);
+    fd = -1;
+    part.clear();
     return {true, 0};
+}
+
+void SafeFile::cancel()
+{
+    if (fd < 0)
+        return;
+    ::unlink(part.constData());
+    ::close(fd);
+    fd = -1;
+    part.clear();
+}
+
+FileWriteResult SafeFile::failed(int error)
+{
+    cancel();
+    return {false, error};
+}
+
+FileWriteResult write_file_safely(const QString &path, const QByteArray &bytes, ExistingFile existing)
+{
+    SafeFile file(path, existing);
+    FileWriteResult result = file.open();
+    if (result)
+        result = file.write(bytes.constData(), bytes.size());
+    if (result)
+        result = file.commit();
+    return result;
 }

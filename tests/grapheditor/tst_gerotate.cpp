@@ -10,31 +10,50 @@
 #include <QRandomGenerator>
 
 #include <csignal>
-#include <sys/stat.h>
-#include <thread>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "builtprogram.h"
 #include "childprocess.h"
 #include "fakeuserinterface.h"
+#include "filesizelimit.h"
 #include "fixturealbum.h"
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/rotate/jpegquarterturn.h"
 #include "grapheditor/rotate/rotateform.h"
 #include "imageviews/imageview.h"
-#include "imageviews/pictureloading.h"
-#include "imageviews/smallphotos/smallphotomaker.h"
 #include "imageviews/picturefiles/jpegwriter.h"
 #include "imageviews/picturefiles/wholefile.h"
+#include "imageviews/pictureloading.h"
+#include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "services/controlnames.h"
 #include "services/modaldriver.h"
 #include "shell/windows/grapheditorwindows.h"
 #include "storage/archivepaths.h"
+#include "storage/foldertransfer.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
+
+namespace {
+// Set in a child that is to end the moment a written file would take its name.
+bool killed_at_rename = false;
+} // namespace
+
+// The program's renames pass here (ahead of the C library's, as the test program's own symbol):
+// a child that is to end as a file takes its name is killed just before.
+extern "C" int rename(const char *from, const char *to) noexcept
+{
+    if (killed_at_rename)
+        ::kill(::getpid(), SIGKILL);
+    return int(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
 
 namespace {
 
@@ -180,9 +199,74 @@ private slots:
             }
             const QSize written = read_plain(folder + QStringLiteral("written.jpg")).size();
             QVERIFY2(written == QSize(512, 384) || written == QSize(256, 128), qPrintable(where));
-            const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            // A write cut short leaves only its part, which the next clearing of parts takes.
+            QStringList entries
+                = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            const QStringList parts
+                = QDir(folder).entryList({QStringLiteral(".~kelvara-*.part")}, QDir::Files | QDir::Hidden);
+            QVERIFY2(entries.size() - parts.size() == files + 1,
+                     qPrintable(where + entries.join(QLatin1Char(' '))));
+            remove_stale_parts(folder);
+            entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             QVERIFY2(entries.size() == files + 1, qPrintable(where + entries.join(QLatin1Char(' '))));
         }
+    }
+
+    // A picture write killed in its middle, a quarter turn as the editor's write over a file: by a
+    // limit on the size of the files the child writes, or just as the whole new file would take
+    // its name. The old file stays whole, and what the write left is a part that the next
+    // clearing of parts takes, nothing else.
+    void aPictureWriteKilledInItsMiddleLeavesOnlyAPartToClear_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("at_naming");
+        for (const bool at_naming : {false, true}) {
+            const char *when = at_naming ? "killed as it takes its name" : "killed at the size limit";
+            QTest::addRow("a quarter turn, %s", when) << "turn" << at_naming;
+            QTest::addRow("a write over a file, %s", when) << "write" << at_naming;
+        }
+    }
+    void aPictureWriteKilledInItsMiddleLeavesOnlyAPartToClear()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, at_naming);
+        const QString folder = album->outside(QStringLiteral("cut/"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("t0.jpg");
+        write_jpeg_file(pattern_picture(512, 384), path, 95);
+        QFile old_file(path);
+        QVERIFY(old_file.open(QIODevice::ReadOnly));
+        const QByteArray old = old_file.readAll();
+        old_file.close();
+        const QByteArray new_bytes = encode_jpeg(pattern_picture(640, 480), 95);
+        const auto work = [&] {
+            if (how == QLatin1String("turn"))
+                return turn_jpeg_file_losslessly(path, 90) == LosslessTurn::written ? 0 : 1;
+            return write_whole_file(path, new_bytes) ? 0 : 2;
+        };
+        const auto killed_at_naming = [&] {
+            killed_at_rename = true;
+            return work();
+        };
+
+        const int ended = at_naming
+            ? run_in_child(killed_at_naming, 60)
+            : run_with_file_size_limit(CutShort::killed, rlim_t(old.size() / 2), work);
+
+        QCOMPARE(ended, at_naming ? -SIGKILL : -SIGXFSZ);
+        QFile now(path);
+        QVERIFY(now.open(QIODevice::ReadOnly));
+        QCOMPARE(now.readAll(), old);
+        const QStringList left
+            = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString &name : left)
+            QVERIFY2(name == QLatin1String("t0.jpg")
+                         || (name.startsWith(QLatin1String(".~kelvara-"))
+                             && name.endsWith(QLatin1String(".part"))),
+                     qPrintable(name));
+        remove_stale_parts(folder);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("t0.jpg")});
     }
     // A photo row turned through the turning window, the program ended (SIGKILL) at a seeded set
     // of moments: the file holds a whole picture, and a small photo that is there shows the

@@ -2,13 +2,34 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include "childprocess.h"
 #include "filesizelimit.h"
+#include "storage/foldertransfer.h"
 #include "storage/safefilewrite.h"
 
 // The one safe write of files the user must not lose: whole or not at all, the old file kept.
+
+namespace {
+// Set in a child that is to end the moment a written file would take its name.
+bool killed_at_rename = false;
+} // namespace
+
+// The program's renames pass here (ahead of the C library's, as the test program's own symbol):
+// a child that is to end as a file takes its name is killed just before.
+extern "C" int rename(const char *from, const char *to) noexcept
+{
+    if (killed_at_rename)
+        ::kill(::getpid(), SIGKILL);
+    return int(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
 
 namespace {
 
@@ -22,6 +43,13 @@ bool put(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Exactly the hidden names of parts: ".~kelvara-", sixteen hex digits, ".part".
+bool is_part_name(const QString &name)
+{
+    static const QRegularExpression part(QStringLiteral("^\\.~kelvara-[0-9a-f]{16}\\.part$"));
+    return part.match(name).hasMatch();
 }
 
 QByteArray counted_bytes(int size)
@@ -147,9 +175,84 @@ private slots:
             QCOMPARE(file_bytes(path), old);
         else
             QVERIFY(!QFileInfo::exists(path));
+        const QStringList whole = old_file ? QStringList{QStringLiteral("S004.EIM")} : QStringList();
         if (how == CutShort::failed)
-            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-                     old_file ? QStringList{QStringLiteral("S004.EIM")} : QStringList());
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), whole);
+        // Killed, it leaves its part and nothing else: the next clearing of parts takes it.
+        for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(whole.contains(name) || is_part_name(name), qPrintable(name));
+        remove_stale_parts(folder.path());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), whole);
+    }
+
+    // Killed just as the whole new file would take its name, over an old file or as a new one, a
+    // write leaves the old file and its part, which the next clearing of parts takes; nothing
+    // under another name.
+    void aWriteKilledAsItTakesItsNameLeavesOnlyAPart_data()
+    {
+        QTest::addColumn<bool>("old_file");
+        QTest::newRow("over an old file") << true;
+        QTest::newRow("a new file") << false;
+    }
+    void aWriteKilledAsItTakesItsNameLeavesOnlyAPart()
+    {
+        QFETCH(bool, old_file);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Zelvo.klv"));
+        if (old_file)
+            QVERIFY(put(path, "old content"));
+
+        const int ended = run_in_child(
+            [&] {
+                killed_at_rename = true;
+                return write_file_safely(path, counted_bytes(7475)) ? 0 : 1;
+            },
+            60);
+
+        QCOMPARE(ended, -SIGKILL);
+        const QStringList whole = old_file ? QStringList{QStringLiteral("Zelvo.klv")} : QStringList();
+        const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString &name : left)
+            QVERIFY2(whole.contains(name) || is_part_name(name), qPrintable(name));
+        if (old_file)
+            QCOMPARE(file_bytes(path), QByteArray("old content"));
+        remove_stale_parts(folder.path());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), whole);
+    }
+
+    // A write under way is never taken by a clearing of parts (another copy of the program's, or
+    // the Album's reading): its part is held until it has its name.
+    void aWriteUnderWayIsNotCleared()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("t0.jpg"));
+        QVERIFY(put(path, "old"));
+        const QByteArray bytes = counted_bytes(5000);
+        SafeFile file(path);
+        QVERIFY(file.open());
+        QVERIFY(file.write(bytes.constData(), 100));
+        const QStringList under_way = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(under_way.size(), 2);
+        QCOMPARE(remove_stale_parts(folder.path()), 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), under_way);
+        QVERIFY(file.write(bytes.constData() + 100, bytes.size() - 100));
+        QVERIFY(file.commit());
+        QCOMPARE(file_bytes(path), bytes);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("t0.jpg")});
+    }
+
+    // A file written through a link is the file the link leads to; the link stays a link.
+    void aLinkLeadsToTheWrittenFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("real.jpg"));
+        const QString link = folder.filePath(QStringLiteral("link.jpg"));
+        QVERIFY(put(path, "old"));
+        QVERIFY(QFile::link(QStringLiteral("real.jpg"), link));
+        QVERIFY(write_file_safely(link, "new"));
+        QCOMPARE(file_bytes(path), QByteArray("new"));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), path);
     }
 };
 

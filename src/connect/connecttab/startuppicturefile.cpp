@@ -1,10 +1,9 @@
 #include "connect/connecttab/startuppicturefile.h"
 
-#include <QSaveFile>
-
 #include "imageviews/imageops/basicops.h"
 #include "imageviews/imageops/resample.h"
 #include "imageviews/picturefiles/jpegwriter.h"
+#include "imageviews/picturefiles/wholefile.h"
 #include "storage/startupphoto.h"
 
 namespace {
@@ -22,8 +21,5 @@ bool write_startup_picture(const QImage &picture, const QString &path, int width
     const QByteArray jpeg = encode_jpeg(written, startup_picture_quality);
     if (jpeg.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size())
-        return false;
-    return file.commit();
+    return bool(write_whole_file(path, jpeg));
 }

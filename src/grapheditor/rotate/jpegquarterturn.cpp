@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <turbojpeg.h>
 
@@ -16,6 +15,7 @@
 #include "imageviews/exif/jpegexifblock.h"
 #include "imageviews/picturefiles/exiforientation.h"
 #include "imageviews/picturefiles/jpegreader.h"
+#include "imageviews/picturefiles/wholefile.h"
 #include "imageviews/smallphotos/smallphotoimage.h"
 #include "storage/filedeletion.h"
 
@@ -116,8 +116,7 @@ LosslessTurn turn_jpeg_file_losslessly(const QString &path, int degrees, QImage 
     const QByteArray &written = fitted.isEmpty() ? turned : fitted;
     if (!QFileInfo(path).isWritable())
         make_file_writable(false, path);
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(written) != written.size() || !target.commit())
+    if (!write_whole_file(path, written))
         return LosslessTurn::failed;
     if (small_source && !stored.isNull()) {
         QBuffer exif_reader;
