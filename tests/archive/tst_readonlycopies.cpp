@@ -273,6 +273,77 @@ private slots:
         QVERIFY(rows.contains(second));
         QVERIFY(!rows.contains(first));
     }
+
+    // A move of the user's read-only copy that holds a folder the user may not open (another's,
+    // read-only) gives every folder it opened its mode back: renamed within the Album, the copy
+    // keeps its mode in its new place; to another file system, the file in the other's folder
+    // cannot leave, so the copy stays where it was, read-only as before, and every row names a
+    // file that is there.
+    void aMoveChangesNoModeOfTheUsersFolders_data()
+    {
+        QTest::addColumn<bool>("other_file_system");
+        QTest::newRow("within the Album") << false;
+        QTest::newRow("to another file system") << true;
+    }
+    void aMoveChangesNoModeOfTheUsersFolders()
+    {
+        QFETCH(bool, other_file_system);
+        if (::geteuid() != 0)
+            QSKIP("a folder of another user is made by root");
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-XXXXXX"));
+        QString moved_to = album->album() + QStringLiteral("moved/CD");
+        if (other_file_system) {
+            struct stat here;
+            struct stat there;
+            if (!other.isValid() || ::stat(QFile::encodeName(album->base()).constData(), &here) != 0
+                || ::stat(QFile::encodeName(other.path()).constData(), &there) != 0
+                || here.st_dev == there.st_dev)
+                QSKIP("no second file system at /dev/shm");
+            QVERIFY(set_mode(other.path(), 0755));
+            QVERIFY(give_to_plain_user(QFile::encodeName(other.path())));
+            moved_to = other.path() + QStringLiteral("/CD");
+        } else {
+            QVERIFY(QDir().mkpath(album->album() + QStringLiteral("moved")));
+            QVERIFY(give_to_plain_user(QFile::encodeName(album->album() + QStringLiteral("moved"))));
+        }
+        const QString first = copy + QStringLiteral("/CD_0001.jpg");
+        const QString locked = copy + QStringLiteral("/locked");
+        const QString second = locked + QStringLiteral("/CD_0002.jpg");
+        FixtureAlbum::make_file(first);
+        FixtureAlbum::make_file(second);
+        for (const QString &mine : {copy, first, second})
+            QVERIFY(give_to_plain_user(QFile::encodeName(mine)));
+        for (const QString &file : {first, second})
+            QVERIFY(set_mode(file, 0444));
+        QVERIFY(set_mode(locked, 0555)); // root's
+        QVERIFY(set_mode(copy, 0555));
+        const std::vector<FileToFolder> files{{first, photo_list, connect_outside_file(first)},
+                                              {second, photo_list, connect_outside_file(second)}};
+        current_archive().change_count = 1;
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        QVERIFY(give_tree_to_plain_user(album->library())); // written by root just now
+        const auto writable_again = qScopeGuard([moved_to] {
+            for (const QString &folder : {moved_to + QStringLiteral("/locked"), moved_to})
+                set_mode(folder, 0755);
+        });
+
+        const int result = run_as_plain_user([&] {
+            FakeUserInterface ui;
+            return int(transfer_folder_taking_rows(true, copy, moved_to, files, nullptr, QString()).result);
+        });
+
+        const QString stays = other_file_system ? copy : moved_to;
+        QCOMPARE(result, int(other_file_system ? TransferResult::failed : TransferResult::done));
+        QCOMPARE(QFileInfo::exists(copy), other_file_system);
+        QCOMPARE(mode_of(stays), mode_t(0555));
+        QCOMPARE(mode_of(stays + QStringLiteral("/locked")), mode_t(0555));
+        QCOMPARE(mode_of(moved_to + QStringLiteral("/CD_0001.jpg")), mode_t(0444));
+        const QStringList rows = photo_row_files(album->info_file());
+        QVERIFY(rows.contains(moved_to + QStringLiteral("/CD_0001.jpg")));
+        for (const QString &row_file : rows)
+            QVERIFY2(QFileInfo::exists(row_file), qPrintable(row_file));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReadOnlyCopies)
