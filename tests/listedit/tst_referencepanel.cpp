@@ -25,6 +25,7 @@
 #include "services/editstringwindow.h"
 #include "services/fonts.h"
 #include "services/modaldriver.h"
+#include "services/textfit.h"
 #include "shell/heartbeat.h"
 #include "shell/splashwindow.h"
 #include "shell/windows/windowsnotbuilt.h"
@@ -334,6 +335,28 @@ private slots:
         if (QFontDatabase::families().contains(program_narrow_font_family))
             QCOMPARE(host->SB_ppl_ref->font().family(), program_narrow_font_family);
         QVERIFY(host->SB_create_line->width() < host->SB_add_to_pos_ref->width());
+    }
+
+    // The list buttons' captions take 10 points where the bar holds them, and never get smaller
+    // than a caption can be read at: on a narrow bar the first button gives up its room instead.
+    void listCaptionsStayReadable_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("size");
+        QTest::newRow("wide") << 700 << 10;
+        QTest::newRow("narrow") << 200 << readable_caption_size;
+    }
+    void listCaptionsStayReadable()
+    {
+        QFETCH(int, width);
+        QFETCH(int, size);
+        // The bar is given its width, as the window's layout gives it.
+        host->PanelSelectList->setFixedWidth(width);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        panel->ref_panel_set_captions();
+        for (QToolButton *button : {host->SB_poss_ref, host->SB_ppl_ref, host->SB_obj_ref, host->SB_evt_ref,
+                                    host->SB_other_ref})
+            QCOMPARE(button->font().pointSize(), size);
     }
 };
 

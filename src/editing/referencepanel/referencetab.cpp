@@ -319,9 +319,13 @@ void ReferenceTab::prepare_reference_buttons()
 
 void ReferenceTab::PanelSelectListResize()
 {
-    // The connection editor's captions are fitted by the panel itself.
-    if (tab_kind != ReferenceTabKind::file_service)
+    // The connection editor's captions are fitted by the panel itself, to the width the list
+    // buttons have: a resize of the tab while the page is hidden leaves this panel at its old
+    // width until the page is shown.
+    if (tab_kind != ReferenceTabKind::file_service) {
+        panel.ref_panel_set_captions();
         return;
+    }
     const int size = reference_button_font_size(width());
     for (QToolButton *b : {SB_poss_ref, SB_ppl_ref, SB_obj_ref, SB_other_ref, SB_group_ref, SB_obj2_ref,
                            SB_evt_ref, SB_evt2_ref, SB_create_pos_ref, SB_add_to_pos_ref, SB_clear_poss_ref,

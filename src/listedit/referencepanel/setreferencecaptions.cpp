@@ -21,7 +21,8 @@ namespace {
 
 constexpr int caption_margin = 12;
 constexpr int largest_fitted_size = 10;
-constexpr int smallest_fitted_size = 5;
+// Smaller captions cannot be read; the first button gives up its room to the others instead.
+constexpr int smallest_fitted_size = readable_caption_size;
 constexpr int frame_margin = 2;
 
 QString pair_caption(int first, int second)
@@ -114,8 +115,8 @@ void SetReferencePanel::ref_panel_set_captions()
         controls.sixth_list_button->setToolTip(hints ? t_chislo_kolonok_v_spiske : QString());
 }
 
-// The list buttons' captions in the largest size from 10 points down to 5 at which all five fit
-// beside each other; the first button takes the room that is left.
+// The list buttons' captions in the largest size from 10 points down to the readable size at
+// which all five fit beside each other; the first button takes the room that is left.
 void SetReferencePanel::fit_list_buttons()
 {
     const std::array<QAbstractButton *, 5> buttons

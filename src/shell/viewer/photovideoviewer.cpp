@@ -346,6 +346,7 @@ void TFormVP_24::connect_controls()
             [this](bool on) { set_thumbnail_scroll_bar(IEMView_VP, on); });
     connect(SP_multipage, &QSplitter::splitterMoved, this, [this] { page_view.fit_strip_thumbs(); });
     PanelLeftMain->installEventFilter(this);
+    PanelThumbSize->installEventFilter(this);
 }
 
 void TFormVP_24::set_texts()
@@ -384,8 +385,29 @@ bool TFormVP_24::eventFilter(QObject *watched, QEvent *event)
             layout_picture_area();
         else if (watched == PanelLeftMain)
             left_panel_resized();
+        else if (watched == PanelThumbSize)
+            place_scroll_box();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TFormVP_24::place_scroll_box()
+{
+    auto *sizes = static_cast<QGridLayout *>(PanelThumbSize->layout());
+    const QMargins margins = sizes->contentsMargins();
+    const int beside = margins.left() + margins.right() + 3 * (SB_1->width() + sizes->horizontalSpacing())
+        + CheckBoxScroll->sizeHint().width();
+    const bool own_row = PanelThumbSize->width() < beside;
+    const int index = sizes->indexOf(CheckBoxScroll);
+    int row = 0, column = 0, rows = 0, columns = 0;
+    sizes->getItemPosition(index, &row, &column, &rows, &columns);
+    if ((row == 2) == own_row)
+        return;
+    sizes->removeWidget(CheckBoxScroll);
+    if (own_row)
+        sizes->addWidget(CheckBoxScroll, 2, 0, 1, 5);
+    else
+        sizes->addWidget(CheckBoxScroll, 1, 3);
 }
 
 void TFormVP_24::layout_picture_area()

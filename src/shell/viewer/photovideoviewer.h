@@ -298,6 +298,9 @@ private:
     void set_item_buttons();
     void press_mode_button();
     void fit_thumbnails_to_panel();
+    // The scroll box beside the size buttons, or on a row of its own when the panel is too narrow
+    // for its whole caption there.
+    void place_scroll_box();
     void layout_picture_area();
     void connect_commands();
     void connect_reference_widget();

@@ -210,6 +210,7 @@ void TFormVP_24::FormShow()
         shown_once = 1;
         set_control_font_size(Label2, viewer_small_font_size);
         set_control_font_size(CheckBoxScroll, viewer_small_font_size);
+        place_scroll_box();
         fit_form_to_work_area(this);
         build_editors_menu();
         const QRect area = available_work_area(this);
