@@ -194,15 +194,19 @@ bool FolderTreeDeletion::delete_files()
         close_wait();
         return false;
     }
+    // Every listed file: one gone before its turn is no more than a row whose file is gone.
     FileJournalBatch batch;
     for (const QString &file : std::as_const(files))
-        if (exists_as_entry(file))
-            batch.deletion(file);
-    // A link goes as a link: nothing it leads to is opened.
-    if (folder_is_link)
+        batch.deletion(file);
+    // A link goes as a link: nothing it leads to is opened. Else the folders the deletion opens,
+    // as listed.
+    if (folder_is_link) {
         batch.deletion(folder);
-    else
-        batch.folder_modes(folder, true);
+    } else {
+        batch.folder_modes(folder, false);
+        for (const QString &below : std::as_const(folders))
+            batch.folder_modes(below, false);
+    }
     if (!write_file_journal(batch)) {
         close_wait();
         return false;
@@ -218,7 +222,7 @@ bool FolderTreeDeletion::delete_files()
     FileDeletionRun run;
     for (const QString &file : std::as_const(files)) {
         // A camera companion went with its picture already.
-        if (!exists_as_entry(file) || run.delete_file(file, true))
+        if (run.delete_file(file, true) || !exists_as_entry(file))
             continue;
         if (!ask_custom(3, t_prodolzhit_udalenie, t_otmena, t_ne_mogu_udalit_fajl + path_display_text(file))) {
             stopped = true;

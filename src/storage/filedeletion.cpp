@@ -144,11 +144,15 @@ bool delete_file_to_recycle_bin(const QString &path, bool companion)
 
 bool FileDeletionRun::delete_file(const QString &path, bool companion)
 {
-    if (!exists_as_entry(path) || standard.holds(path))
+    if (standard.holds(path))
         return false;
     bool declined = false;
     bool removed = remove_file_asking(path, &declined, trash);
-    if (!removed && !declined && exists_as_entry(path)) {
+    // A file that is not there is removed by nothing and asked about by nothing: its companion
+    // stays then. Asked only now, as most files go at the first try.
+    if (!removed && !exists_as_entry(path))
+        return false;
+    if (!removed && !declined) {
         // A read-only file, or one in a read-only folder of the user's, as a copy from a CD is:
         // opened as the read-only attribute is cleared. What stays gets its mode back.
         const QByteArray native = native_path_of(path);
