@@ -67,13 +67,15 @@ QScreen *screen_of(const QWidget *window)
 {
     if (!window)
         return program_screen();
-    window = window->window();
-    if (window->isVisible())
-        return screen_holding(window->frameGeometry());
-    if (const QWidget *parent = window->parentWidget())
-        return screen_of(parent);
-    if (const QWidget *active = QApplication::activeWindow(); active && active != window)
-        return screen_of(active);
+    // A window not yet shown takes the screen of the nearest shown window it is opened from; the
+    // walk goes only upward, so it ends whatever is active or hidden meanwhile.
+    for (const QWidget *up = window->window(); up;
+         up = up->parentWidget() ? up->parentWidget()->window() : nullptr) {
+        if (up->isVisible())
+            return screen_holding(up->frameGeometry());
+    }
+    if (const QWidget *active = QApplication::activeWindow(); active && active->isVisible())
+        return screen_holding(active->frameGeometry());
     return program_screen();
 }
 

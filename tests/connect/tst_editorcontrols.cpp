@@ -293,7 +293,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] {
             return control("SB_KLV_folder_COPY")->width() == panel86->width() * 3 / 8;
         }));
-        QCOMPARE(control("SB_KLV_folder_COPY")->width() + control("SpeedButton16")->width(), panel86->width());
+        // The row is laid out again once the button's part is set, on the next turn of the loop.
+        QTRY_COMPARE(control("SB_KLV_folder_COPY")->width() + control("SpeedButton16")->width(), panel86->width());
         editor()->file_manager()->show_file_list_sheet();
     }
 
