@@ -10,6 +10,7 @@
 #include "model/programsettings.h"
 #include "storage/albumfolders.h"
 #include "storage/filetrash.h"
+#include "storage/folderlisting.h"
 #include "storage/nativepaths.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
@@ -97,14 +98,15 @@ QStringList companion_candidates(const QString &folder)
 }
 
 // The ".THM" companion by its exact name, else the first of the folder's names in another case;
-// listed: the names of the folders read so far.
-QString companion_among(const QString &path, QHash<QString, QStringList> &listed)
+// listed: the names of the folders read so far; entries, where known: every name of the folder,
+// so that a companion it lacks is not looked for on disk.
+QString companion_among(const QString &path, QHash<QString, QStringList> &listed, const QSet<QString> *entries)
 {
     const QString folder = folder_part_of(path);
     const QString stem = file_name_of_path(path);
     const QString wanted = stem + QStringLiteral(".THM");
     const QString exact = folder + wanted;
-    if (exists_as_entry(exact) && exact != path)
+    if ((!entries || entries->contains(wanted)) && exists_as_entry(exact) && exact != path)
         return exact;
     auto names = listed.find(folder);
     if (names == listed.end())
@@ -121,19 +123,32 @@ QString companion_among(const QString &path, QHash<QString, QStringList> &listed
 QString companion_file_of(const QString &path)
 {
     QHash<QString, QStringList> listed;
-    return companion_among(path, listed);
+    return companion_among(path, listed, nullptr);
 }
 
 QString FileDeletionRun::companion_of(const QString &path)
 {
-    return companion_among(path, folder_files);
+    const QString folder = folder_part_of(path);
+    auto entries = folder_entries.find(folder);
+    if (entries == folder_entries.end()) {
+        QSet<QString> names;
+        for (const FolderEntryName &entry : folder_entry_names(folder.isEmpty() ? QStringLiteral("./") : folder))
+            names.insert(entry.name);
+        entries = folder_entries.insert(folder, names);
+    }
+    return companion_among(path, folder_files, &*entries);
 }
 
 void FileDeletionRun::gone(const QString &path)
 {
-    const auto found = folder_files.find(folder_part_of(path));
-    if (found != folder_files.end())
-        found->removeOne(name_part_of(path));
+    const QString folder = folder_part_of(path);
+    const QString name = name_part_of(path);
+    const auto files = folder_files.find(folder);
+    if (files != folder_files.end())
+        files->removeOne(name);
+    const auto entries = folder_entries.find(folder);
+    if (entries != folder_entries.end())
+        entries->remove(name);
 }
 
 bool delete_file_to_recycle_bin(const QString &path, bool companion)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,7 @@ private:
     void gone(const QString &path);
 
     QHash<QString, QStringList> folder_files; // by folder_part_of, as companion_file_of lists them
+    QHash<QString, QSet<QString>> folder_entries; // every name of each folder, as the listings show it
     TrashPlaces trash;
     StandardFolderCheck standard;
 };
