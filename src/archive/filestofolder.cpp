@@ -19,6 +19,7 @@
 #include "storage/filetransfer.h"
 #include "storage/foldertransfer.h"
 #include "storage/holdablepaths.h"
+#include "storage/realfolders.h"
 #include "storage/transfertofolder.h"
 #include "storage/waitwindowprogress.h"
 #include "texts/catalogue_texts.h"
@@ -109,6 +110,7 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
     }
     bool ask_about_names = true;
     bool broken_off = false;
+    AlbumNamedPaths album_names; // the target folder is seen through once for the run
     QStringList unholdable; // connected files left where they are: their rows could not follow
     for (int i = 0; i < n; ++i) {
         const FileToFolder &file = files[std::size_t(i)];
@@ -119,7 +121,7 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
             continue; // already where it would go
         // A row naming a path the information file cannot hold would stop every save: such a
         // file does not go, and its row keeps it. A free numbered name differs in digits only.
-        if (file.list != 0 && !archive_can_hold_path(current_archive(), plain)) {
+        if (file.list != 0 && !archive_can_hold_path(current_archive(), plain, album_names)) {
             unholdable.append(file.path);
             continue;
         }
@@ -162,7 +164,7 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
         if (file.list != 0) {
             // The row follows its file to the copy (or to its new place); a move writes the
             // information file once, at the run's end.
-            set_file_path(current_archive(), file.list, file.row, new_path);
+            set_file_path(current_archive(), file.list, file.row, new_path, album_names);
             ++run.rows_repointed;
         }
         if (steps)
@@ -187,11 +189,12 @@ bool rows_can_follow_or_told(const std::vector<FileToFolder> &files, const QStri
     const QString from = folder_text_or_empty(source);
     const QString to = as_folder_text(clean_path(new_folder));
     QStringList unholdable;
+    AlbumNamedPaths names; // each folder of the tree is seen through once
     for (const FileToFolder &file : files) {
         if (file.list == 0)
             continue;
         const QString now_at = path_in_new_folder(from, to, file.path);
-        if (!now_at.isEmpty() && !archive_can_hold_path(current_archive(), now_at))
+        if (!now_at.isEmpty() && !archive_can_hold_path(current_archive(), now_at, names))
             unholdable.append(file.path);
     }
     tell_unholdable_files(unholdable);
@@ -206,6 +209,7 @@ void repoint_rows_to_folder(const std::vector<FileToFolder> &files, const QStrin
     show_wait(t_pereschet_podklyuchennyh_fajlov);
     const QString from = folder_text_or_empty(source);
     const QString to = as_folder_text(clean_path(new_folder));
+    AlbumNamedPaths names; // each folder of the tree is seen through once
     for (const FileToFolder &file : files) {
         if (file.list == 0)
             continue;
@@ -213,11 +217,11 @@ void repoint_rows_to_folder(const std::vector<FileToFolder> &files, const QStrin
         if (now_at.isEmpty() || !QFileInfo(now_at).isFile())
             continue;
         // A copy the information file cannot name stays a free file; its row keeps the original.
-        if (!archive_can_hold_path(current_archive(), now_at)) {
+        if (!archive_can_hold_path(current_archive(), now_at, names)) {
             unholdable.append(now_at);
             continue;
         }
-        set_file_path(current_archive(), file.list, file.row, now_at);
+        set_file_path(current_archive(), file.list, file.row, now_at, names);
         ++repointed;
     }
     close_wait();

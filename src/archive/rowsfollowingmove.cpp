@@ -41,7 +41,7 @@ bool RowsFollowingMove::files_arrived(const QStringList &old_paths, const QStrin
     for (qsizetype i = 0; i < old_paths.size(); ++i) {
         const QString key = clean_path(old_paths[i]);
         for (auto found = rows.constFind(key); found != rows.constEnd() && found.key() == key; ++found) {
-            set_file_path(current_archive(), found->first, found->second, new_paths[i]);
+            set_file_path(current_archive(), found->first, found->second, new_paths[i], names);
             ++changed;
         }
     }

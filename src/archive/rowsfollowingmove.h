@@ -8,6 +8,7 @@
 
 #include "archive/filestofolder.h"
 #include "storage/foldertransfer.h"
+#include "storage/realfolders.h"
 
 // The rows of a folder's connected files following them while a move of the folder goes
 // (foldertransfer.h): they follow in memory as the files arrive, and the information file is
@@ -26,6 +27,7 @@ public:
 private:
     QMultiHash<QString, std::pair<int, int>> rows; // path key -> (list, row); two rows may show one file
     QString new_folder;
+    AlbumNamedPaths names; // each folder the files arrive in is seen through once for the move
 };
 
 // A folder tree copied or moved to new_folder (transfer_folder_tree). A move is journalled first

@@ -6,6 +6,7 @@
 #include "model/pathnames.h"
 #include "model/waitwindow.h"
 #include "storage/holdablepaths.h"
+#include "storage/realfolders.h"
 #include "storage/removablevolumes.h"
 #include "texts/catalogue_texts.h"
 
@@ -26,11 +27,17 @@ VIC2_ELEMENT *row_of(VIC2_BASE &archive, int list, int row)
 
 QString set_file_path(VIC2_BASE &archive, int list, int row, const QString &path)
 {
+    AlbumNamedPaths names;
+    return set_file_path(archive, list, row, path, names);
+}
+
+QString set_file_path(VIC2_BASE &archive, int list, int row, const QString &path, AlbumNamedPaths &names)
+{
     VIC2_ELEMENT *element = row_of(archive, list, row);
     if (!element)
         return QString();
     int path_kind = path_kind_in_album;
-    element->file_path = stored_path_text(archive, path, path_kind);
+    element->file_path = stored_path_text(archive, path, path_kind, names);
     element->path_kind = path_kind;
     ++archive.change_count;
     return element->file_path;

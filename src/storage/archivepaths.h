@@ -4,6 +4,8 @@
 
 #include "model/archiverecords.h"
 
+class AlbumNamedPaths;
+
 // Where the connected files of an archive's rows lie. A row's path is kept relative to the
 // Album, to the Album's parent folder, or to the mount root of a removable volume where it can,
 // and found again on whichever removable volume holds it now. Lists and rows outside the archive
@@ -11,6 +13,8 @@
 
 // Stores the path of a row of lists 1..5 in the form its place asks for; the stored text.
 QString set_file_path(VIC2_BASE &archive, int list, int row, const QString &path);
+// The same for many rows of one operation: names reads each folder's place once.
+QString set_file_path(VIC2_BASE &archive, int list, int row, const QString &path, AlbumNamedPaths &names);
 // The full path of a row's file (lists 1..5), or of the row's main photo for other lists.
 QString full_file_path(VIC2_BASE &archive, int list, int row);
 // The picture that stands for a row: its main photo's file, or the list's placeholder in the
