@@ -401,8 +401,8 @@ void TFormMessage_3::showEvent(QShowEvent *event)
         set_form_scaled(this, false);
         scale_form(this, 0, 0, true);
     }
-    ensure_work_area_measured();
-    move(work_area.left() + (work_width - width()) / 2, work_area.top() + (work_height - height()) / 2);
+    const QRect area = active_work_area();
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
     text_font.setFamily(program_font_family);
     set_font_height(text_font, font_height_table_entry(14));
     apply_fonts();

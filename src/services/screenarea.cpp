@@ -95,6 +95,34 @@ QRect available_work_area(const QWidget *window)
     return screen ? screen->availableGeometry() : QRect(0, 0, default_form_width, default_form_height);
 }
 
+namespace {
+
+// The active window when it is on another screen than the program's own; else null.
+const QWidget *active_window_elsewhere()
+{
+    const QWidget *active = QApplication::activeWindow();
+    if (screen_override || !active || !active->isVisible() || screen_of(active) == program_screen())
+        return nullptr;
+    return active;
+}
+
+} // namespace
+
+QRect active_work_area()
+{
+    ensure_work_area_measured();
+    if (const QWidget *active = active_window_elsewhere())
+        return available_work_area(active);
+    return available_work_area();
+}
+
+QPoint active_screen_corner()
+{
+    if (const QWidget *active = active_window_elsewhere())
+        return screen_rect(active).topLeft();
+    return QPoint(0, 0);
+}
+
 void override_screen_geometry(const QRect &screen, const QRect &work_area_rect)
 {
     screen_override = ScreenGeometry{screen, work_area_rect};
@@ -150,6 +178,8 @@ void mouse_to_work_area_centre(bool move)
 {
     (void)QCursor::pos();
     ensure_work_area_measured();
-    if (move)
-        QCursor::setPos(work_width / 2, work_height / 2);
+    if (move) {
+        const QRect area = active_work_area();
+        QCursor::setPos(active_screen_corner() + QPoint(area.width() / 2, area.height() / 2));
+    }
 }

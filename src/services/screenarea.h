@@ -32,6 +32,12 @@ QScreen *screen_of(const QWidget *window);
 // The same as above for the screen a window is on, or the one a test put in place of all.
 QRect screen_rect(const QWidget *window);
 QRect available_work_area(const QWidget *window);
+// The work area of the screen the user works on, for a window that opens over whichever window
+// asks (a message, a small information window): the active window's screen, or the program's own
+// when that is where the active window is, or none is.
+QRect active_work_area();
+// The top left corner of the screen active_work_area() is on.
+QPoint active_screen_corner();
 void override_screen_geometry(const QRect &screen, const QRect &work_area_rect);
 void clear_screen_geometry_override();
 

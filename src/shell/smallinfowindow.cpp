@@ -110,7 +110,7 @@ void TFormSmallInfo4::fill(int list, int row)
 void TFormSmallInfo4::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    const QRect area = available_work_area();
+    const QRect area = active_work_area();
     move(area.center() - rect().center());
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "services/formplacement.h"
+#include "services/messagewindow.h"
 #include "services/screenarea.h"
 
 namespace {
@@ -91,6 +92,37 @@ private slots:
         dialog.show();
         settle();
         QVERIFY(second_screen.contains(dialog.frameGeometry()));
+    }
+
+    // A message opens over the window that asks, on that window's screen, and the mouse is put in
+    // the middle of that screen's work area, not of the first screen's.
+    void messageOpensOnTheScreenOfTheAskingWindow_data()
+    {
+        QTest::addColumn<QRect>("asking");
+        QTest::addColumn<QRect>("screen");
+        QTest::newRow("on the second screen") << QRect(2000, 200, 400, 300) << second_screen;
+        QTest::newRow("on the first screen") << QRect(200, 200, 400, 300) << first_screen;
+    }
+    void messageOpensOnTheScreenOfTheAskingWindow()
+    {
+        QFETCH(QRect, asking);
+        QFETCH(QRect, screen);
+        QWidget window;
+        window.setGeometry(asking);
+        window.show();
+        settle();
+        QApplication::setActiveWindow(&window);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        TFormMessage_3 message;
+        message.SetupMessage(1, 0, 0, QStringLiteral("Сообщение"), QStringLiteral("OK"), QString(),
+                             QStringLiteral("Файл не найден"), QString(), nullptr);
+        message.show();
+        settle();
+        QVERIFY2(screen.contains(message.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2").arg(message.x()).arg(message.y())));
+        mouse_to_work_area_centre(true);
+        QVERIFY(screen.contains(QCursor::pos()));
+        message.hide();
     }
 
     // A page with more controls shown in a window low on the screen makes the window taller by its
