@@ -400,9 +400,12 @@ void FileJournalBatch::folder_modes(const QString &folder, bool below)
         while (const dirent *entry = ::readdir(dir)) {
             if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
                 continue;
+            // The listing tells most entries' kind; only one it leaves open is asked of the disk.
+            if (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN)
+                continue;
             const QByteArray sub = path + '/' + QByteArray(entry->d_name);
             struct stat info;
-            if (::lstat(sub.constData(), &info) == 0 && S_ISDIR(info.st_mode))
+            if (entry->d_type == DT_DIR || (::lstat(sub.constData(), &info) == 0 && S_ISDIR(info.st_mode)))
                 folders.push_back(sub);
         }
         ::closedir(dir);

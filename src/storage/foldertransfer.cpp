@@ -515,13 +515,43 @@ TreeTransfer transfer_link(bool move, const QByteArray &link, const QByteArray &
 // The files (links not) of a tree, below it, as paths relative to it.
 void collect_relative_files(const QByteArray &folder, const QByteArray &below, std::vector<QByteArray> &files)
 {
+    struct Entry
+    {
+        QByteArray name;
+        QString text;
+        bool is_folder = false;
+    };
+    std::vector<Entry> entries;
+    DIR *dir = ::opendir((below.isEmpty() ? folder : joined(folder, below)).constData());
+    if (!dir)
+        return;
+    // The listing tells most entries' kind; only one it leaves open is asked of the disk.
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        unsigned char kind = entry->d_type;
+        if (kind == DT_UNKNOWN) {
+            struct stat info;
+            if (::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            kind = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_LNK;
+        }
+        if (kind != DT_DIR && kind != DT_REG)
+            continue;
+        Entry found{QByteArray(name), QString(), kind == DT_DIR};
+        found.text = QFile::decodeName(found.name);
+        entries.push_back(std::move(found));
+    }
+    ::closedir(dir);
+    // In the order of the folder's listing elsewhere: by the names as text, the bytes breaking ties.
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.text != b.text ? a.text < b.text : a.name < b.name;
+    });
     std::vector<QByteArray> folders;
-    for (const FolderEntry &entry : entries_of(below.isEmpty() ? folder : joined(folder, below))) {
+    for (const Entry &entry : entries) {
         const QByteArray relative = below.isEmpty() ? entry.name : joined(below, entry.name);
-        if (entry.kind == EntryKind::folder)
-            folders.push_back(relative);
-        else if (entry.kind == EntryKind::file)
-            files.push_back(relative);
+        (entry.is_folder ? folders : files).push_back(relative);
     }
     for (const QByteArray &sub : folders)
         collect_relative_files(folder, sub, files);
