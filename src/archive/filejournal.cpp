@@ -29,6 +29,7 @@
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/foldertransfer.h"
 #include "storage/nativepaths.h"
 #include "storage/openedfolders.h"
 #include "texts/catalogue_texts.h"
@@ -155,55 +156,6 @@ bool entry_there(const QByteArray &path)
 {
     struct stat info;
     return lstat_of(path, info);
-}
-
-// Exactly the names a move's hidden part has: ".~kelvara-", sixteen hex digits, ".part".
-bool names_a_part(const QByteArray &path)
-{
-    const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
-    static const QByteArray head(".~kelvara-");
-    static const QByteArray tail(".part");
-    constexpr qsizetype digits = 16;
-    if (name.size() != head.size() + digits + tail.size() || !name.startsWith(head) || !name.endsWith(tail))
-        return false;
-    return std::all_of(name.begin() + head.size(), name.begin() + head.size() + digits,
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-// Removes a part the journal names: a folder (links in it removed as links, never followed) or a
-// file of the running user's.
-void remove_named_part(const QByteArray &part)
-{
-    struct stat info;
-    if (!names_a_part(part) || !lstat_of(part, info) || info.st_uid != ::geteuid())
-        return;
-    if (!S_ISDIR(info.st_mode)) {
-        if (S_ISREG(info.st_mode))
-            ::unlink(part.constData());
-        return;
-    }
-    const std::function<void(const QByteArray &)> remove_tree = [&remove_tree](const QByteArray &folder) {
-        struct stat here;
-        if (lstat_of(folder, here) && (here.st_mode & S_IRWXU) != S_IRWXU)
-            ::chmod(folder.constData(), (here.st_mode & 07777) | S_IRWXU);
-        if (DIR *dir = ::opendir(folder.constData())) {
-            std::vector<QByteArray> names;
-            while (const dirent *entry = ::readdir(dir))
-                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                    names.emplace_back(entry->d_name);
-            ::closedir(dir);
-            for (const QByteArray &name : names) {
-                const QByteArray path = folder + '/' + name;
-                struct stat below;
-                if (lstat_of(path, below) && S_ISDIR(below.st_mode))
-                    remove_tree(path);
-                else
-                    ::unlink(path.constData());
-            }
-        }
-        ::rmdir(folder.constData());
-    };
-    remove_tree(part);
 }
 
 // An old file of a move whose new place holds it whole goes; its folder is opened for it when it is
@@ -493,7 +445,7 @@ JournalSettling settle_file_journal(bool tell)
         OpenedFolders opened;
         // A copy not named yet: its sources are whole where they were.
         for (const QByteArray &part : entries.parts)
-            remove_named_part(part);
+            remove_stale_part_at(part);
         // A move that reached its new place: what is whole there leaves the old one.
         for (const JournalMove &move : entries.moves) {
             struct stat old_info;

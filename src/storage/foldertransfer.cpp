@@ -761,6 +761,20 @@ TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QStrin
     return walk.outcome;
 }
 
+bool remove_stale_part_at(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return false;
+    const QByteArray folder = slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+    const int folder_fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd < 0)
+        return false;
+    const bool removed = remove_stale_part(folder_fd, folder, path.mid(slash + 1).constData());
+    ::close(folder_fd);
+    return removed;
+}
+
 int remove_stale_parts(const QString &folder)
 {
     return folder.isEmpty() ? 0 : remove_stale_parts_from(native_path_of(folder), false);

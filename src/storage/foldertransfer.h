@@ -52,6 +52,8 @@ int remove_stale_parts(const QString &folder);
 // The same in the folder and in every folder below it, links not followed: the Album's folders
 // when the Album is read.
 int remove_stale_parts_in_tree(const QString &folder);
+// The same for one part named by its path (a journal's): true when it went.
+bool remove_stale_part_at(const QByteArray &path);
 
 // Whether a copy of the folder made in target would lie in the folder itself, judged where each
 // really is: a target reached through a link to the folder (or to one inside it), or that is one,
