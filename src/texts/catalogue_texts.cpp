@@ -2879,6 +2879,13 @@ constexpr QStringView text_data[] = {
     // [FileJournal] Changes on disk that rows name: their journal beside the information file
     u"Прерванная работа с файлами Альбома (перемещение, переименование или удаление)\nне доведена до конца: не удалось записать файл информации или изменить папку Альбома.\nЗапись о ней сохранена и будет учтена при следующем чтении Альбома:\n\n",
     u"Не могу записать журнал работы с файлами рядом с файлом информации.\nФайлы не изменены:\n\n",
+    // [FileJournalChecks] Changes on disk that rows name: a journal that fails its checks, a copy's journal, work that waits for a folder
+    u"Журнал прерванной работы с файлами Альбома не прошёл проверку:\nпо записям, которые её не прошли, ничего не сделано. Журнал отложен и больше не читается:\n\n",
+    u"Журнал прерванной работы с файлами Альбома не прошёл проверку:\nпо записям, которые её не прошли, ничего не сделано. Отложить журнал не удалось, он остался на месте:\n\n",
+    u"Журнал прерванной работы с файлами записан не в этом Альбоме (этот Альбом - копия).\nВне Альбома ничего не изменено и не удалено. Другая часть работы - в папке:\n\n",
+    u"\n\nЖурнал отложен и больше не читается:\n\n",
+    u"Прерванная работа с файлами Альбома ждёт папку, которой сейчас нет (не подключен диск?).\nОна будет завершена при чтении Альбома, когда папка появится:\n\n",
+    u"Работа не начата: её папку затрагивает прерванная работа с файлами Альбома,\nкоторая ждёт папку, которой сейчас нет (не подключен диск?):\n\n",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5873,6 +5880,14 @@ const QString &t_400_dpi_skanera = catalogue.texts[2790];
 // [FileJournal] Changes on disk that rows name: their journal beside the information file
 const QString &t_rabota_s_fajlami_alboma_ne_dovedena_do_konca = catalogue.texts[2791];
 const QString &t_ne_mogu_zapisat_zhurnal_raboty_s_fajlami = catalogue.texts[2792];
+
+// [FileJournalChecks] Changes on disk that rows name: a journal that fails its checks, a copy's journal, work that waits for a folder
+const QString &t_zhurnal_raboty_s_fajlami_ne_proshel_proverku = catalogue.texts[2793];
+const QString &t_zhurnal_raboty_s_fajlami_ne_proshel_proverku_ostalsya = catalogue.texts[2794];
+const QString &t_zhurnal_raboty_s_fajlami_drugogo_alboma = catalogue.texts[2795];
+const QString &t_zhurnal_otlozhen = catalogue.texts[2796];
+const QString &t_rabota_s_fajlami_zhdet_papku = catalogue.texts[2797];
+const QString &t_rabota_ne_nachata_papka_zhdet = catalogue.texts[2798];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2955,6 +2955,14 @@ extern const QString &t_400_dpi_skanera;
 extern const QString &t_rabota_s_fajlami_alboma_ne_dovedena_do_konca;
 extern const QString &t_ne_mogu_zapisat_zhurnal_raboty_s_fajlami;
 
+// [FileJournalChecks] Changes on disk that rows name: a journal that fails its checks, a copy's journal, work that waits for a folder
+extern const QString &t_zhurnal_raboty_s_fajlami_ne_proshel_proverku;
+extern const QString &t_zhurnal_raboty_s_fajlami_ne_proshel_proverku_ostalsya;
+extern const QString &t_zhurnal_raboty_s_fajlami_drugogo_alboma;
+extern const QString &t_zhurnal_otlozhen;
+extern const QString &t_rabota_s_fajlami_zhdet_papku;
+extern const QString &t_rabota_ne_nachata_papka_zhdet;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2968,7 +2976,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2563;
+constexpr int catalogue_text_count = 2569;
 constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).
