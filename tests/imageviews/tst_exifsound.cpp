@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include "exifpictures.h"
 #include "fixturemessages.h"
 #include "imagealbum.h"
@@ -16,6 +18,7 @@
 #include "model/listnumbers.h"
 #include "model/programsettings.h"
 #include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
 #include "testpictures.h"
 
 namespace {
@@ -64,6 +67,9 @@ class TestExifSound : public QObject
     int last_photo() const { return last_row_index(photo_list); }
 
 private slots:
+    // The index of connected files follows the rows appended, as the program's start connects it.
+    void initTestCase() { install_attached_file_index(); }
+
     void init()
     {
         album = std::make_unique<fixture::FixtureAlbum>(fixture::image_album());
@@ -109,6 +115,26 @@ private slots:
     {
         const QString sound_path = fixture::FixtureAlbum::make_file(album->album() + "photos/talk.wav");
         const int existing = album->add_file_row(sound_list, "talk", "photos/talk.wav");
+        QString photo_path;
+        const ImageParams params = photo_naming("TALK.WAV", &photo_path);
+        const int sounds = row_count(sound_list);
+        QCOMPARE(attach_exif_sound_file(photo_path, params), -10);
+        QCOMPARE(row_count(sound_list), sounds);
+        QVERIFY(archive_row(photo_list, last_photo())->find_reference(sound_list, existing) >= 0);
+        QCOMPARE(player.played, QStringList{sound_path});
+    }
+
+    // A sound an earlier build stored through a link inside the Album to its folder is the same
+    // file: the photo references that row, and no second row is made for the file.
+    void soundConnectedThroughALinkIsReferenced()
+    {
+        const QString sound_path = fixture::FixtureAlbum::make_file(album->album() + "photos/talk.wav");
+        QVERIFY(QDir().mkpath(album->album() + "links"));
+        QCOMPARE(::symlink(QFile::encodeName(album->album() + "photos").constData(),
+                           QFile::encodeName(album->album() + "links/ph").constData()),
+                 0);
+        const int existing = album->add_file_row(sound_list, "talk", "links/ph/talk.wav");
+        drop_attached_file_index();
         QString photo_path;
         const ImageParams params = photo_naming("TALK.WAV", &photo_path);
         const int sounds = row_count(sound_list);

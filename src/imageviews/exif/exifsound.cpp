@@ -10,7 +10,6 @@
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/programsettings.h"
-#include "model/textutils.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filekinds.h"
@@ -113,15 +112,14 @@ int attach_exif_sound_file(const QString &photo_path, const ImageParams &params)
         return 0;
     }
 
-    const QString key = normalize_path(sound_path);
-    const int sounds = row_count(sound_list);
-    for (int row = 0; row < sounds; ++row) {
-        if (normalize_path(row_file_path(sound_list, row)) != key)
-            continue;
+    // A sound connected already, asked after where it lies, gets only the photo's reference.
+    int found_list = 0;
+    int found_row = 0;
+    if (find_attached_file(sound_path, sound_list, found_list, found_row, false) != 0) {
         // The question may have let other work run: the photo row is looked up again.
         photo = archive_row(photo_list, photo_row);
-        if (photo && photo->find_reference(sound_list, row) < 0) {
-            photo->add_reference(sound_list, row);
+        if (photo && photo->find_reference(found_list, found_row) < 0) {
+            photo->add_reference(found_list, found_row);
             mark_archive_changed();
         }
         stop_player();

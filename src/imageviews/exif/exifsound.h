@@ -26,8 +26,9 @@ extern int ask_before_attaching_sound;
 
 // For the photo just connected (the last row of the photo list) whose file is at photo_path:
 // -1 nothing to do (no photo row, no EXIF data, no sound named, or a name that exif_sound_file_path
-// does not accept); 0 the user declined; -10 the sound was a row of
-// the sound list already and the photo now references it; otherwise the index of the new sound
+// does not accept); 0 the user declined; -10 the sound was connected already (its row found where
+// the file lies, find_attached_file) and the photo now references that row; otherwise the index of
+// the new sound
 // row ("Файл звукового сопровождения " and the file's name, illustration only), which the photo
 // references. The sound plays while the question is asked (whatever the playback switch says)
 // and stops on every way out. The reference goes one way, from the photo.
