@@ -1,6 +1,8 @@
 #include "archive/rowsofgonefiles.h"
 
 #include <QFileInfo>
+#include <QList>
+#include <QMap>
 #include <QString>
 
 #include <algorithm>
@@ -12,19 +14,32 @@
 
 std::vector<std::pair<int, int>> delete_rows_of_gone_files(const LIST_BOX &rows)
 {
-    // (row, list), so that sorting puts the highest row first.
-    std::vector<std::pair<int, int>> gone;
+    LIST_BOX gone;
     for (int i = 0; i < rows.count(); ++i) {
         const QFileInfo file(row_file_path(rows.list_at(i), rows.item_at(i)));
         if (!file.exists() && !file.isSymLink())
-            gone.emplace_back(rows.item_at(i), rows.list_at(i));
+            gone.add(rows.list_at(i), rows.item_at(i));
     }
-    std::sort(gone.begin(), gone.end(), std::greater<>());
-    gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+    return delete_rows_together(gone);
+}
+
+std::vector<std::pair<int, int>> delete_rows_together(const LIST_BOX &rows)
+{
+    QMap<int, QList<int>> by_list;
+    for (int i = 0; i < rows.count(); ++i)
+        by_list[rows.list_at(i)].append(rows.item_at(i));
     std::vector<std::pair<int, int>> deleted;
-    for (const auto &[row, list] : gone)
-        if (delete_row(current_archive(), list, row) > 0)
-            deleted.emplace_back(list, row);
+    for (auto list = by_list.begin(); list != by_list.end(); ++list) {
+        std::sort(list->begin(), list->end(), std::greater<>());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+        // Only the rows that are there go, as delete_row of each would take them.
+        list->removeIf([&](int row) { return !current_archive().is_valid_row(list.key(), row); });
+        if (list->isEmpty())
+            continue;
+        delete_rows(current_archive(), list.key(), *list);
+        for (const int row : std::as_const(*list))
+            deleted.emplace_back(list.key(), row);
+    }
     return deleted;
 }
 

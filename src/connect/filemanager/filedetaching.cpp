@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "archive/archiverows.h"
 #include "archive/filejournal.h"
 #include "archive/rowsofgonefiles.h"
 #include "connect/filemanager/filelisttab.h"
@@ -42,7 +41,8 @@ constexpr int entries_without_wait_window = 3;
 void FileListTab::forget_deleted_rows(const std::vector<std::pair<int, int>> &deleted)
 {
     LBIEMV &entries = host.main_list();
-    // The rows went highest first: telling the lists in the same order keeps the rows below right.
+    // Each list's rows went highest first: telling the lists in the same order keeps the rows
+    // below right.
     for (const auto &[list, row] : deleted) {
         entries.on_item_deleted(list, row, 0);
         sef_renumber_after_row_delete(collected, list, row);
@@ -141,19 +141,11 @@ int FileListTab::DetachMarkedFiles(bool delete_files)
             drop_attached_file_index();
         if (n > entries_without_wait_window)
             show_wait(t_otklyuchenie_istochnikov_ot_alboma);
-        std::vector<std::pair<int, int>> deleted;
-        if (delete_files) {
-            deleted = delete_rows_of_gone_files(rows);
-        } else {
-            std::vector<std::pair<int, int>> order;
-            for (int i = 0; i < rows.count(); ++i)
-                order.emplace_back(rows.item_at(i), rows.list_at(i));
-            std::sort(order.begin(), order.end(), std::greater<>());
-            for (const auto &[row, list] : order)
-                if (delete_row(current_archive(), list, row) > 0)
-                    deleted.emplace_back(list, row);
+        // Each list's rows leave in one pass over the archive, not one pass for every row.
+        const std::vector<std::pair<int, int>> deleted
+            = delete_files ? delete_rows_of_gone_files(rows) : delete_rows_together(rows);
+        if (!delete_files)
             done = int(deleted.size());
-        }
         forget_deleted_rows(deleted);
         // A deleted file's entry became a free file above: it goes now.
         if (delete_files)
