@@ -111,7 +111,7 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
     bool ask_about_names = true;
     bool broken_off = false;
     AlbumNamedPaths album_names; // the target folder is seen through once for the run
-    QStringList unholdable; // connected files left where they are: their rows could not follow
+    QStringList unholdable; // the paths of connected files left where they are: their rows could not follow
     for (int i = 0; i < n; ++i) {
         const FileToFolder &file = files[std::size_t(i)];
         // A copy keeps its file's name as the user wrote it ("Зелёный.jpg" stays so).
@@ -122,7 +122,7 @@ FilesToFolderRun transfer_files_to_folder(bool move, const std::vector<FileToFol
         // A row naming a path the information file cannot hold would stop every save: such a
         // file does not go, and its row keeps it. A free numbered name differs in digits only.
         if (file.list != 0 && !archive_can_hold_path(current_archive(), plain, album_names)) {
-            unholdable.append(file.path);
+            unholdable.append(plain);
             continue;
         }
         if (steps && steps->answers_name_clash() && names.contains(name)) {
@@ -195,7 +195,7 @@ bool rows_can_follow_or_told(const std::vector<FileToFolder> &files, const QStri
             continue;
         const QString now_at = path_in_new_folder(from, to, file.path);
         if (!now_at.isEmpty() && !archive_can_hold_path(current_archive(), now_at, names))
-            unholdable.append(file.path);
+            unholdable.append(now_at);
     }
     tell_unholdable_files(unholdable);
     return unholdable.isEmpty();

@@ -368,7 +368,9 @@ private slots:
         QVERIFY(is_file_on_disk(folder + QStringLiteral("img_0.jpg")));
         QVERIFY(is_file_on_disk(folder + QStringLiteral("img_1.jpg")));
         QCOMPARE(QFileInfo::exists(files[0].path), !move);
-        QCOMPARE(ui.message_texts(), QStringList{unholdable_files_text({row_path})});
+        // The message names the path the information file could not hold, not where the file is.
+        QCOMPARE(ui.message_texts(),
+                 QStringList{unholdable_files_text({folder + QStringLiteral("clip.jpg")})});
         QCOMPARE(save_current_archive(), 1);
     }
 
@@ -391,7 +393,8 @@ private slots:
         const std::vector<FileToFolder> files{{row_file_path(photo_list, a), photo_list, a},
                                               {FixtureAlbum::make_file(source + QStringLiteral("free.jpg")), 0, 0}};
         QVERIFY(!rows_can_follow_or_told(files, source, folder + QStringLiteral("SUMMER/")));
-        QCOMPARE(ui.message_texts(), QStringList{unholdable_files_text({files[0].path})});
+        QCOMPARE(ui.message_texts(),
+                 QStringList{unholdable_files_text({folder + QStringLiteral("SUMMER/trip/a.jpg")})});
         QVERIFY(rows_can_follow_or_told(files, source, target() + QStringLiteral("SUMMER/")));
         QVERIFY(rows_can_follow_or_told({files[1]}, source, folder + QStringLiteral("SUMMER/")));
         QCOMPARE(ui.message_texts().size(), 1);
