@@ -62,12 +62,17 @@ TreeTransfer transfer_folder_taking_rows(bool move, const QString &source, const
     refused.failed_source = source;
     refused.failed_target = new_folder;
     // The journal names the folder's old and new place and the read-only folders of the user's
-    // the move may open before anything moves.
+    // the move may open before anything moves: the folders around the old and the new place, and
+    // the tree itself.
     if (!file_journal_clear_for_change())
         return refused;
     FileJournalBatch batch;
     batch.move(source, new_folder);
-    batch.folder_modes(folder_holding(source), false);
+    const QString old_parent = folder_holding(source);
+    const QString new_parent = folder_holding(new_folder);
+    batch.folder_modes(old_parent, false);
+    if (new_parent != old_parent)
+        batch.folder_modes(new_parent, false);
     batch.folder_modes(source, true);
     if (!write_file_journal(batch))
         return refused;
