@@ -244,9 +244,11 @@ void TFormMenu1::place(int x, int y, QWidget *window)
     const int bottom = area.top() + area.height();
     const int w = width();
     const int h = height();
+    // The work area of the screen the menu is opened from, which need not begin at the screen's
+    // corner, nor at the desktop's on a second screen.
     if (x == menu1_show_at_centre) {
-        x = (right - area.left() - w) / 2;
-        y = (bottom - area.top() - h) / 2;
+        x = area.left() + (area.width() - w) / 2;
+        y = area.top() + (area.height() - h) / 2;
     } else if (x == menu1_show_at_mouse) {
         const QPoint mouse = QCursor::pos();
         x = mouse.x() - w / 10;
@@ -256,7 +258,7 @@ void TFormMenu1::place(int x, int y, QWidget *window)
         x = right - w - 7;
     if (y + h > bottom - 7)
         y = bottom - h - 7;
-    move(qMax(0, x), qMax(0, y));
+    move(qMax(area.left(), x), qMax(area.top(), y));
 }
 
 int TFormMenu1::show_lines(const QString &title, int x, int y, QWidget *window)
