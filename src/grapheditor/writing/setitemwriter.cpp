@@ -6,15 +6,19 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <unistd.h>
+
 #include "grapheditor/pagestate/graphiceditorhost.h"
 #include "grapheditor/pagestate/graphiceditorstate.h"
 #include "grapheditor/writing/exifmarking.h"
 #include "grapheditor/writing/savedialogextension.h"
+#include "imageviews/coded/accesskey.h"
+#include "imageviews/coded/codedpicture.h"
 #include "imageviews/exif/exifread.h"
 #include "imageviews/exif/imageparams.h"
 #include "imageviews/imageview.h"
 #include "imageviews/pictureloading.h"
-#include "imageviews/picturefiles/wholefile.h"
 #include "imageviews/picturewriters/imagefiletypes.h"
 #include "imageviews/picturewriters/imagesavedialog.h"
 #include "imageviews/picturewriters/imagewriter.h"
@@ -27,6 +31,7 @@
 #include "model/messagebox.h"
 #include "model/pathnames.h"
 #include "model/programsettings.h"
+#include "model/waitcursor.h"
 #include "shell/windows/connectwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -34,6 +39,7 @@
 #include "storage/filedates.h"
 #include "storage/filedeletion.h"
 #include "storage/holdablepaths.h"
+#include "storage/safefilewrite.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -49,14 +55,51 @@ bool same_written_file(const QString &a, const QString &b)
     return same_path(a, b) || same_file(a, b);
 }
 
-// The target's bytes written whole: a failed write leaves a file that was there as it was.
-bool write_target(const QString &target, const QByteArray &bytes)
+// The target's bytes written whole: a failed write leaves a file that was there as it was, and
+// the small photo (when one is named: the row's, whose file the target is) with it. That small
+// photo goes only once the new picture is whole on the disk and about to take its name: the
+// program ended between the two leaves it missing, to be made again from the file, never showing
+// the picture as it was.
+bool write_picture_file(const QString &target, const QByteArray &bytes, const QString &small_photo)
 {
     if (bytes.isEmpty())
         return false;
-    if (QFileInfo::exists(target))
+    SafeFile file(target);
+    if (!file.open() || !file.write(bytes.constData(), bytes.size()))
+        return false;
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return false;
+    if (!small_photo.isEmpty())
+        QFile::remove(small_photo);
+    return bool(file.commit());
+}
+
+// A plain picture replaces a read-only file too, as a file is deleted.
+bool write_target(const QString &target, const QByteArray &bytes, const QString &small_photo)
+{
+    if (!bytes.isEmpty() && QFileInfo::exists(target))
         make_file_writable(false, target);
-    return bool(write_whole_file(target, bytes));
+    return write_picture_file(target, bytes, small_photo);
+}
+
+// The view's picture enciphered under the access code, as a coded photo's own file holds it.
+bool write_coded_target(const QString &target, const ImageView &view, const QString &small_photo)
+{
+    if (target.isEmpty() || view.is_empty() || !access_code_key().is_set())
+        return false;
+    CursorWait wait;
+    const QByteArray coded = encode_coded_picture(view.image(), access_code_key(),
+                                                  program_settings().coding_compression_level,
+                                                  access_code_key().salt());
+    return write_picture_file(target, coded, small_photo);
+}
+
+// The small photo of the photo row whose own file the target is; empty for any other target.
+QString own_small_photo(const SCAN_LIST &item, const QString &target)
+{
+    if (item.list != photo_list || !same_path(target, photo_file_path(item.row)))
+        return QString();
+    return row_small_photo_path(photo_list, item.row);
 }
 
 void report_unwritten(const QString &target)
@@ -159,11 +202,7 @@ int SetItemWriter::ge_write_view_to_file(QString &path, int index, bool dialog)
             target = path_with_extension(target, QStringLiteral("jpg"));
     }
     const QByteArray bytes = item_file_bytes(view.image(), index, target);
-    // The row's small photo goes before its file is replaced: the program ended between the two
-    // leaves it missing, to be made again from the file, never showing the picture as it was.
-    if (!bytes.isEmpty() && item.list == photo_list && same_path(target, photo_file_path(item.row)))
-        QFile::remove(row_small_photo_path(photo_list, item.row));
-    if (!write_target(target, bytes)) {
+    if (!write_target(target, bytes, own_small_photo(item, target))) {
         report_unwritten(target);
         view.set_background(state.own_background);
         return 0;
@@ -198,9 +237,7 @@ int SetItemWriter::ge_save_item(bool dialog, bool rename)
         path = item.path;
         if (!QFileInfo::exists(path)
             || ask_yes_no(t_fajl_7 + QFileInfo(path).fileName() + t_suschestvuet + t_zamenit_fajl + QStringLiteral(" ?"))) {
-            if (same_path(path, photo_file_path(item.row)))
-                QFile::remove(row_small_photo_path(photo_list, item.row)); // as for a plain write
-            written = save_protected_png(path, &view, program_settings().coding_compression_level, false) ? 1 : 0;
+            written = write_coded_target(path, view, own_small_photo(item, path)) ? 1 : 0;
             if (!written)
                 report_unwritten(path);
         }
@@ -332,7 +369,7 @@ int SetItemWriter::save_view_with_dialog(const QString &path, const QImage &pict
     } else {
         bytes = encode_picture(picture, state.dialog_file_type, upper_extension_of(target));
     }
-    if (!write_target(target, bytes)) {
+    if (!write_target(target, bytes, QString())) {
         report_unwritten(target);
         return 0;
     }

@@ -1,0 +1,148 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <memory>
+
+#include "builtprogram.h"
+#include "fakeuserinterface.h"
+#include "filesizelimit.h"
+#include "fixturealbum.h"
+#include "grapheditor/grapheditormodule.h"
+#include "grapheditor/pagestate/graphiceditorstate.h"
+#include "grapheditor/setpanel/setpanel.h"
+#include "grapheditor/window/geform.h"
+#include "grapheditor/writing/setitemwriter.h"
+#include "imageviews/imageview.h"
+#include "model/accessors.h"
+#include "model/listnumbers.h"
+#include "shell/windows/grapheditorwindows.h"
+#include "storage/archivepaths.h"
+#include "testpictures.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+QByteArray file_bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage rgb(const QImage &picture)
+{
+    return picture.convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace
+
+// The graphic editor writing a photo row's picture back over the row's own file: the row's small
+// photo goes only once the new picture is whole and about to take its name. A write that fails
+// (as on a full disk) or is killed in its middle leaves the old file and its small photo as they
+// were; a whole write gives the row a new small photo.
+class TestGraphicEditorSmallPhotoKept : public QObject
+{
+    Q_OBJECT
+
+    BuiltProgram program;
+    DrawnPictures pictures;
+    std::unique_ptr<fixture::FixtureAlbum> album;
+    std::unique_ptr<FakeUserInterface> messages;
+
+    TFormGE *editor() const { return program->graphic_editor->editor.get(); }
+    GraphicEditorState &state() const { return editor()->state; }
+
+private slots:
+    void initTestCase() { program.start(); }
+    void cleanupTestCase() { program.end(); }
+
+    void init()
+    {
+        fixture::AlbumOptions options;
+        options.archive = true;
+        options.pictures = &pictures;
+        options.access_code = QStringLiteral("1234");
+        album = std::make_unique<fixture::FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        messages = std::make_unique<FakeUserInterface>();
+        graphic_editor_windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set,
+                                         t_graficheskij_redaktor);
+        QVERIFY(editor()->isVisible());
+        state().set.clear();
+    }
+
+    void cleanup()
+    {
+        if (editor()->isVisible()) {
+            state().set.clear();
+            editor()->close();
+        }
+        messages.reset();
+        album.reset();
+    }
+
+    void aRefusedWriteKeepsTheSmallPhoto_data()
+    {
+        QTest::addColumn<bool>("coded");
+        QTest::addColumn<int>("cut"); // -1 not cut short, else a CutShort
+        for (const bool coded : {false, true}) {
+            const char *row = coded ? "a coded row" : "a plain row";
+            QTest::addRow("%s, written whole", row) << coded << -1;
+            QTest::addRow("%s, killed while writing", row) << coded << int(CutShort::killed);
+            QTest::addRow("%s, failing as on a full disk", row) << coded << int(CutShort::failed);
+        }
+    }
+    void aRefusedWriteKeepsTheSmallPhoto()
+    {
+        QFETCH(bool, coded);
+        QFETCH(int, cut);
+        const QImage original = rgb(pattern_picture(160, 120));
+        const QImage edited = rgb(solid_picture(160, 120, QColor(200, 40, 90)));
+        const int row = album->add_photo(coded ? QStringLiteral("7.EIM") : QStringLiteral("IMG_0007.JPG"),
+                                         original, coded);
+        const QString own = photo_file_path(row);
+        const QByteArray file_before = file_bytes(own);
+        QVERIFY(!file_before.isEmpty());
+        // The row's small photo as an earlier run made it.
+        const QString small_photo = row_small_photo_path(photo_list, row);
+        QVERIFY(!small_photo.isEmpty());
+        QVERIFY(QDir().mkpath(QFileInfo(small_photo).absolutePath()));
+        QVERIFY(rgb(solid_picture(40, 30, Qt::green)).save(small_photo, "JPG"));
+        const QByteArray small_before = file_bytes(small_photo);
+        QVERIFY(!small_before.isEmpty());
+
+        QVERIFY(editor()->set_panel().ge_read_file(own));
+        QCOMPARE(state().set.current_item()->list, photo_list);
+        QCOMPARE(state().set.current_item()->row, row);
+        editor()->scan_view().set_image(edited);
+        state().set.current_item()->changed = 1;
+        messages->message_answers << true; // "Заменить файл"
+        int result = 0;
+        if (cut < 0) {
+            result = editor()->writer().ge_save_item(false, true);
+            QCOMPARE(result, 1);
+        } else {
+            // Far less room than either picture takes.
+            result = run_with_file_size_limit(CutShort(cut), rlim_t(512), [this] {
+                return editor()->writer().ge_save_item(false, true) + 10;
+            });
+            QCOMPARE(result, cut == int(CutShort::killed) ? -SIGXFSZ : 10);
+        }
+
+        if (cut < 0) {
+            QVERIFY(file_bytes(own) != file_before);
+            // Made anew from the picture written.
+            QVERIFY(QFileInfo(small_photo).isFile());
+            QVERIFY(file_bytes(small_photo) != small_before);
+        } else {
+            QCOMPARE(file_bytes(own), file_before);
+            QVERIFY2(QFileInfo(small_photo).isFile(), qPrintable(small_photo));
+            QCOMPARE(file_bytes(small_photo), small_before);
+        }
+    }
+};
+
+QTEST_MAIN(TestGraphicEditorSmallPhotoKept)
+#include "tst_gesmallphotokept.moc"
