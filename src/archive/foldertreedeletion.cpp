@@ -51,13 +51,17 @@ bool exists_as_entry(const QString &path)
     return entry_exists_on_disk(path);
 }
 
-// The files a folder has, as the user counts them: a link to a folder goes with the tree but is no
-// file of it, while a link to a file is one.
+// A link to a folder goes with the tree but is no file of it, while a link to a file is one.
+bool is_link_to_folder(const QString &path)
+{
+    return path_is_link(path) && is_folder_on_disk(path);
+}
+
+// The files a folder has, as the user counts them.
 int file_count_of(const QStringList &files)
 {
-    return int(std::count_if(files.begin(), files.end(), [](const QString &file) {
-        return !(path_is_link(file) && is_folder_on_disk(file));
-    }));
+    return int(std::count_if(files.begin(), files.end(),
+                             [](const QString &file) { return !is_link_to_folder(file); }));
 }
 
 } // namespace
@@ -174,7 +178,7 @@ bool FolderTreeDeletion::confirm_unlisted_files(int *warning) const
 {
     QStringList unlisted;
     for (const QString &file : files)
-        if (extension_in_skip_list(file))
+        if (extension_in_skip_list(file) && !is_link_to_folder(file))
             unlisted.append(name_part_of(file));
     if (unlisted.isEmpty() || !*warning)
         return true;
