@@ -13,8 +13,10 @@
 // written once, then the journal goes. The next read of the Album settles a journal it finds from
 // what is on disk, so that after an end of the program at any moment each file lies in one place
 // and its row names it. Paths in the Album are named relative to it (a copy of the Album settles
-// its own journal); a place outside it (another file system, a folder elsewhere) by its whole path,
-// and there settling removes nothing but a hidden part the journal names.
+// its own journal); a place outside it (another file system, a folder elsewhere) by its whole path.
+// The journal names its Album and closes each batch with a proof that it is whole
+// (filejournalformat.h): settling does only what a whole batch of this Album's journal asks and
+// what is on disk bears out, and sets aside, telling the user, a journal it cannot trust.
 
 // The journal of the current archive: beside its information file (the one the next save writes),
 // hidden (".<information file>.filerun"); empty without one, and a change then goes unjournalled.
@@ -64,10 +66,13 @@ enum class JournalSettling {
 };
 
 // Settles the journal of the current archive from what is on disk: a hidden part it names is
-// cleared, a folder move whose tree has its name is finished (an old file whose copy is whole
-// goes), rows of files that moved follow them, rows of files that are gone go, and the folders it
-// opened get their modes back. The information file is written when rows changed, then the journal
-// goes. Settling twice gives the same result. With tell, a journal that stays is told to the user.
+// cleared, a folder move whose tree has its name is finished (an old file whose bytes are at its
+// new place goes), rows of files that moved follow them, rows of files that are gone go, and the
+// folders it opened get their modes back. The information file is written when rows changed or a
+// failed save left rows only in memory, then the journal goes. A copy of the Album does nothing
+// outside itself; a journal, or a line, that fails its checks is not done and the journal is set
+// aside under a hidden name, the user told. Settling twice gives the same result. With tell, a
+// journal that stays is told to the user.
 JournalSettling settle_file_journal(bool tell = true);
 
 // Settles a journal found once the Album may be changed (ArchiveEvents::unlocked): at a read

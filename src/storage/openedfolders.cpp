@@ -66,3 +66,14 @@ void OpenedFolders::put_back()
         put_folder_mode_back(*folder);
     opened.clear();
 }
+
+bool put_opened_folder_mode_back(const OpenedFolder &folder)
+{
+    struct stat info;
+    const QByteArray path = without_closing_separators(folder.path);
+    if ((folder.mode & S_IRWXU) == S_IRWXU || (folder.mode & ~mode_t(07777)) != 0 || path.isEmpty()
+        || ::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()
+        || (info.st_mode & 07777) != (folder.mode | S_IRWXU))
+        return false;
+    return ::chmod(path.constData(), folder.mode) == 0;
+}

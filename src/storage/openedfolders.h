@@ -46,3 +46,8 @@ public:
 private:
     std::vector<OpenedFolder> opened;
 };
+
+// A journal's folder given back the mode it had before the work opened it: only a folder (not a
+// link) of the running user's whose present mode is the one opening made of it (the given mode
+// with its owner's rights added). True when it got the mode.
+bool put_opened_folder_mode_back(const OpenedFolder &folder);

@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "model/archivefolders.h"
 #include "model/pathnames.h"
@@ -14,6 +16,9 @@
 #include "storage/nativepaths.h"
 
 namespace {
+
+// Links followed by their text before they count as going round, as the system's own limit.
+constexpr int max_links_followed = 40;
 
 // The real path of the path, or of the nearest folder above it that is there; empty when none is.
 QByteArray real_path_or_above(const QString &path)
@@ -36,14 +41,54 @@ QByteArray real_path_or_above(const QString &path)
     return QByteArray();
 }
 
+// The path with "." and ".." parts taken out by their text; a whole path stays whole.
+QByteArray without_dot_parts(const QByteArray &path)
+{
+    QList<QByteArray> kept;
+    for (const QByteArray &part : path.split('/')) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (!kept.isEmpty())
+                kept.removeLast();
+            continue;
+        }
+        kept.append(part);
+    }
+    return '/' + kept.join('/');
+}
+
+// Where the link leads by its text, when it is a link (its folder is there then); empty else.
+QByteArray place_a_link_names(const QByteArray &link)
+{
+    struct stat info;
+    if (::lstat(link.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return QByteArray();
+    QByteArray text(4096, '\0');
+    const ssize_t n = ::readlink(link.constData(), text.data(), std::size_t(text.size()));
+    if (n <= 0 || n >= text.size())
+        return QByteArray();
+    text.truncate(n);
+    if (text.startsWith('/'))
+        return without_dot_parts(text);
+    char *folder = ::realpath(link.left(qMax<qsizetype>(link.lastIndexOf('/'), 1)).constData(), nullptr);
+    if (!folder)
+        return QByteArray();
+    const QByteArray real(folder);
+    std::free(folder);
+    return without_dot_parts(real + '/' + text);
+}
+
 // The real path of the folder: the part of it that is there as it really is, the rest appended as
-// it stands; empty when the folder is not absolute or cannot be read.
+// it stands; empty when the folder is not absolute or cannot be read. A link whose target is not
+// there (a folder it leads to renamed) leads where its text names.
 QByteArray real_folder_with_rest(const QString &folder)
 {
     QByteArray native = native_path_of(folder);
     while (native.size() > 1 && native.endsWith('/'))
         native.chop(1);
     QByteArray rest; // each part not there, with its separator before it
+    int links_followed = 0;
     while (native.startsWith('/')) {
         if (char *real = ::realpath(native.constData(), nullptr)) {
             QByteArray result(real);
@@ -54,6 +99,14 @@ QByteArray real_folder_with_rest(const QString &folder)
         }
         if (errno != ENOENT && errno != ENOTDIR)
             return QByteArray();
+        if (links_followed < max_links_followed) {
+            const QByteArray named = place_a_link_names(native);
+            if (!named.isEmpty()) {
+                ++links_followed;
+                native = named;
+                continue;
+            }
+        }
         const qsizetype cut = native.lastIndexOf('/');
         rest.prepend(native.mid(cut));
         native.truncate(cut);

@@ -44,6 +44,20 @@ QByteArray file_behind_links(QByteArray path)
     return QByteArray();
 }
 
+// Syncs the folder holding the path (its entries: a rename into it). 0 or the errno; a file
+// system that cannot sync a folder counts as synced.
+int sync_folder_of(const QByteArray &path)
+{
+    const int folder = ::open(folder_of(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return 0;
+    int error = 0;
+    if (::fsync(folder) != 0 && errno != EINVAL && errno != EROFS && errno != EBADF)
+        error = errno;
+    ::close(folder);
+    return error;
+}
+
 } // namespace
 
 SafeFile::SafeFile(const QString &path, ExistingFile existing)
@@ -132,6 +146,12 @@ FileWriteResult SafeFile::commit()
     ::close(fd);
     fd = -1;
     part.clear();
+    // The new name on the disk too before anything that counts on it (the journal of the change
+    // goes next): a file system that keeps no order between changes of names (a FAT stick) could
+    // else keep a later removal and lose this rename at a power cut.
+    const int synced = sync_folder_of(target);
+    if (synced != 0)
+        return {false, synced};
     return {true, 0};
 }
 

@@ -41,7 +41,9 @@ public:
 
     FileWriteResult open();
     FileWriteResult write(const char *bytes, qint64 count);
-    // Syncs the part to the disk and gives it the target's name.
+    // Syncs the part to the disk, gives it the target's name and syncs the folder, so that the new
+    // name is on the disk before the caller goes on (a journal removed after it). A failed sync of
+    // the folder reports the write as not known whole, the new file in place.
     FileWriteResult commit();
     // Drops the part: the target stays as it was.
     void cancel();

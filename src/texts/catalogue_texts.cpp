@@ -2882,10 +2882,13 @@ constexpr QStringView text_data[] = {
     // [FileJournalChecks] Changes on disk that rows name: a journal that fails its checks, a copy's journal, work that waits for a folder
     u"Журнал прерванной работы с файлами Альбома не прошёл проверку:\nпо записям, которые её не прошли, ничего не сделано. Журнал отложен и больше не читается:\n\n",
     u"Журнал прерванной работы с файлами Альбома не прошёл проверку:\nпо записям, которые её не прошли, ничего не сделано. Отложить журнал не удалось, он остался на месте:\n\n",
-    u"Журнал прерванной работы с файлами записан не в этом Альбоме (этот Альбом - копия).\nВне Альбома ничего не изменено и не удалено. Другая часть работы - в папке:\n\n",
+    u"Журнал прерванной работы с файлами записан не в этом Альбоме (этот Альбом - копия).\nВне Альбома ничего не изменено и не удалено.",
+    u"\nДругая часть работы - в папке:\n\n",
     u"\n\nЖурнал отложен и больше не читается:\n\n",
     u"Прерванная работа с файлами Альбома ждёт папку, которой сейчас нет (не подключен диск?).\nОна будет завершена при чтении Альбома, когда папка появится:\n\n",
     u"Работа не начата: её папку затрагивает прерванная работа с файлами Альбома,\nкоторая ждёт папку, которой сейчас нет (не подключен диск?):\n\n",
+    // [AlbumLock] The start and reading another information file: an Album another copy of the program has open
+    u"Этот Альбом уже открыт другой копией программы:\n\n",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5885,9 +5888,13 @@ const QString &t_ne_mogu_zapisat_zhurnal_raboty_s_fajlami = catalogue.texts[2792
 const QString &t_zhurnal_raboty_s_fajlami_ne_proshel_proverku = catalogue.texts[2793];
 const QString &t_zhurnal_raboty_s_fajlami_ne_proshel_proverku_ostalsya = catalogue.texts[2794];
 const QString &t_zhurnal_raboty_s_fajlami_drugogo_alboma = catalogue.texts[2795];
-const QString &t_zhurnal_otlozhen = catalogue.texts[2796];
-const QString &t_rabota_s_fajlami_zhdet_papku = catalogue.texts[2797];
-const QString &t_rabota_ne_nachata_papka_zhdet = catalogue.texts[2798];
+const QString &t_drugaya_chast_raboty_v_papke = catalogue.texts[2796];
+const QString &t_zhurnal_otlozhen = catalogue.texts[2797];
+const QString &t_rabota_s_fajlami_zhdet_papku = catalogue.texts[2798];
+const QString &t_rabota_ne_nachata_papka_zhdet = catalogue.texts[2799];
+
+// [AlbumLock] The start and reading another information file: an Album another copy of the program has open
+const QString &t_etot_albom_uzhe_otkryt_drugoj_kopiej_programmy = catalogue.texts[2800];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

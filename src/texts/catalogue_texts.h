@@ -2959,9 +2959,13 @@ extern const QString &t_ne_mogu_zapisat_zhurnal_raboty_s_fajlami;
 extern const QString &t_zhurnal_raboty_s_fajlami_ne_proshel_proverku;
 extern const QString &t_zhurnal_raboty_s_fajlami_ne_proshel_proverku_ostalsya;
 extern const QString &t_zhurnal_raboty_s_fajlami_drugogo_alboma;
+extern const QString &t_drugaya_chast_raboty_v_papke;
 extern const QString &t_zhurnal_otlozhen;
 extern const QString &t_rabota_s_fajlami_zhdet_papku;
 extern const QString &t_rabota_ne_nachata_papka_zhdet;
+
+// [AlbumLock] The start and reading another information file: an Album another copy of the program has open
+extern const QString &t_etot_albom_uzhe_otkryt_drugoj_kopiej_programmy;
 
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
@@ -2976,7 +2980,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2569;
+constexpr int catalogue_text_count = 2571;
 constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -96,7 +96,9 @@ private slots:
     }
 
     // A place in the Album is named below it, so that a copy of the Album settles its own files;
-    // a place elsewhere by its whole path. The journal is hidden beside the information file.
+    // a place elsewhere by its whole path. The journal is hidden beside the information file; its
+    // first line names the Album where it really lies, and the batch's line, as the earlier build
+    // wrote it, is followed by the line that proves the batch whole.
     void placesAreNamedBelowTheAlbum()
     {
         const QString elsewhere = album->outside(QStringLiteral("far/b.jpg"));
@@ -104,8 +106,12 @@ private slots:
         batch.move(trip() + QStringLiteral("a.jpg"), elsewhere);
         QVERIFY(write_file_journal(batch));
         QCOMPARE(file_journal_path(), album->library() + QStringLiteral(".Zelvo.klv.filerun"));
-        const QByteArray text = contents(file_journal_path());
-        QCOMPARE(text, "move\tphotos/TRIP/a.jpg\t" + QFile::encodeName(elsewhere) + '\n');
+        const QList<QByteArray> lines = contents(file_journal_path()).split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], "kelvara-journal\t1\t" + QFile::encodeName(QFileInfo(album->album()).canonicalFilePath()));
+        QCOMPARE(lines[1], "move\tphotos/TRIP/a.jpg\t" + QFile::encodeName(elsewhere));
+        QVERIFY(lines[2].startsWith("whole\t1\t"));
+        QCOMPARE(lines[3], QByteArray());
         end_file_journal();
         QVERIFY(!QFileInfo::exists(file_journal_path()));
     }

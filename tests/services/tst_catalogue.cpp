@@ -11,8 +11,8 @@ private slots:
     {
         int count = 0;
         const QString *const *texts = all_catalogue_texts(&count);
-        QCOMPARE(count, 2569 + 230);
-        QCOMPARE(catalogue_text_count, 2569);
+        QCOMPARE(count, 2571 + 230);
+        QCOMPARE(catalogue_text_count, 2571);
         QCOMPARE(variant_text_count, 230);
         int empty = 0;
         for (int i = 0; i < count; ++i) {

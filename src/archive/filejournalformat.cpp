@@ -1,0 +1,217 @@
+#include "archive/filejournalformat.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+const QByteArray head_word("kelvara-journal");
+const QByteArray head_form("1");
+const QByteArray closing_word("whole");
+const QByteArray move_word("move");
+const QByteArray gone_word("gone");
+const QByteArray part_word("part");
+const QByteArray mode_word("mode");
+
+QByteArray checksum_of(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// A field as the writer makes it: its bytes encoded exactly so, naming a path without empty, "."
+// or ".." parts and without a NUL byte; relative, or whole from the root. The decoded path, or
+// empty.
+QByteArray path_of_field(const QByteArray &field)
+{
+    const QByteArray path = QByteArray::fromPercentEncoding(field);
+    if (path.isEmpty() || path == "/" || path.contains('\0') || path.toPercentEncoding("/") != field)
+        return {};
+    const QList<QByteArray> parts = (path.startsWith('/') ? path.mid(1) : path).split('/');
+    for (const QByteArray &part : parts)
+        if (part.isEmpty() || part == "." || part == "..")
+            return {};
+    return path;
+}
+
+QByteArray folder_text_of(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray() : path.left(slash);
+}
+
+QByteArray name_of(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+bool mode_of_field(const QByteArray &field, mode_t &mode)
+{
+    if (field.isEmpty() || field.size() > 5)
+        return false;
+    for (const char c : field)
+        if (c < '0' || c > '7')
+            return false;
+    const uint value = field.toUInt(nullptr, 8);
+    if (value > 07777)
+        return false;
+    mode = mode_t(value);
+    return true;
+}
+
+// One line of the four forms, checked; false for a line that fails.
+bool line_of(const QByteArray &text, JournalLine &line)
+{
+    const QList<QByteArray> fields = text.split('\t');
+    if (fields.size() < 2)
+        return false;
+    line.first = path_of_field(fields[1]);
+    if (line.first.isEmpty())
+        return false;
+    const QByteArray &word = fields[0];
+    if (word == gone_word) {
+        line.kind = JournalLineKind::gone;
+        return fields.size() == 2;
+    }
+    if (fields.size() != 3)
+        return false;
+    if (word == mode_word) {
+        line.kind = JournalLineKind::mode;
+        return mode_of_field(fields[2], line.mode);
+    }
+    line.second = path_of_field(fields[2]);
+    if (line.second.isEmpty())
+        return false;
+    if (word == move_word) {
+        line.kind = JournalLineKind::move;
+        return line.first != line.second && !line.second.startsWith(line.first + '/')
+            && !line.first.startsWith(line.second + '/');
+    }
+    if (word == part_word) {
+        // The part is made beside its target.
+        line.kind = JournalLineKind::part;
+        return is_program_part_name(name_of(line.first)) && folder_text_of(line.first) == folder_text_of(line.second)
+            && line.first != line.second;
+    }
+    return false;
+}
+
+bool is_earlier_line(const QByteArray &text)
+{
+    for (const QByteArray &word : {move_word, gone_word, part_word, mode_word})
+        if (text.startsWith(word + '\t'))
+            return true;
+    return false;
+}
+
+void add_batch(JournalText &journal, const QList<QByteArray> &texts)
+{
+    JournalBatchText batch;
+    for (const QByteArray &text : texts) {
+        JournalLine line;
+        if (line_of(text, line))
+            batch.lines.push_back(line);
+        else
+            ++journal.failed_lines;
+    }
+    journal.batches.push_back(batch);
+}
+
+// The earlier build's journal: a line is whole when its line break follows it and it holds no
+// NUL byte; all of them one batch.
+void read_earlier(JournalText &journal, const QList<QByteArray> &whole_lines, bool cut)
+{
+    journal.form = JournalForm::earlier;
+    journal.cut = cut;
+    QList<QByteArray> texts;
+    for (const QByteArray &text : whole_lines) {
+        if (text.contains('\0'))
+            ++journal.failed_lines;
+        else
+            texts.append(text);
+    }
+    add_batch(journal, texts);
+}
+
+} // namespace
+
+QByteArray journal_head_line(const QByteArray &album_real)
+{
+    return head_word + '\t' + head_form + '\t' + journal_path_field(album_real) + '\n';
+}
+
+QByteArray journal_batch_text(const QList<QByteArray> &lines)
+{
+    QByteArray text;
+    for (const QByteArray &line : lines)
+        text += line + '\n';
+    return text + closing_word + '\t' + QByteArray::number(lines.size()) + '\t' + checksum_of(text) + '\n';
+}
+
+QByteArray journal_path_field(const QByteArray &path)
+{
+    return path.toPercentEncoding("/");
+}
+
+bool is_program_part_name(const QByteArray &name)
+{
+    static const QByteArray start(".~kelvara-");
+    static const QByteArray end(".part");
+    if (name.size() != start.size() + 16 + end.size() || !name.startsWith(start) || !name.endsWith(end))
+        return false;
+    for (qsizetype i = start.size(); i < start.size() + 16; ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+JournalText read_journal_text(const QByteArray &bytes)
+{
+    JournalText journal;
+    QList<QByteArray> lines = bytes.split('\n');
+    // What follows the last line break is a line the end of the program cut.
+    const bool cut_line = !lines.last().isEmpty();
+    lines.removeLast();
+    if (lines.isEmpty()) {
+        journal.cut = cut_line;
+        return journal;
+    }
+    const QList<QByteArray> head = lines.first().split('\t');
+    if (head.size() != 3 || head[0] != head_word) {
+        if (is_earlier_line(lines.first()))
+            read_earlier(journal, lines, cut_line);
+        else
+            journal.form = JournalForm::unknown;
+        return journal;
+    }
+    journal.album = path_of_field(head[2]);
+    if (head[1] != head_form || !journal.album.startsWith('/')) {
+        journal.form = JournalForm::unknown;
+        return journal;
+    }
+    journal.form = JournalForm::current;
+    QList<QByteArray> pending;
+    QByteArray pending_bytes;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines[i];
+        if (!line.startsWith(closing_word + '\t')) {
+            pending.append(line);
+            pending_bytes += line + '\n';
+            continue;
+        }
+        const QList<QByteArray> fields = line.split('\t');
+        bool counted = false;
+        const qsizetype count = fields.size() == 3 ? fields[1].toLongLong(&counted) : -1;
+        if (!counted || count != pending.size() || fields[2] != checksum_of(pending_bytes)
+            || fields[1] != QByteArray::number(count)) {
+            journal.closing_failed = true;
+            return journal;
+        }
+        add_batch(journal, pending);
+        pending.clear();
+        pending_bytes.clear();
+    }
+    // A batch without its closing line: its work never began.
+    journal.cut = cut_line || !pending.isEmpty();
+    return journal;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <sys/types.h>
+#include <vector>
+
+// The journal's bytes (filejournal.h). Four forms of line name the work, a field each separated
+// by a tab, every path percent-encoded (any name goes whole, and a line holds no byte but a
+// letter, a digit, "-._~/%" and its tabs):
+//   move <from> <to>     a file or folder (with everything in it) going from one place to another
+//   gone <path>          a file leaving the disk
+//   part <path> <target> the hidden part a move builds its copy of a folder in, beside the target
+//   mode <folder> <mode> a read-only folder of the user's the work may open, its mode in octal
+// A path in the Album is relative to it, one elsewhere whole. The first line names the journal's
+// form and its Album by the Album folder's real path; each batch of lines closes with a line
+// counting its lines and giving the checksum of their bytes, so that a batch cut by the end of
+// the program is known. Both words are new to the reader of the earlier journal, which names its
+// Album nowhere and closes no batch: it passes over them and reads the four lines it knows.
+
+enum class JournalLineKind { move, gone, part, mode };
+
+struct JournalLine
+{
+    JournalLineKind kind = JournalLineKind::move;
+    QByteArray first; // the path the line names first, decoded
+    QByteArray second; // a move's new place or a part's target, decoded; else empty
+    mode_t mode = 0; // a mode line's
+};
+
+struct JournalBatchText
+{
+    std::vector<JournalLine> lines; // those that passed the checks of their form
+};
+
+enum class JournalForm {
+    empty, // no whole line
+    earlier, // no first line: the earlier build's, each whole line of it one batch
+    current,
+    unknown, // a first line that names no form this program writes
+};
+
+struct JournalText
+{
+    JournalForm form = JournalForm::empty;
+    QByteArray album; // the Album's real path the first line names
+    std::vector<JournalBatchText> batches; // whole ones only
+    int failed_lines = 0; // lines of whole batches that fail their form's checks
+    bool closing_failed = false; // a closing line that does not prove its batch
+    bool cut = false; // a batch (or line) the end of the program cut: nothing of it is done
+    // Nothing of the journal may be done: an unknown form, or a closing line that fails.
+    bool untrusted() const { return form == JournalForm::unknown || closing_failed; }
+};
+
+// The first line of a new journal (ending with its line break).
+QByteArray journal_head_line(const QByteArray &album_real);
+// A batch as written: its lines, each with its line break, and the closing line.
+QByteArray journal_batch_text(const QList<QByteArray> &lines);
+// A path's field.
+QByteArray journal_path_field(const QByteArray &path);
+
+JournalText read_journal_text(const QByteArray &bytes);
+
+// Whether the name is one the program gives a hidden part (".~kelvara-", sixteen hex digits,
+// ".part").
+bool is_program_part_name(const QByteArray &name);

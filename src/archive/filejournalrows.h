@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <vector>
+
+// The rows a settled journal (filejournal.h) makes follow or leave, found as every question
+// "which row has this file" finds them: by where their files lie (AttachedFileLookup), so that a
+// row stored through a link, even one the change left leading nowhere, is the row of the file
+// the journal names.
+
+struct JournalRowMove
+{
+    QByteArray from; // as the file system spells it
+    QByteArray to;
+};
+
+struct JournalRowChanges
+{
+    std::vector<JournalRowMove> moves;
+    std::vector<QByteArray> gone;
+};
+
+// Rows of the file lists whose files are not there: a row of a file (or of one in a folder) that
+// moved follows it where the new place holds a file, a row of a file that is gone leaves. How many
+// rows changed; the information file is not written.
+int settle_journal_rows(const JournalRowChanges &changes);

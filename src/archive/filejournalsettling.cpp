@@ -1,0 +1,248 @@
+// Settling the journal of the current archive (filejournal.h) from what is on disk. Only whole
+// batches are settled, and of them only lines that pass their checks; settling clears a hidden part
+// of the program's own naming that the journal names, finishes a move where the new place holds
+// each old file's bytes, makes rows follow or leave, and gives a folder the work opened its mode
+// back. An Album that is not the one the journal names (a copy, or an earlier journal that names
+// none) does nothing outside itself. A journal with anything it could not trust or do is set aside
+// under a hidden name no settling reads, and the user is told.
+
+#include "archive/filejournal.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
+
+#include "archive/filejournalformat.h"
+#include "archive/filejournalmoves.h"
+#include "archive/filejournalplaces.h"
+#include "archive/filejournalrows.h"
+#include "model/accessors.h"
+#include "model/messagebox.h"
+#include "storage/archivefiles.h"
+#include "storage/attachedfileindex.h"
+#include "storage/foldertransfer.h"
+#include "storage/openedfolders.h"
+#include "texts/catalogue_texts.h"
+
+namespace {
+
+// Set-aside names tried before the journal counts as one that cannot be set aside.
+constexpr int aside_name_attempts = 100;
+
+struct PlannedMove
+{
+    QByteArray from;
+    QByteArray to;
+};
+
+// What settling may do, from the lines that passed.
+struct SettlingPlan
+{
+    std::vector<QByteArray> parts;
+    std::vector<PlannedMove> disk_moves;
+    std::vector<PlannedMove> renames; // moves that took the old tree along (not built in a part)
+    JournalRowChanges rows;
+    std::vector<OpenedFolder> modes;
+    QStringList outside; // places outside a copy's Album that hold the other half of its work
+    int failed = 0; // lines that failed their checks
+    bool left_undone = false; // lines of a copy that name a place outside it
+};
+
+// Whether the folder is, holds or lies in one of the places.
+bool meets_a_place(const QByteArray &folder, const std::vector<QByteArray> &places)
+{
+    for (const QByteArray &place : places)
+        if (place == folder || place.startsWith(folder + '/') || folder.startsWith(place + '/'))
+            return true;
+    return false;
+}
+
+void note_outside(SettlingPlan &plan, const QByteArray &place)
+{
+    plan.left_undone = true;
+    const QString text = QFile::decodeName(place);
+    if (!plan.outside.contains(text))
+        plan.outside.append(text);
+}
+
+void plan_batch(const JournalBatchText &batch, const JournalAlbum &album, bool own,
+                const std::vector<QByteArray> &built_targets, SettlingPlan &plan)
+{
+    // The places the batch's moves and deletions name: a mode is given back only to a folder
+    // that meets one.
+    std::vector<QByteArray> named;
+    for (const JournalLine &line : batch.lines)
+        if (line.kind == JournalLineKind::move) {
+            named.push_back(album.place_of(line.first));
+            named.push_back(album.place_of(line.second));
+        } else if (line.kind == JournalLineKind::gone) {
+            named.push_back(album.place_of(line.first));
+        }
+    for (const JournalLine &line : batch.lines) {
+        const QByteArray place = album.place_of(line.first);
+        switch (line.kind) {
+        case JournalLineKind::move: {
+            const QByteArray to = album.place_of(line.second);
+            // A row follows where a file is there, whoever moved it.
+            plan.rows.moves.push_back({place, to});
+            if (!own && !(album.holds(place) && album.holds(to))) {
+                note_outside(plan, album.holds(to) ? place : to);
+                break;
+            }
+            plan.disk_moves.push_back({place, to});
+            if (std::find(built_targets.begin(), built_targets.end(), to) == built_targets.end())
+                plan.renames.push_back({place, to});
+            break;
+        }
+        case JournalLineKind::gone:
+            if (!own && !album.holds(place))
+                plan.left_undone = true;
+            else
+                plan.rows.gone.push_back(place);
+            break;
+        case JournalLineKind::part: {
+            if (!own && !album.holds(place)) {
+                plan.left_undone = true;
+                break;
+            }
+            struct stat info;
+            if (::lstat(place.constData(), &info) == 0 && !S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode))
+                ++plan.failed; // a part is a file or a folder, never a link
+            else
+                plan.parts.push_back(place);
+            break;
+        }
+        case JournalLineKind::mode:
+            if (!own && !album.holds(place))
+                plan.left_undone = true;
+            else if (!meets_a_place(place, named) || (line.mode & S_IRWXU) == S_IRWXU)
+                ++plan.failed;
+            else
+                plan.modes.push_back({place, line.mode});
+            break;
+        }
+    }
+}
+
+SettlingPlan plan_settling(const JournalText &text, const JournalAlbum &album)
+{
+    SettlingPlan plan;
+    plan.failed = text.failed_lines;
+    const bool own = text.form == JournalForm::current && text.album == album.real;
+    std::vector<QByteArray> built_targets;
+    for (const JournalBatchText &batch : text.batches)
+        for (const JournalLine &line : batch.lines)
+            if (line.kind == JournalLineKind::part)
+                built_targets.push_back(album.place_of(line.second));
+    for (const JournalBatchText &batch : text.batches)
+        plan_batch(batch, album, own, built_targets, plan);
+    return plan;
+}
+
+// The place a folder has after the renames when it lies in a renamed folder's new place; the
+// folder itself else.
+QByteArray place_after_renames(const QByteArray &path, const std::vector<PlannedMove> &renames)
+{
+    for (const PlannedMove &move : renames)
+        if (path == move.from || path.startsWith(move.from + '/'))
+            return move.to + path.mid(move.from.size());
+    return path;
+}
+
+// The journal under a hidden name beside it that no settling reads; empty when it cannot be
+// moved there (an Album the user may only read).
+QString set_journal_aside(const QString &path)
+{
+    for (int attempt = 1; attempt <= aside_name_attempts; ++attempt) {
+        const QString aside = path + QStringLiteral(".aside") + (attempt > 1 ? QString::number(attempt) : QString());
+        if (QFile::exists(aside))
+            continue;
+        return QFile::rename(path, aside) ? aside : QString();
+    }
+    return QString();
+}
+
+// The journal that could not be trusted whole: set aside and told once, or told at each read
+// where it must stay.
+JournalSettling set_aside_and_tell(const QString &path, const QString &told_before)
+{
+    const QString aside = set_journal_aside(path);
+    if (aside.isEmpty()) {
+        show_message(told_before.isEmpty() ? t_zhurnal_raboty_s_fajlami_ne_proshel_proverku_ostalsya + path
+                                           : told_before + t_rabota_s_fajlami_alboma_ne_dovedena_do_konca + path);
+        return JournalSettling::kept;
+    }
+    show_message(told_before.isEmpty() ? t_zhurnal_raboty_s_fajlami_ne_proshel_proverku + aside
+                                       : told_before + t_zhurnal_otlozhen + aside);
+    return JournalSettling::settled;
+}
+
+// How many moves found their new place holding something else.
+int carry_out(const SettlingPlan &plan)
+{
+    int contradicted = 0;
+    OpenedFolders opened;
+    // A copy not named yet: its sources are whole where they were.
+    for (const QByteArray &part : plan.parts)
+        remove_stale_part_at(part);
+    // A move that reached its new place: what is whole there leaves the old one.
+    for (const PlannedMove &move : plan.disk_moves)
+        if (!finish_journalled_move(move.from, move.to, opened))
+            ++contradicted;
+    return contradicted;
+}
+
+void give_modes_back(const SettlingPlan &plan)
+{
+    // In their new place when they were renamed along.
+    for (const OpenedFolder &folder : plan.modes)
+        put_opened_folder_mode_back(
+            {journal_entry_there(folder.path) ? folder.path : place_after_renames(folder.path, plan.renames), folder.mode});
+}
+
+} // namespace
+
+JournalSettling settle_file_journal(bool tell)
+{
+    const QString path = file_journal_path();
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return JournalSettling::none;
+    const JournalText text = read_journal_text(file.readAll());
+    file.close();
+    if (text.untrusted())
+        return set_aside_and_tell(path, QString());
+
+    SettlingPlan plan = plan_settling(text, JournalAlbum::of_current_archive());
+    plan.failed += carry_out(plan);
+    const int changed = settle_journal_rows(plan.rows);
+    give_modes_back(plan);
+    // Rows a failed save left only in memory are written too.
+    bool settled = true;
+    if (changed > 0 || archive_change_count() > 0) {
+        drop_attached_file_index();
+        mark_archive_changed();
+        settled = save_current_archive() == 1;
+    }
+    if (!settled) {
+        if (tell)
+            show_message(t_rabota_s_fajlami_alboma_ne_dovedena_do_konca + path);
+        return JournalSettling::kept;
+    }
+    if (plan.failed > 0)
+        return set_aside_and_tell(path, QString());
+    if (plan.left_undone) {
+        QString told = t_zhurnal_raboty_s_fajlami_drugogo_alboma;
+        if (!plan.outside.isEmpty())
+            told += t_drugaya_chast_raboty_v_papke + plan.outside.join(QLatin1Char('\n'));
+        return set_aside_and_tell(path, told);
+    }
+    if (QFile::remove(path) || !QFile::exists(path))
+        return JournalSettling::settled;
+    if (tell)
+        show_message(t_rabota_s_fajlami_alboma_ne_dovedena_do_konca + path);
+    return JournalSettling::kept;
+}

@@ -1,0 +1,248 @@
+#include <QtTest>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "archive/filejournal.h"
+#include "fakeuserinterface.h"
+#include "fixturealbum.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "storage/archivefiles.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
+
+using namespace fixture;
+
+namespace {
+
+QByteArray bytes_of(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write_bytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+mode_t mode_of(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
+}
+
+// Every entry below the folder with its mode and its bytes (a link: its text), but the journals
+// and the library: what settling must leave as it was.
+QStringList disk_of(const QString &folder)
+{
+    QStringList lines;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QStringLiteral("/___Lib")))
+            continue;
+        const QFileInfo info(path);
+        QString line = path + QLatin1Char(' ') + QString::number(mode_of(path), 8) + QLatin1Char(' ');
+        if (info.isSymLink())
+            line += QStringLiteral("-> ") + info.symLinkTarget();
+        else if (info.isFile())
+            line += QString::fromLatin1(QCryptographicHash::hash(bytes_of(path), QCryptographicHash::Sha256).toHex());
+        lines.append(line);
+    }
+    lines.sort();
+    return lines;
+}
+
+QByteArray field(const QByteArray &path)
+{
+    return path.toPercentEncoding("/");
+}
+
+// A batch closed as the program closes one.
+QByteArray closed(const QByteArray &lines)
+{
+    return lines + "whole\t" + QByteArray::number(lines.count('\n')) + '\t'
+        + QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex() + '\n';
+}
+
+} // namespace
+
+// A journal is a file like any other: one that comes with a copied Album, was cut, or holds lines
+// this program never writes is settled only as far as it can be trusted, and never reaches what
+// the program did not make. Each journal is written by hand over the Album and over its copy made
+// by cp -a, and the Album read: every file inside and outside keeps its bytes and its mode where
+// nothing may be done, the user is told, and the journal leaves its place.
+class TestJournalChecks : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FixtureAlbum> album;
+    int row = -1; // photos/2019/x.jpg
+
+    QByteArray album_real() const
+    {
+        return QFile::encodeName(QFileInfo(album->album()).canonicalFilePath());
+    }
+    QByteArray head() const { return "kelvara-journal\t1\t" + field(album_real()) + '\n'; }
+    QByteArray elsewhere() const { return QFile::encodeName(album->outside()).chopped(1); }
+
+    // The journal the row's text names; "@" stands for the folder outside the Album.
+    QByteArray journal_for(const QString &kind) const
+    {
+        const QByteArray out = field(elsewhere());
+        if (kind == QLatin1String("other bytes elsewhere"))
+            return head() + closed("move\t" + out + "/Docs\t" + out + "/Backup\n");
+        if (kind == QLatin1String("other bytes through a link"))
+            return head() + closed("move\tphotos/out/Docs\tphotos/out/Backup\n");
+        if (kind == QLatin1String("mode of a folder elsewhere"))
+            return head() + closed("mode\t" + out + "/folder\t0\n");
+        if (kind == QLatin1String("mode of a folder inside"))
+            return head() + closed("mode\tphotos/notes\t0\n");
+        if (kind == QLatin1String("part stepping up"))
+            return head() + closed("part\tphotos/../../elsewhere/Docs\tphotos/x\n");
+        if (kind == QLatin1String("part stepping up encoded"))
+            return head() + closed("part\tphotos/%2E%2E/%2E%2E/elsewhere/Docs\tphotos/x\n");
+        if (kind == QLatin1String("part that is no part"))
+            return head() + closed("part\t" + out + "/Docs\t" + out + "/Backup\n");
+        if (kind == QLatin1String("part at a user's file"))
+            return head() + closed("part\tphotos/keep.jpg\tphotos/x\n");
+        if (kind == QLatin1String("part at a link"))
+            return head() + closed("part\tphotos/.~kelvara-0123456789abcdef.part\tphotos/x\n");
+        if (kind == QLatin1String("a command"))
+            return head() + closed("rm -rf 2019\n");
+        if (kind == QLatin1String("bytes that are no text"))
+            return head() + closed("move\tphotos/\xff\xfe\tphotos/2020\n");
+        if (kind == QLatin1String("a batch cut before its closing line"))
+            return head() + "move\tphotos/2019\tphotos/2020\n";
+        if (kind == QLatin1String("a line cut in its last field"))
+            return head() + closed("gone\tphotos/2019/y.jpg\n") + "mode\tphotos/2019\t5";
+        if (kind == QLatin1String("a closing line that does not prove its batch"))
+            return head() + closed("gone\tphotos/2019/y.jpg\n").replace("2019/y", "2019/x");
+        if (kind == QLatin1String("an unknown first line"))
+            return "kelvara-journal\t9\t" + field(album_real()) + '\n' + closed("move\tphotos/2019\tphotos/2020\n");
+        if (kind == QLatin1String("an earlier journal cut in its last field"))
+            return "mode\tphotos/2019\t5";
+        if (kind == QLatin1String("an earlier journal naming a place elsewhere"))
+            return "move\t" + out + "/Docs\t" + out + "/Backup\n";
+        return QByteArray();
+    }
+
+    void read(const QString &info_file)
+    {
+        drop_attached_file_index();
+        QCOMPARE(read_archive_file(current_archive(), info_file), 1);
+        drop_attached_file_index();
+    }
+
+private slots:
+    void initTestCase() { install_file_journal_settling(); }
+
+    void init()
+    {
+        AlbumOptions options;
+        options.archive = true;
+        album = std::make_unique<FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+        // Two files of one length and other bytes elsewhere, a folder of the user's there and one
+        // in the Album, a link in the Album to the folder elsewhere, a file of the user's, and a
+        // connected file whose folder has a twin with the same bytes.
+        QVERIFY(write_bytes(album->outside(QStringLiteral("Docs/report.txt")), "the report, first words"));
+        QVERIFY(write_bytes(album->outside(QStringLiteral("Backup/report.txt")), "another text, same size"));
+        QVERIFY(QDir().mkpath(album->outside(QStringLiteral("folder"))));
+        QVERIFY(QDir().mkpath(album->album() + QStringLiteral("photos/notes")));
+        QVERIFY(QFile::link(QStringLiteral("../../elsewhere"), album->album() + QStringLiteral("photos/out")));
+        QVERIFY(QFile::link(QStringLiteral("../../elsewhere/Docs"),
+                            album->album() + QStringLiteral("photos/.~kelvara-0123456789abcdef.part")));
+        QVERIFY(write_bytes(album->album() + QStringLiteral("photos/keep.jpg"), "the user's own"));
+        QVERIFY(write_bytes(album->album() + QStringLiteral("photos/2020/x.jpg"), "x"));
+        row = album->add_file_row(photo_list, QStringLiteral("x"), QStringLiteral("photos/2019/x.jpg"));
+        QVERIFY(write_bytes(album->album() + QStringLiteral("photos/2019/x.jpg"), "x"));
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+    }
+
+    void cleanup()
+    {
+        album.reset();
+        drop_attached_file_index();
+    }
+
+    void aJournalIsSettledOnlyAsFarAsItCanBeTrusted_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("copy"); // over the Album's copy made by cp -a
+        QTest::addColumn<bool>("told");
+        const QList<std::pair<const char *, bool>> kinds{
+            {"other bytes elsewhere", true},
+            {"other bytes through a link", true},
+            {"mode of a folder elsewhere", true},
+            {"mode of a folder inside", true},
+            {"part stepping up", true},
+            {"part stepping up encoded", true},
+            {"part that is no part", true},
+            {"part at a user's file", true},
+            {"part at a link", true},
+            {"a command", true},
+            {"bytes that are no text", true},
+            {"a batch cut before its closing line", false},
+            {"a line cut in its last field", false},
+            {"a closing line that does not prove its batch", true},
+            {"an unknown first line", true},
+            {"an earlier journal cut in its last field", false},
+            {"an earlier journal naming a place elsewhere", true},
+        };
+        for (const bool copy : {false, true})
+            for (const auto &[kind, told] : kinds)
+                QTest::newRow(qPrintable(QString::fromLatin1(kind) + (copy ? QStringLiteral(", copy") : QString())))
+                    << QString::fromLatin1(kind) << copy << told;
+    }
+    void aJournalIsSettledOnlyAsFarAsItCanBeTrusted()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, copy);
+        QFETCH(bool, told);
+        QString info_file = album->info_file();
+        QVERIFY(write_bytes(file_journal_path(), journal_for(kind)));
+        if (copy) {
+            const QString copy_folder = album->base() + QStringLiteral("Copy");
+            QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), album->album(), copy_folder}), 0);
+            info_file = copy_folder + QStringLiteral("/___Lib/Zelvo.klv");
+        }
+        const QStringList disk = disk_of(album->base());
+        const QByteArray information = bytes_of(info_file);
+        FakeUserInterface ui;
+        read(info_file);
+        QCOMPARE(disk_of(album->base()), disk);
+        QCOMPARE(bytes_of(info_file), information);
+        const QString journal = file_journal_path();
+        QVERIFY2(!QFileInfo::exists(journal), qPrintable(kind));
+        const QStringList aside = QDir(QFileInfo(journal).path())
+                                      .entryList({QFileInfo(journal).fileName() + QStringLiteral(".aside*")},
+                                                 QDir::Files | QDir::Hidden);
+        QCOMPARE(ui.message_texts().size(), told ? 1 : 0);
+        QCOMPARE(aside.size(), told ? 1 : 0);
+        if (told)
+            QVERIFY2(ui.message_texts().first().contains(aside.first()), qPrintable(ui.message_texts().first()));
+        // Set aside, it is read no more.
+        read(info_file);
+        QCOMPARE(ui.message_texts().size(), told ? 1 : 0);
+        QCOMPARE(disk_of(album->base()), disk);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournalChecks)
+#include "tst_journalchecks.moc"
