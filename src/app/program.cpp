@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "albums/albumsmodule.h"
+#include "app/albumhold.h"
 #include "app/programpictures.h"
 #include "archive/archivelisteners.h"
 #include "connect/coding/accesscodechecks.h"
@@ -471,9 +472,22 @@ void Program::show()
 
 int run_program(QApplication &app)
 {
-    std::unique_ptr<Program> program = build_program_for_start(QCoreApplication::arguments());
+    return run_program_on(app, QCoreApplication::arguments());
+}
+
+int run_program_on(QApplication &app, const QStringList &arguments)
+{
+    // The Album is held before anything of it is read, and until the program is taken down.
+    AlbumHold album;
+    if (!album.hold_for_start(arguments)) {
+        tell_album_held_elsewhere(album.refused_folder());
+        return 0;
+    }
+    install_album_opening_guard(&album);
+    std::unique_ptr<Program> program = build_program_for_start(arguments);
     program->show();
     const int result = app.exec();
     program.reset();
+    install_album_opening_guard(nullptr);
     return result;
 }

@@ -92,3 +92,6 @@ std::unique_ptr<Program> build_program_for_start(const QStringList &arguments);
 // The whole run: the program built over the application's arguments, shown, the event loop, and
 // the program taken down again. The application's exit code.
 int run_program(QApplication &app);
+// The same over the arguments given (the first is the program). A start on an Album another copy
+// of the program has open tells the user so and ends at once, without reading or writing anything.
+int run_program_on(QApplication &app, const QStringList &arguments);

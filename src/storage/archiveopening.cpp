@@ -8,6 +8,7 @@
 #include "model/programconstants.h"
 #include "model/programsettings.h"
 #include "model/waitwindow.h"
+#include "storage/albumlock.h"
 #include "storage/archivefiles.h"
 #include "storage/backups.h"
 #include "storage/derivedrepair.h"
@@ -44,7 +45,11 @@ int load_archive_keeping_folder(const QString &path)
         show_message(unreadable_file_text(path));
         return 0;
     }
+    // A file of an Album another program has open is not read (the user is told).
+    if (!album_may_be_opened(path))
+        return 0;
     const int result = read_archive_file(current_archive(), path);
+    album_opening_ended(path, result != 0);
     if (result == 0)
         return 0; // the open archive, its folders and its change counts stay as they were
 
