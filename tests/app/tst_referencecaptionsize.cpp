@@ -16,6 +16,7 @@
 #include "shell/viewer/photovideoviewer.h"
 #include "shell/windows/connectwindows.h"
 #include "shell/windows/shellwindows.h"
+#include "testscreens.h"
 #include "windowshots.h"
 
 namespace {
@@ -120,17 +121,9 @@ private slots:
 
     void captionsReadWhole_data()
     {
-        QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QRect>("area");
+        test_screens::add_screen_columns();
         QTest::addColumn<Window>("window");
-        const struct
-        {
-            const char *name;
-            QRect screen;
-            QRect area;
-        } screens[] = {{"1366x768", QRect(0, 0, 1366, 768), QRect(0, 32, 1366, 736)},
-                       {"1600x1000", QRect(0, 0, 1600, 1000), QRect(64, 0, 1536, 1000)}};
-        for (const auto &screen : screens) {
+        for (const test_screens::TestScreen &screen : test_screens::screens) {
             QTest::addRow("connect page, %s", screen.name)
                 << screen.screen << screen.area << Window::connect_page;
             QTest::addRow("photo viewer, %s", screen.name)
@@ -139,12 +132,8 @@ private slots:
     }
     void captionsReadWhole()
     {
-        QFETCH(QRect, screen);
-        QFETCH(QRect, area);
         QFETCH(Window, window);
-        override_screen_geometry(screen, area);
-        detect_small_screen();
-        fit_form_mode_decided = false;
+        const auto [screen, area] = test_screens::put_screen_of_row();
         SampleAlbumStart start;
         QVERIFY(start.started());
         Program &program = *start.program;

@@ -26,6 +26,7 @@
 #include "shell/windows/grapheditorwindows.h"
 #include "shell/windows/listeditwindows.h"
 #include "shell/windows/shellwindows.h"
+#include "testscreens.h"
 #include "windowqueue.h"
 #include "windowshots.h"
 
@@ -186,28 +187,16 @@ private slots:
 
     void everyWindowOpensInside_data()
     {
-        QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QRect>("area");
+        test_screens::add_screen_columns();
         QTest::addColumn<Window>("window");
-        const struct
-        {
-            const char *name;
-            QRect screen;
-            QRect area;
-        } screens[] = {{"1366x768", QRect(0, 0, 1366, 768), QRect(0, 32, 1366, 736)},
-                       {"1600x1000", QRect(0, 0, 1600, 1000), QRect(64, 0, 1536, 1000)}};
-        for (const auto &screen : screens)
+        for (const test_screens::TestScreen &screen : test_screens::screens)
             for (const NamedWindow &window : program_windows)
                 QTest::addRow("%s, %s", window.name, screen.name) << screen.screen << screen.area << window.window;
     }
     void everyWindowOpensInside()
     {
-        QFETCH(QRect, screen);
-        QFETCH(QRect, area);
         QFETCH(Window, window);
-        override_screen_geometry(screen, area);
-        detect_small_screen();
-        fit_form_mode_decided = false;
+        const auto [screen, area] = test_screens::put_screen_of_row();
         SampleAlbumStart start;
         QVERIFY(start.started());
         Program &program = *start.program;

@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QToolButton>
 
-#include <memory>
-
 #include "app/program.h"
 #include "archive/rowsofgonefiles.h"
 #include "connect/addeimage/addeimageform.h"
@@ -20,6 +18,7 @@
 #include "connect/filemanager/filemanagerpage.h"
 #include "connect/pagestate/connectionoptions.h"
 #include "connectioneditorprogram.h"
+#include "editoroveralbum.h"
 #include "drivefakes.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
@@ -43,8 +42,6 @@
 
 namespace {
 
-using Editor = TFormADD_EImage;
-
 // Answers the next one-line input with the text.
 void type_into_input(ModalDriver<TFormEditString> &input, const QString &text)
 {
@@ -67,42 +64,9 @@ QString trash_files_folder()
 // The file manager's operations on folders and files in the connection editor, in the program as
 // build_program makes it, over a fixture Album and a folder outside it: copying and moving
 // folders and marked files, renaming and summarising folders, disconnecting and deleting files.
-class TestFolderOperations : public QObject
+class TestFolderOperations : public QObject, EditorOverAlbum
 {
     Q_OBJECT
-
-    ConnectionEditorProgram program;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<fixture::MessageRecorder> messages;
-    FakeMountTable mounts;
-
-    Editor *editor() const { return program.editor(); }
-    template<class W = QWidget> W *control(const char *name) const { return control_of<W>(editor(), name); }
-    LBIEMV *list() const { return control<LBIEMV>("M1"); }
-    ConnectionOptions &options() const { return editor()->state.options; }
-
-    void open_at(const QString &folder)
-    {
-        connect_windows().open_connection_editor_at(0, 0, QString());
-        editor()->file_manager()->set_left_tree(folder);
-        editor()->file_list_tab()->BuildFileList();
-    }
-
-    void set_target(const QString &folder)
-    {
-        editor()->copy_panel()->set_target_tree(folder);
-        editor()->state.target_folder = as_folder_text(folder);
-    }
-
-    // A photo row connected to the file at the absolute path, which is made.
-    int connected_row(const QString &title, const QString &path)
-    {
-        fixture::FixtureAlbum::make_file(path);
-        const int row = album->add_file_row(photo_list, title, QStringLiteral("placeholder/") + title);
-        set_file_path(current_archive(), photo_list, row, path);
-        drop_attached_file_index();
-        return row;
-    }
 
     void no_questions()
     {
@@ -114,29 +78,12 @@ class TestFolderOperations : public QObject
     }
 
 private slots:
-    void initTestCase() { program.start(mounts); }
-    void cleanupTestCase() { program.end(); }
+    void initTestCase() { start_program(); }
+    void cleanupTestCase() { end_program(); }
 
-    void init()
-    {
-        fixture::AlbumOptions album_options;
-        album_options.archive = true;
-        album_options.photos = 3;
-        album = std::make_unique<fixture::FixtureAlbum>(album_options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
-        mount_root_only(mounts);
-        program->main->show();
-        options() = ConnectionOptions();
-    }
+    void init() { QVERIFY(set_up_album(3)); }
 
-    void cleanup()
-    {
-        program.close_editor();
-        options() = ConnectionOptions();
-        messages.reset();
-        album.reset();
-    }
+    void cleanup() { tear_down_album(); }
 
     // Copying or moving the left folder: which rows follow their files, and what is refused
     // before anything changes.
@@ -593,11 +540,7 @@ private slots:
         QStringList expected;
         bool written = true;
         if (operation == QLatin1String("delete")) {
-            messages->answer(true);
-            messages->answer(true);
-            editor()->file_manager()->UpdateFolderMenu();
-            QVERIFY(control<QAction>("N4")->isEnabled());
-            control<QAction>("N4")->trigger();
+            QVERIFY(delete_folder_from_menu());
             QCOMPARE(messages->texts().size(), 2);
             QVERIFY2(
                 messages->texts().first().startsWith(QStringLiteral("В папке 2021 имеются файлы (4) шт.")),
@@ -662,12 +605,7 @@ private slots:
         const int gone = int(expected.count(QString()));
         QCOMPARE(row_count(photo_list), rows_before - gone);
         for (int i = 0; i < names.size(); ++i) {
-            const int row = [&] {
-                for (int r = 0; r < row_count(photo_list); ++r)
-                    if (row_title(photo_list, r) == titles[i])
-                        return r;
-                return -1;
-            }();
+            const int row = row_titled(titles[i]);
             if (expected[i].isEmpty()) {
                 QCOMPARE(row, -1);
                 continue;
@@ -678,9 +616,7 @@ private slots:
             QCOMPARE(current_archive().lists[photo_list].rows[row].file_path,
                      expected[i].mid(album->album().size()));
         }
-        for (int list = first_file_list; list <= last_file_list; ++list)
-            for (int row = 0; row < row_count(list); ++row)
-                QVERIFY2(QFileInfo::exists(row_file_path(list, row)), qPrintable(row_file_path(list, row)));
+        QCOMPARE(row_at_a_missing_file(), QString());
         if (!written)
             return;
         VIC2_BASE read;

@@ -5,27 +5,19 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <memory>
-
 #include "albumlinkways.h"
-#include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
-#include "connect/filemanager/copypanel.h"
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/filemanagerpage.h"
 #include "connect/pagestate/connectionoptions.h"
-#include "connectioneditorprogram.h"
-#include "drivefakes.h"
+#include "editoroveralbum.h"
 #include "fixturealbum.h"
-#include "fixturemessages.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
 #include "model/rowrecords.h"
-#include "shell/mainwindow.h"
-#include "shell/windows/connectwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "texts/catalogue_texts.h"
@@ -35,86 +27,24 @@
 // of links, a relative link): its list marks the same files connected, and deleting or moving a
 // connected file asks the same questions and takes its row along, so that no row is left at a
 // missing file. A row is its exact name's file.
-class TestLinkedFolders : public QObject
+class TestLinkedFolders : public QObject, EditorOverAlbum
 {
     Q_OBJECT
 
-    ConnectionEditorProgram program;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<fixture::MessageRecorder> messages;
-    FakeMountTable mounts;
-
-    TFormADD_EImage *editor() const { return program.editor(); }
-    template<class W = QWidget> W *control(const char *name) const { return control_of<W>(editor(), name); }
-    LBIEMV *list() const { return control<LBIEMV>("M1"); }
-    ConnectionOptions &options() const { return editor()->state.options; }
-
-    void open_at(const QString &folder)
-    {
-        connect_windows().open_connection_editor_at(0, 0, QString());
-        editor()->file_manager()->set_left_tree(folder);
-        editor()->file_list_tab()->BuildFileList();
-    }
-
-    void set_target(const QString &folder)
-    {
-        editor()->copy_panel()->set_target_tree(folder);
-        editor()->state.target_folder = as_folder_text(folder);
-    }
-
-    int connected_row(const QString &title, const QString &path)
-    {
-        fixture::FixtureAlbum::make_file(path);
-        const int row = album->add_file_row(photo_list, title, QStringLiteral("placeholder/") + title);
-        set_file_path(current_archive(), photo_list, row, path);
-        drop_attached_file_index();
-        return row;
-    }
-
-    int row_titled(const QString &title) const
-    {
-        for (int row = 0; row < row_count(photo_list); ++row)
-            if (row_title(photo_list, row) == title)
-                return row;
-        return -1;
-    }
-
-    // No row of the Album names a file that is not there.
-    void no_row_at_a_missing_file() const
-    {
-        for (int l = first_file_list; l <= last_file_list; ++l)
-            for (int row = 0; row < row_count(l); ++row)
-                QVERIFY2(QFileInfo::exists(row_file_path(l, row)), qPrintable(row_file_path(l, row)));
-    }
-
 private slots:
-    void initTestCase() { program.start(mounts); }
-    void cleanupTestCase() { program.end(); }
+    void initTestCase() { start_program(); }
+    void cleanupTestCase() { end_program(); }
 
     void init()
     {
-        fixture::AlbumOptions album_options;
-        album_options.archive = true;
-        album_options.photos = 1;
-        album = std::make_unique<fixture::FixtureAlbum>(album_options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
-        mount_root_only(mounts);
-        program->main->show();
-        options() = ConnectionOptions();
+        QVERIFY(set_up_album(1));
         options().ask_before_copy = false;
         options().ask_before_move = false;
         options().ask_copy_inside_album = false;
         options().ask_new_file_name = false;
     }
 
-    void cleanup()
-    {
-        program.close_editor();
-        options() = ConnectionOptions();
-        messages.reset();
-        album.reset();
-    }
+    void cleanup() { tear_down_album(); }
 
     // The list of the folder, and «Удалить файл» and «Переместить» on its connected photo, by
     // each way to the folder.
@@ -172,7 +102,7 @@ private slots:
                      QStringLiteral("moved/a.jpg"));
         }
         QVERIFY(QFileInfo::exists(year + QStringLiteral("free.jpg")));
-        no_row_at_a_missing_file();
+        QCOMPARE(row_at_a_missing_file(), QString());
     }
 
     // A row an earlier build stored through a link inside the Album («links/foto/2021/a.jpg», foto
@@ -189,17 +119,13 @@ private slots:
         current_archive().lists[photo_list].rows[row].path_kind = path_kind_in_album;
         drop_attached_file_index();
         open_at(year);
-        messages->answer(true);
-        messages->answer(true);
-        editor()->file_manager()->UpdateFolderMenu();
-        QVERIFY(control<QAction>("N4")->isEnabled());
-        control<QAction>("N4")->trigger();
+        QVERIFY(delete_folder_from_menu());
         QCOMPARE(messages->texts().size(), 2);
         QVERIFY2(messages->texts().first().contains(QStringLiteral("1") + t_podklyuchennyh_k_albomu),
                  qPrintable(messages->texts().first()));
         QVERIFY(!QFileInfo::exists(year));
         QCOMPARE(row_titled(QStringLiteral("a")), -1);
-        no_row_at_a_missing_file();
+        QCOMPARE(row_at_a_missing_file(), QString());
     }
 
     // A folder holding a connected photo and a free one whose name differs only in case: moved,
@@ -227,7 +153,7 @@ private slots:
         const int row = row_titled(QStringLiteral("a"));
         QVERIFY(row >= 0);
         QCOMPARE(row_file_path(photo_list, row), album->album() + QStringLiteral("moved/2021/") + connected);
-        no_row_at_a_missing_file();
+        QCOMPARE(row_at_a_missing_file(), QString());
     }
 };
 

@@ -10,10 +10,8 @@
 #include <QRandomGenerator>
 
 #include <csignal>
-#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -31,6 +29,7 @@
 #include "imageviews/picturefiles/wholefile.h"
 #include "imageviews/pictureloading.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
+#include "killedatrename.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "services/controlnames.h"
@@ -40,20 +39,6 @@
 #include "storage/foldertransfer.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
-
-namespace {
-// Set in a child that is to end the moment a written file would take its name.
-bool killed_at_rename = false;
-} // namespace
-
-// The program's renames pass here (ahead of the C library's, as the test program's own symbol):
-// a child that is to end as a file takes its name is killed just before.
-extern "C" int rename(const char *from, const char *to) noexcept
-{
-    if (killed_at_rename)
-        ::kill(::getpid(), SIGKILL);
-    return int(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
-}
 
 namespace {
 
@@ -245,7 +230,7 @@ private slots:
             return write_whole_file(path, new_bytes) ? 0 : 2;
         };
         const auto killed_at_naming = [&] {
-            killed_at_rename = true;
+            kill_at_next_rename();
             return work();
         };
 

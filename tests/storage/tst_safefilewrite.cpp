@@ -6,30 +6,15 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "childprocess.h"
 #include "filesizelimit.h"
+#include "killedatrename.h"
 #include "storage/foldertransfer.h"
 #include "storage/safefilewrite.h"
 
 // The one safe write of files the user must not lose: whole or not at all, the old file kept.
-
-namespace {
-// Set in a child that is to end the moment a written file would take its name.
-bool killed_at_rename = false;
-} // namespace
-
-// The program's renames pass here (ahead of the C library's, as the test program's own symbol):
-// a child that is to end as a file takes its name is killed just before.
-extern "C" int rename(const char *from, const char *to) noexcept
-{
-    if (killed_at_rename)
-        ::kill(::getpid(), SIGKILL);
-    return int(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
-}
 
 namespace {
 
@@ -204,7 +189,7 @@ private slots:
 
         const int ended = run_in_child(
             [&] {
-                killed_at_rename = true;
+                kill_at_next_rename();
                 return write_file_safely(path, counted_bytes(7475)) ? 0 : 1;
             },
             60);
