@@ -171,6 +171,28 @@ private slots:
         QCOMPARE(full_file_path(read, photo_list, other), camp2 + QStringLiteral("b.jpg"));
     }
 
+    // An Album read without its access code may not be changed: a change that finds a journal
+    // there is refused before anything is settled or done, the user told the code is missing.
+    void aChangeOnALockedAlbumIsRefusedBeforeTheJournalIsTouched()
+    {
+        FakeUserInterface ui;
+        rename_cut_short();
+        const QByteArray journal = contents(file_journal_path());
+        const QByteArray information = contents(album->info_file());
+        const QString camp = album->album() + QStringLiteral("photos/CAMP/");
+        const QString camp2 = album->album() + QStringLiteral("photos/CAMP2/");
+        QVERIFY(QDir().mkpath(camp));
+        current_archive().access_check_a = 77;
+        access_code_entered = 0;
+        QVERIFY(!file_journal_clear_for_change());
+        QCOMPARE(rename_folder_taking_rows(camp, camp2, {}), -1);
+        QVERIFY(QFileInfo(camp).isDir());
+        QVERIFY(!QFileInfo::exists(camp2));
+        QCOMPARE(contents(file_journal_path()), journal);
+        QCOMPARE(contents(album->info_file()), information);
+        QCOMPARE(ui.message_texts(), QStringList({t_ne_opredelen_kod_dostupa, t_ne_opredelen_kod_dostupa}));
+    }
+
     // Where the information file cannot be written (an Album the user may only read), settling
     // keeps the journal and tells the user; the next read that may write settles it.
     void aJournalThatCannotBeSettledStaysAndIsTold()

@@ -1,0 +1,442 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "archive/filejournal.h"
+#include "archive/filestofolder.h"
+#include "archive/foldertreedeletion.h"
+#include "archive/rowsfollowingmove.h"
+#include "childprocess.h"
+#include "fakeuserinterface.h"
+#include "fixturealbum.h"
+#include "model/archiveevents.h"
+#include "model/archiveoperations_rowaccess.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "model/pathnames.h"
+#include "model/programsettings.h"
+#include "outsiderows.h"
+#include "plainuser.h"
+#include "storage/archivefiles.h"
+#include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
+#include "storage/windowrequests.h"
+
+// The end of the program at one exact step of a change on disk: the test program's own renameat2
+// and unlink stand ahead of the C library's, so every rename and removal of the program passes
+// here, and a child armed for it ends (SIGKILL) just after a folder took a given name, or just
+// before the given removal of a file below a given folder.
+namespace {
+
+QByteArray killed_after_rename_to; // armed in a child
+QByteArray killed_at_unlink_below;
+int unlinks_left = 0;
+
+} // namespace
+
+extern "C" int renameat2(int from_dir, const char *from, int to_dir, const char *to, unsigned int flags) noexcept
+{
+    const int result = int(::syscall(SYS_renameat2, from_dir, from, to_dir, to, flags));
+    if (result == 0 && !killed_after_rename_to.isEmpty() && killed_after_rename_to == to)
+        ::kill(::getpid(), SIGKILL);
+    return result;
+}
+
+extern "C" int unlink(const char *path) noexcept
+{
+    if (!killed_at_unlink_below.isEmpty() && std::strncmp(path, killed_at_unlink_below.constData(),
+                                                          std::size_t(killed_at_unlink_below.size()))
+                                                 == 0
+        && --unlinks_left == 0)
+        ::kill(::getpid(), SIGKILL);
+    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
+
+using namespace fixture;
+
+namespace {
+
+mode_t mode_of(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
+}
+
+QString without_slash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
+}
+
+[[noreturn]] void end_the_program()
+{
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(99);
+}
+
+// Ends the program just before the information file is written.
+void end_the_program_before_the_save()
+{
+    program_settings().video_refresh_pending = 1;
+    QObject::connect(&storage_window_requests(), &StorageWindowRequests::refresh_main_window,
+                     [] { end_the_program(); });
+}
+
+bool on_other_file_system(const QString &folder)
+{
+    struct stat here;
+    struct stat there;
+    return ::stat(QFile::encodeName(QDir::tempPath()).constData(), &here) == 0
+        && ::stat(QFile::encodeName(folder).constData(), &there) == 0 && here.st_dev != there.st_dev;
+}
+
+} // namespace
+
+// Changes on disk that rows name, each ended by the end of the program at the step that matters,
+// and the Album read again: settling finishes what the journal and the disk say was under way.
+class TestJournalKills : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FixtureAlbum> album;
+
+    void read_again()
+    {
+        drop_attached_file_index();
+        QCOMPARE(read_archive_file(current_archive(), album->info_file()), 1);
+        drop_attached_file_index();
+    }
+
+    // The rows of the information file on disk.
+    QStringList rows_on_disk()
+    {
+        VIC2_BASE read;
+        if (read_archive_file(read, album->info_file()) != 1)
+            return {QStringLiteral("unread")};
+        QStringList paths;
+        const int rows = archive_access::list_at(read, photo_list)->row_count();
+        for (int row = 0; row < rows; ++row)
+            paths.append(full_file_path(read, photo_list, row));
+        return paths;
+    }
+
+private slots:
+    void initTestCase() { install_file_journal_settling(); }
+    void init()
+    {
+        AlbumOptions options;
+        options.archive = true;
+        album = std::make_unique<FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+    }
+    void cleanup()
+    {
+        album.reset();
+        drop_attached_file_index();
+    }
+
+    // A row an earlier build stored through a link in the Album (links/foto/2021/a.jpg, foto a
+    // link to ../foto), or through a link the change leaves leading nowhere (links/foto a link to
+    // ../2021, and 2021 renamed): a rename, a move or «Удалить папку» of the folder it lies in,
+    // ended just after the work on disk or just before the information file is written, and the
+    // Album read. The row names the file where it went, or leaves with it.
+    void aRowStoredThroughALinkFollowsAKilledChange_data()
+    {
+        QTest::addColumn<QString>("change"); // "rename", "move", "delete"
+        QTest::addColumn<bool>("dangling");
+        QTest::addColumn<bool>("before_save"); // else just after the disk work
+        for (const char *change : {"rename", "move", "delete"})
+            for (const bool before_save : {false, true})
+                QTest::newRow(qPrintable(QString::fromLatin1(change) + (before_save ? ", before the save" : ", after the work")))
+                    << QString::fromLatin1(change) << false << before_save;
+        QTest::newRow("rename leaving the link dangling, after the work") << QStringLiteral("rename") << true << false;
+        QTest::newRow("rename leaving the link dangling, before the save") << QStringLiteral("rename") << true << true;
+    }
+    void aRowStoredThroughALinkFollowsAKilledChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, dangling);
+        QFETCH(bool, before_save);
+        FakeUserInterface ui;
+        program_settings().delete_to_recycle_bin = false;
+        const auto trash_back = qScopeGuard([] { program_settings().delete_to_recycle_bin = true; });
+        const QString root = album->album();
+        const QString folder = root + (dangling ? QStringLiteral("2021") : QStringLiteral("foto/2021"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("links")));
+        QVERIFY(QFile::link(dangling ? QStringLiteral("../2021") : QStringLiteral("../foto"),
+                            root + QStringLiteral("links/foto")));
+        const QString stored = dangling ? QStringLiteral("links/foto/a.jpg") : QStringLiteral("links/foto/2021/a.jpg");
+        const int row = album->add_file_row(photo_list, QStringLiteral("a"), stored);
+        const QString file = folder + QStringLiteral("/a.jpg");
+        QVERIFY(QFileInfo(file).isFile());
+        // A second file, stored by its own path: a deletion ends as it is about to remove it.
+        const QString second = folder + QStringLiteral("/b.jpg");
+        const int second_row = connect_outside_file(second);
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+
+        const QString new_folder = change == QLatin1String("rename") ? folder + QStringLiteral("x")
+                                                                      : root + QStringLiteral("other/2021");
+        QVERIFY(QDir().mkpath(root + QStringLiteral("other")));
+        const std::vector<FileToFolder> files{{file, photo_list, row}, {second, photo_list, second_row}};
+        const int ended = run_in_child(
+            [&]() -> int {
+                if (before_save)
+                    end_the_program_before_the_save();
+                else if (change == QLatin1String("delete"))
+                    killed_at_unlink_below = QFile::encodeName(folder + QLatin1Char('/')), unlinks_left = 2;
+                else
+                    killed_after_rename_to = QFile::encodeName(new_folder);
+                if (change == QLatin1String("rename"))
+                    return rename_folder_taking_rows(folder, new_folder, files);
+                if (change == QLatin1String("move"))
+                    return transfer_folder_taking_rows(true, folder, new_folder, files, nullptr, QString()).result
+                            == TransferResult::done
+                        ? 0
+                        : 1;
+                FolderTreeDeletion deletion;
+                if (!deletion.FolderSummary(0, folder))
+                    return 2;
+                return deletion.DeleteFolderTree() ? 0 : 1;
+            },
+            60);
+        QCOMPARE(ended, -SIGKILL);
+        read_again();
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+        const QStringList rows = rows_on_disk();
+        const QString moved = new_folder + QStringLiteral("/a.jpg");
+        if (change == QLatin1String("delete")) {
+            QVERIFY(!QFileInfo::exists(file));
+            QVERIFY2(!rows.contains(root + stored) && !rows.contains(file), qPrintable(rows.join(QLatin1Char(' '))));
+        } else {
+            QVERIFY(QFileInfo(moved).isFile());
+            QVERIFY2(rows.contains(moved), qPrintable(rows.join(QLatin1Char(' '))));
+        }
+        for (const QString &path : rows)
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(QStringLiteral("a row at a missing ") + path));
+    }
+
+    // A folder moved to another file system, ended once its tree took its new name and before its
+    // last old file went (at the rename, or at the removal of one old file or another): the next
+    // read ends the move. Each file lies in its new place only, with its row.
+    void aMoveEndedBeforeItsLastOldFileWentIsFinished_data()
+    {
+        QTest::addColumn<int>("unlink"); // the old file whose removal ends it; 0: the rename
+        QTest::newRow("at the rename") << 0;
+        QTest::newRow("at the first old file") << 1;
+        QTest::newRow("at the seventh old file") << 7;
+    }
+    void aMoveEndedBeforeItsLastOldFileWentIsFinished()
+    {
+        QFETCH(int, unlink);
+        FakeUserInterface ui;
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-journalkills-XXXXXX"));
+        if (!other.isValid() || !on_other_file_system(other.path()))
+            QSKIP("no second file system here");
+        const QString tree = album->album() + QStringLiteral("photos/TRIP/");
+        std::vector<FileToFolder> files;
+        for (int f = 0; f < 2; ++f)
+            for (int i = 0; i < 6; ++i) {
+                const QString path = tree + QStringLiteral("D%1/P%2.JPG").arg(f).arg(i);
+                FixtureAlbum::make_file(path);
+                files.push_back({path, photo_list, connect_outside_file(path)});
+            }
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        const QString moved_to = other.path() + QStringLiteral("/TRIP");
+        const int ended = run_in_child(
+            [&]() -> int {
+                if (unlink == 0) {
+                    killed_after_rename_to = QFile::encodeName(moved_to);
+                } else {
+                    killed_at_unlink_below = QFile::encodeName(tree);
+                    unlinks_left = unlink;
+                }
+                return transfer_folder_taking_rows(true, tree, moved_to, files, nullptr, QString()).result
+                        == TransferResult::done
+                    ? 0
+                    : 1;
+            },
+            60);
+        QCOMPARE(ended, -SIGKILL);
+        QVERIFY(QFileInfo(moved_to).isDir());
+        QVERIFY(QFileInfo(tree).isDir()); // the move is not over
+        read_again();
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+        QVERIFY2(!QFileInfo::exists(tree), qPrintable(tree));
+        const QStringList rows = rows_on_disk();
+        for (const FileToFolder &file : files) {
+            const QString now_at = moved_to + QLatin1Char('/') + file.path.mid(tree.size());
+            QVERIFY(QFileInfo(now_at).isFile());
+            QCOMPARE(rows.count(now_at), 1);
+        }
+    }
+
+    // A read-only folder of the user's moved within the file system by one rename, which must open
+    // it (a folder going to another one changes its ".."), ended just after the rename: the next
+    // read gives it its mode back in its new place, from the mode the move's journal noted.
+    void aReadOnlyFolderMovedAndEndedGetsItsModeBack()
+    {
+        const QString tree = album->album() + QStringLiteral("photos/TRIP");
+        const QString moved_to = album->album() + QStringLiteral("other/TRIP");
+        FixtureAlbum::make_file(tree + QStringLiteral("/a.jpg"));
+        QVERIFY(QDir().mkpath(album->album() + QStringLiteral("other")));
+        const int row = connect_outside_file(tree + QStringLiteral("/a.jpg"));
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        // The plain user's Album, reached through folders the plain user may enter.
+        for (QString folder = album->base(); folder.size() > 1; folder = QFileInfo(without_slash(folder)).path())
+            ::chmod(QFile::encodeName(folder).constData(), mode_of(folder) | 0755);
+        QCOMPARE(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QString::number(plain_user),
+                                                             without_slash(album->base())}),
+                 0);
+        QCOMPARE(::chmod(QFile::encodeName(tree).constData(), 0555), 0);
+        const std::vector<FileToFolder> files{{tree + QStringLiteral("/a.jpg"), photo_list, row}};
+        const int result = run_as_plain_user([&] {
+            const int ended = run_in_child(
+                [&]() -> int {
+                    killed_after_rename_to = QFile::encodeName(moved_to);
+                    return transfer_folder_taking_rows(true, tree, moved_to, files, nullptr, QString()).result
+                            == TransferResult::done
+                        ? 0
+                        : 1;
+                },
+                60);
+            if (ended != -SIGKILL)
+                return 10;
+            if (mode_of(moved_to) != 0755)
+                return 11; // opened for the rename and not given back
+            FakeUserInterface ui;
+            drop_attached_file_index();
+            if (read_archive_file(current_archive(), album->info_file()) != 1)
+                return 12;
+            return mode_of(moved_to) == 0555 ? 0 : 13;
+        });
+        ::chmod(QFile::encodeName(moved_to).constData(), 0755);
+        ::chmod(QFile::encodeName(tree).constData(), 0755);
+        if (result == still_root)
+            QSKIP("root cannot be given up here");
+        QCOMPARE(result, 0);
+        QVERIFY(rows_on_disk().contains(moved_to + QStringLiteral("/a.jpg")));
+    }
+
+    // The Album copied (cp -a) while its move of a folder to another file system was ended just
+    // after the new tree took its name: reading the copy does not end that move with the copy's
+    // own files, which are the same bytes as the new tree. Every file of the copy stays, its rows
+    // name them, nothing elsewhere changes, the user is told which folder holds the other half,
+    // and the copy's journal is set aside; the original's own read then ends the move.
+    void aCopyOfTheAlbumLeavesTheOtherHalfOfAMoveAlone()
+    {
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-journalkills-XXXXXX"));
+        if (!other.isValid() || !on_other_file_system(other.path()))
+            QSKIP("no second file system here");
+        const QString tree = album->album() + QStringLiteral("photos/2019/");
+        std::vector<FileToFolder> files;
+        for (int i = 0; i < 6; ++i) {
+            const QString path = tree + QStringLiteral("P%1.JPG").arg(i);
+            FixtureAlbum::make_file(path);
+            files.push_back({path, photo_list, connect_outside_file(path)});
+        }
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        const QString moved_to = other.path() + QStringLiteral("/2019");
+        const int ended = run_in_child(
+            [&]() -> int {
+                killed_after_rename_to = QFile::encodeName(moved_to);
+                transfer_folder_taking_rows(true, tree, moved_to, files, nullptr, QString());
+                return 1;
+            },
+            60);
+        QCOMPARE(ended, -SIGKILL);
+        const QString copy = album->base() + QStringLiteral("Copy/");
+        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), without_slash(album->album()),
+                                                          without_slash(copy)}),
+                 0);
+        const QString copy_info = copy + QStringLiteral("___Lib/Zelvo.klv");
+        FakeUserInterface ui;
+        drop_attached_file_index();
+        QCOMPARE(read_archive_file(current_archive(), copy_info), 1);
+        drop_attached_file_index();
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY(QFileInfo(copy + QStringLiteral("photos/2019/P%1.JPG").arg(i)).isFile());
+            QVERIFY(QFileInfo(moved_to + QStringLiteral("/P%1.JPG").arg(i)).isFile());
+            QVERIFY(QFileInfo(tree + QStringLiteral("P%1.JPG").arg(i)).isFile());
+        }
+        QVERIFY(!QFileInfo::exists(copy + QStringLiteral("___Lib/.Zelvo.klv.filerun")));
+        QVERIFY(QFileInfo::exists(copy + QStringLiteral("___Lib/.Zelvo.klv.filerun.aside")));
+        QCOMPARE(ui.message_texts().size(), 1);
+        QVERIFY2(ui.message_texts().first().contains(moved_to), qPrintable(ui.message_texts().first()));
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, copy_info), 1);
+        for (const FileToFolder &file : files)
+            QCOMPARE(full_file_path(read, photo_list, file.row), copy + file.path.mid(album->album().size()));
+
+        // The original settles its own move.
+        read_again();
+        QVERIFY(!QFileInfo::exists(tree));
+        for (const FileToFolder &file : files)
+            QVERIFY(rows_on_disk().contains(moved_to + QLatin1Char('/') + name_part_of(file.path)));
+    }
+
+    // A rename ended just after the folder took its new name, the Album then copied (cp -a) and
+    // the copy read: the journal names the Album's paths below it, so the copy's row follows the
+    // copy's folder, and the original keeps its journal and its information file as they were.
+    void aCopyOfTheAlbumSettlesItsOwnCutRename()
+    {
+        const QString tree = album->album() + QStringLiteral("photos/TRIP");
+        const QString renamed = album->album() + QStringLiteral("photos/TRIP2");
+        const int row = connect_outside_file(tree + QStringLiteral("/a.jpg"));
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        const std::vector<FileToFolder> files{{tree + QStringLiteral("/a.jpg"), photo_list, row}};
+        const int ended = run_in_child(
+            [&]() -> int {
+                killed_after_rename_to = QFile::encodeName(renamed);
+                return rename_folder_taking_rows(tree, renamed, files);
+            },
+            60);
+        QCOMPARE(ended, -SIGKILL);
+        const QString journal = file_journal_path();
+        QFile original_journal(journal);
+        QVERIFY(original_journal.open(QIODevice::ReadOnly));
+        const QByteArray journal_bytes = original_journal.readAll();
+        QFile original_info(album->info_file());
+        QVERIFY(original_info.open(QIODevice::ReadOnly));
+        const QByteArray info_bytes = original_info.readAll();
+        const QString copy = album->base() + QStringLiteral("Copy/");
+        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), without_slash(album->album()),
+                                                          without_slash(copy)}),
+                 0);
+        FakeUserInterface ui;
+        const QString copy_info = copy + QStringLiteral("___Lib/Zelvo.klv");
+        drop_attached_file_index();
+        QCOMPARE(read_archive_file(current_archive(), copy_info), 1);
+        drop_attached_file_index();
+        VIC2_BASE read;
+        QCOMPARE(read_archive_file(read, copy_info), 1);
+        QCOMPARE(full_file_path(read, photo_list, row), copy + QStringLiteral("photos/TRIP2/a.jpg"));
+        QVERIFY(!QFileInfo::exists(copy + QStringLiteral("___Lib/.Zelvo.klv.filerun")));
+        QCOMPARE(ui.message_texts(), QStringList());
+        QFile journal_after(journal);
+        QVERIFY(journal_after.open(QIODevice::ReadOnly));
+        QCOMPARE(journal_after.readAll(), journal_bytes);
+        QFile info_after(album->info_file());
+        QVERIFY(info_after.open(QIODevice::ReadOnly));
+        QCOMPARE(info_after.readAll(), info_bytes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournalKills)
+#include "tst_journalkills.moc"
