@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "albumlinkways.h"
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
 #include "connect/filemanager/copypanel.h"
@@ -40,6 +41,7 @@
 #include "model/inexactdate.h"
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
+#include "model/programsettings.h"
 #include "model/rowrecords.h"
 #include "services/editstringwindow.h"
 #include "services/modaldriver.h"
@@ -47,6 +49,7 @@
 #include "shell/windows/connectwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/windowrequests.h"
 #include "windowshots.h"
 
 namespace {
@@ -327,15 +330,29 @@ private slots:
         QCOMPARE(rows_of(page()->groups_list()), entries);
     }
 
-    // Deleting a member with its file, the program ended (SIGKILL) right after the click or at a
-    // seeded moment during it: the information file read again has no row at a file gone to the
-    // trash, and the file is in one of its two places.
+    // Deleting a member with its file, to the trash or outright, the program ended (SIGKILL) right
+    // after the click, just before the information file is written, or at a seeded moment during
+    // it: the Album read again as the next start reads it has no row at a file that is gone, and
+    // each file is in one of its places.
+    void aKilledDeletionLeavesNoRowAtATrashedFile_data()
+    {
+        QTest::addColumn<bool>("to_trash");
+        QTest::newRow("to the trash") << true;
+        QTest::newRow("outright") << false;
+    }
     void aKilledDeletionLeavesNoRowAtATrashedFile()
     {
+        QFETCH(bool, to_trash);
+        const int trash_setting = program_settings().delete_to_recycle_bin;
+        program_settings().delete_to_recycle_bin = to_trash;
+        const auto setting_back
+            = qScopeGuard([trash_setting] { program_settings().delete_to_recycle_bin = trash_setting; });
         make_rows({{"one/x.jpg"}, {"one/y.jpg"}, {"two/x.jpg"}, {"two/y.jpg"}});
         QCOMPARE(save_current_archive(), 1);
+        const VIC2_BASE four_rows = current_archive();
         const QString info_file = current_archive().info_file_path;
-        const QString trash = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash/files/");
+        const QString trash
+            = QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/Trash/files/");
         const auto delete_member = [this](bool kill_after) {
             page()->FindDuplicates();
             page()->members_list()->select_entry(1);
@@ -347,48 +364,95 @@ private slots:
                 ::kill(::getpid(), SIGKILL);
             return 0;
         };
+        // Just before the information file is written: the file went already.
+        const auto killed_at_the_save = [&] {
+            program_settings().video_refresh_pending = 1;
+            QObject::connect(&storage_window_requests(), &StorageWindowRequests::refresh_main_window,
+                             [] { ::kill(::getpid(), SIGKILL); });
+            return delete_member(false);
+        };
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(run_in_child([&] { return delete_member(false); }, 60), 0);
         const qint64 uncut = clock.nsecsElapsed() / 1000;
         QRandomGenerator random(20261215);
-        for (int point = 0; point < 6; ++point) {
+        for (int point = 0; point < 7; ++point) {
             QDir(trash).removeRecursively();
             for (const char *file : {"one/x.jpg", "one/y.jpg", "two/x.jpg", "two/y.jpg"})
                 if (!QFileInfo::exists(album->album() + QLatin1String(file)))
                     fixture::FixtureAlbum::make_file(album->album() + QLatin1String(file));
+            current_archive() = four_rows;
+            drop_attached_file_index();
             QCOMPARE(save_current_archive(), 1);
-            const qint64 after = point == 0 ? -1 : qint64(random.bounded(quint32(uncut)));
-            const int ended = after < 0 ? run_in_child([&] { return delete_member(true); }, 60)
-                                        : run_in_child_killed_after([&] { return delete_member(false); }, after);
-            QVERIFY2(ended == -SIGKILL || ended == 0, qPrintable(QString::number(ended)));
+            const qint64 after = point <= 1 ? -point - 1 : qint64(random.bounded(quint32(uncut)));
+            const auto uncut_member = [&] { return delete_member(false); };
+            const int ended = after == -1 ? run_in_child([&] { return delete_member(true); }, 60)
+                : after == -2             ? run_in_child(killed_at_the_save, 60)
+                                          : run_in_child_killed_after(uncut_member, after);
+            const QString where = QStringLiteral("killed at %1").arg(after);
+            QVERIFY2(ended == -SIGKILL || ended == 0, qPrintable(where));
+            if (after == -2)
+                QCOMPARE(ended, -SIGKILL);
+            // Read as the next start reads it: what the killed deletion left is settled.
+            drop_attached_file_index();
+            QCOMPARE(read_archive_file(current_archive(), info_file), 1);
+            drop_attached_file_index();
             VIC2_BASE read;
             QCOMPARE(read_archive_file(read, info_file), 1);
             const int rows = archive_access::list_at(read, photo_list)->row_count();
             for (int row = 0; row < rows; ++row) {
                 const QString path = full_file_path(read, photo_list, row);
                 QVERIFY2(QFileInfo(path).isFile(),
-                         qPrintable(QStringLiteral("killed after %1 us: row at a trashed ").arg(after) + path));
+                         qPrintable(where + QStringLiteral(": row at a gone ") + path));
             }
             QCOMPARE(rows >= 3, true);
             const int in_trash = int(QDir(trash).entryList(QDir::Files).size());
             int there = 0;
             for (const char *file : {"one/x.jpg", "one/y.jpg", "two/x.jpg", "two/y.jpg"})
                 there += QFileInfo::exists(album->album() + QLatin1String(file)) ? 1 : 0;
-            QVERIFY(there + in_trash >= 4);
+            QVERIFY2(there + in_trash >= (to_trash ? 4 : 3), qPrintable(where));
+            QVERIFY2(there + in_trash >= rows, qPrintable(where));
         }
     }
 
-    // A file that another row keeps is never deleted with a member: only the row goes.
+    // A file that another row keeps is never deleted with a member: only the row goes. The other
+    // row may name it as the member does, or through a link inside the Album to its folder (as an
+    // earlier build stored rows), and either of the two may be the member deleted.
+    void aFileAnotherRowKeepsStays_data()
+    {
+        QTest::addColumn<QString>("way"); // the other row's way to the file
+        QTest::addColumn<int>("member"); // of the group: 1 the row at the folder itself, 2 the other
+        QTest::newRow("the same path") << QStringLiteral("the same path") << 1;
+        for (const QString &way : fixture::album_link_ways())
+            if (fixture::way_lies_in_album(way))
+                for (const int member : {1, 2}) {
+                    const QString deleted = member == 1 ? QStringLiteral(", the plain row deleted")
+                                                        : QStringLiteral(", the linked row deleted");
+                    QTest::newRow(qPrintable(way + deleted)) << way << member;
+                }
+    }
     void aFileAnotherRowKeepsStays()
     {
+        QFETCH(QString, way);
+        QFETCH(int, member);
         make_rows({{"one/x.jpg"}, {"two/x.jpg"}, {"three/z.jpg"}});
-        set_file_path(current_archive(), photo_list, 2, row_file_path(photo_list, 1));
+        const QString file = row_file_path(photo_list, 1);
+        if (way == QLatin1String("the same path")) {
+            set_file_path(current_archive(), photo_list, 2, file);
+        } else {
+            const QString by = fixture::way_to_album_folder(*album, way, QStringLiteral("two/"));
+            QVERIFY(by.startsWith(album->album()));
+            VIC2_ELEMENT &linked = current_archive().lists[photo_list].rows[2];
+            linked.file_path = (by + QStringLiteral("x.jpg")).mid(album->album().size());
+            linked.path_kind = path_kind_in_album;
+            QVERIFY(QFileInfo(row_file_path(photo_list, 2)).isFile());
+        }
         drop_attached_file_index();
         page()->FindDuplicates();
-        page()->members_list()->select_entry(1);
+        QCOMPARE(rows_of(page()->members_list()), (RowNumbers{0, 1, 2}));
+        page()->members_list()->select_entry(member);
         page()->ShowCompareMember();
-        const QString file = row_file_path(photo_list, 1);
+        const QString kept_path = row_file_path(photo_list, member == 1 ? 2 : 1);
         messages->answer(true);
         messages->answer(true);
 
@@ -397,7 +461,8 @@ private slots:
         QCOMPARE(messages->captions(), QStringList{QStringLiteral("Отключить от Альбома|Отмена")});
         QVERIFY(QFile::exists(file));
         QCOMPARE(row_count(photo_list), 2);
-        QCOMPARE(row_file_path(photo_list, 1), file);
+        QCOMPARE(row_file_path(photo_list, 1), kept_path);
+        QVERIFY(QFileInfo(kept_path).isFile());
     }
 
     // Through the program on a copy of the sample Album: a folder from outside with a connected

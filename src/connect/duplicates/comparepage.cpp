@@ -11,6 +11,7 @@
 
 
 #include "archive/archiverows.h"
+#include "archive/filejournal.h"
 #include "connect/filemanager/foundrows.h"
 #include "connect/pagestate/connectioneditorhost.h"
 #include "connect/pagestate/connectioneditorstate.h"
@@ -22,7 +23,6 @@
 #include "model/listoperations.h"
 #include "model/messagebox.h"
 #include "model/pathnames.h"
-#include "model/programsettings.h"
 #include "model/rowrecords.h"
 #include "model/textutils.h"
 #include "model/rowdates.h"
@@ -30,10 +30,9 @@
 #include "model/waitwindow.h"
 #include "shell/windows/shellwindows.h"
 #include "storage/albumfolders.h"
-#include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
 #include "storage/filedeletion.h"
-#include "storage/filetrash.h"
 #include "storage/pathtexts.h"
 #include "texts/catalogue_texts.h"
 
@@ -312,18 +311,12 @@ void ComparePage::ShowCompareMember()
         button->setEnabled(chosen);
 }
 
-bool ComparePage::file_used_elsewhere(int list, int row, const QString &path)
+bool ComparePage::file_used_elsewhere(const QString &path)
 {
-    const QString key = normalize_path(path);
-    VIC2_BASE &archive = current_archive();
-    for (int other_list = first_file_list; other_list <= last_file_list && other_list < int(archive.lists.size());
-         ++other_list) {
-        const int rows = int(archive.lists[other_list].rows.size());
-        for (int other = 0; other < rows; ++other)
-            if ((other_list != list || other != row) && normalize_path(row_file_path(other_list, other)) == key)
-                return true;
-    }
-    return false;
+    // Asked where the file lies: a row stored through a link to its folder keeps it too.
+    int list = 0;
+    int row = 0;
+    return find_attached_file(path, any_file_kind, list, row, false) != 0;
 }
 
 void ComparePage::DeleteCompareMember()
@@ -346,27 +339,24 @@ void ComparePage::DeleteCompareMember()
         const CursorWait wait;
         drop_deleted_row(found.groups, row);
     }
-    // A file another row still shows stays: only this row leaves the archive.
-    const bool file_goes = !file_used_elsewhere(list, row, path)
-        && ask_custom(3, t_unichtozhit_fajl, t_otmena, t_udalit_fajl + t_vopros_i_dve_stroki + name_part_of(path));
-    // The file keeps its own name (a second one in the trash) until the information file is
-    // written without its row.
-    StagedTrash staged;
-    const bool staged_file = file_goes && program_settings().delete_to_recycle_bin && stage_in_trash(path, staged);
-    if (file_goes && !staged_file && !delete_file_with_companion(path))
-        show_message(t_ne_mogu_udalit_fajl + path);
-
     groups_widget->on_item_deleted(list, row, 1);
     members_widget->on_item_deleted(list, row, 1);
     host.main_list().on_item_deleted(list, row, 1);
     state.entry_count = host.main_list().count();
     forget_deleted_row(state, list, row);
     delete_row(current_archive(), list, row);
-    // The file left the disk: so does its row from the information file, at once, so that no end
-    // of the program leaves a row at a file in the trash.
-    if (staged_file || (file_goes && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())) {
-        if (save_current_archive() == 1 && staged_file)
-            finish_trashing(staged);
+
+    // A file another row still shows stays: only this row leaves the archive. A file that goes is
+    // journalled first, and the information file is written without its row once it went, so
+    // that no end of the program leaves a row at nothing.
+    const QString question = t_udalit_fajl + t_vopros_i_dve_stroki + name_part_of(path);
+    const bool file_goes = !file_used_elsewhere(path) && ask_custom(3, t_unichtozhit_fajl, t_otmena, question)
+        && journal_file_deletions(QStringList{path});
+    if (file_goes) {
+        const bool deleted = delete_file_with_companion(path);
+        if (!deleted)
+            show_message(t_ne_mogu_udalit_fajl + path);
+        save_and_end_file_journal(deleted);
     }
     if (group_list == list && group_row > row)
         --group_row;

@@ -47,8 +47,8 @@ protected:
 private:
     void make_controls();
     void make_lists(); // at the first show, or the first search
-    // True when a row of any file list other than (list, row) keeps the file.
-    static bool file_used_elsewhere(int list, int row, const QString &path);
+    // True when a row of any file list keeps the file (asked once the member's row is gone).
+    static bool file_used_elsewhere(const QString &path);
 
     ConnectionEditorState &state;
     ConnectionEditorHost &host;
