@@ -10,9 +10,15 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "app/program.h"
+#include "childprocess.h"
 #include "connect/coding/accesscodechecks.h"
 #include "connect/coding/codedfilenames.h"
 #include "connect/coding/codingwindow.h"
@@ -20,20 +26,40 @@
 #include "connect/connectmodule.h"
 #include "connectioneditorprogram.h"
 #include "drivefakes.h"
+#include "fakeuserinterface.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
 #include "forgottenaccesscode.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/secretview.h"
 #include "services/modaldriver.h"
 #include "shell/quickviewer.h"
+#include "storage/archivefiles.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
 #include "testpictures.h"
+
+namespace {
+// Set in a child that is to end at the given removal of a file below the folder (its native path,
+// ending with '/'): the first, the second ...
+QByteArray killed_below;
+int removals_before_the_kill = 0;
+} // namespace
+
+// The program's removals of files pass here (ahead of the C library's, as the test program's own
+// symbol): a child that is to end as a file of the folder goes is killed just before.
+extern "C" int unlink(const char *path) noexcept
+{
+    if (!killed_below.isEmpty() && QByteArray(path).startsWith(killed_below)
+        && --removals_before_the_kill == 0)
+        ::kill(::getpid(), SIGKILL);
+    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
 
 // The coding window's page of the sources folder, as the program opens the window from the
 // editors menu: which folder it shows, destroying the folder and moving it, and the proposal to
@@ -413,6 +439,66 @@ private slots:
         w = program.open_coding_window_from_editors_menu();
         QVERIFY(w);
         QCOMPARE(page_shown(), !moved);
+    }
+
+    // The folder moved to another file system, the program ended (SIGKILL) once the copy took its
+    // name, as the old files are being removed: the next read (the code entered) finishes the move,
+    // so the plain originals lie in one place only, whole, and nothing of the copy is left beside.
+    void aMoveCutByTheEndOfTheProgramIsFinished_data()
+    {
+        QTest::addColumn<int>("removal"); // of the old files, at which the program ends
+        QTest::newRow("at the first old file") << 1;
+        QTest::newRow("at the third old file") << 3;
+    }
+    void aMoveCutByTheEndOfTheProgramIsFinished()
+    {
+        QFETCH(int, removal);
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-sources-XXXXXX"));
+        struct stat here;
+        struct stat there;
+        if (!other.isValid() || ::stat(QFile::encodeName(QDir::tempPath()).constData(), &here) != 0
+            || ::stat(QFile::encodeName(other.path()).constData(), &there) != 0
+            || here.st_dev == there.st_dev)
+            QSKIP("no second file system here");
+        make_album();
+        QMap<QString, QByteArray> originals;
+        for (const QString &name : {QStringLiteral("IMG_1.jpg"), QStringLiteral("IMG_2.jpg"),
+                                    QStringLiteral("IMG_3.jpg"), QStringLiteral("2019/IMG_4.jpg")}) {
+            QVERIFY(write_file(sources() + name));
+            originals.insert(name, files_under(sources()).value(sources() + name));
+        }
+        QCOMPARE(save_current_archive(), 1);
+        const QString target = other.path() + QStringLiteral("/kept");
+        TFormCPic *w = program.open_coding_window_from_editors_menu();
+        QVERIFY(w);
+
+        const int ended = run_in_child(
+            [&] {
+                FakeUserInterface screen;
+                screen.save_answers = {target};
+                killed_below = QFile::encodeName(sources());
+                removals_before_the_kill = removal;
+                return w->move_sources_folder() ? 0 : 1;
+            },
+            120);
+        QCOMPARE(ended, -SIGKILL);
+        QVERIFY(QFileInfo(target).isDir());
+        w->close();
+
+        // The next read, and the code entered, settle what the move left.
+        drop_attached_file_index();
+        QCOMPARE(read_archive_file(current_archive(), album->info_file()), 1);
+        emit archive_events().unlocked(&current_archive());
+        drop_attached_file_index();
+
+        QMap<QString, QByteArray> moved;
+        const QMap<QString, QByteArray> arrived = files_under(target);
+        for (auto file = arrived.cbegin(); file != arrived.cend(); ++file)
+            moved.insert(file.key().mid(target.size() + 1), file.value());
+        QCOMPARE(moved, originals);
+        QCOMPARE(files_under(sources()), (QMap<QString, QByteArray>()));
+        QCOMPARE(QDir(other.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("kept")});
     }
 
     // The proposal to keep copies of the sources is made once a run; "Копировать" ticks the copy

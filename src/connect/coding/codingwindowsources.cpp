@@ -12,6 +12,7 @@
 
 #include <utility>
 
+#include "archive/rowsfollowingmove.h"
 #include "connect/coding/codedfilenames.h"
 #include "connect/coding/codingwindow.h"
 #include "connect/coding/sourcesfolder.h"
@@ -219,7 +220,10 @@ bool TFormCPic::move_sources_folder()
         && !ask_yes_no(t_vy_peremeschaete_papku_s_podlinnikami_sekretnyh_fajlov_v + folder + QLatin1Char('\n')
                        + target + t_prodolzhit_peremeschenie))
         return false;
-    const TreeTransfer moved = transfer_folder_tree(true, folder, target, nullptr);
+    // Journalled as the connection editor's folder moves are: a move to another file system cut
+    // short is finished or cleared at the next read, so the secret originals never stay in two
+    // places. The folder holds no connected file (checked above): no row follows it.
+    const TreeTransfer moved = transfer_folder_taking_rows(true, folder, target, {}, nullptr, QString());
     const bool done = moved.result == TransferResult::done;
     if (done) {
         record.copied_sources.clear();
