@@ -18,6 +18,7 @@
 #include <memory>
 #include <QVector>
 
+#include "albumlinkways.h"
 #include "app/program.h"
 #include "connect/addeimage/addeimageform.h"
 #include "connect/attach/fileattacher.h"
@@ -46,6 +47,7 @@
 #include "shell/mainwindow.h"
 #include "shell/windows/connectwindows.h"
 #include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
 #include "storage/startupphoto.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
@@ -354,10 +356,15 @@ private slots:
         QTest::addColumn<bool>("answer"); // to the question, when it comes
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("a free file") << "new.jpg" << true << false << true;
-        QTest::newRow("another row's file, refused") << "b.jpg" << false << true << false;
-        QTest::newRow("another row's file, accepted") << "b.jpg" << true << true << true;
-        QTest::newRow("the dialog cancelled") << "" << true << false << false;
+        // The other row stores its path through a link inside the Album to the camera folder,
+        // as an earlier build stored rows: it has the file all the same.
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("a free file") << "new.jpg" << true << false << true << false;
+        QTest::newRow("another row's file, refused") << "b.jpg" << false << true << false << false;
+        QTest::newRow("another row's file, accepted") << "b.jpg" << true << true << true << false;
+        QTest::newRow("the dialog cancelled") << "" << true << false << false << false;
+        QTest::newRow("another row's file by a link, refused") << "b.jpg" << false << true << false << true;
+        QTest::newRow("another row's file by a link, accepted") << "b.jpg" << true << true << true << true;
     }
     void replaceFile()
     {
@@ -365,6 +372,14 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(bool, asked);
         QFETCH(bool, replaced);
+        QFETCH(bool, linked);
+        if (linked) {
+            QVERIFY(fixture::make_link(camera().chopped(1), album->album() + QStringLiteral("links/cam")));
+            VIC2_ELEMENT &other = row_of(photo_list, plain_row);
+            other.file_path = QStringLiteral("links/cam/b.jpg");
+            other.path_kind = path_kind_in_album;
+            drop_attached_file_index();
+        }
         VIC2_ELEMENT &row = row_of(photo_list, exif_row);
         row.comment.lines = {QStringLiteral("комментарий")};
         row.first_date.from.year = 1987;

@@ -1,11 +1,12 @@
 #include <QtTest>
 
+#include <algorithm>
+
 #include "imagealbum.h"
 #include "imageviews/coded/accesskey.h"
 #include "imageviews/controlpictures.h"
 #include "imageviews/imageview.h"
 #include "imageviews/picturecontrol.h"
-#include "imageviews/rowlookup.h"
 #include "imageviews/workview.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -13,6 +14,7 @@
 #include "model/secretview.h"
 #include "services/bevel.h"
 #include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
 #include "testpictures.h"
 #include "texts/catalogue_texts.h"
 
@@ -424,7 +426,8 @@ private slots:
         QVERIFY(media_calls.isEmpty());
     }
 
-    // Row lookup by path: any spelling with the same key finds the row; an exact spelling wins.
+    // The row a path belongs to, as the one lookup of connected files answers it: any spelling with
+    // the same key finds the row; an exact spelling wins.
     void rowLookup_data()
     {
         QTest::addColumn<QString>("relative");
@@ -457,21 +460,25 @@ private slots:
         add_file_row(4, "plan", "docs/Plan.pdf");
         add_file_row(5, "list", "texts/list.txt");
         add_file_row(5, "plan", "docs/plan.pdf");
+        drop_attached_file_index();
         int found_list = 99;
         int found_row = 99;
-        QCOMPARE(scan_rows_for_file_path(album.album() + relative, found_list, found_row), list >= 0);
-        QCOMPARE(found_list, list);
-        QCOMPARE(found_row, row);
+        QCOMPARE(find_attached_file(album.album() + relative, any_file_kind, found_list, found_row, false),
+                 list >= 0 ? 1 : 0);
+        QCOMPARE(found_list, std::max(list, 0));
+        QCOMPARE(found_row, std::max(row, 0));
     }
 
     void rowLookupEmptyPath()
     {
         fixture::FixtureAlbum album(fixture::image_album());
-        int list = 0;
-        int row = 0;
-        QVERIFY(!scan_rows_for_file_path(QString(), list, row));
-        QCOMPARE(list, -1);
-        QCOMPARE(row, -1);
+        add_file_row(1, "class", "photos/Class 1987.jpg");
+        drop_attached_file_index();
+        int list = 99;
+        int row = 99;
+        QCOMPARE(find_attached_file(QString(), any_file_kind, list, row, false), 0);
+        QCOMPARE(list, 0);
+        QCOMPARE(row, 0);
     }
 };
 

@@ -4,7 +4,6 @@
 #include "connect/filemanager/filelisttab.h"
 #include "connect/pagestate/connectioneditorhost.h"
 #include "imageviews/lbiemv/lbiemv.h"
-#include "imageviews/rowlookup.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -29,9 +28,11 @@ bool FileListTab::replace_row_file(int list, int row, bool go_to)
     if (chosen.isEmpty() || !path_holdable_or_told(chosen))
         return false;
     mark_archive_changed();
-    int other_list = -1;
-    int other_row = -1;
-    if (scan_rows_for_file_path(chosen, other_list, other_row) && !(other_list == list && other_row == row)
+    int other_list = 0;
+    int other_row = 0;
+    // The file asked after where it lies: a row stored through a link to its folder has it too.
+    if (find_attached_file(chosen, any_file_kind, other_list, other_row, false) != 0
+        && !(other_list == list && other_row == row)
         && !ask_yes_no(t_fajl_uzhe_podklyuchen_k_baze_vse_ravno_zamenyat + QLatin1Char('\n') + list_name(other_list)
                        + QLatin1Char('\n') + row_title(other_list, other_row)))
         return false;
