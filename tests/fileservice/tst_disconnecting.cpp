@@ -4,13 +4,19 @@
 #include <QStandardPaths>
 #include <QToolButton>
 
+#include "archive/filejournal.h"
 #include "connectfixture.h"
 #include "editing/connecting/fileregistration.h"
+#include "editing/filelists/sef.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "model/pathnames.h"
+#include "storage/archivefiles.h"
+#include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filetrash.h"
+#include "storage/infofile.h"
 
 // Disconnecting takes the marked files' rows and leaves the files; deleting moves the files (with
 // their camera previews) into the trash and takes their rows only once they are there.
@@ -143,6 +149,10 @@ private slots:
 
     void deletingFiveOfWhichTwoAreConnected()
     {
+        // A person row keeps the Album from ending empty, which the save would ask about.
+        f.reset();
+        f = std::make_unique<ConnectFixture>(1);
+        f->page->show();
         connect_photos(2);
         for (const char *name : {"q1.jpg", "q2.jpg", "q3.jpg"})
             QVERIFY(ConnectFixture::make_photo(f->camera() + QLatin1String(name)));
@@ -179,6 +189,52 @@ private slots:
         QVERIFY(QFileInfo::exists(kept));
         QCOMPARE(row_count(photo_list), 1);
         QVERIFY(!trash_file_with_companion(kept));
+    }
+
+    // A deleted connected photo's row leaves the information file at once, and the deletion's
+    // journal goes: no end of the program before the exit (a kill, a crash, «Нет» to the exit's
+    // question) leaves the row at the trashed file. A free photo whose name differs only in case
+    // stays free when the Album is read again, instead of being taken for that row's photo.
+    void aDeletedFilesRowLeavesTheInformationFileAtOnce_data()
+    {
+        QTest::addColumn<QString>("twin"); // a free photo beside the connected IMG_0001.JPG
+        QTest::newRow("alone") << QString();
+        QTest::newRow("a free twin in another case") << QStringLiteral("img_0001.jpg");
+    }
+    void aDeletedFilesRowLeavesTheInformationFileAtOnce()
+    {
+        QFETCH(QString, twin);
+        connect_photos(1);
+        const QString photo = f->camera() + QStringLiteral("IMG_0001.JPG");
+        QVERIFY(ConnectFixture::make_photo(photo));
+        QCOMPARE(connect_file(photo, photo_list, small_photo_none, LIST_BOX()), 1);
+        if (!twin.isEmpty())
+            QVERIFY(ConnectFixture::make_photo(f->camera() + twin, {}, Qt::darkRed));
+        // The Album as last written holds the row.
+        QCOMPARE(save_current_archive(), 1);
+        f->show(f->camera());
+        f->click(QStringLiteral("IMG_0001.JPG"));
+
+        f->page->SB_delete_selcted_filesClick();
+
+        QVERIFY(!QFileInfo::exists(photo));
+        QVERIFY(in_trash(QStringLiteral("IMG_0001.JPG")));
+        QCOMPARE(row_count(photo_list), 1);
+        VIC2_BASE written;
+        QCOMPARE(read_archive_file(written, f->album.info_file()), 1);
+        QCOMPARE(int(written.lists[photo_list].rows.size()), 1);
+        QCOMPARE(name_part_of(full_file_path(written, photo_list, 0)), QStringLiteral("p0.jpg"));
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+
+        // The Album read again, as the next start reads it: the strip shows the twin free.
+        QCOMPARE(read_archive_file(current_archive(), f->album.info_file()), 1);
+        drop_attached_file_index();
+        SEF listed;
+        QCOMPARE(sef_fill_from_folder(listed, f->camera(), true, false, nullptr), twin.isEmpty() ? 1 : 2);
+        for (int i = 0; i < listed.count; ++i) {
+            const QString name = name_part_of(listed.paths[std::size_t(i)]);
+            QCOMPARE(listed.lists[std::size_t(i)], name == QLatin1String("p0.jpg") ? photo_list : 0);
+        }
     }
 
     void listOfSevenShowsFiveNames()

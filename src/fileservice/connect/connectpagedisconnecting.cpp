@@ -1,15 +1,18 @@
+#include "archive/filejournal.h"
+#include "archive/rowsofgonefiles.h"
 #include "editing/connecting/disconnecting.h"
 #include "fileservice/connect/connectpage.h"
-#include "storage/filetrash.h"
 #include "model/listbox.h"
 #include "model/messagebox.h"
 #include "model/waitwindow.h"
 #include "services/messagewindow.h"
-#include "storage/attachedfileindex.h"
+#include "storage/archivepaths.h"
+#include "storage/filedeletion.h"
 #include "texts/catalogue_texts.h"
 
 // The connect page's disconnect and delete buttons on the marked files of the strip: the rows
-// go through the shared disconnecting, the strip and the file lists follow.
+// go through the shared disconnecting, the strip and the file lists follow. A deletion is
+// journalled first and writes the information file once its files went (archive/filejournal.h).
 
 namespace {
 
@@ -77,27 +80,40 @@ void ConnectPage::SB_delete_selcted_filesClick()
         set_message_box_picture(0);
         return;
     }
+    // The journal names each file before any goes, a connected one by its row's path: the program
+    // ended at any moment leaves the next read to take the rows of the files that went.
     LIST_BOX rows;
-    for (const FileServiceEntry &entry : marked)
-        rows.add(entry.list, entry.row);
-    StripDisconnection strip(host, false);
-    bool rows_deleted = false;
-    for (int i = 0; i < int(marked.size()); ++i) {
-        const QString &path = marked[std::size_t(i)].path;
-        if (!trash_file_with_companion(path)) {
-            close_wait();
-            show_message(t_ne_mogu_udalit_fajl + path);
-            if (ask_yes_no(t_prekratit_udalenie))
-                break;
+    QStringList journalled;
+    for (const FileServiceEntry &entry : marked) {
+        journalled.append(entry.list != 0 ? row_file_path(entry.list, entry.row) : entry.path);
+        if (entry.list != 0)
+            rows.add(entry.list, entry.row);
+    }
+    if (!journal_file_deletions(journalled)) {
+        set_message_box_picture(0);
+        return;
+    }
+    QStringList gone;
+    for (const FileServiceEntry &entry : marked) {
+        if (delete_file_with_companion(entry.path)) {
+            gone.append(entry.path);
             continue;
         }
-        if (disconnect_row_of_deleted_file(rows, i, strip))
-            rows_deleted = true;
-        host.remove_file_from_lists(path);
+        close_wait();
+        show_message(t_ne_mogu_udalit_fajl + entry.path);
+        if (ask_yes_no(t_prekratit_udalenie))
+            break;
     }
+    // The rows of the files that went follow them, the highest row of a list first, so that the
+    // lists' entries below stay right; then the files leave the lists.
+    const std::vector<std::pair<int, int>> deleted = delete_rows_of_gone_files(rows);
+    for (const auto &[list, row] : deleted)
+        host.renumber_file_lists_after_delete(list, row);
+    for (const QString &path : gone)
+        host.remove_file_from_lists(path);
     set_message_box_picture(0);
     close_wait();
-    if (rows_deleted)
-        drop_attached_file_index();
+    // The information file is written once the files are gone, then the journal goes.
+    save_and_end_file_journal(!deleted.empty());
     host.reselect_in_strip(2, 0);
 }
