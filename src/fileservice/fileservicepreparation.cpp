@@ -1,18 +1,21 @@
 // Creating, preparing, showing and closing the file service window.
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "editing/referencepanel/referencepanel.h"
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/connect/filepropertiespage.h"
 #include "fileservice/copypage/copypage.h"
-#include "editing/referencepanel/referencepanel.h"
 #include "fileservice/fileservicereferencespage.h"
 #include "fileservice/fileservicesearchpage.h"
 #include "fileservice/fileserviceservicepage.h"
@@ -20,7 +23,6 @@
 #include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
 #include "fileservice/listspage/mainscreenlistbuttons.h"
-#include "editing/referencepanel/referencetab.h"
 #include "fileservice/servicepages/accesscodepage.h"
 #include "fileservice/servicepages/albumsettingspage.h"
 #include "fileservice/servicepages/mainphotopage.h"
@@ -121,7 +123,18 @@ void TForm_SE_files::prepare_file_service()
     if (first_preparation) {
         first_preparation = false;
         prepare_file_service_once();
+    } else if (!isVisible()) {
+        place_on_opening_screen();
     }
+}
+
+void TForm_SE_files::place_on_opening_screen()
+{
+    // Hidden, the window's screen is the one of the window it is opened from; its last place stays
+    // where the user left it on that screen.
+    const QScreen *opened_from = screen_of(this);
+    if (opened_from && QGuiApplication::screenAt(frameGeometry().center()) != opened_from)
+        place_form(this, 0);
 }
 
 void TForm_SE_files::prepare_file_service_once()

@@ -14,10 +14,10 @@
 #include "editing/drives/driveprobe.h"
 #include "editing/drives/drivewatch.h"
 #include "editing/drives/mounttable.h"
+#include "editing/filelists/sef.h"
 #include "fileservice/connect/connectpagehost.h"
 #include "fileservice/folderhistory.h"
 #include "fileservice/pagestate/fileservicestate.h"
-#include "editing/filelists/sef.h"
 #include "fileservice/servicepages/servicepagesstate.h"
 #include "model/listbox.h"
 #include "services/windowdrag.h"
@@ -206,6 +206,9 @@ public:
     void FormClose();
     void TS_serv_copyShow();
     void prepare_file_service_once();
+    // At an opening after the first: where the window's last place lies on another screen than
+    // the window it is opened from (or on none), it is placed on that screen as at its first.
+    void place_on_opening_screen();
     void apply_small_screen_rules();
     void choose_first_folder();
 
