@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QToolButton>
 
 #include <memory>
 
@@ -137,6 +138,52 @@ private slots:
             QCOMPARE(row_count(photo_list), rows_before);
         }
         no_row_at_a_missing_file();
+    }
+
+    // With one file marked and the target the folder it lies in, by way of a link on either side,
+    // «Копировать файл», «Переместить файл» and the copy page's buttons for the marked files are
+    // off, as the buttons for all files are: the file would go where it is.
+    void theFileButtonsAreOffWhereTheFileLies_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("target_by_way"); // else the files tab shows the folder by the way
+        for (const QString &way : fixture::album_link_ways()) {
+            QTest::newRow(qPrintable(QStringLiteral("files tab by ") + way)) << way << false;
+            QTest::newRow(qPrintable(QStringLiteral("target by ") + way)) << way << true;
+        }
+    }
+    void theFileButtonsAreOffWhereTheFileLies()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, target_by_way);
+        CopyPageFixture c;
+        const QString year = c.album.album() + QStringLiteral("2021/");
+        const int row = c.connect_photo(CopyPageFixture::make_file(year + QStringLiteral("a.jpg")), "a");
+        CopyPageFixture::make_file(year + QStringLiteral("free.jpg"));
+        const QString by = fixture::way_to_album_folder(c.album, way, QStringLiteral("2021/"));
+        QVERIFY(!by.isEmpty());
+        c.host.show_folder(target_by_way ? year : by);
+        c.page->set_copy_target(target_by_way ? by : year);
+        QCOMPARE(c.ui.message_texts(), QStringList()); // a target in the Album
+
+        for (const QString &name : {QStringLiteral("a.jpg"), QStringLiteral("free.jpg")}) {
+            QVERIFY(c.host.mark(name));
+            c.page->update_copy_buttons();
+            c.page->update_copy_page();
+            for (QToolButton *button :
+                 {c.page->SB_copy_file, c.page->SB_move_file, c.page->CDC_3, c.page->SBMOVE_3})
+                QVERIFY2(!button->isEnabled(), qPrintable(name + QLatin1Char(' ') + button->objectName()));
+            QVERIFY(c.page->SB_copy_file->text().isEmpty());
+        }
+        QCOMPARE(QDir(year).entryList(QDir::Files), (QStringList{"a.jpg", "free.jpg"}));
+        QCOMPARE(row_file_path(photo_list, row), year + QStringLiteral("a.jpg"));
+
+        // Another folder of the Album takes the file.
+        const QString other = c.album.album() + QStringLiteral("other/");
+        QVERIFY(QDir().mkpath(other));
+        c.page->set_copy_target(other);
+        QVERIFY(c.page->SB_copy_file->isEnabled());
+        QVERIFY(c.page->CDC_3->isEnabled());
     }
 
     // A folder holding a connected photo and a free one whose name differs only in case, moved on

@@ -314,9 +314,11 @@ void CopyPage::update_copy_buttons()
     if (m == 1)
         name = shorten_with_ellipsis(
             file_list != 0 ? row_title(file_list, file_row) : name_part_of(file_path), shown_name_length);
+    // The file is there already: its folder is the target, also by way of a link, as the buttons
+    // for all files judge it.
     if (SB_move_file->isEnabled() && !file_path.isEmpty()
-        && normalize_path(target_folder + copy_target_name(file_path)) == normalize_path(file_path)) {
-        // The file is there already.
+        && (normalize_path(target_folder + copy_target_name(file_path)) == normalize_path(file_path)
+            || same_folder_on_disk(folder_part_of(clean_path(file_path)), target_folder))) {
         SB_move_file->setEnabled(false);
         SB_copy_file->setEnabled(false);
     }
