@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "archive/standardrows.h"
+#include "editing/referencepanel/referencetab.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicecontrols.h"
@@ -19,7 +20,6 @@
 #include "fileservice/fileservicewindow.h"
 #include "fileservice/filestrippanel.h"
 #include "fileservice/listspage/listspage.h"
-#include "editing/referencepanel/referencetab.h"
 #include "fileservice/servicepages/accesscodepage.h"
 #include "fileservice/servicepages/mainphotopage.h"
 #include "imageviews/imageview.h"
@@ -392,8 +392,10 @@ void TForm_SE_files::prepare_copy_page()
     copy_page_preparing = true;
     if (!copy_page_prepared) {
         copy_page_prepared = true;
+        // No lower than its buttons' captions need, which a low window has no more room for.
         copy_page->PageControl_COPY->setFixedHeight(
-            std::max(120, copy_page->Panel_Copy_Right->height() * 215 / 579));
+            std::max(copy_page->PageControl_COPY->minimumSizeHint().height(),
+                     copy_page->Panel_Copy_Right->height() * 215 / 579));
         copy_page->prepare_page_first_time();
     }
     Panel_BKG_SE_files->hide();

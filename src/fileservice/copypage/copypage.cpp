@@ -342,6 +342,7 @@ void CopyPage::update_copy_page()
 {
     if (!state.copy_page_shown)
         return;
+    keep_room_for_captions();
     Panel_Copy_RightResize();
     copy_source = host.marked_files();
     const int count = int(copy_source.size());

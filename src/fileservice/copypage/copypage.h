@@ -100,6 +100,7 @@ public:
     QToolButton *SBMOVE_1;
     QToolButton *SBMOVE_2;
     QToolButton *SBMOVE_3;
+    QWidget *header_panel; // the two columns' headers: "Копировать в папку" and the target's name
 
     // ---- The page's state for the run
     QString target_folder; // in its real case, ending with '/'
@@ -183,6 +184,9 @@ private:
     int refusing_target = 0; // set while a refused target is being replaced by the Album folder
 
     void build_controls();
+    // The page's layout keeps the height every caption of the hand-placed panels needs.
+    void keep_room_for_captions();
+    int tall_folder_button_height() const;
     void connect_controls();
     // A file shown through a link higher up its path is taken as the file itself (names: the
     // run's folders as the Album names them).

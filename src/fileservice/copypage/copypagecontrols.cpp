@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int folder_buttons_width = 112;
-constexpr int ppc_label_height = 34;
-constexpr int header_height = 64;
 
 template<class W> W *named(W *widget, const char *name)
 {
@@ -164,11 +162,12 @@ void CopyPage::build_controls()
 
     // The two columns of actions: copy on the left, move on the right.
     auto *headers = new QHBoxLayout;
-    Label39 = label(Panel_Copy_Right, "Label39", t_kopirovat_v_papku_3);
+    // The two headers without the blank lines around them: the panel centres them.
+    Label39 = label(Panel_Copy_Right, "Label39", t_kopirovat_v_papku_3.trimmed());
     Panel46 = panel(Panel_Copy_Right, "Panel46");
     LLto_name_1 = label(Panel46, "LLto_name_1");
     column(Panel46)->addWidget(LLto_name_1);
-    Label47 = label(Panel_Copy_Right, "Label47", t_peremestit_v_papku);
+    Label47 = label(Panel_Copy_Right, "Label47", t_peremestit_v_papku.trimmed());
     Panel69 = panel(Panel_Copy_Right, "Panel69");
     LLto_name_2 = label(Panel69, "LLto_name_2");
     column(Panel69)->addWidget(LLto_name_2);
@@ -176,9 +175,9 @@ void CopyPage::build_controls()
         headers->addWidget(w, 1);
     for (QWidget *w : {static_cast<QWidget *>(Label47), static_cast<QWidget *>(Panel69)})
         headers->addWidget(w, 1);
-    auto *header_panel = new QWidget(Panel_Copy_Right);
+    headers->setContentsMargins(0, 0, 0, 0);
+    header_panel = new QWidget(Panel_Copy_Right);
     header_panel->setLayout(headers);
-    header_panel->setFixedHeight(header_height);
     right->addWidget(header_panel);
 
     PPC_0 = panel(Panel_Copy_Right, "PPC_0");
@@ -211,7 +210,6 @@ void CopyPage::build_controls()
                                                                       {Label45, SBMOVE_3}}};
     for (int i = 0; i < 6; ++i) {
         auto *cell = column(PPC[i + 1], 2);
-        cells[i].first->setFixedHeight(ppc_label_height);
         cell->addWidget(cells[i].first);
         cell->addWidget(cells[i].second, 1);
     }
@@ -229,6 +227,33 @@ void CopyPage::build_controls()
         p->setFixedHeight(closed_warning_height);
     for (QLabel *l : {LabelMessSetFolder, LabelMessSetFolder2})
         l->hide();
+    keep_room_for_captions();
+}
+
+void CopyPage::keep_room_for_captions()
+{
+    // The panels placed by hand (the six action cells, the three folder buttons) ask the page's
+    // layout for the height their captions need, so that a low window takes it from the folder
+    // list rather than cutting a caption at its top and bottom.
+    const int gap = Bevel276->height();
+    for (QLabel *l : {Label41, Label42, Label43, Label44, Label45, Label46})
+        l->setFixedHeight(l->sizeHint().height());
+    int row = 0;
+    for (int i = 1; i <= 6; ++i)
+        row = qMax(row, PPC[i]->minimumSizeHint().height());
+    PPC_0->setMinimumHeight(3 * row + 4 * gap);
+    const int b = Bevel94->height();
+    Panel55->setMinimumHeight(2 * tall_folder_button_height() + SB_find_file_folder->sizeHint().height()
+                              + 4 * b);
+    int header = 0;
+    for (QLabel *l : {Label39, Label47, LLto_name_1, LLto_name_2})
+        header = qMax(header, l->sizeHint().height());
+    header_panel->setFixedHeight(header);
+}
+
+int CopyPage::tall_folder_button_height() const
+{
+    return qMax(SB_FOLDER_Archive_COPY->sizeHint().height(), SB_create_folder->sizeHint().height());
 }
 
 void CopyPage::connect_controls()
@@ -274,7 +299,11 @@ void CopyPage::Panel_Copy_RightResize()
                             row_height);
     }
     const int b = Bevel94->height();
-    const int tall = qMax(0, (Panel55->height() - 3 * b) / 5 * 2);
+    int tall = qMax(0, (Panel55->height() - 3 * b) / 5 * 2);
+    // The search button below keeps the room its caption needs; the two above share the rest.
+    const int search = SB_find_file_folder->sizeHint().height();
+    if (Panel55->height() - 4 * b - 2 * tall < search)
+        tall = qMax(tall_folder_button_height(), (Panel55->height() - 4 * b - search) / 2);
     const int width = Panel55->width() - 2 * b;
     SB_FOLDER_Archive_COPY->setGeometry(b, b, width, tall);
     SB_create_folder->setGeometry(b, 2 * b + tall, width, tall);
