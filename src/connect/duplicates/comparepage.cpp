@@ -9,7 +9,6 @@
 #include <QShowEvent>
 #include <QToolButton>
 
-
 #include "archive/archiverows.h"
 #include "archive/filejournal.h"
 #include "connect/filemanager/foundrows.h"
@@ -219,7 +218,8 @@ void ComparePage::ResetComparePanel()
     groups_widget->clear();
     members_widget->clear();
     found = {};
-    for (QLabel *label : {Label45, Label_CMP_1, Label_CMP_2, Label_CMP_3, Label_CMP_4, LabelFSIZE, LabelCompareREF})
+    for (QLabel *label :
+         {Label45, Label_CMP_1, Label_CMP_2, Label_CMP_3, Label_CMP_4, LabelFSIZE, LabelCompareREF})
         label->clear();
     ShowCompareGroup();
 }

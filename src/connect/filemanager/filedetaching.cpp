@@ -86,7 +86,8 @@ int FileListTab::DetachMarkedFiles(bool delete_files)
 
     // Every question before anything changes.
     if (rows.count() > 0 && state.options.ask_before_detach) {
-        const QString text = (rows.count() == 1 ? t_otklyuchit_fajl : t_otklyuchit_fajly) + lines + t_ot_alboma;
+        const QString text
+            = (rows.count() == 1 ? t_otklyuchit_fajl : t_otklyuchit_fajly) + lines + t_ot_alboma;
         int ask = 1;
         const bool agreed = ask_custom_with_check_dark(t_otklyuchit_ot_alboma, t_otmena, text,
                                                        t_preduprezhdat_ob_otklyuchenii_ot_alboma, &ask);

@@ -33,8 +33,8 @@ bool FileListTab::replace_row_file(int list, int row, bool go_to)
     // The file asked after where it lies: a row stored through a link to its folder has it too.
     if (find_attached_file(chosen, any_file_kind, other_list, other_row, false) != 0
         && !(other_list == list && other_row == row)
-        && !ask_yes_no(t_fajl_uzhe_podklyuchen_k_baze_vse_ravno_zamenyat + QLatin1Char('\n') + list_name(other_list)
-                       + QLatin1Char('\n') + row_title(other_list, other_row)))
+        && !ask_yes_no(t_fajl_uzhe_podklyuchen_k_baze_vse_ravno_zamenyat + QLatin1Char('\n')
+                       + list_name(other_list) + QLatin1Char('\n') + row_title(other_list, other_row)))
         return false;
     set_file_path(current_archive(), list, row, chosen);
     VIC2_ELEMENT *element = archive_row(list, row);
