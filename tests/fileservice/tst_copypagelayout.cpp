@@ -20,6 +20,9 @@
 
 namespace {
 
+// A window manager's title bar and borders, which the offscreen platform does not draw.
+constexpr int window_manager_frame = 30;
+
 void settle()
 {
     for (int round = 0; round < 3; ++round) {
@@ -78,6 +81,9 @@ private slots:
         // It opens on the Album folder as the target, with the warnings above and below shown.
         QVERIFY(copy->LabelMessSetFolder->isVisible());
         QVERIFY(area.contains(window->frameGeometry()));
+        // Room is left for a window manager's title bar and borders.
+        QVERIFY2(window->minimumSizeHint().height() + window_manager_frame <= area.height(),
+                 qPrintable(QString::number(window->minimumSizeHint().height())));
         QVERIFY(window->go_to_folder(camera) > 0);
         start.click_strip_line(0);
         copy->set_copy_target(start.root + QStringLiteral("Поездка/"));

@@ -186,7 +186,6 @@ private:
     void build_controls();
     // The page's layout keeps the height every caption of the hand-placed panels needs.
     void keep_room_for_captions();
-    int tall_folder_button_height() const;
     void connect_controls();
     // A file shown through a link higher up its path is taken as the file itself (names: the
     // run's folders as the Album names them).

@@ -134,12 +134,14 @@ void CopyPage::build_controls()
     PageControl_COPY->addTab(TS_files_in_path, t_fajly_v_papke_dlya_kopirovaniya);
     PageControl_COPY->addTab(TabSheet5, t_nastrojki);
     auto *copy_row = new QHBoxLayout(TS_copy_files);
+    copy_row->setContentsMargins(2, 2, 2, 2);
     SB_copy_folder = button(TS_copy_files, "SB_copy_folder", t_kopirovat_celikom_papku);
     SB_copy_ALL = button(TS_copy_files, "SB_copy_ALL");
     SB_copy_file = button(TS_copy_files, "SB_copy_file");
     for (QToolButton *b : {SB_copy_folder, SB_copy_ALL, SB_copy_file})
         copy_row->addWidget(b);
     auto *move_row = new QHBoxLayout(TS_move_files);
+    move_row->setContentsMargins(2, 2, 2, 2);
     SB_move_folder = button(TS_move_files, "SB_move_folder", t_peremestit_celikom_papku);
     SB_move_ALL = button(TS_move_files, "SB_move_ALL");
     SB_move_file = button(TS_move_files, "SB_move_file");
@@ -242,18 +244,13 @@ void CopyPage::keep_room_for_captions()
     for (int i = 1; i <= 6; ++i)
         row = qMax(row, PPC[i]->minimumSizeHint().height());
     PPC_0->setMinimumHeight(3 * row + 4 * gap);
-    const int b = Bevel94->height();
-    Panel55->setMinimumHeight(2 * tall_folder_button_height() + SB_find_file_folder->sizeHint().height()
-                              + 4 * b);
+    Panel55->setMinimumHeight(SB_FOLDER_Archive_COPY->sizeHint().height()
+                              + SB_create_folder->sizeHint().height()
+                              + SB_find_file_folder->sizeHint().height() + 4 * Bevel94->height());
     int header = 0;
     for (QLabel *l : {Label39, Label47, LLto_name_1, LLto_name_2})
         header = qMax(header, l->sizeHint().height());
     header_panel->setFixedHeight(header);
-}
-
-int CopyPage::tall_folder_button_height() const
-{
-    return qMax(SB_FOLDER_Archive_COPY->sizeHint().height(), SB_create_folder->sizeHint().height());
 }
 
 void CopyPage::connect_controls()
@@ -299,16 +296,32 @@ void CopyPage::Panel_Copy_RightResize()
                             row_height);
     }
     const int b = Bevel94->height();
-    int tall = qMax(0, (Panel55->height() - 3 * b) / 5 * 2);
-    // The search button below keeps the room its caption needs; the two above share the rest.
-    const int search = SB_find_file_folder->sizeHint().height();
-    if (Panel55->height() - 4 * b - 2 * tall < search)
-        tall = qMax(tall_folder_button_height(), (Panel55->height() - 4 * b - search) / 2);
+    const int room = qMax(0, Panel55->height() - 4 * b);
+    const std::array<QToolButton *, 3> folder_buttons
+        = {SB_FOLDER_Archive_COPY, SB_create_folder, SB_find_file_folder};
+    std::array<int, 3> heights;
+    heights[0] = heights[1] = qMax(0, (Panel55->height() - 3 * b) / 5 * 2);
+    heights[2] = room - 2 * heights[0];
+    // Where that leaves a button less than its caption needs, each gets what it needs and the
+    // rest is shared as before.
+    int needed = 0;
+    bool short_of_room = false;
+    for (int i = 0; i < 3; ++i) {
+        needed += folder_buttons[i]->sizeHint().height();
+        short_of_room = short_of_room || heights[i] < folder_buttons[i]->sizeHint().height();
+    }
+    if (short_of_room) {
+        const int extra = qMax(0, room - needed);
+        heights[0] = folder_buttons[0]->sizeHint().height() + extra * 2 / 5;
+        heights[1] = folder_buttons[1]->sizeHint().height() + extra * 2 / 5;
+        heights[2] = qMax(0, room - heights[0] - heights[1]);
+    }
     const int width = Panel55->width() - 2 * b;
-    SB_FOLDER_Archive_COPY->setGeometry(b, b, width, tall);
-    SB_create_folder->setGeometry(b, 2 * b + tall, width, tall);
-    SB_find_file_folder->setGeometry(b, 3 * b + 2 * tall, width,
-                                     qMax(0, Panel55->height() - 4 * b - 2 * tall));
+    int top = b;
+    for (int i = 0; i < 3; ++i) {
+        folder_buttons[i]->setGeometry(b, top, width, heights[i]);
+        top += heights[i] + b;
+    }
 }
 
 bool CopyPage::eventFilter(QObject *watched, QEvent *event)
