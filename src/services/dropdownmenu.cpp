@@ -1,5 +1,6 @@
 #include "services/dropdownmenu.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFrame>
 #include <QKeyEvent>
@@ -239,7 +240,7 @@ void TFormMenu1::place(int x, int y, QWidget *window)
         y += window->y();
     }
     ensure_work_area_measured();
-    const QRect area = available_work_area(window ? window : this);
+    const QRect area = available_work_area(window ? window : opened_from ? opened_from.data() : this);
     const int right = area.left() + area.width();
     const int bottom = area.top() + area.height();
     const int w = width();
@@ -265,11 +266,21 @@ int TFormMenu1::show_lines(const QString &title, int x, int y, QWidget *window)
 {
     if (isVisible())
         return 0; // one menu at a time
+    QWidget *active = QApplication::activeWindow();
+    if (active && active != this && active->isVisible())
+        opened_from = active;
     lay_out(title);
     place(x, y, window);
     chosen_id = 0;
     keep_above_on_top_windows(this);
     exec();
+    // The window it was opened from is the active one again at once, not only once the window
+    // system says so: a window picked from the menu opens on its screen, as does a menu opened
+    // from the line picked.
+    if (opened_from && opened_from->isVisible()) {
+        QApplication::setActiveWindow(opened_from);
+        opened_from->activateWindow();
+    }
     return chosen_id;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -89,6 +90,10 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // The window the menu was last opened from: the active one, or, for a menu opened from a
+    // line of another menu (nothing active between the two), the one that menu was opened from.
+    QPointer<QWidget> opened_from;
+
     void SB_0Click(MenuLineButton *button);
     void SB_exitClick();
 };
