@@ -209,7 +209,7 @@ private slots:
         // The second start as main() runs it: it tells the user and ends, the event loop never
         // entered (else the child would not end, and be killed at the deadline).
         const QString told = album_held_elsewhere_text(album_lock_folder(album->album()));
-        QVERIFY(told.contains(QDir::toNativeSeparators(album->album().chopped(1))));
+        QVERIFY(told.endsWith(QDir::toNativeSeparators(album_lock_folder(album->album()).chopped(1))));
         const int second = run_in_child(
             [&] {
                 FakeUserInterface ui;
