@@ -13,6 +13,7 @@
 
 #include "archive/filejournalformat.h"
 #include "archive/filejournalplaces.h"
+#include "archive/filejournalwaiting.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
@@ -23,6 +24,7 @@
 #include "storage/attachedfileindex.h"
 #include "storage/nativepaths.h"
 #include "storage/openedfolders.h"
+#include "storage/removablevolumes.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -55,27 +57,48 @@ QString file_journal_path()
     QString info = current_archive().info_file_path;
     if (name_part_of(info).isEmpty() && !archive_folders().library_folder.isEmpty()
         && !archive_folders().info_file_name.isEmpty())
-        info = clean_path(as_folder_text(archive_folders().library_folder) + archive_folders().info_file_name);
+        info
+            = clean_path(as_folder_text(archive_folders().library_folder) + archive_folders().info_file_name);
     if (name_part_of(info).isEmpty())
         return {};
     return folder_part_of(info) + QLatin1Char('.') + name_part_of(info) + QStringLiteral(".filerun");
 }
 
+void FileJournalBatch::note_volume(const QString &path, const QByteArray &field)
+{
+    if (!field.startsWith('/'))
+        return; // in the Album
+    QString root = volumes.other_volume_of(clean_path(path), current_archive().root_dir);
+    while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
+        root.chop(1);
+    if (root.size() > 1)
+        lines.append(journal_volume_line(without_closing_slashes(native_path_of(clean_path(path))),
+                                         native_path_of(root)));
+}
+
 void FileJournalBatch::move(const QString &from, const QString &to)
 {
     const JournalAlbum album = JournalAlbum::of_current_archive();
-    lines.append(journal_move + '\t' + journal_field(from, album) + '\t' + journal_field(to, album));
+    const QByteArray old_field = journal_field(from, album);
+    const QByteArray new_field = journal_field(to, album);
+    lines.append(journal_move + '\t' + old_field + '\t' + new_field);
+    note_volume(from, old_field);
+    note_volume(to, new_field);
 }
 
 void FileJournalBatch::deletion(const QString &path)
 {
-    lines.append(journal_gone + '\t' + journal_field(path, JournalAlbum::of_current_archive()));
+    const QByteArray field = journal_field(path, JournalAlbum::of_current_archive());
+    lines.append(journal_gone + '\t' + field);
+    note_volume(path, field);
 }
 
 void FileJournalBatch::part(const QString &path, const QString &target)
 {
     const JournalAlbum album = JournalAlbum::of_current_archive();
-    lines.append(journal_part + '\t' + journal_field(path, album) + '\t' + journal_field(target, album));
+    const QByteArray field = journal_field(path, album);
+    lines.append(journal_part + '\t' + field + '\t' + journal_field(target, album));
+    note_volume(path, field);
 }
 
 void FileJournalBatch::folder_modes(const QString &folder, bool below)
@@ -146,11 +169,17 @@ bool write_file_journal(const FileJournalBatch &batch)
     const QString path = file_journal_path();
     if (path.isEmpty())
         return true; // no information file names rows to keep in step
+    // Work that waits for a place not seen now is never crossed by new work.
+    const QString waiting = waiting_place_met_by(batch.entries());
+    if (!waiting.isEmpty()) {
+        show_message(t_rabota_ne_nachata_papka_zhdet + waiting);
+        return false;
+    }
     QFile file(path);
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Append);
     // A new journal names its Album first; each batch closes with the proof that it is whole.
     QByteArray text = written && file.size() == 0 ? journal_head_line(JournalAlbum::of_current_archive().real)
-                                                   : QByteArray();
+                                                  : QByteArray();
     text += journal_batch_text(batch.entries());
     written = written && file.write(text) == text.size() && file.flush();
     // On the disk before any of the batch is done: a power cut too finds it.
@@ -188,16 +217,18 @@ void install_file_journal_settling()
         return;
     const auto connect_settling = [] {
         QObject::disconnect(on_unlocked);
-        on_unlocked = QObject::connect(&archive_events(), &ArchiveEvents::unlocked, [](const VIC2_BASE *archive) {
-            if (archive == &current_archive())
-                settle_file_journal(true);
-        });
+        on_unlocked
+            = QObject::connect(&archive_events(), &ArchiveEvents::unlocked, [](const VIC2_BASE *archive) {
+                  if (archive == &current_archive())
+                      settle_file_journal(true);
+              });
     };
     connect_settling();
     // Connected anew at each read, so that it runs after the listeners the windows connected
     // meanwhile: the code removal's journal is finished before this one is settled.
-    on_read = QObject::connect(&archive_events(), &ArchiveEvents::read, [connect_settling](const VIC2_BASE *archive) {
-        if (archive == &current_archive())
-            connect_settling();
-    });
+    on_read = QObject::connect(&archive_events(), &ArchiveEvents::read,
+                               [connect_settling](const VIC2_BASE *archive) {
+                                   if (archive == &current_archive())
+                                       connect_settling();
+                               });
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "storage/removablevolumes.h"
+
 // A change on disk that rows name (a file or folder moved or renamed, a file deleted) is noted in
 // a journal beside the information file before the change is made: each file's old and new place,
 // or its deletion, the hidden part a move builds its copy in, and the modes of the read-only
@@ -40,7 +42,11 @@ public:
     const QList<QByteArray> &entries() const { return lines; }
 
 private:
+    // A whole path on a removable volume: the line naming its volume's mount root.
+    void note_volume(const QString &path, const QByteArray &field);
+
     QList<QByteArray> lines;
+    RemovableVolumes volumes; // the mount table, read once for the batch
 };
 
 // Makes way for a change: a journal an earlier change left is settled first. False, the user told,

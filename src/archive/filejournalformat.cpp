@@ -11,6 +11,7 @@ const QByteArray move_word("move");
 const QByteArray gone_word("gone");
 const QByteArray part_word("part");
 const QByteArray mode_word("mode");
+const QByteArray volume_word("volume");
 
 QByteArray checksum_of(const QByteArray &bytes)
 {
@@ -85,11 +86,17 @@ bool line_of(const QByteArray &text, JournalLine &line)
         return line.first != line.second && !line.second.startsWith(line.first + '/')
             && !line.first.startsWith(line.second + '/');
     }
+    if (word == volume_word) {
+        // A whole path and the mount root it lies below.
+        line.kind = JournalLineKind::volume;
+        return line.first.startsWith('/') && line.second.startsWith('/')
+            && line.first.startsWith(line.second + '/');
+    }
     if (word == part_word) {
         // The part is made beside its target.
         line.kind = JournalLineKind::part;
-        return is_program_part_name(name_of(line.first)) && folder_text_of(line.first) == folder_text_of(line.second)
-            && line.first != line.second;
+        return is_program_part_name(name_of(line.first))
+            && folder_text_of(line.first) == folder_text_of(line.second) && line.first != line.second;
     }
     return false;
 }
@@ -102,9 +109,10 @@ bool is_earlier_line(const QByteArray &text)
     return false;
 }
 
-void add_batch(JournalText &journal, const QList<QByteArray> &texts)
+void add_batch(JournalText &journal, const QList<QByteArray> &texts, const QByteArray &text = QByteArray())
 {
     JournalBatchText batch;
+    batch.text = text;
     for (const QByteArray &text : texts) {
         JournalLine line;
         if (line_of(text, line))
@@ -144,6 +152,11 @@ QByteArray journal_batch_text(const QList<QByteArray> &lines)
     for (const QByteArray &line : lines)
         text += line + '\n';
     return text + closing_word + '\t' + QByteArray::number(lines.size()) + '\t' + checksum_of(text) + '\n';
+}
+
+QByteArray journal_volume_line(const QByteArray &path, const QByteArray &root)
+{
+    return volume_word + '\t' + journal_path_field(path) + '\t' + journal_path_field(root);
 }
 
 QByteArray journal_path_field(const QByteArray &path)
@@ -207,7 +220,7 @@ JournalText read_journal_text(const QByteArray &bytes)
             journal.closing_failed = true;
             return journal;
         }
-        add_batch(journal, pending);
+        add_batch(journal, pending, pending_bytes + line + '\n');
         pending.clear();
         pending_bytes.clear();
     }

@@ -16,22 +16,25 @@
 // A path in the Album is relative to it, one elsewhere whole. The first line names the journal's
 // form and its Album by the Album folder's real path; each batch of lines closes with a line
 // counting its lines and giving the checksum of their bytes, so that a batch cut by the end of
-// the program is known. Both words are new to the reader of the earlier journal, which names its
+// the program is known. A whole path on a removable volume is followed by a line naming the
+// volume's mount root (volume <path> <root>), so that settling finds the place again on whichever
+// removable volume holds it. These words are new to the reader of the earlier journal, which names its
 // Album nowhere and closes no batch: it passes over them and reads the four lines it knows.
 
-enum class JournalLineKind { move, gone, part, mode };
+enum class JournalLineKind { move, gone, part, mode, volume };
 
 struct JournalLine
 {
     JournalLineKind kind = JournalLineKind::move;
     QByteArray first; // the path the line names first, decoded
-    QByteArray second; // a move's new place or a part's target, decoded; else empty
+    QByteArray second; // a move's new place, a part's target or a volume's mount root, decoded
     mode_t mode = 0; // a mode line's
 };
 
 struct JournalBatchText
 {
     std::vector<JournalLine> lines; // those that passed the checks of their form
+    QByteArray text; // the batch as written, its closing line too
 };
 
 enum class JournalForm {
@@ -57,6 +60,8 @@ struct JournalText
 QByteArray journal_head_line(const QByteArray &album_real);
 // A batch as written: its lines, each with its line break, and the closing line.
 QByteArray journal_batch_text(const QList<QByteArray> &lines);
+// A volume line's text (without its line break).
+QByteArray journal_volume_line(const QByteArray &path, const QByteArray &root);
 // A path's field.
 QByteArray journal_path_field(const QByteArray &path);
 

@@ -115,13 +115,15 @@ bool moved_finish_tree_move(const QByteArray &from, const QByteArray &to, Opened
                 continue;
             if (!S_ISDIR(info.st_mode))
                 agrees = moved_remove_moved_original(old_path, new_path, opened) && agrees;
-            else if (moved_lstat_of(new_path, there) && S_ISDIR(there.st_mode) && !moved_one_entry(info, there))
+            else if (moved_lstat_of(new_path, there) && S_ISDIR(there.st_mode)
+                     && !moved_one_entry(info, there))
                 agrees = moved_finish_tree_move(old_path, new_path, opened) && agrees;
             else if (moved_lstat_of(new_path, there))
                 agrees = false;
         }
     }
-    if (::rmdir(from.constData()) != 0 && (errno == EACCES || errno == EPERM) && opened.open_native(moved_folder_of(from)))
+    if (::rmdir(from.constData()) != 0 && (errno == EACCES || errno == EPERM)
+        && opened.open_native(moved_folder_of(from)))
         ::rmdir(from.constData());
     return agrees;
 }
@@ -132,7 +134,8 @@ bool same_content_elsewhere(const QByteArray &old_path, const QByteArray &new_pa
 {
     struct stat old_info;
     struct stat new_info;
-    if (!moved_lstat_of(old_path, old_info) || !moved_lstat_of(new_path, new_info) || moved_one_entry(old_info, new_info))
+    if (!moved_lstat_of(old_path, old_info) || !moved_lstat_of(new_path, new_info)
+        || moved_one_entry(old_info, new_info))
         return false;
     if (S_ISLNK(old_info.st_mode) && S_ISLNK(new_info.st_mode)) {
         const QByteArray text = moved_link_text(old_path);
@@ -154,7 +157,8 @@ bool finish_journalled_move(const QByteArray &from, const QByteArray &to, Opened
 {
     struct stat old_info;
     struct stat new_info;
-    if (!moved_lstat_of(from, old_info) || !moved_lstat_of(to, new_info) || moved_one_entry(old_info, new_info))
+    if (!moved_lstat_of(from, old_info) || !moved_lstat_of(to, new_info)
+        || moved_one_entry(old_info, new_info))
         return true;
     if (S_ISDIR(old_info.st_mode) && S_ISDIR(new_info.st_mode))
         return moved_finish_tree_move(from, to, opened);

@@ -132,7 +132,8 @@ int settle_journal_rows(const JournalRowChanges &changes)
                 continue;
             // A name that is no text keeps the row's own text of the folders it did not leave.
             const QString decoded = QFile::decodeName(to);
-            set_file_path(archive, list, row, path_shows_undecodable_name(path) ? decoded : clean_path(decoded));
+            set_file_path(archive, list, row,
+                          path_shows_undecodable_name(path) ? decoded : clean_path(decoded));
             ++changed;
         }
     }

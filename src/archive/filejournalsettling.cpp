@@ -19,6 +19,7 @@
 #include "archive/filejournalmoves.h"
 #include "archive/filejournalplaces.h"
 #include "archive/filejournalrows.h"
+#include "archive/filejournalwaiting.h"
 #include "model/accessors.h"
 #include "model/messagebox.h"
 #include "storage/archivefiles.h"
@@ -47,6 +48,8 @@ struct SettlingPlan
     JournalRowChanges rows;
     std::vector<OpenedFolder> modes;
     QStringList outside; // places outside a copy's Album that hold the other half of its work
+    std::vector<QByteArray> waiting; // batches (as written) that name a place not seen now
+    QStringList unseen; // those places
     int failed = 0; // lines that failed their checks
     bool left_undone = false; // lines of a copy that name a place outside it
 };
@@ -69,23 +72,26 @@ void note_outside(SettlingPlan &plan, const QByteArray &place)
 }
 
 void plan_batch(const JournalBatchText &batch, const JournalAlbum &album, bool own,
-                const std::vector<QByteArray> &built_targets, SettlingPlan &plan)
+                const std::vector<QByteArray> &built_targets, const SeenPlaces &seen, SettlingPlan &plan)
 {
+    // Each path where it can be seen now (a removable volume mounted elsewhere this time).
+    const auto place_of
+        = [&](const QByteArray &path) { return seen.places.value(path, album.place_of(path)); };
     // The places the batch's moves and deletions name: a mode is given back only to a folder
     // that meets one.
     std::vector<QByteArray> named;
     for (const JournalLine &line : batch.lines)
         if (line.kind == JournalLineKind::move) {
-            named.push_back(album.place_of(line.first));
-            named.push_back(album.place_of(line.second));
+            named.push_back(place_of(line.first));
+            named.push_back(place_of(line.second));
         } else if (line.kind == JournalLineKind::gone) {
-            named.push_back(album.place_of(line.first));
+            named.push_back(place_of(line.first));
         }
     for (const JournalLine &line : batch.lines) {
-        const QByteArray place = album.place_of(line.first);
+        const QByteArray place = place_of(line.first);
         switch (line.kind) {
         case JournalLineKind::move: {
-            const QByteArray to = album.place_of(line.second);
+            const QByteArray to = place_of(line.second);
             // A row follows where a file is there, whoever moved it.
             plan.rows.moves.push_back({place, to});
             if (!own && !(album.holds(place) && album.holds(to))) {
@@ -115,6 +121,8 @@ void plan_batch(const JournalBatchText &batch, const JournalAlbum &album, bool o
                 plan.parts.push_back(place);
             break;
         }
+        case JournalLineKind::volume:
+            break;
         case JournalLineKind::mode:
             if (!own && !album.holds(place))
                 plan.left_undone = true;
@@ -137,8 +145,19 @@ SettlingPlan plan_settling(const JournalText &text, const JournalAlbum &album)
         for (const JournalLine &line : batch.lines)
             if (line.kind == JournalLineKind::part)
                 built_targets.push_back(album.place_of(line.second));
-    for (const JournalBatchText &batch : text.batches)
-        plan_batch(batch, album, own, built_targets, plan);
+    for (const JournalBatchText &batch : text.batches) {
+        SeenPlaces seen = places_seen_now(batch, album);
+        // A batch of this Album's own work that names a place not seen now waits whole; a copy's
+        // does nothing outside itself anyway.
+        if (own && !seen.unseen.isEmpty() && !batch.text.isEmpty()) {
+            plan.waiting.push_back(batch.text);
+            plan.unseen += seen.unseen;
+            continue;
+        }
+        if (!own)
+            seen.places.clear();
+        plan_batch(batch, album, own, built_targets, seen, plan);
+    }
     return plan;
 }
 
@@ -157,7 +176,8 @@ QByteArray place_after_renames(const QByteArray &path, const std::vector<Planned
 QString set_journal_aside(const QString &path)
 {
     for (int attempt = 1; attempt <= aside_name_attempts; ++attempt) {
-        const QString aside = path + QStringLiteral(".aside") + (attempt > 1 ? QString::number(attempt) : QString());
+        const QString aside
+            = path + QStringLiteral(".aside") + (attempt > 1 ? QString::number(attempt) : QString());
         if (QFile::exists(aside))
             continue;
         return QFile::rename(path, aside) ? aside : QString();
@@ -171,8 +191,9 @@ JournalSettling set_aside_and_tell(const QString &path, const QString &told_befo
 {
     const QString aside = set_journal_aside(path);
     if (aside.isEmpty()) {
-        show_message(told_before.isEmpty() ? t_zhurnal_raboty_s_fajlami_ne_proshel_proverku_ostalsya + path
-                                           : told_before + t_rabota_s_fajlami_alboma_ne_dovedena_do_konca + path);
+        show_message(told_before.isEmpty()
+                         ? t_zhurnal_raboty_s_fajlami_ne_proshel_proverku_ostalsya + path
+                         : told_before + t_rabota_s_fajlami_alboma_ne_dovedena_do_konca + path);
         return JournalSettling::kept;
     }
     show_message(told_before.isEmpty() ? t_zhurnal_raboty_s_fajlami_ne_proshel_proverku + aside
@@ -200,14 +221,14 @@ void give_modes_back(const SettlingPlan &plan)
     // In their new place when they were renamed along.
     for (const OpenedFolder &folder : plan.modes)
         put_opened_folder_mode_back(
-            {journal_entry_there(folder.path) ? folder.path : place_after_renames(folder.path, plan.renames), folder.mode});
+            {journal_entry_there(folder.path) ? folder.path : place_after_renames(folder.path, plan.renames),
+             folder.mode});
 }
 
-} // namespace
-
-JournalSettling settle_file_journal(bool tell)
+// Settles one journal file: the journal, or a waiting batch's file (which stays whole as long as
+// it waits). The places not seen now are added to unseen.
+JournalSettling settle_journal_at(const QString &path, bool waiting_file, bool tell, QStringList &unseen)
 {
-    const QString path = file_journal_path();
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return JournalSettling::none;
@@ -217,6 +238,19 @@ JournalSettling settle_file_journal(bool tell)
         return set_aside_and_tell(path, QString());
 
     SettlingPlan plan = plan_settling(text, JournalAlbum::of_current_archive());
+    if (!plan.waiting.empty()) {
+        for (const QString &place : std::as_const(plan.unseen))
+            if (!unseen.contains(place))
+                unseen.append(place);
+        if (waiting_file)
+            return JournalSettling::kept;
+        for (const QByteArray &batch : plan.waiting)
+            if (!keep_batch_waiting(text.album, batch)) {
+                if (tell)
+                    show_message(t_rabota_s_fajlami_alboma_ne_dovedena_do_konca + path);
+                return JournalSettling::kept;
+            }
+    }
     plan.failed += carry_out(plan);
     const int changed = settle_journal_rows(plan.rows);
     give_modes_back(plan);
@@ -245,4 +279,19 @@ JournalSettling settle_file_journal(bool tell)
     if (tell)
         show_message(t_rabota_s_fajlami_alboma_ne_dovedena_do_konca + path);
     return JournalSettling::kept;
+}
+
+} // namespace
+
+JournalSettling settle_file_journal(bool tell)
+{
+    QStringList unseen;
+    // Batches that waited are tried again first; then the journal, whose batches that name a
+    // place not seen now go to waiting files of their own.
+    for (const QString &waiting : waiting_journal_files())
+        settle_journal_at(waiting, true, tell, unseen);
+    const JournalSettling result = settle_journal_at(file_journal_path(), false, tell, unseen);
+    if (!unseen.isEmpty())
+        show_message(t_rabota_s_fajlami_zhdet_papku + unseen.join(QLatin1Char('\n')));
+    return result;
 }

@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(file_journal_path(), album->library() + QStringLiteral(".Zelvo.klv.filerun"));
         const QList<QByteArray> lines = contents(file_journal_path()).split('\n');
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines[0], "kelvara-journal\t1\t" + QFile::encodeName(QFileInfo(album->album()).canonicalFilePath()));
+        QCOMPARE(lines[0],
+                 "kelvara-journal\t1\t" + QFile::encodeName(QFileInfo(album->album()).canonicalFilePath()));
         QCOMPARE(lines[1], "move\tphotos/TRIP/a.jpg\t" + QFile::encodeName(elsewhere));
         QVERIFY(lines[2].startsWith("whole\t1\t"));
         QCOMPARE(lines[3], QByteArray());
@@ -157,13 +158,15 @@ private slots:
     void aChangeSettlesAnEarlierJournalFirst()
     {
         FakeUserInterface ui;
-        const int other = album->add_file_row(photo_list, QStringLiteral("other"), QStringLiteral("photos/CAMP/b.jpg"));
+        const int other
+            = album->add_file_row(photo_list, QStringLiteral("other"), QStringLiteral("photos/CAMP/b.jpg"));
         drop_attached_file_index();
         QCOMPARE(save_current_archive(), 1);
         rename_cut_short();
         const QString camp = album->album() + QStringLiteral("photos/CAMP/");
         const QString camp2 = album->album() + QStringLiteral("photos/CAMP2/");
-        QCOMPARE(rename_folder_taking_rows(camp, camp2, {{camp + QStringLiteral("b.jpg"), photo_list, other}}), 0);
+        QCOMPARE(
+            rename_folder_taking_rows(camp, camp2, {{camp + QStringLiteral("b.jpg"), photo_list, other}}), 0);
         QVERIFY(!QFileInfo::exists(file_journal_path()));
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, album->info_file()), 1);

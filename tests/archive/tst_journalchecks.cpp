@@ -60,7 +60,8 @@ QStringList disk_of(const QString &folder)
         if (info.isSymLink())
             line += QStringLiteral("-> ") + info.symLinkTarget();
         else if (info.isFile())
-            line += QString::fromLatin1(QCryptographicHash::hash(bytes_of(path), QCryptographicHash::Sha256).toHex());
+            line += QString::fromLatin1(
+                QCryptographicHash::hash(bytes_of(path), QCryptographicHash::Sha256).toHex());
         lines.append(line);
     }
     lines.sort();
@@ -93,10 +94,7 @@ class TestJournalChecks : public QObject
     std::unique_ptr<FixtureAlbum> album;
     int row = -1; // photos/2019/x.jpg
 
-    QByteArray album_real() const
-    {
-        return QFile::encodeName(QFileInfo(album->album()).canonicalFilePath());
-    }
+    QByteArray album_real() const { return QFile::encodeName(QFileInfo(album->album()).canonicalFilePath()); }
     QByteArray head() const { return "kelvara-journal\t1\t" + field(album_real()) + '\n'; }
     QByteArray elsewhere() const { return QFile::encodeName(album->outside()).chopped(1); }
 
@@ -133,7 +131,8 @@ class TestJournalChecks : public QObject
         if (kind == QLatin1String("a closing line that does not prove its batch"))
             return head() + closed("gone\tphotos/2019/y.jpg\n").replace("2019/y", "2019/x");
         if (kind == QLatin1String("an unknown first line"))
-            return "kelvara-journal\t9\t" + field(album_real()) + '\n' + closed("move\tphotos/2019\tphotos/2020\n");
+            return "kelvara-journal\t9\t" + field(album_real()) + '\n'
+                + closed("move\tphotos/2019\tphotos/2020\n");
         if (kind == QLatin1String("an earlier journal cut in its last field"))
             return "mode\tphotos/2019\t5";
         if (kind == QLatin1String("an earlier journal naming a place elsewhere"))
@@ -164,7 +163,8 @@ private slots:
         QVERIFY(write_bytes(album->outside(QStringLiteral("Backup/report.txt")), "another text, same size"));
         QVERIFY(QDir().mkpath(album->outside(QStringLiteral("folder"))));
         QVERIFY(QDir().mkpath(album->album() + QStringLiteral("photos/notes")));
-        QVERIFY(QFile::link(QStringLiteral("../../elsewhere"), album->album() + QStringLiteral("photos/out")));
+        QVERIFY(
+            QFile::link(QStringLiteral("../../elsewhere"), album->album() + QStringLiteral("photos/out")));
         QVERIFY(QFile::link(QStringLiteral("../../elsewhere/Docs"),
                             album->album() + QStringLiteral("photos/.~kelvara-0123456789abcdef.part")));
         QVERIFY(write_bytes(album->album() + QStringLiteral("photos/keep.jpg"), "the user's own"));
@@ -207,7 +207,8 @@ private slots:
         };
         for (const bool copy : {false, true})
             for (const auto &[kind, told] : kinds)
-                QTest::newRow(qPrintable(QString::fromLatin1(kind) + (copy ? QStringLiteral(", copy") : QString())))
+                QTest::newRow(
+                    qPrintable(QString::fromLatin1(kind) + (copy ? QStringLiteral(", copy") : QString())))
                     << QString::fromLatin1(kind) << copy << told;
     }
     void aJournalIsSettledOnlyAsFarAsItCanBeTrusted()
@@ -219,7 +220,9 @@ private slots:
         QVERIFY(write_bytes(file_journal_path(), journal_for(kind)));
         if (copy) {
             const QString copy_folder = album->base() + QStringLiteral("Copy");
-            QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), album->album(), copy_folder}), 0);
+            QCOMPARE(
+                QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), album->album(), copy_folder}),
+                0);
             info_file = copy_folder + QStringLiteral("/___Lib/Zelvo.klv");
         }
         const QStringList disk = disk_of(album->base());
@@ -236,7 +239,8 @@ private slots:
         QCOMPARE(ui.message_texts().size(), told ? 1 : 0);
         QCOMPARE(aside.size(), told ? 1 : 0);
         if (told)
-            QVERIFY2(ui.message_texts().first().contains(aside.first()), qPrintable(ui.message_texts().first()));
+            QVERIFY2(ui.message_texts().first().contains(aside.first()),
+                     qPrintable(ui.message_texts().first()));
         // Set aside, it is read no more.
         read(info_file);
         QCOMPARE(ui.message_texts().size(), told ? 1 : 0);

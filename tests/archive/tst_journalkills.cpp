@@ -13,6 +13,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "archive/archiverows.h"
 #include "archive/filejournal.h"
 #include "archive/filestofolder.h"
 #include "archive/foldertreedeletion.h"
@@ -20,6 +21,7 @@
 #include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "model/accessors.h"
 #include "model/archiveevents.h"
 #include "model/archiveoperations_rowaccess.h"
 #include "model/currentarchive.h"
@@ -46,7 +48,8 @@ int unlinks_left = 0;
 
 } // namespace
 
-extern "C" int renameat2(int from_dir, const char *from, int to_dir, const char *to, unsigned int flags) noexcept
+extern "C" int renameat2(int from_dir, const char *from, int to_dir, const char *to,
+                         unsigned int flags) noexcept
 {
     const int result = int(::syscall(SYS_renameat2, from_dir, from, to_dir, to, flags));
     if (result == 0 && !killed_after_rename_to.isEmpty() && killed_after_rename_to == to)
@@ -56,9 +59,9 @@ extern "C" int renameat2(int from_dir, const char *from, int to_dir, const char 
 
 extern "C" int unlink(const char *path) noexcept
 {
-    if (!killed_at_unlink_below.isEmpty() && std::strncmp(path, killed_at_unlink_below.constData(),
-                                                          std::size_t(killed_at_unlink_below.size()))
-                                                 == 0
+    if (!killed_at_unlink_below.isEmpty()
+        && std::strncmp(path, killed_at_unlink_below.constData(), std::size_t(killed_at_unlink_below.size()))
+            == 0
         && --unlinks_left == 0)
         ::kill(::getpid(), SIGKILL);
     return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
@@ -158,10 +161,13 @@ private slots:
         QTest::addColumn<bool>("before_save"); // else just after the disk work
         for (const char *change : {"rename", "move", "delete"})
             for (const bool before_save : {false, true})
-                QTest::newRow(qPrintable(QString::fromLatin1(change) + (before_save ? ", before the save" : ", after the work")))
+                QTest::newRow(qPrintable(QString::fromLatin1(change)
+                                         + (before_save ? ", before the save" : ", after the work")))
                     << QString::fromLatin1(change) << false << before_save;
-        QTest::newRow("rename leaving the link dangling, after the work") << QStringLiteral("rename") << true << false;
-        QTest::newRow("rename leaving the link dangling, before the save") << QStringLiteral("rename") << true << true;
+        QTest::newRow("rename leaving the link dangling, after the work")
+            << QStringLiteral("rename") << true << false;
+        QTest::newRow("rename leaving the link dangling, before the save")
+            << QStringLiteral("rename") << true << true;
     }
     void aRowStoredThroughALinkFollowsAKilledChange()
     {
@@ -177,7 +183,8 @@ private slots:
         QVERIFY(QDir().mkpath(root + QStringLiteral("links")));
         QVERIFY(QFile::link(dangling ? QStringLiteral("../2021") : QStringLiteral("../foto"),
                             root + QStringLiteral("links/foto")));
-        const QString stored = dangling ? QStringLiteral("links/foto/a.jpg") : QStringLiteral("links/foto/2021/a.jpg");
+        const QString stored
+            = dangling ? QStringLiteral("links/foto/a.jpg") : QStringLiteral("links/foto/2021/a.jpg");
         const int row = album->add_file_row(photo_list, QStringLiteral("a"), stored);
         const QString file = folder + QStringLiteral("/a.jpg");
         QVERIFY(QFileInfo(file).isFile());
@@ -188,7 +195,7 @@ private slots:
         QCOMPARE(save_current_archive(), 1);
 
         const QString new_folder = change == QLatin1String("rename") ? folder + QStringLiteral("x")
-                                                                      : root + QStringLiteral("other/2021");
+                                                                     : root + QStringLiteral("other/2021");
         QVERIFY(QDir().mkpath(root + QStringLiteral("other")));
         const std::vector<FileToFolder> files{{file, photo_list, row}, {second, photo_list, second_row}};
         const int ended = run_in_child(
@@ -202,7 +209,8 @@ private slots:
                 if (change == QLatin1String("rename"))
                     return rename_folder_taking_rows(folder, new_folder, files);
                 if (change == QLatin1String("move"))
-                    return transfer_folder_taking_rows(true, folder, new_folder, files, nullptr, QString()).result
+                    return transfer_folder_taking_rows(true, folder, new_folder, files, nullptr, QString())
+                                .result
                             == TransferResult::done
                         ? 0
                         : 1;
@@ -219,7 +227,8 @@ private slots:
         const QString moved = new_folder + QStringLiteral("/a.jpg");
         if (change == QLatin1String("delete")) {
             QVERIFY(!QFileInfo::exists(file));
-            QVERIFY2(!rows.contains(root + stored) && !rows.contains(file), qPrintable(rows.join(QLatin1Char(' '))));
+            QVERIFY2(!rows.contains(root + stored) && !rows.contains(file),
+                     qPrintable(rows.join(QLatin1Char(' '))));
         } else {
             QVERIFY(QFileInfo(moved).isFile());
             QVERIFY2(rows.contains(moved), qPrintable(rows.join(QLatin1Char(' '))));
@@ -297,10 +306,12 @@ private slots:
         drop_attached_file_index();
         QCOMPARE(save_current_archive(), 1);
         // The plain user's Album, reached through folders the plain user may enter.
-        for (QString folder = album->base(); folder.size() > 1; folder = QFileInfo(without_slash(folder)).path())
+        for (QString folder = album->base(); folder.size() > 1;
+             folder = QFileInfo(without_slash(folder)).path())
             ::chmod(QFile::encodeName(folder).constData(), mode_of(folder) | 0755);
-        QCOMPARE(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QString::number(plain_user),
-                                                             without_slash(album->base())}),
+        QCOMPARE(QProcess::execute(
+                     QStringLiteral("chown"),
+                     {QStringLiteral("-R"), QString::number(plain_user), without_slash(album->base())}),
                  0);
         QCOMPARE(::chmod(QFile::encodeName(tree).constData(), 0555), 0);
         const std::vector<FileToFolder> files{{tree + QStringLiteral("/a.jpg"), photo_list, row}};
@@ -361,9 +372,10 @@ private slots:
             60);
         QCOMPARE(ended, -SIGKILL);
         const QString copy = album->base() + QStringLiteral("Copy/");
-        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), without_slash(album->album()),
-                                                          without_slash(copy)}),
-                 0);
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("cp"),
+                              {QStringLiteral("-a"), without_slash(album->album()), without_slash(copy)}),
+            0);
         const QString copy_info = copy + QStringLiteral("___Lib/Zelvo.klv");
         FakeUserInterface ui;
         drop_attached_file_index();
@@ -416,9 +428,10 @@ private slots:
         QVERIFY(original_info.open(QIODevice::ReadOnly));
         const QByteArray info_bytes = original_info.readAll();
         const QString copy = album->base() + QStringLiteral("Copy/");
-        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), without_slash(album->album()),
-                                                          without_slash(copy)}),
-                 0);
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("cp"),
+                              {QStringLiteral("-a"), without_slash(album->album()), without_slash(copy)}),
+            0);
         FakeUserInterface ui;
         const QString copy_info = copy + QStringLiteral("___Lib/Zelvo.klv");
         drop_attached_file_index();
@@ -435,6 +448,134 @@ private slots:
         QFile info_after(album->info_file());
         QVERIFY(info_after.open(QIODevice::ReadOnly));
         QCOMPARE(info_after.readAll(), info_bytes);
+    }
+
+    // A folder moved to another file system, ended as it removed its old files, and the folder
+    // holding the new place away at the next read (a memory stick taken out): the move waits in a
+    // file of its own and the user is told the place; no old file goes and no row leaves. Work on
+    // the folder it waits for is refused with that message, other work goes on. With the folder
+    // back the next read ends the move: each file lies in one place, its row naming it.
+    void aMoveWaitsForAPlaceThatIsAway()
+    {
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-journalkills-XXXXXX"));
+        if (!other.isValid() || !on_other_file_system(other.path()))
+            QSKIP("no second file system here");
+        const QString tree = album->album() + QStringLiteral("photos/TRIP/");
+        std::vector<FileToFolder> files;
+        for (int f = 0; f < 2; ++f)
+            for (int i = 0; i < 6; ++i) {
+                const QString path = tree + QStringLiteral("D%1/P%2.JPG").arg(f).arg(i);
+                FixtureAlbum::make_file(path);
+                files.push_back({path, photo_list, connect_outside_file(path)});
+            }
+        const QString camp = album->album() + QStringLiteral("photos/CAMP");
+        QVERIFY(QDir().mkpath(camp));
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        const QString stick = other.path() + QStringLiteral("/STICK");
+        const QString away = other.path() + QStringLiteral("/AWAY");
+        QVERIFY(QDir().mkpath(stick));
+        const QString moved_to = stick + QStringLiteral("/TRIP");
+        const int ended = run_in_child(
+            [&]() -> int {
+                killed_at_unlink_below = QFile::encodeName(tree);
+                unlinks_left = 4;
+                transfer_folder_taking_rows(true, tree, moved_to, files, nullptr, QString());
+                return 1;
+            },
+            60);
+        QCOMPARE(ended, -SIGKILL);
+        int old_files = 0;
+        for (const FileToFolder &file : files)
+            old_files += QFileInfo(file.path).isFile() ? 1 : 0;
+        QCOMPARE(old_files, int(files.size()) - 3);
+        QVERIFY(QDir().rename(stick, away));
+
+        FakeUserInterface ui;
+        read_again();
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+        QVERIFY(QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
+        QCOMPARE(ui.message_texts().size(), 1);
+        QVERIFY2(ui.message_texts().first().contains(moved_to), qPrintable(ui.message_texts().first()));
+        int still_there = 0;
+        for (const FileToFolder &file : files)
+            still_there += QFileInfo(file.path).isFile() ? 1 : 0;
+        QCOMPARE(still_there, old_files);
+        QCOMPARE(rows_on_disk().size(), int(files.size()));
+        QCOMPARE(row_count(photo_list), int(files.size()));
+
+        // Work on what the move waits for is refused; other work goes on.
+        ui.clear();
+        QCOMPARE(rename_folder_taking_rows(tree, album->album() + QStringLiteral("photos/TRIP9"), {}), -1);
+        QVERIFY(QFileInfo(tree).isDir());
+        QCOMPARE(ui.message_texts().size(), 1);
+        QVERIFY2(ui.message_texts().first().contains(moved_to), qPrintable(ui.message_texts().first()));
+        QCOMPARE(rename_folder_taking_rows(camp, camp + QStringLiteral("2"), {}), 0);
+        QVERIFY(QFileInfo(camp + QStringLiteral("2")).isDir());
+
+        // The folder back, the move ends.
+        QVERIFY(QDir().rename(away, stick));
+        ui.clear();
+        read_again();
+        QCOMPARE(ui.message_texts(), QStringList());
+        QVERIFY(!QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
+        QVERIFY2(!QFileInfo::exists(tree), qPrintable(tree));
+        const QStringList rows = rows_on_disk();
+        for (const FileToFolder &file : files) {
+            const QString now_at = moved_to + QLatin1Char('/') + file.path.mid(tree.size());
+            QVERIFY(QFileInfo(now_at).isFile());
+            QCOMPARE(rows.count(now_at), 1);
+        }
+    }
+
+    // A deletion whose information file could not be written (the file read-only) keeps its
+    // journal; a second change in the same run must not take that journal for settled because the
+    // rows in memory need no change: it writes them, fails again and is refused. Once the file may
+    // be written, the read of the Album leaves no row at a deleted file.
+    void aJournalKeptByAFailedSaveStaysUntilTheRowsAreWritten()
+    {
+        const QString file = album->album() + QStringLiteral("photos/gone.jpg");
+        const int row = connect_outside_file(file);
+        const QString camp = album->album() + QStringLiteral("photos/CAMP");
+        QVERIFY(QDir().mkpath(camp));
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        for (QString folder = album->base(); folder.size() > 1;
+             folder = QFileInfo(without_slash(folder)).path())
+            ::chmod(QFile::encodeName(folder).constData(), mode_of(folder) | 0755);
+        QCOMPARE(QProcess::execute(
+                     QStringLiteral("chown"),
+                     {QStringLiteral("-R"), QString::number(plain_user), without_slash(album->base())}),
+                 0);
+        const QByteArray info = QFile::encodeName(album->info_file());
+        const int result = run_as_plain_user([&] {
+            FakeUserInterface ui;
+            if (::chmod(info.constData(), 0444) != 0)
+                return 10;
+            // «Удалить файл»: journalled, the file gone, the row gone in memory, the save refused.
+            if (!journal_file_deletions({file}) || !QFile::remove(file))
+                return 11;
+            delete_rows(current_archive(), photo_list, {row});
+            if (save_and_end_file_journal(true) || !QFileInfo::exists(file_journal_path()))
+                return 12;
+            // A second change of the same run.
+            if (rename_folder_taking_rows(camp, camp + QStringLiteral("2"), {}) != -1)
+                return 13;
+            if (!QFileInfo::exists(file_journal_path()))
+                return 14;
+            if (::chmod(info.constData(), 0644) != 0)
+                return 15;
+            drop_attached_file_index();
+            if (read_archive_file(current_archive(), album->info_file()) != 1)
+                return 16;
+            return QFileInfo::exists(file_journal_path()) ? 17 : 0;
+        });
+        if (result == still_root)
+            QSKIP("root cannot be given up here");
+        QCOMPARE(result, 0);
+        for (const QString &path : rows_on_disk())
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(QStringLiteral("a row at a missing ") + path));
+        QVERIFY(!rows_on_disk().contains(file));
     }
 };
 

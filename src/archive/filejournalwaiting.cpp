@@ -1,0 +1,177 @@
+#include "archive/filejournalwaiting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "archive/filejournal.h"
+#include "archive/filejournalplaces.h"
+#include "storage/drives.h"
+#include "storage/removablevolumes.h"
+
+namespace {
+
+// Waiting files tried before one counts as impossible to make.
+constexpr int waiting_name_attempts = 1000;
+
+QString waiting_prefix()
+{
+    return file_journal_path() + QStringLiteral(".waiting");
+}
+
+bool folder_there(const QByteArray &place)
+{
+    const qsizetype cut = place.lastIndexOf('/');
+    struct stat info;
+    return ::stat(cut <= 0 ? "/" : place.left(cut).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A whole path on a removable volume as it can be seen now: where it was when its volume is
+// mounted there, else on the removable volume that holds the first of its folders; empty when
+// none does.
+QByteArray on_a_volume_now(const QByteArray &place, const QByteArray &root)
+{
+    if (drive_ready(QFile::decodeName(root)))
+        return place;
+    const QByteArray relative = place.mid(root.size() + 1);
+    const qsizetype slash = relative.indexOf('/');
+    const QByteArray first = slash < 0 ? relative : relative.left(slash);
+    const QString found = find_on_removable_volumes(QFile::decodeName(first));
+    if (found.isEmpty())
+        return QByteArray();
+    return QFile::encodeName(found) + relative.mid(first.size());
+}
+
+bool meets(const QByteArray &a, const QByteArray &b)
+{
+    return a == b || a.startsWith(b + '/') || b.startsWith(a + '/');
+}
+
+// The places the batch's work changes: both sides of a move, a file that goes, a part.
+std::vector<QByteArray> places_of_work(const JournalBatchText &batch, const JournalAlbum &album)
+{
+    std::vector<QByteArray> places;
+    for (const JournalLine &line : batch.lines) {
+        if (line.kind == JournalLineKind::mode || line.kind == JournalLineKind::volume)
+            continue;
+        places.push_back(album.place_of(line.first));
+        if (line.kind == JournalLineKind::move)
+            places.push_back(album.place_of(line.second));
+    }
+    return places;
+}
+
+} // namespace
+
+SeenPlaces places_seen_now(const JournalBatchText &batch, const JournalAlbum &album)
+{
+    QHash<QByteArray, QByteArray> roots;
+    for (const JournalLine &line : batch.lines)
+        if (line.kind == JournalLineKind::volume)
+            roots.insert(line.first, line.second);
+    SeenPlaces seen;
+    const auto see = [&](const QByteArray &path, bool folder_needed) {
+        const QByteArray place = album.place_of(path);
+        if (seen.places.contains(path))
+            return;
+        QByteArray now = place;
+        if (place.startsWith('/') && !album.holds(place)) {
+            const auto root = roots.constFind(place);
+            if (root != roots.constEnd())
+                now = on_a_volume_now(place, *root);
+            else if (folder_needed && !folder_there(place))
+                now.clear();
+        }
+        if (now.isEmpty())
+            seen.unseen.append(QFile::decodeName(place));
+        else
+            seen.places.insert(path, now);
+    };
+    for (const JournalLine &line : batch.lines) {
+        switch (line.kind) {
+        case JournalLineKind::move:
+            see(line.first, true);
+            see(line.second, true);
+            break;
+        case JournalLineKind::part:
+            see(line.first, true);
+            see(line.second, true);
+            break;
+        case JournalLineKind::gone:
+        case JournalLineKind::mode:
+            see(line.first, false);
+            break;
+        case JournalLineKind::volume:
+            break;
+        }
+    }
+    return seen;
+}
+
+QStringList waiting_journal_files()
+{
+    const QString prefix = waiting_prefix();
+    const QFileInfo journal(prefix);
+    QStringList files;
+    if (file_journal_path().isEmpty())
+        return files;
+    for (const QString &name :
+         QDir(journal.path())
+             .entryList({journal.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden, QDir::Name))
+        files.append(journal.path() + QLatin1Char('/') + name);
+    return files;
+}
+
+bool keep_batch_waiting(const QByteArray &album_real, const QByteArray &batch_text)
+{
+    const QString prefix = waiting_prefix();
+    const QByteArray bytes = journal_head_line(album_real) + batch_text;
+    for (int attempt = 1; attempt <= waiting_name_attempts; ++attempt) {
+        const QByteArray name = QFile::encodeName(prefix + QString::number(attempt));
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return false;
+        const bool written = ::write(fd, bytes.constData(), std::size_t(bytes.size())) == bytes.size()
+            && (::fdatasync(fd) == 0 || errno == EINVAL || errno == EROFS);
+        ::close(fd);
+        if (!written)
+            ::unlink(name.constData());
+        return written;
+    }
+    return false;
+}
+
+QString waiting_place_met_by(const QList<QByteArray> &lines)
+{
+    const QStringList files = waiting_journal_files();
+    if (files.isEmpty())
+        return QString();
+    const JournalAlbum album = JournalAlbum::of_current_archive();
+    // The new batch read as the journal reads it.
+    const JournalText written = read_journal_text(journal_head_line(album.real) + journal_batch_text(lines));
+    std::vector<QByteArray> touched;
+    for (const JournalBatchText &batch : written.batches)
+        for (const QByteArray &place : places_of_work(batch, album))
+            touched.push_back(place);
+    for (const QString &file_name : files) {
+        QFile file(file_name);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const JournalText waiting = read_journal_text(file.readAll());
+        for (const JournalBatchText &batch : waiting.batches) {
+            const QStringList unseen = places_seen_now(batch, album).unseen;
+            for (const QByteArray &place : places_of_work(batch, album))
+                for (const QByteArray &other : touched)
+                    if (meets(place, other))
+                        return unseen.isEmpty() ? QFile::decodeName(place) : unseen.join(QLatin1Char('\n'));
+        }
+    }
+    return QString();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "archive/filejournalformat.h"
+
+struct JournalAlbum;
+
+// Batches of the journal (filejournal.h) that name a place that cannot be seen now (a removable
+// volume that is away, a folder elsewhere whose folder is not there): each waits whole in a hidden
+// file of its own beside the journal, and is tried again at each read of the Album. Nothing of it is
+// done meanwhile: no row leaves and no file goes for a place that could not be seen.
+
+// The places of the batch's lines as they can be seen now: a whole path on a removable volume
+// found again on whichever removable volume holds it. Empty when every place can be seen, else
+// the places that cannot be.
+struct SeenPlaces
+{
+    QHash<QByteArray, QByteArray> places; // as the journal names it -> as it can be seen now
+    QStringList unseen;
+};
+SeenPlaces places_seen_now(const JournalBatchText &batch, const JournalAlbum &album);
+
+// The waiting files there are now.
+QStringList waiting_journal_files();
+// The batch in a waiting file of its own under the journal's first line; false when it could not
+// be written (on the disk).
+bool keep_batch_waiting(const QByteArray &album_real, const QByteArray &batch_text);
+// The place a waiting batch waits for that a new batch's lines (as written) meet: the same place,
+// one in it or one holding it; empty when none does.
+QString waiting_place_met_by(const QList<QByteArray> &lines);
