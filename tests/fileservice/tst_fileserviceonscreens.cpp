@@ -8,6 +8,7 @@
 #include "fileservice/fileservicewindow.h"
 #include "servicewindowstart.h"
 #include "shell/mainwindow.h"
+#include "windowqueue.h"
 
 namespace {
 
@@ -40,8 +41,11 @@ class TestFileServiceOnScreens : public QObject
     Q_OBJECT
 
     std::unique_ptr<ServiceWindowStart> start;
+    std::unique_ptr<WindowQueue> menus; // made once the application exists
+    bool from_menu = false;
 
-    // The main window is put on the screen, made the active window, and opens the file service.
+    // The main window is put on the screen, made the active window, and opens the file service:
+    // by the editors menu's line «Подключение файлов, установка ссылок», or asked directly.
     void open_from_main_window_at(const QPoint &place)
     {
         TFormMain_v3 *main = start->main_window();
@@ -49,7 +53,12 @@ class TestFileServiceOnScreens : public QObject
         settle();
         QApplication::setActiveWindow(main);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(main), 30000);
-        start->service()->open_file_service(19, 0, 2, 3, 0);
+        if (from_menu) {
+            menus->actions << choose(4);
+            main->SB_EDITClick();
+        } else {
+            start->service()->open_file_service(19, 0, 2, 3, 0);
+        }
         settle();
         QVERIFY(start->service()->isVisible());
     }
@@ -59,17 +68,27 @@ private slots:
     {
         QCOMPARE(QGuiApplication::screens().size(), 2);
         QCOMPARE(QGuiApplication::screens().at(1)->geometry(), second_screen);
+        menus = std::make_unique<WindowQueue>();
     }
 
     void init()
     {
         start = std::make_unique<ServiceWindowStart>();
         QVERIFY(start->started());
+        menus->actions.clear();
     }
     void cleanup() { start.reset(); }
 
+    void opensOnTheScreenOfTheMainWindowEachTime_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("from the editors menu") << true;
+        QTest::newRow("asked directly") << false;
+    }
     void opensOnTheScreenOfTheMainWindowEachTime()
     {
+        QFETCH(bool, menu);
+        from_menu = menu;
         TForm_SE_files *service = start->service();
         open_from_main_window_at(QPoint(100, 0));
         QVERIFY2(first_screen.contains(service->frameGeometry()), qPrintable(frame_text(service)));
