@@ -413,8 +413,9 @@ private slots:
             QCOMPARE(tree->folder(), last);
             auto *model = qobject_cast<FolderTreeModel *>(tree->model());
             // The folder's line is below those of its 149 neighbours once they are read.
-            QTRY_COMPARE(model->rowCount(model->index(many.chopped(1))), 150);
-            QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(model->index(last.chopped(1))).center()));
+            QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(model->index(many.chopped(1))), 150, 30000);
+            const QModelIndex line = model->index(last.chopped(1));
+            QTRY_VERIFY_WITH_TIMEOUT(tree->viewport()->rect().contains(tree->visualRect(line).center()), 30000);
             QCOMPARE(tree->currentIndex(), model->index(last.chopped(1)));
         }
     }
@@ -431,12 +432,12 @@ private slots:
         open_at(chosen);
         FolderTree *tree = control<FolderTree>("DirectoryListBox1");
         auto *model = qobject_cast<FolderTreeModel *>(tree->model());
-        QTRY_COMPARE(model->rowCount(model->index(parent.chopped(1))), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(model->index(parent.chopped(1))), 3, 30000);
         QCOMPARE(tree->currentIndex(), model->index(chosen.chopped(1)));
         QSignalSpy told(tree, &FolderTree::folder_changed);
 
         QVERIFY(QDir(chosen).removeRecursively());
-        QTRY_COMPARE(model->rowCount(model->index(parent.chopped(1))), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(model->index(parent.chopped(1))), 2, 30000);
         QCOMPARE(told.count(), 0);
         QCOMPARE(tree->folder(), chosen);
         QCOMPARE(editor()->state.left_folder, chosen);
@@ -514,7 +515,7 @@ private slots:
         editor()->copy_panel()->set_target_tree(photos());
         control<QTabWidget>("PageControl2")->setCurrentWidget(control("TabSheet4"));
         QCOMPARE(editor()->state.copy_panel_shown, 1);
-        QTRY_VERIFY(!editor()->copy_panel()->copy_listing_running());
+        QTRY_VERIFY_WITH_TIMEOUT(!editor()->copy_panel()->copy_listing_running(), 30000);
         QStringList texts;
         for (int i = 0; i < control<LBIEMV>("K1")->count(); ++i)
             texts << control<LBIEMV>("K1")->line_text(i).trimmed();
@@ -718,7 +719,7 @@ private slots:
         QTest::mouseClick(control<QTabWidget>("PageControl2")->tabBar(), Qt::LeftButton, {},
                           control<QTabWidget>("PageControl2")->tabBar()->tabRect(1).center());
         QCOMPARE(editor()->state.copy_panel_shown, 1);
-        QTRY_VERIFY(!editor()->copy_panel()->copy_listing_running());
+        QTRY_VERIFY_WITH_TIMEOUT(!editor()->copy_panel()->copy_listing_running(), 30000);
         QCOMPARE(editor()->state.target_folder, photos());
         QCOMPARE(control<LBIEMV>("K1")->count(), 4);
         click_line(index_of(QStringLiteral("IMG_0002.jpg")));

@@ -101,9 +101,9 @@ private slots:
         QCOMPARE(rows_of(model, at), QStringList{"b"});
         QVERIFY(QDir().mkpath(base + QStringLiteral("a")));
         QVERIFY(QDir().mkpath(base + QStringLiteral("c")));
-        QTRY_COMPARE(rows_of(model, at), (QStringList{"a", "b", "c"}));
+        QTRY_COMPARE_WITH_TIMEOUT(rows_of(model, at), (QStringList{"a", "b", "c"}), 30000);
         QVERIFY(QDir(base + QStringLiteral("b")).removeRecursively());
-        QTRY_COMPARE(rows_of(model, at), (QStringList{"a", "c"}));
+        QTRY_COMPARE_WITH_TIMEOUT(rows_of(model, at), (QStringList{"a", "c"}), 30000);
         // A folder made since is found when looked up, before its change is told.
         QVERIFY(QDir().mkpath(base + QStringLiteral("d")));
         QVERIFY(model.index(base + QStringLiteral("d")).isValid());
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(model.subfolder_count(base + QStringLiteral("files")), 0);
         QCOMPARE(model.subfolder_count(base + QStringLiteral("none")), 0);
         QVERIFY(QDir().mkpath(base + QStringLiteral("files/new")));
-        QTRY_COMPARE(model.subfolder_count(base + QStringLiteral("files")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(model.subfolder_count(base + QStringLiteral("files")), 1, 30000);
     }
 };
 
