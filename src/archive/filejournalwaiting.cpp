@@ -32,19 +32,23 @@ bool folder_there(const QByteArray &place)
 }
 
 // A whole path on a removable volume as it can be seen now: where it was when its volume is
-// mounted there, else on the removable volume that holds the first of its folders; empty when
-// none does.
-QByteArray on_a_volume_now(const QByteArray &place, const QByteArray &root)
+// mounted there, else on the removable volume that holds the first of its folders, in either case
+// only where its folder is there when that is needed; empty when none holds it.
+QByteArray on_a_volume_now(const QByteArray &place, const QByteArray &root, bool folder_needed)
 {
+    QList<QByteArray> candidates;
     if (drive_ready(QFile::decodeName(root)))
-        return place;
+        candidates.append(place);
     const QByteArray relative = place.mid(root.size() + 1);
     const qsizetype slash = relative.indexOf('/');
     const QByteArray first = slash < 0 ? relative : relative.left(slash);
     const QString found = find_on_removable_volumes(QFile::decodeName(first));
-    if (found.isEmpty())
-        return QByteArray();
-    return QFile::encodeName(found) + relative.mid(first.size());
+    if (!found.isEmpty())
+        candidates.append(QFile::encodeName(found) + relative.mid(first.size()));
+    for (const QByteArray &candidate : std::as_const(candidates))
+        if (!folder_needed || folder_there(candidate))
+            return candidate;
+    return QByteArray();
 }
 
 bool meets(const QByteArray &a, const QByteArray &b)
@@ -83,7 +87,7 @@ SeenPlaces places_seen_now(const JournalBatchText &batch, const JournalAlbum &al
         if (place.startsWith('/') && !album.holds(place)) {
             const auto root = roots.constFind(place);
             if (root != roots.constEnd())
-                now = on_a_volume_now(place, *root);
+                now = on_a_volume_now(place, *root, folder_needed);
             else if (folder_needed && !folder_there(place))
                 now.clear();
         }

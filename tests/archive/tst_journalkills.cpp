@@ -33,6 +33,7 @@
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
+#include "storage/drives.h"
 #include "storage/infofile.h"
 #include "storage/windowrequests.h"
 
@@ -455,11 +456,22 @@ private slots:
     // file of its own and the user is told the place; no old file goes and no row leaves. Work on
     // the folder it waits for is refused with that message, other work goes on. With the folder
     // back the next read ends the move: each file lies in one place, its row naming it.
+    void aMoveWaitsForAPlaceThatIsAway_data()
+    {
+        QTest::addColumn<bool>("removable"); // the other file system counts as a removable volume
+        QTest::newRow("a folder elsewhere") << false;
+        QTest::newRow("a removable volume") << true;
+    }
     void aMoveWaitsForAPlaceThatIsAway()
     {
+        QFETCH(bool, removable);
         QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-journalkills-XXXXXX"));
         if (!other.isValid() || !on_other_file_system(other.path()))
             QSKIP("no second file system here");
+        const QList<DriveTableEntry> drives = drive_table;
+        const auto drives_back = qScopeGuard([drives] { drive_table = drives; });
+        if (removable)
+            drive_table.append({QStringLiteral("/dev/shm/"), 2});
         const QString tree = album->album() + QStringLiteral("photos/TRIP/");
         std::vector<FileToFolder> files;
         for (int f = 0; f < 2; ++f)
@@ -495,6 +507,11 @@ private slots:
         read_again();
         QVERIFY(!QFileInfo::exists(file_journal_path()));
         QVERIFY(QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
+        if (removable) {
+            QFile waiting(file_journal_path() + QStringLiteral(".waiting1"));
+            QVERIFY(waiting.open(QIODevice::ReadOnly));
+            QVERIFY(waiting.readAll().contains("\nvolume\t"));
+        }
         QCOMPARE(ui.message_texts().size(), 1);
         QVERIFY2(ui.message_texts().first().contains(moved_to), qPrintable(ui.message_texts().first()));
         int still_there = 0;
