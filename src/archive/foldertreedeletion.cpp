@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -224,9 +225,15 @@ bool FolderTreeDeletion::delete_files()
     bool stopped = false;
     // Each folder's names, its trash and whether it holds standard pictures: looked up once.
     FileDeletionRun run;
+    QSet<QString> gone;
+    gone.reserve(files.size());
     for (const QString &file : std::as_const(files)) {
+        if (run.delete_file(file, true)) {
+            gone.insert(file);
+            continue;
+        }
         // A camera companion went with its picture already.
-        if (run.delete_file(file, true) || !exists_as_entry(file))
+        if (!exists_as_entry(file))
             continue;
         if (!ask_custom(3, t_prodolzhit_udalenie, t_otmena, t_ne_mogu_udalit_fajl + path_display_text(file))) {
             stopped = true;
@@ -234,7 +241,7 @@ bool FolderTreeDeletion::delete_files()
         }
     }
     // The rows of the files that went leave in one pass, and the information file is written once.
-    const bool written = forget_rows_of_gone_files();
+    const bool written = forget_rows_of_gone_files(gone);
     if (stopped || !written) {
         opened_folders.put_back();
         end_journal(written);
@@ -243,18 +250,21 @@ bool FolderTreeDeletion::delete_files()
     return !stopped && written;
 }
 
-bool FolderTreeDeletion::forget_rows_of_gone_files()
+bool FolderTreeDeletion::forget_rows_of_gone_files(const QSet<QString> &gone_files)
 {
     if (rows.count() == 0)
         return true;
     update_wait_text(t_otklyuchenie_istochnikov_ot_alboma);
     drop_attached_file_index();
     // A row leaves only once its file is gone (a link counts as there); each list's rows in one
-    // pass, the highest first as one by one.
+    // pass, the highest first as one by one. The disk is asked only of a file this run did not
+    // remove under the row's own name.
     QMap<int, QList<int>> gone;
-    for (int i = 0; i < rows.count(); ++i)
-        if (!exists_as_entry(row_file_path(rows.list_at(i), rows.item_at(i))))
+    for (int i = 0; i < rows.count(); ++i) {
+        const QString path = row_file_path(rows.list_at(i), rows.item_at(i));
+        if ((path == row_files.value(i) && gone_files.contains(path)) || !exists_as_entry(path))
             gone[rows.list_at(i)].append(rows.item_at(i));
+    }
     int deleted = 0;
     for (auto list = gone.begin(); list != gone.end(); ++list) {
         std::sort(list->begin(), list->end(), std::greater<>());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -65,7 +66,8 @@ private:
     OpenedFolders opened_folders; // by the deletion, to let their entries go
     bool journal_open = false; // the run's journal is written and not settled yet
 
-    bool forget_rows_of_gone_files();
+    // gone_files: the files the run removed.
+    bool forget_rows_of_gone_files(const QSet<QString> &gone_files);
     void end_journal(bool rows_written);
     void list_tree();
     QString summary_text() const;

@@ -349,6 +349,13 @@ private:
     int next_step(const VIC2_ELEMENT &element, int after) const;
     void schedule(int i, int j, int after);
     void take_step(int i, int j, int step);
+    // Whether a number of the row names, before the step, a row still there or one beyond the list.
+    bool names_row_left(int number, int step) const
+    {
+        return number < 0 || number >= row_count || step_of[std::size_t(number)] >= step
+            || step_of[std::size_t(number)] == 0;
+    }
+    bool takes_reference_only(const VIC2_ELEMENT &element, const VIC2_REFERENCE *reference, int step) const;
     void choose_main_photo_at(int i, int j, VIC2_ELEMENT &element, int step);
     void renumber(VIC2_ELEMENT &element) const;
     void forget_in_group_refs(GROUP_REF_LIST &groups) const;
@@ -434,11 +441,43 @@ void BatchRowRemoval::choose_main_photo_at(int i, int j, VIC2_ELEMENT &element, 
 
 // One step of VIC2_BASE::unlink_row for one row: its numbers are taken to the places of the
 // step, changed as there, and taken back to the rows they name once the step's row has gone.
+// A step that does not touch the row's main photo only takes the deleted row's reference out:
+// every other number, taken to its place at the step and back, names the row it named.
+bool BatchRowRemoval::takes_reference_only(const VIC2_ELEMENT &element, const VIC2_REFERENCE *reference,
+                                           int step) const
+{
+    const int deleted_row = order[std::size_t(step) - 1];
+    if (tracks_main_photo()
+        && (element.main_photo == deleted_row || !names_row_left(element.main_photo, step)))
+        return false;
+    if (reference)
+        for (const int id : reference->ids)
+            if (!names_row_left(id, step))
+                return false;
+    return true;
+}
+
 void BatchRowRemoval::take_step(int i, int j, int step)
 {
     VIC2_ELEMENT &element = archive.lists[i].rows[j];
     const int deleted = places[std::size_t(step) - 1];
     VIC2_REFERENCE *reference = list < element.references.size() ? element.references.find(list) : nullptr;
+    if (takes_reference_only(element, reference, step)) {
+        const int deleted_row = order[std::size_t(step) - 1];
+        if (reference) {
+            const auto found = std::find(reference->ids.begin(), reference->ids.end(), deleted_row);
+            if (found != reference->ids.end()) {
+                element.remove_reference_at(list, int(found - reference->ids.begin()));
+                // The same row named again takes the place of the deleted one: the next row left.
+                for (int &id : reference->ids)
+                    if (id == deleted_row)
+                        id = left.row_at(deleted + 1);
+            }
+        }
+        if (i != list || step_of[std::size_t(j)] != step)
+            schedule(i, j, step);
+        return;
+    }
     if (reference)
         for (int &id : reference->ids)
             id = left.place_of(id);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -512,49 +513,98 @@ TreeTransfer transfer_link(bool move, const QByteArray &link, const QByteArray &
     return outcome;
 }
 
-// The files (links not) of a tree, below it, as paths relative to it.
-void collect_relative_files(const QByteArray &folder, const QByteArray &below, std::vector<QByteArray> &files)
+// The files (links not) of a tree below the folder open at folder_fd, in the order of a folder's
+// listing elsewhere (by the names as text, the bytes breaking ties), a folder's files before its
+// sub-folders: each by the folder it lies in below the tree (an index into folders, each ending
+// with '/', the tree's own first and empty) and its name as text. Each name is read as text once,
+// and the folders are read through one buffer for the whole tree.
+struct TreeFiles
+{
+    QStringList folders{QString()};
+    std::vector<std::pair<int, QString>> files;
+    std::vector<char> buffer = std::vector<char>(64 * 1024);
+};
+
+void collect_tree_files(int folder_fd, int folder, TreeFiles &tree)
 {
     struct Entry
     {
-        QByteArray name;
+        std::string name;
         QString text;
         bool is_folder = false;
     };
     std::vector<Entry> entries;
-    DIR *dir = ::opendir((below.isEmpty() ? folder : joined(folder, below)).constData());
-    if (!dir)
-        return;
-    // The listing tells most entries' kind; only one it leaves open is asked of the disk.
-    while (const dirent *entry = ::readdir(dir)) {
-        const char *name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-            continue;
-        unsigned char kind = entry->d_type;
-        if (kind == DT_UNKNOWN) {
-            struct stat info;
-            if (::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+    for (;;) {
+        const ssize_t read = ::getdents64(folder_fd, tree.buffer.data(), tree.buffer.size());
+        if (read <= 0)
+            break;
+        for (ssize_t at = 0; at < read;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(tree.buffer.data() + at);
+            at += entry->d_reclen;
+            const char *name = entry->d_name;
+            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
                 continue;
-            kind = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_LNK;
+            // The listing tells most entries' kind; only one it leaves open is asked of the disk.
+            unsigned char kind = entry->d_type;
+            if (kind == DT_UNKNOWN) {
+                struct stat info;
+                if (::fstatat(folder_fd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                kind = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_LNK;
+            }
+            if (kind != DT_DIR && kind != DT_REG)
+                continue;
+            const qsizetype length = qsizetype(std::strlen(name));
+            entries.push_back({std::string(name, std::size_t(length)), QString::fromLocal8Bit(name, length),
+                               kind == DT_DIR});
         }
-        if (kind != DT_DIR && kind != DT_REG)
-            continue;
-        Entry found{QByteArray(name), QString(), kind == DT_DIR};
-        found.text = QFile::decodeName(found.name);
-        entries.push_back(std::move(found));
     }
-    ::closedir(dir);
-    // In the order of the folder's listing elsewhere: by the names as text, the bytes breaking ties.
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         return a.text != b.text ? a.text < b.text : a.name < b.name;
     });
-    std::vector<QByteArray> folders;
+    for (Entry &entry : entries)
+        if (!entry.is_folder)
+            tree.files.emplace_back(folder, std::move(entry.text));
     for (const Entry &entry : entries) {
-        const QByteArray relative = below.isEmpty() ? entry.name : joined(below, entry.name);
-        (entry.is_folder ? folders : files).push_back(relative);
+        if (!entry.is_folder)
+            continue;
+        const int sub_fd
+            = ::openat(folder_fd, entry.name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        if (sub_fd < 0)
+            continue;
+        tree.folders.append(tree.folders.at(folder) + entry.text + QLatin1Char('/'));
+        collect_tree_files(sub_fd, int(tree.folders.size()) - 1, tree);
+        ::close(sub_fd);
     }
-    for (const QByteArray &sub : folders)
-        collect_relative_files(folder, sub, files);
+}
+
+// The files of a tree that took its new place, each by its old and new path in text. A path reads
+// as the same text part by part: a '/' is never one of a letter's bytes.
+void collect_moved_files(const QByteArray &from, const QByteArray &to, QStringList &old_paths,
+                         QStringList &new_paths)
+{
+    const int fd = ::open(to.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    TreeFiles tree;
+    collect_tree_files(fd, 0, tree);
+    ::close(fd);
+    const QString old_folder = QFile::decodeName(joined(from, QByteArray()));
+    const QString new_folder = QFile::decodeName(joined(to, QByteArray()));
+    old_paths.reserve(qsizetype(tree.files.size()));
+    new_paths.reserve(qsizetype(tree.files.size()));
+    // Each path made at its size at once.
+    const auto path = [](const QString &top, const QString &below, const QString &name) {
+        QString joined;
+        joined.reserve(top.size() + below.size() + name.size());
+        joined.append(top).append(below).append(name);
+        return joined;
+    };
+    for (const auto &[folder, name] : tree.files) {
+        const QString &below = tree.folders.at(folder);
+        old_paths.append(path(old_folder, below, name));
+        new_paths.append(path(new_folder, below, name));
+    }
 }
 
 QByteArray parent_of(const QByteArray &path)
@@ -594,20 +644,15 @@ std::optional<TreeTransfer> rename_tree(const QByteArray &from, const QByteArray
         outcome.files_done = -1; // the whole tree at once
         return outcome;
     }
-    std::vector<QByteArray> files;
-    collect_relative_files(to, QByteArray(), files);
     QStringList old_paths;
     QStringList new_paths;
-    for (const QByteArray &file : files) {
-        old_paths.append(QFile::decodeName(joined(from, file)));
-        new_paths.append(QFile::decodeName(joined(to, file)));
-    }
-    if (!files.empty() && !record->files_arrived(old_paths, new_paths)) {
+    collect_moved_files(from, to, old_paths, new_paths);
+    if (!old_paths.empty() && !record->files_arrived(old_paths, new_paths)) {
         opened.moved(to, from);
         rename_native_into_place(to, from);
         return fail(0);
     }
-    outcome.files_done = int(files.size());
+    outcome.files_done = int(old_paths.size());
     return outcome;
 }
 
