@@ -126,6 +126,14 @@ QRect frame_of(const QWidget *window)
     return window->geometry().marginsAdded(window->windowHandle()->frameMargins());
 }
 
+// Whether the window has the size the program gave it: at least its minimum size, and more than the
+// one pixel a system window starts at.
+bool has_its_size(const QWidget *window)
+{
+    return window->width() > 1 && window->height() > 1 && window->width() >= window->minimumWidth()
+        && window->height() >= window->minimumHeight();
+}
+
 QString frame_text(const QWidget *window)
 {
     const QRect frame = frame_of(window);
@@ -208,15 +216,22 @@ private slots:
         }
         QVERIFY2(shown && shown->isVisible(), qPrintable(shown_messages.join(QStringLiteral("; "))));
         // The window manager gives the window its frame, and then the frame is kept inside.
-        QTRY_VERIFY_WITH_TIMEOUT(frame_of(shown) != shown->geometry(), 10000);
-        QTRY_VERIFY2_WITH_TIMEOUT(area.contains(frame_of(shown)), qPrintable(frame_text(shown)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(frame_of(shown) != shown->geometry(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(area.contains(frame_of(shown)), qPrintable(frame_text(shown)), 30000);
         if (!shot.isEmpty())
             save_screen_shot(shot);
 
         // The user drags the window partly off the screen's right side: it stays where dragged.
+        // A loaded machine may tell the window a passing size first (the X server's first one pixel):
+        // the drag starts from the window at its own size.
+        QTRY_VERIFY2_WITH_TIMEOUT(has_its_size(shown) && area.contains(frame_of(shown)),
+                                  qPrintable(frame_text(shown)), 30000);
+        const QString before = frame_text(shown);
         const QPoint dragged(area.right() - frame_of(shown).width() / 2, area.top() + 40);
         drag_frame_to(shown, dragged);
-        QTRY_COMPARE_WITH_TIMEOUT(frame_of(shown).topLeft(), dragged, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(frame_of(shown).topLeft() == dragged,
+                                  qPrintable(frame_text(shown) + QStringLiteral(", before the drag ") + before),
+                                  30000);
         QTest::qWait(300);
         QCOMPARE(frame_of(shown).topLeft(), dragged);
     }
