@@ -175,9 +175,11 @@ QByteArray place_after_renames(const QByteArray &path, const std::vector<Planned
 // moved there (an Album the user may only read).
 QString set_journal_aside(const QString &path)
 {
+    // Named after the journal itself, a waiting batch's file too, so that no reading of waiting
+    // files takes it.
     for (int attempt = 1; attempt <= aside_name_attempts; ++attempt) {
-        const QString aside
-            = path + QStringLiteral(".aside") + (attempt > 1 ? QString::number(attempt) : QString());
+        const QString aside = file_journal_path() + QStringLiteral(".aside")
+            + (attempt > 1 ? QString::number(attempt) : QString());
         if (QFile::exists(aside))
             continue;
         return QFile::rename(path, aside) ? aside : QString();

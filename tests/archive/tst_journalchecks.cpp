@@ -16,6 +16,7 @@
 #include "fixturealbum.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "plainuser.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -244,6 +245,69 @@ private slots:
         // Set aside, it is read no more.
         read(info_file);
         QCOMPARE(ui.message_texts().size(), told ? 1 : 0);
+        QCOMPARE(disk_of(album->base()), disk);
+    }
+
+    // A journal as the earlier build writes it names no Album and closes no batch: its whole lines
+    // are settled as a copy's, which in the Album itself is all of a rename cut short.
+    void anEarlierJournalSettlesWhatLiesInTheAlbum()
+    {
+        FakeUserInterface ui;
+        QVERIFY(QDir().rename(album->album() + QStringLiteral("photos/2019"),
+                              album->album() + QStringLiteral("photos/2021")));
+        QVERIFY(write_bytes(file_journal_path(), "move\tphotos/2019\tphotos/2021\n"));
+        read(album->info_file());
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+        QCOMPARE(ui.message_texts(), QStringList());
+        VIC2_BASE read_back;
+        QCOMPARE(read_archive_file(read_back, album->info_file()), 1);
+        QCOMPARE(full_file_path(read_back, photo_list, row),
+                 album->album() + QStringLiteral("photos/2021/x.jpg"));
+    }
+
+    // A waiting batch's file that fails its checks is set aside as a journal is, and no later read
+    // takes it for a waiting batch again: the user is told once.
+    void aWaitingFileThatFailsItsChecksIsToldOnce()
+    {
+        FakeUserInterface ui;
+        QVERIFY(
+            write_bytes(file_journal_path() + QStringLiteral(".waiting1"), head() + closed("rm -rf 2019\n")));
+        const QStringList disk = disk_of(album->base());
+        read(album->info_file());
+        read(album->info_file());
+        QCOMPARE(ui.message_texts().size(), 1);
+        QVERIFY(!QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
+        QVERIFY(QFileInfo::exists(file_journal_path() + QStringLiteral(".aside")));
+        QCOMPARE(disk_of(album->base()), disk);
+    }
+
+    // Where a journal that fails its checks cannot be set aside (the user may only read the
+    // Album), it stays as it is, nothing of it is done, and the user is told at each read.
+    void aJournalThatCannotBeSetAsideIsToldAtEachRead()
+    {
+        const QByteArray journal = head() + closed("mode\tphotos/notes\t0\n");
+        QVERIFY(write_bytes(file_journal_path(), journal));
+        for (QString folder = album->library(); folder.startsWith(album->base()) && folder.size() > 1;
+             folder = QFileInfo(folder.chopped(1)).path() + QLatin1Char('/'))
+            ::chmod(QFile::encodeName(folder).constData(), 0755);
+        ::chmod(QFile::encodeName(album->info_file()).constData(), 0644);
+        ::chmod(QFile::encodeName(file_journal_path()).constData(), 0644);
+        const QStringList disk = disk_of(album->base());
+        const int result = run_as_plain_user([&] {
+            FakeUserInterface ui;
+            for (int read_number = 1; read_number <= 2; ++read_number) {
+                drop_attached_file_index();
+                if (read_archive_file(current_archive(), album->info_file()) != 1)
+                    return 1;
+                if (ui.message_texts().size() != read_number
+                    || !ui.message_texts().last().contains(file_journal_path()))
+                    return 2;
+            }
+            return bytes_of(file_journal_path()) == journal ? 0 : 3;
+        });
+        if (result == still_root)
+            QSKIP("root cannot be given up here");
+        QCOMPARE(result, 0);
         QCOMPARE(disk_of(album->base()), disk);
     }
 };
