@@ -78,14 +78,16 @@ void plan_batch(const JournalBatchText &batch, const JournalAlbum &album, bool o
     const auto place_of
         = [&](const QByteArray &path) { return seen.places.value(path, album.place_of(path)); };
     // The places the batch's moves and deletions name: a mode is given back only to a folder
-    // that meets one.
+    // that meets one. A deletion names its files, and opens the folders they lie in and the
+    // folders below those (a folder emptied before it goes).
     std::vector<QByteArray> named;
     for (const JournalLine &line : batch.lines)
         if (line.kind == JournalLineKind::move) {
             named.push_back(place_of(line.first));
             named.push_back(place_of(line.second));
         } else if (line.kind == JournalLineKind::gone) {
-            named.push_back(place_of(line.first));
+            const QByteArray gone = place_of(line.first);
+            named.push_back(gone.left(qMax<qsizetype>(gone.lastIndexOf('/'), 1)));
         }
     for (const JournalLine &line : batch.lines) {
         const QByteArray place = place_of(line.first);

@@ -14,6 +14,7 @@
 #include "archive/filejournal.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "plainuser.h"
@@ -263,6 +264,36 @@ private slots:
         QCOMPARE(read_archive_file(read_back, album->info_file()), 1);
         QCOMPARE(full_file_path(read_back, photo_list, row),
                  album->album() + QStringLiteral("photos/2021/x.jpg"));
+    }
+
+    // A deletion's journal names its files and the read-only folders it opens, an emptied one
+    // below among them: ended once it opened them, the next read gives each its mode back and
+    // the journal goes.
+    void aDeletionGivesTheFoldersItOpenedTheirModesBack()
+    {
+        FakeUserInterface ui;
+        const QString folder = album->album() + QStringLiteral("photos/2019");
+        const QString empty = folder + QStringLiteral("/empty");
+        QVERIFY(QDir().mkpath(empty));
+        QCOMPARE(::chmod(QFile::encodeName(empty).constData(), 0555), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        FileJournalBatch batch;
+        batch.deletion(folder + QStringLiteral("/x.jpg"));
+        batch.folder_modes(folder, false);
+        batch.folder_modes(empty, false);
+        QVERIFY(write_file_journal(batch));
+        // Opened by the deletion, the file gone, the end of the program before the rows left.
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(empty).constData(), 0755), 0);
+        QVERIFY(QFile::remove(folder + QStringLiteral("/x.jpg")));
+        read(album->info_file());
+        QCOMPARE(mode_of(folder), mode_t(0555));
+        QCOMPARE(mode_of(empty), mode_t(0555));
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+        QVERIFY(!QFileInfo::exists(file_journal_path() + QStringLiteral(".aside")));
+        QCOMPARE(row_count(photo_list), 0);
+        ::chmod(QFile::encodeName(empty).constData(), 0755);
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
     }
 
     // A waiting batch's file that fails its checks is set aside as a journal is, and no later read
