@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -107,6 +108,33 @@ private slots:
         // A folder made since is found when looked up, before its change is told.
         QVERIFY(QDir().mkpath(base + QStringLiteral("d")));
         QVERIFY(model.index(base + QStringLiteral("d")).isValid());
+    }
+
+    // A folder that keeps changing (another program writing there, or the temporary folder while
+    // other programs run) holds back no other folder's change: the tree shows it though the busy
+    // folder never rests.
+    void aBusyFolderHoldsBackNoOtherChange()
+    {
+        const QString base = dir.path() + QStringLiteral("/busy/");
+        QVERIFY(QDir().mkpath(base + QStringLiteral("busy")));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("quiet")));
+        FolderTreeModel model;
+        const QModelIndex busy = model.index(base + QStringLiteral("busy"));
+        model.fetchMore(busy);
+        const QModelIndex quiet = model.index(base + QStringLiteral("quiet"));
+        model.fetchMore(quiet);
+        QCOMPARE(rows_of(model, quiet), QStringList());
+        // A change in the busy folder every 20 ms, all through the wait below.
+        QTimer churn;
+        bool made = false;
+        connect(&churn, &QTimer::timeout, this, [&] {
+            const QString inner = base + QStringLiteral("busy/inner");
+            made = made ? !QDir().rmdir(inner) : QDir().mkdir(inner);
+        });
+        churn.start(20);
+        QTest::qWait(200);
+        QVERIFY(QDir().mkpath(base + QStringLiteral("quiet/new")));
+        QTRY_COMPARE_WITH_TIMEOUT(rows_of(model, quiet), QStringList{"new"}, 30000);
     }
 
     // The count of a folder's sub-folders: read for a folder not opened yet, none where it holds

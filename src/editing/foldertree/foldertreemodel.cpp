@@ -36,7 +36,9 @@ FolderTreeModel::FolderTreeModel(QObject *parent)
     change_pause.setInterval(change_pause_ms);
     connect(&watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString &path) {
         changed.insert(path);
-        change_pause.start();
+        // Counted from the first change: a folder that never rests holds back no other's.
+        if (!change_pause.isActive())
+            change_pause.start();
     });
     connect(&change_pause, &QTimer::timeout, this, [this] {
         const QSet<QString> paths = std::exchange(changed, {});
