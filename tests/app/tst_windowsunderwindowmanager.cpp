@@ -126,6 +126,15 @@ QRect frame_of(const QWidget *window)
     return window->geometry().marginsAdded(window->windowHandle()->frameMargins());
 }
 
+// Whether the window manager's frame is known around the window. While the window manager still
+// builds it (one pixel at first), the margins the system reads from it are less than nothing.
+bool framed(const QWidget *window)
+{
+    const QMargins margins = window->windowHandle()->frameMargins();
+    return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
+        && margins.bottom() >= 0;
+}
+
 // Whether the window has the size the program gave it: at least its minimum size, and more than the
 // one pixel a system window starts at.
 bool has_its_size(const QWidget *window)
@@ -216,15 +225,16 @@ private slots:
         }
         QVERIFY2(shown && shown->isVisible(), qPrintable(shown_messages.join(QStringLiteral("; "))));
         // The window manager gives the window its frame, and then the frame is kept inside.
-        QTRY_VERIFY_WITH_TIMEOUT(frame_of(shown) != shown->geometry(), 30000);
-        QTRY_VERIFY2_WITH_TIMEOUT(area.contains(frame_of(shown)), qPrintable(frame_text(shown)), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(framed(shown), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(framed(shown) && area.contains(frame_of(shown)),
+                                  qPrintable(frame_text(shown)), 30000);
         if (!shot.isEmpty())
             save_screen_shot(shot);
 
         // The user drags the window partly off the screen's right side: it stays where dragged.
-        // A loaded machine may tell the window a passing size first (the X server's first one pixel):
-        // the drag starts from the window at its own size.
-        QTRY_VERIFY2_WITH_TIMEOUT(has_its_size(shown) && area.contains(frame_of(shown)),
+        // A loaded machine may tell the window a passing size or frame first (the X server's first one
+        // pixel): the drag starts from the framed window at its own size.
+        QTRY_VERIFY2_WITH_TIMEOUT(framed(shown) && has_its_size(shown) && area.contains(frame_of(shown)),
                                   qPrintable(frame_text(shown)), 30000);
         const QString before = frame_text(shown);
         const QPoint dragged(area.right() - frame_of(shown).width() / 2, area.top() + 40);
