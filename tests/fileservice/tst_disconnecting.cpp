@@ -9,6 +9,7 @@
 #include "editing/connecting/fileregistration.h"
 #include "editing/filelists/sef.h"
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
@@ -62,14 +63,24 @@ private slots:
         f->click(QStringLiteral("p3.jpg"));
         f->click_also(QStringLiteral("p5.jpg"));
 
+        // The rows a list has left each time a row of it goes: both leave in one pass over the
+        // archive, before any listener hears of the first.
+        QList<int> left;
+        const QMetaObject::Connection heard
+            = connect(&archive_events(), &ArchiveEvents::row_deleted, this,
+                      [&left](const VIC2_BASE *archive, int list, int) {
+                          left.append(int(archive->lists[list].rows.size()));
+                      });
         QTest::mouseClick(f->page->SB_ADD_del_from_archive, Qt::LeftButton);
+        disconnect(heard);
 
         QCOMPARE(f->ui.messages.size(), 1);
         QCOMPARE(f->texts().first(), QStringLiteral("Отключить файлы от Альбома ?\n\nP3\nP5"));
         QCOMPARE(fixture::row_titles(photo_list), (QStringList{"P0", "P1", "P2", "P4"}));
-        // Row 3 went first; the entry of row 5 had become row 4 by then.
+        QCOMPARE(left, (QList<int>{4, 4}));
+        // The highest row first, so that the strip's entries below follow each.
         QCOMPARE(f->host.calls.filter(QStringLiteral("renumber")),
-                 (QStringList{"renumber 1 3", "renumber 1 4"}));
+                 (QStringList{"renumber 1 5", "renumber 1 3"}));
         for (int i = 0; i < 6; ++i)
             QVERIFY(QFileInfo::exists(f->camera() + QStringLiteral("p%1.jpg").arg(i)));
         int list = 0;

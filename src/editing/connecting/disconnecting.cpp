@@ -1,6 +1,7 @@
 #include "editing/connecting/disconnecting.h"
 
 #include "archive/archiverows.h"
+#include "archive/rowsofgonefiles.h"
 #include "model/accessors.h"
 #include "model/listbox.h"
 #include "model/listoperations.h"
@@ -34,35 +35,18 @@ bool confirm_disconnecting(const LIST_BOX &rows, int marked_count, bool for_dele
     return true;
 }
 
-void disconnect_archive_rows(LIST_BOX &rows, DisconnectionListener &listener)
+void disconnect_archive_rows(const LIST_BOX &rows, DisconnectionListener &listener)
 {
     if (rows.count() == 0)
         return;
     show_wait(t_otklyuchenie_ot_alboma);
-    for (int i = 0; i < rows.count(); ++i) {
-        update_wait(QString::number(i + 1), 0, 0);
-        const int list = rows.list_at(i);
-        const int row = rows.item_at(i);
-        delete_archive_row(list, row);
-        // Later rows of the list moved down: the entries still to come follow them.
-        rows.shift_items_above(list, row + 1);
+    // Each list's rows leave in one pass over the archive, the highest row first, so that a
+    // listener told of them in that order keeps the rows below right.
+    for (const auto &[list, row] : delete_rows_together(rows))
         listener.row_disconnected(list, row);
-    }
     listener.rows_disconnected();
     close_wait();
     drop_attached_file_index();
-}
-
-bool disconnect_row_of_deleted_file(LIST_BOX &rows, int i, DisconnectionListener &listener)
-{
-    const int list = rows.list_at(i);
-    const int row = rows.item_at(i);
-    if (list == 0)
-        return false;
-    delete_archive_row(list, row);
-    rows.shift_items_above(list, row + 1);
-    listener.row_disconnected(list, row);
-    return true;
 }
 
 QString delete_files_question(const QStringList &paths)

@@ -24,13 +24,10 @@ public:
 // files are connected. True without a question when no row is given.
 bool confirm_disconnecting(const LIST_BOX &rows, int marked_count, bool for_delete);
 
-// Deletes the rows in order, under the wait window; the later entries of `rows` follow each
-// deleted row down. Nothing happens for an empty set.
-void disconnect_archive_rows(LIST_BOX &rows, DisconnectionListener &listener);
-
-// Deletes row i of `rows` (list 0: no row) after its file went: the later entries of `rows`
-// follow it down. True when a row was deleted.
-bool disconnect_row_of_deleted_file(LIST_BOX &rows, int i, DisconnectionListener &listener);
+// Deletes the rows under the wait window, each list's rows in one pass over the archive; the
+// listener hears of them list by list, the highest row of a list first. Nothing happens for an
+// empty set.
+void disconnect_archive_rows(const LIST_BOX &rows, DisconnectionListener &listener);
 
 // The question before files are deleted into the trash: one file by name, several by count
 // with the first five names.
