@@ -354,7 +354,10 @@ void WorkAreaKeeper::framed(QWindow *handle)
 {
     const auto awaited = std::find_if(awaiting_frame.begin(), awaiting_frame.end(),
                                       [handle](const AwaitedFrame &frame) { return frame.handle == handle; });
-    if (awaited == awaiting_frame.end() || handle->frameMargins().isNull())
+    // A frame the window manager still builds (one pixel at first) reads as margins less than nothing.
+    const QMargins margins = handle->frameMargins();
+    if (awaited == awaiting_frame.end() || margins.isNull()
+        || std::min({margins.left(), margins.top(), margins.right(), margins.bottom()}) < 0)
         return;
     const QPointer<QWidget> window = awaited->window;
     // The widget learns its frame from a move of its system window only: one in place tells it, so
