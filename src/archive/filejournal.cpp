@@ -76,11 +76,19 @@ void FileJournalBatch::note_volume(const QString &path, const QByteArray &field)
                                          native_path_of(root)));
 }
 
+const JournalAlbum &FileJournalBatch::album()
+{
+    if (!album_found) {
+        album_folder = JournalAlbum::of_current_archive();
+        album_found = true;
+    }
+    return album_folder;
+}
+
 void FileJournalBatch::move(const QString &from, const QString &to)
 {
-    const JournalAlbum album = JournalAlbum::of_current_archive();
-    const QByteArray old_field = journal_field(from, album);
-    const QByteArray new_field = journal_field(to, album);
+    const QByteArray old_field = journal_field(from, album());
+    const QByteArray new_field = journal_field(to, album());
     lines.append(journal_move + '\t' + old_field + '\t' + new_field);
     note_volume(from, old_field);
     note_volume(to, new_field);
@@ -88,26 +96,25 @@ void FileJournalBatch::move(const QString &from, const QString &to)
 
 void FileJournalBatch::deletion(const QString &path)
 {
-    const QByteArray field = journal_field(path, JournalAlbum::of_current_archive());
+    const QByteArray field = journal_field(path, album());
     lines.append(journal_gone + '\t' + field);
     note_volume(path, field);
 }
 
 void FileJournalBatch::part(const QString &path, const QString &target)
 {
-    const JournalAlbum album = JournalAlbum::of_current_archive();
-    const QByteArray field = journal_field(path, album);
-    lines.append(journal_part + '\t' + field + '\t' + journal_field(target, album));
+    const QByteArray field = journal_field(path, album());
+    lines.append(journal_part + '\t' + field + '\t' + journal_field(target, album()));
     note_volume(path, field);
 }
 
 void FileJournalBatch::folder_modes(const QString &folder, bool below)
 {
-    const JournalAlbum album = JournalAlbum::of_current_archive();
+    const JournalAlbum &where = album();
     const std::function<void(const QByteArray &)> note = [&](const QByteArray &path) {
         mode_t mode = 0;
         if (folder_needs_opening(path, mode))
-            lines.append(journal_mode + '\t' + journal_field_of_native(path, album) + '\t'
+            lines.append(journal_mode + '\t' + journal_field_of_native(path, where) + '\t'
                          + QByteArray::number(uint(mode), 8));
         if (!below)
             return;

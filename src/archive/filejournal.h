@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "archive/filejournalplaces.h"
 #include "storage/removablevolumes.h"
 
 // A change on disk that rows name (a file or folder moved or renamed, a file deleted) is noted in
@@ -44,9 +45,13 @@ public:
 private:
     // A whole path on a removable volume: the line naming its volume's mount root.
     void note_volume(const QString &path, const QByteArray &field);
+    // The current Album's folder, found at the batch's first line and kept for the rest.
+    const JournalAlbum &album();
 
     QList<QByteArray> lines;
     RemovableVolumes volumes; // the mount table, read once for the batch
+    JournalAlbum album_folder;
+    bool album_found = false;
 };
 
 // Makes way for a change: a journal an earlier change left is settled first. False, the user told,

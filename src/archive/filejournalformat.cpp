@@ -148,10 +148,23 @@ QByteArray journal_head_line(const QByteArray &album_real)
 
 QByteArray journal_batch_text(const QList<QByteArray> &lines)
 {
-    QByteArray text;
+    qsizetype size = 0;
     for (const QByteArray &line : lines)
-        text += line + '\n';
-    return text + closing_word + '\t' + QByteArray::number(lines.size()) + '\t' + checksum_of(text) + '\n';
+        size += line.size() + 1;
+    QByteArray text;
+    text.reserve(size + 128); // the closing line: its word, the count and the checksum's 64 digits
+    for (const QByteArray &line : lines) {
+        text += line;
+        text += '\n';
+    }
+    const QByteArray checksum = checksum_of(text);
+    text += closing_word;
+    text += '\t';
+    text += QByteArray::number(lines.size());
+    text += '\t';
+    text += checksum;
+    text += '\n';
+    return text;
 }
 
 QByteArray journal_volume_line(const QByteArray &path, const QByteArray &root)
