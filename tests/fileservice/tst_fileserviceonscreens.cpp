@@ -1,4 +1,3 @@
-#include <QTemporaryFile>
 #include <QtTest>
 
 #include <QApplication>
@@ -9,6 +8,7 @@
 #include "servicewindowstart.h"
 #include "shell/mainwindow.h"
 #include "windowqueue.h"
+#include "twoscreens.h"
 
 namespace {
 
@@ -119,19 +119,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    QTemporaryFile config;
-    if (!config.open())
-        return 1;
-    config.write(R"({"screens": [
-        {"name": "first", "x": 0, "y": 0, "width": 1366, "height": 768,
-         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "second", "x": 1366, "y": 0, "width": 1920, "height": 1080,
-         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.fileName().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestFileServiceOnScreens test;
-    return QTest::qExec(&test, argc, argv);
+    return exec_on_two_screens<TestFileServiceOnScreens>(argc, argv);
 }
 
 #include "tst_fileserviceonscreens.moc"
