@@ -90,6 +90,8 @@ bool remove_file(const QString &path)
 }
 
 namespace {
+const QLatin1String companion_extension(".THM");
+
 // The names of the folder's files a companion is looked for among, by name.
 QStringList companion_candidates(const QString &folder)
 {
@@ -97,58 +99,82 @@ QStringList companion_candidates(const QString &folder)
     return dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-// The ".THM" companion by its exact name, else the first of the folder's names in another case;
-// listed: the names of the folders read so far; entries, where known: every name of the folder,
-// so that a companion it lacks is not looked for on disk.
-QString companion_among(const QString &path, QHash<QString, QStringList> &listed, const QSet<QString> *entries)
+// A name a companion may have: any name and the extension in any case.
+bool companion_name(const QString &name)
 {
-    const QString folder = folder_part_of(path);
-    const QString stem = file_name_of_path(path);
-    const QString wanted = stem + QStringLiteral(".THM");
-    const QString exact = folder + wanted;
-    if ((!entries || entries->contains(wanted)) && exists_as_entry(exact) && exact != path)
-        return exact;
-    auto names = listed.find(folder);
-    if (names == listed.end())
-        names = listed.insert(folder, companion_candidates(folder));
-    for (const QString &name : std::as_const(*names))
-        if (name.size() == wanted.size() && name.startsWith(stem)
-            && name.right(4).compare(QLatin1String(".THM"), Qt::CaseInsensitive) == 0 && folder + name != path
-            && exists_as_entry(folder + name))
-            return folder + name;
-    return QString();
+    return name.endsWith(companion_extension, Qt::CaseInsensitive);
 }
 } // namespace
 
+// The ".THM" companion by its exact name, else the first of the folder's names in another case.
 QString companion_file_of(const QString &path)
 {
-    QHash<QString, QStringList> listed;
-    return companion_among(path, listed, nullptr);
+    const QString folder = folder_part_of(path);
+    const QString stem = file_name_of_path(path);
+    const QString exact = folder + stem + companion_extension;
+    if (exists_as_entry(exact) && exact != path)
+        return exact;
+    for (const QString &name : companion_candidates(folder))
+        if (name.size() == stem.size() + companion_extension.size() && name.startsWith(stem)
+            && companion_name(name) && folder + name != path && exists_as_entry(folder + name))
+            return folder + name;
+    return QString();
+}
+
+FileDeletionRun::FolderNames &FileDeletionRun::names_of(const QString &folder)
+{
+    auto names = folders.find(folder);
+    if (names == folders.end()) {
+        FolderNames read;
+        const QString listed = folder.isEmpty() ? QStringLiteral("./") : folder;
+        for (const FolderEntryName &entry : folder_entry_names(listed)) {
+            read.companion_names = read.companion_names || companion_name(entry.name);
+            read.all.insert(entry.name);
+        }
+        names = folders.insert(folder, read);
+    }
+    return *names;
 }
 
 QString FileDeletionRun::companion_of(const QString &path)
 {
     const QString folder = folder_part_of(path);
-    auto entries = folder_entries.find(folder);
-    if (entries == folder_entries.end()) {
-        QSet<QString> names;
-        for (const FolderEntryName &entry : folder_entry_names(folder.isEmpty() ? QStringLiteral("./") : folder))
-            names.insert(entry.name);
-        entries = folder_entries.insert(folder, names);
+    FolderNames &names = names_of(folder);
+    if (!names.companion_names)
+        return QString();
+    const QString stem = file_name_of_path(path);
+    const QString wanted = stem + companion_extension;
+    if (names.all.contains(wanted)) {
+        const QString exact = folder + wanted;
+        if (exact != path && exists_as_entry(exact))
+            return exact;
     }
-    return companion_among(path, folder_files, &*entries);
+    if (!names.listed) {
+        for (const QString &name : companion_candidates(folder))
+            if (companion_name(name))
+                names.companions[name.chopped(companion_extension.size())].append(name);
+        names.listed = true;
+    }
+    const auto companions = names.companions.constFind(stem);
+    if (companions != names.companions.cend())
+        for (const QString &name : *companions)
+            if (folder + name != path && exists_as_entry(folder + name))
+                return folder + name;
+    return QString();
 }
 
 void FileDeletionRun::gone(const QString &path)
 {
-    const QString folder = folder_part_of(path);
+    const auto names = folders.find(folder_part_of(path));
+    if (names == folders.end())
+        return;
     const QString name = name_part_of(path);
-    const auto files = folder_files.find(folder);
-    if (files != folder_files.end())
-        files->removeOne(name);
-    const auto entries = folder_entries.find(folder);
-    if (entries != folder_entries.end())
-        entries->remove(name);
+    names->all.remove(name);
+    if (names->listed && companion_name(name)) {
+        const auto companions = names->companions.find(name.chopped(companion_extension.size()));
+        if (companions != names->companions.end())
+            companions->removeOne(name);
+    }
 }
 
 bool delete_file_to_recycle_bin(const QString &path, bool companion)

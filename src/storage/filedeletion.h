@@ -31,7 +31,8 @@ QString companion_file_of(const QString &path);
 
 // A run that deletes many files, as a folder tree is deleted: what each file would look up again
 // is looked up once per run: its folder's names for the camera companion (read at the folder's
-// first file that has no companion by its exact name), the trash its folder's files go to, and
+// first file; where one of them ends in ".THM" in any case, the companions are listed at the
+// folder's first file that has none by its exact name), the trash its folder's files go to, and
 // whether its folder holds standard pictures. A name the run deleted is no companion any more.
 // The files and folders the run meets are taken to change only by the run.
 class FileDeletionRun
@@ -43,10 +44,20 @@ public:
     QString companion_of(const QString &path);
 
 private:
+    // A folder's names as the run knows them.
+    struct FolderNames
+    {
+        QSet<QString> all; // every name, as the listings show it
+        bool companion_names = false; // some name ends in ".THM" in any case
+        bool listed = false; // companions read: at the folder's first file without its exact companion
+        // The files whose names end in ".THM" in any case, by the name before it, as
+        // companion_file_of lists them.
+        QHash<QString, QStringList> companions;
+    };
+    FolderNames &names_of(const QString &folder);
     void gone(const QString &path);
 
-    QHash<QString, QStringList> folder_files; // by folder_part_of, as companion_file_of lists them
-    QHash<QString, QSet<QString>> folder_entries; // every name of each folder, as the listings show it
+    QHash<QString, FolderNames> folders; // by folder_part_of
     TrashPlaces trash;
     StandardFolderCheck standard;
 };
