@@ -149,7 +149,8 @@ bool file_journal_clear_for_change()
         show_message(t_ne_opredelen_kod_dostupa);
         return false;
     }
-    return settle_file_journal(true) != JournalSettling::kept;
+    // The rows the change chose stay where they are: work that waits is left to the next read.
+    return settle_file_journal(true, false) != JournalSettling::kept;
 }
 
 bool journal_file_deletions(const QStringList &paths)

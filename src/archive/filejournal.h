@@ -83,8 +83,10 @@ enum class JournalSettling {
 // failed save left rows only in memory, then the journal goes. A copy of the Album does nothing
 // outside itself; a journal, or a line, that fails its checks is not done and the journal is set
 // aside under a hidden name, the user told. Settling twice gives the same result. With tell, a
-// journal that stays is told to the user.
-JournalSettling settle_file_journal(bool tell = true);
+// journal that stays is told to the user. Batches that wait for a place not seen (filejournalwaiting.h)
+// are tried again first, at a read of the Album; a change in the middle of the program's work leaves
+// them alone (waiting_too false): rows that work chose must not be taken from under it.
+JournalSettling settle_file_journal(bool tell = true, bool waiting_too = true);
 
 // Settles a journal found once the Album may be changed (ArchiveEvents::unlocked): at a read
 // without an access code, else once the code is entered, after what the windows above settle

@@ -287,13 +287,14 @@ JournalSettling settle_journal_at(const QString &path, bool waiting_file, bool t
 
 } // namespace
 
-JournalSettling settle_file_journal(bool tell)
+JournalSettling settle_file_journal(bool tell, bool waiting_too)
 {
     QStringList unseen;
     // Batches that waited are tried again first; then the journal, whose batches that name a
     // place not seen now go to waiting files of their own.
-    for (const QString &waiting : waiting_journal_files())
-        settle_journal_at(waiting, true, tell, unseen);
+    if (waiting_too)
+        for (const QString &waiting : waiting_journal_files())
+            settle_journal_at(waiting, true, tell, unseen);
     const JournalSettling result = settle_journal_at(file_journal_path(), false, tell, unseen);
     if (!unseen.isEmpty())
         show_message(t_rabota_s_fajlami_zhdet_papku + unseen.join(QLatin1Char('\n')));

@@ -8,9 +8,12 @@
 #include <sys/stat.h>
 
 #include "archive/filejournal.h"
+#include "archive/filejournalformat.h"
+#include "archive/filejournalwaiting.h"
 #include "archive/filestofolder.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "model/accessors.h"
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -194,6 +197,35 @@ private slots:
         QCOMPARE(contents(file_journal_path()), journal);
         QCOMPARE(contents(album->info_file()), information);
         QCOMPARE(ui.message_texts(), QStringList({t_ne_opredelen_kod_dostupa, t_ne_opredelen_kod_dostupa}));
+    }
+
+    // A change that finds a journal left earlier in the run settles it first, but leaves the work
+    // that waits for a place to the next read: that work takes rows, and the change has chosen its
+    // rows by their numbers already.
+    void aChangeLeavesWaitingWorkToTheNextRead()
+    {
+        FakeUserInterface ui;
+        const QString gone = QStringLiteral("photos/TRIP/b.jpg");
+        album->add_file_row(photo_list, QStringLiteral("gone"), gone);
+        QVERIFY(QFile::remove(album->album() + gone));
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        const QByteArray album_real = QFile::encodeName(QFileInfo(album->album()).canonicalFilePath());
+        QVERIFY(keep_batch_waiting(album_real, journal_batch_text({"gone\t" + QFile::encodeName(gone)})));
+        FileJournalBatch earlier;
+        earlier.deletion(album->album() + QStringLiteral("photos/free.jpg"));
+        QVERIFY(write_file_journal(earlier));
+        const QStringList waiting = waiting_journal_files();
+        QCOMPARE(waiting.size(), 1);
+
+        QVERIFY(file_journal_clear_for_change());
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+        QCOMPARE(row_count(photo_list), 2);
+        QVERIFY(QFileInfo::exists(waiting.first()));
+
+        read_again();
+        QCOMPARE(row_count(photo_list), 1);
+        QVERIFY(waiting_journal_files().isEmpty());
     }
 
     // Where the information file cannot be written (an Album the user may only read), settling
