@@ -23,6 +23,7 @@ QString folder_holding(const QString &folder)
 RowsFollowingMove::RowsFollowingMove(const std::vector<FileToFolder> &files, const QString &new_folder)
     : new_folder(new_folder)
 {
+    rows.reserve(qsizetype(files.size()));
     for (const FileToFolder &file : files)
         if (file.list != 0)
             rows.insert(clean_path(file.path), {file.list, file.row}); // by its exact name
@@ -39,8 +40,8 @@ bool RowsFollowingMove::files_arrived(const QStringList &old_paths, const QStrin
 {
     int changed = 0;
     for (qsizetype i = 0; i < old_paths.size(); ++i) {
-        const QString key = clean_path(old_paths[i]);
-        for (auto found = rows.constFind(key); found != rows.constEnd() && found.key() == key; ++found) {
+        const auto [first, end] = std::as_const(rows).equal_range(clean_path(old_paths[i]));
+        for (auto found = first; found != end; ++found) {
             set_file_path(current_archive(), found->first, found->second, new_paths[i], names);
             ++changed;
         }

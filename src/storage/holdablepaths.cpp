@@ -4,6 +4,7 @@
 #include "model/messagebox.h"
 #include "model/pathlisttext.h"
 #include "model/pathnames.h"
+#include "model/textutils.h"
 #include "storage/attachedfileindex.h"
 #include "storage/cp1251.h"
 #include "storage/nativepaths.h"
@@ -14,6 +15,49 @@
 namespace {
 // More paths than this would not fit the message window with its first line.
 constexpr int paths_named = 6;
+
+// A text's characters with a closing separator, a run of separators read as one.
+struct SeparatorRunsAsOne
+{
+    QStringView text;
+    qsizetype at = 0;
+    bool after_separator = false;
+
+    // The next character; false past the closing separator.
+    bool next(QChar &c)
+    {
+        while (at <= text.size()) {
+            c = at < text.size() ? text[at] : QLatin1Char('/');
+            ++at;
+            const bool separator = c == QLatin1Char('/');
+            if (!(separator && after_separator)) {
+                after_separator = separator;
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// Where the part of a clean path below the folder begins: the size of the folder's text with its
+// closing separator (as_folder_text), or -1 when the path is not the folder nor lies under it
+// (lies_under_folder). Read in place, as each of a move's rows asks it.
+qsizetype below_folder_from(const QString &folder, const QString &clean)
+{
+    if (!folder.startsWith(QLatin1Char('/')))
+        return -1;
+    SeparatorRunsAsOne folder_chars{folder};
+    SeparatorRunsAsOne path_chars{clean};
+    qsizetype size = 0;
+    QChar f;
+    QChar p;
+    while (folder_chars.next(f)) {
+        if (!path_chars.next(p) || (f != p && upper_char(f) != upper_char(p)))
+            return -1;
+        ++size;
+    }
+    return size;
+}
 } // namespace
 
 QString stored_path_text(const VIC2_BASE &archive, const QString &path, int &path_kind)
@@ -30,15 +74,19 @@ QString stored_path_text(const VIC2_BASE &archive, const QString &path, int &pat
     // the Album names it, not by a way to it that may go. The Album's own place is the index's.
     if (&archive == &current_archive()) {
         names.set_album(indexed_album_place());
-        clean = clean_path(names.of(clean));
+        const QString named = names.of(clean);
+        if (!named.isSharedWith(clean)) // the path itself, clean already
+            clean = clean_path(named);
     }
-    if (lies_under_folder(archive.root_dir, clean)) {
+    const qsizetype below_root = below_folder_from(archive.root_dir, clean);
+    if (below_root >= 0) {
         path_kind = path_kind_in_album;
-        return path_below_folder(archive.root_dir, clean);
+        return clean.mid(below_root);
     }
-    if (archive.is_in_parent_folder(clean)) {
+    const qsizetype below_parent = below_folder_from(archive.root_parent_dir, clean);
+    if (below_parent >= 0) {
         path_kind = path_kind_in_album_parent;
-        return archive.relative_to_parent_folder(clean);
+        return clean.mid(below_parent);
     }
     const QString volume = other_removable_volume_of(clean, archive.root_dir);
     if (!volume.isEmpty()) {
