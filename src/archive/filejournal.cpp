@@ -7,7 +7,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <functional>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -42,6 +44,27 @@ QByteArray journal_field_of_native(const QByteArray &native, const JournalAlbum 
 QByteArray journal_field(const QString &path, const JournalAlbum &album)
 {
     return journal_field_of_native(native_path_of(clean_path(path)), album);
+}
+
+// Whether the folder surely holds no folder, told without reading it: on a file system that
+// counts a folder's sub-folders in its link count (each one's ".." is a link to it), as find(1)
+// takes it, a count of 2 ("." and its name) leaves none. Elsewhere the folder is read.
+bool holds_no_folders(const QByteArray &folder)
+{
+    struct stat info;
+    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_nlink != 2)
+        return false;
+    struct statfs system;
+    if (::statfs(folder.constData(), &system) != 0)
+        return false;
+    switch (system.f_type) {
+    case EXT4_SUPER_MAGIC: // ext2, ext3 and ext4 alike
+    case XFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool album_is_locked()
@@ -116,7 +139,7 @@ void FileJournalBatch::folder_modes(const QString &folder, bool below)
         if (folder_needs_opening(path, mode))
             lines.append(journal_mode + '\t' + journal_field_of_native(path, where) + '\t'
                          + QByteArray::number(uint(mode), 8));
-        if (!below)
+        if (!below || holds_no_folders(path))
             return;
         DIR *dir = ::opendir(path.constData());
         if (!dir)
