@@ -24,9 +24,13 @@ RowsFollowingMove::RowsFollowingMove(const std::vector<FileToFolder> &files, con
     : new_folder(new_folder)
 {
     rows.reserve(qsizetype(files.size()));
+    file_rows.reserve(files.size());
     for (const FileToFolder &file : files)
-        if (file.list != 0)
-            rows.insert(clean_path(file.path), {file.list, file.row}); // by its exact name
+        if (file.list != 0) {
+            qsizetype &last = rows[clean_path(file.path)]; // by its exact name
+            file_rows.push_back({file.list, file.row, last});
+            last = qsizetype(file_rows.size());
+        }
 }
 
 bool RowsFollowingMove::building_in(const QString &part)
@@ -40,9 +44,10 @@ bool RowsFollowingMove::files_arrived(const QStringList &old_paths, const QStrin
 {
     int changed = 0;
     for (qsizetype i = 0; i < old_paths.size(); ++i) {
-        const auto [first, end] = std::as_const(rows).equal_range(clean_path(old_paths[i]));
-        for (auto found = first; found != end; ++found) {
-            set_file_path(current_archive(), found->first, found->second, new_paths[i], names);
+        for (qsizetype at = rows.value(clean_path(old_paths[i])); at != 0;) {
+            const FileRow &row = file_rows[std::size_t(at - 1)];
+            at = row.before;
+            set_file_path(current_archive(), row.list, row.row, new_paths[i], names);
             ++changed;
         }
     }

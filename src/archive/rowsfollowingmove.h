@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMultiHash>
+#include <QHash>
 #include <QString>
 
 #include <utility>
@@ -25,7 +25,16 @@ public:
     int rows_repointed = 0;
 
 private:
-    QMultiHash<QString, std::pair<int, int>> rows; // path key -> (list, row); two rows may show one file
+    // A file's rows (two rows may show one file): by its path key, the number of its last row in
+    // file_rows, each row naming the number of the one before it (0: none).
+    struct FileRow
+    {
+        int list = 0;
+        int row = 0;
+        qsizetype before = 0;
+    };
+    QHash<QString, qsizetype> rows;
+    std::vector<FileRow> file_rows;
     QString new_folder;
     AlbumNamedPaths names; // each folder the files arrive in is seen through once for the move
 };
