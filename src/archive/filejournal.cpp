@@ -31,19 +31,10 @@
 
 namespace {
 
-const QByteArray journal_move("move");
-const QByteArray journal_gone("gone");
-const QByteArray journal_part("part");
-const QByteArray journal_mode("mode");
-
-QByteArray journal_field_of_native(const QByteArray &native, const JournalAlbum &album)
+// A path as the journal names it (before its line encodes it): in the Album relative to it.
+QByteArray journal_path(const QString &path, const JournalAlbum &album)
 {
-    return journal_path_field(album.relative_or_whole(native));
-}
-
-QByteArray journal_field(const QString &path, const JournalAlbum &album)
-{
-    return journal_field_of_native(native_path_of(clean_path(path)), album);
+    return album.relative_or_whole(native_path_of(clean_path(path)));
 }
 
 // Whether the folder surely holds no folder, told without reading it: on a file system that
@@ -87,9 +78,9 @@ QString file_journal_path()
     return folder_part_of(info) + QLatin1Char('.') + name_part_of(info) + QStringLiteral(".filerun");
 }
 
-void FileJournalBatch::note_volume(const QString &path, const QByteArray &field)
+void FileJournalBatch::note_volume(const QString &path, const QByteArray &named)
 {
-    if (!field.startsWith('/'))
+    if (!named.startsWith('/'))
         return; // in the Album
     QString root = volumes.other_volume_of(clean_path(path), current_archive().root_dir);
     while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
@@ -110,25 +101,25 @@ const JournalAlbum &FileJournalBatch::album()
 
 void FileJournalBatch::move(const QString &from, const QString &to)
 {
-    const QByteArray old_field = journal_field(from, album());
-    const QByteArray new_field = journal_field(to, album());
-    lines.append(journal_move + '\t' + old_field + '\t' + new_field);
-    note_volume(from, old_field);
-    note_volume(to, new_field);
+    const QByteArray old_path = journal_path(from, album());
+    const QByteArray new_path = journal_path(to, album());
+    lines.append(journal_move_line(old_path, new_path));
+    note_volume(from, old_path);
+    note_volume(to, new_path);
 }
 
 void FileJournalBatch::deletion(const QString &path)
 {
-    const QByteArray field = journal_field(path, album());
-    lines.append(journal_gone + '\t' + field);
-    note_volume(path, field);
+    const QByteArray named = journal_path(path, album());
+    lines.append(journal_gone_line(named));
+    note_volume(path, named);
 }
 
 void FileJournalBatch::part(const QString &path, const QString &target)
 {
-    const QByteArray field = journal_field(path, album());
-    lines.append(journal_part + '\t' + field + '\t' + journal_field(target, album()));
-    note_volume(path, field);
+    const QByteArray named = journal_path(path, album());
+    lines.append(journal_part_line(named, journal_path(target, album())));
+    note_volume(path, named);
 }
 
 void FileJournalBatch::folder_modes(const QString &folder, bool below)
@@ -137,8 +128,7 @@ void FileJournalBatch::folder_modes(const QString &folder, bool below)
     const std::function<void(const QByteArray &)> note = [&](const QByteArray &path) {
         mode_t mode = 0;
         if (folder_needs_opening(path, mode))
-            lines.append(journal_mode + '\t' + journal_field_of_native(path, where) + '\t'
-                         + QByteArray::number(uint(mode), 8));
+            lines.append(journal_mode_line(where.relative_or_whole(path), mode));
         if (!below || holds_no_folders(path))
             return;
         DIR *dir = ::opendir(path.constData());

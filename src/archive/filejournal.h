@@ -43,8 +43,9 @@ public:
     const QList<QByteArray> &entries() const { return lines; }
 
 private:
-    // A whole path on a removable volume: the line naming its volume's mount root.
-    void note_volume(const QString &path, const QByteArray &field);
+    // A whole path on a removable volume (named: as the journal names it): the line naming its
+    // volume's mount root.
+    void note_volume(const QString &path, const QByteArray &named);
     // The current Album's folder, found at the batch's first line and kept for the rest.
     const JournalAlbum &album();
 

@@ -58,8 +58,90 @@ bool mode_of_field(const QByteArray &field, mode_t &mode)
     return true;
 }
 
-// One line of the four forms, checked; false for a line that fails.
-bool line_of(const QByteArray &text, JournalLine &line)
+bool is_earlier_line(const QByteArray &text)
+{
+    for (const QByteArray &word : {move_word, gone_word, part_word, mode_word})
+        if (text.startsWith(word + '\t'))
+            return true;
+    return false;
+}
+
+void add_batch(JournalText &journal, const QList<QByteArray> &texts, const QByteArray &text = QByteArray())
+{
+    JournalBatchText batch;
+    batch.text = text;
+    for (const QByteArray &text : texts) {
+        JournalLine line;
+        if (journal_line_of(text, line))
+            batch.lines.push_back(line);
+        else
+            ++journal.failed_lines;
+    }
+    journal.batches.push_back(batch);
+}
+
+// The earlier build's journal: a line is whole when its line break follows it and it holds no
+// NUL byte; all of them one batch.
+void read_earlier(JournalText &journal, const QList<QByteArray> &whole_lines, bool cut)
+{
+    journal.form = JournalForm::earlier;
+    journal.cut = cut;
+    QList<QByteArray> texts;
+    for (const QByteArray &text : whole_lines) {
+        if (text.contains('\0'))
+            ++journal.failed_lines;
+        else
+            texts.append(text);
+    }
+    add_batch(journal, texts);
+}
+
+} // namespace
+
+QByteArray journal_line_text(const JournalLine &line)
+{
+    const QByteArray first = journal_path_field(line.first);
+    switch (line.kind) {
+    case JournalLineKind::move:
+        return move_word + '\t' + first + '\t' + journal_path_field(line.second);
+    case JournalLineKind::gone:
+        return gone_word + '\t' + first;
+    case JournalLineKind::part:
+        return part_word + '\t' + first + '\t' + journal_path_field(line.second);
+    case JournalLineKind::mode:
+        return mode_word + '\t' + first + '\t' + QByteArray::number(uint(line.mode), 8);
+    case JournalLineKind::volume:
+        return volume_word + '\t' + first + '\t' + journal_path_field(line.second);
+    }
+    return QByteArray();
+}
+
+QByteArray journal_move_line(const QByteArray &from, const QByteArray &to)
+{
+    return journal_line_text({.kind = JournalLineKind::move, .first = from, .second = to});
+}
+
+QByteArray journal_gone_line(const QByteArray &path)
+{
+    return journal_line_text({.kind = JournalLineKind::gone, .first = path});
+}
+
+QByteArray journal_part_line(const QByteArray &path, const QByteArray &target)
+{
+    return journal_line_text({.kind = JournalLineKind::part, .first = path, .second = target});
+}
+
+QByteArray journal_mode_line(const QByteArray &folder, mode_t mode)
+{
+    return journal_line_text({.kind = JournalLineKind::mode, .first = folder, .mode = mode});
+}
+
+QByteArray journal_volume_line(const QByteArray &path, const QByteArray &root)
+{
+    return journal_line_text({.kind = JournalLineKind::volume, .first = path, .second = root});
+}
+
+bool journal_line_of(const QByteArray &text, JournalLine &line)
 {
     const QList<QByteArray> fields = text.split('\t');
     if (fields.size() < 2)
@@ -101,46 +183,6 @@ bool line_of(const QByteArray &text, JournalLine &line)
     return false;
 }
 
-bool is_earlier_line(const QByteArray &text)
-{
-    for (const QByteArray &word : {move_word, gone_word, part_word, mode_word})
-        if (text.startsWith(word + '\t'))
-            return true;
-    return false;
-}
-
-void add_batch(JournalText &journal, const QList<QByteArray> &texts, const QByteArray &text = QByteArray())
-{
-    JournalBatchText batch;
-    batch.text = text;
-    for (const QByteArray &text : texts) {
-        JournalLine line;
-        if (line_of(text, line))
-            batch.lines.push_back(line);
-        else
-            ++journal.failed_lines;
-    }
-    journal.batches.push_back(batch);
-}
-
-// The earlier build's journal: a line is whole when its line break follows it and it holds no
-// NUL byte; all of them one batch.
-void read_earlier(JournalText &journal, const QList<QByteArray> &whole_lines, bool cut)
-{
-    journal.form = JournalForm::earlier;
-    journal.cut = cut;
-    QList<QByteArray> texts;
-    for (const QByteArray &text : whole_lines) {
-        if (text.contains('\0'))
-            ++journal.failed_lines;
-        else
-            texts.append(text);
-    }
-    add_batch(journal, texts);
-}
-
-} // namespace
-
 QByteArray journal_head_line(const QByteArray &album_real)
 {
     return head_word + '\t' + head_form + '\t' + journal_path_field(album_real) + '\n';
@@ -165,11 +207,6 @@ QByteArray journal_batch_text(const QList<QByteArray> &lines)
     text += checksum;
     text += '\n';
     return text;
-}
-
-QByteArray journal_volume_line(const QByteArray &path, const QByteArray &root)
-{
-    return volume_word + '\t' + journal_path_field(path) + '\t' + journal_path_field(root);
 }
 
 QByteArray journal_path_field(const QByteArray &path)

@@ -56,12 +56,25 @@ struct JournalText
     bool untrusted() const { return form == JournalForm::unknown || closing_failed; }
 };
 
+// The journal's bytes are written and read here only: each line that names work is built by
+// journal_line_text and read back by journal_line_of, the first and closing lines beside them.
+
+// A line's text (without its line break), its paths given decoded: read back by journal_line_of
+// as the same line.
+QByteArray journal_line_text(const JournalLine &line);
+QByteArray journal_move_line(const QByteArray &from, const QByteArray &to);
+QByteArray journal_gone_line(const QByteArray &path);
+QByteArray journal_part_line(const QByteArray &path, const QByteArray &target);
+QByteArray journal_mode_line(const QByteArray &folder, mode_t mode);
+QByteArray journal_volume_line(const QByteArray &path, const QByteArray &root);
+// One line's text (without its line break) read and checked as its form asks; false for a line
+// that fails (an unknown word too).
+bool journal_line_of(const QByteArray &text, JournalLine &line);
+
 // The first line of a new journal (ending with its line break).
 QByteArray journal_head_line(const QByteArray &album_real);
 // A batch as written: its lines, each with its line break, and the closing line.
 QByteArray journal_batch_text(const QList<QByteArray> &lines);
-// A volume line's text (without its line break).
-QByteArray journal_volume_line(const QByteArray &path, const QByteArray &root);
 // A path's field.
 QByteArray journal_path_field(const QByteArray &path);
 
