@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 
 #include <csignal>
 #include <memory>
@@ -14,10 +15,12 @@
 #include "grapheditor/pagestate/graphiceditorstate.h"
 #include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/window/geform.h"
+#include "grapheditor/workingset/workingset.h"
 #include "grapheditor/writing/setitemwriter.h"
 #include "imageviews/imageview.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
+#include "services/modaldriver.h"
 #include "shell/windows/grapheditorwindows.h"
 #include "storage/archivepaths.h"
 #include "testpictures.h"
@@ -141,6 +144,70 @@ private slots:
             QVERIFY2(QFileInfo(small_photo).isFile(), qPrintable(small_photo));
             QCOMPARE(file_bytes(small_photo), small_before);
         }
+    }
+
+    // A picture written through a save dialog over a photo row's own file is the row's picture
+    // from then on, whatever the editor held: the general save dialog (the print page's «Записать
+    // страницу»), a scanned picture written over it, another row's picture written over it with the
+    // other row's link kept. The row's small photo is made anew from the picture written; the old
+    // one was a picture of another colour.
+    void aDialogWriteOverARowsFileRenewsItsSmallPhoto_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::newRow("the general save dialog") << "general" << QList<bool>{true};
+        QTest::newRow("a scanned picture from the save page")
+            << "scanned" << QList<bool>{true};
+        // «Заменить существующий файл», then the other row's link kept («Отмена»).
+        QTest::newRow("another row's picture from the save page")
+            << "other row" << QList<bool>{true, false};
+    }
+    void aDialogWriteOverARowsFileRenewsItsSmallPhoto()
+    {
+        QFETCH(QString, way);
+        QFETCH(QList<bool>, answers);
+        const QImage original = rgb(solid_picture(160, 120, Qt::blue));
+        const QImage edited = rgb(solid_picture(160, 120, QColor(200, 40, 90)));
+        const int row = album->add_photo(QStringLiteral("IMG_0007.JPG"), original);
+        const QString own = photo_file_path(row);
+        const QString small_photo = row_small_photo_path(photo_list, row);
+        QVERIFY(QDir().mkpath(QFileInfo(small_photo).absolutePath()));
+        QVERIFY(rgb(solid_picture(40, 30, Qt::green)).save(small_photo, "JPG"));
+
+        ModalDriver<QFileDialog> dialog;
+        dialog.when_shown([&](QFileDialog *shown) {
+            shown->selectFile(own);
+            static_cast<QDialog *>(shown)->accept();
+        });
+        messages->message_answers = answers;
+        int other_row = -1;
+        int written = 0;
+        if (way == QLatin1String("general")) {
+            written = editor()->writer().save_view_with_dialog(QString(), edited, -1);
+        } else {
+            if (way == QLatin1String("scanned")) {
+                state().set.ge_add_set_item(0, 0, scan_kind_scanned, QString(), edited, 300);
+                editor()->set_panel().ge_select_item(state().set.count() - 1);
+            } else {
+                other_row = album->add_photo(QStringLiteral("IMG_0008.JPG"), original);
+                QVERIFY(editor()->set_panel().ge_read_file(photo_file_path(other_row)));
+                editor()->scan_view().set_image(edited);
+                state().set.current_item()->changed = 1;
+            }
+            written = editor()->writer().ge_save_item(true, false);
+        }
+        QVERIFY(dialog.did_run());
+        QCOMPARE(written, 1);
+        QCOMPARE(messages->message_texts().size(), answers.size());
+        QVERIFY(messages->message_texts().constFirst().startsWith(t_zamenit_suschestvuyuschij_fajl));
+        QCOMPARE(photo_file_path(row), own);
+        if (other_row >= 0)
+            QCOMPARE(QFileInfo(photo_file_path(other_row)).fileName(), QStringLiteral("IMG_0008.JPG"));
+
+        QVERIFY(max_sample_difference(rgb(QImage(own)), edited) < 16);
+        const QImage small(small_photo);
+        QVERIFY2(!small.isNull(), qPrintable(small_photo));
+        QVERIFY(max_sample_difference(rgb(small), rgb(edited.scaled(small.size()))) < 16);
     }
 };
 

@@ -102,6 +102,46 @@ QString own_small_photo(const SCAN_LIST &item, const QString &target)
     return row_small_photo_path(photo_list, item.row);
 }
 
+// The photo row whose own file a write is about to replace: the item's row when it names the
+// target, else the row the connected files' index finds for it; -1 for a file no photo row names.
+int photo_row_of_target(const SCAN_LIST *item, const QString &target)
+{
+    if (item && item->list == photo_list && same_path(target, photo_file_path(item->row)))
+        return item->row;
+    int list = 0;
+    int row = 0;
+    if (find_attached_file(target, photo_list, list, row, false) && list == photo_list)
+        return row;
+    return -1;
+}
+
+QString small_photo_of_row(int row)
+{
+    return row >= 0 ? row_small_photo_path(photo_list, row) : QString();
+}
+
+// A photo row whose own file was written over: a file on another removable drive is recognised by
+// its date, so the row keeps the new one.
+void keep_written_file_date(int row, const QString &target)
+{
+    if (row < 0 || !row_file_on_other_drive(photo_list, row) || !same_file(target, row_file_path(photo_list, row)))
+        return;
+    if (VIC2_ELEMENT *element = archive_row(photo_list, row)) {
+        element->second_date = file_date(target);
+        mark_archive_changed();
+    }
+}
+
+// A photo row whose own file was written over with picture: its small photo is made anew from the
+// picture, and the lists that show the row hear of the file.
+void renew_written_row(int row, const QString &target, const QImage &picture)
+{
+    if (row < 0)
+        return;
+    make_small_photo_from_picture(photo_list, row, &picture, true, false);
+    connect_windows().on_file_written_by_editor(photo_list, row, target);
+}
+
 void report_unwritten(const QString &target)
 {
     show_message(t_problemy_zapisi_fajla + QLatin1Char('\n') + QDir::toNativeSeparators(target));
@@ -202,19 +242,17 @@ int SetItemWriter::ge_write_view_to_file(QString &path, int index, bool dialog)
             target = path_with_extension(target, QStringLiteral("jpg"));
     }
     const QByteArray bytes = item_file_bytes(view.image(), index, target);
-    if (!write_target(target, bytes, own_small_photo(item, target))) {
+    // The dialog may name any photo row's file, not only the item's own.
+    const int written_row = photo_row_of_target(&item, target);
+    if (!write_target(target, bytes, small_photo_of_row(written_row))) {
         report_unwritten(target);
         view.set_background(state.own_background);
         return 0;
     }
-    // A file on another removable drive is recognised by its date: the row keeps the new one.
-    if (item.list == photo_list && row_file_on_other_drive(photo_list, item.row)
-        && same_file(target, row_file_path(photo_list, item.row))) {
-        if (VIC2_ELEMENT *element = archive_row(photo_list, item.row)) {
-            element->second_date = file_date(target);
-            mark_archive_changed();
-        }
-    }
+    keep_written_file_date(written_row, target);
+    // The item's own row gets its small photo once its link is settled (ge_save_item).
+    if (written_row >= 0 && !(item.list == photo_list && item.row == written_row))
+        renew_written_row(written_row, target, view.image());
     path = target;
     image_writer_state().last_written_file = target;
     view.set_background(state.own_background);
@@ -369,10 +407,14 @@ int SetItemWriter::save_view_with_dialog(const QString &path, const QImage &pict
     } else {
         bytes = encode_picture(picture, state.dialog_file_type, upper_extension_of(target));
     }
-    if (!write_target(target, bytes, QString())) {
+    // A picture written over a photo row's own file is that row's picture from now on.
+    const int written_row = photo_row_of_target(nullptr, target);
+    if (!write_target(target, bytes, small_photo_of_row(written_row))) {
         report_unwritten(target);
         return 0;
     }
+    keep_written_file_date(written_row, target);
+    renew_written_row(written_row, target, picture);
     image_writer_state().last_written_file = target;
     return 1;
 }
