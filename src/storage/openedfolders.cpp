@@ -1,5 +1,6 @@
 #include "storage/openedfolders.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,13 +68,37 @@ void OpenedFolders::put_back()
     opened.clear();
 }
 
-bool put_opened_folder_mode_back(const OpenedFolder &folder)
+std::optional<FolderIdentity> folder_identity_of(const QByteArray &folder)
+{
+    const QByteArray path = without_closing_separators(folder);
+    struct statx info;
+    if (path.isEmpty()
+        || ::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME, &info)
+            != 0
+        || !(info.stx_mask & STATX_TYPE) || !S_ISDIR(info.stx_mode))
+        return std::nullopt;
+    FolderIdentity identity;
+    identity.inode = info.stx_ino;
+    if (info.stx_mask & STATX_BTIME) {
+        identity.has_birth = true;
+        identity.birth_seconds = info.stx_btime.tv_sec;
+        identity.birth_nanoseconds = info.stx_btime.tv_nsec;
+    }
+    return identity;
+}
+
+ModeGivenBack put_opened_folder_mode_back(const OpenedFolder &folder,
+                                          const std::optional<FolderIdentity> &identity)
 {
     struct stat info;
     const QByteArray path = without_closing_separators(folder.path);
     if ((folder.mode & S_IRWXU) == S_IRWXU || (folder.mode & ~mode_t(07777)) != 0 || path.isEmpty()
-        || ::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()
-        || (info.st_mode & 07777) != (folder.mode | S_IRWXU))
-        return false;
-    return ::chmod(path.constData(), folder.mode) == 0;
+        || ::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return ModeGivenBack::left;
+    if (identity ? folder_identity_of(path) != identity
+                 : (folder.mode & (S_IRUSR | S_IXUSR)) != (S_IRUSR | S_IXUSR))
+        return ModeGivenBack::refused;
+    if ((info.st_mode & 07777) != (folder.mode | S_IRWXU))
+        return ModeGivenBack::left;
+    return ::chmod(path.constData(), folder.mode) == 0 ? ModeGivenBack::given : ModeGivenBack::left;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <sys/types.h>
 #include <vector>
 
@@ -47,7 +48,31 @@ private:
     std::vector<OpenedFolder> opened;
 };
 
+// A folder as it is known whatever its path: its inode and, where the file system keeps one, its
+// birth time. Never its device number, which changes when a disk is mounted again.
+struct FolderIdentity
+{
+    quint64 inode = 0;
+    bool has_birth = false;
+    qint64 birth_seconds = 0;
+    quint32 birth_nanoseconds = 0;
+
+    bool operator==(const FolderIdentity &) const = default;
+};
+
+// The identity of the folder (not through a link); none when it is not a folder.
+std::optional<FolderIdentity> folder_identity_of(const QByteArray &folder);
+
+enum class ModeGivenBack {
+    given, // the folder got the mode
+    left, // nothing to give back: no folder there, or one the work did not open
+    refused, // a folder there that is not the one named, or a mode that would take its owner's rights
+};
+
 // A journal's folder given back the mode it had before the work opened it: only a folder (not a
 // link) of the running user's whose present mode is the one opening made of it (the given mode
-// with its owner's rights added). True when it got the mode.
-bool put_opened_folder_mode_back(const OpenedFolder &folder);
+// with its owner's rights added), and that is the folder the journal named: with an identity, the
+// folder of that identity gets exactly the mode; without one (an earlier build's journal) only a
+// mode that keeps its owner's read and search is given.
+ModeGivenBack put_opened_folder_mode_back(const OpenedFolder &folder,
+                                          const std::optional<FolderIdentity> &identity = std::nullopt);

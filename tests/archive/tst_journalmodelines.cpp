@@ -1,0 +1,198 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <vector>
+
+#include "archive/filejournal.h"
+#include "archive/filestofolder.h"
+#include "archive/rowsfollowingmove.h"
+#include "fakeuserinterface.h"
+#include "fixturealbum.h"
+#include "model/accessors.h"
+#include "model/currentarchive.h"
+#include "model/listnumbers.h"
+#include "outsiderows.h"
+#include "plainuser.h"
+#include "storage/archivefiles.h"
+#include "storage/attachedfileindex.h"
+#include "storage/infofile.h"
+
+// The end of the program at the given removal of a file below a given folder: the test program's
+// own unlink stands ahead of the C library's, so every removal of the program passes here.
+namespace {
+
+QByteArray killed_at_unlink_below; // armed in a child
+int unlinks_left = 0;
+
+} // namespace
+
+extern "C" int unlink(const char *path) noexcept
+{
+    if (!killed_at_unlink_below.isEmpty()
+        && std::strncmp(path, killed_at_unlink_below.constData(), std::size_t(killed_at_unlink_below.size()))
+            == 0
+        && --unlinks_left == 0)
+        ::kill(::getpid(), SIGKILL);
+    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
+
+using namespace fixture;
+
+namespace {
+
+mode_t mode_of(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
+}
+
+bool set_mode(const QString &path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+bool write_bytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool on_other_file_system(const QString &folder, const QString &than)
+{
+    struct stat here;
+    struct stat there;
+    return ::stat(QFile::encodeName(than).constData(), &here) == 0
+        && ::stat(QFile::encodeName(folder).constData(), &there) == 0 && here.st_dev != there.st_dev;
+}
+
+} // namespace
+
+// A journal's `mode` line gives a folder back the mode the program's work took from it, and
+// nothing else: the folder as the work left it, every read-only folder of a moved tree among them.
+class TestJournalModeLines : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FixtureAlbum> album;
+
+    void read_again()
+    {
+        drop_attached_file_index();
+        QCOMPARE(read_archive_file(current_archive(), album->info_file()), 1);
+        drop_attached_file_index();
+    }
+
+private slots:
+    void initTestCase() { install_file_journal_settling(); }
+    void init()
+    {
+        AlbumOptions options;
+        options.archive = true;
+        album = std::make_unique<FixtureAlbum>(options);
+        QVERIFY(album->is_valid());
+    }
+    void cleanup()
+    {
+        album.reset();
+        drop_attached_file_index();
+    }
+
+    // A deletion journalled by the program in a read-only folder and ended before it opened the
+    // folder; the user then changed the folder's mode. The next read leaves that mode: only a
+    // folder whose mode is the one opening made of it gets the journalled mode back.
+    void aFolderWhoseModeTheUserChangedKeepsIt_data()
+    {
+        QTest::addColumn<uint>("changed_to");
+        QTest::addColumn<uint>("after_read");
+        QTest::newRow("the user's 0700 stays") << 0700u << 0700u;
+        QTest::newRow("the user's 0711 stays") << 0711u << 0711u;
+        QTest::newRow("opened by the work (0755): given back") << 0755u << 0555u;
+    }
+    void aFolderWhoseModeTheUserChangedKeepsIt()
+    {
+        QFETCH(uint, changed_to);
+        QFETCH(uint, after_read);
+        FakeUserInterface ui;
+        const QString folder = album->album() + QStringLiteral("photos/2019");
+        const QString file = folder + QStringLiteral("/x.jpg");
+        FixtureAlbum::make_file(file);
+        album->add_file_row(photo_list, QStringLiteral("x"), QStringLiteral("photos/2019/x.jpg"));
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        QVERIFY(set_mode(folder, 0555));
+        const auto open_again = qScopeGuard([&] { set_mode(folder, 0755); });
+        QVERIFY(journal_file_deletions({file}));
+        QVERIFY(QFile::exists(file_journal_path()));
+        QVERIFY(set_mode(folder, mode_t(changed_to)));
+        read_again();
+        QCOMPARE(uint(mode_of(folder)), after_read);
+        QVERIFY(!QFile::exists(file_journal_path()));
+        QCOMPARE(ui.message_texts(), QStringList());
+        QCOMPARE(row_count(photo_list), 1);
+    }
+
+    // A tree moved to another file system, holding a read-only folder, ended as the move removed
+    // the old files in that folder; one of the copies then holds other bytes, so the settling
+    // leaves that old file and its folder. The folder the move opened gets its mode back.
+    void aReadOnlyFolderOfAMovedTreeThatStaysGetsItsModeBack()
+    {
+        if (::geteuid() != 0)
+            QSKIP("the files must be given to a plain user: run as root");
+        QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-modelines-XXXXXX"));
+        if (!other.isValid() || !on_other_file_system(other.path(), album->base()))
+            QSKIP("no second file system here");
+        const QString tree = album->album() + QStringLiteral("photos/TRIP/");
+        const QString closed = tree + QStringLiteral("D0");
+        std::vector<FileToFolder> files;
+        for (int i = 0; i < 4; ++i) {
+            const QString path = closed + QStringLiteral("/P%1.JPG").arg(i);
+            FixtureAlbum::make_file(path);
+            QVERIFY(write_bytes(path, "photo " + QByteArray::number(i)));
+            files.push_back({path, photo_list, connect_outside_file(path)});
+        }
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        const QString moved_to = other.path() + QStringLiteral("/TRIP");
+        QVERIFY(set_mode(other.path(), 0777));
+        QCOMPARE(QProcess::execute(QStringLiteral("chown"),
+                                   {QStringLiteral("-R"), QString::number(plain_user),
+                                    album->base().chopped(1)}),
+                 0);
+        QVERIFY(set_mode(closed, 0555));
+        const auto open_again = qScopeGuard([&] {
+            set_mode(closed, 0755);
+            set_mode(moved_to + QStringLiteral("/D0"), 0755);
+        });
+        const int ended = run_as_plain_user([&] {
+            killed_at_unlink_below = QFile::encodeName(closed + QLatin1Char('/'));
+            unlinks_left = 2; // the first one refused, the folder opened, the second one
+            transfer_folder_taking_rows(true, tree, moved_to, files, nullptr, QString());
+            return 1;
+        });
+        QCOMPARE(ended, -SIGKILL);
+        QCOMPARE(mode_of(closed), mode_t(0755));
+        QVERIFY(write_bytes(moved_to + QStringLiteral("/D0/P0.JPG"), "other  0"));
+        const int read = run_as_plain_user([&] {
+            FakeUserInterface ui;
+            drop_attached_file_index();
+            return read_archive_file(current_archive(), album->info_file()) == 1 ? 0 : 10;
+        });
+        QCOMPARE(read, 0);
+        QVERIFY(QFileInfo::exists(closed + QStringLiteral("/P0.JPG")));
+        QCOMPARE(mode_of(closed), mode_t(0555));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournalModeLines)
+#include "tst_journalmodelines.moc"
