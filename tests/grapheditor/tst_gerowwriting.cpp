@@ -4,18 +4,11 @@
 #include <QFileDialog>
 #include <QToolButton>
 
-#include <memory>
-
-#include "builtprogram.h"
-#include "fakeuserinterface.h"
+#include "editoroveralbum.h"
 #include "filesizelimit.h"
-#include "fixturealbum.h"
 #include "grapheditor/editpage/editpage.h"
-#include "grapheditor/grapheditormodule.h"
-#include "grapheditor/pagestate/graphiceditorstate.h"
 #include "grapheditor/savepage/savepage.h"
 #include "grapheditor/setpanel/setpanel.h"
-#include "grapheditor/window/geform.h"
 #include "grapheditor/writing/savedialogextension.h"
 #include "grapheditor/writing/setitemwriter.h"
 #include "grapheditor/workingset/workingset.h"
@@ -27,44 +20,22 @@
 #include "imageviews/picturewriters/imagefiletypes.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
-#include "model/mainselection.h"
 #include "services/modaldriver.h"
-#include "shell/windows/grapheditorwindows.h"
 #include "storage/archivepaths.h"
-#include "testpictures.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
 
 const QString run_code = QStringLiteral("1234");
 
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QImage rgb(const QImage &picture)
-{
-    return picture.convertToFormat(QImage::Format_RGB888);
-}
-
 } // namespace
 
 // The graphic editor writing a photo row's picture back: the file the row names is written under
 // its real name, the row's small photo follows only the file the row names, and a coded row's
 // picture is written enciphered over its own file, the old file whole until the new one is.
-class TestGraphicEditorRowWriting : public QObject
+class TestGraphicEditorRowWriting : public QObject, private EditorOverAlbum
 {
     Q_OBJECT
-
-    BuiltProgram program;
-    DrawnPictures pictures;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<FakeUserInterface> messages;
-
-    TFormGE *editor() const { return program->graphic_editor->editor.get(); }
-    GraphicEditorState &state() const { return editor()->state; }
 
     QStringList small_photos() const { return QDir(album->small_photos()).entryList(QDir::Files); }
 
@@ -162,28 +133,13 @@ private slots:
     void init()
     {
         fixture::AlbumOptions options;
-        options.archive = true;
-        options.pictures = &pictures;
         options.access_code = run_code;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<FakeUserInterface>();
-        work_row_set.clear();
-        graphic_editor_windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set, t_graficheskij_redaktor);
-        QVERIFY(editor()->isVisible());
-        state().set.clear();
+        QVERIFY(make_album(options));
+        QVERIFY(open_empty_editor());
         state().delete_written_items = true;
     }
 
-    void cleanup()
-    {
-        if (editor()->isVisible()) {
-            state().set.clear();
-            editor()->close();
-        }
-        messages.reset();
-        album.reset();
-    }
+    void cleanup() { close_editor_and_album(); }
 
     // The save dialog proposes a name whose extension is of the type as it stands, and any other
     // name with the type's own extension as the editor spells it.

@@ -13,19 +13,15 @@
 #include <QTreeView>
 
 #include <csignal>
-#include <memory>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 #include "albumlinkways.h"
-#include "builtprogram.h"
 #include "childprocess.h"
+#include "editoroveralbum.h"
 #include "exifpictures.h"
-#include "fakeuserinterface.h"
 #include "filesizelimit.h"
-#include "fixturealbum.h"
-#include "grapheditor/grapheditormodule.h"
 #include "grapheditor/printpage/pagerender.h"
 #include "grapheditor/printpage/printgeometry.h"
 #include "grapheditor/printpage/printpage.h"
@@ -33,7 +29,6 @@
 #include "grapheditor/savepage/savepage.h"
 #include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/setuppage/setuppage.h"
-#include "grapheditor/window/geform.h"
 #include "grapheditor/workingset/workingset.h"
 #include "imageviews/exif/exifdate.h"
 #include "imageviews/exif/exifread.h"
@@ -46,7 +41,6 @@
 #include "model/archivefolders.h"
 #include "model/inexactdate.h"
 #include "model/listnumbers.h"
-#include "model/mainselection.h"
 #include "model/pathnames.h"
 #include "pdfpages.h"
 #include "services/menulinechoice.h"
@@ -54,10 +48,8 @@
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
 #include "shell/windows/connectwindows.h"
-#include "shell/windows/grapheditorwindows.h"
 #include "shell/windows/windowsnotbuilt.h"
 #include "storage/archivepaths.h"
-#include "testpictures.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -122,27 +114,12 @@ const QRegularExpression exif_date_form(QStringLiteral("^\\d{4}:\\d{2}:\\d{2} \\
 
 // The graphic editor's writing of pictures with its EXIF marking, its save page and its print
 // page, in the program as build_program makes it, over a fixture Album.
-class TestGraphicEditorSavePrint : public QObject
+class TestGraphicEditorSavePrint : public QObject, private EditorOverAlbum
 {
     Q_OBJECT
 
-    BuiltProgram program;
-    DrawnPictures pictures;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<FakeUserInterface> messages;
-
-    TFormGE *editor() const { return program->graphic_editor->editor.get(); }
-    GraphicEditorState &state() const { return editor()->state; }
     PrintPage &print() const { return editor()->print_page(); }
     SavePage &save() const { return editor()->save_page(); }
-
-    void open_empty()
-    {
-        work_row_set.clear();
-        graphic_editor_windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set, t_graficheskij_redaktor);
-        QVERIFY(editor()->isVisible());
-        QVERIFY(state().set.empty());
-    }
 
     // A picture joins the set as a scanner would give it, and becomes current.
     int add_picture(int kind, int width = 120, int height = 90, int dpi = 300)
@@ -167,13 +144,9 @@ private slots:
     void init()
     {
         fixture::AlbumOptions options;
-        options.archive = true;
         options.photos = 2;
-        options.pictures = &pictures;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<FakeUserInterface>();
-        open_empty();
+        QVERIFY(make_album(options));
+        QVERIFY(open_empty_editor());
     }
 
     void cleanup()
@@ -181,12 +154,7 @@ private slots:
         state().name_extension = QStringLiteral("jpg");
         state().delete_written_items = true;
         state().turn_page_before_printing = true;
-        if (editor()->isVisible()) {
-            state().set.clear();
-            editor()->close();
-        }
-        messages.reset();
-        album.reset();
+        close_editor_and_album();
     }
 
     // Comes first, as a child forked after pictures were painted would wait for the painting
@@ -263,7 +231,7 @@ private slots:
             state().write_folder = target;
             if (step == QLatin1String("R")) {
                 editor()->close();
-                open_empty();
+                QVERIFY(open_empty_editor());
             } else if (step == QLatin1String("A")) {
                 add_picture(scan_kind_scanned);
                 add_picture(scan_kind_scanned);

@@ -10,25 +10,15 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include <memory>
-
-#include "builtprogram.h"
-#include "fakeuserinterface.h"
-#include "fixturealbum.h"
-#include "grapheditor/grapheditormodule.h"
-#include "grapheditor/pagestate/graphiceditorstate.h"
+#include "editoroveralbum.h"
 #include "grapheditor/printpage/printpage.h"
 #include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/setuppage/setuppage.h"
-#include "grapheditor/window/geform.h"
 #include "grapheditor/workingset/workingset.h"
 #include "imageviews/exif/exifread.h"
 #include "imageviews/exif/imageparams.h"
-#include "model/mainselection.h"
 #include "services/modaldriver.h"
 #include "services/programstyle.h"
-#include "shell/windows/grapheditorwindows.h"
-#include "testpictures.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -40,17 +30,10 @@ const char *const setup_page_buttons[ge_page_count]
 
 // The graphic editor's settings page in the program as build_program makes it: its controls
 // bound to the options the other pages read, for the run only.
-class TestGraphicEditorSetup : public QObject
+class TestGraphicEditorSetup : public QObject, private EditorOverAlbum
 {
     Q_OBJECT
 
-    BuiltProgram program;
-    DrawnPictures pictures;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<FakeUserInterface> messages;
-
-    TFormGE *editor() const { return program->graphic_editor->editor.get(); }
-    GraphicEditorState &state() const { return editor()->state; }
     SetupPage &setup() const { return editor()->setup_page(); }
     template<class Control = QToolButton> Control *control(const char *name) const
     {
@@ -73,28 +56,18 @@ private slots:
 
     void init()
     {
-        fixture::AlbumOptions options;
-        options.archive = true;
-        options.pictures = &pictures;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<FakeUserInterface>();
-        work_row_set.clear();
-        graphic_editor_windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set, t_graficheskij_redaktor);
-        QVERIFY(editor()->isVisible());
+        QVERIFY(make_album(fixture::AlbumOptions()));
+        QVERIFY(open_empty_editor());
     }
 
     void cleanup()
     {
-        state().set.clear();
         state().name_extension = QStringLiteral("jpg");
         state().ask_before_apply = 1;
         state().delete_written_items = true;
         state().jpeg_quality = 80;
         state().turn_page_before_printing = true;
-        editor()->close();
-        messages.reset();
-        album.reset();
+        close_editor_and_album();
     }
 
     // The page shows the options as they stand; the quality bar runs 70 to 100 from 80.

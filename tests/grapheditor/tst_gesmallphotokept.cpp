@@ -5,57 +5,25 @@
 #include <QFileDialog>
 
 #include <csignal>
-#include <memory>
 
-#include "builtprogram.h"
-#include "fakeuserinterface.h"
+#include "editoroveralbum.h"
 #include "filesizelimit.h"
-#include "fixturealbum.h"
-#include "grapheditor/grapheditormodule.h"
-#include "grapheditor/pagestate/graphiceditorstate.h"
 #include "grapheditor/setpanel/setpanel.h"
-#include "grapheditor/window/geform.h"
 #include "grapheditor/workingset/workingset.h"
 #include "grapheditor/writing/setitemwriter.h"
 #include "imageviews/imageview.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "services/modaldriver.h"
-#include "shell/windows/grapheditorwindows.h"
 #include "storage/archivepaths.h"
-#include "testpictures.h"
-#include "texts/catalogue_texts.h"
-
-namespace {
-
-QByteArray file_bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QImage rgb(const QImage &picture)
-{
-    return picture.convertToFormat(QImage::Format_RGB888);
-}
-
-} // namespace
 
 // The graphic editor writing a photo row's picture back over the row's own file: the row's small
 // photo goes only once the new picture is whole and about to take its name. A write that fails
 // (as on a full disk) or is killed in its middle leaves the old file and its small photo as they
 // were; a whole write gives the row a new small photo.
-class TestGraphicEditorSmallPhotoKept : public QObject
+class TestGraphicEditorSmallPhotoKept : public QObject, private EditorOverAlbum
 {
     Q_OBJECT
-
-    BuiltProgram program;
-    DrawnPictures pictures;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<FakeUserInterface> messages;
-
-    TFormGE *editor() const { return program->graphic_editor->editor.get(); }
-    GraphicEditorState &state() const { return editor()->state; }
 
 private slots:
     void initTestCase() { program.start(); }
@@ -64,27 +32,12 @@ private slots:
     void init()
     {
         fixture::AlbumOptions options;
-        options.archive = true;
-        options.pictures = &pictures;
         options.access_code = QStringLiteral("1234");
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<FakeUserInterface>();
-        graphic_editor_windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set,
-                                         t_graficheskij_redaktor);
-        QVERIFY(editor()->isVisible());
-        state().set.clear();
+        QVERIFY(make_album(options));
+        QVERIFY(open_empty_editor());
     }
 
-    void cleanup()
-    {
-        if (editor()->isVisible()) {
-            state().set.clear();
-            editor()->close();
-        }
-        messages.reset();
-        album.reset();
-    }
+    void cleanup() { close_editor_and_album(); }
 
     void aRefusedWriteKeepsTheSmallPhoto_data()
     {
