@@ -66,6 +66,81 @@ bool is_earlier_line(const QByteArray &text)
     return false;
 }
 
+// Whether the text is a start of a path's field as the writer makes it: its bytes those of an
+// encoded field, the last escape perhaps cut, each part before the last neither empty, "." nor
+// "..".
+bool is_start_of_path_field(const QByteArray &text)
+{
+    qsizetype whole = text.size();
+    const qsizetype percent = text.lastIndexOf('%');
+    if (percent >= 0 && percent >= text.size() - 2)
+        whole = percent; // an escape the cut left without its digits
+    for (qsizetype i = whole; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '%' && !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    const QByteArray encoded = text.left(whole);
+    const QByteArray path = QByteArray::fromPercentEncoding(encoded);
+    if (path.contains('\0') || path.toPercentEncoding("/") != encoded)
+        return false;
+    QList<QByteArray> parts = (path.startsWith('/') ? path.mid(1) : path).split('/');
+    parts.removeLast();
+    for (const QByteArray &part : parts)
+        if (part.isEmpty() || part == "." || part == "..")
+            return false;
+    return true;
+}
+
+// Whether the text is a start of a line naming work, as the program writes one: a start of its
+// word, or its word and a start of its fields, those before the last whole.
+bool is_start_of_work_line(const QByteArray &text)
+{
+    const QList<QByteArray> fields = text.split('\t');
+    const QByteArray &word = fields[0];
+    if (fields.size() == 1) {
+        for (const QByteArray &known : {move_word, gone_word, part_word, mode_word, volume_word})
+            if (known.startsWith(word))
+                return true;
+        return false;
+    }
+    const qsizetype field_count = word == gone_word ? 2
+        : word == move_word || word == part_word || word == mode_word || word == volume_word ? 3
+                                                                                            : 0;
+    if (fields.size() > field_count)
+        return false;
+    for (qsizetype i = 1; i < fields.size(); ++i) {
+        const QByteArray &field = fields[i];
+        const bool last = i == fields.size() - 1;
+        if (word == mode_word && i == 2) {
+            mode_t mode = 0;
+            if (!field.isEmpty() && !mode_of_field(field, mode))
+                return false;
+        } else if (last ? !is_start_of_path_field(field) : path_of_field(field).isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether what follows the last closing line is what a write cut short leaves: lines the program
+// writes, each whole one passing its checks, then a start of one more line (or of the closing
+// line those lines get), or nothing.
+bool is_cut_batch(const QList<QByteArray> &lines, const QByteArray &bytes, const QByteArray &tail)
+{
+    for (const QByteArray &text : lines) {
+        JournalLine line;
+        if (!journal_line_of(text, line))
+            return false;
+    }
+    if (tail.isEmpty())
+        return true;
+    if (!lines.isEmpty()
+        && (closing_word + '\t' + QByteArray::number(lines.size()) + '\t' + checksum_of(bytes)).startsWith(tail))
+        return true;
+    return is_start_of_work_line(tail);
+}
+
 void add_batch(JournalText &journal, const QList<QByteArray> &texts, const QByteArray &text = QByteArray())
 {
     JournalBatchText batch;
@@ -232,9 +307,9 @@ JournalText read_journal_text(const QByteArray &bytes)
 {
     JournalText journal;
     QList<QByteArray> lines = bytes.split('\n');
-    // What follows the last line break is a line the end of the program cut.
-    const bool cut_line = !lines.last().isEmpty();
-    lines.removeLast();
+    // What follows the last line break: a line the end of the program cut.
+    const QByteArray tail = lines.takeLast();
+    const bool cut_line = !tail.isEmpty();
     if (lines.isEmpty()) {
         journal.cut = cut_line;
         return journal;
@@ -267,14 +342,20 @@ JournalText read_journal_text(const QByteArray &bytes)
         const qsizetype count = fields.size() == 3 ? fields[1].toLongLong(&counted) : -1;
         if (!counted || count != pending.size() || fields[2] != checksum_of(pending_bytes)
             || fields[1] != QByteArray::number(count)) {
-            journal.closing_failed = true;
+            journal.damaged = true;
             return journal;
         }
         add_batch(journal, pending, pending_bytes + line + '\n');
         pending.clear();
         pending_bytes.clear();
     }
-    // A batch without its closing line: its work never began.
-    journal.cut = cut_line || !pending.isEmpty();
+    // A batch without its closing line: its work never began. A write cut short leaves only a
+    // start of what the program writes; anything else there is damage.
+    if (!pending.isEmpty() || !tail.isEmpty()) {
+        if (is_cut_batch(pending, pending_bytes, tail))
+            journal.cut = true;
+        else
+            journal.damaged = true;
+    }
     return journal;
 }

@@ -50,10 +50,13 @@ struct JournalText
     QByteArray album; // the Album's real path the first line names
     std::vector<JournalBatchText> batches; // whole ones only
     int failed_lines = 0; // lines of whole batches that fail their form's checks
-    bool closing_failed = false; // a closing line that does not prove its batch
     bool cut = false; // a batch (or line) the end of the program cut: nothing of it is done
-    // Nothing of the journal may be done: an unknown form, or a closing line that fails.
-    bool untrusted() const { return form == JournalForm::unknown || closing_failed; }
+    // A closing line that does not prove its batch, or what follows the last closing line not
+    // being what a cut write leaves (a line the program never writes, a closing line followed by
+    // anything but its line break): the whole batches before it are settled, nothing of it.
+    bool damaged = false;
+    // Nothing of the journal may be done: a form this program does not write.
+    bool untrusted() const { return form == JournalForm::unknown; }
 };
 
 // The journal's bytes are written and read here only: each line that names work is built by

@@ -270,7 +270,7 @@ JournalSettling settle_journal_at(const QString &path, bool waiting_file, bool t
             show_message(t_rabota_s_fajlami_alboma_ne_dovedena_do_konca + path);
         return JournalSettling::kept;
     }
-    if (plan.failed > 0)
+    if (plan.failed > 0 || text.damaged)
         return set_aside_and_tell(path, QString());
     if (plan.left_undone) {
         QString told = t_zhurnal_raboty_s_fajlami_drugogo_alboma;

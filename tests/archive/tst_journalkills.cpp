@@ -451,6 +451,129 @@ private slots:
         QCOMPARE(info_after.readAll(), info_bytes);
     }
 
+    // A rename ended just after the folder took its new name, its journal then damaged where
+    // the end of the program never leaves it: a byte of the last batch's closing line flipped
+    // (its line break too), a line no program writes after the closing line or after the first
+    // line. The user is told and the journal set aside; nothing of a damaged batch is done (its
+    // rows stay as saved), a whole batch before the damage is settled. The same journal cut at
+    // every length is what the end of the program leaves while it writes: nothing of it is done
+    // and nothing is told. Whole, it is settled.
+    void aDamagedJournalIsToldAndACutOneIsNot_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("mask"); // a flip's bits
+        QTest::addColumn<bool>("settled"); // the rename's batch, whole before the damage
+        QTest::newRow("each byte of the closing line, its lowest bit flipped")
+            << QStringLiteral("flip") << 0x01 << false;
+        QTest::newRow("each byte of the closing line, its case bit flipped")
+            << QStringLiteral("flip") << 0x20 << false;
+        QTest::newRow("each byte of the closing line, its highest bit flipped")
+            << QStringLiteral("flip") << 0x80 << false;
+        QTest::newRow("a line no program writes at the end") << QStringLiteral("line at the end") << 0 << true;
+        QTest::newRow("a line no program writes, cut") << QStringLiteral("cut line at the end") << 0 << true;
+        QTest::newRow("a line no program writes after the first line")
+            << QStringLiteral("line after the first") << 0 << false;
+        QTest::newRow("the closing line followed by more than its line break")
+            << QStringLiteral("closing line run on") << 0 << false;
+        QTest::newRow("a cut at every length") << QStringLiteral("cut") << 0 << false;
+    }
+    void aDamagedJournalIsToldAndACutOneIsNot()
+    {
+        QFETCH(QString, damage);
+        QFETCH(int, mask);
+        QFETCH(bool, settled);
+        // Names the journal percent-encodes, so that a cut falls inside an escape too.
+        const QString tree = album->album() + QStringLiteral("photos/Поездка 1");
+        const QString renamed = album->album() + QStringLiteral("photos/Поездка 2");
+        std::vector<FileToFolder> files;
+        for (const char *name : {"a.jpg", "b.jpg"}) {
+            const QString path = tree + QLatin1Char('/') + QLatin1String(name);
+            files.push_back({path, photo_list, connect_outside_file(path)});
+        }
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        const int ended = run_in_child(
+            [&]() -> int {
+                killed_after_rename_to = QFile::encodeName(renamed);
+                return rename_folder_taking_rows(tree, renamed, files);
+            },
+            60);
+        QCOMPARE(ended, -SIGKILL);
+        const QString journal = file_journal_path();
+        const auto bytes_at = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray whole = bytes_at(journal);
+        const QByteArray information = bytes_at(album->info_file());
+        const qsizetype closing = whole.lastIndexOf("\nwhole\t") + 1;
+        const qsizetype first_break = whole.indexOf('\n') + 1;
+        QVERIFY(closing > first_break);
+        QVERIFY(whole.endsWith('\n'));
+
+        std::vector<QByteArray> journals;
+        if (damage == QLatin1String("flip")) {
+            for (qsizetype at = closing; at < whole.size(); ++at) {
+                QByteArray flipped = whole;
+                flipped[at] = char(flipped[at] ^ mask);
+                journals.push_back(flipped);
+            }
+        } else if (damage == QLatin1String("line at the end")) {
+            journals.push_back(whole + "rm -rf photos\n");
+        } else if (damage == QLatin1String("cut line at the end")) {
+            journals.push_back(whole + "rm -rf photos");
+        } else if (damage == QLatin1String("line after the first")) {
+            journals.push_back(whole.left(first_break) + "hello\n" + whole.mid(first_break));
+        } else if (damage == QLatin1String("closing line run on")) {
+            journals.push_back(whole.chopped(1) + " \n");
+            journals.push_back(whole.chopped(1) + "gone\tphotos/a.jpg\n");
+            journals.push_back(whole.chopped(1) + "x");
+        } else {
+            for (qsizetype length = 0; length < whole.size(); ++length)
+                journals.push_back(whole.left(length));
+        }
+        const bool told = damage != QLatin1String("cut");
+        const QString aside = journal + QStringLiteral(".aside");
+        for (const QByteArray &bytes : journals) {
+            const QString seen = QString::fromUtf8(bytes.toPercentEncoding("/\t"));
+            QFile file(journal);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+            file.close();
+            FakeUserInterface ui;
+            read_again();
+            QVERIFY2(!QFileInfo::exists(journal), qPrintable(seen));
+            if (settled) {
+                const QStringList rows = rows_on_disk();
+                for (const FileToFolder &moved : files)
+                    QCOMPARE(rows.count(renamed + moved.path.mid(tree.size())), 1);
+                QFile saved(album->info_file());
+                QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write(information) == information.size());
+                saved.close();
+            } else {
+                QVERIFY2(bytes_at(album->info_file()) == information, qPrintable(seen));
+            }
+            QVERIFY2(QFileInfo(renamed).isDir() && !QFileInfo::exists(tree), qPrintable(seen));
+            QVERIFY2(ui.message_texts().size() == (told ? 1 : 0),
+                     qPrintable(seen + QLatin1Char(' ') + ui.message_texts().join(QLatin1Char(' '))));
+            QVERIFY2(QFileInfo::exists(aside) == told, qPrintable(seen));
+            if (told) {
+                QVERIFY2(ui.message_texts().first().contains(aside), qPrintable(ui.message_texts().first()));
+                QVERIFY(QFile::remove(aside));
+            }
+        }
+
+        // Whole, the same journal has the rows follow the folder.
+        QFile file(journal);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(whole) == whole.size());
+        file.close();
+        FakeUserInterface ui;
+        read_again();
+        QCOMPARE(ui.message_texts(), QStringList());
+        const QStringList rows = rows_on_disk();
+        for (const FileToFolder &moved : files)
+            QCOMPARE(rows.count(renamed + moved.path.mid(tree.size())), 1);
+    }
+
     // A folder moved to another file system, ended as it removed its old files, and the folder
     // holding the new place away at the next read (a memory stick taken out): the move waits in a
     // file of its own and the user is told the place; no old file goes and no row leaves. Work on
