@@ -12,6 +12,7 @@ const QByteArray gone_word("gone");
 const QByteArray part_word("part");
 const QByteArray mode_word("mode");
 const QByteArray volume_word("volume");
+const QByteArray system_word("system");
 
 QByteArray checksum_of(const QByteArray &bytes)
 {
@@ -66,60 +67,52 @@ bool is_earlier_line(const QByteArray &text)
     return false;
 }
 
-// Whether the text is a start of a path's field as the writer makes it: its bytes those of an
-// encoded field, the last escape perhaps cut, each part before the last neither empty, "." nor
-// "..".
-bool is_start_of_path_field(const QByteArray &text)
+// The most fields (the word counted) a line of the word holds; 0 for a word no line has.
+qsizetype most_fields_of(const QByteArray &word)
+{
+    if (word == gone_word)
+        return 2;
+    if (word == move_word || word == part_word || word == volume_word)
+        return 3;
+    if (word == mode_word || word == system_word)
+        return 5;
+    return 0;
+}
+
+// Whether the text is a field as the writer makes one (its bytes encoded exactly so), or with
+// cut a start of one: its last escape may then lack its digits.
+bool is_field_text(const QByteArray &text, bool cut)
 {
     qsizetype whole = text.size();
     const qsizetype percent = text.lastIndexOf('%');
-    if (percent >= 0 && percent >= text.size() - 2)
-        whole = percent; // an escape the cut left without its digits
+    if (cut && percent >= 0 && percent >= text.size() - 2)
+        whole = percent;
     for (qsizetype i = whole; i < text.size(); ++i) {
         const char c = text[i];
         if (c != '%' && !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
             return false;
     }
     const QByteArray encoded = text.left(whole);
-    const QByteArray path = QByteArray::fromPercentEncoding(encoded);
-    if (path.contains('\0') || path.toPercentEncoding("/") != encoded)
-        return false;
-    QList<QByteArray> parts = (path.startsWith('/') ? path.mid(1) : path).split('/');
-    parts.removeLast();
-    for (const QByteArray &part : parts)
-        if (part.isEmpty() || part == "." || part == "..")
-            return false;
-    return true;
+    const QByteArray decoded = QByteArray::fromPercentEncoding(encoded);
+    return (cut || !encoded.isEmpty()) && !decoded.contains('\0') && decoded.toPercentEncoding("/") == encoded;
 }
 
 // Whether the text is a start of a line naming work, as the program writes one: a start of its
-// word, or its word and a start of its fields, those before the last whole.
+// word, or its word and a start of its fields, each before the last whole.
 bool is_start_of_work_line(const QByteArray &text)
 {
     const QList<QByteArray> fields = text.split('\t');
-    const QByteArray &word = fields[0];
     if (fields.size() == 1) {
-        for (const QByteArray &known : {move_word, gone_word, part_word, mode_word, volume_word})
-            if (known.startsWith(word))
+        for (const QByteArray &known : {move_word, gone_word, part_word, mode_word, volume_word, system_word})
+            if (known.startsWith(text))
                 return true;
         return false;
     }
-    const qsizetype field_count = word == gone_word ? 2
-        : word == move_word || word == part_word || word == mode_word || word == volume_word ? 3
-                                                                                            : 0;
-    if (fields.size() > field_count)
+    if (fields.size() > most_fields_of(fields[0]))
         return false;
-    for (qsizetype i = 1; i < fields.size(); ++i) {
-        const QByteArray &field = fields[i];
-        const bool last = i == fields.size() - 1;
-        if (word == mode_word && i == 2) {
-            mode_t mode = 0;
-            if (!field.isEmpty() && !mode_of_field(field, mode))
-                return false;
-        } else if (last ? !is_start_of_path_field(field) : path_of_field(field).isEmpty()) {
+    for (qsizetype i = 1; i < fields.size(); ++i)
+        if (!is_field_text(fields[i], i == fields.size() - 1))
             return false;
-        }
-    }
     return true;
 }
 
@@ -198,7 +191,7 @@ QByteArray journal_move_line(const QByteArray &from, const QByteArray &to)
 
 QByteArray journal_gone_line(const QByteArray &path)
 {
-    return journal_line_text({.kind = JournalLineKind::gone, .first = path});
+    return journal_line_text({.kind = JournalLineKind::gone, .first = path, .second = QByteArray()});
 }
 
 QByteArray journal_part_line(const QByteArray &path, const QByteArray &target)
@@ -208,7 +201,7 @@ QByteArray journal_part_line(const QByteArray &path, const QByteArray &target)
 
 QByteArray journal_mode_line(const QByteArray &folder, mode_t mode)
 {
-    return journal_line_text({.kind = JournalLineKind::mode, .first = folder, .mode = mode});
+    return journal_line_text({.kind = JournalLineKind::mode, .first = folder, .second = QByteArray(), .mode = mode});
 }
 
 QByteArray journal_volume_line(const QByteArray &path, const QByteArray &root)
