@@ -26,7 +26,6 @@
 #include "storage/attachedfileindex.h"
 #include "storage/nativepaths.h"
 #include "storage/openedfolders.h"
-#include "storage/removablevolumes.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -78,16 +77,13 @@ QString file_journal_path()
     return folder_part_of(info) + QLatin1Char('.') + name_part_of(info) + QStringLiteral(".filerun");
 }
 
-void FileJournalBatch::note_volume(const QString &path, const QByteArray &named)
+void FileJournalBatch::note_file_system(const QByteArray &named)
 {
     if (!named.startsWith('/'))
         return; // in the Album
-    QString root = volumes.other_volume_of(clean_path(path), current_archive().root_dir);
-    while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
-        root.chop(1);
-    if (root.size() > 1)
-        lines.append(journal_volume_line(without_closing_slashes(native_path_of(clean_path(path))),
-                                         native_path_of(root)));
+    const FileSystemPlace place = systems.place_of(named);
+    if (!place.is_empty())
+        lines.append(journal_system_line(named, place));
 }
 
 const JournalAlbum &FileJournalBatch::album()
@@ -104,22 +100,24 @@ void FileJournalBatch::move(const QString &from, const QString &to)
     const QByteArray old_path = journal_path(from, album());
     const QByteArray new_path = journal_path(to, album());
     lines.append(journal_move_line(old_path, new_path));
-    note_volume(from, old_path);
-    note_volume(to, new_path);
+    note_file_system(old_path);
+    note_file_system(new_path);
 }
 
 void FileJournalBatch::deletion(const QString &path)
 {
     const QByteArray named = journal_path(path, album());
     lines.append(journal_gone_line(named));
-    note_volume(path, named);
+    note_file_system(named);
 }
 
 void FileJournalBatch::part(const QString &path, const QString &target)
 {
     const QByteArray named = journal_path(path, album());
-    lines.append(journal_part_line(named, journal_path(target, album())));
-    note_volume(path, named);
+    const QByteArray target_named = journal_path(target, album());
+    lines.append(journal_part_line(named, target_named));
+    note_file_system(named);
+    note_file_system(target_named);
 }
 
 void FileJournalBatch::folder_modes(const QString &folder, bool below)
@@ -127,8 +125,12 @@ void FileJournalBatch::folder_modes(const QString &folder, bool below)
     const JournalAlbum &where = album();
     const std::function<void(const QByteArray &)> note = [&](const QByteArray &path) {
         mode_t mode = 0;
-        if (folder_needs_opening(path, mode))
-            lines.append(journal_mode_line(where.relative_or_whole(path), mode));
+        if (folder_needs_opening(path, mode)) {
+            // Named by inode and birth time: a line gives its mode back to this folder alone.
+            const QByteArray named = where.relative_or_whole(path);
+            lines.append(journal_mode_line(named, mode, folder_identity_of(path)));
+            note_file_system(named);
+        }
         if (!below || holds_no_folders(path))
             return;
         DIR *dir = ::opendir(path.constData());

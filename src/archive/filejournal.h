@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "archive/filejournalplaces.h"
-#include "storage/removablevolumes.h"
+#include "storage/filesystemplaces.h"
 
 // A change on disk that rows name (a file or folder moved or renamed, a file deleted) is noted in
 // a journal beside the information file before the change is made: each file's old and new place,
@@ -33,7 +33,9 @@ public:
     void move(const QString &from, const QString &to);
     // A file leaving the disk (to the trash or outright).
     void deletion(const QString &path);
-    // The hidden folder a move builds the copy of a folder in before the copy gets target's name.
+    // The hidden folder a move builds the copy of a folder in before the copy gets target's name
+    // (outside the Album both named by their file system, so that the move's two batches are
+    // judged alike).
     void part(const QString &path, const QString &target);
     // The folder, and with below every folder under it (links not followed), that the change may
     // open: each one of the user's lacking some of its owner's rights, with the mode it has now.
@@ -43,14 +45,14 @@ public:
     const QList<QByteArray> &entries() const { return lines; }
 
 private:
-    // A whole path on a removable volume (named: as the journal names it): the line naming its
-    // volume's mount root.
-    void note_volume(const QString &path, const QByteArray &named);
+    // A place outside the Album (named: as the journal names it, a whole path): the line naming
+    // the file system that holds it and its path inside that file system.
+    void note_file_system(const QByteArray &named);
     // The current Album's folder, found at the batch's first line and kept for the rest.
     const JournalAlbum &album();
 
     QList<QByteArray> lines;
-    RemovableVolumes volumes; // the mount table, read once for the batch
+    FileSystemTable systems; // the mount table, read once for the batch
     JournalAlbum album_folder;
     bool album_found = false;
 };

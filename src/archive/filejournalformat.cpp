@@ -2,10 +2,12 @@
 
 #include <QCryptographicHash>
 
+#include <cstring>
+#include <limits>
+
 namespace {
 
 const QByteArray head_word("kelvara-journal");
-const QByteArray head_form("1");
 const QByteArray closing_word("whole");
 const QByteArray move_word("move");
 const QByteArray gone_word("gone");
@@ -13,6 +15,7 @@ const QByteArray part_word("part");
 const QByteArray mode_word("mode");
 const QByteArray volume_word("volume");
 const QByteArray system_word("system");
+const QByteArray no_birth("-");
 
 QByteArray checksum_of(const QByteArray &bytes)
 {
@@ -43,6 +46,58 @@ QByteArray folder_text_of(const QByteArray &path)
 QByteArray name_of(const QByteArray &path)
 {
     return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// A whole path's field, the root too (a mount point, a place at the root of its file system).
+QByteArray whole_path_of_field(const QByteArray &field)
+{
+    if (field == "/")
+        return field;
+    const QByteArray path = path_of_field(field);
+    return path.startsWith('/') ? path : QByteArray();
+}
+
+// A file system's identity as filesystemplaces.h names one, encoded as a path's field.
+QByteArray identity_of_field(const QByteArray &field)
+{
+    const QByteArray identity = QByteArray::fromPercentEncoding(field);
+    if (identity.contains('\0') || identity.toPercentEncoding("/") != field)
+        return {};
+    for (const char *kind : {"uuid:", "fsid:", "net:", "mount:"})
+        if (identity.startsWith(kind) && identity.size() > qsizetype(std::strlen(kind)))
+            return identity;
+    return {};
+}
+
+bool number_of_field(const QByteArray &field, quint64 &number)
+{
+    if (field.isEmpty() || field.size() > 20 || (field.size() > 1 && field.startsWith('0')))
+        return false;
+    for (const char c : field)
+        if (c < '0' || c > '9')
+            return false;
+    bool read = false;
+    number = field.toULongLong(&read);
+    return read;
+}
+
+// A mode line's inode and birth fields.
+bool folder_of_fields(const QByteArray &inode, const QByteArray &birth, FolderIdentity &folder)
+{
+    if (!number_of_field(inode, folder.inode) || folder.inode == 0)
+        return false;
+    if (birth == no_birth)
+        return true;
+    const QList<QByteArray> parts = birth.split('.');
+    quint64 seconds = 0;
+    quint64 nanoseconds = 0;
+    if (parts.size() != 2 || !number_of_field(parts[0], seconds) || !number_of_field(parts[1], nanoseconds)
+        || seconds > quint64(std::numeric_limits<qint64>::max()) || nanoseconds >= 1000000000)
+        return false;
+    folder.has_birth = true;
+    folder.birth_seconds = qint64(seconds);
+    folder.birth_nanoseconds = quint32(nanoseconds);
+    return true;
 }
 
 bool mode_of_field(const QByteArray &field, mode_t &mode)
@@ -177,7 +232,16 @@ QByteArray journal_line_text(const JournalLine &line)
     case JournalLineKind::part:
         return part_word + '\t' + first + '\t' + journal_path_field(line.second);
     case JournalLineKind::mode:
+        if (line.folder)
+            return mode_word + '\t' + first + '\t' + QByteArray::number(uint(line.mode), 8) + '\t'
+                + QByteArray::number(line.folder->inode) + '\t'
+                + (line.folder->has_birth ? QByteArray::number(line.folder->birth_seconds) + '.'
+                           + QByteArray::number(line.folder->birth_nanoseconds)
+                                          : no_birth);
         return mode_word + '\t' + first + '\t' + QByteArray::number(uint(line.mode), 8);
+    case JournalLineKind::system:
+        return system_word + '\t' + first + '\t' + journal_path_field(line.system.identity) + '\t'
+            + journal_path_field(line.system.mount_point) + '\t' + journal_path_field(line.system.path);
     case JournalLineKind::volume:
         return volume_word + '\t' + first + '\t' + journal_path_field(line.second);
     }
@@ -199,9 +263,14 @@ QByteArray journal_part_line(const QByteArray &path, const QByteArray &target)
     return journal_line_text({.kind = JournalLineKind::part, .first = path, .second = target});
 }
 
-QByteArray journal_mode_line(const QByteArray &folder, mode_t mode)
+QByteArray journal_mode_line(const QByteArray &folder, mode_t mode, const std::optional<FolderIdentity> &identity)
 {
-    return journal_line_text({.kind = JournalLineKind::mode, .first = folder, .second = QByteArray(), .mode = mode});
+    return journal_line_text({.kind = JournalLineKind::mode, .first = folder, .second = QByteArray(), .mode = mode, .folder = identity});
+}
+
+QByteArray journal_system_line(const QByteArray &path, const FileSystemPlace &place)
+{
+    return journal_line_text({.kind = JournalLineKind::system, .first = path, .second = QByteArray(), .system = place});
 }
 
 QByteArray journal_volume_line(const QByteArray &path, const QByteArray &root)
@@ -221,6 +290,26 @@ bool journal_line_of(const QByteArray &text, JournalLine &line)
     if (word == gone_word) {
         line.kind = JournalLineKind::gone;
         return fields.size() == 2;
+    }
+    if (word == mode_word && fields.size() == 5) {
+        // Its folder named by inode and birth time.
+        line.kind = JournalLineKind::mode;
+        FolderIdentity folder;
+        if (!mode_of_field(fields[2], line.mode) || !folder_of_fields(fields[3], fields[4], folder))
+            return false;
+        line.folder = folder;
+        return true;
+    }
+    if (word == system_word) {
+        // A whole path, its file system's identity, that system's mount point and the path in it.
+        line.kind = JournalLineKind::system;
+        if (fields.size() != 5 || !line.first.startsWith('/'))
+            return false;
+        line.system.identity = identity_of_field(fields[2]);
+        line.system.mount_point = whole_path_of_field(fields[3]);
+        line.system.path = whole_path_of_field(fields[4]);
+        return !line.system.identity.isEmpty() && !line.system.mount_point.isEmpty()
+            && !line.system.path.isEmpty();
     }
     if (fields.size() != 3)
         return false;
@@ -251,9 +340,9 @@ bool journal_line_of(const QByteArray &text, JournalLine &line)
     return false;
 }
 
-QByteArray journal_head_line(const QByteArray &album_real)
+QByteArray journal_head_line(const QByteArray &album_real, int form)
 {
-    return head_word + '\t' + head_form + '\t' + journal_path_field(album_real) + '\n';
+    return head_word + '\t' + QByteArray::number(form) + '\t' + journal_path_field(album_real) + '\n';
 }
 
 QByteArray journal_batch_text(const QList<QByteArray> &lines)
@@ -316,7 +405,8 @@ JournalText read_journal_text(const QByteArray &bytes)
         return journal;
     }
     journal.album = path_of_field(head[2]);
-    if (head[1] != head_form || !journal.album.startsWith('/')) {
+    journal.head_form = head[1] == "1" ? 1 : head[1] == QByteArray::number(journal_form_written) ? 2 : 0;
+    if (journal.head_form == 0 || !journal.album.startsWith('/')) {
         journal.form = JournalForm::unknown;
         return journal;
     }

@@ -3,8 +3,12 @@
 #include <QByteArray>
 #include <QList>
 
+#include <optional>
 #include <sys/types.h>
 #include <vector>
+
+#include "storage/filesystemplaces.h"
+#include "storage/openedfolders.h"
 
 // The journal's bytes (filejournal.h). Four forms of line name the work, a field each separated
 // by a tab, every path percent-encoded (any name goes whole, and a line holds no byte but a
@@ -20,8 +24,16 @@
 // volume's mount root (volume <path> <root>), so that settling finds the place again on whichever
 // removable volume holds it. These words are new to the reader of the earlier journal, which names its
 // Album nowhere and closes no batch: it passes over them and reads the four lines it knows.
+// Form 2 (the first line's second field) names every place outside the Album, a part's target too,
+// by the file system that holds it, in a line after the line naming the place:
+//   system <path> <identity> <mount point> <path inside the file system>
+// (filesystemplaces.h; the identity's text encoded as a path's), and each mode line's folder by its
+// inode and birth time ("<seconds>.<nanoseconds>", or "-" where the file system keeps none):
+//   mode <folder> <mode> <inode> <birth>
+// The build before form 2 sets a journal of form 2 aside rather than misread it; form 1 and the
+// earlier journal are still read, their places judged as they were written.
 
-enum class JournalLineKind { move, gone, part, mode, volume };
+enum class JournalLineKind { move, gone, part, mode, volume, system };
 
 struct JournalLine
 {
@@ -29,6 +41,8 @@ struct JournalLine
     QByteArray first; // the path the line names first, decoded
     QByteArray second; // a move's new place, a part's target or a volume's mount root, decoded
     mode_t mode = 0; // a mode line's
+    std::optional<FolderIdentity> folder = {}; // a mode line's folder, where the line names it
+    FileSystemPlace system = {}; // a system line's
 };
 
 struct JournalBatchText
@@ -48,6 +62,7 @@ struct JournalText
 {
     JournalForm form = JournalForm::empty;
     QByteArray album; // the Album's real path the first line names
+    int head_form = 0; // the first line's form: 1, or 2 whose places outside the Album are named by file system
     std::vector<JournalBatchText> batches; // whole ones only
     int failed_lines = 0; // lines of whole batches that fail their form's checks
     bool cut = false; // a batch (or line) the end of the program cut: nothing of it is done
@@ -68,14 +83,19 @@ QByteArray journal_line_text(const JournalLine &line);
 QByteArray journal_move_line(const QByteArray &from, const QByteArray &to);
 QByteArray journal_gone_line(const QByteArray &path);
 QByteArray journal_part_line(const QByteArray &path, const QByteArray &target);
-QByteArray journal_mode_line(const QByteArray &folder, mode_t mode);
+QByteArray journal_mode_line(const QByteArray &folder, mode_t mode,
+                             const std::optional<FolderIdentity> &identity = std::nullopt);
+QByteArray journal_system_line(const QByteArray &path, const FileSystemPlace &place);
 QByteArray journal_volume_line(const QByteArray &path, const QByteArray &root);
 // One line's text (without its line break) read and checked as its form asks; false for a line
 // that fails (an unknown word too).
 bool journal_line_of(const QByteArray &text, JournalLine &line);
 
-// The first line of a new journal (ending with its line break).
-QByteArray journal_head_line(const QByteArray &album_real);
+// The form the program writes.
+constexpr int journal_form_written = 2;
+// The first line of a new journal (ending with its line break); a waiting batch's file keeps the
+// form its batch was written in.
+QByteArray journal_head_line(const QByteArray &album_real, int form = journal_form_written);
 // A batch as written: its lines, each with its line break, and the closing line.
 QByteArray journal_batch_text(const QList<QByteArray> &lines);
 // A path's field.

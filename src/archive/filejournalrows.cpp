@@ -146,3 +146,20 @@ int settle_journal_rows(const JournalRowChanges &changes)
         changed += delete_rows(archive, list.key(), *list);
     return changed;
 }
+
+bool rows_miss_files_at(const QByteArray &place)
+{
+    VIC2_BASE &archive = current_archive();
+    for (int list = first_file_list; list <= last_file_list; ++list) {
+        const int rows = row_count(list);
+        for (int row = 0; row < rows; ++row) {
+            const QString path = full_file_path(archive, list, row);
+            if (path.isEmpty())
+                continue;
+            const QByteArray native = without_closing_slashes(native_path_of(path));
+            if ((native == place || native.startsWith(place + '/')) && !journal_entry_there(native))
+                return true;
+        }
+    }
+    return false;
+}

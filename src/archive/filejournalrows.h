@@ -25,3 +25,7 @@ struct JournalRowChanges
 // moved follows it where the new place holds a file, a row of a file that is gone leaves. How many
 // rows changed; the information file is not written.
 int settle_journal_rows(const JournalRowChanges &changes);
+
+// Whether a row of the file lists names a file at the place, or below it, that is not there: an
+// old file of a move that is gone.
+bool rows_miss_files_at(const QByteArray &place);

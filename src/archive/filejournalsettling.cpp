@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <optional>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -47,9 +48,11 @@ struct SettlingPlan
     std::vector<PlannedMove> renames; // moves that took the old tree along (not built in a part)
     JournalRowChanges rows;
     std::vector<OpenedFolder> modes;
+    std::vector<std::optional<FolderIdentity>> mode_folders; // each mode's folder, where its line names it
     QStringList outside; // places outside a copy's Album that hold the other half of its work
     std::vector<QByteArray> waiting; // batches (as written) that name a place not seen now
     QStringList unseen; // those places
+    QStringList missing_new_sides; // folders a move's files went to, gone while its old files are gone
     int failed = 0; // lines that failed their checks
     bool left_undone = false; // lines of a copy that name a place outside it
 };
@@ -124,14 +127,17 @@ void plan_batch(const JournalBatchText &batch, const JournalAlbum &album, bool o
             break;
         }
         case JournalLineKind::volume:
+        case JournalLineKind::system:
             break;
         case JournalLineKind::mode:
             if (!own && !album.holds(place))
                 plan.left_undone = true;
             else if (!meets_a_place(place, named) || (line.mode & S_IRWXU) == S_IRWXU)
                 ++plan.failed;
-            else
+            else {
                 plan.modes.push_back({place, line.mode});
+                plan.mode_folders.push_back(line.folder);
+            }
             break;
         }
     }
@@ -147,18 +153,68 @@ SettlingPlan plan_settling(const JournalText &text, const JournalAlbum &album)
         for (const JournalLine &line : batch.lines)
             if (line.kind == JournalLineKind::part)
                 built_targets.push_back(album.place_of(line.second));
-    for (const JournalBatchText &batch : text.batches) {
-        SeenPlaces seen = places_seen_now(batch, album);
-        // A batch of this Album's own work that names a place not seen now waits whole; a copy's
-        // does nothing outside itself anyway.
-        if (own && !seen.unseen.isEmpty() && !batch.text.isEmpty()) {
-            plan.waiting.push_back(batch.text);
-            plan.unseen += seen.unseen;
+    // A batch of this Album's own work that names a place not seen now waits whole; a copy's does
+    // nothing outside itself anyway. A move whose new side is missing while old files of it are gone
+    // is never taken as done: by the file systems of form 2 its new place's folder is gone (nothing
+    // of it is done, the user is told), in a journal written before it is a place not seen.
+    enum class Batch { planned, waits, refused };
+    const bool by_file_system = text.head_form >= 2;
+    std::vector<SeenPlaces> seen(text.batches.size());
+    std::vector<Batch> state(text.batches.size(), Batch::planned);
+    for (std::size_t i = 0; i < text.batches.size(); ++i) {
+        const JournalBatchText &batch = text.batches[i];
+        seen[i] = places_seen_now(batch, album, by_file_system);
+        if (!own) {
+            seen[i].places.clear();
             continue;
         }
-        if (!own)
-            seen.places.clear();
-        plan_batch(batch, album, own, built_targets, seen, plan);
+        if (batch.text.isEmpty())
+            continue;
+        if (!seen[i].unseen.isEmpty()) {
+            state[i] = Batch::waits;
+            continue;
+        }
+        for (const JournalLine &line : batch.lines) {
+            if (line.kind != JournalLineKind::move)
+                continue;
+            const QByteArray from = seen[i].places.value(line.first, album.place_of(line.first));
+            const QByteArray to = seen[i].places.value(line.second, album.place_of(line.second));
+            if (journal_entry_there(to) || (journal_entry_there(from) && !rows_miss_files_at(from)))
+                continue;
+            struct stat info;
+            const bool tree = ::lstat(from.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+            const QString folder = QFile::decodeName(tree ? to : to.left(qMax<qsizetype>(to.lastIndexOf('/'), 1)));
+            if (by_file_system) {
+                state[i] = Batch::refused;
+                if (!plan.missing_new_sides.contains(folder))
+                    plan.missing_new_sides.append(folder);
+            } else {
+                state[i] = Batch::waits;
+                seen[i].unseen.append(QFile::decodeName(to));
+            }
+        }
+    }
+    // The batches of one move (its lines and the part it builds in) are judged together: one that
+    // meets a batch that waits or is refused does the same.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t i = 0; i < text.batches.size(); ++i)
+            for (std::size_t j = 0; j < text.batches.size() && state[i] == Batch::planned; ++j)
+                if (state[j] != Batch::planned && !text.batches[i].text.isEmpty()
+                    && batches_meet(text.batches[i], text.batches[j], album)) {
+                    state[i] = state[j];
+                    changed = true;
+                }
+    }
+    for (std::size_t i = 0; i < text.batches.size(); ++i) {
+        if (state[i] == Batch::waits) {
+            plan.waiting.push_back(text.batches[i].text);
+            for (const QString &place : std::as_const(seen[i].unseen))
+                if (!plan.unseen.contains(place))
+                    plan.unseen.append(place);
+        } else if (state[i] == Batch::planned) {
+            plan_batch(text.batches[i], album, own, built_targets, seen[i], plan);
+        }
     }
     return plan;
 }
@@ -220,13 +276,22 @@ int carry_out(const SettlingPlan &plan)
     return contradicted;
 }
 
-void give_modes_back(const SettlingPlan &plan)
+// How many lines named a folder that is not there as they name it (another folder in its place).
+int give_modes_back(const SettlingPlan &plan)
 {
+    int refused = 0;
     // In their new place when they were renamed along.
-    for (const OpenedFolder &folder : plan.modes)
-        put_opened_folder_mode_back(
-            {journal_entry_there(folder.path) ? folder.path : place_after_renames(folder.path, plan.renames),
-             folder.mode});
+    for (std::size_t i = 0; i < plan.modes.size(); ++i) {
+        const OpenedFolder &folder = plan.modes[i];
+        if (put_opened_folder_mode_back({journal_entry_there(folder.path)
+                                             ? folder.path
+                                             : place_after_renames(folder.path, plan.renames),
+                                         folder.mode},
+                                        plan.mode_folders[i])
+            == ModeGivenBack::refused)
+            ++refused;
+    }
+    return refused;
 }
 
 // Settles one journal file: the journal, or a waiting batch's file (which stays whole as long as
@@ -249,7 +314,7 @@ JournalSettling settle_journal_at(const QString &path, bool waiting_file, bool t
         if (waiting_file)
             return JournalSettling::kept;
         for (const QByteArray &batch : plan.waiting)
-            if (!keep_batch_waiting(text.album, batch)) {
+            if (!keep_batch_waiting(text.album, batch, text.head_form)) {
                 if (tell)
                     show_message(t_rabota_s_fajlami_alboma_ne_dovedena_do_konca + path);
                 return JournalSettling::kept;
@@ -257,7 +322,7 @@ JournalSettling settle_journal_at(const QString &path, bool waiting_file, bool t
     }
     plan.failed += carry_out(plan);
     const int changed = settle_journal_rows(plan.rows);
-    give_modes_back(plan);
+    plan.failed += give_modes_back(plan);
     // Rows a failed save left only in memory are written too.
     bool settled = true;
     if (changed > 0 || archive_change_count() > 0) {
@@ -272,6 +337,8 @@ JournalSettling settle_journal_at(const QString &path, bool waiting_file, bool t
     }
     if (plan.failed > 0 || text.damaged)
         return set_aside_and_tell(path, QString());
+    if (!plan.missing_new_sides.isEmpty())
+        return set_aside_and_tell(path, t_papki_novogo_mesta_net + plan.missing_new_sides.join(QLatin1Char('\n')));
     if (plan.left_undone) {
         QString told = t_zhurnal_raboty_s_fajlami_drugogo_alboma;
         if (!plan.outside.isEmpty())

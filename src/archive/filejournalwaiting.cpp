@@ -12,6 +12,7 @@
 #include "archive/filejournal.h"
 #include "archive/filejournalplaces.h"
 #include "storage/drives.h"
+#include "storage/filesystemplaces.h"
 #include "storage/removablevolumes.h"
 
 namespace {
@@ -61,7 +62,8 @@ std::vector<QByteArray> places_of_work(const JournalBatchText &batch, const Jour
 {
     std::vector<QByteArray> places;
     for (const JournalLine &line : batch.lines) {
-        if (line.kind == JournalLineKind::mode || line.kind == JournalLineKind::volume)
+        if (line.kind == JournalLineKind::mode || line.kind == JournalLineKind::volume
+            || line.kind == JournalLineKind::system)
             continue;
         places.push_back(album.place_of(line.first));
         if (line.kind == JournalLineKind::move)
@@ -72,19 +74,30 @@ std::vector<QByteArray> places_of_work(const JournalBatchText &batch, const Jour
 
 } // namespace
 
-SeenPlaces places_seen_now(const JournalBatchText &batch, const JournalAlbum &album)
+SeenPlaces places_seen_now(const JournalBatchText &batch, const JournalAlbum &album, bool by_file_system)
 {
     QHash<QByteArray, QByteArray> roots;
+    QHash<QByteArray, FileSystemPlace> systems;
     for (const JournalLine &line : batch.lines)
         if (line.kind == JournalLineKind::volume)
             roots.insert(line.first, line.second);
+        else if (line.kind == JournalLineKind::system)
+            systems.insert(line.first, line.system);
+    FileSystemTable table;
     SeenPlaces seen;
     const auto see = [&](const QByteArray &path, bool folder_needed) {
         const QByteArray place = album.place_of(path);
         if (seen.places.contains(path))
             return;
         QByteArray now = place;
-        if (place.startsWith('/') && !album.holds(place)) {
+        if (place.startsWith('/') && !album.holds(place) && by_file_system) {
+            // Where its file system shows it now; by the journal's own text where that is the
+            // same place (a path through a link keeps its text).
+            const auto system = systems.constFind(place);
+            now = system == systems.constEnd() ? QByteArray() : table.seen_now(*system);
+            if (!now.isEmpty() && now != place && table.place_of(place) == *system)
+                now = place;
+        } else if (place.startsWith('/') && !album.holds(place)) {
             const auto root = roots.constFind(place);
             if (root != roots.constEnd())
                 now = on_a_volume_now(place, *root, folder_needed);
@@ -111,10 +124,21 @@ SeenPlaces places_seen_now(const JournalBatchText &batch, const JournalAlbum &al
             see(line.first, false);
             break;
         case JournalLineKind::volume:
+        case JournalLineKind::system:
             break;
         }
     }
     return seen;
+}
+
+bool batches_meet(const JournalBatchText &a, const JournalBatchText &b, const JournalAlbum &album)
+{
+    const std::vector<QByteArray> places = places_of_work(b, album);
+    for (const QByteArray &place : places_of_work(a, album))
+        for (const QByteArray &other : places)
+            if (meets(place, other))
+                return true;
+    return false;
 }
 
 QStringList waiting_journal_files()
@@ -131,10 +155,10 @@ QStringList waiting_journal_files()
     return files;
 }
 
-bool keep_batch_waiting(const QByteArray &album_real, const QByteArray &batch_text)
+bool keep_batch_waiting(const QByteArray &album_real, const QByteArray &batch_text, int form)
 {
     const QString prefix = waiting_prefix();
-    const QByteArray bytes = journal_head_line(album_real) + batch_text;
+    const QByteArray bytes = journal_head_line(album_real, form) + batch_text;
     for (int attempt = 1; attempt <= waiting_name_attempts; ++attempt) {
         const QByteArray name = QFile::encodeName(prefix + QString::number(attempt));
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -170,7 +194,7 @@ QString waiting_place_met_by(const QList<QByteArray> &lines)
             continue;
         const JournalText waiting = read_journal_text(file.readAll());
         for (const JournalBatchText &batch : waiting.batches) {
-            const QStringList unseen = places_seen_now(batch, album).unseen;
+            const QStringList unseen = places_seen_now(batch, album, waiting.head_form >= 2).unseen;
             for (const QByteArray &place : places_of_work(batch, album))
                 for (const QByteArray &other : touched)
                     if (meets(place, other))

@@ -130,11 +130,6 @@ QByteArray fsid_of(const MountOfFileSystem &mount)
     return QByteArray::number(uint(words[0]), 16) + '.' + QByteArray::number(uint(words[1]), 16);
 }
 
-QByteArray mount_identity(const MountOfFileSystem &mount)
-{
-    const QByteArray identity = file_system_identity(mount);
-    return identity.isEmpty() ? "mount:" + mount.type + ':' + mount.source : identity;
-}
 
 } // namespace
 
@@ -232,26 +227,55 @@ QByteArray file_system_identity(const MountOfFileSystem &mount)
 
 FileSystemPlace file_system_place_of(const QByteArray &path, const QList<MountOfFileSystem> &mounts)
 {
+    return FileSystemTable(mounts).place_of(path);
+}
+
+QByteArray place_seen_now(const FileSystemPlace &place, const QList<MountOfFileSystem> &mounts)
+{
+    return FileSystemTable(mounts).seen_now(place);
+}
+
+const QList<MountOfFileSystem> &FileSystemTable::mounts()
+{
+    if (!table)
+        table = mounts_of_file_systems_now();
+    return *table;
+}
+
+QByteArray FileSystemTable::identity_of(const MountOfFileSystem &mount)
+{
+    const auto known = identities.constFind(mount.id);
+    if (known != identities.constEnd())
+        return *known;
+    const QByteArray identity = file_system_identity(mount);
+    identities.insert(mount.id, identity);
+    return identity;
+}
+
+FileSystemPlace FileSystemTable::place_of(const QByteArray &path)
+{
     FileSystemPlace place;
     const QByteArray real = real_place_or_above(path);
-    const MountOfFileSystem *mount = mount_holding(real, mounts);
+    const MountOfFileSystem *mount = mount_holding(real, mounts());
     if (!mount)
         return place;
     const QByteArray below = mount->point == "/" ? real : real.mid(mount->point.size());
-    place.identity = mount_identity(*mount);
+    const QByteArray identity = identity_of(*mount);
+    place.identity = identity.isEmpty() ? "mount:" + mount->type + ':' + mount->source : identity;
     place.mount_point = mount->point;
     place.path = mount->root == "/" ? (below.isEmpty() ? QByteArray("/") : below) : mount->root + below;
     return place;
 }
 
-QByteArray place_seen_now(const FileSystemPlace &place, const QList<MountOfFileSystem> &mounts)
+QByteArray FileSystemTable::seen_now(const FileSystemPlace &place)
 {
     if (place.is_empty() || !place.path.startsWith('/'))
         return QByteArray();
     const bool by_mount_point = place.identity.startsWith("mount:");
     const bool by_text = place.identity.startsWith("net:");
+    const QList<MountOfFileSystem> &all = mounts();
     QByteArray seen;
-    for (const MountOfFileSystem &mount : mounts) {
+    for (const MountOfFileSystem &mount : all) {
         if (!root_holds(mount.root, place.path) || (by_mount_point && mount.point != place.mount_point))
             continue;
         // Whether a network mount is the one is told by its text alone: it is never touched.
@@ -264,9 +288,9 @@ QByteArray place_seen_now(const FileSystemPlace &place, const QList<MountOfFileS
         if (now.isEmpty())
             now = "/";
         // Not hidden there by another mount.
-        if (mount_holding(now, mounts) != &mount)
+        if (mount_holding(now, all) != &mount)
             continue;
-        if (!by_text && !by_mount_point && file_system_identity(mount) != place.identity)
+        if (!by_text && !by_mount_point && identity_of(mount) != place.identity)
             continue;
         if (mount.point == place.mount_point)
             return now;

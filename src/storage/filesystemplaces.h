@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+
+#include <optional>
 
 // Where a path lies by the file system that holds it, not by the folder that names it: a place
 // outside the Album is there only where that file system is mounted, at whatever mount point,
@@ -61,3 +64,25 @@ FileSystemPlace file_system_place_of(const QByteArray &path, const QList<MountOf
 // point (the one it had first), whose root holds the place's path and that is not hidden there by
 // another mount; empty when none shows it. An identity that cannot be read now is not seen.
 QByteArray place_seen_now(const FileSystemPlace &place, const QList<MountOfFileSystem> &mounts);
+
+// The same questions over one reading of the mount table, each mount's identity read once: a
+// change names many places, a settling looks for many.
+class FileSystemTable
+{
+public:
+    FileSystemTable() = default;
+    explicit FileSystemTable(const QList<MountOfFileSystem> &mounts)
+        : table(mounts)
+    {
+    }
+
+    const QList<MountOfFileSystem> &mounts();
+    FileSystemPlace place_of(const QByteArray &path);
+    QByteArray seen_now(const FileSystemPlace &place);
+
+private:
+    QByteArray identity_of(const MountOfFileSystem &mount);
+
+    std::optional<QList<MountOfFileSystem>> table;
+    QHash<int, QByteArray> identities; // by mount id
+};

@@ -2889,6 +2889,8 @@ constexpr QStringView text_data[] = {
     u"Работа не начата: её папку затрагивает прерванная работа с файлами Альбома,\nкоторая ждёт папку, которой сейчас нет (не подключен диск?):\n\n",
     // [AlbumLock] The start and reading another information file: an Album another copy of the program has open
     u"Этот Альбом уже открыт другой копией программы:\n\n",
+    // [FileJournalNewSideGone] Settling a killed move whose new place's disk is there without the folder its files went to, old files gone
+    u"Прерванное перемещение файлов Альбома не завершено: диск, на который переносились файлы, подключен,\nно папки, в которую они переносились, на нём нет, а часть файлов на старом месте уже удалена.\nНичего не сделано: файлы и строки Альбома оставлены как есть. Проверьте, тот ли это диск и не переименована ли папка:\n\n",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5895,6 +5897,9 @@ const QString &t_rabota_ne_nachata_papka_zhdet = catalogue.texts[2799];
 
 // [AlbumLock] The start and reading another information file: an Album another copy of the program has open
 const QString &t_etot_albom_uzhe_otkryt_drugoj_kopiej_programmy = catalogue.texts[2800];
+
+// [FileJournalNewSideGone] Settling a killed move whose new place's disk is there without the folder its files went to, old files gone
+const QString &t_papki_novogo_mesta_net = catalogue.texts[2801];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

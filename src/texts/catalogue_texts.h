@@ -2967,6 +2967,9 @@ extern const QString &t_rabota_ne_nachata_papka_zhdet;
 // [AlbumLock] The start and reading another information file: an Album another copy of the program has open
 extern const QString &t_etot_albom_uzhe_otkryt_drugoj_kopiej_programmy;
 
+// [FileJournalNewSideGone] Settling a killed move whose new place's disk is there without the folder its files went to, old files gone
+extern const QString &t_papki_novogo_mesta_net;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2980,7 +2983,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2571;
+constexpr int catalogue_text_count = 2572;
 constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -110,12 +110,14 @@ private slots:
         QVERIFY(write_file_journal(batch));
         QCOMPARE(file_journal_path(), album->library() + QStringLiteral(".Zelvo.klv.filerun"));
         const QList<QByteArray> lines = contents(file_journal_path()).split('\n');
-        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.size(), 5);
         QCOMPARE(lines[0],
-                 "kelvara-journal\t1\t" + QFile::encodeName(QFileInfo(album->album()).canonicalFilePath()));
+                 "kelvara-journal\t2\t" + QFile::encodeName(QFileInfo(album->album()).canonicalFilePath()));
         QCOMPARE(lines[1], "move\tphotos/TRIP/a.jpg\t" + QFile::encodeName(elsewhere));
-        QVERIFY(lines[2].startsWith("whole\t1\t"));
-        QCOMPARE(lines[3], QByteArray());
+        // The place elsewhere named by the file system that holds it.
+        QVERIFY2(lines[2].startsWith("system\t" + QFile::encodeName(elsewhere) + '\t'), lines[2].constData());
+        QVERIFY(lines[3].startsWith("whole\t2\t"));
+        QCOMPARE(lines[4], QByteArray());
         end_file_journal();
         QVERIFY(!QFileInfo::exists(file_journal_path()));
     }
@@ -211,7 +213,8 @@ private slots:
         drop_attached_file_index();
         QCOMPARE(save_current_archive(), 1);
         const QByteArray album_real = QFile::encodeName(QFileInfo(album->album()).canonicalFilePath());
-        QVERIFY(keep_batch_waiting(album_real, journal_batch_text({"gone\t" + QFile::encodeName(gone)})));
+        QVERIFY(keep_batch_waiting(album_real, journal_batch_text({"gone\t" + QFile::encodeName(gone)}),
+                                   journal_form_written));
         FileJournalBatch earlier;
         earlier.deletion(album->album() + QStringLiteral("photos/free.jpg"));
         QVERIFY(write_file_journal(earlier));

@@ -59,9 +59,12 @@ private slots:
 
         FileJournalBatch batch;
         batch.folder_modes(tree, true);
+        // Each mode line names its folder, its mode, and the folder's inode and birth time; a folder
+        // outside the Album is followed by the line naming its file system.
         QStringList journalled;
         for (const QByteArray &line : batch.entries())
-            journalled.append(QString::fromUtf8(line));
+            if (line.startsWith("mode\t"))
+                journalled.append(QString::fromUtf8(line.split('\t').mid(0, 3).join('\t')));
         QStringList expected;
         for (const QString &folder : std::as_const(closed))
             expected.append(QStringLiteral("mode\t")

@@ -575,17 +575,17 @@ private slots:
     }
 
     // A folder moved to another file system, ended as it removed its old files, and the folder
-    // holding the new place away at the next read (a memory stick taken out): the move waits in a
-    // file of its own and the user is told the place; no old file goes and no row leaves. Work on
-    // the folder it waits for is refused with that message, other work goes on. With the folder
-    // back the next read ends the move: each file lies in one place, its row naming it.
-    void aMoveWaitsForAPlaceThatIsAway_data()
+    // holding the new place renamed before the next read while its file system stays: that is no
+    // disk taken out (tst_journalfilesystems takes one out), so nothing of the move is done, the
+    // journal is set aside and the user told the folder the files went to; no old file goes and no
+    // row leaves, and other work goes on.
+    void aMoveWhoseNewFolderIsGoneIsNotTakenAsDone_data()
     {
         QTest::addColumn<bool>("removable"); // the other file system counts as a removable volume
         QTest::newRow("a folder elsewhere") << false;
         QTest::newRow("a removable volume") << true;
     }
-    void aMoveWaitsForAPlaceThatIsAway()
+    void aMoveWhoseNewFolderIsGoneIsNotTakenAsDone()
     {
         QFETCH(bool, removable);
         QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-journalkills-XXXXXX"));
@@ -629,12 +629,8 @@ private slots:
         FakeUserInterface ui;
         read_again();
         QVERIFY(!QFileInfo::exists(file_journal_path()));
-        QVERIFY(QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
-        if (removable) {
-            QFile waiting(file_journal_path() + QStringLiteral(".waiting1"));
-            QVERIFY(waiting.open(QIODevice::ReadOnly));
-            QVERIFY(waiting.readAll().contains("\nvolume\t"));
-        }
+        QVERIFY(!QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
+        QVERIFY(QFileInfo::exists(file_journal_path() + QStringLiteral(".aside")));
         QCOMPARE(ui.message_texts().size(), 1);
         QVERIFY2(ui.message_texts().first().contains(moved_to), qPrintable(ui.message_texts().first()));
         int still_there = 0;
@@ -643,29 +639,17 @@ private slots:
         QCOMPARE(still_there, old_files);
         QCOMPARE(rows_on_disk().size(), int(files.size()));
         QCOMPARE(row_count(photo_list), int(files.size()));
+        for (const FileToFolder &file : files)
+            QVERIFY(rows_on_disk().contains(file.path));
 
-        // Work on what the move waits for is refused; other work goes on.
+        // Other work goes on; the folder back, the journal set aside is read no more.
         ui.clear();
-        QCOMPARE(rename_folder_taking_rows(tree, album->album() + QStringLiteral("photos/TRIP9"), {}), -1);
-        QVERIFY(QFileInfo(tree).isDir());
-        QCOMPARE(ui.message_texts().size(), 1);
-        QVERIFY2(ui.message_texts().first().contains(moved_to), qPrintable(ui.message_texts().first()));
         QCOMPARE(rename_folder_taking_rows(camp, camp + QStringLiteral("2"), {}), 0);
         QVERIFY(QFileInfo(camp + QStringLiteral("2")).isDir());
-
-        // The folder back, the move ends.
         QVERIFY(QDir().rename(away, stick));
-        ui.clear();
         read_again();
         QCOMPARE(ui.message_texts(), QStringList());
-        QVERIFY(!QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
-        QVERIFY2(!QFileInfo::exists(tree), qPrintable(tree));
-        const QStringList rows = rows_on_disk();
-        for (const FileToFolder &file : files) {
-            const QString now_at = moved_to + QLatin1Char('/') + file.path.mid(tree.size());
-            QVERIFY(QFileInfo(now_at).isFile());
-            QCOMPARE(rows.count(now_at), 1);
-        }
+        QCOMPARE(rows_on_disk().size(), int(files.size()));
     }
 
     // A deletion whose information file could not be written (the file read-only) keeps its

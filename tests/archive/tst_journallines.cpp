@@ -72,6 +72,8 @@ private slots:
         case JournalLineKind::volume:
             QCOMPARE(journal_volume_line(first, second), text);
             break;
+        case JournalLineKind::system:
+            break; // theLinesOfTheSecondFormNameFileSystemsAndFolders
         }
 
         JournalLine read;
@@ -94,10 +96,89 @@ private slots:
     void theFirstAndClosingLinesAreWrittenAsBefore()
     {
         QCOMPARE(journal_head_line("/home/user/My Album"),
-                 QByteArray("kelvara-journal\t1\t/home/user/My%20Album\n"));
+                 QByteArray("kelvara-journal\t2\t/home/user/My%20Album\n"));
+        QCOMPARE(journal_head_line("/home/user/My Album", 1), QByteArray("kelvara-journal\t1\t/home/user/My%20Album\n"));
         const QByteArray lines("gone\tphotos/a.jpg\n");
         QCOMPARE(journal_batch_text({"gone\tphotos/a.jpg"}),
                  lines + "whole\t1\t" + QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex() + '\n');
+    }
+
+    // Form 2 names a place outside the Album by its file system, and a mode line's folder by its
+    // inode and birth time; read back as written. Form 1 is still read, a form after 2 is not.
+    void theLinesOfTheSecondFormNameFileSystemsAndFolders_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("a place on a disk named by udev's UUID")
+            << QByteArray("system\t/mnt/disk/2025\tuuid%3A0b1c-77AA\t/mnt/disk\t/2025") << true;
+        QTest::newRow("a place of a bind mount, below the root of its file system")
+            << QByteArray("system\t/mnt/b/TRIP\tfsid%3A1a2b.3c4d\t/mnt/b\t/Backup/TRIP") << true;
+        QTest::newRow("the root file system itself")
+            << QByteArray("system\t/\tmount%3Aoverlay%3Aoverlay\t/\t/") << false; // a line names no root
+        QTest::newRow("a mount point itself")
+            << QByteArray("system\t/mnt/disk\tmount%3Atmpfs%3Atmpfs\t/mnt/disk\t/") << true;
+        QTest::newRow("a network share")
+            << QByteArray("system\t/mnt/share/a\tnet%3Anfs4%3Aserver%3A/export\t/mnt/share\t/export/a") << true;
+        QTest::newRow("an identity of no known kind")
+            << QByteArray("system\t/mnt/disk/2025\tdev%3A8%3A1\t/mnt/disk\t/2025") << false;
+        QTest::newRow("a relative place") << QByteArray("system\tphotos/2025\tuuid%3Aab\t/mnt\t/2025") << false;
+        QTest::newRow("a field missing") << QByteArray("system\t/mnt/disk/2025\tuuid%3Aab\t/mnt/disk") << false;
+        QTest::newRow("a mode line naming its folder")
+            << QByteArray("mode\tphotos/2019\t55\t1048577\t1734430000.123456789") << true;
+        QTest::newRow("a mode line naming a folder of no birth time")
+            << QByteArray("mode\t/home/user/priv\t555\t42\t-") << true;
+        QTest::newRow("a mode line naming inode 0") << QByteArray("mode\tphotos/2019\t55\t0\t-") << false;
+        QTest::newRow("a mode line with a birth of no nanoseconds")
+            << QByteArray("mode\tphotos/2019\t55\t12\t1734430000") << false;
+        QTest::newRow("a mode line with four fields") << QByteArray("mode\tphotos/2019\t55\t12") << false;
+    }
+    void theLinesOfTheSecondFormNameFileSystemsAndFolders()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, read);
+        JournalLine line;
+        QCOMPARE(journal_line_of(text, line), read);
+        if (read)
+            QCOMPARE(journal_line_text(line), text);
+    }
+
+    void aLineOfTheSecondFormIsBuiltAsRead()
+    {
+        const FileSystemPlace place{"uuid:0b1c", "/mnt/disk", "/Backup/TRIP"};
+        const QByteArray system = journal_system_line("/mnt/disk/Backup/TRIP", place);
+        QCOMPARE(system, QByteArray("system\t/mnt/disk/Backup/TRIP\tuuid%3A0b1c\t/mnt/disk\t/Backup/TRIP"));
+        JournalLine line;
+        QVERIFY(journal_line_of(system, line));
+        QCOMPARE(line.kind, JournalLineKind::system);
+        QVERIFY(line.system == place);
+        FolderIdentity folder;
+        folder.inode = 77;
+        folder.has_birth = true;
+        folder.birth_seconds = 1734430000;
+        folder.birth_nanoseconds = 5;
+        const QByteArray mode = journal_mode_line("photos/2019", 0355, folder);
+        QCOMPARE(mode, QByteArray("mode\tphotos/2019\t355\t77\t1734430000.5"));
+        QVERIFY(journal_line_of(mode, line));
+        QVERIFY(line.folder == folder);
+        QCOMPARE(uint(line.mode), 0355u);
+    }
+
+    void eachFormOfTheFirstLineIsKnown_data()
+    {
+        QTest::addColumn<QByteArray>("form");
+        QTest::addColumn<int>("head_form");
+        QTest::newRow("form 1") << QByteArray("1") << 1;
+        QTest::newRow("form 2") << QByteArray("2") << 2;
+        QTest::newRow("a form after it") << QByteArray("3") << 0;
+    }
+    void eachFormOfTheFirstLineIsKnown()
+    {
+        QFETCH(QByteArray, form);
+        QFETCH(int, head_form);
+        const JournalText journal = read_journal_text("kelvara-journal\t" + form + "\t/home/user/Album\n"
+                                                      + journal_batch_text({"gone\tphotos/a.jpg"}));
+        QCOMPARE(journal.head_form, head_form);
+        QCOMPARE(journal.untrusted(), head_form == 0);
     }
 };
 
