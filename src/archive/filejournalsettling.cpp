@@ -327,7 +327,7 @@ JournalSettling settle_journal_at(const QString &path, bool waiting_file, bool t
     bool settled = true;
     if (changed > 0 || archive_change_count() > 0) {
         drop_attached_file_index();
-        mark_archive_changed();
+        keep_archive_change_until_written();
         settled = save_current_archive() == 1;
     }
     if (!settled) {

@@ -69,6 +69,9 @@ int referenced_row(int list, int row, int target_list, int i);
 // Changes and whole-archive operations
 void count_archive_change(int small_photo); // non-zero: a small photo was written
 void mark_archive_changed();
+// Rows made to follow the disk while a journal stands for them: counted until the archive is
+// written, whatever reads the Album meanwhile (model/changecount.h).
+void keep_archive_change_until_written();
 int archive_change_count();
 void clear_current_archive();
 int illustration_is_used(int list, int row); // -1 not marked illustration-only, 1 used, 0 not

@@ -15,6 +15,11 @@ void mark_archive_changed()
     count_archive_change(0);
 }
 
+void keep_archive_change_until_written()
+{
+    current_archive().change_count.keep_until_written();
+}
+
 int archive_change_count()
 {
     return current_archive().change_count;

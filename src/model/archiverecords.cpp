@@ -135,7 +135,8 @@ void VIC2_BASE::clear(int keep_date_names)
         reset_default_date_names(*this);
 
     small_photo_change_count = 0;
-    change_count = 0;
+    // Nothing is left of the records the count was about.
+    change_count = ChangeCount();
     erased_for_new_album = false;
 
     for (VECTOR_FOLDER_V3 &set : folders)

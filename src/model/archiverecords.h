@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/albumrecords.h"
+#include "model/changecount.h"
 #include "model/folders.h"
 #include "model/kinship.h"
 #include "model/rowrecords.h"
@@ -116,7 +117,7 @@ struct VIC2_BASE
     int option_d = 0;
     int secret_option = 1; // 0 the program may not load without the code, 1 viewing allowed
     int current_list = 0;
-    int change_count = 0;
+    ChangeCount change_count;
     int small_photo_change_count = 0;
     // Erased for a new Album in this run: it stays empty and untitled until the user gives it
     // something of its own, and the next start sets it up. Never stored; reset by clear.

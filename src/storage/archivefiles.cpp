@@ -237,7 +237,7 @@ void save_dated_copy()
     const QString suffix = QStringLiteral(".") + archive_extension;
     QString name = make_timestamp_text_with_time(suffix);
 
-    const int change_count = archive.change_count;
+    const ChangeCount change_count = archive.change_count;
     const int stored_list_count = archive.stored_list_count;
     refresh_derived_data(archive);
     QDir().mkpath(folder);

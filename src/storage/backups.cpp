@@ -83,7 +83,7 @@ int write_backup_copy()
     // last save still counts, so that leaving the program still asks to write it; the small
     // photos written since then stay those that the exit deletes when the archive is not written.
     const QString own_path = archive.info_file_path;
-    const int change_count = archive.change_count;
+    const ChangeCount change_count = archive.change_count;
     const int small_photo_change_count = archive.small_photo_change_count;
     const QStringList small_photos = written_small_photos;
     const int written = write_archive_file(archive, path);

@@ -185,7 +185,7 @@ int write_archive_file(VIC2_BASE &archive, const QString &path)
         return 0;
     }
     archive.info_file_path = path;
-    archive.change_count = 0;
+    archive.change_count.written();
     archive.small_photo_change_count = 0;
     written_small_photos.clear();
     return 1;
