@@ -93,3 +93,14 @@ void album_opening_ended(const QString &information_file, bool read)
     if (installed_guard)
         installed_guard->opening_ended(information_file, read);
 }
+
+bool album_may_be_written(const QString &information_file)
+{
+    return !installed_guard || installed_guard->may_write(information_file);
+}
+
+void album_saved_to(const QString &information_file)
+{
+    if (installed_guard)
+        installed_guard->saved_to(information_file);
+}

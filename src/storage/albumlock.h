@@ -41,19 +41,27 @@ private:
 // another way (a link, "..") is the same Album. Empty when there is no such folder.
 QString album_lock_folder(const QString &album_folder);
 
-// What reads an information file of another Album at run time asks first, and tells after; the
-// program gives it one that moves its lock (install_album_opening_guard). Without one every
-// Album may be opened.
+// What reads an information file of another Album at run time asks first, and tells after, and
+// what writes an information file asks first; a save of the Album tells where it wrote. The
+// program gives it one that keeps its locks on the Albums it writes (install_album_opening_guard).
+// Without one every Album may be opened and written.
 class AlbumOpeningGuard
 {
 public:
     virtual ~AlbumOpeningGuard() = default;
     // False, the user told, when another program has the Album that holds the file.
     virtual bool may_open(const QString &information_file) = 0;
-    // The file was read (read) or not: the Album opened is held from now on, the one before let go.
+    // The file was read (read) or not: the Album opened is held from now on, as long as its
+    // information file is the one the program saves.
     virtual void opening_ended(const QString &information_file, bool read) = 0;
+    // False, the user told, when the file would be written into an Album another program has.
+    virtual bool may_write(const QString &information_file) = 0;
+    // The Album's save wrote this file, the one the next save writes too.
+    virtual void saved_to(const QString &information_file) = 0;
 };
 
 void install_album_opening_guard(AlbumOpeningGuard *guard);
 bool album_may_be_opened(const QString &information_file);
 void album_opening_ended(const QString &information_file, bool read);
+bool album_may_be_written(const QString &information_file);
+void album_saved_to(const QString &information_file);

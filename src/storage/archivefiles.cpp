@@ -17,6 +17,7 @@
 #include "model/userinterface.h"
 #include "model/waitcursor.h"
 #include "storage/albumfolders.h"
+#include "storage/albumlock.h"
 #include "storage/cp1251.h"
 #include "storage/derivedrepair.h"
 #include "storage/infofile.h"
@@ -224,6 +225,9 @@ int save_current_archive()
     refresh_main_window_when_asked(false);
     recount_last_small_photo_number(archive);
     const int written = write_archive_file(archive, archive.info_file_path);
+    // The Albums the program holds follow the file its saves write.
+    if (written)
+        album_saved_to(archive.info_file_path);
     // The windows save the start-up photo after every save.
     emit archive_events().written(&archive);
     return written;

@@ -5,6 +5,7 @@
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
 #include "model/waitwindow.h"
+#include "storage/attachedfileindex.h"
 #include "storage/holdablepaths.h"
 #include "storage/realfolders.h"
 #include "storage/removablevolumes.h"
@@ -36,10 +37,13 @@ QString set_file_path(VIC2_BASE &archive, int list, int row, const QString &path
     VIC2_ELEMENT *element = row_of(archive, list, row);
     if (!element)
         return QString();
+    // The index of connected files follows the row here, so that no caller can leave it behind.
+    const IndexedRowPath indexed = indexed_row_path(archive, list, row);
     int path_kind = path_kind_in_album;
     element->file_path = stored_path_text(archive, path, path_kind, names);
     element->path_kind = path_kind;
     ++archive.change_count;
+    follow_row_path(indexed, list, row);
     return element->file_path;
 }
 

@@ -343,10 +343,17 @@ void FIND_SRC::set_path_length(int n)
 int FIND_SRC::find_entry(int list, int row) const
 {
     for (std::size_t i = 0; i < list_numbers.size(); ++i) {
-        if (list_numbers[i] == list && row_indexes[i] == row)
+        if (list_numbers[i] == list && row_indexes[i] == row && holds(list, row, entry_hashes[i]))
             return int(i);
     }
     return -1;
+}
+
+bool FIND_SRC::holds(int list, int row, std::uint64_t hash) const
+{
+    return entries_by_key.find(hash, [&](int entry_list, int entry_row) {
+        return entry_list == list && entry_row == row;
+    });
 }
 
 void FIND_SRC::add_entry(int list, int row, const QString &path)
@@ -362,6 +369,11 @@ void FIND_SRC::add_keyed_entry(int list, int row, std::uint64_t hash, QChar key_
     key_chars.push_back(key_char);
     entries_by_key.insert(hash, list, row);
     entry_hashes.push_back(hash);
+}
+
+bool FIND_SRC::remove_keyed_entry(int list, int row, std::uint64_t hash)
+{
+    return entries_by_key.remove(hash, list, row);
 }
 
 void FIND_SRC::add_entry_if_absent(int list, int row, const QString &path)
@@ -525,24 +537,60 @@ void unindex_attached_file(int list, int row)
 
 void repoint_attached_file(int list, int row, const QString &path)
 {
-    // The entry leaves under the key it was entered with, which the old path gave.
-    if (attached_index_valid) {
-        const VIC2_ELEMENT *element = archive_row(list, row);
-        bool removed = false;
-        if (element && list >= first_file_list && list <= last_file_list) {
-            FIND_SRC_ARRAY &array = array_for(list, element->path_kind);
-            for (FIND_SRC &bucket : array.buckets) {
-                if (bucket.remove_entry(list, row)) {
-                    removed = true;
-                    break;
-                }
-            }
-        }
-        if (!removed)
-            drop_attached_file_index();
-    }
     set_file_path(current_archive(), list, row, path);
-    index_attached_file(list, row);
+}
+
+IndexedRowPath indexed_row_path(const VIC2_BASE &archive, int list, int row)
+{
+    IndexedRowPath before;
+    if (!attached_index_valid || &archive != &current_archive() || list < first_file_list || list > last_file_list)
+        return before;
+    const VIC2_ELEMENT *element = archive_row(list, row);
+    if (!element)
+        return before;
+    before.followed = true;
+    before.path_kind = element->path_kind;
+    before.key = attached_row_key(list, row);
+    return before;
+}
+
+void follow_row_path(const IndexedRowPath &before, int list, int row)
+{
+    if (!before.followed || !attached_index_valid)
+        return;
+    // The entry leaves under the key the old path gave, at once: a writer of many rows' paths
+    // pays no walk through a bucket per row.
+    if (!before.key.isEmpty()) {
+        FIND_SRC_ARRAY &array = array_for(list, before.path_kind);
+        const int n = int(before.key.size());
+        if (!array.covers(n)
+            || !array.bucket(n).remove_keyed_entry(list, row, AttachedKeyTable::hash_of(before.key))) {
+            drop_attached_file_index(); // held otherwise than its path said: the next question builds it
+            return;
+        }
+    }
+    const VIC2_ELEMENT *element = archive_row(list, row);
+    if (!element)
+        return;
+    RowKeyPieces pieces;
+    if (element->path_kind == path_kind_in_album && row_key_pieces(list, row, pieces)) {
+        QString folder;
+        QString named;
+        name_album_row(list, row, pieces, folder, named);
+    }
+    const QString key = attached_row_key(list, row);
+    if (key.isEmpty())
+        return; // a row that names no file now is held under no key
+    FIND_SRC_ARRAY &array = array_for(list, element->path_kind);
+    const int n = int(key.size());
+    if (!array.covers(n)) {
+        drop_attached_file_index(); // no bucket for its length: the next question builds it with this row
+        return;
+    }
+    FIND_SRC &bucket = array.bucket(n);
+    const std::uint64_t hash = AttachedKeyTable::hash_of(key);
+    if (!bucket.holds(list, row, hash))
+        bucket.add_keyed_entry(list, row, hash, key_char_of(key, bucket.key_position));
 }
 
 int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window)

@@ -12,10 +12,13 @@
 #include "storage/realfolders.h"
 #include "storage/removablevolumes.h"
 
+struct VIC2_BASE;
+
 // The index of connected files: answers whether a file is connected to the current archive, and
 // as which row of the file lists 1..5, without walking every row. It is a cache built on the
-// first question, extended when rows are appended, dropped whenever row indexes shift or paths
-// change in bulk, and built again on the next question.
+// first question, extended when rows are appended, kept by every writer of a row's path (the row
+// leaves it under its old path and is entered under its new one), dropped whenever row indexes
+// shift or files change on disk, and built again on the next question.
 //
 // A file is known by where it lies: a path is asked after as the Album names it (every folder of
 // it seen through, the file's own name kept: storage/realfolders.h), and a row of the Album is
@@ -42,13 +45,19 @@ struct FIND_SRC
 
     void clear();
     void set_path_length(int n);
-    int find_entry(int list, int row) const; // -1 absent
+    // -1 absent. An entry taken out by remove_keyed_entry stays in the vectors, but is absent.
+    int find_entry(int list, int row) const;
+    // Whether the row is entered under the key of hash.
+    bool holds(int list, int row, std::uint64_t hash) const;
     void add_entry(int list, int row, const QString &path);
     // The same for an entry whose key the caller has read already: its hash and its character
     // at key_position.
     void add_keyed_entry(int list, int row, std::uint64_t hash, QChar key_char);
     void add_entry_if_absent(int list, int row, const QString &path);
     bool remove_entry(int list, int row);
+    // The same for an entry whose key's hash the caller knows, at once: the vectors keep it, and
+    // the bucket no longer holds it.
+    bool remove_keyed_entry(int list, int row, std::uint64_t hash);
     // path is a key already; the first entry whose row's current key equals it and whose row names
     // exact (as the Album names it, case kept), else the first whose row's exact name no file
     // has or names the same file. An empty exact takes the first entry of the key.
@@ -99,9 +108,23 @@ void index_attached_file(int list, int row);
 // A row whose path was changed already: it leaves the index and is entered again under its
 // current path.
 void unindex_attached_file(int list, int row);
-// A connected file that got a new path on disk: its row takes the path, and the index finds the
-// row under it and no longer under the old one.
+// A connected file that got a new path on disk: its row takes the path (set_file_path, which
+// keeps the index), and the index finds the row under it and no longer under the old one.
 void repoint_attached_file(int list, int row, const QString &path);
+
+// What a writer of a row's path reads before it writes (indexed_row_path) and hands back once it
+// wrote (follow_row_path): the row leaves the index under the path it had and is entered under
+// the one it has, so that the index never answers by a row's old path nor misses its new one.
+// Only rows of the file lists of the current archive are followed, and only while the index is
+// built; a row the index does not hold as it should drops the index.
+struct IndexedRowPath
+{
+    bool followed = false;
+    int path_kind = 0;
+    QString key; // the row's key before the write; empty for a row that named no file
+};
+IndexedRowPath indexed_row_path(const VIC2_BASE &archive, int list, int row);
+void follow_row_path(const IndexedRowPath &before, int list, int row);
 
 // The Album's place, read once while the index lives and dropped with it.
 const AlbumPlace &indexed_album_place();

@@ -18,6 +18,7 @@
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "storage/archivepaths.h"
+#include "storage/attachedfileindex.h"
 #include "texts/catalogue_texts.h"
 
 using namespace archive_access;
@@ -253,8 +254,10 @@ bool rebase_on_parent(VIC2_BASE &archive, int list, int row)
     const QString relative = archive.relative_to_parent_folder(full);
     if (element->path_kind == path_kind_in_album_parent && element->file_path == relative)
         return false;
+    const IndexedRowPath indexed = indexed_row_path(archive, list, row);
     element->path_kind = path_kind_in_album_parent;
     element->file_path = relative;
+    follow_row_path(indexed, list, row);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "model/waitcursor.h"
 #include "model/waitwindow.h"
 #include "storage/accesssalttext.h"
+#include "storage/albumlock.h"
 #include "storage/archivepaths.h"
 #include "storage/archivestream.h"
 #include "storage/derivedrepair.h"
@@ -154,6 +155,9 @@ int write_archive_file(VIC2_BASE &archive, const QString &path)
     // Every write of the Album's information file, and of a copy of it, passes here: an Album
     // viewed without its access code is not written, whichever window asks.
     if (&archive == &current_archive() && block_write_without_access_code())
+        return 0;
+    // Nothing is written into an Album another program has open (the user is told).
+    if (!album_may_be_written(path))
         return 0;
     const CursorWait cursor;
     large_list_progress = 0;

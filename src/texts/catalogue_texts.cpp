@@ -2887,8 +2887,11 @@ constexpr QStringView text_data[] = {
     u"\n\nЖурнал отложен и больше не читается:\n\n",
     u"Прерванная работа с файлами Альбома ждёт папку, которой сейчас нет (не подключен диск?).\nОна будет завершена при чтении Альбома, когда папка появится:\n\n",
     u"Работа не начата: её папку затрагивает прерванная работа с файлами Альбома,\nкоторая ждёт папку, которой сейчас нет (не подключен диск?):\n\n",
-    // [AlbumLock] The start and reading another information file: an Album another copy of the program has open
+    // [AlbumLock] The start, reading another information file and writing one: an Album another copy of the program has open
     u"Этот Альбом уже открыт другой копией программы:\n\n",
+    u"Файл не записан:\n\n",
+    u"\n\nАльбом в папке\n\n",
+    u"\n\nсейчас открыт другой копией программы Kelvara.\nЧтобы записать файл, закройте этот Альбом в той программе или завершите её.",
     // [FileJournalNewSideGone] Settling a killed move whose new place's disk is there without the folder its files went to, old files gone
     u"Прерванное перемещение файлов Альбома не завершено: диск, на который переносились файлы, подключен,\nно папки, в которую они переносились, на нём нет, а часть файлов на старом месте уже удалена.\nНичего не сделано: файлы и строки Альбома оставлены как есть. Проверьте, тот ли это диск и не переименована ли папка:\n\n",
 };
@@ -5895,11 +5898,14 @@ const QString &t_zhurnal_otlozhen = catalogue.texts[2797];
 const QString &t_rabota_s_fajlami_zhdet_papku = catalogue.texts[2798];
 const QString &t_rabota_ne_nachata_papka_zhdet = catalogue.texts[2799];
 
-// [AlbumLock] The start and reading another information file: an Album another copy of the program has open
+// [AlbumLock] The start, reading another information file and writing one: an Album another copy of the program has open
 const QString &t_etot_albom_uzhe_otkryt_drugoj_kopiej_programmy = catalogue.texts[2800];
+const QString &t_fajl_albuma_ne_zapisan = catalogue.texts[2801];
+const QString &t_albom_v_papke = catalogue.texts[2802];
+const QString &t_otkryt_drugoj_kopiej_programmy_kelvara = catalogue.texts[2803];
 
 // [FileJournalNewSideGone] Settling a killed move whose new place's disk is there without the folder its files went to, old files gone
-const QString &t_papki_novogo_mesta_net = catalogue.texts[2801];
+const QString &t_papki_novogo_mesta_net = catalogue.texts[2804];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

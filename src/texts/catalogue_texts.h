@@ -2964,8 +2964,11 @@ extern const QString &t_zhurnal_otlozhen;
 extern const QString &t_rabota_s_fajlami_zhdet_papku;
 extern const QString &t_rabota_ne_nachata_papka_zhdet;
 
-// [AlbumLock] The start and reading another information file: an Album another copy of the program has open
+// [AlbumLock] The start, reading another information file and writing one: an Album another copy of the program has open
 extern const QString &t_etot_albom_uzhe_otkryt_drugoj_kopiej_programmy;
+extern const QString &t_fajl_albuma_ne_zapisan;
+extern const QString &t_albom_v_papke;
+extern const QString &t_otkryt_drugoj_kopiej_programmy_kelvara;
 
 // [FileJournalNewSideGone] Settling a killed move whose new place's disk is there without the folder its files went to, old files gone
 extern const QString &t_papki_novogo_mesta_net;
@@ -2983,7 +2986,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2572;
+constexpr int catalogue_text_count = 2575;
 constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -63,11 +63,20 @@ QMap<QString, FileState> disk_below(const QString &folder)
 
 // A first copy of the program on the Album, in a child process: it holds the Album as the start
 // does (and then, given another information file, reads that one as «Прочитать файл информации»
-// does), tells the test one byte (the read's result, or 'h' when it only holds), and stays until
-// the test ends it (closing its pipe) or kills it.
+// does), tells the test one byte (the read's result, or 'h' when it only holds), and then does
+// what the test asks (ask), answering each with one byte, until the test ends it (closing its
+// pipe) or kills it.
 class FirstProgram
 {
 public:
+    // What the test may ask of it.
+    static constexpr char save = 's'; // the Album's save, to the information file it has now
+    static constexpr char write_own_file = 'a'; // «Записать файл Альбома»: the start's own file
+    static constexpr char write_copy = 'c'; // a copy of the Album's file written as copy_to names it
+
+    QString own_file; // the information file the start read
+    QString copy_to;
+
     bool start(const QStringList &arguments, const QString &read_after = QString())
     {
         int ready[2];
@@ -87,22 +96,33 @@ public:
                 told = load_archive_keeping_folder(read_after) != 0 ? 'r' : 'n';
             if (::write(ready[1], &told, 1) != 1)
                 return 4;
-            char ignored = 0;
-            while (::read(stay[0], &ignored, 1) > 0) { }
+            char asked = 0;
+            while (::read(stay[0], &asked, 1) > 0) {
+                ui.clear();
+                const char answer = carry_out(asked, ui);
+                if (::write(ready[1], &answer, 1) != 1)
+                    return 4;
+            }
             install_album_opening_guard(nullptr);
             return 0;
         });
         ::close(ready[1]);
         ::close(stay[0]);
         to_child = stay[1];
-        if (pid < 0) {
-            ::close(ready[0]);
+        from_child = ready[0];
+        if (pid < 0)
             return false;
-        }
-        pollfd waiting{ready[0], POLLIN, 0};
-        const bool answered = ::poll(&waiting, 1, 30000) == 1 && ::read(ready[0], &answer, 1) == 1;
-        ::close(ready[0]);
-        return answered;
+        return answered(answer);
+    }
+
+    // 'y' done without a word; 'n' refused, the user told that another program has the Album the
+    // file was to go to; 'x' anything else; 0 no answer.
+    char ask(char what)
+    {
+        char answer_now = 0;
+        if (::write(to_child, &what, 1) != 1 || !answered(answer_now))
+            return 0;
+        return answer_now;
     }
 
     // How the child ended: its exit code, or minus the signal that ended it.
@@ -117,6 +137,8 @@ public:
         int status = 0;
         ::waitpid(pid, &status, 0);
         pid = -1;
+        ::close(from_child);
+        from_child = -1;
         return child_process::exit_code(status);
     }
 
@@ -124,13 +146,47 @@ public:
     {
         if (pid > 0)
             end(true);
+        if (from_child >= 0)
+            ::close(from_child);
     }
 
     char answer = 0;
 
 private:
+    bool answered(char &byte) const
+    {
+        pollfd waiting{from_child, POLLIN, 0};
+        return ::poll(&waiting, 1, 30000) == 1 && ::read(from_child, &byte, 1) == 1;
+    }
+
+    // In the child.
+    char carry_out(char what, FakeUserInterface &ui) const
+    {
+        QString file = current_archive().info_file_path;
+        int written = 0;
+        if (what == save) {
+            written = save_current_archive();
+        } else if (what == write_own_file) {
+            file = own_file;
+            current_archive().info_file_path = own_file;
+            written = save_current_archive();
+        } else if (what == write_copy) {
+            file = copy_to;
+            ui.save_answers = {copy_to};
+            save_dated_copy();
+            written = QFileInfo::exists(copy_to) ? 1 : 0;
+        }
+        if (written && ui.message_texts().isEmpty())
+            return 'y';
+        const QString refused = album_write_refused_text(file, album_lock_folder(archive_root_of(file)));
+        if (!written && ui.message_texts() == QStringList{refused})
+            return 'n';
+        return 'x';
+    }
+
     pid_t pid = -1;
     int to_child = -1;
+    int from_child = -1;
 };
 
 // A start in a child process that only asks whether the Album is free: 0 when it holds it now,
@@ -151,8 +207,9 @@ int start_holding(const QStringList &arguments)
 
 // One program on one Album: a second copy of the program started on an Album the first has open
 // tells the user so and ends without reading or writing anything of the Album; once the first
-// ends, killed or not, the Album opens again; and the first lets its Album go once it has read
-// another Album's information file.
+// ends, killed or not, the Album opens again. A program holds every Album it writes: the one it
+// started on, and another whose information file it read, for as long as it saves that file; it
+// writes nothing into an Album another program holds.
 class TestOneAlbumOneProgram : public QObject
 {
     Q_OBJECT
@@ -231,16 +288,66 @@ private slots:
         QCOMPARE(start_holding(arguments), 0);
     }
 
-    // The first program reads the information file of another Album: once read, that Album is the
-    // one it holds, and the first is free. Another program holding the other Album: nothing is
-    // read, the user is told, and the first Album stays held.
-    void readingAnotherAlbumMovesTheHold_data()
+    // The first program reads the information file of another Album: once read, its saves go to
+    // that Album's file and its journal lies there, so that Album is held too; the first stays held,
+    // its library and «Записать файл Альбома» writing there. «Записать файл Альбома» lets the
+    // other Album go. Another program holding the other Album: nothing is read, the user is told,
+    // and the first Album stays held.
+    void readingAnotherAlbumHoldsBoth_data()
     {
         QTest::addColumn<bool>("other_held");
         QTest::newRow("the other Album free") << false;
         QTest::newRow("the other Album held by another program") << true;
     }
-    void readingAnotherAlbumMovesTheHold()
+    void readingAnotherAlbumHoldsBoth()
+    {
+        QFETCH(bool, other_held);
+        const QString other = album->base() + QStringLiteral("other/");
+        const QString other_file = other + QStringLiteral("___Lib/Zelvo.klv");
+        current_archive().change_count = 1;
+        QCOMPARE(save_current_archive(), 1);
+        QVERIFY(QDir().mkpath(other + QStringLiteral("___Lib")));
+        QVERIFY(QFile::copy(album->info_file(), other_file));
+        FirstProgram holding_other;
+        if (other_held) {
+            QVERIFY(holding_other.start(arguments_for(other)));
+            QCOMPARE(holding_other.answer, 'h');
+        }
+        FirstProgram first;
+        first.own_file = album->info_file();
+        QVERIFY(first.start(arguments_for(album->album()), other_file));
+        QCOMPARE(first.answer, other_held ? 'n' : 'r');
+        QCOMPARE(start_holding(arguments_for(album->album())), 1);
+        QCOMPARE(start_holding(arguments_for(other)), 1);
+        if (!other_held) {
+            // Saves write the other Album's file: both stay held.
+            QCOMPARE(first.ask(FirstProgram::save), 'y');
+            QCOMPARE(start_holding(arguments_for(album->album())), 1);
+            QCOMPARE(start_holding(arguments_for(other)), 1);
+            // «Записать файл Альбома»: saves go back to the first; the other Album is free.
+            const QByteArray other_bytes = disk_below(other).value(other_file).bytes;
+            QCOMPARE(first.ask(FirstProgram::write_own_file), 'y');
+            QCOMPARE(start_holding(arguments_for(other)), 0);
+            QCOMPARE(start_holding(arguments_for(album->album())), 1);
+            QCOMPARE(disk_below(other).value(other_file).bytes, other_bytes);
+        }
+        QCOMPARE(first.end(false), 0);
+        if (other_held)
+            QCOMPARE(holding_other.end(false), 0);
+        QCOMPARE(start_holding(arguments_for(other)), 0);
+        QCOMPARE(start_holding(arguments_for(album->album())), 0);
+    }
+
+    // A write of an information file into an Album the program does not hold: refused, the user
+    // told the folder and that another Kelvara has it open, while another program holds it;
+    // written, the Album left free, while none does.
+    void aWriteIntoAnAlbumAnotherProgramHoldsIsRefused_data()
+    {
+        QTest::addColumn<bool>("other_held");
+        QTest::newRow("the other Album free") << false;
+        QTest::newRow("the other Album held by another program") << true;
+    }
+    void aWriteIntoAnAlbumAnotherProgramHoldsIsRefused()
     {
         QFETCH(bool, other_held);
         const QString other = album->base() + QStringLiteral("other/");
@@ -253,15 +360,29 @@ private slots:
             QVERIFY(holding_other.start(arguments_for(other)));
             QCOMPARE(holding_other.answer, 'h');
         }
+        const QMap<QString, FileState> before = disk_below(other);
         FirstProgram first;
-        QVERIFY(first.start(arguments_for(album->album()), other + QStringLiteral("___Lib/Zelvo.klv")));
-        QCOMPARE(first.answer, other_held ? 'n' : 'r');
-        QCOMPARE(start_holding(arguments_for(album->album())), other_held ? 1 : 0);
-        QCOMPARE(start_holding(arguments_for(other)), 1);
+        first.own_file = album->info_file();
+        first.copy_to = other + QStringLiteral("___Lib/copy.klv");
+        QVERIFY(first.start(arguments_for(album->album())));
+        QCOMPARE(first.answer, 'h');
+        QCOMPARE(first.ask(FirstProgram::write_copy), other_held ? 'n' : 'y');
+        if (other_held) {
+            const QMap<QString, FileState> after = disk_below(other);
+            QCOMPARE(after.keys(), before.keys());
+            for (auto it = before.cbegin(); it != before.cend(); ++it)
+                QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+        } else {
+            QVERIFY(QFileInfo(first.copy_to).isFile());
+            QCOMPARE(start_holding(arguments_for(other)), 0);
+        }
+        // The program's own Album stays held and written.
+        QCOMPARE(start_holding(arguments_for(album->album())), 1);
+        QCOMPARE(first.ask(FirstProgram::write_own_file), 'y');
+        // The first ends before the program holding the other Album: it shares that one's pipe.
         QCOMPARE(first.end(false), 0);
         if (other_held)
             QCOMPARE(holding_other.end(false), 0);
-        QCOMPARE(start_holding(arguments_for(other)), 0);
     }
 
     // Two locks on one folder in one program: the second finds it held; a folder that is not

@@ -430,12 +430,13 @@ private slots:
         int row = 0;
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/a.avi"), 2, list, row, false), 1);
 
-        // A changed path is not found until the row is entered again; its old path no longer is.
+        // A changed path is found at once, as set_file_path enters the row again; its old path no
+        // longer is. Entering it once more changes nothing.
         set_file_path(archive(), 2, longest, album->album() + QStringLiteral("v/changed.avi"));
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/longest.avi"), 2, list, row, false),
                  0);
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/changed.avi"), 2, list, row, false),
-                 0);
+                 1);
         unindex_attached_file(2, longest);
         QVERIFY(attached_index_valid);
         QCOMPARE(find_attached_file(album->album() + QStringLiteral("v/changed.avi"), 2, list, row, false),
