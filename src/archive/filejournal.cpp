@@ -15,6 +15,7 @@
 
 #include "archive/filejournalformat.h"
 #include "archive/filejournalplaces.h"
+#include "archive/filejournaltelling.h"
 #include "archive/filejournalwaiting.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
@@ -193,9 +194,9 @@ bool write_file_journal(const FileJournalBatch &batch)
     if (path.isEmpty())
         return true; // no information file names rows to keep in step
     // Work that waits for a place not seen now is never crossed by new work.
-    const QString waiting = waiting_place_met_by(batch.entries());
-    if (!waiting.isEmpty()) {
-        show_message(t_rabota_ne_nachata_papka_zhdet + waiting);
+    const WaitingWorkMet waiting = waiting_work_met_by(batch.entries());
+    if (!waiting.places.isEmpty()) {
+        show_message(waiting_refusal_text(waiting.places, waiting.there_now));
         return false;
     }
     QFile file(path);

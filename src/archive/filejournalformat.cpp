@@ -189,6 +189,17 @@ bool is_cut_batch(const QList<QByteArray> &lines, const QByteArray &bytes, const
     return is_start_of_work_line(tail);
 }
 
+// The lines of a damaged part that read as lines the program writes: the user is told their
+// folders.
+void note_undone(JournalText &journal, const QList<QByteArray> &texts)
+{
+    for (const QByteArray &text : texts) {
+        JournalLine line;
+        if (journal_line_of(text, line))
+            journal.undone.push_back(line);
+    }
+}
+
 void add_batch(JournalText &journal, const QList<QByteArray> &texts, const QByteArray &text = QByteArray())
 {
     JournalBatchText batch;
@@ -426,6 +437,7 @@ JournalText read_journal_text(const QByteArray &bytes)
         if (!counted || count != pending.size() || fields[2] != checksum_of(pending_bytes)
             || fields[1] != QByteArray::number(count)) {
             journal.damaged = true;
+            note_undone(journal, pending);
             return journal;
         }
         add_batch(journal, pending, pending_bytes + line + '\n');
@@ -437,8 +449,10 @@ JournalText read_journal_text(const QByteArray &bytes)
     if (!pending.isEmpty() || !tail.isEmpty()) {
         if (is_cut_batch(pending, pending_bytes, tail))
             journal.cut = true;
-        else
+        else {
             journal.damaged = true;
+            note_undone(journal, pending);
+        }
     }
     return journal;
 }

@@ -70,6 +70,7 @@ struct JournalText
     // being what a cut write leaves (a line the program never writes, a closing line followed by
     // anything but its line break): the whole batches before it are settled, nothing of it.
     bool damaged = false;
+    std::vector<JournalLine> undone; // the damaged part's lines that read as lines the program writes
     // Nothing of the journal may be done: a form this program does not write.
     bool untrusted() const { return form == JournalForm::unknown; }
 };

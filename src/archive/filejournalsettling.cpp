@@ -20,6 +20,7 @@
 #include "archive/filejournalmoves.h"
 #include "archive/filejournalplaces.h"
 #include "archive/filejournalrows.h"
+#include "archive/filejournaltelling.h"
 #include "archive/filejournalwaiting.h"
 #include "model/accessors.h"
 #include "model/messagebox.h"
@@ -69,7 +70,7 @@ bool meets_a_place(const QByteArray &folder, const std::vector<QByteArray> &plac
 void note_outside(SettlingPlan &plan, const QByteArray &place)
 {
     plan.left_undone = true;
-    const QString text = QFile::decodeName(place);
+    const QString text = folder_the_user_knows(place);
     if (!plan.outside.contains(text))
         plan.outside.append(text);
 }
@@ -247,18 +248,11 @@ QString set_journal_aside(const QString &path)
 
 // The journal that could not be trusted whole: set aside and told once, or told at each read
 // where it must stay.
-JournalSettling set_aside_and_tell(const QString &path, const QString &told_before)
+JournalSettling set_aside_and_tell(const QString &path, const QString &told)
 {
     const QString aside = set_journal_aside(path);
-    if (aside.isEmpty()) {
-        show_message(told_before.isEmpty()
-                         ? t_zhurnal_raboty_s_fajlami_ne_proshel_proverku_ostalsya + path
-                         : told_before + t_rabota_s_fajlami_alboma_ne_dovedena_do_konca + path);
-        return JournalSettling::kept;
-    }
-    show_message(told_before.isEmpty() ? t_zhurnal_raboty_s_fajlami_ne_proshel_proverku + aside
-                                       : told_before + t_zhurnal_otlozhen + aside);
-    return JournalSettling::settled;
+    show_message(journal_put_away_text(told, aside, path));
+    return aside.isEmpty() ? JournalSettling::kept : JournalSettling::settled;
 }
 
 // How many moves found their new place holding something else.
@@ -304,9 +298,10 @@ JournalSettling settle_journal_at(const QString &path, bool waiting_file, bool t
     const JournalText text = read_journal_text(file.readAll());
     file.close();
     if (text.untrusted())
-        return set_aside_and_tell(path, QString());
+        return set_aside_and_tell(path, journal_failed_text({}));
 
-    SettlingPlan plan = plan_settling(text, JournalAlbum::of_current_archive());
+    const JournalAlbum album = JournalAlbum::of_current_archive();
+    SettlingPlan plan = plan_settling(text, album);
     if (!plan.waiting.empty()) {
         for (const QString &place : std::as_const(plan.unseen))
             if (!unseen.contains(place))
@@ -336,14 +331,11 @@ JournalSettling settle_journal_at(const QString &path, bool waiting_file, bool t
         return JournalSettling::kept;
     }
     if (plan.failed > 0 || text.damaged)
-        return set_aside_and_tell(path, QString());
+        return set_aside_and_tell(path, journal_failed_text(journal_work_folders(text, album)));
     if (!plan.missing_new_sides.isEmpty())
         return set_aside_and_tell(path, t_papki_novogo_mesta_net + plan.missing_new_sides.join(QLatin1Char('\n')));
     if (plan.left_undone) {
-        QString told = t_zhurnal_raboty_s_fajlami_drugogo_alboma;
-        if (!plan.outside.isEmpty())
-            told += t_drugaya_chast_raboty_v_papke + plan.outside.join(QLatin1Char('\n'));
-        return set_aside_and_tell(path, told);
+        return set_aside_and_tell(path, journal_of_other_place_text(text, plan.outside));
     }
     if (QFile::remove(path) || !QFile::exists(path))
         return JournalSettling::settled;
@@ -364,6 +356,6 @@ JournalSettling settle_file_journal(bool tell, bool waiting_too)
             settle_journal_at(waiting, true, tell, unseen);
     const JournalSettling result = settle_journal_at(file_journal_path(), false, tell, unseen);
     if (!unseen.isEmpty())
-        show_message(t_rabota_s_fajlami_zhdet_papku + unseen.join(QLatin1Char('\n')));
+        show_message(t_rabota_s_fajlami_zhdet_papku + places_the_user_knows(unseen).join(QLatin1Char('\n')));
     return result;
 }

@@ -72,6 +72,16 @@ std::vector<QByteArray> places_of_work(const JournalBatchText &batch, const Jour
     return places;
 }
 
+// The places outside the Album the batch's work names: those it can wait for.
+QStringList places_outside(const JournalBatchText &batch, const JournalAlbum &album)
+{
+    QStringList places;
+    for (const QByteArray &place : places_of_work(batch, album))
+        if (place.startsWith('/') && !album.holds(place) && !places.contains(QFile::decodeName(place)))
+            places.append(QFile::decodeName(place));
+    return places;
+}
+
 } // namespace
 
 SeenPlaces places_seen_now(const JournalBatchText &batch, const JournalAlbum &album, bool by_file_system)
@@ -176,11 +186,11 @@ bool keep_batch_waiting(const QByteArray &album_real, const QByteArray &batch_te
     return false;
 }
 
-QString waiting_place_met_by(const QList<QByteArray> &lines)
+WaitingWorkMet waiting_work_met_by(const QList<QByteArray> &lines)
 {
     const QStringList files = waiting_journal_files();
     if (files.isEmpty())
-        return QString();
+        return {};
     const JournalAlbum album = JournalAlbum::of_current_archive();
     // The new batch read as the journal reads it.
     const JournalText written = read_journal_text(journal_head_line(album.real) + journal_batch_text(lines));
@@ -197,9 +207,13 @@ QString waiting_place_met_by(const QList<QByteArray> &lines)
             const QStringList unseen = places_seen_now(batch, album, waiting.head_form >= 2).unseen;
             for (const QByteArray &place : places_of_work(batch, album))
                 for (const QByteArray &other : touched)
-                    if (meets(place, other))
-                        return unseen.isEmpty() ? QFile::decodeName(place) : unseen.join(QLatin1Char('\n'));
+                    if (meets(place, other)) {
+                        QStringList places = unseen.isEmpty() ? places_outside(batch, album) : unseen;
+                        if (places.isEmpty())
+                            places.append(QFile::decodeName(place));
+                        return {places, unseen.isEmpty()};
+                    }
         }
     }
-    return QString();
+    return {};
 }

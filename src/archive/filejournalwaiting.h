@@ -39,6 +39,12 @@ QStringList waiting_journal_files();
 // The batch in a waiting file of its own under the journal's first line, of the form the batch was
 // written in; false when it could not be written (on the disk).
 bool keep_batch_waiting(const QByteArray &album_real, const QByteArray &batch_text, int form);
-// The place a waiting batch waits for that a new batch's lines (as written) meet: the same place,
-// one in it or one holding it; empty when none does.
-QString waiting_place_met_by(const QList<QByteArray> &lines);
+// Waiting work that a new batch's lines (as written) meet: a place of the same, one in it or one
+// holding it. The places it waits for: those not seen now, or where all are there again (the
+// Album not read since), its places outside the Album. No places when none meets the lines.
+struct WaitingWorkMet
+{
+    QStringList places;
+    bool there_now = false;
+};
+WaitingWorkMet waiting_work_met_by(const QList<QByteArray> &lines);

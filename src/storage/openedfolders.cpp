@@ -93,7 +93,12 @@ ModeGivenBack put_opened_folder_mode_back(const OpenedFolder &folder,
     struct stat info;
     const QByteArray path = without_closing_separators(folder.path);
     if ((folder.mode & S_IRWXU) == S_IRWXU || (folder.mode & ~mode_t(07777)) != 0 || path.isEmpty()
-        || ::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        || ::lstat(path.constData(), &info) != 0)
+        return ModeGivenBack::left;
+    // The work opens folders, never links: a link where the line names a folder is not its.
+    if (S_ISLNK(info.st_mode))
+        return ModeGivenBack::refused;
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
         return ModeGivenBack::left;
     if (identity ? folder_identity_of(path) != identity
                  : (folder.mode & (S_IRUSR | S_IXUSR)) != (S_IRUSR | S_IXUSR))

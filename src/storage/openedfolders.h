@@ -66,7 +66,7 @@ std::optional<FolderIdentity> folder_identity_of(const QByteArray &folder);
 enum class ModeGivenBack {
     given, // the folder got the mode
     left, // nothing to give back: no folder there, or one the work did not open
-    refused, // a folder there that is not the one named, or a mode that would take its owner's rights
+    refused, // a link, a folder that is not the one named, or a mode taking its owner's rights
 };
 
 // A journal's folder given back the mode it had before the work opened it: only a folder (not a

@@ -2880,13 +2880,20 @@ constexpr QStringView text_data[] = {
     u"Прерванная работа с файлами Альбома (перемещение, переименование или удаление)\nне доведена до конца: не удалось записать файл информации или изменить папку Альбома.\nЗапись о ней сохранена и будет учтена при следующем чтении Альбома:\n\n",
     u"Не могу записать журнал работы с файлами рядом с файлом информации.\nФайлы не изменены:\n\n",
     // [FileJournalChecks] Changes on disk that rows name: a journal that fails its checks, a copy's journal, work that waits for a folder
-    u"Журнал прерванной работы с файлами Альбома не прошёл проверку:\nпо записям, которые её не прошли, ничего не сделано. Журнал отложен и больше не читается:\n\n",
-    u"Журнал прерванной работы с файлами Альбома не прошёл проверку:\nпо записям, которые её не прошли, ничего не сделано. Отложить журнал не удалось, он остался на месте:\n\n",
-    u"Журнал прерванной работы с файлами записан не в этом Альбоме (этот Альбом - копия).\nВне Альбома ничего не изменено и не удалено.",
-    u"\nДругая часть работы - в папке:\n\n",
+    u"Журнал прерванной работы с файлами Альбома (перемещение, переименование или удаление)\nповреждён или содержит записи, которых программа не пишет или которые не подтверждает диск.\nСделано только то, что подтверждают его целые записи и файлы на диске; по остальным записям\nничего не сделано: файлы не перемещены и не удалены, строки Альбома о них не изменены.",
+    u"\n\nПроверьте папки этой работы: файл может лежать в двух местах,\nа строка Альбома - называть файл, которого там нет:\n\n",
+    u"\n\nОтложить журнал не удалось (можно ли писать в папку Альбома?).\nОн остался на месте и будет проверен снова при следующем чтении Альбома:\n\n",
+    u"Журнал прерванной работы с файлами записан для Альбома в папке\n\n",
+    u"\n\nЭтот Альбом - его копия или перенесён оттуда. Вне этого Альбома ничего не изменено\nи не удалено; в нём самом сделано то, что подтверждают файлы на диске.",
+    u"Журнал прерванной работы с файлами записан прежней версией программы, которая не называла в нём Альбом.\nВне этого Альбома ничего не изменено и не удалено; в нём самом сделано то, что подтверждают файлы на диске.",
+    u"\n\nДругая часть работы - вне Альбома, в папке:\n\n",
+    u"\n\nЕсли Альбом перенесён, а не скопирован, файлы там могут быть копиями файлов этого Альбома,\nоставшимися от прерванной работы: проверьте их, прежде чем удалять.",
     u"\n\nЖурнал отложен и больше не читается:\n\n",
-    u"Прерванная работа с файлами Альбома ждёт папку, которой сейчас нет (не подключен диск?).\nОна будет завершена при чтении Альбома, когда папка появится:\n\n",
-    u"Работа не начата: её папку затрагивает прерванная работа с файлами Альбома,\nкоторая ждёт папку, которой сейчас нет (не подключен диск?):\n\n",
+    u"Прерванная работа с файлами Альбома ждёт папку, которой сейчас нет (не подключен диск?).\nПока ничего из неё не сделано: файлы и строки Альбома, которых она касается, не изменены.\nКогда папка появится, работу завершит новое чтение Альбома или следующий запуск программы:\n\n",
+    u"Работа не начата: её папки касается прерванная работа с файлами Альбома,\nкоторая ждёт папку, которой сейчас нет (не подключен диск?):\n\n",
+    u"\n\nКогда папка появится, прерванную работу завершит новое чтение Альбома\nили следующий запуск программы; затем повторите.",
+    u"Работа не начата: её папки касается прерванная работа с файлами Альбома,\nкоторая ждала папку, теперь снова доступную:\n\n",
+    u"\n\nПрочитайте Альбом снова или запустите программу заново: прерванная работа\nбудет завершена. Затем повторите.",
     // [AlbumLock] The start, reading another information file and writing one: an Album another copy of the program has open
     u"Этот Альбом уже открыт другой копией программы:\n\n",
     u"Файл не записан:\n\n",
@@ -5891,21 +5898,28 @@ const QString &t_ne_mogu_zapisat_zhurnal_raboty_s_fajlami = catalogue.texts[2792
 
 // [FileJournalChecks] Changes on disk that rows name: a journal that fails its checks, a copy's journal, work that waits for a folder
 const QString &t_zhurnal_raboty_s_fajlami_ne_proshel_proverku = catalogue.texts[2793];
-const QString &t_zhurnal_raboty_s_fajlami_ne_proshel_proverku_ostalsya = catalogue.texts[2794];
-const QString &t_zhurnal_raboty_s_fajlami_drugogo_alboma = catalogue.texts[2795];
-const QString &t_drugaya_chast_raboty_v_papke = catalogue.texts[2796];
-const QString &t_zhurnal_otlozhen = catalogue.texts[2797];
-const QString &t_rabota_s_fajlami_zhdet_papku = catalogue.texts[2798];
-const QString &t_rabota_ne_nachata_papka_zhdet = catalogue.texts[2799];
+const QString &t_proverte_papki_raboty = catalogue.texts[2794];
+const QString &t_zhurnal_ostalsya_na_meste = catalogue.texts[2795];
+const QString &t_zhurnal_raboty_s_fajlami_drugogo_alboma = catalogue.texts[2796];
+const QString &t_etot_albom_ego_kopiya_ili_perenesen = catalogue.texts[2797];
+const QString &t_zhurnal_prezhnej_versii_programmy = catalogue.texts[2798];
+const QString &t_drugaya_chast_raboty_v_papke = catalogue.texts[2799];
+const QString &t_proverte_drugie_papki = catalogue.texts[2800];
+const QString &t_zhurnal_otlozhen = catalogue.texts[2801];
+const QString &t_rabota_s_fajlami_zhdet_papku = catalogue.texts[2802];
+const QString &t_rabota_ne_nachata_papka_zhdet = catalogue.texts[2803];
+const QString &t_kogda_papka_poyavitsya_rabota_budet_zavershena = catalogue.texts[2804];
+const QString &t_rabota_ne_nachata_papka_na_meste = catalogue.texts[2805];
+const QString &t_prochitajte_albom_snova = catalogue.texts[2806];
 
 // [AlbumLock] The start, reading another information file and writing one: an Album another copy of the program has open
-const QString &t_etot_albom_uzhe_otkryt_drugoj_kopiej_programmy = catalogue.texts[2800];
-const QString &t_fajl_albuma_ne_zapisan = catalogue.texts[2801];
-const QString &t_albom_v_papke = catalogue.texts[2802];
-const QString &t_otkryt_drugoj_kopiej_programmy_kelvara = catalogue.texts[2803];
+const QString &t_etot_albom_uzhe_otkryt_drugoj_kopiej_programmy = catalogue.texts[2807];
+const QString &t_fajl_albuma_ne_zapisan = catalogue.texts[2808];
+const QString &t_albom_v_papke = catalogue.texts[2809];
+const QString &t_otkryt_drugoj_kopiej_programmy_kelvara = catalogue.texts[2810];
 
 // [FileJournalNewSideGone] Settling a killed move whose new place's disk is there without the folder its files went to, old files gone
-const QString &t_papki_novogo_mesta_net = catalogue.texts[2804];
+const QString &t_papki_novogo_mesta_net = catalogue.texts[2811];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

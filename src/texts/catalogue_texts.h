@@ -2957,12 +2957,19 @@ extern const QString &t_ne_mogu_zapisat_zhurnal_raboty_s_fajlami;
 
 // [FileJournalChecks] Changes on disk that rows name: a journal that fails its checks, a copy's journal, work that waits for a folder
 extern const QString &t_zhurnal_raboty_s_fajlami_ne_proshel_proverku;
-extern const QString &t_zhurnal_raboty_s_fajlami_ne_proshel_proverku_ostalsya;
+extern const QString &t_proverte_papki_raboty;
+extern const QString &t_zhurnal_ostalsya_na_meste;
 extern const QString &t_zhurnal_raboty_s_fajlami_drugogo_alboma;
+extern const QString &t_etot_albom_ego_kopiya_ili_perenesen;
+extern const QString &t_zhurnal_prezhnej_versii_programmy;
 extern const QString &t_drugaya_chast_raboty_v_papke;
+extern const QString &t_proverte_drugie_papki;
 extern const QString &t_zhurnal_otlozhen;
 extern const QString &t_rabota_s_fajlami_zhdet_papku;
 extern const QString &t_rabota_ne_nachata_papka_zhdet;
+extern const QString &t_kogda_papka_poyavitsya_rabota_budet_zavershena;
+extern const QString &t_rabota_ne_nachata_papka_na_meste;
+extern const QString &t_prochitajte_albom_snova;
 
 // [AlbumLock] The start, reading another information file and writing one: an Album another copy of the program has open
 extern const QString &t_etot_albom_uzhe_otkryt_drugoj_kopiej_programmy;
@@ -2986,7 +2993,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2575;
+constexpr int catalogue_text_count = 2582;
 constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -231,6 +231,59 @@ private slots:
         QVERIFY(waiting_journal_files().isEmpty());
     }
 
+    // A move to a folder elsewhere, built in the program's hidden part, waits while that folder is
+    // away. The user is told the folder the move went to, never the hidden part; work on the
+    // moved folder is refused naming the place the move waits for, not the Album's own folder,
+    // and once that place is back, before the Album is read again, the refusal says that a new
+    // read (or the next start) finishes the move.
+    void waitingWorkIsToldByThePlaceItWaitsFor()
+    {
+        FakeUserInterface ui;
+        const QByteArray stick = QFile::encodeName(album->outside(QStringLiteral("STICK")));
+        const QByteArray album_real = QFile::encodeName(QFileInfo(album->album()).canonicalFilePath());
+        QVERIFY(QDir().mkpath(trip()));
+        QFile journal(file_journal_path());
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        const QByteArray text = "kelvara-journal\t1\t" + journal_path_field(album_real) + '\n'
+            + journal_batch_text({journal_part_line(stick + "/.~kelvara-0123456789abcdef.part", stick + "/TRIP"),
+                                  journal_move_line("photos/TRIP", stick + "/TRIP")});
+        QVERIFY(journal.write(text) == text.size());
+        journal.close();
+        const QString moved_to = QFile::decodeName(stick) + QStringLiteral("/TRIP");
+
+        read_again();
+        QCOMPARE(waiting_journal_files().size(), 1);
+        QCOMPARE(ui.message_texts().size(), 1);
+        QString told = ui.message_texts().first();
+        QVERIFY2(told.startsWith(t_rabota_s_fajlami_zhdet_papku), qPrintable(told));
+        QVERIFY2(told.contains(moved_to), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral(".~kelvara-")), qPrintable(told));
+
+        // Away: refused, naming the place it waits for.
+        ui.clear();
+        QCOMPARE(rename_folder_taking_rows(trip(), renamed(), {}), -1);
+        QCOMPARE(ui.message_texts().size(), 1);
+        told = ui.message_texts().first();
+        QVERIFY2(told.startsWith(t_rabota_ne_nachata_papka_zhdet), qPrintable(told));
+        QVERIFY2(told.endsWith(t_kogda_papka_poyavitsya_rabota_budet_zavershena), qPrintable(told));
+        QVERIFY2(told.contains(moved_to), qPrintable(told));
+        QVERIFY2(!told.contains(trip().chopped(1)) && !told.contains(QStringLiteral(".~kelvara-")),
+                 qPrintable(told));
+
+        // Back, the Album not read since: refused, saying that a new read finishes it.
+        QVERIFY(QDir().mkpath(QFile::decodeName(stick)));
+        ui.clear();
+        QCOMPARE(rename_folder_taking_rows(trip(), renamed(), {}), -1);
+        QCOMPARE(ui.message_texts().size(), 1);
+        told = ui.message_texts().first();
+        QVERIFY2(told.startsWith(t_rabota_ne_nachata_papka_na_meste), qPrintable(told));
+        QVERIFY2(told.endsWith(t_prochitajte_albom_snova), qPrintable(told));
+        QVERIFY2(told.contains(moved_to), qPrintable(told));
+        QVERIFY2(!told.contains(trip().chopped(1)) && !told.contains(QStringLiteral(".~kelvara-")),
+                 qPrintable(told));
+        QVERIFY(QFileInfo(trip()).isDir());
+    }
+
     // Where the information file cannot be written (an Album the user may only read), settling
     // keeps the journal and tells the user; the next read that may write settles it.
     void aJournalThatCannotBeSettledStaysAndIsTold()

@@ -22,6 +22,7 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
+#include "texts/catalogue_texts.h"
 
 using namespace fixture;
 
@@ -139,6 +140,10 @@ class TestJournalChecks : public QObject
             return "mode\tphotos/2019\t5";
         if (kind == QLatin1String("an earlier journal naming a place elsewhere"))
             return "move\t" + out + "/Docs\t" + out + "/Backup\n";
+        if (kind == QLatin1String("mode of a link"))
+            return head() + closed("gone\tphotos/2019/none.jpg\nmode\tphotos/2019/sub\t555\n");
+        if (kind == QLatin1String("move onto a hard link of the old file"))
+            return head() + closed("move\tphotos/keep.jpg\tphotos/2020/keep.jpg\n");
         return QByteArray();
     }
 
@@ -206,6 +211,7 @@ private slots:
             {"an unknown first line", true},
             {"an earlier journal cut in its last field", false},
             {"an earlier journal naming a place elsewhere", true},
+            {"mode of a link", true},
         };
         for (const bool copy : {false, true})
             for (const auto &[kind, told] : kinds)
@@ -220,6 +226,11 @@ private slots:
         QFETCH(bool, told);
         QString info_file = album->info_file();
         QVERIFY(write_bytes(file_journal_path(), journal_for(kind)));
+        // A link where a folder is named; the new place a hard link of the old file.
+        QVERIFY(QFile::link(QStringLiteral("../notes"), album->album() + QStringLiteral("photos/2019/sub")));
+        QCOMPARE(::link(QFile::encodeName(album->album() + QStringLiteral("photos/keep.jpg")).constData(),
+                        QFile::encodeName(album->album() + QStringLiteral("photos/2020/keep.jpg")).constData()),
+                 0);
         if (copy) {
             const QString copy_folder = album->base() + QStringLiteral("Copy");
             QCOMPARE(
@@ -247,6 +258,56 @@ private slots:
         read(info_file);
         QCOMPARE(ui.message_texts().size(), told ? 1 : 0);
         QCOMPARE(disk_of(album->base()), disk);
+    }
+
+    // A journal written for another place is told where it was written: a copy of the Album made
+    // by cp -a, or the Album whose folder was renamed, hears the folder its first line names and
+    // that it is a copy of that Album or was moved from there; an earlier build's journal, which
+    // names no Album, is told as such (not as a copy's). The other half of its work is named by
+    // its folder, not by every file in it.
+    void aJournalOfAnotherPlaceIsToldWhereItWasWritten_data()
+    {
+        QTest::addColumn<QString>("place"); // "copy", "renamed", "earlier"
+        QTest::newRow("a copy of the Album") << QStringLiteral("copy");
+        QTest::newRow("the Album's folder renamed") << QStringLiteral("renamed");
+        QTest::newRow("an earlier build's journal of the Album itself") << QStringLiteral("earlier");
+    }
+    void aJournalOfAnotherPlaceIsToldWhereItWasWritten()
+    {
+        QFETCH(QString, place);
+        const QByteArray out = field(elsewhere());
+        QVERIFY(write_bytes(album->album() + QStringLiteral("photos/keep2.jpg"), "the user's other"));
+        const QByteArray lines = "move\tphotos/keep.jpg\t" + out + "/Backup/keep.jpg\nmove\tphotos/keep2.jpg\t"
+            + out + "/Backup/keep2.jpg\n";
+        const QString written_for = QFileInfo(album->album()).canonicalFilePath();
+        QVERIFY(write_bytes(file_journal_path(), place == QLatin1String("earlier") ? lines : head() + closed(lines)));
+        QString folder = album->album();
+        if (place == QLatin1String("copy")) {
+            folder = album->base() + QStringLiteral("Copy/");
+            QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), album->album(), folder.chopped(1)}),
+                     0);
+        } else if (place == QLatin1String("renamed")) {
+            folder = album->base() + QStringLiteral("Renamed/");
+            QVERIFY(QDir().rename(album->album(), folder));
+        }
+        FakeUserInterface ui;
+        read(folder + QStringLiteral("___Lib/Zelvo.klv"));
+        QCOMPARE(ui.message_texts().size(), 1);
+        const QString told = ui.message_texts().first();
+        if (place == QLatin1String("earlier"))
+            QVERIFY2(told.startsWith(t_zhurnal_prezhnej_versii_programmy), qPrintable(told));
+        else
+            QVERIFY2(told.startsWith(t_zhurnal_raboty_s_fajlami_drugogo_alboma + written_for
+                                     + t_etot_albom_ego_kopiya_ili_perenesen),
+                     qPrintable(told));
+        const QString backup = elsewhere() + QStringLiteral("/Backup");
+        QVERIFY2(told.contains(t_drugaya_chast_raboty_v_papke + backup + t_proverte_drugie_papki),
+                 qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("Backup/keep")), qPrintable(told));
+        QVERIFY2(told.contains(t_zhurnal_otlozhen + file_journal_path() + QStringLiteral(".aside")),
+                 qPrintable(told));
+        if (place == QLatin1String("renamed"))
+            QVERIFY(QDir().rename(folder, album->album()));
     }
 
     // A journal as the earlier build writes it names no Album and closes no batch: its whole lines

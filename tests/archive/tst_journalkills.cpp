@@ -36,6 +36,7 @@
 #include "storage/drives.h"
 #include "storage/infofile.h"
 #include "storage/windowrequests.h"
+#include "texts/catalogue_texts.h"
 
 // The end of the program at one exact step of a change on disk: the test program's own renameat2
 // and unlink stand ahead of the C library's, so every rename and removal of the program passes
@@ -557,7 +558,12 @@ private slots:
                      qPrintable(seen + QLatin1Char(' ') + ui.message_texts().join(QLatin1Char(' '))));
             QVERIFY2(QFileInfo::exists(aside) == told, qPrintable(seen));
             if (told) {
-                QVERIFY2(ui.message_texts().first().contains(aside), qPrintable(ui.message_texts().first()));
+                // What was not done, the folders to check, and where the journal went.
+                const QString message = ui.message_texts().first();
+                QVERIFY2(message.startsWith(t_zhurnal_raboty_s_fajlami_ne_proshel_proverku), qPrintable(message));
+                QVERIFY2(message.contains(t_proverte_papki_raboty), qPrintable(message));
+                QVERIFY2(message.contains(renamed + QLatin1Char('\n')), qPrintable(message));
+                QVERIFY2(message.endsWith(t_zhurnal_otlozhen + aside), qPrintable(message));
                 QVERIFY(QFile::remove(aside));
             }
         }
