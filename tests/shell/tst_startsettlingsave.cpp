@@ -24,6 +24,7 @@
 #include "programstate.h"
 #include "shell/startarchive.h"
 #include "storage/archivefiles.h"
+#include "storage/archiveopening.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
@@ -48,10 +49,11 @@ QString without_slash(const QString &folder)
 
 } // namespace
 
-// The start settles a journal that a change ended at its save left, and its own save of the
-// settled rows fails (the information file read-only): those rows stay counted as not written
-// through everything the start does after its read, so that the next change of the run writes
-// them first, fails and is refused, and the journal stays for a start that can write them.
+// The start, or «Прочитать файл информации», settles a journal that a change ended at its save
+// left, and its own save of the settled rows fails (the information file read-only): those rows
+// stay counted as not written through everything the reader does after its read, so that the next
+// change of the run writes them first, fails and is refused, and the journal stays for a start that
+// can write them.
 class TestStartSettlingSave : public QObject
 {
     Q_OBJECT
@@ -88,8 +90,15 @@ private slots:
         reset_program_state();
     }
 
+    void theRowsAStartSettledStayUnsavedUntilWritten_data()
+    {
+        QTest::addColumn<bool>("start"); // else «Прочитать файл информации» of the same file
+        QTest::newRow("the start") << true;
+        QTest::newRow("the information file read again") << false;
+    }
     void theRowsAStartSettledStayUnsavedUntilWritten()
     {
+        QFETCH(bool, start);
         const QString trip = album->album() + QStringLiteral("photos/TRIP");
         const QString renamed = trip + QStringLiteral("2");
         std::vector<FileToFolder> files;
@@ -129,14 +138,16 @@ private slots:
             if (::chmod(info.constData(), 0444) != 0)
                 return 12;
 
-            // The start: it settles the rows in memory, its save fails and the user is told.
+            // The read: it settles the rows in memory, its save fails and the user is told.
             FakeUserInterface ui;
-            reset_program_state();
-            {
-                StartArchive start;
-                start.read_start_path_from(start_arguments);
-                if (start.load_start_archive() != 1)
+            if (start) {
+                reset_program_state();
+                StartArchive first_start;
+                first_start.read_start_path_from(start_arguments);
+                if (first_start.load_start_archive() != 1)
                     return 13;
+            } else if (load_archive_keeping_folder(album->info_file()) != 1) {
+                return 13;
             }
             if (ui.message_texts().isEmpty())
                 return 14;
@@ -164,12 +175,10 @@ private slots:
                 return 21;
             reset_program_state();
             drop_attached_file_index();
-            {
-                StartArchive start;
-                start.read_start_path_from(start_arguments);
-                if (start.load_start_archive() != 1)
-                    return 22;
-            }
+            StartArchive next_start;
+            next_start.read_start_path_from(start_arguments);
+            if (next_start.load_start_archive() != 1)
+                return 22;
             return QFileInfo::exists(journal) ? 23 : 0;
         });
         if (result == still_root)
