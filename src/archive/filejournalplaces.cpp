@@ -7,6 +7,7 @@
 #include "model/currentarchive.h"
 #include "model/pathnames.h"
 #include "storage/nativepaths.h"
+#include "storage/realfolders.h"
 
 namespace {
 
@@ -20,33 +21,11 @@ QByteArray real_path_of(const QByteArray &path)
     return result;
 }
 
-// The real path of the folder, or of the nearest folder above it that is there, the rest appended
-// as it stands.
-QByteArray real_folder_or_above(QByteArray folder)
-{
-    QByteArray rest;
-    while (folder.startsWith('/')) {
-        const QByteArray real = real_path_of(folder);
-        if (!real.isEmpty())
-            return (real == "/" ? QByteArray() : real) + rest;
-        if (errno != ENOENT && errno != ENOTDIR)
-            return QByteArray();
-        const qsizetype cut = folder.lastIndexOf('/');
-        rest.prepend(folder.mid(cut));
-        folder.truncate(cut);
-        if (folder.isEmpty())
-            folder = "/";
-    }
-    return QByteArray();
-}
-
 } // namespace
 
-QByteArray without_closing_slashes(QByteArray path)
+bool places_meet(const QByteArray &a, const QByteArray &b)
 {
-    while (path.size() > 1 && path.endsWith('/'))
-        path.chop(1);
-    return path;
+    return a == b || a.startsWith(b + '/') || b.startsWith(a + '/');
 }
 
 bool journal_entry_there(const QByteArray &path)
@@ -90,6 +69,6 @@ bool JournalAlbum::holds(const QByteArray &place) const
     if (real.isEmpty() || !place.startsWith('/'))
         return false;
     const qsizetype cut = place.lastIndexOf('/');
-    const QByteArray holder = real_folder_or_above(cut == 0 ? QByteArray("/") : place.left(cut));
+    const QByteArray holder = real_path_or_above(cut == 0 ? QByteArray("/") : place.left(cut));
     return !holder.isEmpty() && (holder == real || holder.startsWith(real + '/'));
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "storage/nativepaths.h"
+
 // Where the journal's paths (filejournal.h) lie: the current Album's folder, as the file system
 // spells it and where it really is, and a field's place.
 
@@ -22,6 +24,7 @@ struct JournalAlbum
     bool holds(const QByteArray &place) const;
 };
 
-QByteArray without_closing_slashes(QByteArray path);
+// Whether the two places are one, or one lies in the other.
+bool places_meet(const QByteArray &a, const QByteArray &b);
 // Whether an entry of any kind (a link too) has the path.
 bool journal_entry_there(const QByteArray &path);

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <algorithm>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -57,15 +58,6 @@ struct SettlingPlan
     int failed = 0; // lines that failed their checks
     bool left_undone = false; // lines of a copy that name a place outside it
 };
-
-// Whether the folder is, holds or lies in one of the places.
-bool meets_a_place(const QByteArray &folder, const std::vector<QByteArray> &places)
-{
-    for (const QByteArray &place : places)
-        if (place == folder || place.startsWith(folder + '/') || folder.startsWith(place + '/'))
-            return true;
-    return false;
-}
 
 void note_outside(SettlingPlan &plan, const QByteArray &place)
 {
@@ -133,7 +125,9 @@ void plan_batch(const JournalBatchText &batch, const JournalAlbum &album, bool o
         case JournalLineKind::mode:
             if (!own && !album.holds(place))
                 plan.left_undone = true;
-            else if (!meets_a_place(place, named) || (line.mode & S_IRWXU) == S_IRWXU)
+            else if (std::none_of(named.begin(), named.end(),
+                                  [&](const QByteArray &other) { return places_meet(place, other); })
+                     || (line.mode & S_IRWXU) == S_IRWXU)
                 ++plan.failed;
             else {
                 plan.modes.push_back({place, line.mode});

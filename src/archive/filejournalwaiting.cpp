@@ -52,11 +52,6 @@ QByteArray on_a_volume_now(const QByteArray &place, const QByteArray &root, bool
     return QByteArray();
 }
 
-bool meets(const QByteArray &a, const QByteArray &b)
-{
-    return a == b || a.startsWith(b + '/') || b.startsWith(a + '/');
-}
-
 // The places the batch's work changes: both sides of a move, a file that goes, a part.
 std::vector<QByteArray> places_of_work(const JournalBatchText &batch, const JournalAlbum &album)
 {
@@ -146,7 +141,7 @@ bool batches_meet(const JournalBatchText &a, const JournalBatchText &b, const Jo
     const std::vector<QByteArray> places = places_of_work(b, album);
     for (const QByteArray &place : places_of_work(a, album))
         for (const QByteArray &other : places)
-            if (meets(place, other))
+            if (places_meet(place, other))
                 return true;
     return false;
 }
@@ -207,7 +202,7 @@ WaitingWorkMet waiting_work_met_by(const QList<QByteArray> &lines)
             const QStringList unseen = places_seen_now(batch, album, waiting.head_form >= 2).unseen;
             for (const QByteArray &place : places_of_work(batch, album))
                 for (const QByteArray &other : touched)
-                    if (meets(place, other)) {
+                    if (places_meet(place, other)) {
                         QStringList places = unseen.isEmpty() ? places_outside(batch, album) : unseen;
                         if (places.isEmpty())
                             places.append(QFile::decodeName(place));

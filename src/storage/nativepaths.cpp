@@ -40,6 +40,13 @@ QByteArray real_name_in(const QByteArray &folder, const QString &shown)
 
 } // namespace
 
+QByteArray without_closing_slashes(QByteArray path)
+{
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    return path;
+}
+
 bool is_file_on_disk(const QString &path)
 {
     struct stat info;

@@ -11,6 +11,9 @@
 // for any other path, the result is the text's own bytes, as for a file still to be made.
 QByteArray native_path_of(const QString &path);
 
+// The path without its closing separators; the root stays "/".
+QByteArray without_closing_slashes(QByteArray path);
+
 // True when the path leads to a file (links followed), by its real bytes.
 bool is_file_on_disk(const QString &path);
 // True when the path leads to a folder (links followed), by its real bytes.

@@ -6,20 +6,9 @@
 
 #include "storage/nativepaths.h"
 
-namespace {
-
-QByteArray without_closing_separators(QByteArray path)
-{
-    while (path.size() > 1 && path.endsWith('/'))
-        path.chop(1);
-    return path;
-}
-
-} // namespace
-
 bool folder_needs_opening(const QByteArray &folder, mode_t &mode)
 {
-    const QByteArray path = without_closing_separators(folder);
+    const QByteArray path = without_closing_slashes(folder);
     struct stat info;
     if (path.isEmpty() || ::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)
         || info.st_uid != ::geteuid() || (info.st_mode & S_IRWXU) == S_IRWXU)
@@ -43,7 +32,7 @@ bool OpenedFolders::open(const QString &folder)
 
 bool OpenedFolders::open_native(const QByteArray &folder)
 {
-    const QByteArray path = without_closing_separators(folder);
+    const QByteArray path = without_closing_slashes(folder);
     mode_t mode = 0;
     if (!folder_needs_opening(path, mode) || ::chmod(path.constData(), mode | S_IRWXU) != 0)
         return false;
@@ -53,8 +42,8 @@ bool OpenedFolders::open_native(const QByteArray &folder)
 
 void OpenedFolders::moved(const QByteArray &from, const QByteArray &to)
 {
-    const QByteArray old_place = without_closing_separators(from);
-    const QByteArray new_place = without_closing_separators(to);
+    const QByteArray old_place = without_closing_slashes(from);
+    const QByteArray new_place = without_closing_slashes(to);
     for (OpenedFolder &folder : opened)
         if (folder.path == old_place || folder.path.startsWith(old_place + '/'))
             folder.path = new_place + folder.path.mid(old_place.size());
@@ -70,7 +59,7 @@ void OpenedFolders::put_back()
 
 std::optional<FolderIdentity> folder_identity_of(const QByteArray &folder)
 {
-    const QByteArray path = without_closing_separators(folder);
+    const QByteArray path = without_closing_slashes(folder);
     struct statx info;
     if (path.isEmpty()
         || ::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_BTIME, &info)
@@ -91,7 +80,7 @@ ModeGivenBack put_opened_folder_mode_back(const OpenedFolder &folder,
                                           const std::optional<FolderIdentity> &identity)
 {
     struct stat info;
-    const QByteArray path = without_closing_separators(folder.path);
+    const QByteArray path = without_closing_slashes(folder.path);
     if ((folder.mode & S_IRWXU) == S_IRWXU || (folder.mode & ~mode_t(07777)) != 0 || path.isEmpty()
         || ::lstat(path.constData(), &info) != 0)
         return ModeGivenBack::left;

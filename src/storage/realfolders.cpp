@@ -20,27 +20,6 @@ namespace {
 // Links followed by their text before they count as going round, as the system's own limit.
 constexpr int max_links_followed = 40;
 
-// The real path of the path, or of the nearest folder above it that is there; empty when none is.
-QByteArray real_path_or_above(const QString &path)
-{
-    QByteArray native = native_path_of(path);
-    while (native.size() > 1 && native.endsWith('/'))
-        native.chop(1);
-    while (native.startsWith('/')) {
-        if (char *real = ::realpath(native.constData(), nullptr)) {
-            QByteArray result(real);
-            std::free(real);
-            return result;
-        }
-        if (errno != ENOENT && errno != ENOTDIR)
-            return QByteArray();
-        native.truncate(native.lastIndexOf('/'));
-        if (native.isEmpty())
-            native = "/";
-    }
-    return QByteArray();
-}
-
 // The path with "." and ".." parts taken out by their text; a whole path stays whole.
 QByteArray without_dot_parts(const QByteArray &path)
 {
@@ -136,7 +115,7 @@ QString folder_named_under(const QString &folder, const AlbumPlace &album)
 // Whether the real place of the path, or a folder above it, is the one the test takes.
 template<class IsFolder> bool real_place_or_above(const QString &path, IsFolder is_folder)
 {
-    QByteArray real = real_path_or_above(path);
+    QByteArray real = real_path_or_above(without_closing_slashes(native_path_of(path)));
     while (!real.isEmpty()) {
         struct stat info;
         if (::stat(real.constData(), &info) == 0
@@ -181,8 +160,28 @@ bool real_folder_of_file_lies_in(const QString &path, const QString &folder)
         return false;
     const QByteArray real_folder(found);
     std::free(found);
-    const QByteArray real = real_path_or_above(folder_part_of(path));
+    const QByteArray real = real_path_or_above(without_closing_slashes(native_path_of(folder_part_of(path))));
     return !real.isEmpty() && (real == real_folder || real.startsWith(real_folder + '/'));
+}
+
+QByteArray real_path_or_above(QByteArray native)
+{
+    QByteArray rest; // each part not there, with its separator before it
+    while (native.startsWith('/')) {
+        if (char *real = ::realpath(native.constData(), nullptr)) {
+            QByteArray result(real);
+            std::free(real);
+            return (result == "/" && !rest.isEmpty() ? QByteArray() : result) + rest;
+        }
+        if (errno != ENOENT && errno != ENOTDIR)
+            return QByteArray();
+        const qsizetype cut = native.lastIndexOf('/');
+        rest.prepend(native.mid(cut));
+        native.truncate(cut);
+        if (native.isEmpty())
+            native = "/";
+    }
+    return QByteArray();
 }
 
 bool path_is_link(const QString &path)

@@ -23,6 +23,11 @@ bool real_folder_holds_album_folder(const QString &folder);
 // link itself lies where it is, wherever it leads.
 bool real_folder_of_file_lies_in(const QString &path, const QString &folder);
 
+// The real path of a whole native path (without closing separators): of the path itself, or of the
+// nearest folder above it that is there with the rest appended as it stands; empty when none can
+// be read.
+QByteArray real_path_or_above(QByteArray native);
+
 // Whether the path itself is a link (what it leads to not regarded).
 bool path_is_link(const QString &path);
 
