@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "model/userinterface.h"
 #include "services/abovetopwindows.h"
@@ -259,7 +262,22 @@ void TFormMenu1::place(int x, int y, QWidget *window)
         x = right - w - 7;
     if (y + h > bottom - 7)
         y = bottom - h - 7;
-    move(qMax(area.left(), x), qMax(area.top(), y));
+    placed_frame = QPoint(qMax(area.left(), x), qMax(area.top(), y));
+    move(placed_frame);
+}
+
+void TFormMenu1::hold_placed_frame()
+{
+    const QWindow *handle = windowHandle();
+    if (!awaiting_frame || !isVisible() || !handle)
+        return;
+    // A frame the window manager still builds reads as no margins, or as margins less than nothing.
+    const QMargins margins = handle->frameMargins();
+    if (margins.isNull() || std::min({margins.left(), margins.top(), margins.right(), margins.bottom()}) < 0)
+        return;
+    awaiting_frame = false;
+    if (handle->framePosition() != placed_frame)
+        setGeometry(QRect(placed_frame + QPoint(margins.left(), margins.top()), size()));
 }
 
 int TFormMenu1::show_lines(const QString &title, int x, int y, QWidget *window)
@@ -287,11 +305,26 @@ int TFormMenu1::show_lines(const QString &title, int x, int y, QWidget *window)
 void TFormMenu1::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    awaiting_frame = true;
     // Once the window stands where the system put it, near the first line.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
             QCursor::setPos(mapToGlobal(QPoint(width() / 2, PP_menu->y() + 11)));
     });
+}
+
+void TFormMenu1::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    awaiting_frame = false;
+}
+
+// The window manager tells its framing and its placing of the shown menu as moves.
+void TFormMenu1::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (awaiting_frame)
+        QTimer::singleShot(0, this, [this] { hold_placed_frame(); });
 }
 
 void TFormMenu1::keyPressEvent(QKeyEvent *event)

@@ -86,6 +86,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
@@ -93,6 +95,15 @@ private:
     // The window the menu was last opened from: the active one, or, for a menu opened from a
     // line of another menu (nothing active between the two), the one that menu was opened from.
     QPointer<QWidget> opened_from;
+    // Where place() put the frame's corner, and whether the window manager has yet to frame the
+    // shown menu: a window manager may place a new window by its own rules (at the screen's
+    // corner, say) whatever place the program asked for before showing it.
+    QPoint placed_frame;
+    bool awaiting_frame = false;
+
+    // Once the window manager has framed the shown menu: a frame that stands elsewhere than
+    // placed goes where it was placed. Once only, so that a place the user drags it to stays.
+    void hold_placed_frame();
 
     void SB_0Click(MenuLineButton *button);
     void SB_exitClick();
