@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "archive/filejournal.h"
+#include "archive/filejournalformat.h"
 #include "archive/filestofolder.h"
 #include "archive/rowsfollowingmove.h"
 #include "fakeuserinterface.h"
@@ -27,6 +28,7 @@
 #include "storage/archivefiles.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
+#include "storage/openedfolders.h"
 
 // The end of the program at the given removal of a file below a given folder: the test program's
 // own unlink stands ahead of the C library's, so every removal of the program passes here.
@@ -191,6 +193,92 @@ private slots:
         QCOMPARE(read, 0);
         QVERIFY(QFileInfo::exists(closed + QStringLiteral("/P0.JPG")));
         QCOMPARE(mode_of(closed), mode_t(0555));
+    }
+
+    // A journal written by hand (or copied with the Album) whose mode line names the Album's
+    // folder photos/2019, opened as the work opens one (0755), or the user's folder elsewhere
+    // (0700). A line that names the folder by its inode and birth time gives back exactly its
+    // mode; one that names another folder, or a line without them (an earlier build's) whose mode
+    // takes the owner's read or search away, is not done, and the user is told.
+    void aModeLineGivesBackOnlyTheModeOfItsOwnFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<uint>("mode"); // the line's
+        QTest::addColumn<uint>("after_read"); // the folder's
+        QTest::addColumn<bool>("told");
+        QTest::newRow("its own folder, 0055") << QStringLiteral("own") << 0055u << 0055u << false;
+        QTest::newRow("its own folder, 0355") << QStringLiteral("own") << 0355u << 0355u << false;
+        QTest::newRow("its own folder, 0555") << QStringLiteral("own") << 0555u << 0555u << false;
+        QTest::newRow("another folder's inode") << QStringLiteral("other inode") << 0055u << 0755u << true;
+        QTest::newRow("another birth time") << QStringLiteral("other birth") << 0055u << 0755u << true;
+        QTest::newRow("no folder named, 0055") << QStringLiteral("unnamed") << 0055u << 0755u << true;
+        QTest::newRow("no folder named, 0555") << QStringLiteral("unnamed") << 0555u << 0555u << false;
+        QTest::newRow("an earlier build's journal, 0055") << QStringLiteral("earlier") << 0055u << 0755u << true;
+        QTest::newRow("an earlier build's journal, 0555") << QStringLiteral("earlier") << 0555u << 0555u << false;
+        QTest::newRow("the user's folder elsewhere, no folder named, 0")
+            << QStringLiteral("elsewhere") << 0u << 0700u << true;
+        QTest::newRow("the user's folder elsewhere, named, 0")
+            << QStringLiteral("elsewhere named") << 0u << 0u << false;
+        QTest::newRow("its own line in a copy of the Album") << QStringLiteral("copy") << 0055u << 0755u << true;
+    }
+    void aModeLineGivesBackOnlyTheModeOfItsOwnFolder()
+    {
+        QFETCH(QString, kind);
+        QFETCH(uint, mode);
+        QFETCH(uint, after_read);
+        QFETCH(bool, told);
+        FixtureAlbum::make_file(album->album() + QStringLiteral("photos/2018/x.jpg"));
+        album->add_file_row(photo_list, QStringLiteral("x"), QStringLiteral("photos/2018/x.jpg"));
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        const bool elsewhere = kind.startsWith(QLatin1String("elsewhere"));
+        const QString folder
+            = elsewhere ? album->outside(QStringLiteral("priv")) : album->album() + QStringLiteral("photos/2019");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(album->album() + QStringLiteral("photos/2018")));
+        QVERIFY(set_mode(folder, elsewhere ? 0700 : 0755));
+        const auto open_again = qScopeGuard([&] { set_mode(folder, 0755); });
+        const QByteArray folder_path = QFile::encodeName(folder);
+        const QByteArray named = elsewhere ? folder_path : QByteArray("photos/2019");
+        std::optional<FolderIdentity> identity = folder_identity_of(folder_path);
+        QVERIFY(identity);
+        if (kind == QLatin1String("other inode"))
+            identity = folder_identity_of(QFile::encodeName(album->album() + QStringLiteral("photos/2018")));
+        if (kind == QLatin1String("other birth")) {
+            identity->has_birth = true;
+            identity->birth_seconds += 1;
+        }
+        if (kind == QLatin1String("unnamed") || kind == QLatin1String("earlier") || kind == QLatin1String("elsewhere"))
+            identity.reset();
+        QList<QByteArray> lines{journal_gone_line(named + "/none.jpg"), journal_mode_line(named, mode_t(mode), identity)};
+        if (elsewhere) {
+            const FileSystemPlace place = file_system_place_of(folder_path, mounts_of_file_systems_now());
+            lines.append(journal_system_line(folder_path + "/none.jpg", place));
+            lines.append(journal_system_line(folder_path, place));
+        }
+        const QByteArray album_real = QFile::encodeName(QFileInfo(album->album()).canonicalFilePath());
+        const QByteArray journal = kind == QLatin1String("earlier")
+            ? lines[0] + '\n' + lines[1] + '\n'
+            : journal_head_line(album_real) + journal_batch_text(lines);
+        QFile file(file_journal_path());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(journal) == journal.size());
+        file.close();
+        QString info_file = album->info_file();
+        QString changed = folder;
+        if (kind == QLatin1String("copy")) {
+            const QString copy = album->base() + QStringLiteral("Copy");
+            QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), album->album(), copy}), 0);
+            info_file = copy + QStringLiteral("/___Lib/Zelvo.klv");
+            changed = copy + QStringLiteral("/photos/2019");
+        }
+        FakeUserInterface ui;
+        drop_attached_file_index();
+        QCOMPARE(read_archive_file(current_archive(), info_file), 1);
+        drop_attached_file_index();
+        QCOMPARE(uint(mode_of(changed)), after_read);
+        QCOMPARE(ui.message_texts().size(), told ? 1 : 0);
+        QVERIFY(!QFile::exists(file_journal_path()));
+        set_mode(changed, 0755);
     }
 };
 
