@@ -12,6 +12,7 @@
 #include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "otherfilesystem.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -46,15 +47,6 @@ public:
 private:
     int last;
 };
-
-// Whether folder lies on another file system than the tests' temporary folder.
-bool on_other_file_system(const QString &folder)
-{
-    struct stat here;
-    struct stat there;
-    return ::stat(QFile::encodeName(QDir::tempPath()).constData(), &here) == 0
-        && ::stat(QFile::encodeName(folder).constData(), &there) == 0 && here.st_dev != there.st_dev;
-}
 
 } // namespace
 

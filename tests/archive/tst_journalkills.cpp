@@ -28,8 +28,10 @@
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
 #include "model/programsettings.h"
+#include "otherfilesystem.h"
 #include "outsiderows.h"
-#include "plainuser.h"
+#include "plainusertree.h"
+#include "rowsondisk.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -73,12 +75,6 @@ using namespace fixture;
 
 namespace {
 
-mode_t mode_of(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
-}
-
 QString without_slash(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
@@ -96,14 +92,6 @@ void end_the_program_before_the_save()
     program_settings().video_refresh_pending = 1;
     QObject::connect(&storage_window_requests(), &StorageWindowRequests::refresh_main_window,
                      [] { end_the_program(); });
-}
-
-bool on_other_file_system(const QString &folder)
-{
-    struct stat here;
-    struct stat there;
-    return ::stat(QFile::encodeName(QDir::tempPath()).constData(), &here) == 0
-        && ::stat(QFile::encodeName(folder).constData(), &there) == 0 && here.st_dev != there.st_dev;
 }
 
 } // namespace
@@ -124,17 +112,7 @@ class TestJournalKills : public QObject
     }
 
     // The rows of the information file on disk.
-    QStringList rows_on_disk()
-    {
-        VIC2_BASE read;
-        if (read_archive_file(read, album->info_file()) != 1)
-            return {QStringLiteral("unread")};
-        QStringList paths;
-        const int rows = archive_access::list_at(read, photo_list)->row_count();
-        for (int row = 0; row < rows; ++row)
-            paths.append(full_file_path(read, photo_list, row));
-        return paths;
-    }
+    QStringList rows_on_disk() { return photo_rows_on_disk(album->info_file()); }
 
 private slots:
     void initTestCase() { install_file_journal_settling(); }
@@ -231,12 +209,10 @@ private slots:
             QVERIFY(!QFileInfo::exists(file));
             QVERIFY2(!rows.contains(root + stored) && !rows.contains(file),
                      qPrintable(rows.join(QLatin1Char(' '))));
-        } else {
-            QVERIFY(QFileInfo(moved).isFile());
-            QVERIFY2(rows.contains(moved), qPrintable(rows.join(QLatin1Char(' '))));
         }
-        for (const QString &path : rows)
-            QVERIFY2(QFileInfo(path).isFile(), qPrintable(QStringLiteral("a row at a missing ") + path));
+        const QString wrong = files_out_of_place(
+            change == QLatin1String("delete") ? QStringList() : QStringList{moved}, rows);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // A folder moved to another file system, ended once its tree took its new name and before its
@@ -286,13 +262,11 @@ private slots:
         QVERIFY(QFileInfo(tree).isDir()); // the move is not over
         read_again();
         QVERIFY(!QFileInfo::exists(file_journal_path()));
-        QVERIFY2(!QFileInfo::exists(tree), qPrintable(tree));
-        const QStringList rows = rows_on_disk();
-        for (const FileToFolder &file : files) {
-            const QString now_at = moved_to + QLatin1Char('/') + file.path.mid(tree.size());
-            QVERIFY(QFileInfo(now_at).isFile());
-            QCOMPARE(rows.count(now_at), 1);
-        }
+        QStringList now_at;
+        for (const FileToFolder &file : files)
+            now_at.append(moved_to + QLatin1Char('/') + file.path.mid(tree.size()));
+        const QString wrong = files_out_of_place(now_at, rows_on_disk(), {tree});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // A read-only folder of the user's moved within the file system by one rename, which must open
@@ -500,6 +474,9 @@ private slots:
             },
             60);
         QCOMPARE(ended, -SIGKILL);
+        QStringList renamed_files;
+        for (const FileToFolder &file : files)
+            renamed_files.append(renamed + file.path.mid(tree.size()));
         const QString journal = file_journal_path();
         const auto bytes_at = [](const QString &path) {
             QFile file(path);
@@ -544,9 +521,8 @@ private slots:
             read_again();
             QVERIFY2(!QFileInfo::exists(journal), qPrintable(seen));
             if (settled) {
-                const QStringList rows = rows_on_disk();
-                for (const FileToFolder &moved : files)
-                    QCOMPARE(rows.count(renamed + moved.path.mid(tree.size())), 1);
+                const QString wrong = files_out_of_place(renamed_files, rows_on_disk(), {tree});
+                QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
                 QFile saved(album->info_file());
                 QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write(information) == information.size());
                 saved.close();
@@ -575,9 +551,8 @@ private slots:
         FakeUserInterface ui;
         read_again();
         QCOMPARE(ui.message_texts(), QStringList());
-        const QStringList rows = rows_on_disk();
-        for (const FileToFolder &moved : files)
-            QCOMPARE(rows.count(renamed + moved.path.mid(tree.size())), 1);
+        const QString wrong = files_out_of_place(renamed_files, rows_on_disk(), {tree});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // A folder moved to another file system, ended as it removed its old files, and the folder
@@ -703,8 +678,8 @@ private slots:
         if (result == still_root)
             QSKIP("root cannot be given up here");
         QCOMPARE(result, 0);
-        for (const QString &path : rows_on_disk())
-            QVERIFY2(QFileInfo(path).isFile(), qPrintable(QStringLiteral("a row at a missing ") + path));
+        const QString wrong = files_out_of_place({}, rows_on_disk(), {file});
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(!rows_on_disk().contains(file));
     }
 };

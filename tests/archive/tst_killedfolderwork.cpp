@@ -16,6 +16,7 @@
 #include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "otherfilesystem.h"
 #include "model/archiveevents.h"
 #include "model/archiveoperations_rowaccess.h"
 #include "model/programsettings.h"
@@ -64,14 +65,6 @@ private:
         return true;
     }
 };
-
-bool on_other_file_system(const QString &folder)
-{
-    struct stat here;
-    struct stat there;
-    return ::stat(QFile::encodeName(QDir::tempPath()).constData(), &here) == 0
-        && ::stat(QFile::encodeName(folder).constData(), &there) == 0 && here.st_dev != there.st_dev;
-}
 
 QByteArray contents_of(int folder, int file)
 {

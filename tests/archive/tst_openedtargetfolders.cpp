@@ -22,7 +22,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "outsiderows.h"
-#include "plainuser.h"
+#include "plainusertree.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -62,27 +62,6 @@ extern "C" int rename(const char *from, const char *to) noexcept
 }
 
 namespace {
-
-mode_t mode_of(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
-}
-
-bool set_mode(const QString &path, mode_t mode)
-{
-    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
-}
-
-bool give_tree_to_plain_user(const QString &folder)
-{
-    bool given = give_to_plain_user(QFile::encodeName(folder));
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        given = give_to_plain_user(QFile::encodeName(entries.next())) && given;
-    return given;
-}
 
 // Every folder below the Album's folder with its mode, the library aside.
 QStringList folder_modes_below(const QString &folder)

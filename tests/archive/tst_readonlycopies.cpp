@@ -21,7 +21,8 @@
 #include "model/listnumbers.h"
 #include "model/programsettings.h"
 #include "outsiderows.h"
-#include "plainuser.h"
+#include "plainusertree.h"
+#include "rowsondisk.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -29,45 +30,6 @@
 #include "storage/infofile.h"
 
 using namespace fixture;
-
-namespace {
-
-mode_t mode_of(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
-}
-
-bool set_mode(const QString &path, mode_t mode)
-{
-    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
-}
-
-// The folder and everything in it given to the plain user (links not followed).
-bool give_tree_to_plain_user(const QString &folder)
-{
-    bool given = give_to_plain_user(QFile::encodeName(folder));
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        given = give_to_plain_user(QFile::encodeName(entries.next())) && given;
-    return given;
-}
-
-// The files of the photo rows of the information file, read afresh.
-QStringList photo_row_files(const QString &info_file)
-{
-    VIC2_BASE read;
-    if (read_archive_file(read, info_file) != 1)
-        return {QStringLiteral("the information file cannot be read")};
-    QStringList paths;
-    const int rows = archive_access::list_at(read, photo_list)->row_count();
-    for (int row = 0; row < rows; ++row)
-        paths.append(full_file_path(read, photo_list, row));
-    return paths;
-}
-
-} // namespace
 
 // A folder copied from a read-only disc (folders 0555, files 0444) into the Album by a user who is
 // not root is the user's own: «Удалить папку» takes it whole with the rows of its files, and a
@@ -156,7 +118,7 @@ private slots:
             QVERIFY(QDir().mkpath(album->album() + QStringLiteral("moved")));
             QVERIFY(give_to_plain_user(QFile::encodeName(album->album() + QStringLiteral("moved"))));
         }
-        const int rows_before = int(photo_row_files(album->info_file()).size());
+        const int rows_before = int(photo_rows_on_disk(album->info_file()).size());
         const QStringList names{QStringLiteral("/CD_0001.jpg"), QStringLiteral("/sub/CD_0002.jpg")};
 
         // Every step the plain user's; the child tells the first that did not do what it should.
@@ -195,7 +157,7 @@ private slots:
         QVERIFY(QDir(album->album() + QStringLiteral("photos")).entryList({QStringLiteral(".~kelvara-*")},
                                                                           QDir::AllEntries | QDir::Hidden)
                     .isEmpty());
-        const QStringList rows = photo_row_files(album->info_file());
+        const QStringList rows = photo_rows_on_disk(album->info_file());
         if (deleted) {
             QCOMPARE(int(rows.size()), rows_before);
         } else {
@@ -245,7 +207,7 @@ private slots:
         drop_attached_file_index();
         QCOMPARE(save_current_archive(), 1);
         QVERIFY(give_tree_to_plain_user(album->library())); // written by root just now
-        const int rows_before = int(photo_row_files(album->info_file()).size());
+        const int rows_before = int(photo_rows_on_disk(album->info_file()).size());
 
         // Whether the run said all went, and twice the questions and messages shown.
         const int result = run_as_plain_user([&] {
@@ -268,7 +230,7 @@ private slots:
         QCOMPARE(mode_of(second), mode_t(0444));
         QCOMPARE(mode_of(locked), mode_t(0555));
         QCOMPARE(mode_of(copy), mode_t(0555));
-        const QStringList rows = photo_row_files(album->info_file());
+        const QStringList rows = photo_rows_on_disk(album->info_file());
         QCOMPARE(int(rows.size()), rows_before - 1);
         QVERIFY(rows.contains(second));
         QVERIFY(!rows.contains(first));
@@ -339,7 +301,7 @@ private slots:
         QCOMPARE(mode_of(stays), mode_t(0555));
         QCOMPARE(mode_of(stays + QStringLiteral("/locked")), mode_t(0555));
         QCOMPARE(mode_of(moved_to + QStringLiteral("/CD_0001.jpg")), mode_t(0444));
-        const QStringList rows = photo_row_files(album->info_file());
+        const QStringList rows = photo_rows_on_disk(album->info_file());
         QVERIFY(rows.contains(moved_to + QStringLiteral("/CD_0001.jpg")));
         for (const QString &row_file : rows)
             QVERIFY2(QFileInfo::exists(row_file), qPrintable(row_file));
