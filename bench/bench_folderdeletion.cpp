@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "archive/foldertreedeletion.h"
+#include "baredeletion.h"
 #include "manyrowsalbum.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -41,30 +42,15 @@ namespace {
 constexpr double target = 1.5;
 constexpr int file_bytes = 4096;
 
-// The same files and folders as the deletion meets, gone without rows: unlinked, or (to_trash)
-// each given an information entry in the trash and renamed into it.
+// The same files and folders as the deletion meets, gone without rows: the files as
+// delete_bare_files takes them, then their folders.
 bool delete_bare(const QString &folder, const std::vector<ConnectedFile> &files, bool to_trash,
                  const QString &trash)
 {
-    const QByteArray info = QFile::encodeName(trash + QStringLiteral("/info/"));
-    const QByteArray kept = QFile::encodeName(trash + QStringLiteral("/files/"));
+    if (!delete_bare_files(folder, files, to_trash, trash))
+        return false;
     QStringList folders;
     for (const ConnectedFile &file : files) {
-        const QByteArray path = QFile::encodeName(folder + file.below);
-        if (to_trash) {
-            const QByteArray name = path.mid(path.lastIndexOf('/') + 1) + "_bare";
-            const int fd = ::open((info + name + ".trashinfo").constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (fd < 0)
-                return false;
-            const QByteArray text = "[Trash Info]\nPath=" + path
-                + "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + '\n';
-            const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
-            if (::close(fd) != 0 || !written || ::rename(path.constData(), (kept + name).constData()) != 0)
-                return false;
-        } else if (::unlink(path.constData()) != 0) {
-            return false;
-        }
         const QString parent = file.below.left(file.below.indexOf(QLatin1Char('/')));
         if (folders.isEmpty() || folders.last() != parent)
             folders.append(parent);

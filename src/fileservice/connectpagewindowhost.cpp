@@ -67,6 +67,11 @@ void FileServiceWindowHost::remove_file_from_lists(const QString &path)
     window.remove_file_from_lists(path);
 }
 
+void FileServiceWindowHost::remove_files_from_lists(const std::vector<QString> &paths)
+{
+    window.remove_files_from_lists(paths);
+}
+
 void FileServiceWindowHost::set_current_entry_text(const QString &text)
 {
     window.file_strip->set_current_entry_text(text);

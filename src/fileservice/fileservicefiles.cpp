@@ -403,6 +403,14 @@ void TForm_SE_files::remove_file_from_lists(const QString &path)
     copy_page->target_strip->remove_file_entry(path);
 }
 
+void TForm_SE_files::remove_files_from_lists(const std::vector<QString> &paths)
+{
+    for (const int kept : {sef_folder_list, sef_tree_list, sef_shown_list, sef_filtered_list})
+        sef_remove_paths(file_lists[size_t(kept)], paths);
+    file_strip->remove_file_entries(paths);
+    copy_page->target_strip->remove_file_entries(paths);
+}
+
 void TForm_SE_files::refresh_strip_entry(const QString &path, int list, int row)
 {
     const int index = file_strip->find_path(path, 0);

@@ -57,6 +57,7 @@ public:
     bool show_file_connected(const QString &path, int list, int row) override;
     void renumber_file_lists_after_delete(int list, int row) override;
     void remove_file_from_lists(const QString &path) override;
+    void remove_files_from_lists(const std::vector<QString> &paths) override;
     void set_current_entry_text(const QString &text) override;
     void update_file_buttons() override;
     void refresh_strip_entry(const QString &path, int list, int row) override;

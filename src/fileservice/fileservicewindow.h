@@ -289,6 +289,7 @@ public:
     bool show_file_connected(const QString &path, int list, int row);
     void renumber_file_lists_after_delete(int list, int row);
     void remove_file_from_lists(const QString &path);
+    void remove_files_from_lists(const std::vector<QString> &paths); // in one pass over each list
     void refresh_strip_entry(const QString &path, int list, int row);
     void reselect_in_strip(int mode, int index);
     void refresh_strip_line(int index); // the entry's line from the shown file list

@@ -130,6 +130,30 @@ void ThumbnailView::remove_image(int index)
     relayout();
 }
 
+void ThumbnailView::remove_images(const std::vector<int> &indexes)
+{
+    std::size_t kept_count = 0;
+    std::size_t next = 0;
+    int selected_now = -1;
+    for (std::size_t i = 0; i < thumbs.size(); ++i) {
+        if (next < indexes.size() && std::size_t(indexes[next]) == i) {
+            ++next;
+            forget(thumbs[i]);
+            continue;
+        }
+        if (int(i) == selected)
+            selected_now = int(kept_count);
+        if (kept_count != i)
+            thumbs[kept_count] = std::move(thumbs[i]);
+        ++kept_count;
+    }
+    if (kept_count == thumbs.size())
+        return;
+    thumbs.erase(thumbs.begin() + std::ptrdiff_t(kept_count), thumbs.end());
+    selected = selected_now;
+    relayout();
+}
+
 void ThumbnailView::swap_images(int a, int b)
 {
     if (!valid(a) || !valid(b) || a == b)

@@ -80,6 +80,8 @@ public:
     int append_images(int count); // count placeholders at once; returns the first new index
     void reserve_images(int count); // room for count slots in all, so that appending does not copy
     void remove_image(int index);
+    // The pictures at the indexes (ascending, each once), laid out once.
+    void remove_images(const std::vector<int> &indexes);
     void swap_images(int a, int b);
     void clear(); // every slot and the selection gone; scrolled to the top
     void set_image(int index, const QImage &picture); // a null picture empties the slot

@@ -172,6 +172,47 @@ private slots:
         QCOMPARE(sef_remove_path(files, QString(), true), 0);
     }
 
+    // Many paths removed in one pass leave the list as sef_remove_path of each in turn: each path
+    // takes out the first entry of its key (in any case) still there; an empty path or one the
+    // list lacks removes nothing.
+    void removePaths_data()
+    {
+        QTest::addColumn<QStringList>("removed"); // names below the Album; "" an empty path
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("one in the middle") << QStringList{"b.jpg"};
+        QTest::newRow("several in another case") << QStringList{"D.JPG", "a.jpg", "f.jpg"};
+        QTest::newRow("a name twice takes both of its entries") << QStringList{"c.jpg", "C.jpg"};
+        QTest::newRow("a name thrice takes the two there are") << QStringList{"c.jpg", "c.jpg", "c.jpg"};
+        QTest::newRow("empty and missing ones") << QStringList{"", "x.jpg", "e.jpg"};
+        QTest::newRow("every one") << QStringList{"a.jpg", "b.jpg", "c.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"};
+    }
+    void removePaths()
+    {
+        QFETCH(QStringList, removed);
+        SEF one_by_one;
+        for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "c.jpg", "e.jpg", "f.jpg"})
+            sef_add_path(one_by_one, album->album() + QLatin1String(name));
+        sef_mark_connected(one_by_one, album->album() + QStringLiteral("d.jpg"), 1, 0);
+        sef_count(one_by_one);
+        SEF together = one_by_one;
+        std::vector<QString> paths;
+        for (const QString &name : removed)
+            paths.push_back(name.isEmpty() ? QString() : album->album() + name);
+        int taken = 0;
+        for (const QString &path : paths)
+            taken += sef_remove_path(one_by_one, path, false);
+        QCOMPARE(sef_remove_paths(together, paths), taken);
+        QCOMPARE(together.paths, one_by_one.paths);
+        QCOMPARE(together.names, one_by_one.names);
+        QCOMPARE(together.lists, one_by_one.lists);
+        QCOMPARE(together.rows, one_by_one.rows);
+        QCOMPARE(together.kinds, one_by_one.kinds);
+        QCOMPARE(together.count, one_by_one.count);
+        QCOMPARE(together.connected, one_by_one.connected);
+        QCOMPARE(together.not_connected, one_by_one.not_connected);
+        QCOMPARE(together.photos, one_by_one.photos);
+    }
+
     // A connected file's row leaves the archive: its entry becomes a free file that keeps its
     // name, and the later rows of that list move down.
     void renumberAfterRowDelete()

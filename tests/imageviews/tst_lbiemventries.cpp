@@ -2,6 +2,10 @@
 
 #include <QListWidget>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "archive/archiverows.h"
 #include "imageviews/lbiemv/lbiemv.h"
 #include "imageviews/lbiemv/lbiemvcontrols.h"
@@ -301,6 +305,63 @@ private slots:
         QCOMPARE(w->archive, &current_archive());
         QVERIFY(w->button_panel->isHidden());
         check_invariants(w);
+    }
+
+    // Many entries deleted together end as deleting each from the highest to the lowest: the
+    // entries, the lines, the pictures, the free count and the current entry.
+    void deleteManyEntriesAtOnce_data()
+    {
+        QTest::addColumn<bool>("thumbnails");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<int>>("indexes");
+        QTest::newRow("a run in the middle, current before it") << false << 1 << QList<int>{3, 2, 4};
+        QTest::newRow("scattered, the current one among them") << false << 4 << QList<int>{0, 4, 6, 8};
+        QTest::newRow("the last ones, current the last") << false << 9 << QList<int>{8, 9};
+        QTest::newRow("current after them") << false << 7 << QList<int>{1, 2, 5};
+        QTest::newRow("nothing current, twice and out of range") << false << -1 << QList<int>{2, 2, 12, -1, 6};
+        QTest::newRow("every entry") << false << 3 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("with pictures") << true << 5 << QList<int>{0, 5, 6, 9};
+    }
+    void deleteManyEntriesAtOnce()
+    {
+        QFETCH(bool, thumbnails);
+        QFETCH(int, current);
+        QFETCH(QList<int>, indexes);
+        LBIEMV *one_by_one = make_widget(0, 1);
+        LBIEMV *together = make_widget(0, 1);
+        for (LBIEMV *widget : {one_by_one, together}) {
+            widget->fill_from_list_box(photos(6), thumbnails ? 1 : 0);
+            for (int i = 0; i < 4; ++i)
+                widget->add_entry(QStringLiteral("free %1").arg(i), 0, 0,
+                                  free_file(*album, QStringLiteral("free%1.jpg").arg(i)), 0);
+            widget->select_entry(current);
+        }
+        std::vector<int> highest_first(indexes.begin(), indexes.end());
+        std::sort(highest_first.begin(), highest_first.end(), std::greater<>());
+        highest_first.erase(std::unique(highest_first.begin(), highest_first.end()), highest_first.end());
+        for (const int index : highest_first)
+            one_by_one->delete_entry(index);
+        QCOMPARE(together->delete_entries(std::vector<int>(indexes.begin(), indexes.end())), one_by_one->count());
+        check_invariants(together);
+        QCOMPARE(lines(together), lines(one_by_one));
+        QCOMPARE(together->lists, one_by_one->lists);
+        QCOMPARE(together->rows, one_by_one->rows);
+        QCOMPARE(together->paths.made_paths(), one_by_one->paths.made_paths());
+        QCOMPARE(together->free_count, one_by_one->free_count);
+        QCOMPARE(together->current, one_by_one->current);
+        QCOMPARE(together->list_box->currentRow(), one_by_one->list_box->currentRow());
+        if (thumbnails)
+            QCOMPARE(together->thumbnail_view->selected_item(), one_by_one->thumbnail_view->selected_item());
+
+        // By their files: each path takes out the first entry of its file, in any case.
+        const int before = together->count();
+        std::vector<QString> files;
+        for (int i = 0; i < before; ++i)
+            if (together->lists[i] == 0)
+                files.push_back(together->paths[i].toUpper());
+        QCOMPARE(together->remove_file_entries(files), before - int(files.size()));
+        QCOMPARE(together->free_count, 0);
+        check_invariants(together);
     }
 
     void deleteWithThumbnails()

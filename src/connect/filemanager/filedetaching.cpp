@@ -5,6 +5,8 @@
 // its files went (archive/filejournal.h).
 
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -119,11 +121,16 @@ int FileListTab::DetachMarkedFiles(bool delete_files)
         return 0;
     host.clear_current_entry_view();
     int done = 0;
+    // The entries of the files that went, taken out of the lists together at the end.
+    std::vector<QString> leaving;
     if (delete_files) {
-        std::vector<QString> gone;
+        // One run for the marked set: each folder's names are read once for the camera companions,
+        // not once for every file.
+        FileDeletionRun run;
+        QSet<QString> gone;
         for (const QString &path : paths) {
-            if (delete_file_with_companion(path)) {
-                gone.push_back(path);
+            if (run.delete_file(path, true)) {
+                gone.insert(path);
                 continue;
             }
             show_message(t_ne_mogu_udalit_fajl + path);
@@ -132,8 +139,8 @@ int FileListTab::DetachMarkedFiles(bool delete_files)
         }
         // The free files that went leave the lists; the rows of the files that went follow.
         for (int i = 0; i < n; ++i)
-            if (marked.list_at(i) <= 0 && std::find(gone.begin(), gone.end(), paths[size_t(i)]) != gone.end())
-                RemoveListEntry(-1, 0, paths[size_t(i)], 0);
+            if (marked.list_at(i) <= 0 && gone.contains(paths[size_t(i)]))
+                leaving.push_back(paths[size_t(i)]);
         done = int(gone.size());
     }
     if (rows.count() > 0) {
@@ -149,12 +156,20 @@ int FileListTab::DetachMarkedFiles(bool delete_files)
             done = int(deleted.size());
         forget_deleted_rows(deleted);
         // A deleted file's entry became a free file above: it goes now.
-        if (delete_files)
+        if (delete_files) {
+            // Each row's first marked entry, as a search of the marks finds it.
+            QHash<std::pair<int, int>, int> marked_at;
+            for (int i = n - 1; i >= 0; --i)
+                marked_at.insert({marked.list_at(i), marked.item_at(i)}, i);
             for (const auto &[list, row] : deleted)
-                RemoveListEntry(-1, 0, paths[size_t(marked.find(list, row))], 0);
+                if (const auto at = marked_at.constFind({list, row}); at != marked_at.cend())
+                    leaving.push_back(paths[size_t(*at)]);
+        }
         if (n > entries_without_wait_window)
             close_wait();
     }
+    if (!leaving.empty())
+        RemoveListEntries(leaving);
     // The information file is written once the files are gone, then the journal goes.
     if (delete_files)
         save_and_end_file_journal(rows.count() > 0);

@@ -225,6 +225,18 @@ void FileListTab::RefreshRowTitles()
             collected.names[size_t(i)] = row_title(collected.lists[size_t(i)], collected.rows[size_t(i)]);
 }
 
+int FileListTab::RemoveListEntries(const std::vector<QString> &paths)
+{
+    LBIEMV &entries = host.main_list();
+    sef_remove_paths(collected, paths);
+    entries.remove_file_entries(paths);
+    state.entry_count = entries.count();
+    host.update_file_manager_buttons();
+    UpdateFilterButtons();
+    host.update_attach_buttons();
+    return state.entry_count;
+}
+
 int FileListTab::RemoveListEntry(int index, int list, const QString &path, int row)
 {
     LBIEMV &entries = host.main_list();

@@ -1,5 +1,7 @@
 #include "editing/filelists/sef.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <utility>
 
@@ -169,6 +171,41 @@ int sef_remove_path(SEF &list, const QString &path, bool from_strip)
     if (path.isEmpty())
         return 0;
     return sef_remove_at(list, sef_find_path(list, path), from_strip);
+}
+
+int sef_remove_paths(SEF &list, const std::vector<QString> &paths)
+{
+    // How many entries of each key go: each entry's key is read once, not once per path.
+    QHash<QString, int> left;
+    for (const QString &path : paths)
+        if (!path.isEmpty())
+            ++left[normalize_path(path)];
+    if (left.isEmpty())
+        return 0;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.paths.size(); ++i) {
+        const auto it = left.find(normalize_path(list.paths[i]));
+        if (it != left.end() && *it > 0) {
+            --*it;
+            continue;
+        }
+        if (kept != i) {
+            list.kinds[kept] = list.kinds[i];
+            list.lists[kept] = list.lists[i];
+            list.rows[kept] = list.rows[i];
+            list.paths[kept] = std::move(list.paths[i]);
+            list.names[kept] = std::move(list.names[i]);
+        }
+        ++kept;
+    }
+    const int removed = int(list.paths.size() - kept);
+    list.kinds.resize(kept);
+    list.lists.resize(kept);
+    list.rows.resize(kept);
+    list.paths.resize(kept);
+    list.names.resize(kept);
+    sef_count(list);
+    return removed;
 }
 
 bool sef_mark_connected(SEF &list, const QString &path, int row_list, int row)

@@ -98,6 +98,9 @@ int sef_find_path(const SEF &list, const QString &path);
 // 0..count-1. The counters equal a recount afterwards.
 int sef_remove_at(SEF &list, int i, bool from_strip);
 int sef_remove_path(SEF &list, const QString &path, bool from_strip);
+// sef_remove_path(list, path, false) for each path, in one pass: each path takes out the first
+// entry of its key still there. The number of entries removed.
+int sef_remove_paths(SEF &list, const std::vector<QString> &paths);
 
 // The file at path is now connected as (row_list, row), or no longer with row_list 0: its entry
 // takes the row and its name (the row's title, or the file's name). False when the path is not

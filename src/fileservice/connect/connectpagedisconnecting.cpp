@@ -93,10 +93,13 @@ void ConnectPage::SB_delete_selcted_filesClick()
         set_message_box_picture(0);
         return;
     }
-    QStringList gone;
+    // One run for the marked set: each folder's names are read once for the camera companions,
+    // not once for every file.
+    FileDeletionRun run;
+    std::vector<QString> gone;
     for (const FileServiceEntry &entry : marked) {
-        if (delete_file_with_companion(entry.path)) {
-            gone.append(entry.path);
+        if (run.delete_file(entry.path, true)) {
+            gone.push_back(entry.path);
             continue;
         }
         close_wait();
@@ -109,8 +112,7 @@ void ConnectPage::SB_delete_selcted_filesClick()
     const std::vector<std::pair<int, int>> deleted = delete_rows_of_gone_files(rows);
     for (const auto &[list, row] : deleted)
         host.renumber_file_lists_after_delete(list, row);
-    for (const QString &path : gone)
-        host.remove_file_from_lists(path);
+    host.remove_files_from_lists(gone);
     set_message_box_picture(0);
     close_wait();
     // The information file is written once the files are gone, then the journal goes.

@@ -34,6 +34,13 @@ public:
     virtual void renumber_file_lists_after_delete(int list, int row) = 0;
     // The file left the disk: it leaves the file lists and the strips.
     virtual void remove_file_from_lists(const QString &path) = 0;
+    // The files left the disk: each leaves them as remove_file_from_lists takes it, a window
+    // taking them all in one pass over each list.
+    virtual void remove_files_from_lists(const std::vector<QString> &paths)
+    {
+        for (const QString &path : paths)
+            remove_file_from_lists(path);
+    }
     // The current entry's line, after its row's title changed.
     virtual void set_current_entry_text(const QString &text) = 0;
     virtual void update_file_buttons() = 0;

@@ -189,8 +189,15 @@ public:
     void set_current_entry_text(const QString &text);
     bool set_line_text(int index, const QString &text);
     int delete_entry(int index);
+    // The entries at the indexes (any order; an index given twice or out of range counts once or
+    // not) in one pass, left as delete_entry of each from the highest to the lowest leaves them,
+    // but for the marks delete_entry's selecting sets on the way. The entry count.
+    int delete_entries(std::vector<int> indexes);
     int remove_item_entry(int list, int row);
     int remove_file_entry(const QString &path);
+    // remove_file_entry of each path in one pass: each path takes out the first entry of its
+    // key still there. The entry count.
+    int remove_file_entries(const std::vector<QString> &paths);
     int remove_current_entry();
     int remove_current_deleted_item();
     int on_item_deleted(int list, int row, int delete_flag);

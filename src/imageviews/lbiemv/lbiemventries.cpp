@@ -1,5 +1,7 @@
 #include "imageviews/lbiemv/lbiemv.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <utility>
 
@@ -405,6 +407,74 @@ int LBIEMV::delete_entry(int index)
     return entry_count;
 }
 
+int LBIEMV::delete_entries(std::vector<int> indexes)
+{
+    if (!is_created())
+        return count();
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    indexes.erase(std::remove_if(indexes.begin(), indexes.end(), [this](int index) { return !valid(index); }),
+                  indexes.end());
+    if (indexes.size() <= 1)
+        return indexes.empty() ? count() : delete_entry(indexes.front());
+
+    // The current entry as delete_entry of each, the highest first, would leave it: the entry
+    // after the deleted one is selected while the current one was not the last, and the view's
+    // own current row follows the removal otherwise.
+    int left = int(lists.size());
+    int now = current;
+    for (auto index = indexes.rbegin(); index != indexes.rend(); ++index) {
+        if (now >= 0 && now < left - 1)
+            now = *index < left - 1 ? *index : -1;
+        else if (now == *index)
+            now = -1;
+        else if (now > *index)
+            --now;
+        --left;
+    }
+
+    if (thumbnails_built)
+        thumbnail_view->remove_images(indexes);
+    list_box->lines()->remove_sorted(indexes);
+    const int below_unmeasured
+        = int(std::lower_bound(indexes.begin(), indexes.end(), unmeasured_from) - indexes.begin());
+    unmeasured_from -= below_unmeasured;
+    std::size_t kept_count = 0;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (next < indexes.size() && std::size_t(indexes[next]) == i) {
+            ++next;
+            if (is_free(lists[i]))
+                --free_count;
+            continue;
+        }
+        loaded[kept_count] = loaded[i];
+        marks[kept_count] = marks[i];
+        lists[kept_count] = lists[i];
+        rows[kept_count] = rows[i];
+        ++kept_count;
+    }
+    paths.erase_sorted(indexes);
+    loaded.resize(kept_count);
+    marks.resize(kept_count);
+    lists.resize(kept_count);
+    rows.resize(kept_count);
+    count();
+    thumbnail_count = thumbnail_view->image_count();
+    if (now >= 0) {
+        select_entry(now);
+    } else {
+        current = -1;
+        list_box->set_item_index(-1);
+    }
+    if (thumbnails_built)
+        load_visible_thumbnails();
+    refresh_caption();
+    if (entry_count == 0)
+        clear();
+    return entry_count;
+}
+
 int LBIEMV::remove_item_entry(int list, int row)
 {
     const int index = find_item(list, row, 0);
@@ -419,6 +489,25 @@ int LBIEMV::remove_file_entry(const QString &path)
     if (index >= 0)
         delete_entry(index);
     return count();
+}
+
+int LBIEMV::remove_file_entries(const std::vector<QString> &texts)
+{
+    if (!is_created())
+        return count();
+    QHash<QString, int> left;
+    for (const QString &path : texts)
+        ++left[path_key(path)];
+    std::vector<int> leaving;
+    for (int i = 0; i < int(paths.size()) && !left.isEmpty(); ++i) {
+        const auto it = left.find(path_key(paths[i]));
+        if (it == left.end())
+            continue;
+        leaving.push_back(i);
+        if (--*it == 0)
+            left.erase(it);
+    }
+    return delete_entries(std::move(leaving));
 }
 
 int LBIEMV::remove_current_entry()

@@ -95,6 +95,24 @@ void LbiemvLineModel::remove(int row)
     endRemoveRows();
 }
 
+void LbiemvLineModel::remove_sorted(const std::vector<int> &rows)
+{
+    for (std::size_t end = rows.size(); end > 0;) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && rows[begin - 1] == rows[begin] - 1)
+            --begin;
+        const int first = rows[begin];
+        const int last = rows[end - 1];
+        end = begin;
+        if (first < 0 || last >= count())
+            continue;
+        beginRemoveRows(QModelIndex(), first, last);
+        lines.erase(lines.begin() + first, lines.begin() + last + 1);
+        prefixes.erase(prefixes.begin() + first, prefixes.begin() + last + 1);
+        endRemoveRows();
+    }
+}
+
 void LbiemvLineModel::keep_first(int keep)
 {
     if (keep < 0 || keep >= count())

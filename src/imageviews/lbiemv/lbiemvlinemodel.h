@@ -38,6 +38,9 @@ public:
     // Titles with their prefixes (none: whole lines).
     void append(std::vector<QString> &&texts, std::vector<LbiemvLinePrefix> &&text_prefixes);
     void remove(int row);
+    // The lines at the rows (ascending, each once): each run of neighbouring rows leaves as one
+    // removal for the view, the last run first.
+    void remove_sorted(const std::vector<int> &rows);
     void keep_first(int keep); // the lines from keep on are removed
     void clear();
     // A line as it is kept: its prefix (none once made) and its title or whole text.

@@ -105,6 +105,25 @@ void LbiemvPaths::erase(std::size_t index)
     kept.erase(kept.begin() + std::ptrdiff_t(index));
 }
 
+void LbiemvPaths::erase_sorted(const std::vector<int> &indexes)
+{
+    std::size_t kept_count = 0;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (next < indexes.size() && std::size_t(indexes[next]) == i) {
+            ++next;
+            continue;
+        }
+        if (kept_count != i) {
+            texts[kept_count] = std::move(texts[i]);
+            kept[kept_count] = kept[i];
+        }
+        ++kept_count;
+    }
+    texts.resize(kept_count);
+    kept.resize(kept_count);
+}
+
 void LbiemvPaths::swap_entries(std::size_t a, std::size_t b)
 {
     std::swap(texts[a], texts[b]);

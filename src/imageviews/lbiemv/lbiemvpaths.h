@@ -54,6 +54,8 @@ public:
     void reserve(std::size_t n);
     void resize(std::size_t n);
     void erase(std::size_t index);
+    // The entries at the indexes (ascending, each once) in one pass.
+    void erase_sorted(const std::vector<int> &indexes);
     void swap_entries(std::size_t a, std::size_t b);
     // Every path made, in entry order.
     std::vector<QString> made_paths() const;
