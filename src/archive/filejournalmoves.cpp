@@ -25,6 +25,13 @@ bool moved_one_entry(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Two names of one file that are hard links of it, not one name a file system that ignores case
+// gives twice (a move that changed only the case of a name).
+bool moved_hard_links(const struct stat &a, const struct stat &b)
+{
+    return moved_one_entry(a, b) && S_ISREG(a.st_mode) && a.st_nlink > 1;
+}
+
 QByteArray moved_link_text(const QByteArray &path)
 {
     QByteArray text(longest_link_text, '\0');
@@ -88,6 +95,10 @@ QByteArray moved_folder_of(const QByteArray &path)
 // False when the new place holds something else than the old file.
 bool moved_remove_moved_original(const QByteArray &from, const QByteArray &to, OpenedFolders &opened)
 {
+    struct stat old_info;
+    struct stat new_info;
+    if (moved_lstat_of(from, old_info) && moved_lstat_of(to, new_info) && moved_hard_links(old_info, new_info))
+        return false;
     if (!same_content_elsewhere(from, to))
         return !holds_other_content(from, to);
     if (::unlink(from.constData()) == 0 || (errno != EACCES && errno != EPERM))
@@ -157,9 +168,10 @@ bool finish_journalled_move(const QByteArray &from, const QByteArray &to, Opened
 {
     struct stat old_info;
     struct stat new_info;
-    if (!moved_lstat_of(from, old_info) || !moved_lstat_of(to, new_info)
-        || moved_one_entry(old_info, new_info))
+    if (!moved_lstat_of(from, old_info) || !moved_lstat_of(to, new_info))
         return true;
+    if (moved_one_entry(old_info, new_info))
+        return !moved_hard_links(old_info, new_info);
     if (S_ISDIR(old_info.st_mode) && S_ISDIR(new_info.st_mode))
         return moved_finish_tree_move(from, to, opened);
     return moved_remove_moved_original(from, to, opened);

@@ -212,6 +212,7 @@ private slots:
             {"an earlier journal cut in its last field", false},
             {"an earlier journal naming a place elsewhere", true},
             {"mode of a link", true},
+            {"move onto a hard link of the old file", true},
         };
         for (const bool copy : {false, true})
             for (const auto &[kind, told] : kinds)
