@@ -363,6 +363,51 @@ private slots:
         each_file_lies_in_one_place(files, moved_to);
     }
 
+    // A read-only folder of the user's on a disk, opened by a deletion ended before it gave the
+    // folder its mode back: the mode line names the folder by its file system too. With the disk
+    // away and another one at its mount point holding a folder of the same name, nothing is given
+    // that folder; with the disk back, its own folder gets the mode.
+    void aModeLineWaitsForTheFileSystemOfItsFolder()
+    {
+        mount_disk("kelvara-disk-A", point());
+        const QString folder = point() + QStringLiteral("/Photos");
+        QVERIFY(write_bytes(folder + QStringLiteral("/x.jpg"), "x"));
+        const int row = connect_outside_file(folder + QStringLiteral("/x.jpg"));
+        QVERIFY(row >= 0);
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        QCOMPARE(::chmod(native(folder).constData(), 0555), 0);
+        QVERIFY(journal_file_deletions({folder + QStringLiteral("/x.jpg")}));
+        QVERIFY(bytes_of(file_journal_path()).contains("\nsystem\t" + QUrl::toPercentEncoding(folder, "/") + '\t'));
+        // Opened by the deletion, then the end of the program.
+        QCOMPARE(::chmod(native(folder).constData(), 0755), 0);
+
+        const int disk = take_mount_away(native(point()));
+        QVERIFY(disk >= 0);
+        mounted.removeAll(point());
+        mount_disk("kelvara-disk-B", point());
+        QVERIFY(QDir().mkpath(folder));
+        FakeUserInterface ui;
+        read_again();
+        QCOMPARE(ui.message_texts().size(), 1);
+        struct stat info;
+        QCOMPARE(::stat(native(folder).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0755));
+        QCOMPARE(row_count(photo_list), 1);
+
+        QCOMPARE(::umount2(native(point()).constData(), MNT_DETACH), 0);
+        mounted.removeAll(point());
+        QVERIFY(bring_mount_back(disk, native(point())));
+        mounted.append(point());
+        ui.clear();
+        read_again();
+        QCOMPARE(ui.message_texts(), QStringList());
+        QCOMPARE(::stat(native(folder).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0555));
+        QVERIFY(!QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
+        QCOMPARE(::chmod(native(folder).constData(), 0755), 0);
+    }
+
     // A journal the build before this one wrote (form 1, no file systems named): a move whose new
     // side is missing while old files of it are gone is never taken as done; it waits, told, until
     // the new side is there.
