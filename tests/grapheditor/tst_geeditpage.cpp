@@ -19,9 +19,7 @@
 #include <functional>
 #include <memory>
 
-#include "builtprogram.h"
-#include "fakeuserinterface.h"
-#include "fixturealbum.h"
+#include "editoroveralbum.h"
 #include "grapheditor/autocorrection/geautoform.h"
 #include "grapheditor/editing/effectdialog.h"
 #include "grapheditor/editing/pictureeditstack.h"
@@ -38,7 +36,6 @@
 #include "services/programstyle.h"
 #include "shell/maincommands.h"
 #include "shell/mainwindow.h"
-#include "testpictures.h"
 #include "texts/catalogue_texts.h"
 #include "windowshots.h"
 
@@ -75,16 +72,9 @@ QImage at_dpi(QImage picture, int dpi)
 // The graphic editor's edit page as the program opens it from the editors menu over a fixture
 // Album: crops, turns, sizes and resolutions, red eye, corrections and effects, undo and apply,
 // and the question on leaving the page with edits not applied.
-class TestEditPage : public QObject
+class TestEditPage : public QObject, private EditorOverAlbum
 {
     Q_OBJECT
-
-    BuiltProgram program;
-    DrawnPictures pictures;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<FakeUserInterface> messages;
-
-    TFormGE *editor() const { return program->graphic_editor->editor.get(); }
 
     // A control of the editor, found by its name.
     template<class Control = QToolButton> Control *control(const char *name) const
@@ -125,24 +115,15 @@ private slots:
     void init()
     {
         fixture::AlbumOptions options;
-        options.archive = true;
         options.photos = 2;
-        options.pictures = &pictures;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<FakeUserInterface>();
+        QVERIFY(make_album(options));
     }
 
     void cleanup()
     {
         editor()->edit_page().edits().set_budget(edit_undo_budget);
         QVERIFY(!messages->message_texts().contains(t_eta_chast_programmy_esche_ne_gotova));
-        if (editor()->isVisible()) {
-            editor()->state.set.clear();
-            editor()->close();
-        }
-        messages.reset();
-        album.reset();
+        close_editor_and_album();
         QApplication::clipboard()->clear();
     }
 

@@ -14,11 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "builtprogram.h"
-#include "fakeuserinterface.h"
-#include "fixturealbum.h"
-#include "grapheditor/grapheditormodule.h"
-#include "grapheditor/pagestate/graphiceditorstate.h"
+#include "editoroveralbum.h"
 #include "grapheditor/scanning/gescanning.h"
 #include "grapheditor/scanning/scanframes.h"
 #include "grapheditor/scanning/scanneroptionsdialog.h"
@@ -26,14 +22,10 @@
 #include "grapheditor/scanning/scansourcedialog.h"
 #include "grapheditor/setpanel/setpanel.h"
 #include "grapheditor/setuppage/setuppage.h"
-#include "grapheditor/window/geform.h"
 #include "grapheditor/workingset/workingset.h"
 #include "imageviews/imageview.h"
-#include "model/mainselection.h"
 #include "services/menulinechoice.h"
 #include "services/modaldriver.h"
-#include "shell/windows/grapheditorwindows.h"
-#include "testpictures.h"
 #include "testscanner.h"
 #include "texts/catalogue_texts.h"
 
@@ -115,19 +107,13 @@ protected:
 // Scanning into the graphic editor's working set through SANE, with SANE's test backend as the
 // system's scanner: the source list once a run, the preset resolution or the scanner's dialog,
 // the frames a device can deliver, a feeder's pages, and a system without a scanner.
-class TestGraphicEditorScanning : public QObject
+class TestGraphicEditorScanning : public QObject, private EditorOverAlbum
 {
     Q_OBJECT
 
     QTemporaryDir scanner_folder;
-    BuiltProgram program;
-    DrawnPictures pictures;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<FakeUserInterface> messages;
     std::unique_ptr<ScanDialogAnswers> dialogs;
 
-    TFormGE *editor() const { return program->graphic_editor->editor.get(); }
-    GraphicEditorState &state() const { return editor()->state; }
     GeScanning &scanning() const { return editor()->scanning(); }
     ScanOptionsPanel &options_panel() const { return *editor()->setup_page().Panel9; }
 
@@ -162,18 +148,10 @@ private slots:
 
     void init()
     {
-        fixture::AlbumOptions options;
-        options.archive = true;
-        options.pictures = &pictures;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<FakeUserInterface>();
+        QVERIFY(make_album(fixture::AlbumOptions()));
         dialogs = std::make_unique<ScanDialogAnswers>();
         install_test_scanner(true);
-        work_row_set.clear();
-        graphic_editor_windows().ge_open(ge_opened_by_main_window, 0, -1, ge_type_set, t_graficheskij_redaktor);
-        QVERIFY(editor()->isVisible());
-        QVERIFY(state().set.empty());
+        QVERIFY(open_empty_editor());
     }
 
     void cleanup()
@@ -182,8 +160,7 @@ private slots:
         editor()->close();
         choose_dialog(true);
         dialogs.reset();
-        messages.reset();
-        album.reset();
+        close_editor_and_album();
     }
 
     // The list of devices shows at the run's first scan only; "Выбор сканера" shows it again

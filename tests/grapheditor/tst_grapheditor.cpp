@@ -11,16 +11,14 @@
 
 #include <memory>
 
-#include "builtprogram.h"
 #include "connect/addeimage/addeimageform.h"
 #include "connect/connectmodule.h"
 #include "connect/connecttab/connecttab.h"
 #include "fileservice/connect/connectpage.h"
 #include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicewindow.h"
-#include "fixturealbum.h"
-#include "fakeuserinterface.h"
 #include "grapheditor/editpage/editpage.h"
+#include "editoroveralbum.h"
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/scanpage/archivepanel.h"
 #include "grapheditor/scanpage/scanpage.h"
@@ -47,7 +45,6 @@
 #include "shell/windows/connectwindows.h"
 #include "shell/windows/grapheditorwindows.h"
 #include "shell/windows/shellwindows.h"
-#include "testpictures.h"
 #include "texts/catalogue_texts.h"
 #include "windowstandins.h"
 #include "windowshots.h"
@@ -120,18 +117,13 @@ public:
     QStringList seen;
 };
 
-class TestGraphicEditor : public QObject
+class TestGraphicEditor : public QObject, private EditorOverAlbum
 {
     Q_OBJECT
 
-    BuiltProgram program;
-    DrawnPictures pictures;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<FakeUserInterface> messages; // answers every question, menu and file dialog
+    // The recorder answers every question, menu and file dialog.
     QWidget source_panel;
     LBIEMV *source = nullptr; // a caller's list
-
-    TFormGE *editor() const { return program->graphic_editor->editor.get(); }
 
     // A control of the editor, found by its name.
     template<class Control = QToolButton> Control *control(const char *name) const
@@ -179,26 +171,17 @@ private slots:
     void init()
     {
         fixture::AlbumOptions options;
-        options.archive = true;
         options.photos = 3;
-        options.pictures = &pictures;
         options.access_code = QStringLiteral("1234");
         options.show_secret_files = 0;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<FakeUserInterface>();
+        QVERIFY(make_album(options));
         source->clear();
     }
 
     void cleanup()
     {
-        if (editor()->isVisible()) {
-            editor()->state.set.clear();
-            editor()->close();
-        }
+        close_editor_and_album();
         QVERIFY(!editor()->isVisible());
-        messages.reset();
-        album.reset();
         QApplication::clipboard()->clear();
     }
 
