@@ -2,11 +2,41 @@
 
 #include <QByteArray>
 
+#include <memory>
+
+class JournalSettlingWait;
 class OpenedFolders;
 
 // Finishing a move a journal names (filejournal.h) from what is on disk: an old file goes only
 // where its new place holds its bytes (a link: its target's text), never where both names are one
 // file, and an old folder only once it is empty.
+
+// What a new place holds against an old one, for the moves of one settling: an old file and its
+// copy compared, sizes first, then their bytes piece by piece in two buffers made once for all
+// the files; each file that went through its check is told to the settling's wait window (none:
+// nothing shows).
+class MovedFilesCheck
+{
+public:
+    explicit MovedFilesCheck(JournalSettlingWait *wait = nullptr);
+
+    enum class Holds {
+        same, // two files of the same bytes, or two links of the same text
+        other, // both there, not one file, each holding something else
+        not_both, // one of them is not there, or both names are one file
+    };
+    Holds compare(const QByteArray &old_path, const QByteArray &new_path);
+    // The same for names in folders open as descriptors (AT_FDCWD: whole paths).
+    Holds compare_at(int old_dir, const char *old_name, int new_dir, const char *new_name);
+    void file_checked();
+
+private:
+    bool same_bytes(int fa, int fb, qint64 size);
+
+    JournalSettlingWait *wait;
+    std::unique_ptr<char[]> piece_a;
+    std::unique_ptr<char[]> piece_b;
+};
 
 // Whether the two entries hold the same: two files of the same bytes, or two links of the same
 // text; false for one file named twice (the same entry, or two links to it).
@@ -18,6 +48,10 @@ bool holds_other_content(const QByteArray &old_path, const QByteArray &new_path)
 // A move that reached its new place: a file (or link) whose copy is whole there goes; a folder's
 // files whose copies are whole go, then the emptied old folders. Read-only folders of the user's
 // are opened for it (and given their modes back when opened goes). False when the new place holds
-// something else than an old file that stays, or is a hard link of it (no move of this program
-// leaves either).
-bool finish_journalled_move(const QByteArray &from, const QByteArray &to, OpenedFolders &opened);
+// something else than an old file that stays (no move of this program leaves that).
+bool finish_journalled_move(const QByteArray &from, const QByteArray &to, OpenedFolders &opened,
+                            MovedFilesCheck &check);
+
+// How many files (and links) finish_journalled_move goes through for the move: every one below an
+// old folder whose new place is a folder, one for a file; 0 where the move has nothing to finish.
+qint64 journalled_move_files(const QByteArray &from, const QByteArray &to);

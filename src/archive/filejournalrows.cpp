@@ -6,7 +6,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <functional>
 #include <sys/stat.h>
 #include <utility>
@@ -51,11 +53,13 @@ public:
                     file_moves.insert(key, move.to);
                 folder_moves.emplace_back(key, move.to);
                 folded_moves.insert(normalize_path(QFile::decodeName(key)), move.to);
+                note_place(key);
             }
         for (const QByteArray &path : changes.gone)
             for (const QByteArray &key : keys_of(path)) {
                 gone.insert(key);
                 folded_gone.insert(normalize_path(QFile::decodeName(key)));
+                note_place(key);
             }
     }
 
@@ -67,6 +71,20 @@ public:
         if (named.isEmpty() || named == native)
             return {native};
         return {native, named};
+    }
+
+    // Whether the journal may name a file in the folder (a row's native folder, no closing '/'):
+    // a place it names lies in the folder, or is it or a folder above it, as the folder stands or
+    // as the Album names it, or in another case. Rows in a folder it cannot concern need no
+    // lookup of their own; each folder is judged once.
+    bool may_name_in(const QByteArray &folder)
+    {
+        const auto known = verdicts.constFind(folder);
+        if (known != verdicts.constEnd())
+            return *known;
+        const bool may = may_concern(folder);
+        verdicts.insert(QByteArray(folder.constData(), folder.size()), may);
+        return may;
     }
 
     // Where the row's file went by the journal (empty: nowhere it names); goes: it is gone.
@@ -95,12 +113,101 @@ public:
     }
 
 private:
+    // A file's keys (keys_of) lie in the folder's keys, whatever its name: judged by one name.
+    bool may_concern(const QByteArray &folder)
+    {
+        // A name that is no text may be named otherwise from file to file: such a folder's rows
+        // are looked up one by one.
+        if (path_shows_undecodable_name(QFile::decodeName(folder)))
+            return true;
+        for (const QByteArray &key : keys_of(folder + "/x")) {
+            QByteArray above = key.left(key.lastIndexOf('/'));
+            if (place_folders.contains(above))
+                return true;
+            // The folder, and each one above it, a place or not.
+            for (;;) {
+                if (places.contains(above))
+                    return true;
+                const qsizetype slash = above.lastIndexOf('/');
+                if (slash < 0)
+                    break;
+                above.truncate(slash);
+            }
+            QString folded = normalize_path(QFile::decodeName(key));
+            folded.truncate(folded.lastIndexOf(QLatin1Char('/')));
+            if (folded_folders.contains(folded))
+                return true;
+        }
+        return false;
+    }
+
+    void note_place(const QByteArray &key)
+    {
+        places.insert(key);
+        place_folders.insert(key.left(key.lastIndexOf('/')));
+        QString folded = normalize_path(QFile::decodeName(key));
+        folded.truncate(folded.lastIndexOf(QLatin1Char('/')));
+        folded_folders.insert(folded);
+    }
+
     AttachedFileLookup lookup;
+    QSet<QByteArray> places; // every place the journal names, as keys
+    QSet<QByteArray> place_folders; // the folders those places lie in
+    QSet<QString> folded_folders; // the same in the case-blind form
+    QHash<QByteArray, bool> verdicts; // may_name_in, by folder
     QHash<QByteArray, QByteArray> file_moves;
     std::vector<std::pair<QByteArray, QByteArray>> folder_moves;
     QSet<QByteArray> gone;
     QHash<QString, QByteArray> folded_moves;
     QSet<QString> folded_gone;
+};
+
+// Whether entries are there, asked of many files in a few folders: a folder that is not there
+// answers for every file in it, and a folder asked more than once is listed, its listing
+// answering for each name it holds. A name it does not hold is still asked of the disk, which may
+// find it in another case (a file system blind to case).
+class EntriesThere
+{
+public:
+    bool there(const QByteArray &path)
+    {
+        const qsizetype cut = path.lastIndexOf('/');
+        if (cut <= 0)
+            return journal_entry_there(path);
+        const QByteArray folder = path.left(cut);
+        Folder &known = folders[folder];
+        if (known.asked++ == 0) {
+            struct stat info;
+            known.gone = ::stat(folder.constData(), &info) == 0 ? !S_ISDIR(info.st_mode)
+                                                                : errno == ENOENT || errno == ENOTDIR;
+        } else if (known.asked == 2 && !known.gone) {
+            list(folder, known.names);
+        }
+        if (known.gone)
+            return false;
+        return known.names.contains(
+                   QByteArray::fromRawData(path.constData() + cut + 1, path.size() - cut - 1))
+            || journal_entry_there(path);
+    }
+
+private:
+    struct Folder
+    {
+        int asked = 0;
+        bool gone = false;
+        QSet<QByteArray> names;
+    };
+
+    static void list(const QByteArray &folder, QSet<QByteArray> &names)
+    {
+        if (DIR *dir = ::opendir(folder.constData())) {
+            while (const dirent *entry = ::readdir(dir))
+                names.insert(QByteArray(entry->d_name));
+            ::closedir(dir);
+        }
+    }
+
+    QHash<QByteArray, Folder> folders;
 };
 
 } // namespace
@@ -111,6 +218,8 @@ int settle_journal_rows(const JournalRowChanges &changes)
         return 0;
     RowPlaces places(changes);
     VIC2_BASE &archive = current_archive();
+    AlbumNamedPaths stored_names; // each folder rows arrive in seen through once for the rows
+    EntriesThere entries;
     std::vector<std::pair<int, int>> to_delete; // (row, list): the highest row first once sorted
     int changed = 0;
     for (int list = first_file_list; list <= last_file_list; ++list) {
@@ -120,7 +229,10 @@ int settle_journal_rows(const JournalRowChanges &changes)
             if (path.isEmpty())
                 continue;
             const QByteArray native = without_closing_slashes(native_path_of(path));
-            if (native.isEmpty() || journal_entry_there(native))
+            const qsizetype cut = native.lastIndexOf('/');
+            if (native.isEmpty()
+                || (cut >= 0 && !places.may_name_in(QByteArray::fromRawData(native.constData(), cut)))
+                || entries.there(native))
                 continue;
             bool goes = false;
             const QByteArray to = places.new_place(native, goes);
@@ -128,12 +240,12 @@ int settle_journal_rows(const JournalRowChanges &changes)
                 to_delete.emplace_back(row, list);
                 continue;
             }
-            if (to.isEmpty() || !journal_entry_there(to))
+            if (to.isEmpty() || !entries.there(to))
                 continue;
             // A name that is no text keeps the row's own text of the folders it did not leave.
             const QString decoded = QFile::decodeName(to);
             set_file_path(archive, list, row,
-                          path_shows_undecodable_name(path) ? decoded : clean_path(decoded));
+                          path_shows_undecodable_name(path) ? decoded : clean_path(decoded), stored_names);
             ++changed;
         }
     }

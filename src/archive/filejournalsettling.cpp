@@ -23,6 +23,7 @@
 #include "archive/filejournalrows.h"
 #include "archive/filejournaltelling.h"
 #include "archive/filejournalwaiting.h"
+#include "archive/journalsettlingwait.h"
 #include "model/accessors.h"
 #include "model/messagebox.h"
 #include "storage/archivefiles.h"
@@ -249,17 +250,27 @@ JournalSettling set_aside_and_tell(const QString &path, const QString &told)
     return aside.isEmpty() ? JournalSettling::kept : JournalSettling::settled;
 }
 
+// The files that finishing the moves reads and compares with their copies.
+qint64 settling_files_to_check(const SettlingPlan &plan)
+{
+    qint64 files = 0;
+    for (const PlannedMove &move : plan.disk_moves)
+        files += journalled_move_files(move.from, move.to);
+    return files;
+}
+
 // How many moves found their new place holding something else.
-int carry_out(const SettlingPlan &plan)
+int carry_out(const SettlingPlan &plan, JournalSettlingWait &wait)
 {
     int contradicted = 0;
     OpenedFolders opened;
+    MovedFilesCheck check(&wait);
     // A copy not named yet: its sources are whole where they were.
     for (const QByteArray &part : plan.parts)
         remove_stale_part_at(part);
     // A move that reached its new place: what is whole there leaves the old one.
     for (const PlannedMove &move : plan.disk_moves)
-        if (!finish_journalled_move(move.from, move.to, opened))
+        if (!finish_journalled_move(move.from, move.to, opened, check))
             ++contradicted;
     return contradicted;
 }
@@ -309,7 +320,9 @@ JournalSettling settle_journal_at(const QString &path, bool waiting_file, bool t
                 return JournalSettling::kept;
             }
     }
-    plan.failed += carry_out(plan);
+    // Many files to compare show the wait window, until the information file is written.
+    JournalSettlingWait wait(settling_files_to_check(plan));
+    plan.failed += carry_out(plan, wait);
     const int changed = settle_journal_rows(plan.rows);
     plan.failed += give_modes_back(plan);
     // Rows a failed save left only in memory are written too.
@@ -319,6 +332,7 @@ JournalSettling settle_journal_at(const QString &path, bool waiting_file, bool t
         keep_archive_change_until_written();
         settled = save_current_archive() == 1;
     }
+    wait.close();
     if (!settled) {
         if (tell)
             show_message(t_rabota_s_fajlami_alboma_ne_dovedena_do_konca + path);

@@ -1,5 +1,7 @@
 #include "model/waitwindow.h"
 
+#include <QScopedValueRollback>
+
 #include "model/userinterface.h"
 #include "texts/catalogue_texts.h"
 
@@ -16,6 +18,12 @@ void show_wait(const QString &text)
     tick_counter = 0;
     if (UserInterface *ui = installed_user_interface())
         ui->show_wait(text);
+}
+
+void show_wait_at_start_too(const QString &text)
+{
+    const QScopedValueRollback<int> shown(wait_window_suppressed, 0);
+    show_wait(text);
 }
 
 void show_please_wait()

@@ -13,6 +13,10 @@
 extern int wait_window_suppressed;
 
 void show_wait(const QString &text);
+// The wait window of work that holds the start up for longer than a moment (the read of the
+// Album finishing killed work on its files): shown also while the start keeps the window away,
+// where the main window would else wait grey without a word.
+void show_wait_at_start_too(const QString &text);
 void show_please_wait();
 int update_wait(const QString &text, int resize, int percent);
 int update_wait_text(const QString &text);

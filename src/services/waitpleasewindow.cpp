@@ -35,6 +35,15 @@ QPixmap bar_picture()
     return pixmap;
 }
 
+// A turn for the window system while the window shows. At the start, where only work that holds
+// the start up shows the window (show_wait_at_start_too), the main window still waits for the
+// Album: what the user types or clicks meanwhile waits until it is ready.
+void wait_window_turn()
+{
+    QCoreApplication::processEvents(wait_window_suppressed != 0 ? QEventLoop::ExcludeUserInputEvents
+                                                                : QEventLoop::AllEvents);
+}
+
 } // namespace
 
 TFormWaitPlease::TFormWaitPlease(QWidget *parent)
@@ -129,7 +138,7 @@ int TFormWaitPlease::update_text(const QString &text, int resize_window, int per
         repaint();
     else
         LabelWait->repaint();
-    QCoreApplication::processEvents();
+    wait_window_turn();
     return esc_flag == 2 ? 2 : 0;
 }
 
@@ -170,7 +179,7 @@ void TFormWaitPlease::closeEvent(QCloseEvent *event)
     shown = 0;
     qApp->removeEventFilter(this);
     QWidget::closeEvent(event);
-    QCoreApplication::processEvents();
+    wait_window_turn();
     repaint();
 }
 

@@ -2901,6 +2901,8 @@ constexpr QStringView text_data[] = {
     u"\n\nсейчас открыт другой копией программы Kelvara.\nЧтобы записать файл, закройте этот Альбом в той программе или завершите её.",
     // [FileJournalNewSideGone] Settling a killed move whose new place's disk is there without the folder its files went to, old files gone
     u"Прерванное перемещение файлов Альбома не завершено: диск, на который переносились файлы, подключен,\nно папки, в которую они переносились, на нём нет, а часть файлов на старом месте уже удалена.\nНичего не сделано: файлы и строки Альбома оставлены как есть. Проверьте, тот ли это диск и не переименована ли папка:\n\n",
+    // [FileJournalSettlingWait] A read of the Album that finishes killed work on many files: the wait window
+    u"Завершение прерванной работы с файлами Альбома",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5920,6 +5922,9 @@ const QString &t_otkryt_drugoj_kopiej_programmy_kelvara = catalogue.texts[2810];
 
 // [FileJournalNewSideGone] Settling a killed move whose new place's disk is there without the folder its files went to, old files gone
 const QString &t_papki_novogo_mesta_net = catalogue.texts[2811];
+
+// [FileJournalSettlingWait] A read of the Album that finishes killed work on many files: the wait window
+const QString &t_zavershenie_prervannoj_raboty_s_fajlami = catalogue.texts[2812];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

@@ -2980,6 +2980,9 @@ extern const QString &t_otkryt_drugoj_kopiej_programmy_kelvara;
 // [FileJournalNewSideGone] Settling a killed move whose new place's disk is there without the folder its files went to, old files gone
 extern const QString &t_papki_novogo_mesta_net;
 
+// [FileJournalSettlingWait] A read of the Album that finishes killed work on many files: the wait window
+extern const QString &t_zavershenie_prervannoj_raboty_s_fajlami;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2993,7 +2996,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2582;
+constexpr int catalogue_text_count = 2583;
 constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).
