@@ -35,6 +35,13 @@ bool moved_one_entry(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Two names of one file that are hard links of it, not one name a file system that ignores case
+// gives twice (a move that changed only the case of a name).
+bool moved_hard_links(const struct stat &a, const struct stat &b)
+{
+    return moved_one_entry(a, b) && S_ISREG(a.st_mode) && a.st_nlink > 1;
+}
+
 QByteArray moved_link_text(int dir, const char *name)
 {
     QByteArray text(longest_link_text, '\0');
@@ -122,7 +129,7 @@ bool moved_remove_moved_original(const MovedEntry &entry, OpenedFolders &opened,
         = check.compare_at(entry.old_dir, entry.old_name, entry.new_dir, entry.new_name);
     check.file_checked();
     if (holds != MovedFilesCheck::Holds::same)
-        return holds != MovedFilesCheck::Holds::other;
+        return holds == MovedFilesCheck::Holds::not_both;
     if (::unlinkat(entry.old_dir, entry.old_name, 0) == 0 || (errno != EACCES && errno != EPERM))
         return true;
     if (opened.open_native(moved_folder_of(entry.from)))
@@ -191,9 +198,10 @@ MovedFilesCheck::Holds MovedFilesCheck::compare_at(int old_dir, const char *old_
 {
     struct stat old_info;
     struct stat new_info;
-    if (!moved_lstat_at(old_dir, old_name, old_info) || !moved_lstat_at(new_dir, new_name, new_info)
-        || moved_one_entry(old_info, new_info))
+    if (!moved_lstat_at(old_dir, old_name, old_info) || !moved_lstat_at(new_dir, new_name, new_info))
         return Holds::not_both;
+    if (moved_one_entry(old_info, new_info))
+        return moved_hard_links(old_info, new_info) ? Holds::hard_links : Holds::not_both;
     if (S_ISLNK(old_info.st_mode) && S_ISLNK(new_info.st_mode)) {
         const QByteArray text = moved_link_text(old_dir, old_name);
         return !text.isEmpty() && text == moved_link_text(new_dir, new_name) ? Holds::same : Holds::other;
@@ -273,9 +281,10 @@ bool finish_journalled_move(const QByteArray &from, const QByteArray &to, Opened
 {
     struct stat old_info;
     struct stat new_info;
-    if (!moved_lstat_of(from, old_info) || !moved_lstat_of(to, new_info)
-        || moved_one_entry(old_info, new_info))
+    if (!moved_lstat_of(from, old_info) || !moved_lstat_of(to, new_info))
         return true;
+    if (moved_one_entry(old_info, new_info))
+        return !moved_hard_links(old_info, new_info);
     if (S_ISDIR(old_info.st_mode) && S_ISDIR(new_info.st_mode))
         return moved_finish_tree_move(from, to, opened, check);
     return moved_remove_moved_original({AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), from}, opened,

@@ -24,6 +24,7 @@ public:
         same, // two files of the same bytes, or two links of the same text
         other, // both there, not one file, each holding something else
         not_both, // one of them is not there, or both names are one file
+        hard_links, // both names are hard links of one file: no move leaves that
     };
     Holds compare(const QByteArray &old_path, const QByteArray &new_path);
     // The same for names in folders open as descriptors (AT_FDCWD: whole paths).
@@ -48,7 +49,8 @@ bool holds_other_content(const QByteArray &old_path, const QByteArray &new_path)
 // A move that reached its new place: a file (or link) whose copy is whole there goes; a folder's
 // files whose copies are whole go, then the emptied old folders. Read-only folders of the user's
 // are opened for it (and given their modes back when opened goes). False when the new place holds
-// something else than an old file that stays (no move of this program leaves that).
+// something else than an old file that stays, or is a hard link of it (no move of this program
+// leaves either).
 bool finish_journalled_move(const QByteArray &from, const QByteArray &to, OpenedFolders &opened,
                             MovedFilesCheck &check);
 
