@@ -16,11 +16,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "builtprogram.h"
 #include "childprocess.h"
-#include "fakeuserinterface.h"
+#include "editoroveralbum.h"
 #include "filesizelimit.h"
-#include "fixturealbum.h"
 #include "grapheditor/grapheditormodule.h"
 #include "grapheditor/rotate/jpegquarterturn.h"
 #include "grapheditor/rotate/rotateform.h"
@@ -37,7 +35,6 @@
 #include "shell/windows/grapheditorwindows.h"
 #include "storage/archivepaths.h"
 #include "storage/foldertransfer.h"
-#include "testpictures.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -84,14 +81,9 @@ void press_and_write(TFormRotatePic *window, const QStringList &buttons)
 // The rotate window in the program as build_program makes it: quarter turns chosen as
 // orientations, the free angle in hundredths, sets turned alike, lossless turns of JPEG files
 // and the small photos of rows renewed.
-class TestRotateWindow : public QObject
+class TestRotateWindow : public QObject, private EditorOverAlbum
 {
     Q_OBJECT
-
-    BuiltProgram program;
-    DrawnPictures pictures;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<FakeUserInterface> messages;
 
     TFormRotatePic *window() const { return program->graphic_editor->rotate.form(); }
 
@@ -126,19 +118,11 @@ private slots:
     void init()
     {
         fixture::AlbumOptions options;
-        options.archive = true;
-        options.pictures = &pictures;
         options.access_code = QStringLiteral("4321");
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<FakeUserInterface>();
+        QVERIFY(make_album(options));
     }
 
-    void cleanup()
-    {
-        messages.reset();
-        album.reset();
-    }
+    void cleanup() { close_editor_and_album(); }
 
     // The kill tests come first: a child forked after a picture was painted would wait for the
     // painting threads of the parent, which a child does not have.
