@@ -14,21 +14,14 @@
 
 namespace {
 
-// The offscreen platform's two screens: a laptop's, and a larger one at its right, lower down.
-const QRect first_screen(0, 0, 1366, 768);
-const QRect second_screen(1366, 120, 1920, 1080);
+// The two screens: a laptop's, and a larger one at its right, lower down.
+using two_screens::first_screen;
+using two_screens::settle;
+constexpr QRect second_screen = two_screens::second_screen_at(120);
 
 // The lines of the editors' menus the test picks (as the menus number them).
 constexpr int id_more = 10;
 constexpr int id_full_connection_editor = 83;
-
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    }
-}
 
 QString place_of(const QWidget *window)
 {
@@ -106,7 +99,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    return exec_on_two_screens<TestMenuWindowsOnScreens>(argc, argv, 120);
+    return exec_on_two_screens<TestMenuWindowsOnScreens>(argc, argv, second_screen.top());
 }
 
 #include "tst_menuwindowsonscreens.moc"

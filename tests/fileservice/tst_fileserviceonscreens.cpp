@@ -10,20 +10,10 @@
 #include "windowqueue.h"
 #include "twoscreens.h"
 
+// The two screens side by side, tops level: the first a laptop's, the second a larger one at its right.
+using namespace two_screens;
+
 namespace {
-
-// The offscreen platform's two screens, side by side, tops level: the first a laptop's, the
-// second a larger one at its right.
-const QRect first_screen(0, 0, 1366, 768);
-const QRect second_screen(1366, 0, 1920, 1080);
-
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    }
-}
 
 QString frame_text(const QWidget *window)
 {

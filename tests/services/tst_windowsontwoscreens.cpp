@@ -10,22 +10,8 @@
 #include "services/screenarea.h"
 #include "twoscreens.h"
 
-namespace {
-
-// The offscreen platform's two screens, side by side, tops level: the first a laptop's, the
-// second a larger one at its right.
-const QRect first_screen(0, 0, 1366, 768);
-const QRect second_screen(1366, 0, 1920, 1080);
-
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    }
-}
-
-} // namespace
+// The two screens side by side, tops level: the first a laptop's, the second a larger one at its right.
+using namespace two_screens;
 
 // The keeper of the work area on two screens: each window is kept in the screen it is on, a
 // window not yet shown is placed on its parent's screen, and a place on no screen gives way to the
