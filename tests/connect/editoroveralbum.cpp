@@ -18,17 +18,31 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 
-bool EditorOverAlbum::set_up_album(int photos)
+bool EditorOverAlbum::open_album(fixture::AlbumOptions album_options)
 {
-    fixture::AlbumOptions album_options;
     album_options.archive = true;
-    album_options.photos = photos;
     album = std::make_unique<fixture::FixtureAlbum>(album_options);
     if (!album->is_valid())
         return false;
     messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
     mount_root_only(mounts);
     program->main->show();
+    return true;
+}
+
+void EditorOverAlbum::close_album()
+{
+    program.close_editor();
+    messages.reset();
+    album.reset();
+}
+
+bool EditorOverAlbum::set_up_album(int photos)
+{
+    fixture::AlbumOptions album_options;
+    album_options.photos = photos;
+    if (!open_album(album_options))
+        return false;
     options() = ConnectionOptions();
     return true;
 }
@@ -37,8 +51,7 @@ void EditorOverAlbum::tear_down_album()
 {
     program.close_editor();
     options() = ConnectionOptions();
-    messages.reset();
-    album.reset();
+    close_album();
 }
 
 ConnectionOptions &EditorOverAlbum::options() const

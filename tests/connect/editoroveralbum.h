@@ -28,8 +28,13 @@ protected:
 
     void start_program() { program.start(mounts); }
     void end_program() { program.end(); }
-    // A new Album of the photo rows (false when it could not be made), the mount table the root
-    // file system alone, the main window shown and the editor's options as at a first start.
+    // A new Album as the options ask, with the archive (false when it could not be made), the
+    // messages answered «Нет» unless the test answers them, the mount table the root file system
+    // alone and the main window shown; the editor's options are left as they are.
+    bool open_album(fixture::AlbumOptions album_options);
+    // The editor closed when it is shown, the messages and the Album gone.
+    void close_album();
+    // open_album of the photo rows, the editor's options as at a first start; and back.
     bool set_up_album(int photos);
     void tear_down_album();
 

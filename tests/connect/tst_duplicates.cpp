@@ -28,6 +28,7 @@
 #include "connect/pagestate/connectionoptions.h"
 #include "childprocess.h"
 #include "connectioneditorprogram.h"
+#include "editoroveralbum.h"
 #include "drivefakes.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
@@ -97,18 +98,11 @@ Q_DECLARE_METATYPE(RowNumbers)
 
 // The duplicate finder and its compare page on the connection editor's service tab, in the
 // program as build_program makes it, over a fixture Album whose photo rows the test makes.
-class TestDuplicates : public QObject
+class TestDuplicates : public QObject, EditorOverAlbum
 {
     Q_OBJECT
 
-    ConnectionEditorProgram program;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<fixture::MessageRecorder> messages;
-    FakeMountTable mounts;
-
-    Editor *editor() const { return program.editor(); }
     ComparePage *page() const { return editor()->compare_page(); }
-    template<class W = QWidget> W *control(const char *name) const { return control_of<W>(editor(), name); }
 
     void make_rows(const QList<DuplicateRow> &rows)
     {
@@ -144,19 +138,14 @@ class TestDuplicates : public QObject
     }
 
 private slots:
-    void initTestCase() { program.start(mounts); }
-    void cleanupTestCase() { program.end(); }
+    void initTestCase() { start_program(); }
+    void cleanupTestCase() { end_program(); }
 
     void init()
     {
         fixture::AlbumOptions options;
-        options.archive = true;
         options.persons = 2;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
-        mount_root_only(mounts);
-        program->main->show();
+        QVERIFY(open_album(options));
         connect_windows().open_connection_editor_at(0, 0, QString());
         editor()->state.options = ConnectionOptions();
         // The page keeps its boxes from one opening to the next: each test starts from the first ones.
@@ -166,9 +155,7 @@ private slots:
 
     void cleanup()
     {
-        program.close_editor();
-        messages.reset();
-        album.reset();
+        close_album();
     }
 
     // The groups the finder makes: rows are compared with a group's first row, in row order.

@@ -25,6 +25,7 @@
 #include "connect/filemanager/filelisttab.h"
 #include "connect/filemanager/filemanagerpage.h"
 #include "connectioneditorprogram.h"
+#include "editoroveralbum.h"
 #include "drivefakes.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
@@ -79,19 +80,11 @@ int point_size_of(const QWidget *control)
 
 // The connection editor's help and hint commands, its font-size buttons, its layout rules and
 // the listing of a folder, in the program as build_program makes it, over a fixture Album.
-class TestEditorControls : public QObject
+class TestEditorControls : public QObject, EditorOverAlbum
 {
     Q_OBJECT
 
-    ConnectionEditorProgram program;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<fixture::MessageRecorder> messages;
-    FakeMountTable mounts;
-
-    Editor *editor() const { return program.editor(); }
-    template<class W = QWidget> W *control(const char *name) const { return control_of<W>(editor(), name); }
     QAction *menu_item(const char *name) const { return editor()->findChild<QAction *>(QLatin1String(name)); }
-    LBIEMV *list() const { return control<LBIEMV>("M1"); }
 
     void open_editor()
     {
@@ -125,28 +118,21 @@ class TestEditorControls : public QObject
     }
 
 private slots:
-    void initTestCase() { program.start(mounts); }
-    void cleanupTestCase() { program.end(); }
+    void initTestCase() { start_program(); }
+    void cleanupTestCase() { end_program(); }
 
     void init()
     {
         fixture::AlbumOptions options;
-        options.archive = true;
         options.photos = 3;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
-        mount_root_only(mounts);
-        program->main->show();
+        QVERIFY(open_album(options));
     }
 
     void cleanup()
     {
-        program.close_editor();
+        close_album();
         is_96_dpi = 1;
         program_settings().show_hints = 1;
-        messages.reset();
-        album.reset();
     }
 
     // The help menu's two items and the font-size label carry their texts.

@@ -22,6 +22,7 @@
 #include "connect/filemanager/filemanagerpage.h"
 #include "connect/filemanager/foldertree.h"
 #include "connectioneditorprogram.h"
+#include "editoroveralbum.h"
 #include "drivefakes.h"
 #include "editing/filelists/sef.h"
 #include "fakeuserinterface.h"
@@ -74,17 +75,12 @@ void answer_input(ModalDriver<TFormEditString> &input, const QString &text, bool
 // The connection editor's main file list over a fixture Album: what the filters keep, which of
 // them can be chosen, the search by a name pattern and renaming a file, in the program as
 // build_program makes it.
-class TestMainFileList : public QObject
+class TestMainFileList : public QObject, EditorOverAlbum
 {
     Q_OBJECT
 
-    ConnectionEditorProgram program;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<fixture::MessageRecorder> messages;
-    FakeMountTable mounts;
     DrawnPictures pictures;
 
-    Editor *editor() const { return program.editor(); }
     template<class W = QWidget> W *editor_control(const char *name) const
     {
         return control_of<W>(editor(), name);
@@ -144,27 +140,20 @@ class TestMainFileList : public QObject
     }
 
 private slots:
-    void initTestCase() { program.start(mounts); }
-    void cleanupTestCase() { program.end(); }
+    void initTestCase() { start_program(); }
+    void cleanupTestCase() { end_program(); }
 
     void init()
     {
         fixture::AlbumOptions options;
-        options.archive = true;
         options.photos = 3;
         options.pictures = &pictures;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
-        mount_root_only(mounts);
-        program->main->show();
+        QVERIFY(open_album(options));
     }
 
     void cleanup()
     {
-        program.close_editor();
-        messages.reset();
-        album.reset();
+        close_album();
     }
 
     // What each filter keeps of a folder with free files and connected ones.

@@ -13,6 +13,7 @@
 #include "connect/filemanager/filemanagerpage.h"
 #include "connect/pagestate/connectionoptions.h"
 #include "connectioneditorprogram.h"
+#include "editoroveralbum.h"
 #include "drivefakes.h"
 #include "fixturealbum.h"
 #include "fixturemessages.h"
@@ -31,39 +32,24 @@
 // list: the rows of each list leave the archive in one pass over it, not one pass for every row,
 // and end as deleting them one by one does: the other rows' main photos and references, and the
 // list, where the files that stay show as free files.
-class TestMarkedFilesDetaching : public QObject
+class TestMarkedFilesDetaching : public QObject, EditorOverAlbum
 {
     Q_OBJECT
 
-    ConnectionEditorProgram program;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<fixture::MessageRecorder> messages;
-    FakeMountTable mounts;
-
-    TFormADD_EImage *editor() const { return program.editor(); }
-    LBIEMV *list() const { return control_of<LBIEMV>(editor(), "M1"); }
-
 private slots:
-    void initTestCase() { program.start(mounts); }
-    void cleanupTestCase() { program.end(); }
+    void initTestCase() { start_program(); }
+    void cleanupTestCase() { end_program(); }
 
     void init()
     {
         fixture::AlbumOptions options;
-        options.archive = true;
         options.photos = 1;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
-        mount_root_only(mounts);
-        program->main->show();
+        QVERIFY(open_album(options));
     }
 
     void cleanup()
     {
-        program.close_editor();
-        messages.reset();
-        album.reset();
+        close_album();
     }
 
     void theMarkedRowsGoInOnePass_data()

@@ -26,6 +26,7 @@
 #include "connect/filemanager/foldertree.h"
 #include "connect/pagestate/connectionoptions.h"
 #include "connectioneditorprogram.h"
+#include "editoroveralbum.h"
 #include "drivefakes.h"
 #include "fileservice/copypage/copypage.h"
 #include "fileservice/fileservicemodule.h"
@@ -97,18 +98,9 @@ QString trash_files_folder()
 // A file whose name is no valid text, in the connection editor's plain folder listing: the list
 // shows a replacement character for the byte, and every command on its line acts on the file's
 // real name, never on a file that the shown text would name.
-class TestUndecodableNames : public QObject
+class TestUndecodableNames : public QObject, EditorOverAlbum
 {
     Q_OBJECT
-
-    ConnectionEditorProgram program;
-    std::unique_ptr<fixture::FixtureAlbum> album;
-    std::unique_ptr<fixture::MessageRecorder> messages;
-    FakeMountTable mounts;
-
-    Editor *editor() const { return program.editor(); }
-    template<class W = QWidget> W *control(const char *name) const { return control_of<W>(editor(), name); }
-    LBIEMV *list() const { return control<LBIEMV>("M1"); }
 
     int index_of(const QString &name) const
     {
@@ -158,26 +150,19 @@ class TestUndecodableNames : public QObject
     }
 
 private slots:
-    void initTestCase() { program.start(mounts); }
-    void cleanupTestCase() { program.end(); }
+    void initTestCase() { start_program(); }
+    void cleanupTestCase() { end_program(); }
 
     void init()
     {
         fixture::AlbumOptions options;
-        options.archive = true;
         options.photos = 1;
-        album = std::make_unique<fixture::FixtureAlbum>(options);
-        QVERIFY(album->is_valid());
-        messages = std::make_unique<fixture::MessageRecorder>(fixture::Unanswered::no);
-        mount_root_only(mounts);
-        program->main->show();
+        QVERIFY(open_album(options));
     }
 
     void cleanup()
     {
-        program.close_editor();
-        messages.reset();
-        album.reset();
+        close_album();
     }
 
     // Each command on the line of "caf\xe9.jpg". With a second name that reads the same
