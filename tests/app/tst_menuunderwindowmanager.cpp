@@ -5,16 +5,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include "displaywithwindowmanager.h"
 #include "mainwindowfixture.h"
 #include "services/dropdownmenu.h"
-#include "services/sharedservicewindows.h"
 #include "shell/mainwindow.h"
-#include "startfixture.h"
 
 namespace {
 
