@@ -175,7 +175,11 @@ SettlingPlan plan_settling(const JournalText &text, const JournalAlbum &album)
                 continue;
             const QByteArray from = seen[i].places.value(line.first, album.place_of(line.first));
             const QByteArray to = seen[i].places.value(line.second, album.place_of(line.second));
-            if (journal_entry_there(to) || (journal_entry_there(from) && !rows_miss_files_at(from)))
+            // A tree built in a part elsewhere loses old files only once the copy has its name; a
+            // rename moves the whole tree at once.
+            const bool built = std::find(built_targets.begin(), built_targets.end(), album.place_of(line.second))
+                != built_targets.end();
+            if (journal_entry_there(to) || (journal_entry_there(from) && !(built && rows_miss_files_at(from))))
                 continue;
             struct stat info;
             const bool tree = ::lstat(from.constData(), &info) == 0 && S_ISDIR(info.st_mode);

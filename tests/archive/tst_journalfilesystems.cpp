@@ -408,6 +408,30 @@ private slots:
         QCOMPARE(::chmod(native(folder).constData(), 0755), 0);
     }
 
+    // A rename journalled and ended before it was done, in a folder holding a row at a file that
+    // was missing before: a rename loses no file, so its new side missing is no sign of files
+    // gone. Nothing is done and nothing told.
+    void aRenameEndedBeforeItIsNoMoveWithItsFilesGone()
+    {
+        const QString folder = album->album() + QStringLiteral("photos/2019");
+        QVERIFY(write_bytes(folder + QStringLiteral("/a.jpg"), "a"));
+        album->add_file_row(photo_list, QStringLiteral("a"), QStringLiteral("photos/2019/a.jpg"));
+        album->add_file_row(photo_list, QStringLiteral("lost"), QStringLiteral("photos/2019/lost.jpg"));
+        QFile::remove(folder + QStringLiteral("/lost.jpg"));
+        drop_attached_file_index();
+        QCOMPARE(save_current_archive(), 1);
+        FileJournalBatch batch;
+        batch.move(folder, album->album() + QStringLiteral("photos/2020"));
+        QVERIFY(write_file_journal(batch));
+        const QStringList rows = rows_on_disk();
+        FakeUserInterface ui;
+        read_again();
+        QCOMPARE(ui.message_texts(), QStringList());
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+        QVERIFY(!QFileInfo::exists(file_journal_path() + QStringLiteral(".aside")));
+        QCOMPARE(rows_on_disk(), rows);
+    }
+
     // A journal the build before this one wrote (form 1, no file systems named): a move whose new
     // side is missing while old files of it are gone is never taken as done; it waits, told, until
     // the new side is there.
