@@ -136,6 +136,38 @@ private slots:
         QCOMPARE(place_seen_now(place, parse_mounts_of_file_systems(mountinfo)), seen);
     }
 
+    // The identity the program reads itself: a network share by its type and source, untouched;
+    // xfs (whose f_fsid is its device number) and a tmpfs by nothing of theirs.
+    void theIdentityReadIsNeverADeviceNumber_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("identity");
+        QTest::newRow("nfs4") << QByteArray("nfs4") << QByteArray("server:/export")
+                              << QByteArray("net:nfs4:server:/export");
+        QTest::newRow("cifs") << QByteArray("cifs") << QByteArray("//server/share")
+                              << QByteArray("net:cifs://server/share");
+        QTest::newRow("sshfs") << QByteArray("fuse.sshfs") << QByteArray("anna@host:/photos")
+                               << QByteArray("net:fuse.sshfs:anna@host:/photos");
+        QTest::newRow("xfs of no udev UUID") << QByteArray("xfs") << QByteArray("/dev/kelvara-no-such-disk")
+                                             << QByteArray();
+        QTest::newRow("tmpfs") << QByteArray("tmpfs") << QByteArray("tmpfs") << QByteArray();
+    }
+    void theIdentityReadIsNeverADeviceNumber()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, identity);
+        MountOfFileSystem mount;
+        mount.id = 99;
+        mount.device = "0:99";
+        mount.root = "/";
+        mount.point = "/kelvara-no-such-mount-point";
+        mount.type = type;
+        mount.source = source;
+        QCOMPARE(read_file_system_identity(mount), identity);
+    }
+
     // A place of this machine, named and found again: not by a device number.
     void aPlaceOfThisMachineIsFoundWhereItIs()
     {
