@@ -13,6 +13,7 @@
 #include "fixturealbum.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "model/waitwindow.h"
 #include "outsiderows.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
@@ -45,6 +46,19 @@ bool write_file(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// The person at the screen, noting for each wait window shown whether the start kept wait
+// windows away then.
+class StartScreen final : public FakeUserInterface
+{
+public:
+    QList<int> suppressed_at_show;
+    void show_wait(const QString &text) override
+    {
+        suppressed_at_show.append(wait_window_suppressed);
+        FakeUserInterface::show_wait(text);
+    }
+};
 
 } // namespace
 
@@ -145,6 +159,7 @@ private slots:
 
     void cleanup()
     {
+        wait_window_suppressed = 0;
         album.reset();
         other.reset();
         drop_attached_file_index();
@@ -155,22 +170,29 @@ private slots:
         QTest::addColumn<int>("files");
         QTest::addColumn<bool>("whole_folder");
         QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("at_start");
         const int many = int(JournalSettlingWait::files_shown_at_once) + 200;
-        QTest::newRow("a folder of many files") << many << true << true;
-        QTest::newRow("many files moved each on its own") << many << false << true;
-        QTest::newRow("a folder of a few files") << 12 << true << false;
+        QTest::newRow("a folder of many files") << many << true << true << false;
+        QTest::newRow("a folder of many files, at the start") << many << true << true << true;
+        QTest::newRow("many files moved each on its own") << many << false << true << false;
+        QTest::newRow("a folder of a few files") << 12 << true << false << false;
     }
     void manyFilesShowTheWaitWindowWithTheirProgress()
     {
         QFETCH(int, files);
         QFETCH(bool, whole_folder);
         QFETCH(bool, shown);
-        FakeUserInterface ui;
+        QFETCH(bool, at_start);
+        StartScreen ui;
         make_killed_move(files, whole_folder);
         if (QTest::currentTestFailed())
             return;
         ui.clear();
+        ui.suppressed_at_show.clear();
+        // At the start the wait windows of other work stay away until the main window is up.
+        wait_window_suppressed = at_start ? 1 : 0;
         read_again();
+        QCOMPARE(wait_window_suppressed, at_start ? 1 : 0);
         check_settled();
         QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.message_texts().join(QLatin1Char('\n'))));
 
@@ -183,6 +205,10 @@ private slots:
         QCOMPARE(ui.open_waits(), 0);
         if (!shown)
             return;
+        // Shown also where the start keeps other waits away.
+        QCOMPARE(
+            ui.suppressed_at_show[ui.shown_wait_texts().indexOf(t_zavershenie_prervannoj_raboty_s_fajlami)],
+            0);
         QList<int> percents;
         qsizetype next = at + 1;
         int update = 0;

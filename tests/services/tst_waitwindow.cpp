@@ -89,6 +89,24 @@ private slots:
         QCOMPARE(w->LabelWait->text(), QStringLiteral("Запуск"));
     }
 
+    // Work that holds the start up (the read finishing killed work on many files) shows the
+    // window and its progress while the start keeps other waits away, and leaves them away.
+    void workThatHoldsTheStartUpIsShown()
+    {
+        wait_window_suppressed = 1;
+        show_wait_at_start_too(QStringLiteral("Завершение"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(wait_window_suppressed, 1);
+        QCOMPARE(update_wait(QStringLiteral("10 / 40"), 0, 25), 0);
+        QCOMPARE(w->LabelWait->text(), QStringLiteral("Завершение  [10 / 40]"));
+        QVERIFY(w->PanelProgress->isVisible());
+        QCOMPARE(w->LabelVal2->text(), QStringLiteral("25%"));
+        close_wait();
+        QVERIFY(!w->isVisible());
+        show_wait(QStringLiteral("Запуск"));
+        QVERIFY(!w->isVisible());
+    }
+
     void updates_data()
     {
         QTest::addColumn<QString>("detail");
