@@ -58,6 +58,8 @@ int file_rows()
 int main(int argc, char **argv)
 {
     use_offscreen_screen_unless_set();
+    // Each figure as soon as it is measured, also into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const ProgramAlbum album_folder;
     const QString trash_home = album_folder.temporary_path() + QStringLiteral("/data");
     qputenv("XDG_DATA_HOME", QFile::encodeName(trash_home));
@@ -138,6 +140,8 @@ int main(int argc, char **argv)
                 service.close();
                 service_deletion = deletion;
             }
+            std::printf("  trash %s, %s: %.3f s\n", to_trash ? "on " : "off", in_editor ? "connection editor" : "file service",
+                        deletion);
             ok = ok && QDir(folder).isEmpty() && file_rows() == built.lists[photo_list].rows.size()
                     + built.lists[video_list].rows.size() - shape.connected;
             clock.restart();
@@ -153,9 +157,9 @@ int main(int argc, char **argv)
         for (const bool in_editor : {true, false}) {
             const double deletion = in_editor ? editor_deletion : service_deletion;
             const double ratio = deletion / (save + bare_work);
-            std::printf("Trash %s, %-22s %.3f s against one save %.3f s + bare %.3f s: %.2fx (target at most "
+            std::printf("Trash %s %-18s %.3f s against one save %.3f s + bare %.3f s: %.2fx (target at most "
                         "%.1fx) %s\n",
-                        to_trash ? "on: " : "off:", in_editor ? "connection editor" : "file service", deletion,
+                        to_trash ? "on, " : "off,", in_editor ? "connection editor:" : "file service:", deletion,
                         save, bare_work, ratio, target, ratio <= target ? "MET" : "MISSED");
         }
     }

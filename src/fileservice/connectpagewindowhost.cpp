@@ -62,6 +62,11 @@ void FileServiceWindowHost::renumber_file_lists_after_delete(int list, int row)
     window.renumber_file_lists_after_delete(list, row);
 }
 
+void FileServiceWindowHost::renumber_file_lists_after_deletes(const std::vector<std::pair<int, int>> &deleted)
+{
+    window.renumber_file_lists_after_deletes(deleted);
+}
+
 void FileServiceWindowHost::remove_file_from_lists(const QString &path)
 {
     window.remove_file_from_lists(path);

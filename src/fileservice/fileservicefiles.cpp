@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -393,6 +394,34 @@ void TForm_SE_files::renumber_file_lists_after_delete(int list, int row)
     copy_page->target_strip->on_item_deleted(list, row, 0);
     for (int i = 0; i < file_strip->count(); ++i)
         refresh_strip_line(i);
+}
+
+void TForm_SE_files::renumber_file_lists_after_deletes(const std::vector<std::pair<int, int>> &deleted)
+{
+    if (deleted.empty())
+        return;
+    for (const auto &[list, row] : deleted) {
+        for (const int kept : {sef_folder_list, sef_tree_list, sef_shown_list, sef_filtered_list})
+            sef_renumber_after_row_delete(file_lists[size_t(kept)], list, row);
+        file_strip->on_item_deleted(list, row, 0);
+        copy_page->target_strip->on_item_deleted(list, row, 0);
+    }
+    for (const int kept : {sef_folder_list, sef_tree_list, sef_shown_list, sef_filtered_list})
+        sef_count(file_lists[size_t(kept)]);
+    // Each line as refresh_strip_line makes it, the shown files' keys read once.
+    const SEF &shown = file_lists[sef_filtered_list];
+    QHash<QString, int> shown_at;
+    for (int i = int(shown.paths.size()) - 1; i >= 0; --i)
+        shown_at.insert(normalize_path(shown.paths[size_t(i)]), i);
+    for (int i = 0; i < file_strip->count(); ++i) {
+        int list = 0;
+        int row = 0;
+        QString path;
+        if (file_strip->entry_at(i, list, row, path) == 0)
+            continue;
+        if (const auto entry = shown_at.constFind(normalize_path(path)); entry != shown_at.cend())
+            file_strip->set_line_text(i, sef_display_text(shown, *entry, true));
+    }
 }
 
 void TForm_SE_files::remove_file_from_lists(const QString &path)

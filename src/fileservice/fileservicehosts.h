@@ -56,6 +56,7 @@ public:
     void unmark_all_files() override;
     bool show_file_connected(const QString &path, int list, int row) override;
     void renumber_file_lists_after_delete(int list, int row) override;
+    void renumber_file_lists_after_deletes(const std::vector<std::pair<int, int>> &deleted) override;
     void remove_file_from_lists(const QString &path) override;
     void remove_files_from_lists(const std::vector<QString> &paths) override;
     void set_current_entry_text(const QString &text) override;

@@ -288,6 +288,8 @@ public:
     // The file lists and the strip after connecting, disconnecting or deleting files.
     bool show_file_connected(const QString &path, int list, int row);
     void renumber_file_lists_after_delete(int list, int row);
+    // The same for many rows, the strip's lines refreshed once.
+    void renumber_file_lists_after_deletes(const std::vector<std::pair<int, int>> &deleted);
     void remove_file_from_lists(const QString &path);
     void remove_files_from_lists(const std::vector<QString> &paths); // in one pass over each list
     void refresh_strip_entry(const QString &path, int list, int row);

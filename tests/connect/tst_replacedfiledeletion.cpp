@@ -9,6 +9,7 @@
 #include "connect/filemanager/filelisttab.h"
 #include "editoroveralbum.h"
 #include "fakeuserinterface.h"
+#include "fileservice/connect/connectpage.h"
 #include "fileservice/filestrippanel.h"
 #include "fileservice/fileservicemodule.h"
 #include "fileservice/fileservicewindow.h"
@@ -79,6 +80,64 @@ private slots:
         QCOMPARE(row_count(photo_list), 1);
         QCOMPARE(row_titled(QStringLiteral("Выпуск")), -1);
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("old.jpg")));
+        service->close();
+    }
+
+    // Many marked files, connected and free, deleted together: the strip and the file lists are
+    // left as a fresh listing of the folder shows it, the rows below the deleted ones renumbered.
+    void theFileServiceDeletesManyMarkedFiles()
+    {
+        const int trash_setting = program_settings().delete_to_recycle_bin;
+        program_settings().delete_to_recycle_bin = false;
+        const auto setting_back
+            = qScopeGuard([trash_setting] { program_settings().delete_to_recycle_bin = trash_setting; });
+        const QString folder = album->album() + QStringLiteral("2022/");
+        for (int i = 0; i < 6; ++i)
+            connected_row(QStringLiteral("Снимок %1").arg(i), folder + QStringLiteral("c%1.jpg").arg(i));
+        for (int i = 0; i < 3; ++i)
+            fixture::FixtureAlbum::make_file(folder + QStringLiteral("f%1.jpg").arg(i));
+        TForm_SE_files *service = program->file_service->window.get();
+        service->open_file_service(19, 0, 1, 0, 0);
+        QVERIFY(service->go_to_folder(folder) != 0);
+        service->file_strip->unmark_all();
+        for (const char *name : {"c1.jpg", "c4.jpg", "f0.jpg", "c2.jpg"}) {
+            const int line = service->file_strip->find_path(folder + QLatin1String(name), 0);
+            QVERIFY(line >= 0);
+            service->file_strip->add_mark(line);
+        }
+        QCOMPARE(service->file_strip->marked_count(), 4);
+        messages->answer(true);
+        messages->answer(true);
+        service->connect_page->SB_delete_selcted_filesClick();
+        QCOMPARE(messages->texts().size(), 2);
+        QVERIFY2(messages->texts()[1].startsWith(QStringLiteral("Удалить файлы (4) ?")), qPrintable(messages->texts()[1]));
+        QCOMPARE(row_count(photo_list), 1 + 3);
+        for (const int kept : {0, 3, 5})
+            QVERIFY(row_titled(QStringLiteral("Снимок %1").arg(kept)) >= 0);
+
+        const auto shown = [service] {
+            QStringList lines;
+            for (int i = 0; i < service->file_strip->count(); ++i) {
+                int list = 0;
+                int row = 0;
+                QString path;
+                service->file_strip->entry_at(i, list, row, path);
+                // A line refreshed in place lacks the leading blank a fresh listing gives it, as
+                // refresh_strip_line always made it.
+                lines << QStringLiteral("%1|%2|%3|%4")
+                             .arg(service->file_strip->line_text(i).trimmed())
+                             .arg(list)
+                             .arg(row)
+                             .arg(path);
+            }
+            return lines;
+        };
+        const QStringList after_deletion = shown();
+        QCOMPARE(after_deletion.size(), 5);
+        // The folder listed afresh.
+        QVERIFY(service->go_to_folder(album->album()) != 0);
+        QVERIFY(service->go_to_folder(folder) != 0);
+        QCOMPARE(after_deletion, shown());
         service->close();
     }
 };

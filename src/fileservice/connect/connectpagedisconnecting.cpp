@@ -110,8 +110,7 @@ void ConnectPage::SB_delete_selcted_filesClick()
     // The rows of the files that went follow them, the highest row of a list first, so that the
     // lists' entries below stay right; then the files leave the lists.
     const std::vector<std::pair<int, int>> deleted = delete_rows_of_gone_files(rows);
-    for (const auto &[list, row] : deleted)
-        host.renumber_file_lists_after_delete(list, row);
+    host.renumber_file_lists_after_deletes(deleted);
     host.remove_files_from_lists(gone);
     set_message_box_picture(0);
     close_wait();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 #include "fileservice/pagestate/fileservicestate.h"
@@ -32,6 +33,13 @@ public:
     // Row `row` of `list` was deleted: the file lists and the strips renumber their entries
     // (the deleted row's file becomes a plain file).
     virtual void renumber_file_lists_after_delete(int list, int row) = 0;
+    // The same for rows deleted in this order (each list's highest first), a window refreshing
+    // its strip's lines once at the end.
+    virtual void renumber_file_lists_after_deletes(const std::vector<std::pair<int, int>> &deleted)
+    {
+        for (const auto &[list, row] : deleted)
+            renumber_file_lists_after_delete(list, row);
+    }
     // The file left the disk: it leaves the file lists and the strips.
     virtual void remove_file_from_lists(const QString &path) = 0;
     // The files left the disk: each leaves them as remove_file_from_lists takes it, a window
