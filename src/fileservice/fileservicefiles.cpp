@@ -400,14 +400,10 @@ void TForm_SE_files::renumber_file_lists_after_deletes(const std::vector<std::pa
 {
     if (deleted.empty())
         return;
-    for (const auto &[list, row] : deleted) {
-        for (const int kept : {sef_folder_list, sef_tree_list, sef_shown_list, sef_filtered_list})
-            sef_renumber_after_row_delete(file_lists[size_t(kept)], list, row);
-        file_strip->on_item_deleted(list, row, 0);
-        copy_page->target_strip->on_item_deleted(list, row, 0);
-    }
     for (const int kept : {sef_folder_list, sef_tree_list, sef_shown_list, sef_filtered_list})
-        sef_count(file_lists[size_t(kept)]);
+        sef_renumber_after_rows_delete(file_lists[size_t(kept)], deleted);
+    file_strip->on_items_deleted(deleted);
+    copy_page->target_strip->on_items_deleted(deleted);
     // Each line as refresh_strip_line makes it, the shown files' keys read once.
     const SEF &shown = file_lists[sef_filtered_list];
     QHash<QString, int> shown_at;

@@ -213,6 +213,28 @@ private slots:
         QCOMPARE(together.photos, one_by_one.photos);
     }
 
+    // Many rows deleted (each list's highest first) renumber the list in one pass as each row's
+    // renumbering in turn does.
+    void renumberAfterRowsDelete()
+    {
+        SEF one_by_one;
+        for (int i = 0; i < 8; ++i)
+            sef_add_file(one_by_one, i % 3 == 2 ? 2 : 1, i, 0,
+                         album->album() + QStringLiteral("x%1.jpg").arg(i));
+        QCOMPARE(one_by_one.count, 8);
+        sef_add_path(one_by_one, album->album() + QStringLiteral("free.jpg"));
+        SEF together = one_by_one;
+        const std::vector<std::pair<int, int>> deleted{{1, 7}, {1, 4}, {2, 5}, {1, 0}, {2, 2}};
+        for (const auto &[list, row] : deleted)
+            sef_renumber_after_row_delete(one_by_one, list, row);
+        sef_renumber_after_rows_delete(together, deleted);
+        QCOMPARE(together.lists, one_by_one.lists);
+        QCOMPARE(together.rows, one_by_one.rows);
+        QCOMPARE(together.names, one_by_one.names);
+        QCOMPARE(together.connected, one_by_one.connected);
+        QCOMPARE(together.not_connected, one_by_one.not_connected);
+    }
+
     // A connected file's row leaves the archive: its entry becomes a free file that keeps its
     // name, and the later rows of that list move down.
     void renumberAfterRowDelete()

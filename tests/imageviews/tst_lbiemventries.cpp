@@ -364,6 +364,30 @@ private slots:
         check_invariants(together);
     }
 
+    // Rows deleted from the archive (each list's highest first) told in one pass leave the
+    // entries as telling each in turn does: the deleted rows' entries free, the rows above moved
+    // down.
+    void rowsDeletedFromTheArchiveTogether()
+    {
+        LBIEMV *one_by_one = make_widget(1);
+        LBIEMV *together = make_widget(1);
+        for (LBIEMV *widget : {one_by_one, together}) {
+            LIST_BOX box = photos(6);
+            box.add(7, 1);
+            box.add(1, 3);
+            widget->fill_from_list_box(box, 0);
+        }
+        const std::vector<std::pair<int, int>> deleted{{1, 5}, {1, 3}, {7, 1}, {1, 0}};
+        for (const auto &[list, row] : deleted)
+            one_by_one->on_item_deleted(list, row, 0);
+        together->on_items_deleted(deleted);
+        QCOMPARE(together->lists, one_by_one->lists);
+        QCOMPARE(together->rows, one_by_one->rows);
+        QCOMPARE(lines(together), lines(one_by_one));
+        QCOMPARE(together->free_count, one_by_one->free_count);
+        check_invariants(together);
+    }
+
     void deleteWithThumbnails()
     {
         w->fill_from_list_box(photos(4), 1);

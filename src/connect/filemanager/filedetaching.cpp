@@ -43,13 +43,12 @@ constexpr int entries_without_wait_window = 3;
 void FileListTab::forget_deleted_rows(const std::vector<std::pair<int, int>> &deleted)
 {
     LBIEMV &entries = host.main_list();
-    // Each list's rows went highest first: telling the lists in the same order keeps the rows
-    // below right.
-    for (const auto &[list, row] : deleted) {
-        entries.on_item_deleted(list, row, 0);
-        sef_renumber_after_row_delete(collected, list, row);
+    // Each list's rows went highest first: the lists take them all in one pass each, the found
+    // rows one by one in the same order, which keeps the rows below right.
+    entries.on_items_deleted(deleted);
+    sef_renumber_after_rows_delete(collected, deleted);
+    for (const auto &[list, row] : deleted)
         forget_deleted_row(state, list, row);
-    }
 }
 
 int FileListTab::DetachMarkedFiles(bool delete_files)

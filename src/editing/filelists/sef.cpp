@@ -247,6 +247,30 @@ void sef_renumber_after_row_delete(SEF &list, int row_list, int row)
     sef_count(list);
 }
 
+void sef_renumber_after_rows_delete(SEF &list, const std::vector<std::pair<int, int>> &deleted)
+{
+    // Each list's deleted rows in ascending order: an entry's row moves down by the number of
+    // deleted rows below it.
+    QHash<int, std::vector<int>> gone;
+    for (const auto &[row_list, row] : deleted)
+        gone[row_list].push_back(row);
+    for (std::vector<int> &rows : gone)
+        std::sort(rows.begin(), rows.end());
+    for (size_t i = 0; i < list.lists.size(); ++i) {
+        const auto rows = gone.constFind(list.lists[i]);
+        if (rows == gone.cend())
+            continue;
+        const auto below = std::lower_bound(rows->begin(), rows->end(), list.rows[i]);
+        if (below != rows->end() && *below == list.rows[i]) {
+            list.lists[i] = 0;
+            list.rows[i] = 0;
+        } else {
+            list.rows[i] -= int(below - rows->begin());
+        }
+    }
+    sef_count(list);
+}
+
 int sef_assign_and_show(SEF &target, const SEF &source, LBIEMV *strip)
 {
     if (&target != &source)

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 #include "storage/attachedfileindex.h"
@@ -113,6 +114,9 @@ void sef_set_entry(SEF &list, int i, int row_list, int row, int kind, const QStr
 // After row `row` of list row_list left the archive: that list's later rows move down by one and
 // the entry of the row itself becomes a file that is not connected (its name stays).
 void sef_renumber_after_row_delete(SEF &list, int row_list, int row);
+// The same for rows deleted in this order, each list's highest first (so each named as it was
+// before any went), in one pass.
+void sef_renumber_after_rows_delete(SEF &list, const std::vector<std::pair<int, int>> &deleted);
 
 // target becomes a copy of source (its widget included) and, with a strip, is shown there.
 // Returns count.

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "imageviews/lbiemv/lbiemvlineprefix.h"
@@ -201,6 +202,9 @@ public:
     int remove_current_entry();
     int remove_current_deleted_item();
     int on_item_deleted(int list, int row, int delete_flag);
+    // on_item_deleted(list, row, 0) of rows deleted in this order, each list's highest first (so
+    // each named as it was before any went), in one pass.
+    void on_items_deleted(const std::vector<std::pair<int, int>> &deleted);
     int count();
     int free_entry_count() const { return free_count; }
     int reference_count() { return count() - free_count; }

@@ -559,6 +559,27 @@ int LBIEMV::on_item_deleted(int list, int row, int delete_flag)
     return first;
 }
 
+void LBIEMV::on_items_deleted(const std::vector<std::pair<int, int>> &deleted)
+{
+    if (!is_created())
+        return;
+    QHash<int, std::vector<int>> gone;
+    for (const auto &[list, row] : deleted)
+        gone[list].push_back(row);
+    for (std::vector<int> &list_rows : gone)
+        std::sort(list_rows.begin(), list_rows.end());
+    for (int i = 0; i < int(lists.size()); ++i) {
+        const auto list_rows = gone.constFind(lists[i]);
+        if (list_rows == gone.cend())
+            continue;
+        const auto below = std::lower_bound(list_rows->begin(), list_rows->end(), rows[i]);
+        if (below != list_rows->end() && *below == rows[i])
+            set_entry_item(i, 0, rows[i]);
+        else
+            rows[i] -= int(below - list_rows->begin());
+    }
+}
+
 int LBIEMV::count()
 {
     entry_count = int(lists.size());
