@@ -334,40 +334,126 @@ bool grown_by_its_layout(const QWidget *window, const QResizeEvent &resize)
 
 } // namespace
 
-void WorkAreaKeeper::keep(QWidget *window)
+bool WorkAreaKeeper::keep(QWidget *window)
 {
     keeping = true;
-    keep_frame_in_work_area(window);
+    const bool changed = keep_frame_in_work_area(window);
     keeping = false;
+    return changed;
 }
 
-void WorkAreaKeeper::stop_awaiting_frame(const QWidget *window)
+WorkAreaKeeper::Watched *WorkAreaKeeper::watched_window(const QObject *object)
 {
-    std::erase_if(awaiting_frame, [window](const AwaitedFrame &awaited) {
-        return !awaited.window || !awaited.handle || awaited.window == window;
+    const auto of_object = [object](const Watched &watched) {
+        const bool live = watched.window && watched.handle;
+        return live && (watched.window.data() == object || watched.handle.data() == object);
+    };
+    const auto found = std::find_if(watched_windows.begin(), watched_windows.end(), of_object);
+    return found == watched_windows.end() ? nullptr : &*found;
+}
+
+void WorkAreaKeeper::stop_watching(const QWidget *window)
+{
+    std::erase_if(watched_windows, [window](const Watched &watched) {
+        return !watched.window || !watched.handle || watched.window == window;
     });
 }
 
 // The first move, resize or exposure from the system that finds the window with a frame is the
 // window manager's framing; the window is kept in once that event has reached it.
-void WorkAreaKeeper::framed(QWindow *handle)
+void WorkAreaKeeper::framed(Watched &watched)
 {
-    const auto awaited = std::find_if(awaiting_frame.begin(), awaiting_frame.end(),
-                                      [handle](const AwaitedFrame &frame) { return frame.handle == handle; });
+    QWindow *handle = watched.handle;
     // A frame the window manager still builds (one pixel at first) reads as margins less than nothing.
     const QMargins margins = handle->frameMargins();
-    if (awaited == awaiting_frame.end() || margins.isNull()
-        || std::min({margins.left(), margins.top(), margins.right(), margins.bottom()}) < 0)
+    if (margins.isNull() || std::min({margins.left(), margins.top(), margins.right(), margins.bottom()}) < 0)
         return;
-    const QPointer<QWidget> window = awaited->window;
+    watched.framed = true;
+    const QPointer<QWidget> window = watched.window;
     // The widget learns its frame from a move of its system window only: one in place tells it, so
     // that the program's later moves place the frame, title bar included, where they say.
     QMoveEvent in_place(handle->position(), handle->position());
     QCoreApplication::sendEvent(handle, &in_place);
-    stop_awaiting_frame(window);
     QTimer::singleShot(0, this, [this, window] {
         if (window && window->isVisible())
-            keep(window);
+            place_framed(window);
+    });
+}
+
+namespace {
+
+constexpr int most_placings = 3;
+// The window manager's answers come close together; a drag of the user's that follows them is
+// answered after them.
+constexpr int answers_time_ms = 500;
+
+} // namespace
+
+void WorkAreaKeeper::place_framed(QWidget *window)
+{
+    if (!watched_window(window))
+        return;
+    keep(window);
+    Watched *watched = watched_window(window);
+    if (!watched)
+        return;
+    watched->placed = true;
+    watched->asked = window->geometry();
+    // An answer may take the window back without telling it by a move of its own system window (the
+    // window manager's answers to earlier requests that Qt folds together): looked at again later.
+    for (const int later_ms : {answers_time_ms, 4 * answers_time_ms})
+        QTimer::singleShot(later_ms, this, [this, window = QPointer<QWidget>(window)] {
+            const Watched *late = window ? watched_window(window) : nullptr;
+            if (late && late->late_answers == 0 && window->isVisible())
+                place_again(window, false);
+        });
+}
+
+bool WorkAreaKeeper::Watched::earlier(const QPoint &place) const
+{
+    return place == asked.topLeft() || std::ranges::find(earlier_places, place) != earlier_places.end();
+}
+
+// Once the answers have stopped: a window at a place it had before the keeper's placing is kept in
+// again; at any other place it stays as the window manager or the user put it (and the watch ends
+// where the answers ended it).
+void WorkAreaKeeper::place_again(QWidget *window, bool answers_ended)
+{
+    const Watched *late = watched_window(window);
+    if (!late)
+        return;
+    if (!late->earlier(window->geometry().topLeft()) || late->placings >= most_placings) {
+        if (answers_ended)
+            stop_watching(window);
+        return;
+    }
+    const QPoint superseded = late->asked.topLeft();
+    if (!keep(window)) {
+        if (answers_ended)
+            stop_watching(window);
+        return;
+    }
+    if (Watched *again = watched_window(window)) {
+        ++again->placings;
+        again->earlier_places.push_back(superseded);
+        again->asked = window->geometry();
+    }
+}
+
+// A move or resize from the system after the framed window was placed: the window manager's
+// answer to one of the program's requests, or a place the user or the window manager chose.
+void WorkAreaKeeper::answered(Watched &watched)
+{
+    if (watched.handle->geometry() == watched.asked) {
+        stop_watching(watched.window);
+        return;
+    }
+    // More answers may follow, the answer to the keeper's own placing among them.
+    const int round = ++watched.late_answers;
+    QTimer::singleShot(answers_time_ms, this, [this, window = watched.window, round] {
+        const Watched *late = window ? watched_window(window) : nullptr;
+        if (late && late->late_answers == round && window->isVisible())
+            place_again(window, true);
     });
 }
 
@@ -377,27 +463,46 @@ bool WorkAreaKeeper::eventFilter(QObject *watched, QEvent *event)
     // A window manager that leaves the window itself where it was (adding the frame around it) moves
     // nothing: its framing shows as the window's first exposure then.
     const bool from_system = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose;
-    if (from_system && event->spontaneous() && !awaiting_frame.empty() && watched->isWindowType()) {
-        framed(static_cast<QWindow *>(watched));
+    if (from_system && event->spontaneous() && !watched_windows.empty() && watched->isWindowType()) {
+        if (Watched *shown = watched_window(watched)) {
+            if (!shown->framed)
+                framed(*shown);
+            else if (!shown->placed)
+                shown->earlier_places.push_back(shown->handle->position());
+            else if (type != QEvent::Expose)
+                answered(*shown);
+        }
         return QObject::eventFilter(watched, event);
     }
-    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Resize)
-        return QObject::eventFilter(watched, event);
     if (!watched->isWidgetType())
         return QObject::eventFilter(watched, event);
     auto *window = static_cast<QWidget *>(watched);
+    // The places the program gives the window before it is framed and placed are earlier places too.
+    if (type == QEvent::Move && !watched_windows.empty() && window->isWindow()) {
+        if (Watched *shown = watched_window(window); shown && !shown->placed)
+            shown->earlier_places.push_back(window->geometry().topLeft());
+    }
+    if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::Resize)
+        return QObject::eventFilter(watched, event);
     if (keeping || !window->isWindow() || !kept_in_work_area(window))
         return QObject::eventFilter(watched, event);
     switch (type) {
-    case QEvent::Show:
+    case QEvent::Show: {
+        const QPoint asked_place = window->geometry().topLeft();
         keep(window);
         // A window manager frames the window only after it is shown: till then its frame is unknown.
-        stop_awaiting_frame(window);
-        if (!window->windowFlags().testFlag(Qt::FramelessWindowHint) && window->windowHandle())
-            awaiting_frame.push_back({window, window->windowHandle()});
+        stop_watching(window);
+        if (!window->windowFlags().testFlag(Qt::FramelessWindowHint) && window->windowHandle()) {
+            Watched shown;
+            shown.window = window;
+            shown.handle = window->windowHandle();
+            shown.earlier_places = {asked_place, window->geometry().topLeft()};
+            watched_windows.push_back(std::move(shown));
+        }
         break;
+    }
     case QEvent::Hide:
-        stop_awaiting_frame(window);
+        stop_watching(window);
         break;
     case QEvent::Resize:
         if (grown_by_its_layout(window, *static_cast<QResizeEvent *>(event)))

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <vector>
 
@@ -41,9 +42,15 @@ bool keep_frame_in_work_area(QWidget *window);
 // window manager has framed it (its first framed move or resize after the showing: a title bar
 // added above a window placed at the area's top would reach under a panel), and whenever its layout
 // makes it larger while it is shown (a page whose controls need more room), and keeps it in with
-// keep_frame_in_work_area. The placings above keep a shown window in themselves. A size or place
-// the user or the program gives a shown window otherwise stays as given, a drag of the user's
-// included; pop-up menus and hints place themselves.
+// keep_frame_in_work_area. The placings above keep a shown window in themselves.
+// The window manager answers each move and resize the program asked before the frame was known
+// (the showing's, a raise, a placing) with the place the window had when it carried the request
+// out, and those answers may reach the program only after the keeper has placed the framed window.
+// So the keeper watches the answers till one gives the window its placing: once they have stopped
+// with the window at a place it had before that placing, it is kept in again (a few times at most),
+// and it looks so twice more a while after the placing; at any other place the window stays. A size
+// or place the user or the program gives a shown window otherwise stays as given, a drag of the
+// user's included; pop-up menus and hints place themselves.
 class WorkAreaKeeper final : public QObject
 {
 public:
@@ -53,16 +60,30 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct AwaitedFrame
+    // A shown window, from its showing until the window manager's answers to what the program
+    // asked before the frame was known have come.
+    struct Watched
     {
         QPointer<QWidget> window;
         QPointer<QWindow> handle; // the system's window, which the window manager's moves reach first
+        bool framed = false; // the window manager's frame is known around it
+        bool placed = false; // kept in since it was framed: later moves are the window manager's answers
+        QRect asked; // the keeper's last placing of the framed window
+        std::vector<QPoint> earlier_places; // where the window was before that placing
+        int placings = 0;
+        int late_answers = 0;
+
+        bool earlier(const QPoint &place) const; // a place the window had before the keeper's last placing
     };
 
-    void keep(QWidget *window);
-    void framed(QWindow *handle);
-    void stop_awaiting_frame(const QWidget *window);
+    bool keep(QWidget *window); // true when the window changed
+    void framed(Watched &watched);
+    void place_framed(QWidget *window);
+    void answered(Watched &watched);
+    void place_again(QWidget *window, bool answers_ended);
+    void stop_watching(const QWidget *window);
+    Watched *watched_window(const QObject *object);
 
     bool keeping = false; // the keeper's own resizes are not looked at again
-    std::vector<AwaitedFrame> awaiting_frame; // shown, not yet framed by the window manager
+    std::vector<Watched> watched_windows;
 };
