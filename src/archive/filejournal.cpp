@@ -18,6 +18,7 @@
 #include "archive/filejournaltelling.h"
 #include "archive/filejournalwaiting.h"
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/messagebox.h"
