@@ -404,8 +404,8 @@ void WorkAreaKeeper::place_framed(QWidget *window)
     for (const int later_ms : {answers_time_ms, 4 * answers_time_ms})
         QTimer::singleShot(later_ms, this, [this, window = QPointer<QWidget>(window)] {
             const Watched *late = window ? watched_window(window) : nullptr;
-            if (late && late->late_answers == 0 && window->isVisible())
-                place_again(window, false);
+            if (late && window->isVisible())
+                place_again(window);
         });
 }
 
@@ -415,24 +415,20 @@ bool WorkAreaKeeper::Watched::earlier(const QPoint &place) const
 }
 
 // Once the answers have stopped: a window at a place it had before the keeper's placing is kept in
-// again; at any other place it stays as the window manager or the user put it (and the watch ends
-// where the answers ended it).
-void WorkAreaKeeper::place_again(QWidget *window, bool answers_ended)
+// again; at any other place it stays as the window manager or the user put it (a window manager may
+// give a request another place than asked, and answer the next one with an earlier place still).
+void WorkAreaKeeper::place_again(QWidget *window)
 {
     const Watched *late = watched_window(window);
-    if (!late)
+    if (!late || !late->earlier(window->geometry().topLeft()))
         return;
-    if (!late->earlier(window->geometry().topLeft()) || late->placings >= most_placings) {
-        if (answers_ended)
-            stop_watching(window);
+    if (late->placings >= most_placings) {
+        stop_watching(window);
         return;
     }
     const QPoint superseded = late->asked.topLeft();
-    if (!keep(window)) {
-        if (answers_ended)
-            stop_watching(window);
+    if (!keep(window))
         return;
-    }
     if (Watched *again = watched_window(window)) {
         ++again->placings;
         again->earlier_places.push_back(superseded);
@@ -453,7 +449,7 @@ void WorkAreaKeeper::answered(Watched &watched)
     QTimer::singleShot(answers_time_ms, this, [this, window = watched.window, round] {
         const Watched *late = window ? watched_window(window) : nullptr;
         if (late && late->late_answers == round && window->isVisible())
-            place_again(window, true);
+            place_again(window);
     });
 }
 

@@ -80,7 +80,7 @@ private:
     void framed(Watched &watched);
     void place_framed(QWidget *window);
     void answered(Watched &watched);
-    void place_again(QWidget *window, bool answers_ended);
+    void place_again(QWidget *window);
     void stop_watching(const QWidget *window);
     Watched *watched_window(const QObject *object);
 
