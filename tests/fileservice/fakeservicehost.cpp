@@ -104,6 +104,7 @@ std::vector<FileServiceEntry> FakeServiceHost::marked_files()
     std::vector<FileServiceEntry> marked;
     for (const int i : marks)
         marked.push_back(files[std::size_t(i)]);
+    marked_counts.append(int(marked.size()));
     return marked;
 }
 

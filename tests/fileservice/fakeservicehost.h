@@ -36,6 +36,7 @@ public:
                        // "page_area 0/1", "album_kind", "startup_changed", "startup_saved",
                        // "auto_cleared", "find_target"
     LIST_BOX automatic_rows;
+    QList<int> marked_counts; // the number of files each marked_files() gave, in order
 
     void set_file_service_mode(int mode) override;
     void set_page_area_visible(bool visible) override;

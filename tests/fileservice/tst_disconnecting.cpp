@@ -170,9 +170,12 @@ private slots:
         f->show(f->camera());
         f->host.mark_all_files();
         f->host.current = 0;
+        f->host.marked_counts.clear();
 
         f->page->SB_delete_selcted_filesClick();
 
+        // The marked files are taken from the strip once for both questions and the deletion.
+        QCOMPARE(f->host.marked_counts.count(5), 1);
         QCOMPARE(f->texts().size(), 2);
         QCOMPARE(f->texts()[0],
                  QStringLiteral("Среди удаляемых файлов есть подключенные к Альбому."

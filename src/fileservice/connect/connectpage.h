@@ -175,6 +175,8 @@ private:
     void common_connect_tail(int current_index);
     void show_connect_picture(int kind, bool single, bool connected);
     void fit_picture();
+    // disconnect_marked_files on the marked files as already collected from the strip.
+    bool disconnect_files(const std::vector<FileServiceEntry> &marked, bool unmark_after, bool for_delete);
 };
 
 // Where a folder lies for connecting: 0 inside the Album folder; 3 under the Album folder's

@@ -47,7 +47,11 @@ private:
 
 bool ConnectPage::disconnect_marked_files(bool unmark_after, bool for_delete)
 {
-    const std::vector<FileServiceEntry> marked = host.marked_files();
+    return disconnect_files(host.marked_files(), unmark_after, for_delete);
+}
+
+bool ConnectPage::disconnect_files(const std::vector<FileServiceEntry> &marked, bool unmark_after, bool for_delete)
+{
     marked_paths.clear();
     LIST_BOX rows;
     for (const FileServiceEntry &entry : marked) {
@@ -67,9 +71,10 @@ bool ConnectPage::disconnect_marked_files(bool unmark_after, bool for_delete)
 
 void ConnectPage::SB_delete_selcted_filesClick()
 {
-    if (!disconnect_marked_files(false, true))
-        return;
+    // The marked files are collected from the strip once: asking about their rows changes nothing.
     const std::vector<FileServiceEntry> marked = host.marked_files();
+    if (!disconnect_files(marked, false, true))
+        return;
     if (marked.empty())
         return;
     show_wait(t_udalenie_fajlov);
