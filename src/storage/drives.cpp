@@ -5,30 +5,11 @@
 
 #include "model/archivefolders.h"
 #include "model/pathnames.h"
+#include "storage/filesystemplaces.h"
 
 QList<DriveTableEntry> drive_table;
 
 namespace {
-// mountinfo writes blanks, tabs, newlines and backslashes in paths as octal escapes.
-QString unescape_mount_field(const QByteArray &field)
-{
-    QByteArray out;
-    out.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int value = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok && value < 256) {
-                out.append(char(value));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(field[i]);
-    }
-    return QString::fromUtf8(out);
-}
-
 bool is_pseudo_file_system(const QString &type, const QString &root)
 {
     static const QStringList pseudo = {QStringLiteral("proc"),        QStringLiteral("sysfs"),
@@ -60,17 +41,12 @@ QString read_small_file(const QString &path)
 
 QList<MountedVolume> parse_mount_info(const QByteArray &mountinfo)
 {
-    // Each line: id parent major:minor root mount-point options [optional fields] - type source super-options
     QList<MountedVolume> volumes;
-    for (const QByteArray &line : mountinfo.split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        const qsizetype dash = fields.indexOf(QByteArray("-"));
-        if (fields.size() < 5 || dash < 6 || dash + 2 >= fields.size())
-            continue;
+    for (const MountOfFileSystem &mount : parse_mounts_of_file_systems(mountinfo)) {
         MountedVolume v;
-        v.root = as_folder_text(unescape_mount_field(fields[4]));
-        v.fs_type = unescape_mount_field(fields[dash + 1]);
-        v.device = unescape_mount_field(fields[dash + 2]);
+        v.root = as_folder_text(QString::fromUtf8(mount.point));
+        v.fs_type = QString::fromUtf8(mount.type);
+        v.device = QString::fromUtf8(mount.source);
         if (is_pseudo_file_system(v.fs_type, v.root))
             continue;
         // A later mount on the same point hides the earlier one.
