@@ -491,29 +491,44 @@ void invalidate_attached_file_index(int list, int row)
         drop_attached_file_index();
 }
 
-void index_attached_file(int list, int row)
+namespace {
+
+// The bucket a row's present key belongs in, with that key: null where the row names no file now,
+// or where no bucket has the key's length (the index is dropped then; the next question builds it
+// with this row).
+FIND_SRC *bucket_for_row_key(int list, int row, QString &key)
 {
-    if (!attached_index_valid || list < first_file_list || list > last_file_list)
-        return;
     const VIC2_ELEMENT *element = archive_row(list, row);
     if (!element)
-        return;
+        return nullptr;
     RowKeyPieces pieces;
     if (element->path_kind == path_kind_in_album && row_key_pieces(list, row, pieces)) {
         QString folder;
         QString named;
         name_album_row(list, row, pieces, folder, named);
     }
-    const QString key = attached_row_key(list, row);
+    key = attached_row_key(list, row);
     if (key.isEmpty())
-        return; // a row whose path is not set yet; the connect step enters it again
+        return nullptr;
     FIND_SRC_ARRAY &array = array_for(list, element->path_kind);
     const int n = int(key.size());
     if (!array.covers(n)) {
-        drop_attached_file_index(); // the next question builds it with this row
-        return;
+        drop_attached_file_index();
+        return nullptr;
     }
-    array.bucket(n).add_entry_if_absent(list, row, key);
+    return &array.bucket(n);
+}
+
+} // namespace
+
+void index_attached_file(int list, int row)
+{
+    if (!attached_index_valid || list < first_file_list || list > last_file_list)
+        return;
+    // A row whose path is not set yet is entered again by the connect step.
+    QString key;
+    if (FIND_SRC *bucket = bucket_for_row_key(list, row, key))
+        bucket->add_entry_if_absent(list, row, key);
 }
 
 void unindex_attached_file(int list, int row)
@@ -569,28 +584,14 @@ void follow_row_path(const IndexedRowPath &before, int list, int row)
             return;
         }
     }
-    const VIC2_ELEMENT *element = archive_row(list, row);
-    if (!element)
+    // A row that names no file now is held under no key.
+    QString key;
+    FIND_SRC *bucket = bucket_for_row_key(list, row, key);
+    if (!bucket)
         return;
-    RowKeyPieces pieces;
-    if (element->path_kind == path_kind_in_album && row_key_pieces(list, row, pieces)) {
-        QString folder;
-        QString named;
-        name_album_row(list, row, pieces, folder, named);
-    }
-    const QString key = attached_row_key(list, row);
-    if (key.isEmpty())
-        return; // a row that names no file now is held under no key
-    FIND_SRC_ARRAY &array = array_for(list, element->path_kind);
-    const int n = int(key.size());
-    if (!array.covers(n)) {
-        drop_attached_file_index(); // no bucket for its length: the next question builds it with this row
-        return;
-    }
-    FIND_SRC &bucket = array.bucket(n);
     const std::uint64_t hash = AttachedKeyTable::hash_of(key);
-    if (!bucket.holds(list, row, hash))
-        bucket.add_keyed_entry(list, row, hash, key_char_of(key, bucket.key_position));
+    if (!bucket->holds(list, row, hash))
+        bucket->add_keyed_entry(list, row, hash, key_char_of(key, bucket->key_position));
 }
 
 int find_attached_file(const QString &path, int kind, int &list, int &row, bool close_wait_window)
