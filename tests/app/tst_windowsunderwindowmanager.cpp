@@ -2,9 +2,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -14,6 +12,7 @@
 #include "albums/viewer/albumviewerform.h"
 #include "connect/addeimage/addeimageform.h"
 #include "connect/connectmodule.h"
+#include "displaywithwindowmanager.h"
 #include "listedit/listeditmodule.h"
 #include "listedit/listeditor/listeditorform.h"
 #include "mainwindowfixture.h"
@@ -29,64 +28,6 @@ namespace {
 constexpr int screen_width = 1366;
 constexpr int screen_height = 768;
 constexpr int panel_height = 32;
-
-// An X server of its own (Xvfb) with a window manager (openbox) that keeps a panel's room at the
-// top of the screen, as a laptop's desktop does: the work area is the screen less 32 pixels at the top.
-class DisplayWithWindowManager
-{
-public:
-    bool start()
-    {
-        if (!config.isValid())
-            return false;
-        QFile rc(config.filePath(QStringLiteral("rc.xml")));
-        if (!rc.open(QIODevice::WriteOnly))
-            return false;
-        rc.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
-                                "  <margins><top>%1</top><bottom>0</bottom><left>0</left><right>0</right></margins>\n"
-                                "  <desktops><number>1</number></desktops>\n"
-                                "</openbox_config>\n")
-                     .arg(panel_height)
-                     .toUtf8());
-        rc.close();
-        // The server names the free display it took on its standard output.
-        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                              QStringLiteral("0"),
-                                              QStringLiteral("%1x%2x24").arg(screen_width).arg(screen_height),
-                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!server.waitForStarted())
-            return false;
-        QByteArray number;
-        while (!number.contains('\n') && server.waitForReadyRead(30000))
-            number += server.readAllStandardOutput();
-        if (!number.contains('\n'))
-            return false;
-        display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-        manager.setProcessEnvironment(environment);
-        manager.start(QStringLiteral("openbox"), {QStringLiteral("--config-file"), rc.fileName()});
-        return manager.waitForStarted();
-    }
-    ~DisplayWithWindowManager()
-    {
-        for (QProcess *process : {&manager, &server}) {
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-            process->waitForFinished();
-        }
-    }
-
-    QString display;
-
-private:
-    QTemporaryDir config;
-    QProcess server;
-    QProcess manager;
-};
 
 enum class Window { connection_editor, album_editor, album_viewer, list_editor };
 
@@ -249,9 +190,10 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    DisplayWithWindowManager display;
+    // The work area is the screen less the panel's room at the top, as on a laptop's desktop.
+    DisplayWithWindowManager display(screen_width, screen_height, panel_height);
     if (!display.start()) {
-        qCritical("Xvfb and openbox could not be started");
+        qCritical("%s", qPrintable(display.reason));
         return 1;
     }
     qputenv("DISPLAY", display.display.toLocal8Bit());
