@@ -30,6 +30,7 @@
 #include "model/listnumbers.h"
 #include "outsiderows.h"
 #include "ownmountnamespace.h"
+#include "rowsondisk.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -116,17 +117,8 @@ class TestJournalFileSystems : public QObject
         drop_attached_file_index();
     }
 
-    QStringList rows_on_disk()
-    {
-        VIC2_BASE read;
-        if (read_archive_file(read, album->info_file()) != 1)
-            return {QStringLiteral("unread")};
-        QStringList paths;
-        const int rows = archive_access::list_at(read, photo_list)->row_count();
-        for (int row = 0; row < rows; ++row)
-            paths.append(full_file_path(read, photo_list, row));
-        return paths;
-    }
+    // The rows of the information file on disk.
+    QStringList rows_on_disk() { return photo_rows_on_disk(album->info_file()); }
 
     // The tree's files with their rows, each of its own bytes.
     std::vector<FileToFolder> make_tree()

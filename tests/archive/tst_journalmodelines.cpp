@@ -23,8 +23,9 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "otherfilesystem.h"
 #include "outsiderows.h"
-#include "plainuser.h"
+#include "plainusertree.h"
 #include "storage/archivefiles.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
@@ -53,29 +54,10 @@ using namespace fixture;
 
 namespace {
 
-mode_t mode_of(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
-}
-
-bool set_mode(const QString &path, mode_t mode)
-{
-    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
-}
-
 bool write_bytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-bool on_other_file_system(const QString &folder, const QString &than)
-{
-    struct stat here;
-    struct stat there;
-    return ::stat(QFile::encodeName(than).constData(), &here) == 0
-        && ::stat(QFile::encodeName(folder).constData(), &there) == 0 && here.st_dev != there.st_dev;
 }
 
 } // namespace

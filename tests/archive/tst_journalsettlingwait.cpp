@@ -14,6 +14,7 @@
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "model/waitwindow.h"
+#include "otherfilesystem.h"
 #include "outsiderows.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
@@ -26,14 +27,6 @@ using namespace fixture;
 namespace {
 
 constexpr int files_per_folder = 100;
-
-bool on_other_file_system(const QString &folder)
-{
-    struct stat here;
-    struct stat there;
-    return ::stat(QFile::encodeName(QDir::tempPath()).constData(), &here) == 0
-        && ::stat(QFile::encodeName(folder).constData(), &there) == 0 && here.st_dev != there.st_dev;
-}
 
 QByteArray contents_of(int file)
 {

@@ -12,6 +12,8 @@
 
 #include "archive/filejournal.h"
 #include "archive/filestofolder.h"
+#include "archive/plainusertree.h"
+#include "archive/rowsondisk.h"
 #include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
@@ -36,12 +38,6 @@ namespace {
 // Files of the renamed folder, each with its row.
 constexpr int trip_files = 12;
 
-mode_t mode_of(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
-}
-
 QString without_slash(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
@@ -61,17 +57,7 @@ class TestStartSettlingSave : public QObject
     std::unique_ptr<FixtureAlbum> album;
 
     // The rows of the information file on disk, read apart from the program's archive.
-    QStringList rows_on_disk()
-    {
-        VIC2_BASE read;
-        if (read_archive_file(read, album->info_file()) != 1)
-            return {QStringLiteral("unread")};
-        QStringList paths;
-        const int rows = archive_access::list_at(read, photo_list)->row_count();
-        for (int row = 0; row < rows; ++row)
-            paths.append(full_file_path(read, photo_list, row));
-        return paths;
-    }
+    QStringList rows_on_disk() { return photo_rows_on_disk(album->info_file()); }
 
 private slots:
     void initTestCase() { install_file_journal_settling(); }
