@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
 
 #include "albums/albumsmodule.h"
