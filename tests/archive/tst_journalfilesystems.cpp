@@ -8,11 +8,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -24,6 +22,7 @@
 #include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "killedatunlink.h"
 #include "model/accessors.h"
 #include "model/archiveoperations_rowaccess.h"
 #include "model/currentarchive.h"
@@ -36,25 +35,6 @@
 #include "storage/attachedfileindex.h"
 #include "storage/filesystemplaces.h"
 #include "storage/infofile.h"
-
-// The end of the program at the given removal of a file below a given folder: the test program's
-// own unlink stands ahead of the C library's, so every removal of the program passes here.
-namespace {
-
-QByteArray killed_at_unlink_below; // armed in a child
-int unlinks_left = 0;
-
-} // namespace
-
-extern "C" int unlink(const char *path) noexcept
-{
-    if (!killed_at_unlink_below.isEmpty()
-        && std::strncmp(path, killed_at_unlink_below.constData(), std::size_t(killed_at_unlink_below.size()))
-            == 0
-        && --unlinks_left == 0)
-        ::kill(::getpid(), SIGKILL);
-    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
-}
 
 using namespace fixture;
 
@@ -140,8 +120,7 @@ class TestJournalFileSystems : public QObject
     {
         const int ended = run_in_child(
             [&]() -> int {
-                killed_at_unlink_below = native(tree());
-                unlinks_left = 4;
+                kill_at_unlink_below(tree(), 4);
                 transfer_folder_taking_rows(true, tree(), target, files, nullptr, QString());
                 return 1;
             },

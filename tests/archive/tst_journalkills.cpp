@@ -6,7 +6,6 @@
 #include <QProcess>
 
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -21,6 +20,7 @@
 #include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "killedatunlink.h"
 #include "model/accessors.h"
 #include "model/archiveevents.h"
 #include "model/archiveoperations_rowaccess.h"
@@ -40,15 +40,12 @@
 #include "storage/windowrequests.h"
 #include "texts/catalogue_texts.h"
 
-// The end of the program at one exact step of a change on disk: the test program's own renameat2
-// and unlink stand ahead of the C library's, so every rename and removal of the program passes
-// here, and a child armed for it ends (SIGKILL) just after a folder took a given name, or just
-// before the given removal of a file below a given folder.
+// The end of the program just after a folder took a given name: the test program's own renameat2
+// stands ahead of the C library's, so every rename of the program passes here, and a child armed
+// for it ends (SIGKILL). killedatunlink.h ends one at a given removal of a file.
 namespace {
 
 QByteArray killed_after_rename_to; // armed in a child
-QByteArray killed_at_unlink_below;
-int unlinks_left = 0;
 
 } // namespace
 
@@ -59,16 +56,6 @@ extern "C" int renameat2(int from_dir, const char *from, int to_dir, const char 
     if (result == 0 && !killed_after_rename_to.isEmpty() && killed_after_rename_to == to)
         ::kill(::getpid(), SIGKILL);
     return result;
-}
-
-extern "C" int unlink(const char *path) noexcept
-{
-    if (!killed_at_unlink_below.isEmpty()
-        && std::strncmp(path, killed_at_unlink_below.constData(), std::size_t(killed_at_unlink_below.size()))
-            == 0
-        && --unlinks_left == 0)
-        ::kill(::getpid(), SIGKILL);
-    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
 }
 
 using namespace fixture;
@@ -183,7 +170,7 @@ private slots:
                 if (before_save)
                     end_the_program_before_the_save();
                 else if (change == QLatin1String("delete"))
-                    killed_at_unlink_below = QFile::encodeName(folder + QLatin1Char('/')), unlinks_left = 2;
+                    kill_at_unlink_below(folder + QLatin1Char('/'), 2);
                 else
                     killed_after_rename_to = QFile::encodeName(new_folder);
                 if (change == QLatin1String("rename"))
@@ -248,8 +235,7 @@ private slots:
                 if (unlink == 0) {
                     killed_after_rename_to = QFile::encodeName(moved_to);
                 } else {
-                    killed_at_unlink_below = QFile::encodeName(tree);
-                    unlinks_left = unlink;
+                    kill_at_unlink_below(tree, unlink);
                 }
                 return transfer_folder_taking_rows(true, tree, moved_to, files, nullptr, QString()).result
                         == TransferResult::done
@@ -594,8 +580,7 @@ private slots:
         const QString moved_to = stick + QStringLiteral("/TRIP");
         const int ended = run_in_child(
             [&]() -> int {
-                killed_at_unlink_below = QFile::encodeName(tree);
-                unlinks_left = 4;
+                kill_at_unlink_below(tree, 4);
                 transfer_folder_taking_rows(true, tree, moved_to, files, nullptr, QString());
                 return 1;
             },

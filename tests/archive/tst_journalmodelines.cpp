@@ -6,11 +6,8 @@
 #include <QProcess>
 
 #include <csignal>
-#include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -20,6 +17,7 @@
 #include "archive/rowsfollowingmove.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "killedatunlink.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -30,25 +28,6 @@
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
 #include "storage/openedfolders.h"
-
-// The end of the program at the given removal of a file below a given folder: the test program's
-// own unlink stands ahead of the C library's, so every removal of the program passes here.
-namespace {
-
-QByteArray killed_at_unlink_below; // armed in a child
-int unlinks_left = 0;
-
-} // namespace
-
-extern "C" int unlink(const char *path) noexcept
-{
-    if (!killed_at_unlink_below.isEmpty()
-        && std::strncmp(path, killed_at_unlink_below.constData(), std::size_t(killed_at_unlink_below.size()))
-            == 0
-        && --unlinks_left == 0)
-        ::kill(::getpid(), SIGKILL);
-    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
-}
 
 using namespace fixture;
 
@@ -159,8 +138,8 @@ private slots:
             set_mode(moved_to + QStringLiteral("/D0"), 0755);
         });
         const int ended = run_as_plain_user([&] {
-            killed_at_unlink_below = QFile::encodeName(closed + QLatin1Char('/'));
-            unlinks_left = 2; // the first one refused, the folder opened, the second one
+            // The first removal is refused, the folder opened, and the second one ends the child.
+            kill_at_unlink_below(closed + QLatin1Char('/'), 2);
             transfer_folder_taking_rows(true, tree, moved_to, files, nullptr, QString());
             return 1;
         });

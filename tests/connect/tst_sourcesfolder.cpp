@@ -11,13 +11,11 @@
 
 #include <algorithm>
 #include <csignal>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include "app/program.h"
+#include "archive/killedatunlink.h"
+#include "archive/otherfilesystem.h"
 #include "childprocess.h"
 #include "connect/coding/accesscodechecks.h"
 #include "connect/coding/codedfilenames.h"
@@ -43,23 +41,6 @@
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
 #include "testpictures.h"
-
-namespace {
-// Set in a child that is to end at the given removal of a file below the folder (its native path,
-// ending with '/'): the first, the second ...
-QByteArray killed_below;
-int removals_before_the_kill = 0;
-} // namespace
-
-// The program's removals of files pass here (ahead of the C library's, as the test program's own
-// symbol): a child that is to end as a file of the folder goes is killed just before.
-extern "C" int unlink(const char *path) noexcept
-{
-    if (!killed_below.isEmpty() && QByteArray(path).startsWith(killed_below)
-        && --removals_before_the_kill == 0)
-        ::kill(::getpid(), SIGKILL);
-    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
-}
 
 // The coding window's page of the sources folder, as the program opens the window from the
 // editors menu: which folder it shows, destroying the folder and moving it, and the proposal to
@@ -454,11 +435,7 @@ private slots:
     {
         QFETCH(int, removal);
         QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-sources-XXXXXX"));
-        struct stat here;
-        struct stat there;
-        if (!other.isValid() || ::stat(QFile::encodeName(QDir::tempPath()).constData(), &here) != 0
-            || ::stat(QFile::encodeName(other.path()).constData(), &there) != 0
-            || here.st_dev == there.st_dev)
+        if (!other.isValid() || !on_other_file_system(other.path()))
             QSKIP("no second file system here");
         make_album();
         QMap<QString, QByteArray> originals;
@@ -476,8 +453,7 @@ private slots:
             [&] {
                 FakeUserInterface screen;
                 screen.save_answers = {target};
-                killed_below = QFile::encodeName(sources());
-                removals_before_the_kill = removal;
+                kill_at_unlink_below(sources(), removal);
                 return w->move_sources_folder() ? 0 : 1;
             },
             120);
