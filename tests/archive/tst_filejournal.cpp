@@ -13,6 +13,7 @@
 #include "archive/filestofolder.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "journalalbum.h"
 #include "model/accessors.h"
 #include "model/archiveevents.h"
 #include "model/currentarchive.h"
@@ -68,21 +69,12 @@ class TestFileJournal : public QObject
         QVERIFY(QDir().rename(trip(), renamed()));
     }
 
-    void read_again()
-    {
-        drop_attached_file_index();
-        QCOMPARE(read_archive_file(current_archive(), album->info_file()), 1);
-        drop_attached_file_index();
-    }
-
 private slots:
     void initTestCase() { install_file_journal_settling(); }
 
     void init()
     {
-        AlbumOptions options;
-        options.archive = true;
-        album = std::make_unique<FixtureAlbum>(options);
+        album = album_with_archive();
         QVERIFY(album->is_valid());
         row = album->add_file_row(photo_list, QStringLiteral("shot"), QStringLiteral("photos/TRIP/a.jpg"));
         drop_attached_file_index();
@@ -129,7 +121,7 @@ private slots:
         FakeUserInterface ui;
         rename_cut_short();
         QCOMPARE(path_on_disk(), trip() + QStringLiteral("a.jpg"));
-        read_again();
+        read_at_start(album->info_file());
         QVERIFY(!QFileInfo::exists(file_journal_path()));
         QCOMPARE(path_on_disk(), renamed() + QStringLiteral("a.jpg"));
         QCOMPARE(ui.message_texts(), QStringList());
@@ -146,7 +138,7 @@ private slots:
         const QByteArray journal = contents(file_journal_path());
         const QByteArray information = contents(album->info_file());
         access_code_entered = 0;
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(contents(file_journal_path()), journal);
         QCOMPARE(contents(album->info_file()), information);
         QCOMPARE(row_file_path(photo_list, row), trip() + QStringLiteral("a.jpg"));
@@ -226,7 +218,7 @@ private slots:
         QCOMPARE(row_count(photo_list), 2);
         QVERIFY(QFileInfo::exists(waiting.first()));
 
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(row_count(photo_list), 1);
         QVERIFY(waiting_journal_files().isEmpty());
     }
@@ -251,7 +243,7 @@ private slots:
         journal.close();
         const QString moved_to = QFile::decodeName(stick) + QStringLiteral("/TRIP");
 
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(waiting_journal_files().size(), 1);
         QCOMPARE(ui.message_texts().size(), 1);
         QString told = ui.message_texts().first();
@@ -314,7 +306,7 @@ private slots:
         QCOMPARE(path_on_disk(), trip() + QStringLiteral("a.jpg"));
 
         FakeUserInterface ui;
-        read_again();
+        read_at_start(album->info_file());
         QVERIFY(!QFileInfo::exists(file_journal_path()));
         QCOMPARE(path_on_disk(), renamed() + QStringLiteral("a.jpg"));
     }

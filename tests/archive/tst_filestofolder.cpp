@@ -12,6 +12,7 @@
 #include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "journalalbum.h"
 #include "otherfilesystem.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -90,9 +91,7 @@ class TestFilesToFolder : public QObject
 private slots:
     void init()
     {
-        AlbumOptions options;
-        options.archive = true;
-        album = std::make_unique<FixtureAlbum>(options);
+        album = album_with_archive();
         QVERIFY(album->is_valid());
         QVERIFY(QDir().mkpath(target()));
         drop_attached_file_index();
@@ -303,9 +302,7 @@ private slots:
         QCOMPARE(ended, -SIGKILL);
 
         install_file_journal_settling();
-        drop_attached_file_index();
-        QCOMPARE(read_archive_file(current_archive(), info_file), 1);
-        drop_attached_file_index();
+        read_at_start(info_file);
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, info_file), 1);
         for (int i = 0; i < file_count; ++i) {

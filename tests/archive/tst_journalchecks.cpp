@@ -14,6 +14,7 @@
 #include "archive/filejournal.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "journalalbum.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -147,21 +148,12 @@ class TestJournalChecks : public QObject
         return QByteArray();
     }
 
-    void read(const QString &info_file)
-    {
-        drop_attached_file_index();
-        QCOMPARE(read_archive_file(current_archive(), info_file), 1);
-        drop_attached_file_index();
-    }
-
 private slots:
     void initTestCase() { install_file_journal_settling(); }
 
     void init()
     {
-        AlbumOptions options;
-        options.archive = true;
-        album = std::make_unique<FixtureAlbum>(options);
+        album = album_with_archive();
         QVERIFY(album->is_valid());
         // Two files of one length and other bytes elsewhere, a folder of the user's there and one
         // in the Album, a link in the Album to the folder elsewhere, a file of the user's, and a
@@ -242,7 +234,7 @@ private slots:
         const QStringList disk = disk_of(album->base());
         const QByteArray information = bytes_of(info_file);
         FakeUserInterface ui;
-        read(info_file);
+        read_at_start(info_file);
         QCOMPARE(disk_of(album->base()), disk);
         QCOMPARE(bytes_of(info_file), information);
         const QString journal = file_journal_path();
@@ -256,7 +248,7 @@ private slots:
             QVERIFY2(ui.message_texts().first().contains(aside.first()),
                      qPrintable(ui.message_texts().first()));
         // Set aside, it is read no more.
-        read(info_file);
+        read_at_start(info_file);
         QCOMPARE(ui.message_texts().size(), told ? 1 : 0);
         QCOMPARE(disk_of(album->base()), disk);
     }
@@ -292,7 +284,7 @@ private slots:
             QVERIFY(QDir().rename(album->album(), folder));
         }
         FakeUserInterface ui;
-        read(folder + QStringLiteral("___Lib/Zelvo.klv"));
+        read_at_start(folder + QStringLiteral("___Lib/Zelvo.klv"));
         QCOMPARE(ui.message_texts().size(), 1);
         const QString told = ui.message_texts().first();
         if (place == QLatin1String("earlier"))
@@ -319,7 +311,7 @@ private slots:
         QVERIFY(QDir().rename(album->album() + QStringLiteral("photos/2019"),
                               album->album() + QStringLiteral("photos/2021")));
         QVERIFY(write_bytes(file_journal_path(), "move\tphotos/2019\tphotos/2021\n"));
-        read(album->info_file());
+        read_at_start(album->info_file());
         QVERIFY(!QFileInfo::exists(file_journal_path()));
         QCOMPARE(ui.message_texts(), QStringList());
         VIC2_BASE read_back;
@@ -348,7 +340,7 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
         QCOMPARE(::chmod(QFile::encodeName(empty).constData(), 0755), 0);
         QVERIFY(QFile::remove(folder + QStringLiteral("/x.jpg")));
-        read(album->info_file());
+        read_at_start(album->info_file());
         QCOMPARE(mode_of(folder), mode_t(0555));
         QCOMPARE(mode_of(empty), mode_t(0555));
         QVERIFY(!QFileInfo::exists(file_journal_path()));
@@ -366,8 +358,8 @@ private slots:
         QVERIFY(
             write_bytes(file_journal_path() + QStringLiteral(".waiting1"), head() + closed("rm -rf 2019\n")));
         const QStringList disk = disk_of(album->base());
-        read(album->info_file());
-        read(album->info_file());
+        read_at_start(album->info_file());
+        read_at_start(album->info_file());
         QCOMPARE(ui.message_texts().size(), 1);
         QVERIFY(!QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
         QVERIFY(QFileInfo::exists(file_journal_path() + QStringLiteral(".aside")));

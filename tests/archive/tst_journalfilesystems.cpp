@@ -22,6 +22,7 @@
 #include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "journalalbum.h"
 #include "killedatunlink.h"
 #include "model/accessors.h"
 #include "model/archiveoperations_rowaccess.h"
@@ -34,7 +35,6 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filesystemplaces.h"
-#include "storage/infofile.h"
 
 using namespace fixture;
 
@@ -89,13 +89,6 @@ class TestJournalFileSystems : public QObject
     QString tree() const { return album->album() + QStringLiteral("photos/TRIP/"); }
     QString point() const { return album->base() + QStringLiteral("mnt/disk"); }
     QString other_point() const { return album->base() + QStringLiteral("srv/other"); }
-
-    void read_again()
-    {
-        drop_attached_file_index();
-        QCOMPARE(read_archive_file(current_archive(), album->info_file()), 1);
-        drop_attached_file_index();
-    }
 
     // The rows of the information file on disk.
     QStringList rows_on_disk() { return photo_rows_on_disk(album->info_file()); }
@@ -174,9 +167,7 @@ private slots:
     {
         if (!own_namespace)
             QSKIP(why_not.constData());
-        AlbumOptions options;
-        options.archive = true;
-        album = std::make_unique<FixtureAlbum>(options);
+        album = album_with_archive();
         QVERIFY(album->is_valid());
     }
     void cleanup()
@@ -241,7 +232,7 @@ private slots:
         QVERIFY(QFileInfo(point()).isDir());
         const QByteArray information = bytes_of(album->info_file());
         FakeUserInterface ui;
-        read_again();
+        read_at_start(album->info_file());
         QVERIFY(!QFileInfo::exists(file_journal_path()));
         QVERIFY(QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
         QCOMPARE(ui.message_texts().size(), 1);
@@ -256,7 +247,7 @@ private slots:
         QCOMPARE(ui.message_texts().size(), 1);
         // Read again while it is away: it still waits.
         ui.clear();
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(ui.message_texts().size(), 1);
         QCOMPARE(old_files_there(files), old_files);
         QCOMPARE(bytes_of(album->info_file()), information);
@@ -267,7 +258,7 @@ private slots:
         QVERIFY2(bring_mount_back(disk, native(now_point)), std::strerror(errno));
         mounted.append(now_point);
         ui.clear();
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(ui.message_texts(), QStringList());
         QVERIFY(!QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
         each_file_lies_in_one_place(files, now_point + QLatin1Char('/') + target);
@@ -311,7 +302,7 @@ private slots:
         const QStringList rows = rows_on_disk();
         const QByteArray information = bytes_of(album->info_file());
         FakeUserInterface ui;
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(ui.message_texts().size(), 1);
         QVERIFY2(ui.message_texts().first().contains(moved_to), qPrintable(ui.message_texts().first()));
         QVERIFY(QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
@@ -329,7 +320,7 @@ private slots:
         QVERIFY(bring_mount_back(disk, native(point())));
         mounted.append(point());
         ui.clear();
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(ui.message_texts(), QStringList());
         each_file_lies_in_one_place(files, moved_to);
     }
@@ -359,7 +350,7 @@ private slots:
         mount_disk("kelvara-disk-B", point());
         QVERIFY(QDir().mkpath(folder));
         FakeUserInterface ui;
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(ui.message_texts().size(), 1);
         struct stat info;
         QCOMPARE(::stat(native(folder).constData(), &info), 0);
@@ -371,7 +362,7 @@ private slots:
         QVERIFY(bring_mount_back(disk, native(point())));
         mounted.append(point());
         ui.clear();
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(ui.message_texts(), QStringList());
         QCOMPARE(::stat(native(folder).constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0555));
@@ -396,7 +387,7 @@ private slots:
         QVERIFY(write_file_journal(batch));
         const QStringList rows = rows_on_disk();
         FakeUserInterface ui;
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(ui.message_texts(), QStringList());
         QVERIFY(!QFileInfo::exists(file_journal_path()));
         QVERIFY(!QFileInfo::exists(file_journal_path() + QStringLiteral(".aside")));
@@ -433,7 +424,7 @@ private slots:
         mounted.removeAll(point());
         const QByteArray information = bytes_of(album->info_file());
         FakeUserInterface ui;
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(ui.message_texts().size(), 1);
         QVERIFY2(ui.message_texts().first().contains(moved_to), qPrintable(ui.message_texts().first()));
         QVERIFY(QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
@@ -444,7 +435,7 @@ private slots:
         QVERIFY(bring_mount_back(disk, native(point())));
         mounted.append(point());
         ui.clear();
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(ui.message_texts(), QStringList());
         each_file_lies_in_one_place(files, moved_to);
     }

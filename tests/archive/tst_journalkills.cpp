@@ -20,6 +20,7 @@
 #include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "journalalbum.h"
 #include "killedatunlink.h"
 #include "model/accessors.h"
 #include "model/archiveevents.h"
@@ -91,13 +92,6 @@ class TestJournalKills : public QObject
 
     std::unique_ptr<FixtureAlbum> album;
 
-    void read_again()
-    {
-        drop_attached_file_index();
-        QCOMPARE(read_archive_file(current_archive(), album->info_file()), 1);
-        drop_attached_file_index();
-    }
-
     // The rows of the information file on disk.
     QStringList rows_on_disk() { return photo_rows_on_disk(album->info_file()); }
 
@@ -105,9 +99,7 @@ private slots:
     void initTestCase() { install_file_journal_settling(); }
     void init()
     {
-        AlbumOptions options;
-        options.archive = true;
-        album = std::make_unique<FixtureAlbum>(options);
+        album = album_with_archive();
         QVERIFY(album->is_valid());
     }
     void cleanup()
@@ -188,7 +180,7 @@ private slots:
             },
             60);
         QCOMPARE(ended, -SIGKILL);
-        read_again();
+        read_at_start(album->info_file());
         QVERIFY(!QFileInfo::exists(file_journal_path()));
         const QStringList rows = rows_on_disk();
         const QString moved = new_folder + QStringLiteral("/a.jpg");
@@ -246,7 +238,7 @@ private slots:
         QCOMPARE(ended, -SIGKILL);
         QVERIFY(QFileInfo(moved_to).isDir());
         QVERIFY(QFileInfo(tree).isDir()); // the move is not over
-        read_again();
+        read_at_start(album->info_file());
         QVERIFY(!QFileInfo::exists(file_journal_path()));
         QStringList now_at;
         for (const FileToFolder &file : files)
@@ -340,9 +332,7 @@ private slots:
             0);
         const QString copy_info = copy + QStringLiteral("___Lib/Zelvo.klv");
         FakeUserInterface ui;
-        drop_attached_file_index();
-        QCOMPARE(read_archive_file(current_archive(), copy_info), 1);
-        drop_attached_file_index();
+        read_at_start(copy_info);
         for (int i = 0; i < 6; ++i) {
             QVERIFY(QFileInfo(copy + QStringLiteral("photos/2019/P%1.JPG").arg(i)).isFile());
             QVERIFY(QFileInfo(moved_to + QStringLiteral("/P%1.JPG").arg(i)).isFile());
@@ -358,7 +348,7 @@ private slots:
             QCOMPARE(full_file_path(read, photo_list, file.row), copy + file.path.mid(album->album().size()));
 
         // The original settles its own move.
-        read_again();
+        read_at_start(album->info_file());
         QVERIFY(!QFileInfo::exists(tree));
         for (const FileToFolder &file : files)
             QVERIFY(rows_on_disk().contains(moved_to + QLatin1Char('/') + name_part_of(file.path)));
@@ -396,9 +386,7 @@ private slots:
             0);
         FakeUserInterface ui;
         const QString copy_info = copy + QStringLiteral("___Lib/Zelvo.klv");
-        drop_attached_file_index();
-        QCOMPARE(read_archive_file(current_archive(), copy_info), 1);
-        drop_attached_file_index();
+        read_at_start(copy_info);
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, copy_info), 1);
         QCOMPARE(full_file_path(read, photo_list, row), copy + QStringLiteral("photos/TRIP2/a.jpg"));
@@ -504,7 +492,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
             file.close();
             FakeUserInterface ui;
-            read_again();
+            read_at_start(album->info_file());
             QVERIFY2(!QFileInfo::exists(journal), qPrintable(seen));
             if (settled) {
                 const QString wrong = files_out_of_place(renamed_files, rows_on_disk(), {tree});
@@ -535,7 +523,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(whole) == whole.size());
         file.close();
         FakeUserInterface ui;
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(ui.message_texts(), QStringList());
         const QString wrong = files_out_of_place(renamed_files, rows_on_disk(), {tree});
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -593,7 +581,7 @@ private slots:
         QVERIFY(QDir().rename(stick, away));
 
         FakeUserInterface ui;
-        read_again();
+        read_at_start(album->info_file());
         QVERIFY(!QFileInfo::exists(file_journal_path()));
         QVERIFY(!QFileInfo::exists(file_journal_path() + QStringLiteral(".waiting1")));
         QVERIFY(QFileInfo::exists(file_journal_path() + QStringLiteral(".aside")));
@@ -613,7 +601,7 @@ private slots:
         QCOMPARE(rename_folder_taking_rows(camp, camp + QStringLiteral("2"), {}), 0);
         QVERIFY(QFileInfo(camp + QStringLiteral("2")).isDir());
         QVERIFY(QDir().rename(away, stick));
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(ui.message_texts(), QStringList());
         QCOMPARE(rows_on_disk().size(), int(files.size()));
     }

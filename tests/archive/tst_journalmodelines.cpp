@@ -17,6 +17,7 @@
 #include "archive/rowsfollowingmove.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "journalalbum.h"
 #include "killedatunlink.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
@@ -49,20 +50,11 @@ class TestJournalModeLines : public QObject
 
     std::unique_ptr<FixtureAlbum> album;
 
-    void read_again()
-    {
-        drop_attached_file_index();
-        QCOMPARE(read_archive_file(current_archive(), album->info_file()), 1);
-        drop_attached_file_index();
-    }
-
 private slots:
     void initTestCase() { install_file_journal_settling(); }
     void init()
     {
-        AlbumOptions options;
-        options.archive = true;
-        album = std::make_unique<FixtureAlbum>(options);
+        album = album_with_archive();
         QVERIFY(album->is_valid());
     }
     void cleanup()
@@ -98,7 +90,7 @@ private slots:
         QVERIFY(journal_file_deletions({file}));
         QVERIFY(QFile::exists(file_journal_path()));
         QVERIFY(set_mode(folder, mode_t(changed_to)));
-        read_again();
+        read_at_start(album->info_file());
         QCOMPARE(uint(mode_of(folder)), after_read);
         QVERIFY(!QFile::exists(file_journal_path()));
         QCOMPARE(ui.message_texts(), QStringList());
@@ -233,9 +225,7 @@ private slots:
             changed = copy + QStringLiteral("/photos/2019");
         }
         FakeUserInterface ui;
-        drop_attached_file_index();
-        QCOMPARE(read_archive_file(current_archive(), info_file), 1);
-        drop_attached_file_index();
+        read_at_start(info_file);
         QCOMPARE(uint(mode_of(changed)), after_read);
         QCOMPARE(ui.message_texts().size(), told ? 1 : 0);
         QVERIFY(!QFile::exists(file_journal_path()));

@@ -16,6 +16,7 @@
 #include "childprocess.h"
 #include "fakeuserinterface.h"
 #include "fixturealbum.h"
+#include "journalalbum.h"
 #include "otherfilesystem.h"
 #include "model/archiveevents.h"
 #include "model/archiveoperations_rowaccess.h"
@@ -190,9 +191,7 @@ class TestKilledFolderWork : public QObject
     {
         album.reset();
         drop_attached_file_index();
-        AlbumOptions options;
-        options.archive = true;
-        album = std::make_unique<FixtureAlbum>(options);
+        album = album_with_archive();
         if (!album->is_valid())
             return false;
         // No root: in the Album's own folder.
@@ -225,20 +224,11 @@ class TestKilledFolderWork : public QObject
 
     QString new_folder() const { return album->album() + QStringLiteral("photos/TRIP/"); }
 
-    // The Album read again, as the next start reads it: a journal the killed change left is
-    // settled then.
-    void read_again()
-    {
-        drop_attached_file_index();
-        QCOMPARE(read_archive_file(current_archive(), album->info_file()), 1);
-        drop_attached_file_index();
-    }
-
     // Every row of the information file read afresh names a file that is there; every file of
     // the tree is in one of the places it may be.
     void check_after_move(const QString &where)
     {
-        read_again();
+        read_at_start(album->info_file());
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, album->info_file()), 1);
         QCOMPARE(archive_access::list_at(read, photo_list)->row_count(), int(files.size()));
@@ -253,7 +243,7 @@ class TestKilledFolderWork : public QObject
 
     void check_after_deletion(const QString &where)
     {
-        read_again();
+        read_at_start(album->info_file());
         VIC2_BASE read;
         QCOMPARE(read_archive_file(read, album->info_file()), 1);
         const int rows = archive_access::list_at(read, photo_list)->row_count();
@@ -580,7 +570,7 @@ private slots:
         const QString journal = file_journal_path();
         const QByteArray journal_left = bytes_of(journal);
 
-        read_again();
+        read_at_start(album->info_file());
         QVERIFY2(!QFileInfo::exists(journal), qPrintable(journal));
         const QString where = change + QStringLiteral(", ") + step;
         check_places(change, moved_to, where);
@@ -597,7 +587,7 @@ private slots:
         QFile again(journal);
         QVERIFY(again.open(QIODevice::WriteOnly) && again.write(journal_left) == journal_left.size());
         again.close();
-        read_again();
+        read_at_start(album->info_file());
         QVERIFY(!QFileInfo::exists(journal));
         QCOMPARE(bytes_of(album->info_file()), information);
         QCOMPARE(listing_of(album->album()) + listing_of(tree) + listing_of(moved_to), disk);
