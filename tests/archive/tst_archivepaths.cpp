@@ -8,6 +8,7 @@
 #include "model/currentarchive.h"
 #include "model/programsettings.h"
 #include "model/secretview.h"
+#include "secondvolume.h"
 #include "storage/archivepaths.h"
 #include "storage/drives.h"
 #include "storage/filedeletion.h"
@@ -98,22 +99,10 @@ private slots:
     void file_on_another_removable_volume()
     {
         // A second volume of this machine stands for a card: the drive table marks it removable.
-        const QList<MountedVolume> volumes = mounted_volumes();
-        QString other;
-        for (const MountedVolume &v : volumes) {
-            if (v.root != QLatin1String("/") && QFileInfo(v.root).isWritable() && !QDir(v.root).isRoot()) {
-                QTemporaryDir probe(v.root + QStringLiteral("kelvara-XXXXXX"));
-                if (probe.isValid() && volume_root_of(probe.path(), volumes) == v.root) {
-                    other = v.root;
-                    break;
-                }
-            }
-        }
+        FixtureAlbum album(model_album());
+        const QString other = second_volume(album.album());
         if (other.isEmpty())
             QSKIP("no second writable volume to stand for a removable drive");
-        FixtureAlbum album(model_album());
-        if (volume_root_of(album.album(), volumes) == other)
-            QSKIP("the temporary folder lies on the only second volume");
         drive_table.append({other, 2});
         QTemporaryDir card(other + QStringLiteral("kelvara-card-XXXXXX"));
         QVERIFY(card.isValid());

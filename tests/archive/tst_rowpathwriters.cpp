@@ -5,6 +5,7 @@
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "secondvolume.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/derivedrepair.h"
@@ -25,21 +26,6 @@ enum Writer {
     row_moved_to_another_list, // copy_or_move_row
     stored_under_the_parent, // rebase_on_parent (derived repair)
 };
-
-// A second volume of this machine, writable, that can stand for a removable card.
-QString second_volume(const QString &album)
-{
-    const QList<MountedVolume> volumes = mounted_volumes();
-    const QString album_root = volume_root_of(album, volumes);
-    for (const MountedVolume &v : volumes) {
-        if (v.root == QLatin1String("/") || v.root == album_root || !QFileInfo(v.root).isWritable())
-            continue;
-        QTemporaryDir probe(v.root + QStringLiteral("kelvara-XXXXXX"));
-        if (probe.isValid() && volume_root_of(probe.path(), volumes) == v.root)
-            return v.root;
-    }
-    return QString();
-}
 
 int connect_row(int list, const QString &path)
 {

@@ -9,6 +9,7 @@
 #include "infofilefixture.h"
 #include "model/currentarchive.h"
 #include "model/programsettings.h"
+#include "secondvolume.h"
 #include "storage/albumfolders.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -56,21 +57,6 @@ QStringList asked_texts()
         texts.append(m.ok_text + QLatin1Char('|') + m.cancel_text + QLatin1Char('|') + m.check_text
                      + QLatin1Char('|') + m.text);
     return texts;
-}
-
-// A second volume of this machine, writable, that can stand for a card.
-QString second_volume(const QString &album)
-{
-    const QList<MountedVolume> volumes = mounted_volumes();
-    const QString album_root = volume_root_of(album, volumes);
-    for (const MountedVolume &v : volumes) {
-        if (v.root == QLatin1String("/") || v.root == album_root || !QFileInfo(v.root).isWritable())
-            continue;
-        QTemporaryDir probe(v.root + QStringLiteral("kelvara-XXXXXX"));
-        if (probe.isValid() && volume_root_of(probe.path(), volumes) == v.root)
-            return v.root;
-    }
-    return QString();
 }
 
 } // namespace
