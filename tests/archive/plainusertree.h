@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <sys/stat.h>
@@ -32,4 +33,13 @@ inline bool give_tree_to_plain_user(const QString &folder)
     while (entries.hasNext())
         given = give_to_plain_user(QFile::encodeName(entries.next())) && given;
     return given;
+}
+
+// The folder and everything in it given to the plain user, the folder and every folder above it
+// opened for every user to read and pass, so that the plain user reaches the tree.
+inline bool give_reachable_tree_to_plain_user(const QString &folder)
+{
+    for (QString way = QDir::cleanPath(folder); way.size() > 1; way = QFileInfo(way).path())
+        ::chmod(QFile::encodeName(way).constData(), mode_of(way) | 0755);
+    return give_tree_to_plain_user(folder);
 }

@@ -260,13 +260,7 @@ private slots:
         drop_attached_file_index();
         QCOMPARE(save_current_archive(), 1);
         // The plain user's Album, reached through folders the plain user may enter.
-        for (QString folder = album->base(); folder.size() > 1;
-             folder = QFileInfo(without_slash(folder)).path())
-            ::chmod(QFile::encodeName(folder).constData(), mode_of(folder) | 0755);
-        QCOMPARE(QProcess::execute(
-                     QStringLiteral("chown"),
-                     {QStringLiteral("-R"), QString::number(plain_user), without_slash(album->base())}),
-                 0);
+        QVERIFY(give_reachable_tree_to_plain_user(album->base()));
         QCOMPARE(::chmod(QFile::encodeName(tree).constData(), 0555), 0);
         const std::vector<FileToFolder> files{{tree + QStringLiteral("/a.jpg"), photo_list, row}};
         const int result = run_as_plain_user([&] {
@@ -618,13 +612,7 @@ private slots:
         QVERIFY(QDir().mkpath(camp));
         drop_attached_file_index();
         QCOMPARE(save_current_archive(), 1);
-        for (QString folder = album->base(); folder.size() > 1;
-             folder = QFileInfo(without_slash(folder)).path())
-            ::chmod(QFile::encodeName(folder).constData(), mode_of(folder) | 0755);
-        QCOMPARE(QProcess::execute(
-                     QStringLiteral("chown"),
-                     {QStringLiteral("-R"), QString::number(plain_user), without_slash(album->base())}),
-                 0);
+        QVERIFY(give_reachable_tree_to_plain_user(album->base()));
         const QByteArray info = QFile::encodeName(album->info_file());
         const int result = run_as_plain_user([&] {
             FakeUserInterface ui;

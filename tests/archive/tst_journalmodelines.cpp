@@ -120,10 +120,7 @@ private slots:
         QCOMPARE(save_current_archive(), 1);
         const QString moved_to = other.path() + QStringLiteral("/TRIP");
         QVERIFY(set_mode(other.path(), 0777));
-        QCOMPARE(QProcess::execute(QStringLiteral("chown"),
-                                   {QStringLiteral("-R"), QString::number(plain_user),
-                                    album->base().chopped(1)}),
-                 0);
+        QVERIFY(give_tree_to_plain_user(album->base()));
         QVERIFY(set_mode(closed, 0555));
         const auto open_again = qScopeGuard([&] {
             set_mode(closed, 0755);

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <csignal>
 #include <memory>
@@ -37,11 +36,6 @@ namespace {
 
 // Files of the renamed folder, each with its row.
 constexpr int trip_files = 12;
-
-QString without_slash(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
-}
 
 } // namespace
 
@@ -97,13 +91,7 @@ private slots:
         QVERIFY(QDir().mkpath(camp));
         drop_attached_file_index();
         QCOMPARE(save_current_archive(), 1);
-        for (QString folder = album->base(); folder.size() > 1; folder = QFileInfo(without_slash(folder)).path())
-            ::chmod(QFile::encodeName(folder).constData(), mode_of(folder) | 0755);
-        if (::geteuid() == 0)
-            QCOMPARE(QProcess::execute(QStringLiteral("chown"),
-                                       {QStringLiteral("-R"), QString::number(plain_user),
-                                        without_slash(album->base())}),
-                     0);
+        QVERIFY(give_reachable_tree_to_plain_user(album->base()));
         const QByteArray info = QFile::encodeName(album->info_file());
         const QString journal = album->library() + QStringLiteral(".Zelvo.klv.filerun");
         const QStringList start_arguments{QStringLiteral("kelvara"), album->album()};
