@@ -12,6 +12,7 @@
 #include "archive/filejournalwaiting.h"
 #include "archive/filestofolder.h"
 #include "fakeuserinterface.h"
+#include "filebytes.h"
 #include "fixturealbum.h"
 #include "journalalbum.h"
 #include "model/accessors.h"
@@ -27,16 +28,6 @@
 #include "texts/catalogue_texts.h"
 
 using namespace fixture;
-
-namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 // The journal of a change on disk: what it names and how, and when it is settled. A folder
 // renamed on disk whose information file still names the old place stands for a rename ended by
@@ -101,7 +92,7 @@ private slots:
         batch.move(trip() + QStringLiteral("a.jpg"), elsewhere);
         QVERIFY(write_file_journal(batch));
         QCOMPARE(file_journal_path(), album->library() + QStringLiteral(".Zelvo.klv.filerun"));
-        const QList<QByteArray> lines = contents(file_journal_path()).split('\n');
+        const QList<QByteArray> lines = bytes_of(file_journal_path()).split('\n');
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines[0],
                  "kelvara-journal\t2\t" + QFile::encodeName(QFileInfo(album->album()).canonicalFilePath()));
@@ -135,12 +126,12 @@ private slots:
         current_archive().access_check_a = 77;
         QCOMPARE(save_current_archive(), 1);
         rename_cut_short();
-        const QByteArray journal = contents(file_journal_path());
-        const QByteArray information = contents(album->info_file());
+        const QByteArray journal = bytes_of(file_journal_path());
+        const QByteArray information = bytes_of(album->info_file());
         access_code_entered = 0;
         read_at_start(album->info_file());
-        QCOMPARE(contents(file_journal_path()), journal);
-        QCOMPARE(contents(album->info_file()), information);
+        QCOMPARE(bytes_of(file_journal_path()), journal);
+        QCOMPARE(bytes_of(album->info_file()), information);
         QCOMPARE(row_file_path(photo_list, row), trip() + QStringLiteral("a.jpg"));
 
         // The code entered.
@@ -177,8 +168,8 @@ private slots:
     {
         FakeUserInterface ui;
         rename_cut_short();
-        const QByteArray journal = contents(file_journal_path());
-        const QByteArray information = contents(album->info_file());
+        const QByteArray journal = bytes_of(file_journal_path());
+        const QByteArray information = bytes_of(album->info_file());
         const QString camp = album->album() + QStringLiteral("photos/CAMP/");
         const QString camp2 = album->album() + QStringLiteral("photos/CAMP2/");
         QVERIFY(QDir().mkpath(camp));
@@ -188,8 +179,8 @@ private slots:
         QCOMPARE(rename_folder_taking_rows(camp, camp2, {}), -1);
         QVERIFY(QFileInfo(camp).isDir());
         QVERIFY(!QFileInfo::exists(camp2));
-        QCOMPARE(contents(file_journal_path()), journal);
-        QCOMPARE(contents(album->info_file()), information);
+        QCOMPARE(bytes_of(file_journal_path()), journal);
+        QCOMPARE(bytes_of(album->info_file()), information);
         QCOMPARE(ui.message_texts(), QStringList({t_ne_opredelen_kod_dostupa, t_ne_opredelen_kod_dostupa}));
     }
 

@@ -13,12 +13,14 @@
 
 #include "archive/filejournal.h"
 #include "fakeuserinterface.h"
+#include "filebytes.h"
 #include "fixturealbum.h"
 #include "journalalbum.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
 #include "plainuser.h"
+#include "plainusertree.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -28,25 +30,6 @@
 using namespace fixture;
 
 namespace {
-
-QByteArray bytes_of(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write_bytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-mode_t mode_of(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
-}
 
 // Every entry below the folder with its mode and its bytes (a link: its text), but the journals
 // and the library: what settling must leave as it was.
@@ -158,18 +141,20 @@ private slots:
         // Two files of one length and other bytes elsewhere, a folder of the user's there and one
         // in the Album, a link in the Album to the folder elsewhere, a file of the user's, and a
         // connected file whose folder has a twin with the same bytes.
-        QVERIFY(write_bytes(album->outside(QStringLiteral("Docs/report.txt")), "the report, first words"));
-        QVERIFY(write_bytes(album->outside(QStringLiteral("Backup/report.txt")), "another text, same size"));
+        QVERIFY(
+            write_file_bytes(album->outside(QStringLiteral("Docs/report.txt")), "the report, first words"));
+        QVERIFY(
+            write_file_bytes(album->outside(QStringLiteral("Backup/report.txt")), "another text, same size"));
         QVERIFY(QDir().mkpath(album->outside(QStringLiteral("folder"))));
         QVERIFY(QDir().mkpath(album->album() + QStringLiteral("photos/notes")));
         QVERIFY(
             QFile::link(QStringLiteral("../../elsewhere"), album->album() + QStringLiteral("photos/out")));
         QVERIFY(QFile::link(QStringLiteral("../../elsewhere/Docs"),
                             album->album() + QStringLiteral("photos/.~kelvara-0123456789abcdef.part")));
-        QVERIFY(write_bytes(album->album() + QStringLiteral("photos/keep.jpg"), "the user's own"));
-        QVERIFY(write_bytes(album->album() + QStringLiteral("photos/2020/x.jpg"), "x"));
+        QVERIFY(write_file_bytes(album->album() + QStringLiteral("photos/keep.jpg"), "the user's own"));
+        QVERIFY(write_file_bytes(album->album() + QStringLiteral("photos/2020/x.jpg"), "x"));
         row = album->add_file_row(photo_list, QStringLiteral("x"), QStringLiteral("photos/2019/x.jpg"));
-        QVERIFY(write_bytes(album->album() + QStringLiteral("photos/2019/x.jpg"), "x"));
+        QVERIFY(write_file_bytes(album->album() + QStringLiteral("photos/2019/x.jpg"), "x"));
         drop_attached_file_index();
         QCOMPARE(save_current_archive(), 1);
     }
@@ -218,7 +203,7 @@ private slots:
         QFETCH(bool, copy);
         QFETCH(bool, told);
         QString info_file = album->info_file();
-        QVERIFY(write_bytes(file_journal_path(), journal_for(kind)));
+        QVERIFY(write_file_bytes(file_journal_path(), journal_for(kind)));
         // A link where a folder is named; the new place a hard link of the old file.
         QVERIFY(QFile::link(QStringLiteral("../notes"), album->album() + QStringLiteral("photos/2019/sub")));
         QCOMPARE(::link(QFile::encodeName(album->album() + QStringLiteral("photos/keep.jpg")).constData(),
@@ -269,11 +254,12 @@ private slots:
     {
         QFETCH(QString, place);
         const QByteArray out = field(elsewhere());
-        QVERIFY(write_bytes(album->album() + QStringLiteral("photos/keep2.jpg"), "the user's other"));
+        QVERIFY(write_file_bytes(album->album() + QStringLiteral("photos/keep2.jpg"), "the user's other"));
         const QByteArray lines = "move\tphotos/keep.jpg\t" + out + "/Backup/keep.jpg\nmove\tphotos/keep2.jpg\t"
             + out + "/Backup/keep2.jpg\n";
         const QString written_for = QFileInfo(album->album()).canonicalFilePath();
-        QVERIFY(write_bytes(file_journal_path(), place == QLatin1String("earlier") ? lines : head() + closed(lines)));
+        QVERIFY(write_file_bytes(file_journal_path(),
+                                 place == QLatin1String("earlier") ? lines : head() + closed(lines)));
         QString folder = album->album();
         if (place == QLatin1String("copy")) {
             folder = album->base() + QStringLiteral("Copy/");
@@ -310,7 +296,7 @@ private slots:
         FakeUserInterface ui;
         QVERIFY(QDir().rename(album->album() + QStringLiteral("photos/2019"),
                               album->album() + QStringLiteral("photos/2021")));
-        QVERIFY(write_bytes(file_journal_path(), "move\tphotos/2019\tphotos/2021\n"));
+        QVERIFY(write_file_bytes(file_journal_path(), "move\tphotos/2019\tphotos/2021\n"));
         read_at_start(album->info_file());
         QVERIFY(!QFileInfo::exists(file_journal_path()));
         QCOMPARE(ui.message_texts(), QStringList());
@@ -355,8 +341,8 @@ private slots:
     void aWaitingFileThatFailsItsChecksIsToldOnce()
     {
         FakeUserInterface ui;
-        QVERIFY(
-            write_bytes(file_journal_path() + QStringLiteral(".waiting1"), head() + closed("rm -rf 2019\n")));
+        QVERIFY(write_file_bytes(file_journal_path() + QStringLiteral(".waiting1"),
+                                 head() + closed("rm -rf 2019\n")));
         const QStringList disk = disk_of(album->base());
         read_at_start(album->info_file());
         read_at_start(album->info_file());
@@ -371,7 +357,7 @@ private slots:
     void aJournalThatCannotBeSetAsideIsToldAtEachRead()
     {
         const QByteArray journal = head() + closed("mode\tphotos/notes\t0\n");
-        QVERIFY(write_bytes(file_journal_path(), journal));
+        QVERIFY(write_file_bytes(file_journal_path(), journal));
         for (QString folder = album->library(); folder.startsWith(album->base()) && folder.size() > 1;
              folder = QFileInfo(folder.chopped(1)).path() + QLatin1Char('/'))
             ::chmod(QFile::encodeName(folder).constData(), 0755);

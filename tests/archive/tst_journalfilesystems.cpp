@@ -21,6 +21,7 @@
 #include "archive/rowsfollowingmove.h"
 #include "childprocess.h"
 #include "fakeuserinterface.h"
+#include "filebytes.h"
 #include "fixturealbum.h"
 #include "journalalbum.h"
 #include "killedatunlink.h"
@@ -49,19 +50,6 @@ QByteArray identity_of_test_disks(const MountOfFileSystem &mount)
     if (mount.type == "tmpfs" && mount.source.startsWith("kelvara-"))
         return QByteArray(); // a file system of no identity
     return read_file_system_identity(mount);
-}
-
-QByteArray bytes_of(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write_bytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QByteArray native(const QString &path)
@@ -100,7 +88,7 @@ class TestJournalFileSystems : public QObject
         for (int f = 0; f < 2; ++f)
             for (int i = 0; i < 6; ++i) {
                 const QString path = tree() + QStringLiteral("D%1/P%2.JPG").arg(f).arg(i);
-                write_bytes(path, "photo " + QByteArray::number(f * 10 + i));
+                write_file_bytes(path, "photo " + QByteArray::number(f * 10 + i));
                 files.push_back({path, photo_list, connect_outside_file(path)});
             }
         drop_attached_file_index();
@@ -295,7 +283,7 @@ private slots:
         for (const FileToFolder &file : files) {
             const QString there = moved_to + QLatin1Char('/') + file.path.mid(tree().size());
             if (with_files) {
-                QVERIFY(write_bytes(there, "not the same"));
+                QVERIFY(write_file_bytes(there, "not the same"));
                 others.append(there);
             }
         }
@@ -333,7 +321,7 @@ private slots:
     {
         mount_disk("kelvara-disk-A", point());
         const QString folder = point() + QStringLiteral("/Photos");
-        QVERIFY(write_bytes(folder + QStringLiteral("/x.jpg"), "x"));
+        QVERIFY(write_file_bytes(folder + QStringLiteral("/x.jpg"), "x"));
         const int row = connect_outside_file(folder + QStringLiteral("/x.jpg"));
         QVERIFY(row >= 0);
         drop_attached_file_index();
@@ -376,7 +364,7 @@ private slots:
     void aRenameEndedBeforeItIsNoMoveWithItsFilesGone()
     {
         const QString folder = album->album() + QStringLiteral("photos/2019");
-        QVERIFY(write_bytes(folder + QStringLiteral("/a.jpg"), "a"));
+        QVERIFY(write_file_bytes(folder + QStringLiteral("/a.jpg"), "a"));
         album->add_file_row(photo_list, QStringLiteral("a"), QStringLiteral("photos/2019/a.jpg"));
         album->add_file_row(photo_list, QStringLiteral("lost"), QStringLiteral("photos/2019/lost.jpg"));
         QFile::remove(folder + QStringLiteral("/lost.jpg"));
@@ -418,7 +406,7 @@ private slots:
                 batch.append(fields.mid(0, fields.first() == "mode" ? 3 : fields.size()).join('\t'));
             }
         }
-        QVERIFY(write_bytes(file_journal_path(), earlier));
+        QVERIFY(write_file_bytes(file_journal_path(), earlier));
         const int disk = take_mount_away(native(point()));
         QVERIFY(disk >= 0);
         mounted.removeAll(point());

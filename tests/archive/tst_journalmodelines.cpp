@@ -16,6 +16,7 @@
 #include "archive/filestofolder.h"
 #include "archive/rowsfollowingmove.h"
 #include "fakeuserinterface.h"
+#include "filebytes.h"
 #include "fixturealbum.h"
 #include "journalalbum.h"
 #include "killedatunlink.h"
@@ -31,16 +32,6 @@
 #include "storage/openedfolders.h"
 
 using namespace fixture;
-
-namespace {
-
-bool write_bytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 // A journal's `mode` line gives a folder back the mode the program's work took from it, and
 // nothing else: the folder as the work left it, every read-only folder of a moved tree among them.
@@ -113,7 +104,7 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             const QString path = closed + QStringLiteral("/P%1.JPG").arg(i);
             FixtureAlbum::make_file(path);
-            QVERIFY(write_bytes(path, "photo " + QByteArray::number(i)));
+            QVERIFY(write_file_bytes(path, "photo " + QByteArray::number(i)));
             files.push_back({path, photo_list, connect_outside_file(path)});
         }
         drop_attached_file_index();
@@ -134,7 +125,7 @@ private slots:
         });
         QCOMPARE(ended, -SIGKILL);
         QCOMPARE(mode_of(closed), mode_t(0755));
-        QVERIFY(write_bytes(moved_to + QStringLiteral("/D0/P0.JPG"), "other  0"));
+        QVERIFY(write_file_bytes(moved_to + QStringLiteral("/D0/P0.JPG"), "other  0"));
         const int read = run_as_plain_user([&] {
             FakeUserInterface ui;
             drop_attached_file_index();

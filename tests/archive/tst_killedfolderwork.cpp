@@ -15,6 +15,7 @@
 #include "archive/rowsofgonefiles.h"
 #include "childprocess.h"
 #include "fakeuserinterface.h"
+#include "filebytes.h"
 #include "fixturealbum.h"
 #include "journalalbum.h"
 #include "otherfilesystem.h"
@@ -25,6 +26,7 @@
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
 #include "outsiderows.h"
+#include "plainusertree.h"
 #include "storage/archivefiles.h"
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
@@ -141,18 +143,6 @@ void end_the_program_at_the_save(bool after)
     program_settings().video_refresh_pending = 1;
     QObject::connect(&storage_window_requests(), &StorageWindowRequests::refresh_main_window,
                      [] { end_the_program(); });
-}
-
-mode_t mode_of(const QString &path)
-{
-    struct stat info;
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(0);
-}
-
-QByteArray bytes_of(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // What lies below the folder (hidden entries too), each with its mode: two settlings compared.
