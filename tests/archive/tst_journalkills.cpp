@@ -95,6 +95,19 @@ class TestJournalKills : public QObject
     // The rows of the information file on disk.
     QStringList rows_on_disk() { return photo_rows_on_disk(album->info_file()); }
 
+    // Twelve files in two folders below the tree (ending with '/'), each with its row.
+    static std::vector<FileToFolder> files_with_rows_below(const QString &tree)
+    {
+        std::vector<FileToFolder> files;
+        for (int f = 0; f < 2; ++f)
+            for (int i = 0; i < 6; ++i) {
+                const QString path = tree + QStringLiteral("D%1/P%2.JPG").arg(f).arg(i);
+                FixtureAlbum::make_file(path);
+                files.push_back({path, photo_list, connect_outside_file(path)});
+            }
+        return files;
+    }
+
 private slots:
     void initTestCase() { install_file_journal_settling(); }
     void init()
@@ -212,13 +225,7 @@ private slots:
         if (!other.isValid() || !on_other_file_system(other.path()))
             QSKIP("no second file system here");
         const QString tree = album->album() + QStringLiteral("photos/TRIP/");
-        std::vector<FileToFolder> files;
-        for (int f = 0; f < 2; ++f)
-            for (int i = 0; i < 6; ++i) {
-                const QString path = tree + QStringLiteral("D%1/P%2.JPG").arg(f).arg(i);
-                FixtureAlbum::make_file(path);
-                files.push_back({path, photo_list, connect_outside_file(path)});
-            }
+        const std::vector<FileToFolder> files = files_with_rows_below(tree);
         drop_attached_file_index();
         QCOMPARE(save_current_archive(), 1);
         const QString moved_to = other.path() + QStringLiteral("/TRIP");
@@ -545,13 +552,7 @@ private slots:
         if (removable)
             drive_table.append({QStringLiteral("/dev/shm/"), 2});
         const QString tree = album->album() + QStringLiteral("photos/TRIP/");
-        std::vector<FileToFolder> files;
-        for (int f = 0; f < 2; ++f)
-            for (int i = 0; i < 6; ++i) {
-                const QString path = tree + QStringLiteral("D%1/P%2.JPG").arg(f).arg(i);
-                FixtureAlbum::make_file(path);
-                files.push_back({path, photo_list, connect_outside_file(path)});
-            }
+        const std::vector<FileToFolder> files = files_with_rows_below(tree);
         const QString camp = album->album() + QStringLiteral("photos/CAMP");
         QVERIFY(QDir().mkpath(camp));
         drop_attached_file_index();
